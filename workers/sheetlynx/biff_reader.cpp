@@ -734,14 +734,8 @@ private:
                 if (r.Failed())
                     return false;
                 CellValue value;
-                if (isError) {
-                    value.kind = ValueKind::Error;
-                    if (!ErrorFromCode(v, value.error))
-                        return false;
-                } else {
-                    value.kind = ValueKind::Boolean;
-                    value.boolean = v != 0;
-                }
+                if (!BoolErrValue(v, isError != 0, value))
+                    return false;
                 if (cellsWanted)
                     cells->push_back({row, column, std::move(value)});
                 break;
@@ -754,27 +748,24 @@ private:
                 if (r.Failed())
                     return false;
                 if (cellsWanted) {
-                    const uint8_t b0 = static_cast<uint8_t>(result[0]);
-                    const bool special = static_cast<uint8_t>(result[6]) == 0xFF && static_cast<uint8_t>(result[7]) == 0xFF;
-                    if (!special) {
-                        double number;
-                        std::memcpy(&number, result.data(), 8);
+                    double number = 0;
+                    CellValue value;
+                    switch (ReadCachedResult(result, number, value)) {
+                    case CachedResult::Number:
                         cells->push_back({row, column, NumberValue(number, KindOfXf(xf))});
-                    } else if (b0 == 0) {
+                        break;
+                    case CachedResult::PendingText:
                         pendingString = true;
                         pendingRow = row;
                         pendingColumn = column;
-                    } else if (b0 == 1) {
-                        CellValue value;
-                        value.kind = ValueKind::Boolean;
-                        value.boolean = result[2] != 0;
+                        break;
+                    case CachedResult::Value:
                         cells->push_back({row, column, std::move(value)});
-                    } else if (b0 == 2) {
-                        CellValue value;
-                        value.kind = ValueKind::Error;
-                        if (!ErrorFromCode(static_cast<uint8_t>(result[2]), value.error))
-                            return false;
-                        cells->push_back({row, column, std::move(value)});
+                        break;
+                    case CachedResult::Nothing:
+                        break;
+                    case CachedResult::Invalid:
+                        return false;
                     }
                 }
                 if (formulas) {
@@ -884,14 +875,8 @@ private:
         case 0x0005: {
             const uint8_t v = r.U8();
             const uint8_t isError = r.U8();
-            if (isError) {
-                value.kind = ValueKind::Error;
-                if (!ErrorFromCode(v, value.error))
-                    return false;
-            } else {
-                value.kind = ValueKind::Boolean;
-                value.boolean = v != 0;
-            }
+            if (!BoolErrValue(v, isError != 0, value))
+                return false;
             break;
         }
         case 0x0006: {
@@ -906,27 +891,22 @@ private:
                     return false;
                 return AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
             }
-            if (static_cast<uint8_t>(result[6]) == 0xFF && static_cast<uint8_t>(result[7]) == 0xFF) {
-                if (result[0] == 0) {
-                    pendingString = true;
-                    pendingRow = row;
-                    pendingColumn = column;
-                    return true;
-                }
-                if (result[0] == 1) {
-                    value.kind = ValueKind::Boolean;
-                    value.boolean = result[2] != 0;
-                } else if (result[0] == 2) {
-                    value.kind = ValueKind::Error;
-                    if (!ErrorFromCode(static_cast<uint8_t>(result[2]), value.error))
-                        return false;
-                } else {
-                    return true;
-                }
-            } else {
-                double number;
-                std::memcpy(&number, result.data(), 8);
+            double number = 0;
+            switch (ReadCachedResult(result, number, value)) {
+            case CachedResult::Number:
                 value = NumberValue(number, kind);
+                break;
+            case CachedResult::PendingText:
+                pendingString = true;
+                pendingRow = row;
+                pendingColumn = column;
+                return true;
+            case CachedResult::Value:
+                break;
+            case CachedResult::Nothing:
+                return true;
+            case CachedResult::Invalid:
+                return false;
             }
             break;
         }

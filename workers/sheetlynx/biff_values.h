@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace sheetlynx {
 
@@ -21,6 +22,40 @@ inline bool ErrorFromCode(uint8_t code, ErrorKind &out)
     case 0x2A: out = ErrorKind::NotAvailable; return true;
     case 0x2B: out = ErrorKind::GettingData; return true;
     default: return false;
+    }
+}
+
+// A boolean-or-error cell: the boolean, or the error of its code; false for
+// an error code that names no error.
+inline bool BoolErrValue(uint8_t value, bool isError, CellValue &out)
+{
+    if (isError) {
+        out.kind = ValueKind::Error;
+        return ErrorFromCode(value, out.error);
+    }
+    out.kind = ValueKind::Boolean;
+    out.boolean = value != 0;
+    return true;
+}
+
+// What the 8 cached result bytes of a legacy formula record hold: a double,
+// or, when bytes 6 and 7 are 0xFF, a marker in byte 0 (0 a text in the next
+// STRING record, 1 a boolean and 2 an error in byte 2, others nothing).
+enum class CachedResult { Number, PendingText, Value, Nothing, Invalid };
+
+// Number sets number; Value sets value (Invalid: an unknown error code).
+inline CachedResult ReadCachedResult(std::string_view result, double &number, CellValue &value)
+{
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(result[i]); };
+    if (byte(6) != 0xFF || byte(7) != 0xFF) {
+        std::memcpy(&number, result.data(), 8);
+        return CachedResult::Number;
+    }
+    switch (byte(0)) {
+    case 0: return CachedResult::PendingText;
+    case 1:
+    case 2: return BoolErrValue(byte(2), byte(0) == 2, value) ? CachedResult::Value : CachedResult::Invalid;
+    default: return CachedResult::Nothing;
     }
 }
 

@@ -7,19 +7,6 @@
 namespace sheetlynx {
 namespace {
 
-std::string NormalName(std::string name)
-{
-    for (char &c : name) {
-        if (c == '\\')
-            c = '/';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    while (!name.empty() && name.front() == '/')
-        name.erase(name.begin());
-    return name;
-}
-
 std::string Resolve(const std::string &base, const std::string &target)
 {
     std::string joined;
@@ -84,6 +71,19 @@ private:
 
 } // namespace
 
+std::string NormalPartName(std::string name)
+{
+    for (char &c : name) {
+        if (c == '\\')
+            c = '/';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    while (!name.empty() && name.front() == '/')
+        name.erase(name.begin());
+    return name;
+}
+
 std::unique_ptr<OoxmlPackage> OoxmlPackage::Open(const std::string &path)
 {
     std::unique_ptr<ZipPackage> zip = ZipPackage::Open(path);
@@ -91,19 +91,19 @@ std::unique_ptr<OoxmlPackage> OoxmlPackage::Open(const std::string &path)
         return nullptr;
     auto package = std::make_unique<OoxmlPackage>();
     for (size_t i = 0; i < zip->Entries().size(); ++i)
-        package->m_index.emplace(NormalName(zip->Entries()[i].name), i);  // the first of duplicates
+        package->m_index.emplace(NormalPartName(zip->Entries()[i].name), i);  // the first of duplicates
     package->m_zip = std::move(zip);
     return package;
 }
 
 bool OoxmlPackage::Has(const std::string &partName) const
 {
-    return m_index.count(NormalName(partName)) != 0;
+    return m_index.count(NormalPartName(partName)) != 0;
 }
 
 bool OoxmlPackage::Read(const std::string &partName, std::string &out)
 {
-    const auto it = m_index.find(NormalName(partName));
+    const auto it = m_index.find(NormalPartName(partName));
     if (it == m_index.end())
         return false;
     if (m_zip->Entries()[it->second].declaredSize > kMaxPartBytes)
@@ -114,7 +114,7 @@ bool OoxmlPackage::Read(const std::string &partName, std::string &out)
 std::vector<OoxmlPackage::Relationship> OoxmlPackage::Relationships(const std::string &partName)
 {
     std::vector<Relationship> relationships;
-    const std::string normal = NormalName(partName);
+    const std::string normal = NormalPartName(partName);
     const size_t slash = normal.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : normal.substr(0, slash + 1);
     const std::string leaf = slash == std::string::npos ? normal : normal.substr(slash + 1);

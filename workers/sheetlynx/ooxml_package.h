@@ -9,6 +9,10 @@
 
 namespace sheetlynx {
 
+// The name a part is found by: "/" separated, ASCII lower case, without a
+// leading "/".
+std::string NormalPartName(std::string name);
+
 // Parts of an Office Open XML package, found by name without regard to
 // case or to backslashes, with their relationships.
 class OoxmlPackage

@@ -1,5 +1,6 @@
 #include "workers/sheetlynx/prevalidate.h"
 
+#include "workers/sheetlynx/ooxml_package.h"
 #include "workers/sheetlynx/text_utf.h"
 #include "workers/sheetlynx/worksheet_cells.h"
 #include "workers/sheetlynx/xml_scan.h"

@@ -49,15 +49,13 @@ struct CollectedCells
 
 // Worksheet cells collected while the pre-validation scans the package, so
 // the reading does not inflate and parse each part a second time. Keyed by
-// the part's name ("/" separated, lower case). Holds at most a little over
+// the part's NormalPartName (ooxml_package.h). Holds at most a little over
 // the workbook's cell limit; past that the reading parses for itself.
 struct PrevalidatedSheets
 {
     std::map<std::string, CollectedCells> sheets;
     uint64_t cells = 0;
 };
-
-std::string NormalPartName(std::string name);
 
 // The worksheet scan and the cell collection in one pass of the parser;
 // the scan's failures exactly as scan_worksheet_xml gives them.

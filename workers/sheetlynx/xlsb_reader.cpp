@@ -318,14 +318,10 @@ private:
                 break;
             case 0x0003:
             case 0x000B:
-                value.kind = ValueKind::Error;
-                if (!ErrorFromCode(r.U8(), value.error))
-                    return false;
-                break;
             case 0x0004:
             case 0x000A:
-                value.kind = ValueKind::Boolean;
-                value.boolean = r.U8() != 0;
+                if (!BoolErrValue(r.U8(), record.type == 0x0003 || record.type == 0x000B, value))
+                    return false;
                 break;
             case 0x0006:
             case 0x0008: {

@@ -506,17 +506,6 @@ private:
             Stop(true);
     }
 
-    static std::string Trim(const std::string &text)
-    {
-        size_t begin = 0;
-        size_t end = text.size();
-        while (begin < end && std::strchr(" \t\r\n", text[begin]))
-            ++begin;
-        while (end > begin && std::strchr(" \t\r\n", text[end - 1]))
-            --end;
-        return text.substr(begin, end - begin);
-    }
-
     struct SharedMaster
     {
         uint32_t row;
@@ -760,19 +749,6 @@ private:
 };
 
 } // namespace
-
-std::string NormalPartName(std::string name)
-{
-    for (char &c : name) {
-        if (c == '\\')
-            c = '/';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    while (!name.empty() && name.front() == '/')
-        name.erase(name.begin());
-    return name;
-}
 
 Failure ScanAndCollectWorksheet(std::string_view xml, CollectedCells &cells)
 {
