@@ -6,7 +6,6 @@
 #include "app/desktop_session.h"
 #include "app/health_check.h"
 #include "app/monitor_changes.h"
-#include "app/widgets/adaptive_window.h"
 #include "payslips/server_accounts_directory.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "update/account_session.h"
@@ -14,6 +13,7 @@
 #include "update/running_lock.h"
 #include "update/win_update_lifecycle_broker.h"
 #include "vavorari/vavorari_types.h"
+#include "widgets/adaptive_window.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/module_descriptor.h"
+#include "widgets/module_descriptor.h"
 
 // The five work modules of the main window, always the same, in sidebar
 // order. A new list on every call.

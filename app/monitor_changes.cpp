@@ -1,7 +1,7 @@
 #include "app/monitor_changes.h"
 
 #include "app/desktop_display_policy.h"
-#include "app/widgets/adaptive_window.h"
+#include "widgets/adaptive_window.h"
 
 #include <QApplication>
 #include <QDialog>

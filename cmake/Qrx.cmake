@@ -1,10 +1,21 @@
 # One helper for every target, so standards, warnings, moc and output folders
 # are the same everywhere. Unknown arguments stop the configure step.
+#
+# The target graph is declared: every dependency a target names must be a
+# target of this build (or an imported one), and a HEADLESS target must not
+# reach Qt5::Gui or Qt5::Widgets. Both are checked once every folder has been
+# added (qrx_check_target_graph at the end of the top CMakeLists.txt), so a
+# misspelt name or a widget library pulled into an engine fails the configure
+# step instead of silently dropping a link.
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-set(QRX_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(QRX_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter)
+
+# Link entries that are not targets and still fine: system libraries by
+# name, absolute paths and linker flags.
+set(QRX_SYSTEM_LIBRARIES m dl rt pthread)
 
 function(_qrx_check_unparsed fn)
   if(ARGN)
@@ -12,35 +23,104 @@ function(_qrx_check_unparsed fn)
   endif()
 endfunction()
 
-# qrx_add_library(name [SHARED] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [DEFINITIONS ...])
-# Sources and headers are named relative to the folder; includes are written
-# from the top of the tree ("common/number_format.h").
+# Remembers what a target declared, for the checks at the end.
+function(_qrx_declare target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder STREQUAL "")
+    set(folder ".")
+  endif()
+  foreach(dep IN LISTS ARGN)
+    set_property(GLOBAL APPEND PROPERTY QRX_DECLARED_LINKS "${target}|${dep}|${folder}")
+  endforeach()
+endfunction()
+
+function(_qrx_mark_headless target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY QRX_HEADLESS_TARGETS "${target}|${folder}")
+endfunction()
+
+# The sources of a folder target: every C, C++, header and resource file of
+# the folder itself (not of its subfolders) except main.cpp, which belongs to
+# the program over the library.
+function(_qrx_folder_sources out_var)
+  set(sources "")
+  foreach(folder IN LISTS ARGN)
+    if(folder STREQUAL ".")
+      set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+    else()
+      set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    endif()
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.c ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+    list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    list(APPEND sources ${found})
+  endforeach()
+  list(SORT sources)
+  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# qrx_add_library(name [SHARED] [HEADLESS]
+#                 [DEPENDS targets...] [PRIVATE_DEPENDS targets...]
+#                 [FOLDERS subfolders...] [GENERATED files...] [DEFINITIONS ...])
+# The library of the current folder: it takes every *.c, *.cpp, *.h and *.qrc
+# here except main.cpp; FOLDERS adds subfolders that belong to the same
+# target, GENERATED files made by the build. DEPENDS are linked publicly,
+# PRIVATE_DEPENDS privately. Includes are written from the top of the tree
+# ("common/number_format.h").
 function(qrx_add_library name)
-  cmake_parse_arguments(A "SHARED" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(A "SHARED;HEADLESS" "" "DEPENDS;PRIVATE_DEPENDS;FOLDERS;GENERATED;DEFINITIONS" ${ARGN})
   _qrx_check_unparsed(qrx_add_library ${A_UNPARSED_ARGUMENTS})
+  _qrx_folder_sources(sources . ${A_FOLDERS})
+  list(APPEND sources ${A_GENERATED})
+  if(NOT sources)
+    message(FATAL_ERROR "qrx_add_library(${name}): no sources in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
   if(A_SHARED)
-    add_library(${name} SHARED ${A_SOURCES})
+    add_library(${name} SHARED ${sources})
   else()
-    add_library(${name} STATIC ${A_SOURCES})
+    add_library(${name} STATIC ${sources})
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${QRX_WARNINGS})
-  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  target_link_libraries(${name} PUBLIC ${A_DEPENDS} PRIVATE ${A_PRIVATE_DEPENDS})
   if(A_DEFINITIONS)
     target_compile_definitions(${name} PUBLIC ${A_DEFINITIONS})
   endif()
+  _qrx_declare(${name} ${A_DEPENDS} ${A_PRIVATE_DEPENDS})
+  if(A_HEADLESS)
+    _qrx_mark_headless(${name})
+  endif()
 endfunction()
 
-# qrx_add_program(name SOURCES ... [LIBS ...]) -> build/bin/<name>
+# qrx_add_resources(name): the *.qrc files of the current folder as an OBJECT
+# library, so the linker never drops a resource bundle.
+function(qrx_add_resources name)
+  _qrx_check_unparsed(qrx_add_resources ${ARGN})
+  file(GLOB bundles CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(NOT bundles)
+    message(FATAL_ERROR "qrx_add_resources(${name}): no .qrc file in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  add_library(${name} OBJECT ${bundles})
+  target_link_libraries(${name} PUBLIC Qt5::Core)
+endfunction()
+
+# qrx_add_program(name [HEADLESS] [SOURCES files...] [DEPENDS targets...]) -> build/bin/<name>
+# A program is a short main over libraries; SOURCES defaults to main.cpp.
 function(qrx_add_program name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "HEADLESS" "" "SOURCES;DEPENDS" ${ARGN})
   _qrx_check_unparsed(qrx_add_program ${A_UNPARSED_ARGUMENTS})
+  if(NOT A_SOURCES)
+    set(A_SOURCES main.cpp)
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE ${QRX_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_libraries(${name} PRIVATE ${A_DEPENDS})
   # Libraries loaded at run time (libpdfium.so) lie beside the programs.
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  _qrx_declare(${name} ${A_DEPENDS})
+  if(A_HEADLESS)
+    _qrx_mark_headless(${name})
+  endif()
 endfunction()
 
 # qrx_add_qt_test(name SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s] [LABELS ...] [DEPENDS targets...])
@@ -62,6 +142,7 @@ function(qrx_add_qt_test name)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()
+  _qrx_declare(${name} ${A_LIBS} ${A_DEPENDS})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${folder}/${name} COMMAND ${name})
   set(timeout 300)
@@ -72,6 +153,27 @@ function(qrx_add_qt_test name)
     TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${A_ENVIRONMENT}"
     LABELS "${folder};${A_LABELS}")
+endfunction()
+
+# qrx_add_test_library(name [SHARED] SOURCES ... [DEPENDS ...]): a helper
+# library of the tests (fixtures, servers). Test folders hold several test
+# programs, so their files are listed rather than taken by folder.
+function(qrx_add_test_library name)
+  cmake_parse_arguments(A "SHARED" "" "SOURCES;DEPENDS" ${ARGN})
+  _qrx_check_unparsed(qrx_add_test_library ${A_UNPARSED_ARGUMENTS})
+  if(A_SHARED)
+    add_library(${name} SHARED ${A_SOURCES})
+  else()
+    add_library(${name} STATIC ${A_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(${name} PRIVATE ${QRX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPENDS})
+  target_compile_definitions(${name} PRIVATE
+    QRX_BIN_DIR="${PROJECT_BINARY_DIR}/bin"
+    QRX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    QRX_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
+  _qrx_declare(${name} ${A_DEPENDS})
 endfunction()
 
 # qrx_add_fuzzer(name SOURCES ... [LIBS ...]): built only with -DQRX_FUZZ=ON and clang.
@@ -87,6 +189,7 @@ function(qrx_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  _qrx_declare(${name} ${A_LIBS})
 endfunction()
 
 # qrx_add_benchmark(name SOURCES ... [LIBS ...]): built only with -DQRX_BENCHMARKS=ON.
@@ -102,4 +205,120 @@ function(qrx_add_benchmark name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE QRX_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${A_LIBS})
+  _qrx_declare(${name} ${A_LIBS})
+endfunction()
+
+# qrx_add_folders(folders...): adds the subfolders of the current folder that
+# form targets. Each must exist with its CMakeLists.txt.
+function(qrx_add_folders)
+  foreach(folder IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+      message(FATAL_ERROR "qrx: the folder '${here}' is listed as a target folder but has no CMakeLists.txt")
+    endif()
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
+
+# A link entry without a target to follow: linker flags, paths, system
+# libraries and generator expressions other than $<LINK_ONLY:...>.
+function(_qrx_plain_link entry out_var)
+  set(plain FALSE)
+  if(entry MATCHES "^-" OR IS_ABSOLUTE "${entry}" OR entry IN_LIST QRX_SYSTEM_LIBRARIES
+     OR (entry MATCHES "\\$<" AND NOT entry MATCHES "^\\$<LINK_ONLY:[^$]*>$"))
+    set(plain TRUE)
+  endif()
+  set(${out_var} ${plain} PARENT_SCOPE)
+endfunction()
+
+# Breadth-first walk of what a target links, publicly and privately (a
+# static library's private links still reach the program). Sets out_var to
+# the chain "a -> b -> Qt5::Gui" when a GUI library is reachable, else "".
+function(_qrx_gui_chain start out_var)
+  set(queue ${start})
+  set(seen "")
+  string(MAKE_C_IDENTIFIER "${start}" start_id)
+  set(_qrx_from_${start_id} "")
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    string(MAKE_C_IDENTIFIER "${current}" current_id)
+    if(current STREQUAL "Qt5::Gui" OR current STREQUAL "Qt5::Widgets")
+      set(chain ${current})
+      set(step ${current})
+      string(MAKE_C_IDENTIFIER "${step}" step_id)
+      while(NOT "${_qrx_from_${step_id}}" STREQUAL "")
+        set(step ${_qrx_from_${step_id}})
+        string(MAKE_C_IDENTIFIER "${step}" step_id)
+        set(chain "${step} -> ${chain}")
+      endwhile()
+      set(${out_var} "${chain}" PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    set(links "")
+    if(aliased)
+      list(APPEND links ${aliased})
+    else()
+      get_target_property(type ${current} TYPE)
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${current} LINK_LIBRARIES)
+        if(direct)
+          list(APPEND links ${direct})
+        endif()
+      endif()
+      get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+      if(interface)
+        list(APPEND links ${interface})
+      endif()
+    endif()
+    foreach(link IN LISTS links)
+      _qrx_plain_link("${link}" plain)
+      if(plain)
+        continue()
+      endif()
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      string(MAKE_C_IDENTIFIER "${link}" link_id)
+      if(NOT link IN_LIST seen AND NOT DEFINED _qrx_from_${link_id})
+        set(_qrx_from_${link_id} ${current})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out_var} "" PARENT_SCOPE)
+endfunction()
+
+# Checks the declared graph once every folder is added.
+function(qrx_check_target_graph)
+  get_property(declared GLOBAL PROPERTY QRX_DECLARED_LINKS)
+  set(errors "")
+  foreach(entry IN LISTS declared)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 target)
+    list(GET parts 1 dep)
+    list(GET parts 2 folder)
+    _qrx_plain_link("${dep}" plain)
+    if(NOT plain AND NOT TARGET ${dep})
+      string(APPEND errors "\n  '${target}' (${folder}/CMakeLists.txt) depends on '${dep}', which is no target of this build")
+    endif()
+  endforeach()
+  get_property(headless GLOBAL PROPERTY QRX_HEADLESS_TARGETS)
+  foreach(entry IN LISTS headless)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 target)
+    list(GET parts 1 folder)
+    _qrx_gui_chain(${target} chain)
+    if(chain)
+      string(APPEND errors "\n  '${target}' (${folder}/CMakeLists.txt) is HEADLESS but reaches a GUI library: ${chain}")
+    endif()
+  endforeach()
+  if(errors)
+    message(FATAL_ERROR "qrx: the target graph is not as declared:${errors}")
+  endif()
 endfunction()

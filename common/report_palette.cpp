@@ -1,8 +1,8 @@
 #include "common/report_palette.h"
 
+#include "common/color_name.h"
 #include "common/number_format.h"
 
-#include <QColor>
 #include <QDateTime>
 
 #include <chrono>
@@ -143,23 +143,23 @@ QString ThemeAccentRgba(int colorNumber, int paletteKind, double alpha)
 
 QString RgbaText(const QString &colorName, double alpha)
 {
-    const QColor color(colorName);
-    if (!color.isValid())
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    if (!ParseColorName(colorName, &red, &green, &blue))
         return colorName;
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(AlphaText(alpha));
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(red).arg(green).arg(blue).arg(AlphaText(alpha));
 }
 
 QString ColorTupleText(const QString &colorName, double alpha)
 {
-    const QColor color(colorName);
-    if (!color.isValid())
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    if (!ParseColorName(colorName, &red, &green, &blue))
         return colorName;
     QString text = QStringLiteral("(");
-    for (const int channel : {color.red(), color.green(), color.blue()}) {
+    for (const int channel : {red, green, blue}) {
         QString part = QString::asprintf("%.3f", channel / 255.0);
         TrimTrailingZeros(part);
         text += part + QStringLiteral(", ");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/widgets/module_descriptor.h"
 #include "vavorari/vavorari_types.h"
+#include "widgets/module_descriptor.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -8,6 +8,16 @@
 
 namespace platform {
 
+int LockDescriptor(int fd, LockMode mode, bool wait)
+{
+    const int operation = (mode == LockMode::Shared ? LOCK_SH : LOCK_EX) | (wait ? 0 : LOCK_NB);
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
 FileLock::~FileLock()
 {
     Release();
@@ -40,13 +50,8 @@ bool FileLock::Acquire(const std::string &path, LockMode mode, bool wait, std::s
             *error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
-    const int operation = (mode == LockMode::Shared ? LOCK_SH : LOCK_EX) | (wait ? 0 : LOCK_NB);
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const int cause = errno;
+    const int cause = LockDescriptor(fd, mode, wait);
+    if (cause != 0) {
         ::close(fd);
         if (error)
             *error = cause == EWOULDBLOCK ? "lock held by another process: " + path

@@ -6,6 +6,13 @@ namespace platform {
 
 enum class LockMode { Shared, Exclusive };
 
+// The one flock() call of the product: locks the whole open file, retrying
+// on EINTR. Without wait a lock held elsewhere is refused at once
+// (EWOULDBLOCK). Returns 0, or the errno of the failure. Callers that open
+// their lock files themselves (the launcher opens them folder by folder from
+// the install root) lock them through this.
+int LockDescriptor(int fd, LockMode mode, bool wait);
+
 // A whole-file advisory lock taken with flock(), so every program of the
 // product sees every other's locks on the same file (fcntl locks would not
 // see flock ones). The file is opened close-on-exec: no child process

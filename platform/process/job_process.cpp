@@ -1,10 +1,18 @@
 #include "platform/process/job_process.h"
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+// Above every number the child's inherited descriptors are moved to.
+constexpr int kFirstSpareDescriptor = 32;
+
+} // namespace
 
 JobProcess::JobProcess(QObject *parent)
     : QProcess(parent)
@@ -14,21 +22,67 @@ JobProcess::JobProcess(QObject *parent)
 JobProcess::~JobProcess()
 {
     TerminateJob(5000);
+    CloseInherited();
+}
+
+bool JobProcess::InheritDescriptors(const QVector<int> &descriptors)
+{
+    CloseInherited();
+    if (descriptors.size() > kFirstSpareDescriptor - 3)
+        return false;
+    // Duplicates far above 3 + n, so moving one into place in the child can
+    // never overwrite another that is still to be moved.
+    for (const int fd : descriptors) {
+        const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, kFirstSpareDescriptor);
+        if (copy < 0) {
+            CloseInherited();
+            return false;
+        }
+        m_inherited.append(copy);
+    }
+    return true;
 }
 
 void JobProcess::Start(const QString &program, const QStringList &arguments, QIODevice::OpenMode mode)
 {
+    m_group = 0;
     start(program, arguments, mode);
+    // The fork has happened when start() returns; the pid names the group
+    // the child made for itself.
+    m_group = static_cast<pid_t>(processId());
+    CloseInherited();
+}
+
+void JobProcess::KillGroup()
+{
+    if (m_group <= 0)
+        return;
+    ::kill(-m_group, SIGKILL);   // the group: the child and what it started
+    if (processId() > 0)
+        ::kill(static_cast<pid_t>(processId()), SIGKILL);   // in case it left its group
+}
+
+bool JobProcess::GroupIsEmpty() const
+{
+    if (m_group <= 0)
+        return true;
+    return ::kill(-m_group, 0) != 0 && errno == ESRCH;
 }
 
 void JobProcess::TerminateJob(int waitMs)
 {
     const qint64 pid = processId();
     if (pid > 0 && state() != QProcess::NotRunning) {
-        ::kill(-static_cast<pid_t>(pid), SIGKILL);   // the group: the child and what it started
-        ::kill(static_cast<pid_t>(pid), SIGKILL);    // in case it left its group
+        KillGroup();
         waitForFinished(waitMs);
     }
+}
+
+void JobProcess::CloseInherited()
+{
+    for (const int fd : qAsConst(m_inherited))
+        ::close(fd);
+    m_inherited.clear();
 }
 
 void JobProcess::setupChildProcess()
@@ -36,6 +90,9 @@ void JobProcess::setupChildProcess()
     // Runs in the child between fork and exec: async-signal-safe calls only.
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int *inherited = m_inherited.constData();   // no detach, no allocation
+    for (int i = 0; i < m_inherited.size(); ++i)
+        ::dup2(inherited[i], 3 + i);   // dup2 clears close-on-exec on the target
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <QVector>
+
+#include <sys/types.h>
 
 namespace platform {
 
@@ -19,9 +22,22 @@ public:
     explicit JobProcess(QObject *parent = nullptr);
     ~JobProcess() override;
 
+    // Before Start: the child gets these descriptors as 3, 4, … in this
+    // order; the caller keeps and closes its own copies.
+    bool InheritDescriptors(const QVector<int> &descriptors);
+
     void Start(const QString &program, const QStringList &arguments,
                QIODevice::OpenMode mode = QIODevice::ReadWrite);
     void Resume() {}
+
+    // The child's process group, known from Start on (also after the child
+    // ended); 0 before.
+    pid_t GroupId() const { return m_group; }
+    // Sends SIGKILL to every member of the group.
+    void KillGroup();
+    // True when no process of the group is left. An ended child that was
+    // not yet reaped (waitForFinished) still counts as a member.
+    bool GroupIsEmpty() const;
 
     // Kills the process group with SIGKILL and waits up to waitMs for the
     // child to be reaped. Safe to call when nothing runs.
@@ -29,6 +45,12 @@ public:
 
 protected:
     void setupChildProcess() override;
+
+private:
+    void CloseInherited();
+
+    pid_t m_group = 0;
+    QVector<int> m_inherited;   // owned duplicates, above the target numbers
 };
 
 } // namespace platform

@@ -3,9 +3,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
-
 WordRenderJob::~WordRenderJob()
 {
     Stop();
@@ -32,14 +29,9 @@ bool WordRenderJob::Attach(QString *error)
         Stop();
         return false;
     }
-    m_group = static_cast<pid_t>(pid);
+    m_attached = true;
     m_process->Resume();
     return true;
-}
-
-bool WordRenderJob::GroupIsEmpty() const
-{
-    return ::kill(-m_group, 0) != 0 && errno == ESRCH;
 }
 
 bool WordRenderJob::Stop()
@@ -48,8 +40,8 @@ bool WordRenderJob::Stop()
         return m_stopResult;
     m_stopped = true;
     bool result;
-    if (m_group > 0) {
-        ::kill(-m_group, SIGKILL);   // exit with a kill, as a terminated job would
+    if (m_attached) {
+        m_process->KillGroup();   // exit with a kill, as a terminated job would
         QElapsedTimer timer;
         timer.start();
         result = false;
@@ -59,7 +51,7 @@ bool WordRenderJob::Stop()
                 m_process->waitForFinished(10);
             else
                 QThread::msleep(10);
-            if (GroupIsEmpty()) {
+            if (m_process->GroupIsEmpty()) {
                 result = m_process->state() == QProcess::NotRunning;
                 break;
             }

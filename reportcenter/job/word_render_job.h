@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <sys/types.h>
-
 // Ties a worker process to a job, so the child and everything it starts end
 // together: on Stop, on destruction, or when this program dies (the child
 // leads its own process group and has a parent-death signal). Calling
@@ -30,11 +28,9 @@ public:
     bool IsStopped() const { return m_stopped; }
 
 private:
-    bool GroupIsEmpty() const;
-
     platform::JobProcess *const m_process;   // not owned
     bool m_stopped = false;
     bool m_stopResult = false;
     bool m_job = false;                     // Prepare made the job
-    pid_t m_group = 0;                      // the child's process group once attached
+    bool m_attached = false;                // the child's process group is the job
 };

@@ -3,11 +3,11 @@
 #include "app/module_icon.h"
 #include "app/module_registry.h"
 #include "app/scenario_article_links.h"
-#include "app/widgets/footer_reading.h"
 #include "payslips/payslip_account_service.h"
 #include "smarttax/calculator_dialog.h"
 #include "smarttax/smart_tax_workspace.h"
 #include "vavorari/vavorari_workspace.h"
+#include "widgets/footer_reading.h"
 
 #include <QApplication>
 #include <QDialog>

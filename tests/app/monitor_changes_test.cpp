@@ -1,6 +1,6 @@
 #include "app/desktop_display_policy.h"
 #include "app/monitor_changes.h"
-#include "app/widgets/adaptive_window.h"
+#include "widgets/adaptive_window.h"
 
 #include <QDialog>
 #include <QMainWindow>

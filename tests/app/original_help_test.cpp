@@ -1,9 +1,9 @@
-#include "app/widgets/footer_reading.h"
-#include "app/widgets/once_gif_movie.h"
-#include "app/widgets/original_help_catalog.h"
-#include "app/widgets/original_help_footer.h"
-#include "app/widgets/original_help_page.h"
 #include "library/content/published_content_registry.h"
+#include "widgets/footer_reading.h"
+#include "widgets/once_gif_movie.h"
+#include "widgets/original_help_catalog.h"
+#include "widgets/original_help_footer.h"
+#include "widgets/original_help_page.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/widgets/reading_view.h"
+#include "widgets/reading_view.h"
 
 #include <QLabel>
 #include <QLineEdit>

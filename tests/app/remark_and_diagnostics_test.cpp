@@ -1,5 +1,5 @@
 #include "app/diagnostics_report.h"
-#include "app/widgets/remark_icon.h"
+#include "widgets/remark_icon.h"
 
 #include <QLabel>
 #include <QMainWindow>

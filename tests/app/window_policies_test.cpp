@@ -1,5 +1,5 @@
-#include "app/widgets/adaptive_window.h"
-#include "app/widgets/window_readability.h"
+#include "widgets/adaptive_window.h"
+#include "widgets/window_readability.h"
 
 #include <QApplication>
 #include <QDialog>

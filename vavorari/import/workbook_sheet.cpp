@@ -1,5 +1,7 @@
 #include "vavorari/import/workbook_sheet.h"
 
+#include <algorithm>
+
 WorkbookSheet::WorkbookSheet(const QString &name, qint32 lastRow, qint32 lastColumn)
     : m_name(name), m_lastRow(lastRow), m_lastColumn(lastColumn)
 {
@@ -48,4 +50,18 @@ void WorkbookSheet::SetCell(qint32 row, qint32 column, const WorkbookCell &cell)
     if (!Inside(row, column))
         return;
     m_cells.insert(CellKey(row, column), cell);
+}
+
+QVector<QPair<qint32, qint32>> WorkbookSheet::CellPositions() const
+{
+    QVector<quint64> keys;
+    keys.reserve(m_cells.size());
+    for (auto it = m_cells.constBegin(); it != m_cells.constEnd(); ++it)
+        keys.append(it.key());
+    std::sort(keys.begin(), keys.end());  // row in the high half: row-major order
+    QVector<QPair<qint32, qint32>> positions;
+    positions.reserve(keys.size());
+    for (const quint64 key : keys)
+        positions.append(qMakePair(qint32(quint32(key >> 32)), qint32(quint32(key))));
+    return positions;
 }

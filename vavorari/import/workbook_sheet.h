@@ -3,6 +3,8 @@
 #include "vavorari/import/workbook_cell.h"
 
 #include <QHash>
+#include <QPair>
+#include <QVector>
 #include <QString>
 
 // One sheet: a rectangle of lastRow × lastColumn positions (0-based) and the
@@ -39,6 +41,9 @@ public:
     void SetCell(qint32 row, qint32 column, const WorkbookCell &cell);
 
     int CellCount() const { return m_cells.size(); }
+    // The positions of the stored cells in reading order (row by row, left to
+    // right), so scans need not visit the empty positions of a large sheet.
+    QVector<QPair<qint32, qint32>> CellPositions() const;
 
 private:
     bool Inside(qint32 row, qint32 column) const

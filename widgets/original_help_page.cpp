@@ -1,9 +1,9 @@
-#include "app/widgets/original_help_page.h"
+#include "widgets/original_help_page.h"
 
-#include "app/widgets/footer_reading.h"
-#include "app/widgets/once_gif_movie.h"
-#include "app/widgets/original_help_catalog.h"
-#include "app/widgets/remark_icon.h"
+#include "widgets/footer_reading.h"
+#include "widgets/once_gif_movie.h"
+#include "widgets/original_help_catalog.h"
+#include "widgets/remark_icon.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,8 +25,8 @@ namespace {
 class Context : public QObject
 {
 public:
-    Context(QObject *parent, OriginalHelpDocumentOpener opener)
-        : QObject(parent), opener(std::move(opener))
+    Context(QObject *parent, OriginalHelpDocumentOpener documentOpener)
+        : QObject(parent), opener(std::move(documentOpener))
     {
         setObjectName(QStringLiteral("originalHelpContext"));
     }

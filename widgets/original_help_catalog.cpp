@@ -1,4 +1,4 @@
-#include "app/widgets/original_help_catalog.h"
+#include "widgets/original_help_catalog.h"
 
 #include "library/content/published_content_registry.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/adaptive_window.h"
+#include "widgets/adaptive_window.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "app/widgets/remark_icon.h"
+#include "widgets/remark_icon.h"
 
 #include <QApplication>
 #include <QCursor>

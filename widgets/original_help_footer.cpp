@@ -1,8 +1,8 @@
-#include "app/widgets/original_help_footer.h"
+#include "widgets/original_help_footer.h"
 
-#include "app/widgets/footer_reading.h"
-#include "app/widgets/original_help_catalog.h"
-#include "app/widgets/original_help_page.h"
+#include "widgets/footer_reading.h"
+#include "widgets/original_help_catalog.h"
+#include "widgets/original_help_page.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

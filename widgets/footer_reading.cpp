@@ -1,4 +1,4 @@
-#include "app/widgets/footer_reading.h"
+#include "widgets/footer_reading.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/widgets/window_readability.h"
+#include "widgets/window_readability.h"
 
 #include <QApplication>
 #include <QEvent>

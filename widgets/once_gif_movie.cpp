@@ -1,4 +1,4 @@
-#include "app/widgets/once_gif_movie.h"
+#include "widgets/once_gif_movie.h"
 
 #include <QImageReader>
 

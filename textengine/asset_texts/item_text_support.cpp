@@ -1,0 +1,88 @@
+#include "textengine/asset_texts/item_text_support.h"
+
+#include "common/number_format.h"
+
+#include <cmath>
+#include <set>
+
+namespace ItemTextSupport {
+
+int PickPosition(int count)
+{
+    const int index = FinancialTexts::PickIndex(static_cast<quint32>(count - 1));
+    return qBound(0, index, count - 1);
+}
+
+bool FuzzyEqual(double a, double b)
+{
+    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
+bool IsYuan(const QString &unit)
+{
+    return unit == QStringLiteral("元");
+}
+
+QString WanAmount(double value, bool yuan)
+{
+    return FormatAmount(yuan ? value / 10000.0 : value);
+}
+
+QString TrimmedNumber(double value)
+{
+    QString text = QString::asprintf("%.2f", value);
+    TrimTrailingZeros(text);
+    return text;
+}
+
+double NonCurrentAssets(const FinancialStatementSet &statements, bool opening)
+{
+    const double value = statements.Amount(QStringLiteral("非流动资产合计"), opening);
+    if (value != 0.0)
+        return value;
+    return statements.Amount(QStringLiteral("资产合计"), opening)
+           - statements.Amount(QStringLiteral("流动资产合计"), opening);
+}
+
+double ReportingPeriodValue(const StatementFigures &figures, IncomeLine line)
+{
+    const IncomeLineAmounts &amounts = figures.Line(line);
+    return figures.comparisonCumulative ? amounts.comparison : amounts.current;
+}
+
+QList<StatementItem> PrefixFiltered(const QList<StatementItem> &lines)
+{
+    std::set<QString> names;  // QString orders by UTF-16 code units
+    for (const StatementItem &line : lines) {
+        for (auto it = names.begin(); it != names.end(); ++it) {
+            if (line.name.startsWith(*it)) {
+                names.erase(it);
+                break;
+            }
+        }
+        names.insert(line.name);
+    }
+    QList<StatementItem> kept;
+    for (const StatementItem &line : lines) {
+        if (names.count(line.name) != 0)
+            kept.append(line);
+    }
+    return kept;
+}
+
+PeriodSums SumNamedLines(const FinancialStatementSet &statements, int section,
+                         const QStringList &names)
+{
+    QList<StatementItem> lines;
+    statements.SectionItems(lines, section);
+    PeriodSums sums;
+    for (const StatementItem &line : lines) {
+        if (names.contains(line.name)) {
+            sums.opening += line.opening;
+            sums.closing += line.closing;
+        }
+    }
+    return sums;
+}
+
+} // namespace ItemTextSupport

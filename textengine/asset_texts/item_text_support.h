@@ -1,0 +1,68 @@
+#pragma once
+
+#include "textengine/phrases/financial_texts.h"
+#include "textengine/phrases/industry_benchmarks.h"
+#include "textengine/phrases/phrase_pool.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+// Small pieces shared by the balance-sheet and income-statement item texts:
+// pool building and drawing, the 万元 display, fuzzy equality and the usual
+// statement look-ups. Pure functions; Pick draws from the FinancialTexts
+// engine, which serialises its draws, so every function is safe from any thread.
+namespace ItemTextSupport {
+
+// A pool of fixed phrasings, written as UTF-8 literals in their fixed order.
+inline QStringList Phrases(std::initializer_list<const char *> texts)
+{
+    return PhrasePool(texts);
+}
+
+// The phrasing at FinancialTexts::PickIndex(size - 1); an empty pool gives
+// the empty text and draws nothing.
+inline QString Pick(const QStringList &pool)
+{
+    return PickPhrasing<FinancialTexts>(pool);
+}
+
+// Draws one of count cases (count > 0) and returns its position.
+int PickPosition(int count);
+
+// |a - b| * 10^12 <= min(|a|, |b|): 0 equals only 0, a NaN equals nothing.
+bool FuzzyEqual(double a, double b);
+
+bool IsYuan(const QString &unit);
+
+// An amount shown in 万元: divided by 10000 under the unit "元", FormatAmount.
+QString WanAmount(double value, bool yuan);
+
+// "%.2f" shortened by TrimTrailingZeros (20 prints as 20, 2.50 as 2.5).
+QString TrimmedNumber(double value);
+
+// "非流动资产合计" of one period; exactly 0 becomes 资产合计 − 流动资产合计.
+double NonCurrentAssets(const FinancialStatementSet &statements, bool opening);
+
+// The income line of the reporting-period column: the second column when
+// the statement's second column holds the reporting period, else the first.
+double ReportingPeriodValue(const StatementFigures &figures, IncomeLine line);
+
+// Walks the lines with a name set ordered by UTF-16 code units: the first
+// name of the set that begins the line's name gives way to the line's name.
+// Keeps the lines whose names survive, in their order.
+QList<StatementItem> PrefixFiltered(const QList<StatementItem> &lines);
+
+// Opening and closing sums of the section's lines whose name is one of names.
+struct PeriodSums
+{
+    double opening = 0.0;
+    double closing = 0.0;
+};
+PeriodSums SumNamedLines(const FinancialStatementSet &statements, int section,
+                         const QStringList &names);
+
+} // namespace ItemTextSupport

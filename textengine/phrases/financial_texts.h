@@ -1,0 +1,134 @@
+#pragma once
+
+#include "textengine/phrases/industry_index.h"
+
+#include <QString>
+
+#include <set>
+#include <vector>
+
+struct FinancialStatementSet;
+
+// A strength (0 to 18) or weakness (19 to 82) rule of the financial rules.
+using FinancialRuleId = int;
+// One characteristic of a company, 0 to 57 worded; 58 and 59 are markers
+// of the improvement focus without wording.
+using CharacteristicTagId = int;
+
+// The texts of the financial-condition report. A unit without data members:
+// callers make a local instance; instances are interchangeable. Each family
+// of operations is declared in its own section below and defined in its own
+// folder. Any thread may call; the only shared state is the unit's random
+// engine, whose draws are serialised. No operation fails or keeps state.
+class FinancialTexts
+{
+public:
+    // Random picking
+    // A uniform index from 0 to n inclusive from this unit's engine (one
+    // MT19937 for the process, clock-seeded at the first draw, its own lock).
+    static int PickIndex(quint32 n);
+
+    // Industry reference ranges
+    // The displayed normal range of a ratio; an empty text above index 9.
+    QString ReferenceTextInterestCoverage(IndustryIndex industry) const;
+    QString ReferenceTextInvestmentIncomeShare(IndustryIndex industry) const;
+    QString ReferenceTextExpenseRevenueRatio(IndustryIndex industry) const;
+    QString ReferenceTextOperatingExpenseRatio(IndustryIndex industry) const;
+    QString ReferenceTextReturnOnEquity(IndustryIndex industry) const;
+    QString ReferenceTextNetMargin(IndustryIndex industry) const;
+    QString ReferenceTextProfitMargin(IndustryIndex industry) const;
+    QString ReferenceTextGrossMargin(IndustryIndex industry) const;
+    QString ReferenceTextDebtRatio(IndustryIndex industry) const;
+    QString ReferenceTextQuickRatio(IndustryIndex industry) const;
+    QString ReferenceTextCurrentRatio(IndustryIndex industry) const;
+    QString ReferenceTextInventoryTurnover(IndustryIndex industry) const;
+    QString ReferenceTextReceivableTurnover(IndustryIndex industry) const;
+
+    // Ratio interpretation
+    // How a ratio moved against the comparison period, worded by degree.
+    QString ChangeDegreePhrase(const QString &name, double current, double comparison) const;
+    // One sentence per indicator row: the change (when hasComparison), then
+    // the position against the industry band. Shares are fractions.
+    // The statement set is read only by the current ratio (its 存货 above 3).
+    QString InterpretInterestCoverage(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                      double comparisonValue, IndustryIndex industry) const;
+    QString InterpretInvestmentIncomeShare(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                           double comparisonValue, IndustryIndex industry) const;
+    QString InterpretExpenseRevenueRatio(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                         double comparisonValue, IndustryIndex industry) const;
+    QString InterpretOperatingExpenseRatio(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                           double comparisonValue, IndustryIndex industry) const;
+    QString InterpretInventoryTurnover(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                       double comparisonValue, IndustryIndex industry) const;
+    QString InterpretReceivableTurnover(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                        double comparisonValue, IndustryIndex industry) const;
+    QString InterpretReturnOnEquity(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                    double comparisonValue, IndustryIndex industry) const;
+    QString InterpretNetMargin(const FinancialStatementSet &statements, double value, bool hasComparison,
+                               double comparisonValue, IndustryIndex industry) const;
+    QString InterpretProfitMargin(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                  double comparisonValue, IndustryIndex industry) const;
+    QString InterpretGrossMargin(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                 double comparisonValue, IndustryIndex industry) const;
+    QString InterpretDebtRatio(const FinancialStatementSet &statements, double value, bool hasComparison,
+                               double comparisonValue, IndustryIndex industry) const;
+    QString InterpretQuickRatio(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                double comparisonValue, IndustryIndex industry) const;
+    QString InterpretCurrentRatio(const FinancialStatementSet &statements, double value, bool hasComparison,
+                                  double comparisonValue, IndustryIndex industry) const;
+
+    // Solvency definitions and judgements
+    QString DefineCurrentRatio() const;
+    QString DefineQuickRatio() const;
+    QString DefineDebtRatio() const;
+    QString JudgeDebtRatio(double ratio, IndustryIndex industry) const;
+    QString JudgeQuickRatio(double ratio, IndustryIndex industry) const;
+    // inventory: the current-period amount of 存货.
+    QString JudgeCurrentRatio(double ratio, double inventory, IndustryIndex industry) const;
+
+    // Improvement directions
+    // An empty text without a draw for a tag without a pool.
+    QString ImprovementDirectionPhrase(const FinancialStatementSet &statements, CharacteristicTagId tag,
+                                       IndustryIndex industry) const;
+
+    // Rule evaluation
+    // Append at most three ids (strengths 0 to 18, weaknesses 19 to 82) to
+    // ids, at most one per rule group; what ids already holds stays first.
+    void EvaluateStrengthRules(const FinancialStatementSet &statements, std::vector<FinancialRuleId> &ids,
+                               IndustryIndex industry) const;
+    void EvaluateWeaknessRules(const FinancialStatementSet &statements, std::vector<FinancialRuleId> &ids,
+                               IndustryIndex industry) const;
+
+    // Characteristic tags and conclusion
+    // An empty text without a draw for a tag above 57 (or negative).
+    QString CharacteristicTag(const FinancialStatementSet &statements, CharacteristicTagId tag,
+                              IndustryIndex industry) const;
+    // One or two foci joined by "以及", or a general recommendation.
+    QString ImprovementFocus(const FinancialStatementSet &statements, const std::set<CharacteristicTagId> &tags,
+                             IndustryIndex industry) const;
+    // The closing paragraph; evaluates the statements itself.
+    QString OverallConclusion(const FinancialStatementSet &statements, IndustryIndex industry) const;
+
+    // Rule texts
+    // One text per call, empty for an id outside the operation's range.
+    QString StrengthRuleTitle(const FinancialStatementSet &statements, FinancialRuleId id,
+                              IndustryIndex industry) const;
+    QString StrengthRuleDescription(const FinancialStatementSet &statements, FinancialRuleId id,
+                                    IndustryIndex industry) const;
+    QString WeaknessRuleTitle(const FinancialStatementSet &statements, FinancialRuleId id,
+                              IndustryIndex industry) const;
+    QString WeaknessRuleDescription(const FinancialStatementSet &statements, FinancialRuleId id,
+                                    IndustryIndex industry) const;
+    QString WeaknessSuggestionTitle(const FinancialStatementSet &statements, FinancialRuleId id,
+                                    IndustryIndex industry) const;
+    QString WeaknessSuggestionText(const FinancialStatementSet &statements, FinancialRuleId id,
+                                   IndustryIndex industry) const;
+
+    // Asset item texts
+
+    // Liability and equity texts
+
+    // Income item texts
+
+    // Profit and margin analysis
+};

@@ -1,0 +1,446 @@
+#include "vavorari/statement_import/balance_sheet_extraction.h"
+
+#include "common/company_city.h"
+#include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/vavorari_log.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kNone = -1;
+constexpr int kHeaderSearchRows = 6;
+
+const QStringList &ClosingWords()
+{
+    static const QStringList words = {
+        QStringLiteral("期末"), QStringLiteral("本期"),   QStringLiteral("年末"),   QStringLiteral("月末"),
+        QStringLiteral("季末"), QStringLiteral("半年末"), QStringLiteral("报告期"), QStringLiteral("当期"),
+        QStringLiteral("年终"), QStringLiteral("年度"),
+    };
+    return words;
+}
+
+const QStringList &OpeningWords()
+{
+    static const QStringList words = {
+        QStringLiteral("期初"), QStringLiteral("年初"), QStringLiteral("月初"),
+        QStringLiteral("季初"), QStringLiteral("上期"), QStringLiteral("上年"),
+    };
+    return words;
+}
+
+const QStringList &EquityComponents()
+{
+    static const QStringList names = {
+        QStringLiteral("实收资本"), QStringLiteral("实收资本(或股本)"), QStringLiteral("股本"),
+        QStringLiteral("资本公积"), QStringLiteral("盈余公积"),         QStringLiteral("未分配利润"),
+    };
+    return names;
+}
+
+bool StartsWithAny(const QString &text, const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (text.startsWith(word))
+            return true;
+    }
+    return false;
+}
+
+bool HasTotalWord(const QString &text)
+{
+    return text.contains(QStringLiteral("合计")) || text.contains(QStringLiteral("总计"));
+}
+
+QString WithoutTrailingColon(const QString &name)
+{
+    if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        return name.left(name.size() - 1);
+    return name;
+}
+
+// Two columns per kind: the first marked, and the one right of it.
+struct ColumnPair
+{
+    int first = kNone;
+    int second = kNone;
+
+    void Mark(int column)
+    {
+        if (first == kNone) {
+            first = column;
+        } else if (column > first) {
+            second = column;
+        } else if (column < first) {
+            second = first;
+            first = column;
+        }
+    }
+    bool Complete() const { return first != kNone && second != kNone; }
+    bool Holds(int column) const { return column != kNone && (column == first || column == second); }
+};
+
+struct Cell
+{
+    int row = kNone;
+    int column = kNone;
+    bool Found() const { return row != kNone; }
+};
+
+// Keeps the list ordered by name column; equal columns stay in scan order.
+void InsertByColumn(QList<StatementItem> &list, const StatementItem &item)
+{
+    int at = list.size();
+    while (at > 0 && list.at(at - 1).nameColumn > item.nameColumn)
+        --at;
+    list.insert(at, item);
+}
+
+StatementItem RawItem(const QString &name, int row, int column)
+{
+    StatementItem item;
+    item.name = name;
+    item.nameRow = row;
+    item.nameColumn = column;
+    return item;
+}
+
+StatementItem SpanItem(const QString &name, int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    StatementItem item;
+    item.name = WithoutTrailingColon(name);
+    item.firstRow = firstRow;
+    item.firstColumn = firstColumn;
+    item.lastRow = lastRow;
+    item.lastColumn = lastColumn;
+    return item;
+}
+
+// Issuer rule for a text with a place name or a 编制单位 label; true when it
+// set the company.
+bool IssuerFromLabel(const QString &text, QString *companyName)
+{
+    const CitySet &cities = CityMap();
+    const int ascii = text.indexOf(QLatin1Char(':'));
+    const int colon = ascii >= 0 ? ascii : text.indexOf(QChar(0xFF1A));
+    if (colon < 0) {
+        if (LongestKnownPrefix(cities, text).isEmpty())
+            return false;
+        *companyName = text;
+        return true;
+    }
+    const QString before = text.left(colon);
+    const QString after = text.mid(colon + 1);
+    if (!after.isEmpty()) {
+        if (LongestKnownPrefix(cities, after).isEmpty() && before != QStringLiteral("编制单位"))
+            return false;
+        *companyName = after;
+        return true;
+    }
+    if (!before.contains(QStringLiteral("编制单位")))
+        return false;
+    *companyName = QStringLiteral("***");
+    return true;
+}
+
+} // namespace
+
+bool IsLabelText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c.isDigit() || c == QLatin1Char(',') || c == QChar(0xFF0C) || c == QLatin1Char('.')
+            || c == QLatin1Char('-'))
+            return false;
+    }
+    return true;
+}
+
+bool IsAmountText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QChar(0x2014))
+            return false;
+    }
+    return true;
+}
+
+bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column)
+{
+    if (column < 0)
+        return false;
+    if (sheet.CellType(row, column) == WorkbookCell::Number)
+        return true;
+    QString text = sheet.CellText(row, column);
+    text.remove(QLatin1Char(',')).remove(QChar(0xFF0C));
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set)
+{
+    QString pendingName;
+    Cell pendingStart;
+    for (int i = 0; i < raw.size(); ++i) {
+        const StatementItem &item = raw.at(i);
+        if (pendingName.isEmpty())
+            pendingName = item.name;
+        if (!pendingStart.Found())
+            pendingStart = {item.nameRow, item.nameColumn};
+        if (item.name.contains(QStringLiteral("归属于")) || item.name.contains(QStringLiteral("母公司")))
+            continue;  // held back: its span reaches into the next line
+        const QString pendingText = WithoutTrailingColon(pendingName);
+        if (item.name.contains(pendingText) || pendingStart.column == item.nameColumn) {
+            set->items.append(SpanItem(item.name, pendingStart.row, pendingStart.column, item.nameRow,
+                                       item.nameColumn));
+        } else {
+            for (int k = i - 1; k >= 0; --k) {
+                if (raw.at(k).nameRow != pendingStart.row)
+                    continue;
+                const StatementItem &before = raw.at(i - 1);
+                set->items.append(SpanItem(raw.at(k).name, pendingStart.row, pendingStart.column,
+                                           before.nameRow, before.nameColumn));
+                break;
+            }
+            set->items.append(SpanItem(item.name, item.nameRow, item.nameColumn, item.nameRow,
+                                       item.nameColumn));
+        }
+        pendingName.clear();
+        pendingStart = Cell();
+    }
+}
+
+void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &raw, double amount,
+                        int row, bool rightSide, bool opening)
+{
+    QString rowName;
+    for (const StatementItem &item : raw) {
+        if (item.nameRow > row)
+            break;
+        if (item.nameRow == row)
+            rowName += item.name;
+    }
+    if (rowName.isEmpty())
+        return;
+    rowName = WithoutTrailingColon(rowName);
+
+    int split = set->items.size();
+    for (int i = 0; i < set->items.size(); ++i) {
+        if (set->items.at(i).name.contains(QStringLiteral("负债"))) {
+            split = i;
+            break;
+        }
+    }
+    const int begin = rightSide ? split : 0;
+    const int end = rightSide ? set->items.size() : split;
+    for (int i = begin; i < end; ++i) {
+        StatementItem &item = set->items[i];
+        if (item.name == rowName) {
+            (opening ? item.opening : item.closing) = amount;
+            continue;
+        }
+        if (row <= item.firstRow || row >= item.lastRow)
+            continue;
+        bool stored = false;
+        for (StatementItem &child : item.children) {
+            if (child.name == rowName) {
+                (opening ? child.opening : child.closing) = amount;
+                stored = true;
+                break;
+            }
+        }
+        if (!stored) {
+            StatementItem child;
+            child.name = rowName;
+            (opening ? child.opening : child.closing) = amount;
+            item.children.append(child);
+        }
+    }
+}
+
+bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set, QString *errorText)
+{
+    const QVector<QPair<qint32, qint32>> positions = sheet.CellPositions();
+
+    // Step 1: issuer, unit and the two group anchors; the last fitting cell wins.
+    bool issuerFound = false;
+    Cell assets;
+    Cell liabilities;
+    for (const auto &position : positions) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (text.isEmpty())
+            continue;
+        const QString unit = UnitFromText(text);
+        if (!unit.isEmpty())
+            set->unit = unit;
+        const bool total = HasTotalWord(text);
+        if (text.indexOf(QStringLiteral("公司")) >= 1 && !text.contains(QStringLiteral("归属于"))) {
+            set->companyName = CleanCompanyName(text);
+            issuerFound = true;
+        } else if (text.startsWith(QStringLiteral("流动资产")) && !total) {
+            assets = {position.first, position.second};
+        } else if ((text.startsWith(QStringLiteral("流动负债")) || text.startsWith(QStringLiteral("短期负债")))
+                   && !total) {
+            liabilities = {position.first, position.second};
+        } else if (IssuerFromLabel(text, &set->companyName)) {
+            issuerFound = true;
+        }
+    }
+    if (!issuerFound) {
+        AppendVavorariLog(kLogBalanceMissingIssuer);
+        set->companyName = QStringLiteral("未知有限公司");
+    }
+    if (!assets.Found()) {
+        AppendVavorariLog(kLogBalanceMissingAssets);
+        *errorText = StatementProblemMessage(kProblemNoCurrentAssets);
+        return false;
+    }
+    if (!liabilities.Found()) {
+        AppendVavorariLog(kLogBalanceMissingLiabilities);
+        *errorText = StatementProblemMessage(kProblemNoCurrentLiabilities);
+        return false;
+    }
+    const int assetColumn = assets.column;
+    const int liabilityColumn = liabilities.column;
+
+    // Step 2: the header row, at most six rows above the asset group.
+    int headerRow = kNone;
+    for (int row = assets.row - 1; row >= 0 && row >= assets.row - kHeaderSearchRows && headerRow == kNone;
+         --row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            if (StartsWithAny(StatementScanText(sheet, row, column), ClosingWords())) {
+                headerRow = row;
+                break;
+            }
+        }
+    }
+
+    // Step 3: amount columns, period texts and the raw items of both sides.
+    ColumnPair closing;
+    ColumnPair opening;
+    ReportPeriodCollector collector;
+    QList<StatementItem> left;
+    QList<StatementItem> right;
+    int liabilitiesTotalRow = kNone;
+    bool equitySeen = false;
+    bool ownersTotalSeen = false;
+    const QString ownersTotal = QStringLiteral("所有者权益(或股东权益)合计");
+    for (const auto &position : positions) {
+        const int row = position.first;
+        const int column = position.second;
+        const QString text = StatementScanText(sheet, row, column);
+        if (text.isEmpty())
+            continue;
+        if (row == headerRow) {
+            if (StartsWithAny(text, ClosingWords()))
+                closing.Mark(column);
+            else if (column != assetColumn && column != liabilityColumn && StartsWithAny(text, OpeningWords()))
+                opening.Mark(column);
+        }
+        if (row < assets.row) {
+            collector.Add(text);
+            continue;
+        }
+        if (!IsLabelText(text))
+            continue;
+        // A note or nil mark in an amount column ("见附注", "——") is no item.
+        if ((closing.Holds(column) || opening.Holds(column)) && column != assetColumn
+            && column != liabilityColumn)
+            continue;
+        QString name = text;
+        name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+        if (column >= liabilityColumn) {
+            if (name == QStringLiteral("负债合计")) {
+                liabilitiesTotalRow = row;
+            } else {
+                if (liabilitiesTotalRow != kNone && liabilitiesTotalRow < row && EquityComponents().contains(name))
+                    equitySeen = true;
+                if (CellIsNumeric(sheet, row, opening.second) && CellIsNumeric(sheet, row, closing.second)) {
+                    if (name == QStringLiteral("所有者权益(或股东权益)")) {
+                        if (equitySeen)
+                            name = ownersTotal;
+                    } else if ((name == QStringLiteral("负债和所有者者权益")
+                                || name == QStringLiteral("负债和所有者权益"))
+                               && ownersTotalSeen) {
+                        name = QStringLiteral("负债和所有者权益合计");
+                    }
+                }
+            }
+        }
+        if (name == ownersTotal)
+            ownersTotalSeen = true;
+        InsertByColumn(column < liabilityColumn ? left : right, RawItem(name, row, column));
+    }
+
+    // Step 4: period and the completeness of the columns.
+    if (collector.Unusable()) {
+        *errorText = StatementProblemMessage(kProblemBalancePeriod);
+        return false;
+    }
+    const StatementPeriod period = collector.Period();
+    set->periodStart = period.periodStart;
+    set->periodEnd = period.periodEnd;
+    set->reportDate = period.reportDate;
+    if (set->periodStart.isValid()) {
+        set->fullYear = set->periodStart.year() == set->periodEnd.year() && set->periodStart.month() == 1
+                        && set->periodEnd.month() == 12;
+    }
+    if (!closing.Complete()) {
+        AppendVavorariLog(kLogBalanceMissingClosing);
+        *errorText = StatementProblemMessage(kProblemNoClosingColumn);
+        return false;
+    }
+    if (!opening.Complete()) {
+        AppendVavorariLog(kLogBalanceMissingOpening);
+        *errorText = StatementProblemMessage(kProblemNoOpeningColumn);
+        return false;
+    }
+
+    // Step 5: the item tree, assets first.
+    BuildBalanceItems(left, set);
+    BuildBalanceItems(right, set);
+
+    // Step 6: labels and amounts.
+    for (const auto &position : positions) {
+        const int row = position.first;
+        const int column = position.second;
+        QString text = StatementScanText(sheet, row, column);
+        if (text.isEmpty())
+            continue;
+        if (row == headerRow) {
+            if (column == opening.first && set->openingLabel.isEmpty())
+                set->openingLabel = text;
+            if (column == closing.first && set->closingLabel.isEmpty())
+                set->closingLabel = text;
+        }
+        text.remove(QLatin1Char(','));
+        if (!IsAmountText(text) || text == QLatin1String("0") || row < assets.row
+            || !(closing.Holds(column) || opening.Holds(column)))
+            continue;
+        text.remove(QChar(0xFF0C));
+        const double amount = text.toDouble();  // a lone dash reads 0
+        const bool isOpening = !closing.Holds(column);
+        if (column < liabilityColumn)
+            AssignBalanceValue(set, left, amount, row, false, isOpening);
+        else if (column > liabilityColumn)
+            AssignBalanceValue(set, right, amount, row, true, isOpening);
+    }
+
+    // Step 7: a group line without amounts of its own shows its children's sum.
+    for (StatementItem &item : set->items) {
+        if (item.opening != 0.0 || item.closing != 0.0)
+            continue;
+        for (const StatementItem &child : item.children) {
+            item.opening += child.opening;
+            item.closing += child.closing;
+        }
+    }
+    if (set->unit.isEmpty())
+        set->unit = QStringLiteral("元");
+    return true;
+}

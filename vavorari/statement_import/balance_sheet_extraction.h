@@ -1,0 +1,32 @@
+#pragma once
+
+#include "vavorari/import/workbook_sheet.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QList>
+#include <QString>
+
+// Reads a sheet classified as a balance sheet into the balance-sheet part
+// of a set: company, unit, period, the two header labels and the item tree
+// (assets side first). Columns are found from the sheet's own words. On
+// failure *errorText holds the user's message and the set may be partly
+// filled. Keeps no state; safe from several threads at once.
+bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set, QString *errorText);
+
+// Building blocks of the extraction, exposed for their own tests.
+
+// Turns one side's raw items (names and cells, in column order) into items
+// appended to set->items, joining a held-back 归属于/母公司 line with the next.
+void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set);
+
+// Stores one amount on the side's items whose name is the row's name, or
+// as a child of an item whose name span covers the row.
+void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &raw, double amount,
+                        int row, bool rightSide, bool opening);
+
+// A number cell, or a text that reads as a decimal once "," and "，" go.
+bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column);
+// Not empty and free of digits and of ",", "，", "." and "-".
+bool IsLabelText(const QString &text);
+// Only digits, "-", "." and the em dash.
+bool IsAmountText(const QString &text);

@@ -1,0 +1,136 @@
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include "common/number_format.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression &WhiteSpace()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\s"));
+    return pattern;
+}
+
+bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QString::fromUtf8(word)))
+            return true;
+    }
+    return false;
+}
+
+bool BuildDate(int year, int month, int day, QDate *date, bool *invalidSeen)
+{
+    const QDate built(year, month, day);
+    if (!built.isValid()) {
+        *invalidSeen = true;
+        return false;
+    }
+    *date = built;
+    return true;
+}
+
+} // namespace
+
+QString StatementCellText(const WorkbookSheet &sheet, int row, int column)
+{
+    if (sheet.CellType(row, column) == WorkbookCell::Number) {
+        QString text = QString::asprintf("%.2f", sheet.CellNumber(row, column));
+        TrimTrailingZeros(text);
+        return text;
+    }
+    return sheet.CellText(row, column);
+}
+
+QString StatementScanText(const WorkbookSheet &sheet, int row, int column)
+{
+    return StatementCellText(sheet, row, column).remove(WhiteSpace());
+}
+
+StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
+{
+    if (sheet.LastRow() < 5 || sheet.LastColumn() < 3)
+        return StatementSheetKind::None;
+    for (const auto &position : sheet.CellPositions()) {
+        QString text = StatementCellText(sheet, position.first, position.second);
+        text.remove(QLatin1Char(' '));
+        if (text.isEmpty())
+            continue;
+        if (ContainsAny(text, {"资产负债表", "流动资产", "资产合计", "资产总计"}))
+            return StatementSheetKind::BalanceSheet;
+        if (ContainsAny(text, {"利润表", "营业收入", "利润总额", "净利润", "所得税费用"}))
+            return StatementSheetKind::IncomeStatement;
+        if (text.contains(QStringLiteral("现金流量表")))
+            return StatementSheetKind::CashFlowStatement;
+    }
+    return StatementSheetKind::None;
+}
+
+QString CleanCompanyName(const QString &text)
+{
+    static const QRegularExpression colon(QStringLiteral("[:：]"));
+    static const QRegularExpression tail(
+        QStringLiteral("(?:19|20)[0-9]{2}(?:年|[-/])[0-9]{1,2}|(?:金额)?单位[:：]"));
+    QString name = text;
+    const int company = name.indexOf(QStringLiteral("公司"));
+    const int colonAt = name.indexOf(colon);
+    if (colonAt >= 0 && company >= 0 && colonAt < company)
+        name = name.mid(colonAt + 1);
+    const int companyNow = name.indexOf(QStringLiteral("公司"));
+    const QRegularExpressionMatch match = tail.match(name, companyNow >= 0 ? companyNow + 2 : 1);
+    if (match.hasMatch())
+        name.truncate(match.capturedStart());
+    return name.trimmed();
+}
+
+QString UnitFromText(const QString &text)
+{
+    if (text.contains(QStringLiteral("万元")))
+        return QStringLiteral("万元");
+    if (text.contains(QStringLiteral("元")))
+        return QStringLiteral("元");
+    return QString();
+}
+
+bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen)
+{
+    static const QRegularExpression chinese(
+        QStringLiteral("((?:19|20)[0-9]{2})年([0-9]{1,2})(?:月|期)(?:([0-9]{1,2})日)?"));
+    static const QRegularExpression separated(
+        QStringLiteral("((?:19|20)[0-9]{2})[-/]([0-9]{1,2})(?:[-/]([0-9]{1,2}))?"));
+    static const QRegularExpression serial(QStringLiteral("^[0-9]{5}$"));
+    static const QRegularExpression compact(QStringLiteral("^(?:19|20)[0-9]{4}([0-9]{2})?$"));
+
+    QRegularExpressionMatch match = chinese.match(text);
+    if (!match.hasMatch())
+        match = separated.match(text);
+    if (match.hasMatch()) {
+        const int day = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+        return BuildDate(match.captured(1).toInt(), match.captured(2).toInt(), day, date, invalidSeen);
+    }
+    QString digits;
+    if (serial.match(text).hasMatch()) {
+        // 1900 date system with its fictitious 29 February: day 0 is 1899-12-30.
+        digits = QDate(1899, 12, 30).addDays(text.toLongLong()).toString(QStringLiteral("yyyyMMdd"));
+    } else if (compact.match(text).hasMatch()) {
+        digits = text.size() == 6 ? text + QStringLiteral("01") : text;
+    } else {
+        return false;
+    }
+    const QDate read = QDate::fromString(digits, QStringLiteral("yyyyMMdd"));
+    if (!read.isValid()) {
+        *invalidSeen = true;
+        return false;
+    }
+    *date = read;
+    return true;
+}
+
+int AnnualHeadingYear(const QString &text)
+{
+    static const QRegularExpression annual(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度"));
+    const QRegularExpressionMatch match = annual.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
