@@ -3,6 +3,7 @@
 #include "common/chart_option_keys.h"
 #include "common/chart_parser.h"
 #include "common/chart_value.h"
+#include "common/random_picker.h"
 
 #include <random>
 
@@ -31,9 +32,13 @@ QVariantMap SchemaEntry(const ChartParser &parser, const QString &group, const Q
     return parser.Schema().value(group).toMap().value(name).toMap();
 }
 
-// Word-cloud colours: one engine per thread, seeded once from the random device.
+// Word-cloud colours: one engine per thread, seeded once from the random device;
+// a picker installed by a test chooses the channels instead.
 int WordColourChannel()
 {
+    quint32 installed = 0;
+    if (PickFromInstalled(160, &installed))
+        return static_cast<int>(installed);
     thread_local std::mt19937 engine(std::random_device{}());
     std::uniform_int_distribution<int> channel(0, 160);
     return channel(engine);

@@ -3,6 +3,7 @@
 #include "common/chart_parser.h"
 #include "common/chart_script_compiler.h"
 #include "common/chart_value.h"
+#include "common/random_picker.h"
 
 #include <QFile>
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void FailedScriptKeepsNothing();
     void RenderEmbedPlaceholders();
     void WordCloudColours();
+    void WordCloudColoursFromAnInstalledPicker();
     void OptionKeys_data();
     void OptionKeys();
     void Pruning();
@@ -465,6 +467,26 @@ void ChartScriptTest::WordCloudColours()
         for (int i = 1; i <= 3; ++i)
             QVERIFY(match.captured(i).toInt() <= 160);
     }
+}
+
+void ChartScriptTest::WordCloudColoursFromAnInstalledPicker()
+{
+    // Three draws per datum: the third gives red, the first blue.
+    ScriptedPicker picker({10, 20, 30, 160, 0, 161});
+    const ScopedRandomPicker installed(picker);
+    QList<EmbeddedChart> charts;
+    QMap<QString, QString> html;
+    QString error;
+    QVERIFY(CompileChartScript(QStringLiteral("x = WordCloud().add('w', [['a', 1], ['b', 2]]).render_embed()"),
+                               Schema(), &charts, &html, &error));
+    const QVariantList data = OptionPath(charts.at(0).option, {"series", "0", "data"}).toList();
+    QCOMPARE(data.size(), 2);
+    const auto colour = [&](int i) {
+        return data.at(i).toMap().value(QStringLiteral("textStyle")).toMap().value(QStringLiteral("color")).toString();
+    };
+    QCOMPARE(colour(0), QStringLiteral("rgb(30,20,10)"));
+    QCOMPARE(colour(1), QStringLiteral("rgb(160,0,160)"));
+    QCOMPARE(picker.Bounds(), std::vector<quint32>(6, 160));
 }
 
 void ChartScriptTest::OptionKeys_data()
