@@ -58,6 +58,10 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
         text.remove(QLatin1Char(' '));
         if (text.isEmpty())
             continue;
+        // The statement of changes in equity lists 净利润 among its rows but is
+        // none of the statements read here.
+        if (text.contains(QStringLiteral("权益变动表")))
+            return StatementSheetKind::None;
         if (ContainsAny(text, {"资产负债表", "流动资产", "资产合计", "资产总计"}))
             return StatementSheetKind::BalanceSheet;
         if (ContainsAny(text, {"利润表", "营业收入", "利润总额", "净利润", "所得税费用"}))

@@ -1,0 +1,227 @@
+#include "sheet_grid.h"
+#include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(StatementSheetKind)
+Q_DECLARE_METATYPE(PeriodComparison)
+Q_DECLARE_METATYPE(StatementPeriod)
+
+class StatementHeaderTextTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void CellText();
+    void Classify_data();
+    void Classify();
+    void CompanyName_data();
+    void CompanyName();
+    void Units();
+    void Dates_data();
+    void Dates();
+    void Collector();
+    void CollectorReadings_data();
+    void CollectorReadings();
+    void Texts();
+    void Compare_data();
+    void Compare();
+};
+
+void StatementHeaderTextTest::CellText()
+{
+    const WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{"#1234.50", "#3", "#0.126", " 货 币 "}});
+    QCOMPARE(StatementCellText(sheet, 0, 0), QStringLiteral("1234.5"));
+    QCOMPARE(StatementCellText(sheet, 0, 1), QStringLiteral("3"));
+    QCOMPARE(StatementCellText(sheet, 0, 2), QStringLiteral("0.13"));
+    QCOMPARE(StatementScanText(sheet, 0, 3), QStringLiteral("货币"));
+    QCOMPARE(StatementCellText(sheet, 0, 9), QString());
+}
+
+void StatementHeaderTextTest::Classify_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<StatementSheetKind>("kind");
+    const QStringList blank = {"", "", ""};
+    QTest::newRow("four rows") << QList<QStringList>{{"资产负债表", "", ""}, blank, blank, blank}
+                               << StatementSheetKind::None;
+    QTest::newRow("two columns") << QList<QStringList>{{"资产负债表", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}}
+                                 << StatementSheetKind::None;
+    QTest::newRow("spaced cash-flow title wins")
+        << QList<QStringList>{{"现 金 流 量 表", "", ""}, {"营业收入", "", ""}, blank, blank, blank}
+        << StatementSheetKind::CashFlowStatement;
+    QTest::newRow("full-width spaces are no keyword")
+        << QList<QStringList>{{QStringLiteral("现\u3000金\u3000流\u3000量\u3000表"), "", ""}, {"营业收入", "", ""},
+                              blank, blank, blank}
+        << StatementSheetKind::IncomeStatement;
+    QTest::newRow("balance keyword") << QList<QStringList>{blank, {"", "流动资产：", ""}, blank, blank, blank}
+                                     << StatementSheetKind::BalanceSheet;
+    QTest::newRow("income title") << QList<QStringList>{{"利 润 表", "", ""}, blank, blank, blank, blank}
+                                  << StatementSheetKind::IncomeStatement;
+    QTest::newRow("changes in equity are skipped")
+        << QList<QStringList>{{"所有者权益变动表", "", ""}, {"净利润", "", ""}, blank, blank, blank}
+        << StatementSheetKind::None;
+    QTest::newRow("nothing") << QList<QStringList>{{"说明", "", ""}, blank, blank, blank, blank}
+                             << StatementSheetKind::None;
+}
+
+void StatementHeaderTextTest::Classify()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(StatementSheetKind, kind);
+    QCOMPARE(ClassifyStatementSheet(SheetFromRows(QStringLiteral("s"), rows)), kind);
+}
+
+void StatementHeaderTextTest::CompanyName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("label and date") << "编制单位：甲乙有限公司 2023年12月" << "甲乙有限公司";
+    QTest::newRow("unit after it") << "甲乙有限公司单位：元" << "甲乙有限公司";
+    QTest::newRow("colon after the company stays") << "甲乙有限公司：报表" << "甲乙有限公司：报表";
+    QTest::newRow("dash date") << "丙有限公司2023-12" << "丙有限公司";
+    QTest::newRow("no company") << "单位：元" << "单位：元";
+}
+
+void StatementHeaderTextTest::CompanyName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(CleanCompanyName(text), name);
+}
+
+void StatementHeaderTextTest::Units()
+{
+    QCOMPARE(UnitFromText(QStringLiteral("单位：万元")), QStringLiteral("万元"));
+    QCOMPARE(UnitFromText(QStringLiteral("金额单位：元")), QStringLiteral("元"));
+    QCOMPARE(UnitFromText(QStringLiteral("期末余额")), QString());
+}
+
+void StatementHeaderTextTest::Dates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("day") << "2023年12月31日" << true << QDate(2023, 12, 31) << false;
+    QTest::newRow("period") << "2023年12期" << true << QDate(2023, 12, 1) << false;
+    QTest::newRow("slash") << "2023/6" << true << QDate(2023, 6, 1) << false;
+    QTest::newRow("serial") << "45291" << true << QDate(2023, 12, 31) << false;
+    QTest::newRow("month digits") << "202312" << true << QDate(2023, 12, 1) << false;
+    QTest::newRow("day digits") << "20231231" << true << QDate(2023, 12, 31) << false;
+    QTest::newRow("month 13") << "2023年13月" << false << QDate() << true;
+    QTest::newRow("30 February") << "2023-02-30" << false << QDate() << true;
+    QTest::newRow("year only") << "2023" << false << QDate() << false;
+    QTest::newRow("annual heading") << "2023年度" << false << QDate() << false;
+}
+
+void StatementHeaderTextTest::Dates()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(QDate, date);
+    QFETCH(bool, invalid);
+    QDate read;
+    bool invalidSeen = false;
+    QCOMPARE(ParseReportDate(text, &read, &invalidSeen), found);
+    QCOMPARE(read, date);
+    QCOMPARE(invalidSeen, invalid);
+}
+
+void StatementHeaderTextTest::Collector()
+{
+    ReportPeriodCollector collector;
+    collector.Add(QStringLiteral("2023年1月1日至2023年12月31日"));
+    collector.Add(QStringLiteral("2023-01-01至2023-12-31"));
+    QVERIFY(!collector.Unusable());
+    QCOMPARE(collector.Period().periodStart, QDate(2023, 1, 1));
+    QCOMPARE(collector.Period().periodEnd, QDate(2023, 12, 31));
+    collector.Add(QStringLiteral("2023-01-01至2023-06-30"));
+    QVERIFY(collector.Unusable());
+
+    ReportPeriodCollector backwards;
+    backwards.Add(QStringLiteral("2023-12-31至2023-01-01"));
+    QVERIFY(backwards.Conflict());
+
+    ReportPeriodCollector invalid;
+    invalid.Add(QStringLiteral("2023年13月"));
+    QVERIFY(invalid.Unusable());
+}
+
+void StatementHeaderTextTest::CollectorReadings_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("unusable");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QDate>("report");
+    QTest::newRow("one date thrice") << QStringList{"2023-12-31", "2023年12月31日", "20231231"} << false << QDate()
+                                     << QDate() << QDate(2023, 12, 31);
+    QTest::newRow("two dates") << QStringList{"2023-12-31", "2023-01-01"} << false << QDate(2023, 1, 1)
+                               << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("three dates") << QStringList{"2023-12-31", "2023-01-01", "2023-06-30"} << true << QDate()
+                                 << QDate() << QDate();
+    QTest::newRow("range beats dates") << QStringList{"2024-03-01", "2023-01-01至2023-06-30"} << false
+                                       << QDate(2023, 1, 1) << QDate(2023, 6, 30) << QDate();
+    QTest::newRow("nothing") << QStringList{"编制单位：甲"} << false << QDate() << QDate() << QDate();
+}
+
+void StatementHeaderTextTest::CollectorReadings()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, unusable);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(QDate, report);
+    ReportPeriodCollector collector;
+    for (const QString &text : texts)
+        collector.Add(text);
+    QCOMPARE(collector.Unusable(), unusable);
+    if (unusable)
+        return;
+    QCOMPARE(collector.Period().periodStart, start);
+    QCOMPARE(collector.Period().periodEnd, end);
+    QCOMPARE(collector.Period().reportDate, report);
+}
+
+void StatementHeaderTextTest::Texts()
+{
+    QCOMPARE(PeriodText({QDate(2023, 1, 1), QDate(2023, 12, 31), QDate()}),
+             QStringLiteral("2023-01-01 至 2023-12-31"));
+    QCOMPARE(PeriodText({QDate(), QDate(), QDate(2023, 12, 31)}), QStringLiteral("报送日期 2023-12-31"));
+    QCOMPARE(PeriodText({QDate(2023, 12, 31), QDate(2023, 1, 1), QDate()}), QStringLiteral("报告期间缺失"));
+}
+
+void StatementHeaderTextTest::Compare_data()
+{
+    QTest::addColumn<StatementPeriod>("balance");
+    QTest::addColumn<StatementPeriod>("income");
+    QTest::addColumn<PeriodComparison>("result");
+    const StatementPeriod year{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate()};
+    const StatementPeriod half{QDate(2023, 1, 1), QDate(2023, 6, 30), QDate()};
+    QTest::newRow("same range") << year << year << PeriodComparison::SameRange;
+    QTest::newRow("other range") << year << half << PeriodComparison::Different;
+    QTest::newRow("same month") << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 1)}
+                                << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << PeriodComparison::SameMonth;
+    QTest::newRow("other year") << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)}
+                                << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << PeriodComparison::Different;
+    QTest::newRow("year-end sheet with the annual statement")
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << year << PeriodComparison::SameRange;
+    QTest::newRow("year-end sheet with another year")
+        << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << year << PeriodComparison::Incomplete;
+    QTest::newRow("mid-year sheet with a half year")
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half << PeriodComparison::Incomplete;
+    QTest::newRow("range against nothing") << year << StatementPeriod{} << PeriodComparison::Incomplete;
+    QTest::newRow("nothing at all") << StatementPeriod{} << StatementPeriod{} << PeriodComparison::Incomplete;
+}
+
+void StatementHeaderTextTest::Compare()
+{
+    QFETCH(StatementPeriod, balance);
+    QFETCH(StatementPeriod, income);
+    QFETCH(PeriodComparison, result);
+    QCOMPARE(ComparePeriods(balance, income), result);
+}
+
+QTEST_GUILESS_MAIN(StatementHeaderTextTest)
+#include "statement_header_text_test.moc"

@@ -1,0 +1,292 @@
+#include "vavorari/statement_import/income_statement_extraction.h"
+
+#include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/vavorari_log.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr int kNone = -1;
+
+bool Has(const QString &text, const char *word)
+{
+    return text.contains(QString::fromUtf8(word));
+}
+
+bool StartsWithAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.startsWith(QString::fromUtf8(word)))
+            return true;
+    }
+    return false;
+}
+
+bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QString::fromUtf8(word)))
+            return true;
+    }
+    return false;
+}
+
+// The line a text names, kNone for none; the first fitting test wins and a
+// failed "but not" goes on to the later tests.
+int LineOf(const QString &text, bool *cityTax)
+{
+    if (Has(text, "营业收入")) return int(IncomeLine::Revenue);
+    if (Has(text, "营业成本")) return int(IncomeLine::CostOfRevenue);
+    if (Has(text, "税金及附加")) return int(IncomeLine::TaxesAndSurcharges);
+    if (Has(text, "城市维护建设税")) {
+        *cityTax = true;
+        return int(IncomeLine::CityConstructionTax);
+    }
+    if (Has(text, "销售费用") || Has(text, "营业费用")) return int(IncomeLine::SellingExpenses);
+    if (Has(text, "管理费用")) return int(IncomeLine::AdministrativeExpenses);
+    if (Has(text, "业务招待费")) return int(IncomeLine::EntertainmentExpenses);
+    if (Has(text, "研发费用") || Has(text, "研究费用")) return int(IncomeLine::ResearchExpenses);
+    if (Has(text, "财务费用")) return int(IncomeLine::FinanceExpenses);
+    if (Has(text, "利息费用")) return int(IncomeLine::InterestExpense);
+    if (Has(text, "利息收入")) return int(IncomeLine::InterestIncome);
+    if (Has(text, "投资收益") && !Has(text, "企业")) return int(IncomeLine::InvestmentIncome);
+    if (Has(text, "其他收益")) return int(IncomeLine::OtherIncome);
+    if (Has(text, "净敞口套期收益")) return int(IncomeLine::NetExposureHedgingGain);
+    if (Has(text, "公允价值变动收益")) return int(IncomeLine::FairValueChangeGain);
+    if (Has(text, "信用减值损失")) return int(IncomeLine::CreditImpairmentLoss);
+    if (Has(text, "资产减值损失")) return int(IncomeLine::AssetImpairmentLoss);
+    if (Has(text, "资产处置收益")) return int(IncomeLine::AssetDisposalGain);
+    if (Has(text, "营业利润")) return int(IncomeLine::OperatingProfit);
+    if (Has(text, "营业外收入")) return int(IncomeLine::NonOperatingIncome);
+    if (Has(text, "营业外支出")) return int(IncomeLine::NonOperatingExpense);
+    if (Has(text, "利润总额")) return int(IncomeLine::TotalProfit);
+    if (Has(text, "所得税费用") || text.endsWith(QStringLiteral("所得税"))) return int(IncomeLine::IncomeTaxExpense);
+    if (Has(text, "净利润") && !Has(text, "经营")) return int(IncomeLine::NetProfit);
+    return kNone;
+}
+
+bool Fail(QString *errorText, quint32 problem, unsigned logEvent)
+{
+    AppendVavorariLog(logEvent);
+    *errorText = StatementProblemMessage(problem);
+    return false;
+}
+
+// The listed column nearest to target, the leftmost on equal distance;
+// kNone when none is left.
+int Nearest(const QList<int> &columns, int target, int excluded)
+{
+    int best = kNone;
+    for (const int column : columns) {
+        if (column == excluded)
+            continue;
+        if (best == kNone || std::abs(column - target) < std::abs(best - target))
+            best = column;
+    }
+    return best;
+}
+
+} // namespace
+
+bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figures, QString *errorText)
+{
+    const QVector<QPair<qint32, qint32>> positions = sheet.CellPositions();
+    std::array<int, kIncomeLineCount> rows;
+    rows.fill(kNone);
+    int &revenueRow = rows[int(IncomeLine::Revenue)];
+    int &costRow = rows[int(IncomeLine::CostOfRevenue)];
+    int &totalRow = rows[int(IncomeLine::TotalProfit)];
+    const int &netRow = rows[int(IncomeLine::NetProfit)];
+
+    // Step 1: line rows and the heading row; later cells overwrite.
+    int headingRow = kNone;
+    for (const auto &position : positions) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (text.isEmpty())
+            continue;
+        const int line = LineOf(text, &figures->hasCityTaxLine);
+        if (line != kNone)
+            rows[line] = position.first;
+        else if (text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目")))
+            headingRow = position.first;
+    }
+
+    // Step 2: a 利润总额 above a net profit found above it.
+    if (totalRow != kNone && netRow != kNone && netRow < totalRow) {
+        for (const auto &position : positions) {
+            if (position.first < netRow
+                && StatementScanText(sheet, position.first, position.second).contains(QStringLiteral("利润总额")))
+                totalRow = position.first;
+        }
+    }
+
+    // Step 3: the older 主营业务 spellings.
+    if (revenueRow == kNone || costRow == kNone) {
+        for (const auto &position : positions) {
+            const QString text = StatementScanText(sheet, position.first, position.second);
+            if (text.contains(QStringLiteral("主营业务收入")))
+                revenueRow = position.first;
+            else if (text.contains(QStringLiteral("主营业务成本")))
+                costRow = position.first;
+        }
+    }
+    if (revenueRow == kNone || costRow == kNone) {
+        const quint32 problem = revenueRow == kNone && costRow == kNone ? kProblemNoRevenueAndCostRows
+                                : revenueRow == kNone                  ? kProblemNoRevenueRow
+                                                                       : kProblemNoCostRow;
+        return Fail(errorText, problem, kLogIncomeMissingAmounts);
+    }
+
+    // Step 4.
+    if (headingRow == kNone)
+        return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
+
+    // Step 5: the period from the texts above the revenue line.
+    ReportPeriodCollector collector;
+    bool currentYearWord = false;
+    bool priorWord = false;
+    for (const auto &position : positions) {
+        if (position.first >= revenueRow)
+            break;
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (text.isEmpty())
+            continue;
+        currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
+        priorWord = priorWord || StartsWithAny(text, {"上年", "上期", "去年", "往年", "往期"});
+        collector.Add(text);
+    }
+    if (collector.Unusable()) {
+        *errorText = StatementProblemMessage(kProblemIncomePeriod);
+        return false;
+    }
+    StatementPeriod period = collector.Period();
+    if (!period.periodStart.isValid() && !period.reportDate.isValid() && collector.AnnualYear() != 0) {
+        // A heading such as 2023年度 names the whole year without a date.
+        period.periodStart = QDate(collector.AnnualYear(), 1, 1);
+        period.periodEnd = QDate(collector.AnnualYear(), 12, 31);
+    }
+    figures->periodStart = period.periodStart;
+    figures->periodEnd = period.periodEnd;
+    figures->reportDate = period.reportDate;
+
+    // Step 6: annual or interim.
+    bool decided = false;
+    if (figures->periodStart.isValid()) {
+        if (figures->periodStart.year() == figures->periodEnd.year() && figures->periodStart.month() == 1) {
+            figures->fullYear = figures->periodEnd.month() == 12;
+        } else {
+            figures->fullYear = false;
+            AppendVavorariLog(kLogInterimIncome);
+            decided = true;
+        }
+    } else if (figures->reportDate.isValid()) {
+        figures->fullYear = currentYearWord;
+    }
+    if (!decided) {
+        if (figures->fullYear && !priorWord) {
+            figures->fullYear = false;
+            AppendVavorariLog(kLogInterimIncome);
+        } else {
+            AppendVavorariLog(figures->fullYear ? kLogAnnualIncome : kLogInterimIncome);
+        }
+    }
+
+    // Step 7: the current and the comparison column from the headings.
+    int currentColumn = kNone;
+    int comparisonColumn = kNone;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        const QString text = StatementScanText(sheet, headingRow, column);
+        if (text.isEmpty() || ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"}))
+            continue;
+        if (figures->fullYear) {
+            if (StartsWithAny(text, {"本年", "本期", "全年"})) {
+                currentColumn = column;
+                figures->currentLabel = text;
+            } else {
+                comparisonColumn = column;
+                figures->comparisonLabel = text;
+            }
+            if (currentColumn != kNone && comparisonColumn != kNone
+                && ContainsAny(figures->comparisonLabel, {"本月", "本期", "当月", "本次", "当季", "本季"})
+                && figures->currentLabel.contains(QStringLiteral("累计"))) {
+                std::swap(currentColumn, comparisonColumn);
+                std::swap(figures->currentLabel, figures->comparisonLabel);
+                figures->comparisonCumulative = true;
+            }
+        } else if (StartsWithAny(text, {"本月", "本期", "当月", "本次", "当季", "本季"})) {
+            currentColumn = column;
+            figures->currentLabel = text;
+        } else {
+            comparisonColumn = column;
+            figures->comparisonLabel = text;
+            if (ContainsAny(text, {"累计", "合计"}))
+                figures->comparisonCumulative = true;
+        }
+    }
+    if (currentColumn == kNone)
+        return Fail(errorText, kProblemNoCurrentColumn, kLogIncomeMissingCurrent);
+    if (comparisonColumn == kNone)
+        return Fail(errorText, kProblemNoComparisonColumn, kLogIncomeMissingPrevious);
+
+    // Step 8: headings one column off their amounts (merged header cells).
+    const IncomeLine keyLines[] = {
+        IncomeLine::Revenue,          IncomeLine::CostOfRevenue,   IncomeLine::TaxesAndSurcharges,
+        IncomeLine::SellingExpenses,  IncomeLine::AdministrativeExpenses, IncomeLine::ResearchExpenses,
+        IncomeLine::FinanceExpenses,  IncomeLine::InvestmentIncome, IncomeLine::OperatingProfit,
+        IncomeLine::TotalProfit,      IncomeLine::IncomeTaxExpense, IncomeLine::NetProfit,
+    };
+    QList<int> numberColumns;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        for (const IncomeLine line : keyLines) {
+            const int row = rows[int(line)];
+            if (row != kNone && sheet.CellType(row, column) == WorkbookCell::Number) {
+                numberColumns.append(column);
+                break;
+            }
+        }
+    }
+    if (!numberColumns.contains(currentColumn) || !numberColumns.contains(comparisonColumn)) {
+        const int newCurrent = Nearest(numberColumns, currentColumn, kNone);
+        const int newComparison = Nearest(numberColumns, comparisonColumn, newCurrent);
+        if (newCurrent != kNone && newComparison != kNone) {
+            currentColumn = newCurrent;
+            comparisonColumn = newComparison;
+        }
+    }
+
+    // Step 9: company and unit above the headings, then the amounts.
+    for (const auto &position : positions) {
+        const int row = position.first;
+        const int column = position.second;
+        QString text = StatementScanText(sheet, row, column);
+        if (text.isEmpty())
+            continue;
+        if (row < headingRow) {
+            if (text.indexOf(QStringLiteral("公司")) >= 1)
+                figures->companyName = CleanCompanyName(text);
+            const QString unit = UnitFromText(text);
+            if (!unit.isEmpty())
+                figures->unit = unit;
+        }
+        if (column != currentColumn && column != comparisonColumn)
+            continue;
+        text.remove(QLatin1Char(','));
+        for (int line = 0; line < kIncomeLineCount; ++line) {
+            if (rows[line] != row)
+                continue;
+            IncomeLineAmounts &amounts = figures->lines[line];
+            (column == currentColumn ? amounts.current : amounts.comparison) = text.toDouble();
+            break;
+        }
+    }
+    if (figures->unit.isEmpty())
+        figures->unit = QStringLiteral("元");
+    return true;
+}

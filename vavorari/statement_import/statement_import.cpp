@@ -1,0 +1,345 @@
+#include "vavorari/statement_import/statement_import.h"
+
+#include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+constexpr int kCompanyRows = 8;
+constexpr int kQuarterRows = 12;
+
+QString CellWords(const WorkbookSheet &sheet, int row, int column)
+{
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    return sheet.CellText(row, column).remove(space);
+}
+
+StatementPeriod BalancePeriod(const FinancialStatementSet &set)
+{
+    return {set.periodStart, set.periodEnd, set.reportDate};
+}
+
+StatementPeriod IncomePeriod(const StatementFigures &figures)
+{
+    return {figures.periodStart, figures.periodEnd, figures.reportDate};
+}
+
+bool HasBalance(const FinancialStatementSet &set)
+{
+    return !set.items.isEmpty();
+}
+
+bool HasIncome(const FinancialStatementSet &set)
+{
+    return !StatementFiguresAreZero(set.figures);
+}
+
+bool Paired(PeriodComparison comparison)
+{
+    return comparison == PeriodComparison::SameRange || comparison == PeriodComparison::SameMonth;
+}
+
+bool Differ(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a != b;
+}
+
+// What one file contributed while its sheets are read.
+struct FileStatements
+{
+    FinancialStatementSet set;
+    QString balanceCompany;
+    QString incomeCompany;
+    int standardIncomeSheets = 0;
+    bool quarterPage = false;
+    bool extracted = false;
+    bool balanceRead = false;
+    bool incomeRead = false;
+};
+
+bool Fail(QList<FinancialStatementSet> *sets, QString *errorText, const QString &message)
+{
+    sets->clear();
+    *errorText = message;
+    return false;
+}
+
+bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatements &file, QString *error)
+{
+    QString sheetError;
+    if (kind == StatementSheetKind::BalanceSheet) {
+        // A second balance sheet in one file cannot be told from the first.
+        if (file.balanceRead) {
+            *error = StatementProblemMessage(kProblemUnpaired);
+            return false;
+        }
+        file.balanceRead = true;
+        if (!ExtractBalanceSheet(sheet, &file.set, &sheetError) || file.set.items.isEmpty()) {
+            *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
+            return false;
+        }
+    } else {
+        if (file.incomeRead) {
+            *error = StatementProblemMessage(kProblemUnpaired);
+            return false;
+        }
+        file.incomeRead = true;
+        if (!ExtractIncomeStatement(sheet, &file.set.figures, &sheetError)
+            || StatementFiguresAreZero(file.set.figures)) {
+            *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
+            return false;
+        }
+    }
+    const QString company = DetectStatementCompany(sheet);
+    QString &known = kind == StatementSheetKind::BalanceSheet ? file.balanceCompany : file.incomeCompany;
+    if (Differ(known, company)) {
+        *error = StatementProblemMessage(kProblemCompanyMismatch);
+        return false;
+    }
+    if (!company.isEmpty())
+        known = company;
+    file.extracted = true;
+    return true;
+}
+
+} // namespace
+
+bool IsQuarterComparisonPage(const WorkbookSheet &sheet)
+{
+    static const QRegularExpression quarter(QStringLiteral("^第?([一二三四1-4])季度$"));
+    const QStringList totals = {QStringLiteral("本年累计"), QStringLiteral("本年累计数"),
+                                QStringLiteral("本年累计金额")};
+    const int rows = qMin(kQuarterRows, sheet.LastRow());
+    for (int row = 0; row < rows; ++row) {
+        QSet<int> quarters;
+        bool total = false;
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            const QString text = CellWords(sheet, row, column);
+            if (text.isEmpty())
+                continue;
+            const QRegularExpressionMatch match = quarter.match(text);
+            if (match.hasMatch())
+                quarters.insert(QStringLiteral("1一2二3三4四").indexOf(match.captured(1)) / 2);
+            if (totals.contains(text))
+                total = true;
+        }
+        if (quarters.size() == 4 && total)
+            return true;
+    }
+    return false;
+}
+
+QString DetectStatementCompany(const WorkbookSheet &sheet)
+{
+    static const QRegularExpression accountSet(QStringLiteral("^账套名称[:：]"));
+    static const QRegularExpression nameLabel(QStringLiteral("^(?:编制单位|企业名称|单位名称)[:：]"));
+    static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
+    static const QRegularExpression otherField(QStringLiteral(
+        "(?:会小企|小企会|会企|企会)\\d+表$|(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|"
+        "纳税人识别号|统一社会信用代码)[:：]"));
+    static const QRegularExpression brackets(QStringLiteral("[()（）]"));
+    static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
+    static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));
+    static const QStringList notNames = {
+        QStringLiteral("元"),    QStringLiteral("万元"),     QStringLiteral("人民币"),
+        QStringLiteral("人民币元"), QStringLiteral("cny"),   QStringLiteral("资产负债表"),
+        QStringLiteral("利润表"), QStringLiteral("项目"),    QStringLiteral("行次"),
+    };
+
+    QString company;
+    const int rows = qMin(kCompanyRows, sheet.LastRow());
+    for (int row = 0; row < rows; ++row) {
+        bool skipNext = false;
+        bool nameNext = false;
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            QString text = CellWords(sheet, row, column);
+            if (text.isEmpty())
+                continue;
+            if (text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
+                || text.contains(QStringLiteral("主营业务收入")))
+                return company;  // the table has begun
+            const QRegularExpressionMatch accountLabel = accountSet.match(text);
+            if (accountLabel.hasMatch()) {
+                if (accountLabel.capturedLength() == text.size())
+                    skipNext = true;
+                nameNext = false;
+                continue;
+            }
+            const QRegularExpressionMatch label = nameLabel.match(text);
+            if (skipNext && !label.hasMatch()) {
+                skipNext = false;
+                continue;
+            }
+            const bool labelled = nameNext || label.hasMatch();
+            if (label.hasMatch())
+                text = text.mid(label.capturedLength());
+            if (labelled && text.isEmpty()) {
+                nameNext = true;
+                continue;
+            }
+            nameNext = false;
+            skipNext = false;
+            if (text.isEmpty() || dateOrNumber.match(text).hasMatch())
+                continue;
+            const QRegularExpressionMatch field = otherField.match(text);
+            if (field.hasMatch())
+                text.truncate(field.capturedStart());
+            text = CleanCompanyName(text).remove(brackets).toLower();
+            if (!labelled && !text.endsWith(QStringLiteral("公司")))
+                continue;
+            if (text.isEmpty() || text.contains(forbidden) || text.contains(QStringLiteral("未识别"))
+                || text.startsWith(QStringLiteral("未知")) || notNames.contains(text) || !text.contains(letter))
+                continue;
+            if (labelled)
+                return text;
+            if (!text.contains(QStringLiteral("归属于")))
+                company = text;
+        }
+    }
+    return company;
+}
+
+bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
+                               QString *errorText, FinancialWorkbookReader *reader)
+{
+    errorText->clear();
+    sets->clear();
+    QMap<int, QString> companies;  // output index -> company of the file that made the set
+
+    for (const QString &path : paths) {
+        SpreadsheetWorkbook workbook;
+        QString readError;
+        if (!reader->ReadWorkbook(path, &workbook, &readError))
+            return Fail(sets, errorText, readError);
+        if (workbook.SheetCount() == 0)
+            return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
+        const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+
+        FileStatements file;
+        for (int index = 0; index < workbook.SheetCount(); ++index) {
+            const WorkbookSheet &sheet = *workbook.SheetAt(index);
+            const StatementSheetKind kind = ClassifyStatementSheet(sheet);
+            if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
+                continue;
+            if (kind == StatementSheetKind::IncomeStatement) {
+                if (pdf && IsQuarterComparisonPage(sheet)) {
+                    file.quarterPage = true;
+                    continue;
+                }
+                ++file.standardIncomeSheets;
+            }
+            QString sheetError;
+            if (!ReadSheet(sheet, kind, file, &sheetError))
+                return Fail(sets, errorText, sheetError);
+        }
+
+        if (file.quarterPage && file.standardIncomeSheets != 1)
+            return Fail(sets, errorText, StatementProblemMessage(kProblemQuarterPageOnly));
+        const bool balance = HasBalance(file.set);
+        const bool income = HasIncome(file.set);
+        if (!file.extracted || (!balance && !income))
+            return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
+
+        const StatementPeriod balancePeriod = BalancePeriod(file.set);
+        const StatementPeriod incomePeriod = IncomePeriod(file.set.figures);
+        if (balance && income) {
+            const PeriodComparison comparison = ComparePeriods(balancePeriod, incomePeriod);
+            if (comparison == PeriodComparison::Different)
+                return Fail(sets, errorText,
+                            QStringLiteral("同一文件中的资产负债表与利润表报告期间不匹配：") + PeriodText(balancePeriod)
+                                + QStringLiteral("；") + PeriodText(incomePeriod));
+            if (comparison == PeriodComparison::Incomplete)
+                return Fail(sets, errorText, QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对"));
+            if (Differ(file.balanceCompany, file.incomeCompany))
+                return Fail(sets, errorText, StatementProblemMessage(kProblemCompanyMismatch));
+            sets->append(file.set);
+            continue;
+        }
+
+        QList<int> partners;
+        for (int i = 0; i < sets->size(); ++i) {
+            const FinancialStatementSet &other = sets->at(i);
+            if (income && HasBalance(other) && !HasIncome(other)
+                && Paired(ComparePeriods(BalancePeriod(other), incomePeriod)))
+                partners.append(i);
+            if (balance && HasIncome(other) && !HasBalance(other)
+                && Paired(ComparePeriods(balancePeriod, IncomePeriod(other.figures))))
+                partners.append(i);
+        }
+        const QString company = balance ? file.balanceCompany : file.incomeCompany;
+        if (partners.size() > 1)
+            return Fail(sets, errorText,
+                        QStringLiteral("同一报告期间存在多份候选报表，无法唯一配对：")
+                            + PeriodText(balance ? balancePeriod : incomePeriod));
+        if (partners.size() == 1) {
+            const int partner = partners.first();
+            if (Differ(companies.value(partner), company))
+                return Fail(sets, errorText, StatementProblemMessage(kProblemCompanyMismatch));
+            FinancialStatementSet &target = (*sets)[partner];
+            if (income) {
+                target.figures = file.set.figures;
+            } else {
+                target.fullYear = file.set.fullYear;
+                target.companyName = file.set.companyName;
+                target.openingLabel = file.set.openingLabel;
+                target.closingLabel = file.set.closingLabel;
+                target.unit = file.set.unit;
+                target.reportDate = file.set.reportDate;
+                target.periodStart = file.set.periodStart;
+                target.periodEnd = file.set.periodEnd;
+                target.items = file.set.items;
+            }
+            continue;
+        }
+        companies.insert(sets->size(), company);
+        sets->append(file.set);
+    }
+
+    if (sets->isEmpty())
+        return Fail(sets, errorText, QStringLiteral("未解析到任何的财务报表数据"));
+    int firstBalanceOnly = -1;
+    int firstIncomeOnly = -1;
+    int unpaired = 0;
+    for (int i = 0; i < sets->size(); ++i) {
+        const FinancialStatementSet &set = sets->at(i);
+        if (!HasBalance(set) && HasIncome(set)) {
+            const StatementPeriod period = IncomePeriod(set.figures);
+            if (!period.HasCompleteRange() && !period.reportDate.isValid())
+                return Fail(sets, errorText, QStringLiteral("利润表的报告期间缺失或不完整，无法与资产负债表配对"));
+            if (firstIncomeOnly < 0)
+                firstIncomeOnly = i;
+            ++unpaired;
+        } else if (HasBalance(set) && !HasIncome(set)) {
+            const StatementPeriod period = BalancePeriod(set);
+            if (!period.HasCompleteRange() && !period.reportDate.isValid())
+                return Fail(sets, errorText, QStringLiteral("资产负债表的报告期间缺失或不完整，无法与利润表配对"));
+            if (firstBalanceOnly < 0)
+                firstBalanceOnly = i;
+            ++unpaired;
+        }
+    }
+    if (firstBalanceOnly >= 0 && firstIncomeOnly >= 0) {
+        const StatementPeriod balancePeriod = BalancePeriod(sets->at(firstBalanceOnly));
+        const StatementPeriod incomePeriod = IncomePeriod(sets->at(firstIncomeOnly).figures);
+        if (ComparePeriods(balancePeriod, incomePeriod) == PeriodComparison::Incomplete)
+            return Fail(sets, errorText, QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对"));
+        return Fail(sets, errorText,
+                    QStringLiteral("资产负债表与利润表报告期间不匹配：资产负债表 ") + PeriodText(balancePeriod)
+                        + QStringLiteral("；利润表 ") + PeriodText(incomePeriod));
+    }
+    if (unpaired > 0) {
+        if (sets->size() > 1)
+            return Fail(sets, errorText, StatementProblemMessage(kProblemUnpaired));
+        return Fail(sets, errorText,
+                    StatementProblemMessage(firstBalanceOnly >= 0 ? kProblemIncomeStatementMissing
+                                                                  : kProblemBalanceSheetMissing));
+    }
+    return true;
+}

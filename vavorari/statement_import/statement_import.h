@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vavorari/import/financial_workbook_reader.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Turns the chosen statement files (one file with both statements, or one
+// file per statement) into complete sets: each holds one balance sheet and
+// one income statement of the same company and period, paired across files
+// where needed. Reads every file through the reader. The first problem ends
+// the import: false, *sets empty, *errorText the user's message. Blocks the
+// calling thread while the reader runs; never call it on the GUI thread.
+bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
+                               QString *errorText, FinancialWorkbookReader *reader);
+
+// The company a sheet names in its first rows, lower case, or empty; used
+// only to tell two statements of different companies apart.
+QString DetectStatementCompany(const WorkbookSheet &sheet);
+
+// A PDF page comparing the four quarters with the year's total.
+bool IsQuarterComparisonPage(const WorkbookSheet &sheet);
