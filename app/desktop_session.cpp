@@ -78,11 +78,12 @@ void WriteStateFile(MainWindow *window)
         {QStringLiteral("currentRow"), window->ModuleList()->currentRow()},
         {QStringLiteral("currentPage"), page ? page->objectName() : QString()},
         {QStringLiteral("moduleRows"), rows}};
+    // A state file that cannot be written is said on standard error: the
+    // test that waits for it then knows why it never came.
+    const QByteArray bytes = QJsonDocument(state).toJson();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(state).toJson());
-        file.commit();
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qWarning("desktop state file %s not written: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 
 void ConnectController(MainWindow *window, BusinessVavorariController *controller)

@@ -8,8 +8,8 @@
 #include "library/library_workspace.h"
 #include "payslips/payslip_service.h"
 #include "reportcenter/report_center_page.h"
-#include "smarttax/calculator_dialog.h"
-#include "smarttax/smart_tax_workspace.h"
+#include "smarttax/smart_tax_page.h"
+#include "smarttax/workspace/smart_tax_workspace.h"
 #include "vavorari/vavorari_workspace.h"
 #include "widgets/adaptive_window.h"
 #include "widgets/footer_reading.h"
@@ -49,13 +49,6 @@ bool IsLibraryRow(const QString &id)
 {
     return id == QLatin1String("tax-library") || id == QLatin1String("contract-library");
 }
-
-// The calculator dialogs of the smart-tax page: made on first request, then
-// reused. Lives as long as the connection that serves the requests.
-struct CalculatorDialogs {
-    QHash<QString, std::function<QWidget *()>> factories;
-    QHash<QString, QPointer<QWidget>> created;
-};
 
 } // namespace
 
@@ -284,130 +277,63 @@ QWidget *MainWindow::EnsureModulePage(const QString &moduleId)
                                         ? QStringLiteral("articles")
                                         : QStringLiteral("contracts"),
                                     m_pageStack, true);
+    } else if (descriptor.kind == ModuleKind::Calculation) {
+        page = BuildSmartTaxPage();
     } else {
         auto scroll = new QScrollArea(m_pageStack);
-        scroll->setObjectName(descriptor.kind == ModuleKind::Calculation
-                                  ? QStringLiteral("smartTaxScrollArea")
-                                  : QStringLiteral("vavorariScrollArea"));
+        scroll->setObjectName(QStringLiteral("vavorariScrollArea"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->setWidgetResizable(true);
-        if (descriptor.kind == ModuleKind::Calculation) {
-            auto equityStack = new QStackedWidget(m_pageStack);
-            equityStack->setObjectName(QStringLiteral("equityIncomeWorkspaceStack"));
-            equityStack->addWidget(scroll);
-            page = equityStack;
-            BuildSmartTaxPage(page, equityStack, scroll);
-        } else {
-            auto workspace = new VavorariWorkspace(descriptor, scroll);
-            if (moduleId == QLatin1String(kInvoices) && m_payslips)
-                workspace->SetPayslipService(m_payslips);
-            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            scroll->setWidget(workspace);
-            page = scroll;
-            m_analysisPages.insert(moduleId, workspace);
-            connect(workspace, &VavorariWorkspace::InvoiceImportRequested, this,
-                    &MainWindow::InvoiceImportRequested);
-            connect(workspace, &VavorariWorkspace::ValidationRequested, this,
-                    &MainWindow::ValidationRequested);
-            connect(workspace, &VavorariWorkspace::GenerationRequested, this,
-                    &MainWindow::GenerationRequested);
-            connect(workspace, &VavorariWorkspace::ReviewRequested, this,
-                    &MainWindow::ReviewRequested);
-            connect(workspace, &VavorariWorkspace::ExportRequested, this,
-                    &MainWindow::ExportRequested);
-        }
+        auto workspace = new VavorariWorkspace(descriptor, scroll);
+        if (moduleId == QLatin1String(kInvoices) && m_payslips)
+            workspace->SetPayslipService(m_payslips);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scroll->setWidget(workspace);
+        page = scroll;
+        m_analysisPages.insert(moduleId, workspace);
+        connect(workspace, &VavorariWorkspace::InvoiceImportRequested, this,
+                &MainWindow::InvoiceImportRequested);
+        connect(workspace, &VavorariWorkspace::ValidationRequested, this,
+                &MainWindow::ValidationRequested);
+        connect(workspace, &VavorariWorkspace::GenerationRequested, this,
+                &MainWindow::GenerationRequested);
+        connect(workspace, &VavorariWorkspace::ReviewRequested, this,
+                &MainWindow::ReviewRequested);
+        connect(workspace, &VavorariWorkspace::ExportRequested, this,
+                &MainWindow::ExportRequested);
     }
     m_modulePages.insert(moduleId, page);
     m_pageStack->addWidget(page);
     return page;
 }
 
-void MainWindow::BuildSmartTaxPage(QWidget *, QStackedWidget *equityStack, QWidget *scrollWidget)
+QWidget *MainWindow::BuildSmartTaxPage()
 {
-    auto scroll = static_cast<QScrollArea *>(scrollWidget);
     SmartTaxWorkspace::SetOriginalHelpCheck(&HasOriginalHelp, &ShowOriginalHelpPage);
-    m_smartTax = new SmartTaxWorkspace(scroll);
+    auto page = new SmartTaxPage(this, m_pageStack);
+    m_smartTax = page->Workspace();
     // Document spots would offer a contract of the library; there is no
     // library catalogue in this build, so they open nothing.
     InstallOriginalHelpContext(m_smartTax, OriginalHelpDocumentOpener());
     const QVariant factor = property("windowReadabilityFactor");
     if (factor.isValid())
         m_smartTax->ApplyScale(factor.toDouble());
-    connect(m_smartTax, &SmartTaxWorkspace::ScenarioChanged, this,
-            [this, equityStack, scroll](const QString &id) {
-                equityStack->setCurrentWidget(scroll);
-                UpdateSidebarResourceLinks(id);
-            });
+    connect(page, &SmartTaxPage::ScenarioShown, this, &MainWindow::UpdateSidebarResourceLinks);
+    connect(page, &SmartTaxPage::ModuleActivationRequested, this, [this] {
+        for (int row = 0; row < m_moduleList->count(); ++row) {
+            if (m_moduleList->item(row)->data(Qt::UserRole).toString() == QLatin1String(kSmartTax)) {
+                m_moduleList->setCurrentRow(row);
+                ActivateModule(row);
+                break;
+            }
+        }
+    });
     connect(m_search, &QLineEdit::textChanged, m_smartTax, &SmartTaxWorkspace::SetSearchTextSlot);
-
-    // Calculator dialog factories: four own windows over the main window,
-    // the equity calculator embedded as a page of the equity stack.
-    auto dialogs = std::make_shared<CalculatorDialogs>();
-    SmartTaxWorkspace *workspace = m_smartTax;
-    dialogs->factories.insert(QStringLiteral("qgzch"), [this, workspace]() -> QWidget * {
-        auto dialog = new QGZCHDlg(this);
-        connect(dialog, &QGZCHDlg::MonthlyPayrollRequested, this, [workspace, dialog] {
-            if (workspace->OpenScenario(QStringLiteral("monthly-payroll")))
-                dialog->hide();
-        });
-        return dialog;
-    });
-    dialogs->factories.insert(QStringLiteral("qlwbc"), [this] { return new QLWBCDlg(this); });
-    dialogs->factories.insert(QStringLiteral("qgth"), [this] { return new QGTHDlg(this); });
-    dialogs->factories.insert(QStringLiteral("qkpjs"), [this] { return new QKPJSDlg(this); });
-    dialogs->factories.insert(QStringLiteral("qgq"), [equityStack, scroll, workspace]() -> QWidget * {
-        auto dialog = new QGQDlg(equityStack);
-        PrepareCalculatorWindow(dialog);
-        equityStack->addWidget(dialog);
-        QObject::connect(dialog, &QGQDlg::BackRequested, workspace, [equityStack, scroll, workspace] {
-            equityStack->setCurrentWidget(scroll);
-            workspace->ShowCategories();
-        });
-        return dialog;
-    });
-    connect(m_smartTax, &SmartTaxWorkspace::CalculatorDialogRequested, m_smartTax,
-            [this, dialogs, equityStack](const QString &request) {
-                const bool equity = request == QLatin1String("equity-income")
-                    || request == QLatin1String("dividend");
-                const QString id = equity ? QStringLiteral("qgq") : request;
-                const auto factory = dialogs->factories.constFind(id);
-                if (factory == dialogs->factories.constEnd())
-                    return;
-                QPointer<QWidget> &dialog = dialogs->created[id];
-                if (!dialog)
-                    dialog = factory.value()();
-                if (id == QLatin1String("qgq")) {
-                    for (int row = 0; row < m_moduleList->count(); ++row) {
-                        if (m_moduleList->item(row)->data(Qt::UserRole).toString()
-                            == QLatin1String(kSmartTax)) {
-                            m_moduleList->setCurrentRow(row);
-                            ActivateModule(row);
-                            break;
-                        }
-                    }
-                    auto calculator = static_cast<CalculatorDialog *>(dialog.data());
-                    calculator->SelectPage(QStringLiteral("equity-income"));
-                    if (request == QLatin1String("dividend"))
-                        calculator->ApplyPresetValues(QStringLiteral("equity-income"),
-                                                      {{QStringLiteral("mode"), 0},
-                                                       {QStringLiteral("investor"), 0},
-                                                       {QStringLiteral("target"), 0}});
-                    equityStack->setCurrentWidget(dialog);
-                    UpdateSidebarResourceLinks(QStringLiteral("equity-income"));
-                    dialog->setFocus(Qt::OtherFocusReason);
-                    return;
-                }
-                dialog->show();
-                dialog->raise();
-                dialog->activateWindow();
-            });
-
-    scroll->setWidget(m_smartTax);
     connect(m_smartTax, &SmartTaxWorkspace::BrowseMaterialsRequested, this,
             [this](const QString &category) {
-                QWidget *page = EnsureModulePage(QStringLiteral("contract-library"));
-                if (auto library = qobject_cast<LibraryWorkspace *>(page)) {
+                QWidget *libraryPage = EnsureModulePage(QStringLiteral("contract-library"));
+                if (auto library = qobject_cast<LibraryWorkspace *>(libraryPage)) {
                     library->ShowCategory(category);
                     for (int row = 0; row < m_moduleList->count(); ++row) {
                         if (m_moduleList->item(row)->data(Qt::UserRole).toString()
@@ -416,6 +342,7 @@ void MainWindow::BuildSmartTaxPage(QWidget *, QStackedWidget *equityStack, QWidg
                     }
                 }
             });
+    return page;
 }
 
 void MainWindow::ActivateModule(int row)

@@ -85,7 +85,7 @@ private:
     void FitToScreen();
     QWidget *BuildHeader(QWidget *parent);
     QWidget *BuildSidebar(QWidget *parent);
-    void BuildSmartTaxPage(QWidget *page, QStackedWidget *equityStack, QWidget *scrollArea);
+    QWidget *BuildSmartTaxPage();
     VavorariWorkspace *AnalysisPage(const QString &moduleId) const;
 
     QListWidget *m_moduleList = nullptr;

@@ -1,5 +1,6 @@
 #include "launcher/release/release_manifest.h"
 
+#include "launcher/product_programs.h"
 #include "launcher/release/install_root_files.h"
 #include "launcher/release/release_identity.h"
 #include "launcher/release/release_paths.h"
@@ -95,7 +96,7 @@ std::string application_entry(std::uint32_t schema)
 
 bool release_file_executable(std::string_view path)
 {
-    const platform::FileKind kind = platform::FileKindOf(path);
+    const platform::FileKind kind = platform::FileKindOf(path, lib::product_program_names());
     return kind == platform::FileKind::Program || kind == platform::FileKind::Library;
 }
 

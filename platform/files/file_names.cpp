@@ -43,15 +43,7 @@ std::string LibraryFileName(std::string_view windowsName)
     return folder + "lib" + std::string(stem) + ".so";
 }
 
-const std::vector<std::string> &ProductProgramNames()
-{
-    static const std::vector<std::string> names = {
-        "deskora", "Tarvic2.0", "sheetlynx", "docweave", "billsieve", "pagegleam", "setuplint",
-    };
-    return names;
-}
-
-FileKind FileKindOf(std::string_view path)
+FileKind FileKindOf(std::string_view path, const std::vector<std::string> &programNames)
 {
     const std::string_view leaf = LeafOf(path);
     if (leaf.substr(0, 3) == "lib") {
@@ -65,10 +57,7 @@ FileKind FileKindOf(std::string_view path)
                 return FileKind::Library;
         }
     }
-    const auto &programs = ProductProgramNames();
-    if (std::find(programs.begin(), programs.end(), std::string(leaf)) != programs.end())
-        return FileKind::Program;
-    if (leaf == "python" || leaf == "python3" || leaf == "java")
+    if (std::find(programNames.begin(), programNames.end(), leaf) != programNames.end())
         return FileKind::Program;
     return FileKind::Other;
 }

@@ -23,12 +23,9 @@ std::string LibraryFileName(std::string_view windowsName);
 enum class FileKind { Program, Library, Other };
 
 // The kind of a file of an install tree by its Linux name: shared objects
-// ("libx.so", "libx.so.1.2") are libraries, the product's programs and the
-// runtime links ("runtime/python/python") are programs, everything else is
-// data. Released files of the first two kinds must be executable.
-FileKind FileKindOf(std::string_view path);
-
-// The product's own programs, by their Linux names.
-const std::vector<std::string> &ProductProgramNames();
+// ("libx.so", "libx.so.1.2") are libraries, a file whose last path part is
+// one of programNames is a program, everything else is data. Released files
+// of the first two kinds must be executable.
+FileKind FileKindOf(std::string_view path, const std::vector<std::string> &programNames);
 
 } // namespace platform

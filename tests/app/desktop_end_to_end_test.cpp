@@ -272,6 +272,23 @@ QList<xcb_window_t> WaitForWindows(VirtualDisplay &display, const QString &title
     return {};
 }
 
+// A screenshot once the screen has stopped changing: two captures in a row
+// alike (a window's first frames still paint after it is mapped).
+QImage SettledScreenshot(VirtualDisplay &display)
+{
+    QImage previous = display.Screenshot();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        QTest::qWait(100);
+        QImage current = display.Screenshot();
+        if (!current.isNull() && current == previous)
+            return current;
+        previous = std::move(current);
+    }
+    return previous;
+}
+
 QString ScreenshotPath(const QString &name)
 {
     const QString folder = QStringLiteral(QRX_BIN_DIR "/../tests/screenshots");
@@ -350,8 +367,7 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
     // The running desktop holds its shared lock: the launcher's exclusive one is refused.
     QVERIFY(ExclusiveLockRefused(lockPath));
 
-    QTest::qWait(500);   // let the first frame settle
-    const QImage shot = m_display.Screenshot();
+    const QImage shot = SettledScreenshot(m_display);
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(ScreenshotPath(QStringLiteral("desktop_main_window.png"))));
     qInfo("screenshot: %s", qPrintable(ScreenshotPath(QStringLiteral("desktop_main_window.png"))));
@@ -405,8 +421,7 @@ void DesktopEndToEndTest::RefusesToStartWhileTheLauncherHoldsTheLock()
     const QList<xcb_window_t> boxes = WaitForWindows(m_display, QStringLiteral("Tarvic2.0"), program);
     QCOMPARE(boxes.size(), 1);
     QVERIFY(m_display.WindowSize(boxes.first()).width() < 1000);
-    QTest::qWait(300);
-    m_display.Screenshot().save(ScreenshotPath(QStringLiteral("desktop_lock_refused.png")));
+    SettledScreenshot(m_display).save(ScreenshotPath(QStringLiteral("desktop_lock_refused.png")));
     m_display.RequestClose(boxes.first());
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitCode(), 27);

@@ -4,8 +4,8 @@
 #include "app/module_registry.h"
 #include "app/scenario_article_links.h"
 #include "payslips/payslip_account_service.h"
-#include "smarttax/calculator_dialog.h"
-#include "smarttax/smart_tax_workspace.h"
+#include "smarttax/dialogs/calculator_dialog.h"
+#include "smarttax/workspace/smart_tax_workspace.h"
 #include "vavorari/vavorari_workspace.h"
 #include "widgets/footer_reading.h"
 

@@ -1,5 +1,5 @@
-#include "smarttax/calculator_dialog.h"
-#include "smarttax/smart_tax_workspace.h"
+#include "smarttax/dialogs/calculator_dialog.h"
+#include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QSignalSpy>
 #include <QtTest>

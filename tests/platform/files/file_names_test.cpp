@@ -54,13 +54,15 @@ void FileNamesTest::Kinds_data()
     QTest::newRow("city list is data") << "program/cities.dll" << other;
     QTest::newRow("json") << "update-config.json" << other;
     QTest::newRow("not a library") << "libnotes.sox" << other;
+    QTest::newRow("program not in the list") << "program/notepad" << other;
 }
 
 void FileNamesTest::Kinds()
 {
     QFETCH(QString, path);
     QFETCH(int, kind);
-    QCOMPARE(int(platform::FileKindOf(path.toStdString())), kind);
+    const std::vector<std::string> programs = {"deskora", "Tarvic2.0", "python"};
+    QCOMPARE(int(platform::FileKindOf(path.toStdString(), programs)), kind);
 }
 
 void FileNamesTest::LocalAppData_data()

@@ -1,4 +1,4 @@
-#include "smarttax/smart_tax_workspace.h"
+#include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QGridLayout>
 #include <QLabel>

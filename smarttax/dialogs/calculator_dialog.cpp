@@ -1,4 +1,4 @@
-#include "smarttax/calculator_dialog.h"
+#include "smarttax/dialogs/calculator_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
