@@ -1,0 +1,264 @@
+#include "sheet_grid.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
+
+#include <QtTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// A two-sided balance sheet; the rows named in the tests are changed by them.
+Rows StandardRows()
+{
+    return {
+        {"资产负债表"},
+        {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"流动资产：", "", "", "", "流动负债："},
+        {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#500", "#400"},
+        {"应收账款", "2", "1,234.50", "#100", "应付账款", "32", "#300", "#200"},
+        {"流动资产合计", "3", "#2234.5", "#900", "流动负债合计", "33", "#800", "#600"},
+        {"固定资产", "4", "#300", "#300", "负债合计", "34", "#800", "#600"},
+        {"资产总计", "5", "#2534.5", "#1200", "实收资本", "35", "#500", "#500"},
+        {"", "", "", "", "未分配利润", "36", "#1234.5", "#100"},
+        {"", "", "", "", "所有者权益（或股东权益）", "37", "#1734.5", "#600"},
+        {"", "", "", "", "负债和所有者权益总计", "38", "#2534.5", "#1200"},
+    };
+}
+
+const StatementItem *Find(const FinancialStatementSet &set, const QString &name)
+{
+    for (const StatementItem &item : set.items) {
+        if (item.name == name)
+            return &item;
+    }
+    return nullptr;
+}
+
+StatementItem Raw(const QString &name, int row, int column)
+{
+    StatementItem item;
+    item.name = name;
+    item.nameRow = row;
+    item.nameColumn = column;
+    return item;
+}
+
+} // namespace
+
+class BalanceSheetExtractionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_tree.UseOwnLocalAppData(); }
+    void StandardSheet();
+    void NotesAndNilMarksInAmountColumns();
+    void Failures_data();
+    void Failures();
+    void AmountTexts();
+    void RowNameInColumnOrder();
+    void HeldBackNameSpansTheNextLine();
+    void ChildrenOfASpan();
+    void UnitFromAFootnote();
+    void Predicates();
+
+private:
+    TestInstallTree m_tree;
+};
+
+void BalanceSheetExtractionTest::StandardSheet()
+{
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), StandardRows()), &set, &error),
+             qPrintable(error));
+    QCOMPARE(error, QString());
+    QCOMPARE(set.companyName, QStringLiteral("甲乙有限公司"));
+    QCOMPARE(set.openingLabel, QStringLiteral("年初余额"));
+    QCOMPARE(set.closingLabel, QStringLiteral("期末余额"));
+    QCOMPARE(set.unit, QStringLiteral("元"));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QVERIFY(!set.periodStart.isValid());
+    QVERIFY(set.fullYear);
+    QStringList names;
+    for (const StatementItem &item : set.items)
+        names << item.name;
+    QCOMPARE(names, QStringList({"流动资产", "货币资金", "应收账款", "流动资产合计", "固定资产", "资产总计", "流动负债",
+                                 "短期借款", "应付账款", "流动负债合计", "负债合计", "实收资本", "未分配利润",
+                                 "所有者权益(或股东权益)合计", "负债和所有者权益总计"}));
+    QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 800.0);
+    QCOMPARE(Find(set, "应收账款")->closing, 1234.5);
+    QCOMPARE(Find(set, "短期借款")->closing, 500.0);
+    QCOMPARE(Find(set, "短期借款")->opening, 400.0);
+    QCOMPARE(Find(set, "所有者权益(或股东权益)合计")->closing, 1734.5);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益合计"), false), 2534.5);
+    QCOMPARE(Find(set, "货币资金")->firstRow, 4);
+    QCOMPARE(Find(set, "货币资金")->lastColumn, 0);
+    QCOMPARE(Find(set, "短期借款")->firstColumn, 4);
+}
+
+void BalanceSheetExtractionTest::NotesAndNilMarksInAmountColumns()
+{
+    Rows rows = StandardRows();
+    rows[5][2] = QStringLiteral("见附注");
+    rows[8][3] = QStringLiteral("——");
+    rows[9][6] = QStringLiteral("—");
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY(!Find(set, "见附注"));
+    QVERIFY(!Find(set, "——"));
+    QCOMPARE(Find(set, "应收账款")->closing, 0.0);
+    QCOMPARE(Find(set, "应收账款")->opening, 100.0);
+    QCOMPARE(Find(set, "资产总计")->closing, 2534.5);  // the row keeps its other amount
+    QCOMPARE(Find(set, "资产总计")->opening, 0.0);
+    QCOMPARE(Find(set, "未分配利润")->closing, 0.0);
+    QCOMPARE(Find(set, "未分配利润")->opening, 100.0);
+}
+
+void BalanceSheetExtractionTest::Failures_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("message");
+    Rows onlyTotal = StandardRows();
+    onlyTotal[3][0] = QStringLiteral("流动资产合计");
+    onlyTotal[6][0] = QStringLiteral("小计");
+    QTest::newRow("only 流动资产合计") << onlyTotal << "资产负债表解析失败。未识别到“流动资产”分组，请检查报表左侧的项目名称是否完整。";
+    Rows noLiabilities = StandardRows();
+    noLiabilities[3][4] = QString();
+    QTest::newRow("no liability group") << noLiabilities
+                                        << "资产负债表解析失败。未识别到“流动负债”或“短期负债”分组，请检查报表右侧的项目名称是否完整。";
+    Rows farHeader = StandardRows();
+    for (int i = 0; i < 6; ++i)
+        farHeader.insert(3, QStringList{"说明"});
+    QTest::newRow("header seven rows up") << farHeader
+                                          << "资产负债表解析失败。未识别到完整的“期末余额”列，请检查左右两侧的表头是否齐全。";
+    Rows yearEndWords = StandardRows();
+    yearEndWords[2][6] = QStringLiteral("本年年末余额");
+    yearEndWords[2][7] = QStringLiteral("上年年末余额");
+    QTest::newRow("本年年末余额 is no closing word")
+        << yearEndWords << "资产负债表解析失败。未识别到完整的“期末余额”列，请检查左右两侧的表头是否齐全。";
+    Rows oneOpening = StandardRows();
+    oneOpening[2][7] = QStringLiteral("备注");
+    QTest::newRow("one opening column") << oneOpening
+                                        << "资产负债表解析失败。未识别到完整的“期初余额”列，请检查左右两侧的“期初余额”或“年初余额”表头。";
+    Rows conflict = StandardRows();
+    conflict[0] << "" << "2023年1月1日至2023年12月31日" << "2022年1月1日至2022年12月31日";
+    QTest::newRow("two ranges") << conflict << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
+}
+
+void BalanceSheetExtractionTest::Failures()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, message);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY(!ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error));
+    QCOMPARE(error, message);
+}
+
+void BalanceSheetExtractionTest::AmountTexts()
+{
+    Rows rows = StandardRows();
+    rows[4][2] = QStringLiteral("(1,234.50)");
+    rows[4][3] = QStringLiteral("1234元");
+    rows[7][2] = QStringLiteral("0");
+    rows[7][6] = QStringLiteral("#77");  // 负债合计 keeps its own
+    rows[9][2] = QStringLiteral("#55");  // no left-side name on this row: dropped
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(Find(set, "货币资金")->closing, 0.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 0.0);
+    QCOMPARE(Find(set, "固定资产")->closing, 0.0);
+    QCOMPARE(Find(set, "负债合计")->closing, 77.0);
+    for (const StatementItem &item : set.items)
+        QVERIFY(item.closing != 55.0);
+}
+
+void BalanceSheetExtractionTest::RowNameInColumnOrder()
+{
+    // 其中 in the name column and 应收票据 one column right: with name-column
+    // items further down, the row's amount is stored under 其中 alone.
+    FinancialStatementSet set;
+    set.items = {StatementItem{}, StatementItem{}};
+    set.items[0].name = QStringLiteral("其中");
+    set.items[1].name = QStringLiteral("应收票据");
+    const QList<StatementItem> raw = {Raw("其中", 5, 0), Raw("存货", 6, 0), Raw("应收票据", 5, 1)};
+    AssignBalanceValue(&set, raw, 42.0, 5, false, false);
+    QCOMPARE(set.items[0].closing, 42.0);
+    QCOMPARE(set.items[1].closing, 0.0);
+    AssignBalanceValue(&set, raw, 9.0, 7, false, true);  // no name on row 7
+    QCOMPARE(set.items[0].opening, 0.0);
+}
+
+void BalanceSheetExtractionTest::HeldBackNameSpansTheNextLine()
+{
+    FinancialStatementSet set;
+    BuildBalanceItems({Raw("实收资本", 10, 4), Raw("归属于母公司所有者权益合计", 11, 4), Raw("少数股东权益", 12, 4),
+                       Raw("负债和所有者权益总计：", 13, 4)},
+                      &set);
+    QCOMPARE(set.items.size(), 3);
+    QCOMPARE(set.items[1].name, QStringLiteral("少数股东权益"));
+    QCOMPARE(set.items[1].firstRow, 11);
+    QCOMPARE(set.items[1].lastRow, 12);
+    QCOMPARE(set.items[2].name, QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(set.items[2].firstRow, 13);
+}
+
+void BalanceSheetExtractionTest::ChildrenOfASpan()
+{
+    FinancialStatementSet set;
+    set.items = {StatementItem{}};
+    set.items[0].name = QStringLiteral("固定资产");
+    set.items[0].firstRow = 10;
+    set.items[0].lastRow = 13;
+    const QList<StatementItem> raw = {Raw("原价", 11, 0), Raw("累计折旧：", 12, 0)};
+    AssignBalanceValue(&set, raw, 5.0, 11, false, false);
+    AssignBalanceValue(&set, raw, 7.0, 12, false, false);
+    AssignBalanceValue(&set, raw, 3.0, 12, false, true);
+    QCOMPARE(set.items[0].children.size(), 2);
+    QCOMPARE(set.items[0].children[1].name, QStringLiteral("累计折旧"));
+    QCOMPARE(set.items[0].children[1].closing, 7.0);
+    QCOMPARE(set.items[0].children[1].opening, 3.0);
+    AssignBalanceValue(&set, raw, 1.0, 13, false, false);  // the span's own last row is no child
+    QCOMPARE(set.items[0].children.size(), 2);
+}
+
+void BalanceSheetExtractionTest::UnitFromAFootnote()
+{
+    Rows rows = StandardRows();
+    rows << QStringList{"注：单位：万元"};
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.unit, QStringLiteral("万元"));
+
+    Rows anonymous = StandardRows();
+    anonymous[1][0] = QString();
+    FinancialStatementSet unnamed;
+    QVERIFY(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), anonymous), &unnamed, &error));
+    QCOMPARE(unnamed.companyName, QStringLiteral("未知有限公司"));
+}
+
+void BalanceSheetExtractionTest::Predicates()
+{
+    QVERIFY(IsLabelText(QStringLiteral("货币资金")));
+    QVERIFY(IsLabelText(QStringLiteral("见附注")));
+    QVERIFY(!IsLabelText(QStringLiteral("1.货币资金")));
+    QVERIFY(!IsLabelText(QStringLiteral("-")));
+    QVERIFY(!IsLabelText(QString()));
+    QVERIFY(IsAmountText(QStringLiteral("1234.50")));
+    QVERIFY(IsAmountText(QStringLiteral("—")));
+    QVERIFY(!IsAmountText(QStringLiteral("1234元")));
+    const WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{"#5", "1，234", "abc"}});
+    QVERIFY(CellIsNumeric(sheet, 0, 0));
+    QVERIFY(CellIsNumeric(sheet, 0, 1));
+    QVERIFY(!CellIsNumeric(sheet, 0, 2));
+    QVERIFY(!CellIsNumeric(sheet, 0, -1));
+}
+
+QTEST_GUILESS_MAIN(BalanceSheetExtractionTest)
+#include "balance_sheet_extraction_test.moc"

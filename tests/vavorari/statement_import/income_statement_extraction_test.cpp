@@ -1,0 +1,261 @@
+#include "sheet_grid.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+Rows AnnualRows(const QString &period, const QString &current = QStringLiteral("本期金额"),
+                const QString &comparison = QStringLiteral("上期金额"))
+{
+    return {
+        {"利润表"},
+        {"编制单位：甲乙有限公司", period, "单位：元"},
+        {"项目", "行次", current, comparison},
+        {"一、营业收入", "1", "#1000", "#900"},
+        {"减：营业成本", "2", "#600", "#500"},
+        {"税金及附加", "3", "#20", "#18"},
+        {"其中：城市维护建设税", "4", "#7", "#6"},
+        {"销售费用", "5", "#50", "#40"},
+        {"管理费用", "6", "#80", "#70"},
+        {"财务费用", "7", "#5", "#4"},
+        {"加：投资收益", "8", "#30", "#20"},
+        {"其中：对联营企业和合营企业的投资收益", "9", "#10", "#5"},
+        {"二、营业利润", "10", "#275", "#292"},
+        {"三、利润总额", "11", "#275", "#292"},
+        {"减：所得税费用", "12", "#68.75", "#73"},
+        {"四、净利润", "13", "#206.25", "#219"},
+        {"持续经营净利润", "14", "#1", "#1"},
+    };
+}
+
+QString LogText(const TestInstallTree &tree)
+{
+    QFile file(tree.Root() + QStringLiteral("/localappdata/Tarvic2.0/日志/分析引擎/")
+               + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_vavorari.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+double Current(const StatementFigures &figures, IncomeLine line)
+{
+    return figures.Line(line).current;
+}
+
+} // namespace
+
+class IncomeStatementExtractionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void AnnualStatement();
+    void InterimStatement();
+    void MonthAndYearToDate();
+    void AnnualWithSwappedColumns();
+    void OlderRevenueSpellings();
+    void Failures_data();
+    void Failures();
+    void HeadingsOneColumnOff();
+    void SharedRowAndTextAmounts();
+    void AnnualHeadingWithoutDate();
+
+private:
+    std::unique_ptr<TestInstallTree> m_tree;
+};
+
+void IncomeStatementExtractionTest::init()
+{
+    m_tree = std::make_unique<TestInstallTree>();
+    m_tree->UseOwnLocalAppData();
+}
+
+void IncomeStatementExtractionTest::AnnualStatement()
+{
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), AnnualRows("2023年1月1日至2023年12月31日")),
+                                    &figures, &error),
+             qPrintable(error));
+    QVERIFY(figures.fullYear);
+    QVERIFY(!figures.comparisonCumulative);
+    QVERIFY(figures.hasCityTaxLine);
+    QCOMPARE(figures.currentLabel, QStringLiteral("本期金额"));
+    QCOMPARE(figures.comparisonLabel, QStringLiteral("上期金额"));
+    QCOMPARE(figures.companyName, QStringLiteral("甲乙有限公司"));
+    QCOMPARE(figures.unit, QStringLiteral("元"));
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 900.0);
+    QCOMPARE(Current(figures, IncomeLine::CostOfRevenue), 600.0);
+    QCOMPARE(Current(figures, IncomeLine::TaxesAndSurcharges), 20.0);
+    QCOMPARE(Current(figures, IncomeLine::CityConstructionTax), 7.0);
+    QCOMPARE(Current(figures, IncomeLine::SellingExpenses), 50.0);
+    QCOMPARE(Current(figures, IncomeLine::AdministrativeExpenses), 80.0);
+    QCOMPARE(Current(figures, IncomeLine::FinanceExpenses), 5.0);
+    QCOMPARE(Current(figures, IncomeLine::InvestmentIncome), 30.0);  // the 其中 line does not replace it
+    QCOMPARE(Current(figures, IncomeLine::OperatingProfit), 275.0);
+    QCOMPARE(Current(figures, IncomeLine::TotalProfit), 275.0);
+    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 68.75);
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), 206.25);  // not the 持续经营 line
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 219.0);
+    QVERIFY(LogText(*m_tree).endsWith(QStringLiteral(" import annual_income\n")));
+}
+
+void IncomeStatementExtractionTest::InterimStatement()
+{
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), AnnualRows("2023年1月1日至2023年6月30日")),
+                                   &figures, &error));
+    QVERIFY(!figures.fullYear);
+    QCOMPARE(figures.currentLabel, QStringLiteral("本期金额"));
+    QCOMPARE(figures.comparisonLabel, QStringLiteral("上期金额"));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    QVERIFY(LogText(*m_tree).endsWith(QStringLiteral(" import interim_income\n")));
+}
+
+void IncomeStatementExtractionTest::MonthAndYearToDate()
+{
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(
+        SheetFromRows(QStringLiteral("利润表"), AnnualRows("2023年6月", "本月数", "本年累计数")), &figures, &error));
+    QVERIFY(!figures.fullYear);
+    QCOMPARE(figures.currentLabel, QStringLiteral("本月数"));
+    QCOMPARE(figures.comparisonLabel, QStringLiteral("本年累计数"));
+    QVERIFY(figures.comparisonCumulative);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 900.0);
+}
+
+void IncomeStatementExtractionTest::AnnualWithSwappedColumns()
+{
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日", "本年累计金额", "本月金额");
+    rows[0] << "" << "上年同期";
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QVERIFY(figures.fullYear);
+    QCOMPARE(figures.currentLabel, QStringLiteral("本月金额"));
+    QCOMPARE(figures.comparisonLabel, QStringLiteral("本年累计金额"));
+    QVERIFY(figures.comparisonCumulative);
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 900.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 1000.0);
+}
+
+void IncomeStatementExtractionTest::OlderRevenueSpellings()
+{
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日");
+    rows[3][0] = QStringLiteral("一、主营业务收入");
+    rows[4][0] = QStringLiteral("减：主营业务成本");
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    QCOMPARE(Current(figures, IncomeLine::CostOfRevenue), 600.0);
+}
+
+void IncomeStatementExtractionTest::Failures_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");
+    Rows neither = AnnualRows("2023年1月1日至2023年12月31日");
+    neither[3][0] = QStringLiteral("收入");
+    neither[4][0] = QStringLiteral("成本");
+    QTest::newRow("neither line") << neither << "利润表解析失败。未识别到“营业收入”和“营业成本”两行，请检查项目名称是否完整。"
+                                  << "income_missing_amounts";
+    Rows noRevenue = AnnualRows("2023年1月1日至2023年12月31日");
+    noRevenue[3][0] = QStringLiteral("收入");
+    QTest::newRow("no revenue") << noRevenue << "利润表解析失败。未识别到“营业收入”行，请检查“营业收入”或“主营业务收入”行是否完整。"
+                                << "income_missing_amounts";
+    Rows noCost = AnnualRows("2023年1月1日至2023年12月31日");
+    noCost[4][0] = QStringLiteral("成本");
+    QTest::newRow("no cost") << noCost << "利润表解析失败。未识别到“营业成本”行，请检查“营业成本”或“主营业务成本”行是否完整。"
+                             << "income_missing_amounts";
+    Rows noHeading = AnnualRows("2023年1月1日至2023年12月31日");
+    noHeading[2][0] = QStringLiteral("名称");
+    QTest::newRow("no heading") << noHeading << "利润表解析失败。未识别到“项目”或“科目”列，请检查表头是否完整。"
+                                << "income_missing_heading";
+    QTest::newRow("no current") << AnnualRows("2023年1月1日至2023年6月30日", "累计金额", "上期金额")
+                                << "利润表解析失败。未识别到“本期金额”列，请检查本期、本月或本年金额的表头是否完整。"
+                                << "income_missing_current";
+    QTest::newRow("no comparison") << AnnualRows("2023年1月1日至2023年12月31日", "本期金额", "")
+                                   << "利润表解析失败。未识别到比较期金额列，请检查上期、上年或本年累计金额的表头是否完整。"
+                                   << "income_missing_previous";
+    QTest::newRow("invalid date") << AnnualRows("2023年13月") << "利润表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。"
+                                  << QString();
+    Rows threeDates = AnnualRows("2023-12-31");
+    threeDates[0] << "2023-01-01" << "2024-03-01";
+    QTest::newRow("three dates") << threeDates << "利润表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。"
+                                 << QString();
+}
+
+void IncomeStatementExtractionTest::Failures()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
+    StatementFigures figures;
+    QString error;
+    QVERIFY(!ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QCOMPARE(error, message);
+    if (!logged.isEmpty())
+        QVERIFY2(LogText(*m_tree).endsWith(QStringLiteral(" import ") + logged + QLatin1Char('\n')),
+                 qPrintable(LogText(*m_tree)));
+}
+
+void IncomeStatementExtractionTest::HeadingsOneColumnOff()
+{
+    // Merged header cells: the headings stand one column left of their numbers.
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日");
+    for (int r = 2; r < rows.size(); ++r)
+        rows[r].insert(2, QString());
+    rows[2][2] = rows[2][3];
+    rows[2][3] = rows[2][4];
+    rows[2][4] = QString();
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 900.0);
+    QCOMPARE(figures.currentLabel, QStringLiteral("本期金额"));
+}
+
+void IncomeStatementExtractionTest::SharedRowAndTextAmounts()
+{
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日");
+    rows[7] = QStringList{"销售费用", "管理费用", "#50", "#40"};
+    rows[8] = QStringList{"减：所得税", "6", "1，234", "#70"};
+    rows[14][0] = QStringLiteral("所得税");
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QCOMPARE(Current(figures, IncomeLine::SellingExpenses), 50.0);
+    QCOMPARE(Current(figures, IncomeLine::AdministrativeExpenses), 0.0);
+    // Both rows name the tax line; the later one (68.75) wins, the full-width comma would read 0.
+    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 68.75);
+    rows[14][0] = QStringLiteral("利润分配");
+    StatementFigures text;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &text, &error));
+    QCOMPARE(Current(text, IncomeLine::IncomeTaxExpense), 0.0);
+    QCOMPARE(text.Line(IncomeLine::IncomeTaxExpense).comparison, 70.0);
+}
+
+void IncomeStatementExtractionTest::AnnualHeadingWithoutDate()
+{
+    StatementFigures figures;
+    QString error;
+    QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), AnnualRows("2023年度")), &figures, &error));
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QVERIFY(figures.fullYear);
+}
+
+QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)
+#include "income_statement_extraction_test.moc"
