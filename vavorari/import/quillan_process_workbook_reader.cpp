@@ -2,6 +2,7 @@
 
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
+#include "workers/sheetlynx/workbook_limits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,10 +23,10 @@ constexpr int kRunLimitMs = 30000;
 constexpr int kPollMs = 100;
 constexpr int kKillWaitMs = 30000;
 constexpr qint64 kMaxAnswerBytes = 67108864;
-constexpr int kMaxSheets = 64;
-constexpr qint32 kMaxLastRow = 200000;
-constexpr qint32 kMaxLastColumn = 512;
-constexpr qint64 kMaxCells = 500000;
+constexpr int kMaxSheets = sheetlynx::limits::kMaxSheets;
+constexpr qint32 kMaxLastRow = sheetlynx::limits::kMaxLastRow;
+constexpr qint32 kMaxLastColumn = sheetlynx::limits::kMaxLastColumn;
+constexpr qint64 kMaxCells = sheetlynx::limits::kMaxWorkbookCells;
 
 QString WorkerProgramName()
 {

@@ -1,5 +1,6 @@
 #include "workers/billsieve/inspect_invoice_pdfs.h"
 
+#include "workers/billsieve/invoice_limits.h"
 #include "workers/billsieve/invoice_operation.h"
 #include "workers/billsieve/invoice_request.h"
 
@@ -7,16 +8,10 @@
 #include <QHash>
 #include <QJsonArray>
 
-namespace {
-constexpr qint64 kMaxFileBytes = 52428800;
-constexpr qint64 kMaxBatchBytes = 104857600;
-constexpr int kMaxPages = 200;
-} // namespace
-
 QJsonObject InspectInvoicePdfs(const QJsonObject &request)
 {
     const QJsonArray inputs = request.value(QStringLiteral("inputs")).toArray();
-    if (inputs.isEmpty() || inputs.size() > 100)
+    if (inputs.isEmpty() || inputs.size() > kMaxInputs)
         return ErrorAnswer(QStringLiteral("请选择 1–100 个 PDF 文件"));
 
     qint64 byteTotal = 0;
@@ -37,7 +32,7 @@ QJsonObject InspectInvoicePdfs(const QJsonObject &request)
         const QFileInfo info(path);
         const bool regular = !path.isEmpty() && info.exists() && info.isFile();
         const qint64 size = regular ? info.size() : 0;
-        if (regular && (size > kMaxFileBytes || byteTotal + size > kMaxBatchBytes)) {
+        if (regular && (size > kMaxFileBytes || byteTotal + size > kMaxInputBytes)) {
             answer = ErrorAnswer(QStringLiteral("超过单文件 50 MB 或整批 100 MB 检查上限，请移除或缩小批次后重试。"));
             sizeLimit = true;
         } else {

@@ -1,6 +1,7 @@
 #include "workers/billsieve/invoice_operation.h"
 
 #include "workers/billsieve/inspect_invoice_pdfs.h"
+#include "workers/billsieve/invoice_limits.h"
 #include "workers/billsieve/invoice_request.h"
 #include "workers/billsieve/pdfium_binding.h"
 #include "workers/billsieve/smart_crop.h"
@@ -16,11 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr qint64 kMaxFileBytes = 52428800;
-constexpr qint64 kMaxRequestBytes = 104857600;
-constexpr int kMaxPages = 200;
-constexpr int kMaxInputs = 100;
 
 struct SheetLayout {
     float width;
@@ -252,7 +248,7 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
             return FileErrorAnswer(QStringLiteral("重复选择，请移除重复文件"), i, 0);
         seen.insert(key);
         const qint64 size = info.size();
-        if (size < 1 || size > kMaxFileBytes || bytesSoFar + size > kMaxRequestBytes)
+        if (size < 1 || size > kMaxFileBytes || bytesSoFar + size > kMaxInputBytes)
             return FileErrorAnswer(QStringLiteral("单文件不超过 50 MB，一批总计不超过 100 MB"), i, 0);
 
         QFile file(info.absoluteFilePath());
@@ -265,7 +261,7 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
         if (bytes.isEmpty() || bytes.size() > kMaxFileBytes || more)
             return FileErrorAnswer(overLimit, i, 0);
         bytesSoFar += bytes.size();
-        if (bytesSoFar > kMaxRequestBytes)
+        if (bytesSoFar > kMaxInputBytes)
             return FileErrorAnswer(overLimit, i, 0);
 
         const QString digest = Sha256Hex(bytes);

@@ -1,29 +1,7 @@
 #include "workers/billsieve/pdfium_binding.h"
 
-#include "platform/files/file_names.h"
-
-#include <QCoreApplication>
-
 namespace {
-
-QString LibraryPath()
-{
-    const QString configured = QString::fromLocal8Bit(qgetenv("QRX_PDFIUM_PATH"));
-    if (!configured.isEmpty())
-        return configured;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-           QString::fromStdString(platform::LibraryFileName("pdfium.dll"));
-}
-
-template <typename Function>
-bool Resolve(QLibrary &module, const char *name, Function &target)
-{
-    target = reinterpret_cast<Function>(module.resolve(name));
-    return target != nullptr;
-}
-
 const QString kMissing = QStringLiteral("PDF 处理组件缺失或版本不匹配");
-
 } // namespace
 
 PdfiumBinding::~PdfiumBinding()
@@ -33,28 +11,19 @@ PdfiumBinding::~PdfiumBinding()
 
 QString PdfiumBinding::Bind()
 {
-    m_module.setFileName(LibraryPath());
-    if (!m_module.load())
-        return kMissing;
-    QLibrary &m = m_module;
-    const bool all =
-        Resolve(m, "FPDF_InitLibrary", initLibrary) && Resolve(m, "FPDF_DestroyLibrary", destroyLibrary) &&
-        Resolve(m, "FPDF_LoadMemDocument64", loadMemDocument64) && Resolve(m, "FPDF_CloseDocument", closeDocument) &&
-        Resolve(m, "FPDF_GetPageCount", getPageCount) && Resolve(m, "FPDF_CreateNewDocument", createNewDocument) &&
-        Resolve(m, "FPDF_ImportPages", importPages) && Resolve(m, "FPDF_ImportNPagesToOne", importNPagesToOne) &&
-        Resolve(m, "FPDF_SaveAsCopy", saveAsCopy) && Resolve(m, "FPDF_LoadPage", loadPage) &&
-        Resolve(m, "FPDF_ClosePage", closePage) && Resolve(m, "FPDFPage_GetRotation", getRotation) &&
-        Resolve(m, "FPDFPage_SetRotation", setRotation) && Resolve(m, "FPDFPage_GetAnnotCount", getAnnotCount) &&
-        Resolve(m, "FPDFPage_CountObjects", countObjects) && Resolve(m, "FPDFPage_GetObject", getObject) &&
-        Resolve(m, "FPDFPageObj_GetBounds", getObjectBounds) && Resolve(m, "FPDFPage_GetMediaBox", getMediaBox) &&
-        Resolve(m, "FPDFPage_GetCropBox", getCropBox) && Resolve(m, "FPDFPage_SetMediaBox", setMediaBox) &&
-        Resolve(m, "FPDFPage_SetCropBox", setCropBox) && Resolve(m, "FPDF_GetPageWidth", getPageWidth) &&
-        Resolve(m, "FPDF_GetPageHeight", getPageHeight) && Resolve(m, "FPDFPageObj_GetType", getObjectType) &&
-        Resolve(m, "FPDFBitmap_Create", bitmapCreate) && Resolve(m, "FPDFBitmap_Destroy", bitmapDestroy) &&
-        Resolve(m, "FPDFBitmap_FillRect", bitmapFillRect) && Resolve(m, "FPDFBitmap_GetBuffer", bitmapGetBuffer) &&
-        Resolve(m, "FPDFBitmap_GetStride", bitmapGetStride) &&
-        Resolve(m, "FPDF_RenderPageBitmap", renderPageBitmap) && Resolve(m, "FPDF_DeviceToPage", deviceToPage);
-    if (!all)
+    // A configured path must name the library file itself; only an unset
+    // or empty variable means the library beside the program.
+    const std::string path = platform::PdfiumLibraryPath(platform::PdfiumPathRule::ConfiguredFileOnly);
+    const LoadResult loaded = Load(
+        path, {"FPDF_InitLibrary", "FPDF_DestroyLibrary", "FPDF_LoadMemDocument64", "FPDF_CloseDocument",
+               "FPDF_GetPageCount", "FPDF_CreateNewDocument", "FPDF_ImportPages", "FPDF_ImportNPagesToOne",
+               "FPDF_SaveAsCopy", "FPDF_LoadPage", "FPDF_ClosePage", "FPDFPage_GetRotation",
+               "FPDFPage_SetRotation", "FPDFPage_GetAnnotCount", "FPDFPage_CountObjects", "FPDFPage_GetObject",
+               "FPDFPageObj_GetBounds", "FPDFPage_GetMediaBox", "FPDFPage_GetCropBox", "FPDFPage_SetMediaBox",
+               "FPDFPage_SetCropBox", "FPDF_GetPageWidth", "FPDF_GetPageHeight", "FPDFPageObj_GetType",
+               "FPDFBitmap_Create", "FPDFBitmap_Destroy", "FPDFBitmap_FillRect", "FPDFBitmap_GetBuffer",
+               "FPDFBitmap_GetStride", "FPDF_RenderPageBitmap", "FPDF_DeviceToPage"});
+    if (loaded != LoadResult::Loaded)
         return kMissing;
     initLibrary();
     m_initialised = true;
@@ -74,6 +43,6 @@ void PdfiumBinding::Release()
         destroyLibrary();
         m_initialised = false;
     }
-    // The module itself stays mapped: the library keeps its state for the
-    // next binding of this process.
+    // The library itself stays mapped: it keeps its state for the next
+    // binding of this process.
 }

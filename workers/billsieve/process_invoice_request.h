@@ -8,5 +8,6 @@ struct InvoiceRequestOutcome {
 };
 
 // The process frame of the invoice PDF worker for the request bytes read
-// from standard input (at most one byte past the limit).
-InvoiceRequestOutcome ProcessInvoiceRequest(const QByteArray &request);
+// from standard input (at most one byte past the limit); readFailed marks
+// an input that reported a read error, which is no readable request.
+InvoiceRequestOutcome ProcessInvoiceRequest(const QByteArray &request, bool readFailed = false);

@@ -9,5 +9,6 @@ struct TextRequestOutcome {
     bool tooLong = false; // the request was over the size limit
 };
 
-// One request of the PDF text worker, from its raw bytes to its answer.
-TextRequestOutcome HandleTextRequest(const QByteArray &request, PdfiumLibrary &library);
+// One request of the PDF text worker, from its raw bytes to its answer;
+// readFailed marks bytes cut short by a read error (no readable request).
+TextRequestOutcome HandleTextRequest(const QByteArray &request, PdfiumLibrary &library, bool readFailed = false);

@@ -8,6 +8,7 @@
 #include "workers/sheetlynx/compound_file.h"
 #include "workers/sheetlynx/number_formats.h"
 #include "workers/sheetlynx/text_utf.h"
+#include "workers/sheetlynx/workbook_limits.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@
 namespace sheetlynx {
 namespace {
 
-constexpr uint64_t kMaxFileBytes = 52428800;
+constexpr uint64_t kMaxFileBytes = limits::kMaxWorkbookBytes;
 
 struct Record
 {

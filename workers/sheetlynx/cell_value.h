@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workers/sheetlynx/workbook_limits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ struct CellValue
 
 // More cells than this in one sheet fail the workbook's cell limit anyway,
 // so readers stop collecting there and memory stays bounded.
-constexpr size_t kMaxHeldCells = 500001;
+constexpr size_t kMaxHeldCells = limits::kMaxWorkbookCells + 1;
 
 // One held cell at a 0-based position.
 struct SheetCell

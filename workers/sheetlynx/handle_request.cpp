@@ -1,10 +1,13 @@
 #include "workers/sheetlynx/handle_request.h"
 
+#include "workers/frame/answer_output.h"
+#include "workers/frame/request_input.h"
 #include "workers/sheetlynx/answer.h"
 #include "workers/sheetlynx/prevalidate.h"
 #include "workers/sheetlynx/read_workbook.h"
 #include "workers/sheetlynx/request.h"
 #include "workers/sheetlynx/text_utf.h"
+#include "workers/sheetlynx/workbook_limits.h"
 #include "workers/sheetlynx/worksheet_cells.h"
 
 #include <sys/stat.h>
@@ -14,13 +17,12 @@
 namespace sheetlynx {
 namespace {
 
-constexpr size_t kMaxRequestBytes = 1048576;
-constexpr size_t kMaxRequestIdBytes = 128;
-constexpr long long kMaxWorkbookBytes = 52428800;
+constexpr size_t kMaxRequestIdBytes = limits::kMaxRequestIdBytes;
+constexpr long long kMaxWorkbookBytes = limits::kMaxWorkbookBytes;
 
 int Answer(std::FILE *output, const std::string &requestId, const ParseFailure &failure)
 {
-    return WriteAnswer(output, requestId, nullptr, &failure) ? 0 : 2;
+    return WriteAnswer(output, requestId, nullptr, &failure) ? 0 : workerframe::kExitAnswerNotWritten;
 }
 
 // Checks of the file that need only its metadata, in their fixed order.
@@ -45,7 +47,7 @@ Failure CheckFile(const std::string &path)
 
 int HandleRequestBytes(std::string_view bytes, bool readFailed, std::FILE *output)
 {
-    if (readFailed || bytes.size() > kMaxRequestBytes || !IsValidUtf8(bytes))
+    if (readFailed || bytes.size() > workerframe::kMaxRequestBytes || !IsValidUtf8(bytes))
         return Answer(output, std::string(), {"INVALID_REQUEST", "解析请求过大或无法读取"});
     const std::optional<ParseRequest> request = ParseRequestText(TrimRequestText(bytes));
     if (!request)
@@ -65,26 +67,13 @@ int HandleRequestBytes(std::string_view bytes, bool readFailed, std::FILE *outpu
     if (auto *failure = std::get_if<ParseFailure>(&result))
         return Answer(output, requestId, *failure);
     const ParsedWorkbook &workbook = std::get<ParsedWorkbook>(result);
-    return WriteAnswer(output, requestId, &workbook, nullptr) ? 0 : 2;
+    return WriteAnswer(output, requestId, &workbook, nullptr) ? 0 : workerframe::kExitAnswerNotWritten;
 }
 
 int handle_request(std::FILE *input, std::FILE *output)
 {
-    std::string bytes;
-    bytes.reserve(64 * 1024);
-    char buffer[64 * 1024];
-    bool readFailed = false;
-    // One byte past the limit is enough to tell an oversized request.
-    while (bytes.size() <= kMaxRequestBytes) {
-        const size_t want = std::min(sizeof buffer, kMaxRequestBytes + 1 - bytes.size());
-        const size_t got = std::fread(buffer, 1, want, input);
-        bytes.append(buffer, got);
-        if (got < want) {
-            readFailed = std::ferror(input) != 0;
-            break;
-        }
-    }
-    return HandleRequestBytes(bytes, readFailed, output);
+    const workerframe::RequestBytes request = workerframe::ReadRequest(input);
+    return HandleRequestBytes(request.bytes, request.failed, output);
 }
 
 } // namespace sheetlynx

@@ -1,11 +1,10 @@
+#include "workers/frame/answer_output.h"
 #include "workers/sheetlynx/handle_request.h"
 
-#include <csignal>
 #include <cstdio>
 
 int main()
 {
-    // A closed output must end the run with exit code 2, not a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    workerframe::IgnoreBrokenPipe();
     return sheetlynx::handle_request(stdin, stdout);
 }

@@ -2,6 +2,7 @@
 
 #include "workers/sheetlynx/ooxml_package.h"
 #include "workers/sheetlynx/text_utf.h"
+#include "workers/sheetlynx/workbook_limits.h"
 #include "workers/sheetlynx/worksheet_cells.h"
 #include "workers/sheetlynx/xml_scan.h"
 #include "workers/sheetlynx/zip_package.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr size_t kMaxEntries = 4096;
 constexpr uint64_t kMaxTotalDeclared = 268435456;
 constexpr uint64_t kMaxScannedEntry = 67108864;
-constexpr int kMaxWorksheets = 64;
-constexpr uint64_t kMaxCollectedCells = 500001;
+constexpr int kMaxWorksheets = limits::kMaxSheets;
+constexpr uint64_t kMaxCollectedCells = limits::kMaxWorkbookCells + 1;
 
 const unsigned char kCompoundSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 

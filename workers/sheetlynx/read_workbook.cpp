@@ -2,6 +2,7 @@
 
 #include "workers/sheetlynx/serial_date.h"
 #include "workers/sheetlynx/text_utf.h"
+#include "workers/sheetlynx/workbook_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,13 @@
 namespace sheetlynx {
 namespace {
 
-constexpr size_t kMaxSheets = 64;
-constexpr uint64_t kMaxWorkbookCells = 500000;
-constexpr size_t kMaxTextBytes = 262144;
-constexpr uint64_t kMaxLastRow = 200000;
-constexpr uint64_t kMaxLastColumn = 512;
-constexpr uint64_t kMaxArea = 2000000;
-constexpr size_t kMaxFormulas = 500000;
+constexpr size_t kMaxSheets = limits::kMaxSheets;
+constexpr uint64_t kMaxWorkbookCells = limits::kMaxWorkbookCells;
+constexpr size_t kMaxTextBytes = limits::kMaxTextBytes;
+constexpr uint64_t kMaxLastRow = limits::kMaxLastRow;
+constexpr uint64_t kMaxLastColumn = limits::kMaxLastColumn;
+constexpr uint64_t kMaxArea = limits::kMaxSheetArea;
+constexpr size_t kMaxFormulas = limits::kMaxFormulas;
 constexpr uint32_t kMaxPayslipLastRowIndex = 1000;
 constexpr uint32_t kMaxPayslipLastColumnIndex = 199;
 

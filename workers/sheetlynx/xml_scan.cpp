@@ -1,5 +1,7 @@
 #include "workers/sheetlynx/xml_scan.h"
 
+#include "workers/sheetlynx/workbook_limits.h"
+
 #include <expat.h>
 
 #include <algorithm>
@@ -10,11 +12,11 @@
 namespace sheetlynx {
 namespace {
 
-constexpr uint32_t kMaxRow = 200000;
-constexpr uint32_t kMaxColumn = 512;
-constexpr uint64_t kMaxCells = 500000;
-constexpr uint64_t kMaxArea = 2000000;
-constexpr uint64_t kMaxSharedStrings = 500000;
+constexpr uint32_t kMaxRow = limits::kMaxLastRow;
+constexpr uint32_t kMaxColumn = limits::kMaxLastColumn;
+constexpr uint64_t kMaxCells = limits::kMaxSheetCells;
+constexpr uint64_t kMaxArea = limits::kMaxSheetArea;
+constexpr uint64_t kMaxSharedStrings = limits::kMaxSharedStrings;
 
 const char kRangeMessage[] = "工作表行列范围超过财务报表解析上限";
 
