@@ -2,6 +2,7 @@
 
 #include "textengine/asset_texts/financial_asset_item_names.h"
 #include "textengine/phrases/narrative_phrases.h"
+#include "vavorari/statement/financial_statement_set.h"
 
 QString FinancialTexts::AssetItemTextByName(const FinancialStatementSet &statements,
                                             const StatementItem &item, IndustryIndex industry) const

@@ -7,6 +7,38 @@
 
 namespace ItemTextSupport {
 
+QString Filled(const char *templ, const QString &first, const QString &second,
+               const QString &third)
+{
+    QString text = QString::fromUtf8(templ);
+    text.replace(QStringLiteral("{1}"), first);
+    text.replace(QStringLiteral("{2}"), second);
+    text.replace(QStringLiteral("{3}"), third);
+    return text;
+}
+
+QStringList FilledPool(std::initializer_list<const char *> templates, const QString &first,
+                       const QString &second, const QString &third)
+{
+    QStringList pool;
+    for (const char *templ : templates)
+        pool.append(Filled(templ, first, second, third));
+    return pool;
+}
+
+QStringList FigurePairs(std::initializer_list<const char *> withoutFigure,
+                        std::initializer_list<const char *> withFigure, const QString &figure)
+{
+    QStringList pool;
+    auto plain = withoutFigure.begin();
+    auto figured = withFigure.begin();
+    for (; plain != withoutFigure.end() && figured != withFigure.end(); ++plain, ++figured) {
+        pool.append(QString::fromUtf8(*plain));
+        pool.append(Filled(*figured, figure));
+    }
+    return pool;
+}
+
 int PickPosition(int count)
 {
     const int index = FinancialTexts::PickIndex(static_cast<quint32>(count - 1));

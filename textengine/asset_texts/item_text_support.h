@@ -30,6 +30,18 @@ inline QString Pick(const QStringList &pool)
     return PickPhrasing<FinancialTexts>(pool);
 }
 
+// The template with "{1}", "{2}" and "{3}" replaced by the pieces, and a
+// pool of such templates filled alike.
+QString Filled(const char *templ, const QString &first, const QString &second = QString(),
+               const QString &third = QString());
+QStringList FilledPool(std::initializer_list<const char *> templates, const QString &first,
+                       const QString &second = QString(), const QString &third = QString());
+
+// Phrasings in pairs: each plain text followed by its twin, a template whose
+// "{1}" takes the figure.
+QStringList FigurePairs(std::initializer_list<const char *> withoutFigure,
+                        std::initializer_list<const char *> withFigure, const QString &figure);
+
 // Draws one of count cases (count > 0) and returns its position.
 int PickPosition(int count);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct FinancialStatementSet;
+struct StatementItem;
 
 // A strength (0 to 18) or weakness (19 to 82) rule of the financial rules.
 using FinancialRuleId = int;
@@ -125,6 +126,29 @@ public:
                                    IndustryIndex industry) const;
 
     // Asset item texts
+    // The commentary on one asset line of the balance sheet, plain text
+    // without a final full stop: the item's own generator by its name, else
+    // the generic increase or decrease comment; empty for such an item that
+    // did not change. Each generator takes the same arguments and reads the
+    // item's own opening and closing values.
+    QString AssetItemTextByName(const FinancialStatementSet &statements, const StatementItem &item,
+                                IndustryIndex industry) const;
+    QString AssetItemTextCash(const FinancialStatementSet &statements, const StatementItem &item,
+                              IndustryIndex industry) const;
+    QString AssetItemTextFinancialAssets(const FinancialStatementSet &statements, const StatementItem &item,
+                                         IndustryIndex industry) const;
+    QString AssetItemTextAccountsReceivable(const FinancialStatementSet &statements, const StatementItem &item,
+                                            IndustryIndex industry) const;
+    QString AssetItemTextInventory(const FinancialStatementSet &statements, const StatementItem &item,
+                                   IndustryIndex industry) const;
+    QString AssetItemTextOtherReceivables(const FinancialStatementSet &statements, const StatementItem &item,
+                                          IndustryIndex industry) const;
+    QString AssetItemTextFixedAssets(const FinancialStatementSet &statements, const StatementItem &item,
+                                     IndustryIndex industry) const;
+    QString AssetItemTextIntangibles(const FinancialStatementSet &statements, const StatementItem &item,
+                                     IndustryIndex industry) const;
+    QString AssetItemTextLongTermPrepaid(const FinancialStatementSet &statements, const StatementItem &item,
+                                         IndustryIndex industry) const;
 
     // Liability and equity texts
 
