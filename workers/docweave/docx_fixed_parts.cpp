@@ -105,7 +105,7 @@ QString Numbering()
             QStringList parts;
             for (int k = 4; k <= i + 1; ++k)
                 parts.append(QLatin1Char('%') + QString::number(k));
-            text = QLatin1String("（") + parts.join(QLatin1Char('.')) + QLatin1String("）");
+            text = QStringLiteral("（") + parts.join(QLatin1Char('.')) + QStringLiteral("）");
         }
         xml += QStringLiteral("<w:lvl w:ilvl=\"%1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"%2\"/>"
                               "<w:pStyle w:val=\"Heading%3\"/><w:suff w:val=\"space\"/><w:lvlText w:val=\"%4\"/>"

@@ -218,14 +218,10 @@ bool DocxZipWriter::VerifyDocxPackage(QIODevice *device, QByteArray *sha256) con
 {
     if (m_centralDirectory.isEmpty() || !device->seek(0))
         return false;
-    QVector<QZipReader::FileInfo> listed;
-    {
-        QZipReader reader(device);   // reads the central directory, does not own the device
-        listed = reader.fileInfoList();
-        if (reader.status() != QZipReader::NoError)
-            return false;
-    }
-    if (listed.size() != m_entries.size())
+    // The reader closes the device when it ends, so it lives as long as the check.
+    QZipReader reader(device);
+    const QVector<QZipReader::FileInfo> listed = reader.fileInfoList();
+    if (reader.status() != QZipReader::NoError || listed.size() != m_entries.size())
         return false;
     std::unique_ptr<QCryptographicHash> hash;
     if (sha256 != nullptr)

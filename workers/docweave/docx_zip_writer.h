@@ -41,7 +41,8 @@ public:
     // Reads the finished archive back through a second, read-only device:
     // Qt's ZIP reader must list the same entries with the same names, sizes
     // and CRCs, and each entry's stored bytes must still have their CRC. With
-    // sha256 it also gives the SHA-256 of the whole file.
+    // sha256 it also gives the SHA-256 of the whole file. The device is
+    // closed afterwards (Qt's reader closes what it read).
     bool VerifyDocxPackage(QIODevice *device, QByteArray *sha256 = nullptr) const;
 
     static QByteArray LocalHeader(const Entry &entry);

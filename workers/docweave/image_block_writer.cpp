@@ -113,7 +113,7 @@ bool WriteImageBlock(DocxWriteContext *context, const QJsonObject &block, bool n
     const QString extent = QStringLiteral("cx=\"%1\" cy=\"%2\"").arg(cx).arg(cy);
     const QString drawing = QLatin1String("<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
                                           "<wp:extent ")
-        + extent + QLatin1String("/><wp:docPr id=\"") + QString::number(n) + QLatin1String("\" name=\"图形")
+        + extent + QLatin1String("/><wp:docPr id=\"") + QString::number(n) + QStringLiteral("\" name=\"图形")
         + QString::number(n) + QLatin1String("\" descr=\"") + DocxXml::Escape(alt)
         + QLatin1String("\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
                         "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"

@@ -214,7 +214,7 @@ QVector<int> WeightedColumnWidths(const QJsonArray &rows, int columns, int total
         return QVector<int>{total};
     bool invoice = false;
     for (const QJsonValue &value : rows.at(0).toArray()) {
-        if (CellText(value.toObject()) == QLatin1String("发票号码"))
+        if (CellText(value.toObject()) == QStringLiteral("发票号码"))
             invoice = true;
     }
     const int headerRows = DetectHeaderRowCount(rows);
