@@ -286,7 +286,8 @@ QString CoverageText(double currentLiabilities, bool yuan)
     QStringList coverage;
     for (const auto &part : kParts)
         coverage.append(QString::fromUtf8(part[0]) + bracket + QString::fromUtf8(part[1]));
-    return Pick(coverage) + Pick(Phrases({
+    const QString lead = Pick(coverage);  // drawn before the shortfall phrasing
+    return lead + Pick(Phrases({
         "说明企业短期偿债能力严重不足，面临较大的流动性风险和债务违约压力",
         "表明企业短期偿债能力明显不足，存在较大的流动性风险",
         "反映企业即时偿债能力薄弱，面临债务违约压力",
