@@ -1,0 +1,188 @@
+#include "vavorari/import/statement_page_layout.h"
+
+#include <QtTest>
+
+namespace {
+
+TextBox Box(const QString &text, double left, double bottom, double right, double top)
+{
+    TextBox box;
+    box.text = text;
+    box.left = left;
+    box.bottom = bottom;
+    box.right = right;
+    box.top = top;
+    return box;
+}
+
+// A two-sided balance sheet header on the line 700..710 and one data line.
+QList<TextBox> TwoSidedPage()
+{
+    return {
+        Box("编制单位：甲乙有限公司", 20, 740, 140, 750),
+        Box("资产", 20, 700, 40, 710),
+        Box("行次", 100, 700, 115, 710),
+        Box("期末余额", 140, 700, 180, 710),
+        Box("年初余额", 200, 700, 240, 710),
+        Box("负债和所有者权益", 280, 700, 360, 710),
+        Box("行次", 380, 700, 395, 710),
+        Box("期末余额", 420, 700, 460, 710),
+        Box("年初余额", 480, 700, 520, 710),
+        Box("货币资金", 20, 680, 60, 690),
+        Box("1", 105, 680, 110, 690),
+        Box("1,000.00", 150, 680, 180, 690),
+        Box("800.00", 215, 680, 240, 690),
+        Box("短期借款", 280, 680, 320, 690),
+        Box("31", 385, 680, 392, 690),
+        Box("500.00", 430, 680, 460, 690),
+        Box("400.00", 490, 680, 520, 690),
+    };
+}
+
+int RowOf(const WorkbookSheet &sheet, const QString &text)
+{
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c) {
+            if (sheet.CellText(r, c) == text)
+                return r;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class StatementPageLayoutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void TwoSidedBalanceSheet();
+    void SplitPeriodHeadersAndFragments();
+    void FragmentsGoToTheirColumnBuckets();
+    void OnePeriodColumnIsNoHeader();
+    void LineNumberHeaderOnTwoLines();
+    void WrappedLabelJoinsItsAmountRow();
+    void ItemNumberRunStaysInTheLabel();
+};
+
+void StatementPageLayoutTest::TwoSidedBalanceSheet()
+{
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage());
+    QCOMPARE(sheet.Name(), QStringLiteral("资产负债表-PDF-1"));
+    QVERIFY(sheet.LastColumn() >= 8);  // at least the generic layout's column count
+    const int header = RowOf(sheet, QStringLiteral("资产"));
+    QCOMPARE(header, 1);
+    const QStringList heads = {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"};
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(sheet.CellText(header, c), heads.at(c));
+    QCOMPARE(RowOf(sheet, QStringLiteral("编制单位：甲乙有限公司")), 0);  // copied from the generic layout
+    const int data = header + 1;
+    QCOMPARE(sheet.CellText(data, 0), QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellType(data, 1), 2);
+    QCOMPARE(sheet.CellNumber(data, 1), 1.0);
+    QCOMPARE(sheet.CellNumber(data, 2), 1000.0);
+    QCOMPARE(sheet.CellNumber(data, 3), 800.0);
+    QCOMPARE(sheet.CellText(data, 4), QStringLiteral("短期借款"));
+    QCOMPARE(sheet.CellNumber(data, 5), 31.0);
+    QCOMPARE(sheet.CellNumber(data, 6), 500.0);
+    QCOMPARE(sheet.CellNumber(data, 7), 400.0);
+}
+
+void StatementPageLayoutTest::SplitPeriodHeadersAndFragments()
+{
+    // 期末 and 年初 above the header line, 余额 under each below it.
+    const QList<TextBox> page = {
+        Box("项目", 20, 700, 40, 710),
+        Box("期末", 150, 710, 170, 720), Box("余额", 150, 690, 170, 700),
+        Box("年初", 210, 710, 230, 720), Box("余额", 210, 690, 230, 700),
+        Box("营业收入", 20, 660, 60, 670),
+        Box("1", 150, 660, 154, 670), Box(",", 154.5, 660, 156, 670), Box("234", 156.5, 660, 168, 670),
+        Box(".", 168.5, 660, 170, 670), Box("56", 170.5, 660, 178, 670),
+        Box("99.00", 210, 660, 235, 670),
+    };
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page);
+    const int header = RowOf(sheet, QStringLiteral("项目"));
+    QVERIFY(header >= 0);
+    QCOMPARE(sheet.CellText(header, 1), QStringLiteral("期末余额"));
+    QCOMPARE(sheet.CellText(header, 2), QStringLiteral("年初余额"));
+    QCOMPARE(RowOf(sheet, QStringLiteral("余额")), -1);
+    const int data = RowOf(sheet, QStringLiteral("营业收入"));
+    QCOMPARE(sheet.CellNumber(data, 1), 1234.56);
+    QCOMPARE(sheet.CellNumber(data, 2), 99.0);
+
+    // One pair alone is not joined, and the page has no header.
+    QList<TextBox> single = page;
+    single.removeAt(4);
+    single.removeAt(3);
+    const WorkbookSheet generic = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), single);
+    QCOMPARE(RowOf(generic, QStringLiteral("期末余额")), -1);
+}
+
+void StatementPageLayoutTest::FragmentsGoToTheirColumnBuckets()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(11);
+    page << Box("1", 160, 680, 163, 690) << Box(",", 163.5, 680, 165, 690) << Box("000", 165.5, 680, 175, 690)
+         << Box(".", 175.5, 680, 177, 690) << Box("00", 177.5, 680, 180, 690);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellType(data, 2), 2);
+    QCOMPARE(sheet.CellNumber(data, 2), 1000.0);
+}
+
+void StatementPageLayoutTest::OnePeriodColumnIsNoHeader()
+{
+    const QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("本期金额", 150, 700, 190, 710),
+                                 Box("营业收入", 20, 680, 60, 690), Box("1,000", 160, 680, 190, 690)};
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    QCOMPARE(sheet.Name(), QStringLiteral("PDF第1页"));
+    QCOMPARE(sheet.LastRow(), 2);
+    QCOMPARE(sheet.CellText(0, 0), QStringLiteral("项目"));
+    QCOMPARE(sheet.CellText(0, 2), QStringLiteral("本期金额"));  // generic clusters: 40 | 60 | 175 and 190
+    QCOMPARE(sheet.CellNumber(1, 2), 1000.0);
+}
+
+void StatementPageLayoutTest::LineNumberHeaderOnTwoLines()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(6);
+    page.removeAt(2);
+    page << Box("行", 100, 705, 108, 713) << Box("次", 100, 697, 108, 705);
+    page << Box("行", 380, 705, 388, 713) << Box("次", 380, 697, 388, 705);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    const int header = RowOf(sheet, QStringLiteral("资产"));
+    QCOMPARE(sheet.CellText(header, 1), QStringLiteral("行次"));
+    QCOMPARE(sheet.CellText(header, 5), QStringLiteral("行次"));
+    QCOMPARE(RowOf(sheet, QStringLiteral("行")), -1);
+    QCOMPARE(RowOf(sheet, QStringLiteral("次")), -1);
+    QCOMPARE(sheet.CellNumber(header + 1, 2), 1000.0);
+}
+
+void StatementPageLayoutTest::WrappedLabelJoinsItsAmountRow()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("一年内到期的非流动", 20, 660, 100, 670) << Box("资产", 20, 649, 40, 659)
+         << Box("7.00", 160, 655, 180, 665);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    const int row = RowOf(sheet, QStringLiteral("一年内到期的非流动资产"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellNumber(row, 2), 7.0);
+    QCOMPARE(sheet.LastRow(), 6);  // the emptied rows stay as empty rows at the end
+    QCOMPARE(sheet.CellType(sheet.LastRow() - 1, 0), 0);
+}
+
+void StatementPageLayoutTest::ItemNumberRunStaysInTheLabel()
+{
+    QList<TextBox> page = TwoSidedPage();
+    TextBox segment = Box("1.货币资金", 20, 660, 70, 670);
+    segment.parts << Box("1.", 20, 660, 28, 670) << Box("货币资金", 30, 660, 70, 670);
+    page << segment << Box("2,000.00", 150, 660, 180, 670);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    const int row = RowOf(sheet, QStringLiteral("1.货币资金"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellType(row, 0), 1);
+    QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
+}
+
+QTEST_GUILESS_MAIN(StatementPageLayoutTest)
+#include "statement_page_layout_test.moc"

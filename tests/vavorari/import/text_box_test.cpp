@@ -1,0 +1,202 @@
+#include "vavorari/import/text_box_rows.h"
+
+#include <QtTest>
+
+namespace {
+
+TextBox Box(const QString &text, double left, double bottom, double right, double top)
+{
+    TextBox box;
+    box.text = text;
+    box.left = left;
+    box.bottom = bottom;
+    box.right = right;
+    box.top = top;
+    return box;
+}
+
+} // namespace
+
+class TextBoxTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void Amounts_data();
+    void Amounts();
+    void Numeric_data();
+    void Numeric();
+    void Headers();
+    void SheetNames();
+    void RowTolerance_data();
+    void RowTolerance();
+    void MergesNumericFragments_data();
+    void MergesNumericFragments();
+    void FragmentsOfOneAmount();
+    void GenericClusters();
+    void TooManyClusters();
+};
+
+void TextBoxTest::Amounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("number");
+    QTest::newRow("separators") << "1,234.50" << true << 1234.5;
+    QTest::newRow("full-width brackets") << "（1,234.50）" << true << -1234.5;
+    QTest::newRow("brackets with a space") << "(1, 234.50)" << true << -1234.5;
+    QTest::newRow("bracketed minus") << "(-5)" << true << -5.0;
+    QTest::newRow("dash") << "-" << false << 0.0;
+    QTest::newRow("em dash") << "—" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("trailing point") << "12." << false << 0.0;
+    QTest::newRow("exponent") << "1e5" << false << 0.0;
+    QTest::newRow("leading point") << ".5" << true << 0.5;
+    QTest::newRow("plus") << "+7" << true << 7.0;
+    QTest::newRow("full-width digits") << "１２３" << false << 0.0;
+    QTest::newRow("full-width comma") << "1，234" << true << 1234.0;
+}
+
+void TextBoxTest::Amounts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, number);
+    double read = 0.0;
+    QCOMPARE(ParseTextAmount(text, &read), accepted);
+    if (accepted)
+        QCOMPARE(read, number);
+}
+
+void TextBoxTest::Numeric_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("1.") << "1." << true;
+    QTest::newRow("(3)") << "(3)" << true;
+    QTest::newRow("1,234") << "1,234" << true;
+    QTest::newRow("-") << "-" << true;
+    QTest::newRow("em dash") << "—" << false;
+    QTest::newRow("percent") << "1%" << false;
+    QTest::newRow("yuan") << "100元" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("spaces") << "   " << false;
+}
+
+void TextBoxTest::Numeric()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QCOMPARE(LooksNumeric(text), numeric);
+}
+
+void TextBoxTest::Headers()
+{
+    QVERIFY(IsPeriodHeader(QStringLiteral("期末余额")));
+    QVERIFY(IsPeriodHeader(QStringLiteral("本年累计金额")));
+    QVERIFY(IsPeriodHeader(QStringLiteral("上期发生额")));
+    QVERIFY(!IsPeriodHeader(QStringLiteral("期末数")));
+    QVERIFY(!IsPeriodHeader(QStringLiteral("余额")));
+    QVERIFY(IsPeriodHeader(RemoveWhitespace(QStringLiteral("期末 余额"))));
+    QVERIFY(IsLabelHeader(QStringLiteral("负债和所有者权益（或股东权益）")));
+    QVERIFY(!IsLabelHeader(QStringLiteral("资 产")));
+    QVERIFY(IsLabelHeader(RemoveWhitespace(QStringLiteral("资 产"))));
+    QVERIFY(!IsLabelHeader(QStringLiteral("资产总计")));
+    QCOMPARE(ColumnAnchor(Box("1,000", 10, 0, 30, 10)), 20.0);
+    QCOMPARE(ColumnAnchor(Box("货币资金", 10, 0, 30, 10)), 30.0);
+}
+
+void TextBoxTest::SheetNames()
+{
+    QCOMPARE(PdfSheetName(QStringLiteral("利润表 现金流量表"), 3), QStringLiteral("利润表-PDF-3"));
+    QCOMPARE(PdfSheetName(QStringLiteral("资产负债表 利润表"), 1), QStringLiteral("资产负债表-PDF-1"));
+    QCOMPARE(PdfSheetName(QStringLiteral("损益表"), 12), QStringLiteral("利润表-PDF-12"));
+    QCOMPARE(PdfSheetName(QStringLiteral("现金流量表"), 2), QStringLiteral("现金流量表-PDF-2"));
+    QCOMPARE(PdfSheetName(QStringLiteral("说明"), 7), QStringLiteral("PDF第7页"));
+}
+
+void TextBoxTest::RowTolerance_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("height 10, 2 apart") << 10.0 << 2.0 << 1;
+    QTest::newRow("height 2, 2 apart") << 2.0 << 2.0 << 1;
+    QTest::newRow("height 2, 3 apart") << 2.0 << 3.0 << 2;
+    QTest::newRow("height 10, 4.5 apart") << 10.0 << 4.5 << 1;
+    QTest::newRow("height 10, 4.6 apart") << 10.0 << 4.6 << 2;
+}
+
+void TextBoxTest::RowTolerance()
+{
+    QFETCH(double, height);
+    QFETCH(double, offset);
+    QFETCH(int, rows);
+    const QList<TextRow> grouped =
+        GroupTextBoxRows({Box("甲", 0, 100, 10, 100 + height), Box("乙", 20, 100 - offset, 30, 100 - offset + height)},
+                         false);
+    QCOMPARE(grouped.size(), rows);
+}
+
+void TextBoxTest::MergesNumericFragments_data()
+{
+    QTest::addColumn<double>("secondLeft");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("gap 2") << 112.0 << 1;
+    QTest::newRow("gap 20") << 130.0 << 2;
+    QTest::newRow("gap -1") << 109.0 << 1;
+    QTest::newRow("gap -2") << 108.0 << 2;
+}
+
+void TextBoxTest::MergesNumericFragments()
+{
+    QFETCH(double, secondLeft);
+    QFETCH(int, boxes);
+    const QList<TextRow> rows =
+        GroupTextBoxRows({Box("12", 100, 0, 110, 10), Box("3,456", secondLeft, 0, secondLeft + 20, 10)}, true);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().boxes.size(), boxes);
+    if (boxes == 1) {
+        QCOMPARE(rows.first().boxes.first().text, QStringLiteral("123,456"));
+        QCOMPARE(rows.first().boxes.first().right, secondLeft + 20);
+    }
+}
+
+void TextBoxTest::FragmentsOfOneAmount()
+{
+    const QList<TextRow> rows = GroupTextBoxRows(
+        {Box("1", 100, 0, 104, 10), Box(",", 104.5, 0, 106, 10), Box("234", 106.5, 0, 118, 10),
+         Box(".", 118.5, 0, 120, 10), Box("56", 120.5, 0, 128, 10), Box("货币资金", 10, 0, 50, 10)},
+        true);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().boxes.size(), 2);
+    QCOMPARE(rows.first().boxes.at(1).text, QStringLiteral("1,234.56"));
+}
+
+void TextBoxTest::GenericClusters()
+{
+    // Anchors 100 (text right edge), 110 and 125 (amount centres).
+    const WorkbookSheet sheet = GenericPdfLayout(
+        {Box("货币资金", 60, 100, 100, 110), Box("1,000", 100, 80, 120, 90), Box("2,000", 115, 60, 135, 70)},
+        QStringLiteral("资产负债表"), 4);
+    QCOMPARE(sheet.Name(), QStringLiteral("资产负债表-PDF-4"));
+    QCOMPARE(sheet.LastRow(), 3);
+    QCOMPARE(sheet.LastColumn(), 2);
+    QCOMPARE(sheet.CellText(0, 0), QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(1, 0), 1000.0);
+    QCOMPARE(sheet.CellNumber(2, 1), 2000.0);
+}
+
+void TextBoxTest::TooManyClusters()
+{
+    QList<TextBox> boxes;
+    for (int i = 0; i < 513; ++i)
+        boxes << Box(QStringLiteral("字"), 20.0 * i, 0, 20.0 * i + 10, 10);
+    const WorkbookSheet sheet = GenericPdfLayout(boxes, QString(), 1);
+    QCOMPARE(sheet.LastRow(), 0);
+    QCOMPARE(sheet.Name(), QString());
+    boxes.removeLast();
+    QCOMPARE(GenericPdfLayout(boxes, QString(), 1).LastColumn(), 512);
+}
+
+QTEST_GUILESS_MAIN(TextBoxTest)
+#include "text_box_test.moc"

@@ -1,0 +1,260 @@
+#include "sheet_grid.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QMap>
+#include <QtTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// Hands out workbooks by path, as a reader would read them from files.
+class MemoryReader : public FinancialWorkbookReader
+{
+public:
+    QMap<QString, SpreadsheetWorkbook> files;
+
+    bool ReadWorkbook(const QString &path, SpreadsheetWorkbook *workbook, QString *errorText) override
+    {
+        if (!files.contains(path)) {
+            *errorText = QStringLiteral("找不到文件");
+            return false;
+        }
+        *workbook = files.value(path);
+        return true;
+    }
+};
+
+Rows BalanceRows(const QString &period, const QString &company = QStringLiteral("编制单位：甲乙有限公司"))
+{
+    return {
+        {"资产负债表", "", "", "", "", "", "会企01表"},
+        {company, "", period, "", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"流动资产：", "", "", "", "流动负债："},
+        {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#500", "#400"},
+        {"资产总计", "5", "#1000", "#800", "负债合计", "34", "#500", "#400"},
+        {"", "", "", "", "实收资本", "35", "#500", "#400"},
+    };
+}
+
+Rows IncomeRows(const QString &period, const QString &company = QStringLiteral("编制单位：甲乙有限公司"),
+                const QString &revenue = QStringLiteral("#1000"))
+{
+    return {
+        {"利润表", "", "", "会企02表"},
+        {company, period, "单位：元"},
+        {"项目", "行次", "本期金额", "上期金额"},
+        {"一、营业收入", "1", revenue, "#900"},
+        {"减：营业成本", "2", "#600", "#500"},
+        {"四、净利润", "3", "#300", "#280"},
+    };
+}
+
+SpreadsheetWorkbook Book(const QList<QPair<QString, Rows>> &sheets)
+{
+    SpreadsheetWorkbook workbook;
+    for (const auto &sheet : sheets)
+        workbook.AppendSheet(SheetFromRows(sheet.first, sheet.second));
+    return workbook;
+}
+
+SpreadsheetWorkbook BalanceBook(const QString &period) { return Book({{"资产负债表", BalanceRows(period)}}); }
+SpreadsheetWorkbook IncomeBook(const QString &period) { return Book({{"利润表", IncomeRows(period)}}); }
+
+using Files = QList<QPair<QString, SpreadsheetWorkbook>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Files)
+
+class StatementImportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_tree.UseOwnLocalAppData(); }
+    void OneFileWithBothStatements();
+    void PairsAcrossFiles();
+    void Problems_data();
+    void Problems();
+    void QuarterPage();
+    void CompanyDetection_data();
+    void CompanyDetection();
+
+private:
+    TestInstallTree m_tree;
+};
+
+void StatementImportTest::OneFileWithBothStatements()
+{
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", BalanceRows("2023年1月1日至2023年12月31日")},
+                                        {"利润表", IncomeRows("2023年1月1日至2023年12月31日")},
+                                        {"现金流量表", {{"现金流量表", "", ""}, {}, {}, {}, {}}}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().companyName, QStringLiteral("甲乙有限公司"));
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), 1000.0);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, 1000.0);
+
+    // The commonest annual pair: a year-end balance sheet and the year's statement.
+    for (const QString &annual : {QStringLiteral("2023年1月1日至2023年12月31日"), QStringLiteral("2023年度")}) {
+        reader.files.insert("b.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", IncomeRows(annual)}}));
+        QVERIFY2(ImportFinancialStatements({"b.xlsx"}, &sets, &error, &reader), qPrintable(error));
+        QCOMPARE(sets.size(), 1);
+    }
+    reader.files.insert("c.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", IncomeRows("2023年12月")}}));
+    QVERIFY2(ImportFinancialStatements({"c.xlsx"}, &sets, &error, &reader), qPrintable(error));
+}
+
+void StatementImportTest::PairsAcrossFiles()
+{
+    MemoryReader reader;
+    reader.files.insert("bs.xlsx", BalanceBook("2023年12月31日"));
+    reader.files.insert("is.xlsx", IncomeBook("2023年12月"));
+    reader.files.insert("annual.xlsx", IncomeBook("2023年1月1日至2023年12月31日"));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    for (const QStringList &order : {QStringList{"bs.xlsx", "is.xlsx"}, QStringList{"is.xlsx", "bs.xlsx"},
+                                     QStringList{"bs.xlsx", "annual.xlsx"}}) {
+        QVERIFY2(ImportFinancialStatements(order, &sets, &error, &reader), qPrintable(error));
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), 1000.0);
+        QCOMPARE(sets.first().figures.Line(IncomeLine::NetProfit).current, 300.0);
+        QCOMPARE(sets.first().reportDate, QDate(2023, 12, 31));
+    }
+}
+
+void StatementImportTest::Problems_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QString>("message");
+    const QString year = QStringLiteral("2023年1月1日至2023年12月31日");
+    QTest::newRow("no paths") << Files{} << "未解析到任何的财务报表数据";
+    QTest::newRow("reader fails") << Files{{"missing", SpreadsheetWorkbook()}} << "找不到文件";
+    QTest::newRow("no sheets") << Files{{"a.xlsx", SpreadsheetWorkbook()}} << StatementProblemMessage(3);
+    QTest::newRow("no statement") << Files{{"a.xlsx", Book({{"说明", {{"说明", "", ""}, {}, {}, {}, {}}}})}}
+                                  << StatementProblemMessage(3);
+    QTest::newRow("only a cash-flow sheet")
+        << Files{{"a.xlsx", Book({{"现金流量表", {{"现金流量表", "", ""}, {}, {}, {}, {}}}})}} << StatementProblemMessage(3);
+    Rows noItems = BalanceRows(year);
+    noItems.erase(noItems.begin() + 4, noItems.end());
+    noItems[3][0] = QStringLiteral("流动资产（1）");
+    noItems[3][4] = QStringLiteral("流动负债（2）");
+    noItems << QStringList();
+    QTest::newRow("balance sheet without items") << Files{{"a.xlsx", Book({{"资产负债表", noItems}})}}
+                                                 << StatementProblemMessage(9);
+    QTest::newRow("balance sheet extraction fails")
+        << Files{{"a.xlsx", Book({{"资产负债表", {{"资产负债表", "", ""}, {"货币资金", "", ""}, {}, {}, {}}}})}}
+        << StatementProblemMessage(5);
+    QTest::newRow("income amounts all zero")
+        << Files{{"a.xlsx", Book({{"利润表", {{"利润表", "", "", ""}, {"2023年度", "", "", ""}, {"项目", "行次", "本期金额", "上期金额"},
+                                              {"营业收入", "1", "#0", "#0"}, {"营业成本", "2", "#0", "#0"}}}})}}
+        << StatementProblemMessage(16);
+    QTest::newRow("two companies in one file")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"利润表", IncomeRows(year, "编制单位：丙丁有限公司")}})}}
+        << StatementProblemMessage(19);
+    QTest::newRow("two balance sheets in one file")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"资产负债表2", BalanceRows(year)}})}}
+        << StatementProblemMessage(4);
+    QTest::newRow("periods of one file differ")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
+        << "同一文件中的资产负债表与利润表报告期间不匹配：2023-01-01 至 2023-12-31；2023-01-01 至 2023-06-30";
+    QTest::newRow("period of one file incomplete")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年6月30日")}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
+        << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
+    QTest::newRow("one balance sheet") << Files{{"a.xlsx", BalanceBook("2023年12月31日")}} << StatementProblemMessage(1);
+    QTest::newRow("one income statement") << Files{{"a.xlsx", IncomeBook("2023年12月")}} << StatementProblemMessage(0);
+    QTest::newRow("two balance sheets") << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", BalanceBook("2022年12月31日")}}
+                                        << StatementProblemMessage(4);
+    QTest::newRow("several candidates")
+        << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", BalanceBook("2023年12月")}, {"c.xlsx", IncomeBook("2023年12月")}}
+        << "同一报告期间存在多份候选报表，无法唯一配对：报送日期 2023-12-01";
+    QTest::newRow("companies across files")
+        << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", Book({{"利润表", IncomeRows("2023年12月", "编制单位：丙丁有限公司")}})}}
+        << StatementProblemMessage(19);
+    QTest::newRow("income statement without a period")
+        << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", IncomeBook("")}}
+        << "利润表的报告期间缺失或不完整，无法与资产负债表配对";
+    QTest::newRow("balance sheet without a period")
+        << Files{{"a.xlsx", BalanceBook("")}, {"b.xlsx", IncomeBook("2023年12月")}}
+        << "资产负债表的报告期间缺失或不完整，无法与利润表配对";
+    QTest::newRow("periods across files differ")
+        << Files{{"a.xlsx", BalanceBook("2023年11月30日")}, {"b.xlsx", IncomeBook("2023年12月")}}
+        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-11-30；利润表 报送日期 2023-12-01";
+    QTest::newRow("periods across files incomplete")
+        << Files{{"a.xlsx", BalanceBook("2023年6月30日")}, {"b.xlsx", IncomeBook("2023年1月1日至2023年6月30日")}}
+        << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
+}
+
+void StatementImportTest::Problems()
+{
+    QFETCH(Files, files);
+    QFETCH(QString, message);
+    MemoryReader reader;
+    QStringList paths;
+    for (const auto &file : files) {
+        paths << file.first;
+        if (file.first != QLatin1String("missing"))
+            reader.files.insert(file.first, file.second);
+    }
+    QList<FinancialStatementSet> sets = {FinancialStatementSet()};
+    QString error = QStringLiteral("stale");
+    QVERIFY(!ImportFinancialStatements(paths, &sets, &error, &reader));
+    QCOMPARE(error, message);
+    QVERIFY(sets.isEmpty());
+}
+
+void StatementImportTest::QuarterPage()
+{
+    const Rows quarters = {
+        {"利润表"},
+        {"编制单位：甲乙有限公司", "2023年1月1日至2023年12月31日"},
+        {"项目", "第一季度", "第二季度", "第三季度", "第四季度", "本年累计"},
+        {"营业收入", "#250", "#250", "#250", "#250", "#1000"},
+        {"营业成本", "#150", "#150", "#150", "#150", "#600"},
+    };
+    MemoryReader reader;
+    reader.files.insert("q.pdf", Book({{"资产负债表-PDF-1", BalanceRows("2023年1月1日至2023年12月31日")},
+                                       {"利润表-PDF-2", quarters}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({"q.pdf"}, &sets, &error, &reader));
+    QCOMPARE(error, StatementProblemMessage(2));
+    reader.files["q.pdf"].AppendSheet(SheetFromRows("利润表-PDF-3", IncomeRows("2023年1月1日至2023年12月31日")));
+    QVERIFY2(ImportFinancialStatements({"q.pdf"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, 1000.0);
+    // In a spreadsheet the same page is an ordinary income statement.
+    reader.files.insert("q.xlsx", Book({{"利润表", quarters}}));
+    QVERIFY(!ImportFinancialStatements({"q.xlsx"}, &sets, &error, &reader));
+    QVERIFY(error != StatementProblemMessage(2));
+}
+
+void StatementImportTest::CompanyDetection_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("company");
+    QTest::newRow("label") << Rows{{"编制单位：甲乙有限公司"}, {"流动资产"}} << "甲乙有限公司";
+    QTest::newRow("label in the next cell") << Rows{{"编制单位：", "ABC有限公司", "单位：元"}} << "abc有限公司";
+    QTest::newRow("account set skipped") << Rows{{"账套名称：", "旧账套有限公司", "丙有限公司"}} << "丙有限公司";
+    QTest::newRow("form number cut") << Rows{{"编制单位：丁有限公司会企01表"}} << "丁有限公司";
+    QTest::newRow("unlabelled company") << Rows{{"戊（北京）有限公司"}, {"营业收入"}} << "戊北京有限公司";
+    QTest::newRow("unlabelled without 公司") << Rows{{"某某商行"}} << "";
+    QTest::newRow("masked") << Rows{{"编制单位：***"}} << "";
+    QTest::newRow("date only") << Rows{{"编制单位：", "2023年12月"}} << "";
+    QTest::newRow("after the table") << Rows{{"营业收入"}, {"编制单位：己有限公司"}} << "";
+}
+
+void StatementImportTest::CompanyDetection()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, company);
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), rows)), company);
+}
+
+QTEST_GUILESS_MAIN(StatementImportTest)
+#include "statement_import_test.moc"

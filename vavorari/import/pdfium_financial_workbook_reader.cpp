@@ -1,0 +1,258 @@
+#include "vavorari/import/pdfium_financial_workbook_reader.h"
+
+#include "platform/files/file_names.h"
+#include "platform/process/job_process.h"
+#include "reportcenter/job/word_render_job.h"
+#include "vavorari/import/statement_page_layout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kStartWaitMs = 3000;
+constexpr int kAnswerBudgetMs = 15000;
+constexpr int kPollMs = 100;
+constexpr int kKillWaitMs = 30000;
+constexpr qint64 kMaxAnswerBytes = 33554432;
+constexpr int kMaxPages = 200;
+constexpr qint64 kMaxPieces = 200000;
+
+QString WorkerProgramName()
+{
+    return QString::fromStdString(platform::ProgramFileName("pagegleam.exe"));
+}
+
+// The job ends with the read whichever way it leaves.
+class WorkerRun
+{
+public:
+    ~WorkerRun()
+    {
+        if (m_job)
+            m_job->Stop();
+        else if (m_process.state() != QProcess::NotRunning)
+            m_process.TerminateJob(kKillWaitMs);
+    }
+
+    platform::JobProcess &Process() { return m_process; }
+    bool UseJob(QString *error)
+    {
+        m_job = std::make_unique<WordRenderJob>(&m_process);
+        return m_job->Prepare(error);
+    }
+    bool AttachJob(QString *error) { return !m_job || m_job->Attach(error); }
+    void Kill() { m_process.TerminateJob(kKillWaitMs); }
+
+private:
+    platform::JobProcess m_process;        // destroyed after the job that refers to it
+    std::unique_ptr<WordRenderJob> m_job;
+};
+
+TextBox BoxFrom(const QJsonObject &object, bool *usable)
+{
+    TextBox box;
+    box.text = object.value(QStringLiteral("text")).toString().trimmed();
+    *usable = !box.text.isEmpty() && ReadFiniteJsonNumber(object, QStringLiteral("left"), &box.left)
+              && ReadFiniteJsonNumber(object, QStringLiteral("right"), &box.right)
+              && ReadFiniteJsonNumber(object, QStringLiteral("bottom"), &box.bottom)
+              && ReadFiniteJsonNumber(object, QStringLiteral("top"), &box.top);
+    return box;
+}
+
+// Turns the pages of an "ok" answer into sheets.
+bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
+{
+    const QJsonArray pages =
+        answer.value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+    if (pages.isEmpty() || pages.size() > kMaxPages) {
+        *errorText = QStringLiteral("PDF 页数为空或超过安全上限");
+        return false;
+    }
+    qint64 pieces = 0;
+    for (const QJsonValue &pageValue : pages) {
+        const QJsonObject page = pageValue.toObject();
+        const int number = page.value(QStringLiteral("number")).toInt(0);
+        const QString text = page.value(QStringLiteral("text")).toString();
+        const QJsonArray segments = page.value(QStringLiteral("segments")).toArray();
+        if (number < 1 || number > kMaxPages || segments.isEmpty())
+            continue;
+        pieces += segments.size();
+        if (pieces > kMaxPieces) {
+            *errorText = QStringLiteral("PDF 文本片段超过安全上限");
+            return false;
+        }
+        QList<TextBox> boxes;
+        boxes.reserve(segments.size());
+        for (const QJsonValue &segmentValue : segments) {
+            const QJsonObject segment = segmentValue.toObject();
+            bool usable = false;
+            TextBox box = BoxFrom(segment, &usable);
+            if (!usable)
+                continue;
+            const QJsonArray parts = segment.value(QStringLiteral("parts")).toArray();
+            pieces += parts.size();
+            if (pieces > kMaxPieces) {
+                *errorText = QStringLiteral("PDF 文本片段超过安全上限");
+                return false;
+            }
+            for (const QJsonValue &partValue : parts) {
+                bool partUsable = false;
+                const TextBox part = BoxFrom(partValue.toObject(), &partUsable);
+                if (partUsable)
+                    box.parts.append(part);
+            }
+            boxes.append(box);
+        }
+        if (!boxes.isEmpty())
+            workbook->AppendSheet(RebuildSheetRowsFromTextBoxes(number, text, boxes));
+    }
+    if (workbook->SheetCount() == 0) {
+        *errorText = QStringLiteral("PDF 未解析出可识别的文本表格");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadFiniteJsonNumber(const QJsonObject &object, const QString &key, double *out)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return false;
+    *out = value.toDouble();
+    return std::isfinite(*out);
+}
+
+PdfiumFinancialWorkbookReader::PdfiumFinancialWorkbookReader(const QString &programPath)
+    : m_programPath(programPath)
+{
+}
+
+PdfiumFinancialWorkbookReader::~PdfiumFinancialWorkbookReader() = default;
+
+QString PdfiumFinancialWorkbookReader::ProgramPath() const
+{
+    if (!m_programPath.isEmpty())
+        return QFileInfo(m_programPath).absoluteFilePath();
+    const QByteArray fromEnvironment = qgetenv("QRX_PAGEGLEAM_PATH");
+    if (!fromEnvironment.isEmpty())
+        return QFileInfo(QString::fromLocal8Bit(fromEnvironment)).absoluteFilePath();
+    const QDir application(QCoreApplication::applicationDirPath());
+    if (QFileInfo(application.filePath(QStringLiteral("runtime/native64"))).isDir())
+        return application.filePath(QStringLiteral("runtime/native64/") + WorkerProgramName());
+    return application.filePath(WorkerProgramName());
+}
+
+bool PdfiumFinancialWorkbookReader::ReadWorkbook(const QString &path, SpreadsheetWorkbook *workbook,
+                                                 QString *errorText)
+{
+    bool workerFault = false;
+    return RunTextWorker(path, workbook, errorText, QProcessEnvironment(), &workerFault);
+}
+
+bool PdfiumFinancialWorkbookReader::RunTextWorker(const QString &path, SpreadsheetWorkbook *workbook,
+                                                  QString *errorText, const QProcessEnvironment &environment,
+                                                  bool *workerFault)
+{
+    *workerFault = true;
+    *workbook = SpreadsheetWorkbook();
+    errorText->clear();
+
+    const QString program = ProgramPath();
+    if (!QFileInfo(program).isFile()) {
+        *errorText = QStringLiteral("PDF 解析组件 %1 不存在，请重新安装完整程序后再试").arg(WorkerProgramName());
+        return false;
+    }
+    const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject request;
+    request.insert(QStringLiteral("schemaVersion"), 1);
+    request.insert(QStringLiteral("requestId"), requestId);
+    request.insert(QStringLiteral("path"), QFileInfo(path).absoluteFilePath());
+    const QByteArray requestBytes = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
+
+    WorkerRun run;
+    platform::JobProcess &process = run.Process();
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!environment.isEmpty()) {
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(environment.value(QStringLiteral("TEMP")));
+        if (!run.UseJob(errorText))
+            return false;
+    }
+    process.Start(program, QStringList());
+    if (!process.waitForStarted(kStartWaitMs)) {
+        *errorText = QStringLiteral("PDF 解析组件无法启动");
+        return false;
+    }
+    if (!run.AttachJob(errorText))
+        return false;
+    process.Resume();
+
+    process.write(requestBytes);
+    while (process.bytesToWrite() > 0 && process.waitForBytesWritten(kPollMs)) {
+    }
+    process.closeWriteChannel();
+    QElapsedTimer timer;
+    timer.start();
+
+    QByteArray answer;
+    while (process.state() != QProcess::NotRunning) {
+        const qint64 remaining = kAnswerBudgetMs - timer.elapsed();
+        if (remaining < 1) {
+            run.Kill();
+            *errorText = QStringLiteral("PDF 解析超时，已终止本次请求");
+            return false;
+        }
+        process.waitForReadyRead(int(std::min<qint64>(remaining, kPollMs)));
+        answer += process.readAllStandardOutput();
+        process.readAllStandardError();  // drained so the child never blocks on it
+        if (answer.size() > kMaxAnswerBytes) {
+            run.Kill();
+            *errorText = QStringLiteral("PDF 解析组件返回结果超过安全上限");
+            return false;
+        }
+    }
+    answer += process.readAllStandardOutput();
+    process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *errorText = QStringLiteral("PDF 解析组件异常退出");
+        return false;
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(answer, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *errorText = QStringLiteral("PDF 解析组件返回了无效响应");
+        return false;
+    }
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("schemaVersion")).toInt(-1) != 1
+        || object.value(QStringLiteral("requestId")).toString() != requestId) {
+        *errorText = QStringLiteral("PDF 解析响应版本或请求标识不匹配");
+        return false;
+    }
+    const QString status = object.value(QStringLiteral("status")).toString();
+    if (status != QLatin1String("ok")) {
+        *workerFault = status != QLatin1String("error");
+        const QJsonObject error = object.value(QStringLiteral("error")).toObject();
+        const QString code = error.value(QStringLiteral("code")).toString();
+        const QString message = error.value(QStringLiteral("message")).toString();
+        static const QStringList passedExactly = {QStringLiteral("OCR_REQUIRED"), QStringLiteral("ENCRYPTED_PDF"),
+                                                  QStringLiteral("RESOURCE_LIMIT"), QStringLiteral("PDFIUM_NOT_FOUND")};
+        *errorText = passedExactly.contains(code) || !message.isEmpty() ? message : QStringLiteral("PDF 解析失败");
+        return false;
+    }
+    *workerFault = false;
+    return BuildSheets(object, workbook, errorText);
+}

@@ -1,0 +1,311 @@
+#include "vavorari/import/statement_page_layout.h"
+
+#include "vavorari/import/text_box_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kBalance = QStringLiteral("余额");
+
+struct Header
+{
+    QList<TextBox> boxes;  // sorted by left; box i heads column i
+    double line = 0.0;     // the header row's centre
+    QList<bool> labelColumn;
+
+    bool Found() const { return !boxes.isEmpty(); }
+};
+
+bool IsLabelBox(const TextBox &box)
+{
+    return IsLabelHeader(RemoveWhitespace(box.text));
+}
+
+// Step 1: period words printed above "余额" (期末 over 余额) become one box
+// on the header row. Needs at least two such pairs next to one label row.
+bool JoinSplitPeriodHeaders(QList<TextBox> &working)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(working, false);
+    const int last = rows.size() - 1;
+    for (int i = 0; i <= last; ++i) {
+        const TextRow &row = rows.at(i);
+        if (std::none_of(row.boxes.begin(), row.boxes.end(), IsLabelBox))
+            continue;
+        const double y = row.centre;
+        const double h = row.height;
+        QList<TextBox> joined;
+        QList<TextBox> used;
+        for (int j = std::max(i - 2, 0); j <= std::min(i + 2, last); ++j) {
+            for (const TextBox &b : rows.at(j).boxes) {
+                const QString word = RemoveWhitespace(b.text);
+                if (!IsPeriodHeader(word + kBalance))
+                    continue;
+                for (int k = j + 1; k <= std::min(i + 2, last); ++k) {
+                    for (const TextBox &c : rows.at(k).boxes) {
+                        if (RemoveWhitespace(c.text) != kBalance)
+                            continue;
+                        if (std::fabs((b.left + b.right) - (c.left + c.right)) > h || b.bottom - c.top > h
+                            || std::fabs(y - (b.top + c.bottom) / 2) > h)
+                            continue;
+                        TextBox header = b;
+                        header.text = word + kBalance;
+                        header.bottom = y - h / 2;
+                        header.top = y + h / 2;
+                        joined.append(header);
+                        used.append(b);
+                        used.append(c);
+                    }
+                }
+            }
+        }
+        if (joined.size() < 2)
+            continue;
+        working.erase(std::remove_if(working.begin(), working.end(),
+                                     [&used](const TextBox &box) {
+                                         return std::any_of(used.begin(), used.end(), [&box](const TextBox &u) {
+                                             return SameTextBox(box, u);
+                                         });
+                                     }),
+                      working.end());
+        working.append(joined);
+        return true;
+    }
+    return false;
+}
+
+// Step 2: the first row with a label word and two period words.
+Header FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
+{
+    Header header;
+    const QList<TextRow> rows = GroupTextBoxRows(working, true);
+    for (const TextRow &row : rows) {
+        QList<TextBox> candidates;
+        int labels = 0;
+        int periods = 0;
+        for (int i = 0; i < row.boxes.size(); ++i) {
+            TextBox box = row.boxes.at(i);
+            if (box.text.size() == 1 && i + 1 < row.boxes.size() && row.boxes.at(i + 1).text.size() == 1
+                && IsLabelHeader(RemoveWhitespace(box.text + row.boxes.at(i + 1).text))) {
+                box.text += row.boxes.at(i + 1).text;  // 项 and 目 printed apart
+                box.right = row.boxes.at(i + 1).right;
+                ++i;
+            }
+            const QString word = RemoveWhitespace(box.text);
+            if (IsLabelHeader(word))
+                ++labels;
+            else if (IsPeriodHeader(word))
+                ++periods;
+            else if (word != QStringLiteral("行次"))
+                continue;
+            candidates.append(box);
+        }
+        if (labels < 1 || periods < 2)
+            continue;
+        // 行 printed above 次 in the header area.
+        for (const TextBox &b : original) {
+            if (RemoveWhitespace(b.text) != QStringLiteral("行"))
+                continue;
+            const double h = std::max(b.Height(), row.height);
+            if (std::fabs(b.CentreY() - row.centre) > 1.6 * h)
+                continue;
+            for (const TextBox &c : original) {
+                if (RemoveWhitespace(c.text) != QStringLiteral("次") || c.bottom >= b.bottom
+                    || b.bottom - c.bottom > 2 * h || std::fabs((b.left + b.right) - (c.left + c.right)) > h)
+                    continue;
+                TextBox joined = b;
+                joined.text = QStringLiteral("行次");
+                joined.left = std::min(b.left, c.left);
+                joined.bottom = std::min(b.bottom, c.bottom);
+                joined.right = std::max(b.right, c.right);
+                joined.top = std::max(b.top, c.top);
+                candidates.append(joined);
+                break;
+            }
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        header.boxes = candidates;
+        header.line = row.centre;
+        for (const TextBox &box : candidates)
+            header.labelColumn.append(IsLabelBox(box));
+        return header;
+    }
+    return header;
+}
+
+bool InsideLineNumberHeader(const TextBox &box, const Header &header)
+{
+    const QString word = RemoveWhitespace(box.text);
+    if (word != QStringLiteral("行") && word != QStringLiteral("次"))
+        return false;
+    for (const TextBox &h : header.boxes) {
+        if (RemoveWhitespace(h.text) == QStringLiteral("行次") && box.left >= h.left - 1 && box.right <= h.right + 1
+            && box.bottom >= h.bottom - 1 && box.top <= h.top + 1)
+            return true;
+    }
+    return false;
+}
+
+bool HoldsAmount(const TextRow &row)
+{
+    double number = 0.0;
+    return std::any_of(row.boxes.begin(), row.boxes.end(),
+                       [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
+}
+
+int ColumnOf(const TextBox &box, const Header &header)
+{
+    const int n = header.boxes.size();
+    if (LooksNumeric(box.text) && !box.labelTail) {
+        int target = 0;
+        bool any = false;
+        double best = 0.0;
+        for (int i = 0; i < n; ++i) {
+            if (header.labelColumn.at(i))
+                continue;
+            const double distance = std::fabs(box.right - header.boxes.at(i).CentreX());
+            if (!any || distance < best) {
+                target = i;
+                best = distance;
+                any = true;
+            }
+        }
+        int label = 0;
+        for (int i = target; i >= 1; --i) {
+            if (header.labelColumn.at(i)) {
+                label = i;
+                break;
+            }
+        }
+        if (label + 1 < n && box.right < header.boxes.at(label + 1).left - 2)
+            return label;  // an item number standing inside the label column
+        return target;
+    }
+    int column = 0;
+    for (int i = 1; i < n; ++i) {
+        if (header.labelColumn.at(i) && box.left > header.boxes.at(i - 1).CentreX())
+            column = i;
+    }
+    return column;
+}
+
+void FillDataRow(WorkbookSheet &sheet, int r, const TextRow &row, const Header &header)
+{
+    const int n = header.boxes.size();
+    QVector<QList<TextBox>> buckets(n);
+    for (const TextBox &box : row.boxes)
+        buckets[ColumnOf(box, header)].append(box);
+    for (int c = 0; c < n; ++c) {
+        QList<TextBox> &bucket = buckets[c];
+        if (bucket.isEmpty())
+            continue;
+        const bool label = header.labelColumn.at(c);
+        std::stable_sort(bucket.begin(), bucket.end(),
+                         [label](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, label); });
+        QString joined;
+        for (const TextBox &box : qAsConst(bucket))
+            joined += box.text.trimmed();
+        if (joined.isEmpty())
+            continue;
+        WorkbookCell cell;
+        double number = 0.0;
+        if (!label && ParseTextAmount(joined, &number)) {
+            cell.type = WorkbookCell::Number;
+            cell.number = number;
+        } else {
+            cell.type = WorkbookCell::Text;
+            cell.text = joined;
+        }
+        sheet.SetCell(r, c, cell);
+    }
+}
+
+} // namespace
+
+WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes)
+{
+    QList<TextBox> working = boxes;
+    const bool headerMerged = JoinSplitPeriodHeaders(working);
+    const Header header = FindHeader(working, boxes);
+    const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
+    if (!header.Found())
+        return generic;
+    const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
+
+    // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
+    QList<TextBox> layoutBoxes;
+    for (const TextBox &box : qAsConst(working)) {
+        if (InsideLineNumberHeader(box, header))
+            continue;
+        if (box.CentreY() >= header.line || box.parts.isEmpty()) {
+            layoutBoxes.append(box);
+            continue;
+        }
+        bool tail = false;
+        for (TextBox part : box.parts) {
+            tail = tail || !LooksNumeric(part.text);
+            part.labelTail = tail;
+            layoutBoxes.append(part);
+        }
+    }
+
+    // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
+    QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
+    QVector<bool> amounts(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        amounts[i] = HoldsAmount(rows.at(i));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (amounts.at(i) || rows.at(i).centre >= header.line || rows.at(i).boxes.isEmpty())
+            continue;
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
+            if (!amounts.at(k))
+                continue;
+            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
+            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
+                continue;
+            if (best < 0 || d < bestDistance) {
+                best = k;
+                bestDistance = d;
+            }
+        }
+        if (best < 0)
+            continue;
+        rows[best].boxes.append(rows.at(i).boxes);
+        rows[i].boxes.clear();
+    }
+
+    // 5.4 and 5.5: the sheet.
+    const int columns = std::max(int(generic.LastColumn()), int(header.boxes.size()));
+    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), rows.size(), columns);
+    int r = 0;
+    for (const TextRow &row : qAsConst(rows)) {
+        if (row.boxes.isEmpty())
+            continue;
+        if (row.centre > header.line + 1) {
+            for (int g = 0; g < genericRows.size(); ++g) {
+                if (std::fabs(genericRows.at(g).centre - row.centre) > 1)
+                    continue;
+                for (int c = 0; c < generic.LastColumn(); ++c) {
+                    if (const WorkbookCell *cell = generic.FindCell(g, c))
+                        sheet.SetCell(r, c, *cell);
+                }
+                break;
+            }
+        } else if (std::fabs(row.centre - header.line) <= 1) {
+            for (int c = 0; c < header.boxes.size(); ++c) {
+                WorkbookCell cell;
+                cell.type = WorkbookCell::Text;
+                cell.text = header.boxes.at(c).text;
+                sheet.SetCell(r, c, cell);
+            }
+        } else {
+            FillDataRow(sheet, r, row, header);
+        }
+        ++r;
+    }
+    return sheet;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vavorari/import/text_box.h"
+#include "vavorari/import/workbook_sheet.h"
+
+#include <QList>
+
+// Lays one PDF page out as a sheet whose columns follow the statement table
+// printed on it. When a header row with a label column (资产, 项目 …) and two
+// period columns (期末余额, 年初余额 …) is found, every amount below goes
+// under the column it stands under and every label under its label column,
+// so both halves of a two-sided balance sheet stay apart; otherwise the page
+// gets the generic column clustering. Never fails; the worst case is an
+// empty sheet. The page number and text serve the sheet name only.
+WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes);

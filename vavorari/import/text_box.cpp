@@ -1,0 +1,108 @@
+#include "vavorari/import/text_box.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+QString RemoveWhitespace(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            out.append(c);
+    }
+    return out;
+}
+
+bool LooksNumeric(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    for (const QChar c : trimmed) {
+        const ushort u = c.unicode();
+        if (u >= '0' && u <= '9')
+            continue;
+        if (u > 0x7F && c.category() == QChar::Number_DecimalDigit)
+            continue;
+        if (u == ',' || u == '(' || u == ')' || u == '+' || u == '-' || u == '.' || u == 0xFF0C || u == 0xFF08
+            || u == 0xFF09)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool ParseTextAmount(const QString &text, double *number)
+{
+    static const QRegularExpression shape(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]+)?|\\.[0-9]+)$"));
+    QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || t == QString(QChar(0x2014)))
+        return false;
+    bool negative = false;
+    if ((t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+        || (t.startsWith(QChar(0xFF08)) && t.endsWith(QChar(0xFF09)))) {
+        t = t.mid(1, t.size() - 2).trimmed();
+        negative = true;
+    }
+    t.remove(QLatin1Char(',')).remove(QChar(0xFF0C)).remove(QLatin1Char(' '));
+    if (!shape.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    *number = t.toDouble(&ok);
+    if (!ok || !std::isfinite(*number))
+        return false;
+    if (negative)
+        *number = -std::fabs(*number);
+    return true;
+}
+
+bool IsLabelHeader(const QString &text)
+{
+    return text == QStringLiteral("资产") || text == QStringLiteral("项目") || text == QStringLiteral("科目")
+           || text.startsWith(QStringLiteral("负债和所有者权益")) || text.startsWith(QStringLiteral("负债及所有者权益"));
+}
+
+bool IsPeriodHeader(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末).*(余额|金额|累计|发生额)$"));
+    return shape.match(text).hasMatch();
+}
+
+bool SameTextBox(const TextBox &a, const TextBox &b)
+{
+    return a.left == b.left && a.bottom == b.bottom && a.text == b.text;
+}
+
+double ColumnAnchor(const TextBox &box)
+{
+    double number = 0.0;
+    return ParseTextAmount(box.text, &number) ? box.CentreX() : box.right;
+}
+
+QString PdfSheetName(const QString &pageText, int pageNumber)
+{
+    if (pageText.contains(QStringLiteral("资产负债表")))
+        return QStringLiteral("资产负债表-PDF-%1").arg(pageNumber);
+    if (pageText.contains(QStringLiteral("利润表")) || pageText.contains(QStringLiteral("损益表")))
+        return QStringLiteral("利润表-PDF-%1").arg(pageNumber);
+    if (pageText.contains(QStringLiteral("现金流量表")))
+        return QStringLiteral("现金流量表-PDF-%1").arg(pageNumber);
+    return QStringLiteral("PDF第%1页").arg(pageNumber);
+}
+
+bool RowOrder(const TextBox &a, const TextBox &b)
+{
+    if (std::fabs(a.CentreY() - b.CentreY()) > 1)
+        return a.CentreY() > b.CentreY();
+    return a.left < b.left;
+}
+
+bool ReadingOrder(const TextBox &a, const TextBox &b, bool labelColumn)
+{
+    if (labelColumn && std::fabs(a.CentreY() - b.CentreY()) > 0.45 * std::max(a.Height(), b.Height()))
+        return a.CentreY() > b.CentreY();
+    return a.left < b.left;
+}

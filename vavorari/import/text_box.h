@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One positioned text piece of a PDF page, in page units with the vertical
+// axis growing upwards. A value: copies carry their own parts.
+struct TextBox
+{
+    QString text;  // trimmed by whoever makes the box
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+    QList<TextBox> parts;    // the runs the worker split the piece into; parts have none
+    bool labelTail = false;  // set by the statement layout on parts of a row label
+
+    double CentreY() const { return (top + bottom) / 2; }
+    double CentreX() const { return (left + right) / 2; }
+    double Height() const { return top - bottom; }
+};
+
+// Tests and orderings the page layouts are built from. Pure functions.
+
+QString RemoveWhitespace(const QString &text);
+// An amount or a line number: digits, "," "(" ")" "+" "-" "." and the
+// full-width "，" "（" "）" only.
+bool LooksNumeric(const QString &text);
+// 1,234.50 -> 1234.5; bracketed amounts are negative. *number is written
+// whenever the text reaches the conversion, also when the result is false.
+bool ParseTextAmount(const QString &text, double *number);
+// 资产, 项目, 科目, or a text starting with 负债和/及所有者权益.
+bool IsLabelHeader(const QString &text);
+// 期末余额, 本年累计金额, 上期发生额 and the like.
+bool IsPeriodHeader(const QString &text);
+bool SameTextBox(const TextBox &a, const TextBox &b);
+// An amount is anchored at its centre, any other text at its right edge.
+double ColumnAnchor(const TextBox &box);
+// "资产负债表-PDF-3", "利润表-PDF-3", "现金流量表-PDF-3" or "PDF第3页".
+QString PdfSheetName(const QString &pageText, int pageNumber);
+
+// Higher rows first; within 1 unit of height, left first.
+bool RowOrder(const TextBox &a, const TextBox &b);
+// Lines top to bottom then left to right for a label column; left to right
+// for a value column.
+bool ReadingOrder(const TextBox &a, const TextBox &b, bool labelColumn);

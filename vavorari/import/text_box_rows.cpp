@@ -1,0 +1,136 @@
+#include "vavorari/import/text_box_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kRowsCompared = 4;
+constexpr int kMaxRows = 200000;
+constexpr int kMaxClusters = 512;
+constexpr double kClusterWidth = 16.0;
+
+struct ColumnCluster
+{
+    double centre = 0.0;
+    int count = 0;
+};
+
+void MergeNumericFragments(TextRow &row)
+{
+    const double gapLimit = std::max(1.1 * row.height, 5.0);
+    QList<TextBox> merged;
+    for (const TextBox &box : row.boxes) {
+        if (!merged.isEmpty()) {
+            TextBox &last = merged.last();
+            const double gap = box.left - last.right;
+            if (LooksNumeric(last.text) && LooksNumeric(box.text) && gap >= -1 && gap <= gapLimit) {
+                last.text += box.text.trimmed();
+                last.left = std::min(last.left, box.left);
+                last.bottom = std::min(last.bottom, box.bottom);
+                last.right = std::max(last.right, box.right);
+                last.top = std::max(last.top, box.top);
+                continue;
+            }
+        }
+        merged.append(box);
+    }
+    row.boxes = merged;
+}
+
+int NearestCluster(const QList<ColumnCluster> &clusters, double anchor)
+{
+    int best = 0;
+    for (int i = 1; i < clusters.size(); ++i) {
+        if (std::fabs(clusters.at(i).centre - anchor) < std::fabs(clusters.at(best).centre - anchor))
+            best = i;
+    }
+    return best;
+}
+
+} // namespace
+
+QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments)
+{
+    // The orderings allow a tolerance, so they are no strict weak order:
+    // stable_sort stays within bounds whatever the comparisons say.
+    std::stable_sort(boxes.begin(), boxes.end(), RowOrder);
+    QList<TextRow> rows;
+    for (const TextBox &box : qAsConst(boxes)) {
+        const double c = box.CentreY();
+        const double h = std::max(box.Height(), 1.0);
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int i = std::max(0, rows.size() - kRowsCompared); i < rows.size(); ++i) {
+            const double d = std::fabs(rows.at(i).centre - c);
+            const double tolerance = std::max(0.45 * std::max(h, rows.at(i).height), 2.5);
+            if (d <= tolerance && (best < 0 || d < bestDistance)) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        if (best < 0) {
+            rows.append(TextRow{c, h, {box}});
+            continue;
+        }
+        TextRow &row = rows[best];
+        const int k = row.boxes.size();
+        row.centre = (k * row.centre + c) / (k + 1);
+        row.height = std::max(row.height, h);
+        row.boxes.append(box);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TextRow &a, const TextRow &b) { return a.centre > b.centre; });
+    for (TextRow &row : rows) {
+        std::stable_sort(row.boxes.begin(), row.boxes.end(),
+                         [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        if (mergeNumericFragments && row.boxes.size() > 1)
+            MergeNumericFragments(row);
+    }
+    return rows;
+}
+
+WorkbookSheet GenericPdfLayout(const QList<TextBox> &boxes, const QString &pageText, int pageNumber)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, true);
+    if (rows.isEmpty() || rows.size() > kMaxRows)
+        return WorkbookSheet();
+    QVector<double> anchors;
+    for (const TextRow &row : rows) {
+        for (const TextBox &box : row.boxes)
+            anchors.append(ColumnAnchor(box));
+    }
+    std::sort(anchors.begin(), anchors.end());
+    QList<ColumnCluster> clusters;
+    for (const double x : qAsConst(anchors)) {
+        if (clusters.isEmpty() || std::fabs(x - clusters.last().centre) > kClusterWidth) {
+            clusters.append(ColumnCluster{x, 1});
+            continue;
+        }
+        ColumnCluster &last = clusters.last();
+        last.centre = (last.count * last.centre + x) / (last.count + 1);
+        ++last.count;
+    }
+    if (clusters.isEmpty() || clusters.size() > kMaxClusters)
+        return WorkbookSheet();
+
+    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), rows.size(), clusters.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (const TextBox &box : rows.at(r).boxes) {
+            const QString text = box.text.trimmed();
+            if (text.isEmpty())
+                continue;
+            WorkbookCell cell;
+            double number = 0.0;
+            if (ParseTextAmount(text, &number)) {
+                cell.type = WorkbookCell::Number;
+                cell.number = number;
+            } else {
+                cell.type = WorkbookCell::Text;
+                cell.text = text;
+            }
+            sheet.SetCell(r, NearestCluster(clusters, ColumnAnchor(box)), cell);
+        }
+    }
+    return sheet;
+}
