@@ -98,6 +98,42 @@ bool DirectoryHandle::Entries(QStringList *names) const
     return ok;
 }
 
+bool DirectoryHandle::ReadChildFile(const QString &name, qint64 max, QByteArray *bytes, qint64 *size) const
+{
+    bytes->clear();
+    *size = 0;
+    if (m_fd < 0 || max < 0)
+        return false;
+    const QByteArray native = QFile::encodeName(name);
+    int fd;
+    do {
+        fd = ::openat(m_fd, native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    const EntryStatus status = StatusOfDescriptor(fd);
+    struct stat info;
+    bool ok = status.kind == EntryKind::File && ::fstat(fd, &info) == 0;
+    if (ok) {
+        *size = info.st_size;
+        bytes->resize(static_cast<int>(qMin<qint64>(max, info.st_size)));
+        qint64 done = 0;
+        while (ok && done < bytes->size()) {
+            const ssize_t n = ::read(fd, bytes->data() + done, static_cast<size_t>(bytes->size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                ok = false;
+            else
+                done += n;
+        }
+    }
+    ::close(fd);
+    if (!ok)
+        bytes->clear();
+    return ok;
+}
+
 int DirectoryHandle::RemoveChild(const QString &name, bool directory) const
 {
     if (m_fd < 0)

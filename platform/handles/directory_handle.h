@@ -35,6 +35,9 @@ public:
     // Every entry but "." and "..", hidden ones included; false when the
     // directory cannot be read.
     bool Entries(QStringList *names) const;
+    // Reads up to max bytes of a plain file in this directory (not through a
+    // link); size is the file's whole size.
+    bool ReadChildFile(const QString &name, qint64 max, QByteArray *bytes, qint64 *size) const;
     // unlinkat of one entry (a link is removed itself, never its target);
     // 0 or the errno.
     int RemoveChild(const QString &name, bool directory) const;
