@@ -19,7 +19,7 @@ static FPDF_DOCUMENT open_stream(fz_context *ctx, fz_stream *volatile stm, FPDF_
             if (!password || !*password || !pdf_authenticate_password(ctx, doc, password))
                 error = FPDF_ERR_PASSWORD;
         }
-        if (error == FPDF_ERR_SUCCESS && pdf_count_pages(ctx, doc) < 0)
+        if (error == FPDF_ERR_SUCCESS && (pdf_count_pages(ctx, doc) < 0 || qrx_page_tree_has_cycle(ctx, doc)))
             error = FPDF_ERR_FORMAT;
     }
     fz_catch(ctx)
@@ -225,8 +225,11 @@ FPDF_BOOL FPDF_ImportPages(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc, FPDF_B
         if (count < 0)
             fz_throw(ctx, FZ_ERROR_GENERIC, "bad page range");
         map = pdf_new_graft_map(ctx, dest_doc->doc);
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             pdf_graft_mapped_page(ctx, map, at + i, src_doc->doc, pages[i]);
+            qrx_graft_annotations(ctx, dest_doc->doc, pdf_lookup_page_obj(ctx, dest_doc->doc, at + i), src_doc->doc,
+                                  pdf_lookup_page_obj(ctx, src_doc->doc, pages[i]));
+        }
     }
     fz_always(ctx)
     {

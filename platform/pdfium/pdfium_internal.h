@@ -64,3 +64,11 @@ struct qrx_glyph_cache {
 fz_rect qrx_glyph_box(fz_context *ctx, struct qrx_glyph_cache *cache, fz_font *font, int gid, fz_matrix trm);
 /* The union of the glyph boxes of a text object; empty when none has ink. */
 fz_rect qrx_text_box(fz_context *ctx, struct qrx_glyph_cache *cache, const fz_text *text, fz_matrix ctm);
+
+/* True when a node of the document's page tree is its own ancestor. */
+int qrx_page_tree_has_cycle(fz_context *ctx, pdf_document *doc);
+/* Copies the annotations of src_page (in src) onto dst_page, an indirect
+   page object of dst; page references inside them become null and each
+   annotation's /P names dst_page. Throws on failure. */
+void qrx_graft_annotations(fz_context *ctx, pdf_document *dst, pdf_obj *dst_page, pdf_document *src,
+                           pdf_obj *src_page);

@@ -10,6 +10,9 @@ Kinds:
   image-only    one page that only holds an image (no text)
   blank         one page without any content
   annotated     one text page with a link annotation
+  annotated-second  two text pages; the second has a text note and a link
+                to the first page
+  page-cycle    one page whose page tree leads back to its own root
   landscape     one landscape text page (842 x 595)
   invoice       an A4 page whose content is a small box in the upper half
   benchmark N   N dense text pages (statement rows)
@@ -123,6 +126,43 @@ def annotated(path):
     c.save()
 
 
+def annotated_second(path):
+    font = cjk_font()
+    c = new_canvas(path)
+    c.setFont(font, 12)
+    c.bookmarkPage("first")
+    c.drawString(72, 760, "第一页")
+    c.showPage()
+    c.setFont(font, 12)
+    c.drawString(72, 760, "第二页带批注")
+    c.textAnnotation("请核对金额", Rect=(72, 600, 200, 700), relative=0)
+    c.linkRect("", "first", (72, 500, 200, 520), relative=0)
+    c.showPage()
+    c.save()
+
+
+def page_cycle(path):
+    # Written by hand: no tool writes a broken page tree. The root's only
+    # kid is a page-tree node whose kid is the root again.
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Pages /Parent 2 0 R /Kids [2 0 R] /Count 1 >>",
+    ]
+    out = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for number, body in enumerate(objects, start=1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    start = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, start)
+    with open(path, "wb") as f:
+        f.write(bytes(out))
+
+
 def landscape(path):
     font = cjk_font()
     c = new_canvas(path, size=(842, 595))
@@ -199,6 +239,8 @@ def fixture_set(folder):
     image_only(p("image-only.pdf"))
     blank(p("blank.pdf"))
     annotated(p("annotated.pdf"))
+    annotated_second(p("annotated-second.pdf"))
+    page_cycle(p("page-cycle.pdf"))
     landscape(p("landscape.pdf"))
     invoice(p("invoice.pdf"))
     chars(p("chars.pdf"))
@@ -231,6 +273,10 @@ def main(argv):
         blank(out)
     elif kind == "annotated":
         annotated(out)
+    elif kind == "annotated-second":
+        annotated_second(out)
+    elif kind == "page-cycle":
+        page_cycle(out)
     elif kind == "landscape":
         landscape(out)
     elif kind == "invoice":

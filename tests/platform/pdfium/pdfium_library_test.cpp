@@ -84,6 +84,7 @@ private slots:
     void RotatedPageKeepsUnrotatedBoxes();
     void RendersIntoBgrBitmap();
     void ImportsLaysOutAndSaves();
+    void ImportKeepsAnnotations();
     void ListsPageObjectsWithBounds();
     void SetsPageBoxes();
     void ServesSeveralThreads();
@@ -121,6 +122,9 @@ void PdfiumLibraryTest::OpensOrRefuses_data()
     QTest::newRow("encrypted from memory with password") << "encrypted.pdf" << QByteArray("secret") << true << true << 0ul;
     QTest::newRow("garbage") << "garbage.pdf" << QByteArray() << true << false << 3ul;
     QTest::newRow("missing file") << "none.pdf" << QByteArray() << false << false << 2ul;
+    // Its page count says 1, but no lookup reaches a page.
+    QTest::newRow("page tree that loops") << "page-cycle.pdf" << QByteArray() << true << false << 3ul;
+    QTest::newRow("page tree that loops, from file") << "page-cycle.pdf" << QByteArray() << false << false << 3ul;
 }
 
 void PdfiumLibraryTest::OpensOrRefuses()
@@ -297,6 +301,30 @@ void PdfiumLibraryTest::ImportsLaysOutAndSaves()
     const CharBox first = FirstOf(PageChars(sheet), u'第');
     QVERIFY(first.left < 297 && first.bottom > 421);
     FPDF_ClosePage(sheet);
+    FPDF_CloseDocument(reread);
+}
+
+void PdfiumLibraryTest::ImportKeepsAnnotations()
+{
+    FPDF_DOCUMENT source = FPDF_LoadDocument(QFile::encodeName(Fixture("annotated-second.pdf")).constData(), nullptr);
+    FPDF_DOCUMENT merged = FPDF_CreateNewDocument();
+    QVERIFY(source && merged);
+    QVERIFY(FPDF_ImportPages(merged, source, nullptr, 0));
+    FPDF_CloseDocument(source);
+    MemoryWriter writer{{1, &WriteToMemory}, QByteArray()};
+    QVERIFY(FPDF_SaveAsCopy(merged, &writer.base, 0));
+    FPDF_CloseDocument(merged);
+
+    FPDF_DOCUMENT reread = FPDF_LoadMemDocument64(writer.bytes.constData(), static_cast<size_t>(writer.bytes.size()), nullptr);
+    QVERIFY(reread);
+    // The link to page 1 does not bring a copy of the source's pages along.
+    QCOMPARE(FPDF_GetPageCount(reread), 2);
+    const int expected[] = {0, 2};
+    for (int i = 0; i < 2; ++i) {
+        FPDF_PAGE page = FPDF_LoadPage(reread, i);
+        QCOMPARE(FPDFPage_GetAnnotCount(page), expected[i]);
+        FPDF_ClosePage(page);
+    }
     FPDF_CloseDocument(reread);
 }
 

@@ -7,10 +7,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +42,29 @@ QProcessEnvironment Environment(const char *pdfiumPath = nullptr)
     return environment;
 }
 
+// The merged file as qpdf reads it: its pages and every object.
+struct QpdfView {
+    QStringList pages;    // page objects, "12 0 R"
+    QJsonObject objects;  // "obj:12 0 R" -> {"value": ...}
+    QJsonObject Value(const QString &ref) const
+    {
+        return objects.value(QStringLiteral("obj:") + ref).toObject().value("value").toObject();
+    }
+};
+
+QpdfView ReadWithQpdf(const QString &path)
+{
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {"--json=2", "--json-key=pages", "--json-key=qpdf", path});
+    qpdf.waitForFinished(30000);
+    const QJsonObject json = QJsonDocument::fromJson(qpdf.readAllStandardOutput()).object();
+    QpdfView view;
+    for (const QJsonValue &page : json.value("pages").toArray())
+        view.pages.append(page.toObject().value("object").toString());
+    view.objects = json.value("qpdf").toArray().at(1).toObject();
+    return view;
+}
+
 } // namespace
 
 class BillsieveProcessTest : public QObject
@@ -55,12 +80,15 @@ private slots:
     void Inspects();
     void LibraryMissingOrIncomplete_data();
     void LibraryMissingOrIncomplete();
+    void UnwritableAnswerGivesExitCodeTwo_data();
+    void UnwritableAnswerGivesExitCodeTwo();
     void InspectReportsFileRecords();
     void InspectBatchJudgesEachFile();
     void InspectBatchLimits_data();
     void InspectBatchLimits();
     void Merges_data();
     void Merges();
+    void MergeOnePerSheetKeepsAnnotations();
     void MergeFailuresLeaveNothing_data();
     void MergeFailuresLeaveNothing();
     void FourUpPortraitTurnsLandscapePages_data();
@@ -106,6 +134,7 @@ void BillsieveProcessTest::initTestCase()
     QFile exact(Fixture("exact.pdf"));
     QVERIFY(exact.open(QIODevice::WriteOnly) && exact.resize(52428800));
     exact.close();
+    QVERIFY(::mkfifo(QFile::encodeName(Fixture("fifo.so")).constData(), 0600) == 0);
 }
 
 void BillsieveProcessTest::RejectsRequests_data()
@@ -138,6 +167,29 @@ void BillsieveProcessTest::RejectsRequests_data()
     QTest::newRow("three pages a sheet, even for inspect")
         << QByteArray(R"({"schemaVersion":1,"requestId":"r","operation":"inspect","pagesPerSheet":3,"inputs":)") + file + "}"
         << "每页仅支持 1、2 或 4 页票据" << "r";
+    // JSON forbids raw control characters in strings; Qt's parser takes them.
+    QTest::newRow("raw NUL in a string")
+        << QByteArray(R"({"schemaVersion":1,"requestId":"r","operation":"inspect","inputs":[],"x":"a)") + QByteArray(1, '\0') + R"("})"
+        << "票据处理请求格式无效" << "";
+    QTest::newRow("raw line feed in a string")
+        << QByteArray("{\"schemaVersion\":1,\"requestId\":\"r\n\",\"operation\":\"inspect\",\"inputs\":[]}")
+        << "票据处理请求格式无效" << "";
+    QTest::newRow("raw unit separator in a string")
+        << QByteArray("{\"schemaVersion\":1,\"requestId\":\"r\x1f\",\"operation\":\"inspect\",\"inputs\":[]}")
+        << "票据处理请求格式无效" << "";
+    // Qt's parser would keep the value a repeated key replaces.
+    QTest::newRow("repeated key")
+        << QByteArray(R"({"schemaVersion":1,"requestId":"r","operation":"inspect","inputs":[],"inputs":[]})")
+        << "票据处理请求格式无效" << "";
+    QTest::newRow("repeated key in an ignored object")
+        << QByteArray(R"({"schemaVersion":1,"requestId":"r","operation":"inspect","inputs":[],"x":{"a":[1],"a":0}})")
+        << "票据处理请求格式无效" << "";
+    QTest::newRow("repeated key written with an escape")
+        << QByteArray(R"({"schemaVersion":1,"requestId":"r","operation":"inspect","inputs":[],"input\u0073":[]})")
+        << "票据处理请求格式无效" << "";
+    QTest::newRow("escaped control characters are fine")
+        << QByteArray(R"({"schemaVersion":1,"requestId":"r","operation":"inspect","inputs":[],"x":"\u0000\n\u001f"})")
+        << "请选择 1–100 个 PDF 文件" << "r";
     QTest::newRow("request id as number")
         << QByteArray(R"({"schemaVersion":1,"requestId":5,"operation":"inspect","inputs":[]})")
         << "请选择 1–100 个 PDF 文件" << "";
@@ -201,6 +253,7 @@ void BillsieveProcessTest::Inspects_data()
     QTest::newRow("exactly 50 MB passes the size checks") << QStringList{"exact.pdf"} << QJsonObject() << damaged << 0 << 0;
     QTest::newRow("encrypted") << QStringList{"encrypted.pdf"} << QJsonObject() << damaged << 0 << 0;
     QTest::newRow("garbage") << QStringList{"garbage.pdf"} << QJsonObject() << damaged << 0 << 0;
+    QTest::newRow("page tree that loops") << QStringList{"p5.pdf", "page-cycle.pdf"} << QJsonObject() << damaged << 1 << 0;
     QTest::newRow("201 pages") << QStringList{"p201.pdf"} << QJsonObject() << pageLimit << 0 << 0;
     QTest::newRow("200 and 5 pages") << QStringList{"p200.pdf", "p5.pdf"} << QJsonObject() << pageLimit << 1 << 0;
     QTest::newRow("hash list too short")
@@ -246,7 +299,11 @@ void BillsieveProcessTest::LibraryMissingOrIncomplete_data()
 {
     QTest::addColumn<QString>("library");
     QTest::addColumn<QString>("error");
+    // A configured path names the library itself: no fall-back beside the program.
     QTest::newRow("missing file") << "/nonexistent/libpdfium.so" << "PDF 处理组件缺失或版本不匹配";
+    QTest::newRow("a folder") << QDir::tempPath() << "PDF 处理组件缺失或版本不匹配";
+    // Opening a FIFO would wait for a writer.
+    QTest::newRow("a FIFO") << Fixture("fifo.so") << "PDF 处理组件缺失或版本不匹配";
     QTest::newRow("without FPDF_DeviceToPage") << StubPdfiumPath("no_device_to_page") << "PDF 处理组件缺失或版本不匹配";
     QTest::newRow("empty means unset") << "" << "";
 }
@@ -255,13 +312,52 @@ void BillsieveProcessTest::LibraryMissingOrIncomplete()
 {
     QFETCH(QString, library);
     QFETCH(QString, error);
-    int exitCode = -1;
     const QByteArray path = library.toUtf8();
-    const QJsonObject answer = Run({{"requestId", "l"}, {"operation", "inspect"}, {"inputs", QJsonArray{Fixture("p5.pdf")}}},
-                                   &exitCode, nullptr, Environment(path.constData()));
+    const QByteArray request = QJsonDocument(QJsonObject{{"schemaVersion", 1},
+                                                         {"requestId", "l"},
+                                                         {"operation", "inspect"},
+                                                         {"inputs", QJsonArray{Fixture("p5.pdf")}}})
+                                   .toJson(QJsonDocument::Compact);
+    const WorkerRun run = RunWorker(Billsieve(), {}, request, Environment(path.constData()), 10000);
+    QVERIFY(!run.timedOut);
+    const QJsonObject answer = Parse(run.out);
     QCOMPARE(answer.value("error").toString(), error);
-    QCOMPARE(exitCode, error.isEmpty() ? 0 : 1);
+    QCOMPARE(run.exitCode, error.isEmpty() ? 0 : 1);
     QVERIFY(!answer.contains("fileIndex"));
+}
+
+void BillsieveProcessTest::UnwritableAnswerGivesExitCodeTwo_data()
+{
+    QTest::addColumn<QString>("redirect"); // of standard output, for the shell; %1 a pipe's write end
+    QTest::newRow("standard output closed") << ">&-";
+    QTest::newRow("device full") << ">/dev/full";
+    QTest::newRow("pipe without a reader") << ">&%1";
+}
+
+void BillsieveProcessTest::UnwritableAnswerGivesExitCodeTwo()
+{
+    QFETCH(QString, redirect);
+    // The pipe's read end is closed before the worker starts; the shell
+    // inherits the write end.
+    int pipe[2];
+    QVERIFY(::pipe(pipe) == 0);
+    ::close(pipe[0]);
+    QProcess shell;
+    shell.setProcessEnvironment(Environment());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + redirect.arg(pipe[1]), Billsieve()});
+    const bool started = shell.waitForStarted();
+    ::close(pipe[1]);
+    QVERIFY(started);
+    shell.write(QJsonDocument(QJsonObject{{"schemaVersion", 1},
+                                          {"requestId", "w"},
+                                          {"operation", "inspect"},
+                                          {"inputs", QJsonArray{Fixture("p5.pdf")}}})
+                    .toJson(QJsonDocument::Compact));
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 2);
 }
 
 void BillsieveProcessTest::InspectReportsFileRecords()
@@ -417,6 +513,43 @@ void BillsieveProcessTest::Merges()
     FPDF_DestroyLibrary();
 }
 
+void BillsieveProcessTest::MergeOnePerSheetKeepsAnnotations()
+{
+    const QString output = m_out.filePath("annotations.pdf");
+    int exitCode = -1;
+    const QJsonObject answer =
+        Run({{"requestId", "a"},
+             {"operation", "merge"},
+             {"inputs", QJsonArray{Fixture("p5.pdf"), Fixture("annotated-second.pdf")}},
+             {"output", output}},
+            &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(answer.value("pages").toInt(), 7);
+
+    const QpdfView merged = ReadWithQpdf(output);
+    QCOMPARE(merged.pages.size(), 7);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!merged.Value(merged.pages.at(i)).contains("/Annots"));
+    // Page 2 of the second file: its note and its link, both on their new page.
+    const QString last = merged.pages.at(6);
+    const QJsonArray annots = merged.Value(last).value("/Annots").toArray();
+    QCOMPARE(annots.size(), 2);
+    const QJsonObject note = merged.Value(annots.at(0).toString());
+    QCOMPARE(note.value("/Subtype").toString(), QStringLiteral("/Text"));
+    QCOMPARE(note.value("/Contents").toString(), QStringLiteral("u:请核对金额"));
+    QCOMPARE(note.value("/P").toString(), last);
+    const QJsonObject link = merged.Value(annots.at(1).toString());
+    QCOMPARE(link.value("/Subtype").toString(), QStringLiteral("/Link"));
+    QCOMPARE(link.value("/P").toString(), last);
+    // Its destination page is not copied along: the file holds its 7 pages only.
+    int pageObjects = 0;
+    for (const QJsonValue &object : merged.objects) {
+        const QJsonObject value = object.toObject().value("value").toObject();
+        pageObjects += value.value("/Type").toString() == QLatin1String("/Page");
+    }
+    QCOMPARE(pageObjects, 7);
+}
+
 void BillsieveProcessTest::MergeFailuresLeaveNothing_data()
 {
     QTest::addColumn<QStringList>("inputs");
@@ -433,6 +566,8 @@ void BillsieveProcessTest::MergeFailuresLeaveNothing_data()
     QTest::newRow("output empty") << QStringList{"p5.pdf"} << 1 << "" << existing << -1 << 0;
     QTest::newRow("output not pdf") << QStringList{"p5.pdf"} << 1 << "out.txt" << existing << -1 << 0;
     QTest::newRow("output folder missing") << QStringList{"p5.pdf"} << 1 << "no-folder/out.pdf" << "输出目录不可写" << -1 << 0;
+    QTest::newRow("page tree that loops") << QStringList{"p5.pdf", "page-cycle.pdf"} << 1 << "c.pdf"
+                                          << "PDF 损坏或需要打开密码" << 1 << 0;
     QTest::newRow("201 pages in all") << QStringList{"p200.pdf", "invoice.pdf"} << 1 << "b.pdf"
                                       << "一批最多处理 200 页，且文件须包含可读取页面" << 1 << 0;
 }

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kBatch = QStringLiteral("--invoice-text-batch");
@@ -45,6 +48,30 @@ QString Message(const QJsonObject &answer)
     return answer.value("error").toObject().value("message").toString();
 }
 
+// The peak resident memory of a running process, in KiB.
+qint64 PeakMemoryKib(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Waits until out holds count answer lines.
+bool WaitForAnswers(QProcess &process, QByteArray &out, int count)
+{
+    while (out.count('\n') < count) {
+        if (!process.waitForReadyRead(60000))
+            return false;
+        out += process.readAllStandardOutput();
+    }
+    return true;
+}
+
 QProcessEnvironment WithoutPdfiumPath()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -67,7 +94,9 @@ private slots:
     void LineOfExactlyTheLimitIsAccepted();
     void OverlongLineEndsTheBatch();
     void ServesAtMostHundredRequests();
-    void ClosedOutputGivesExitCodeTwo();
+    void UnwritableAnswerGivesExitCodeTwo_data();
+    void UnwritableAnswerGivesExitCodeTwo();
+    void RepeatedKeysKeepMemoryFlat();
     void ExtractsSegmentsWithTightBoxes();
     void AnswersAreCompactSortedLines();
     void LibraryBesideTheProgramOrMissing();
@@ -97,6 +126,7 @@ void PagegleamProcessTest::initTestCase()
     QFile exact(Fixture("exact.pdf"));
     QVERIFY(exact.open(QIODevice::WriteOnly) && exact.resize(52428800));
     exact.close();
+    QVERIFY(::mkfifo(QFile::encodeName(Fixture("fifo.so")).constData(), 0600) == 0);
 }
 
 void PagegleamProcessTest::Protocol_data()
@@ -139,7 +169,21 @@ void PagegleamProcessTest::Protocol_data()
     QTest::newRow("path holding a NUL")
         << QStringList() << QByteArray(R"({"schemaVersion":1,"requestId":"n","path":"/tmp/a\u0000.pdf"})")
         << QStringList{"FILE_NOT_FOUND"} << QStringList{"n"};
-    QTest::newRow("json array") << QStringList() << QByteArray("[]") << QStringList{"INVALID_REQUEST"} << QStringList{""};
+    // JSON forbids raw control characters in strings; Qt's parser takes them.
+    QTest::newRow("raw NUL in a string")
+        << QStringList() << QByteArray(R"({"schemaVersion":1,"requestId":"n","path":"/tmp/a)") + QByteArray(1, '\0') + R"(.pdf"})"
+        << QStringList{"INVALID_REQUEST"} << QStringList{""};
+    QTest::newRow("raw tab in a string, line mode")
+        << QStringList{kBatch} << QByteArray("{\"schemaVersion\":1,\"requestId\":\"t\t\",\"path\":\"a.pdf\"}\n") + Request("d", missing)
+        << QStringList{"INVALID_REQUEST", "FILE_NOT_FOUND"} << QStringList{"", "d"};
+    // Qt's parser would keep the value a repeated key replaces.
+    QTest::newRow("repeated key")
+        << QStringList() << QByteArray(R"({"schemaVersion":1,"requestId":"r","requestId":"r","path":"a.pdf"})")
+        << QStringList{"INVALID_REQUEST"} << QStringList{""};
+    QTest::newRow("repeated key in an ignored member")
+        << QStringList() << QByteArray(R"({"schemaVersion":1,"requestId":"r","path":"a.pdf","x":[{"a":{},"a":1}]})")
+        << QStringList{"INVALID_REQUEST"} << QStringList{""};
+    QTest::newRow("json array")  << QStringList() << QByteArray("[]") << QStringList{"INVALID_REQUEST"} << QStringList{""};
     QTest::newRow("switch with a further argument is single mode")
         << QStringList{kBatch, "x"} << Request("a", missing) + "\n" + Request("b", missing)
         << QStringList{"INVALID_REQUEST"} << QStringList{""};
@@ -179,6 +223,7 @@ void PagegleamProcessTest::FileChecks_data()
     QTest::newRow("exactly 50 MB of zeros") << "exact.pdf" << "INVALID_PDF" << "无法识别或打开 PDF 文件";
     QTest::newRow("encrypted") << "encrypted.pdf" << "ENCRYPTED_PDF" << "检测到加密 PDF，请先取消打开密码";
     QTest::newRow("garbage") << "garbage.pdf" << "INVALID_PDF" << "无法识别或打开 PDF 文件";
+    QTest::newRow("page tree that loops") << "page-cycle.pdf" << "INVALID_PDF" << "无法识别或打开 PDF 文件";
     QTest::newRow("truncated") << "truncated.pdf" << "INVALID_PDF" << "";
     QTest::newRow("201 pages") << "p201.pdf" << "RESOURCE_LIMIT" << "PDF 页数超过 200 页上限";
     QTest::newRow("200 pages") << "p200.pdf" << "" << "";
@@ -253,16 +298,61 @@ void PagegleamProcessTest::ServesAtMostHundredRequests()
     QCOMPARE(answers.last().value("requestId").toString(), QStringLiteral("99"));
 }
 
-void PagegleamProcessTest::ClosedOutputGivesExitCodeTwo()
+void PagegleamProcessTest::UnwritableAnswerGivesExitCodeTwo_data()
 {
+    QTest::addColumn<QString>("redirect"); // of standard output, for the shell; %1 a pipe's write end
+    QTest::newRow("standard output closed") << ">&-";
+    QTest::newRow("device full") << ">/dev/full";
+    QTest::newRow("pipe without a reader") << ">&%1";
+}
+
+void PagegleamProcessTest::UnwritableAnswerGivesExitCodeTwo()
+{
+    QFETCH(QString, redirect);
+    // The pipe's read end is closed before the worker starts.
+    int pipe[2];
+    QVERIFY(::pipe(pipe) == 0);
+    ::close(pipe[0]);
     QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" >&-"), Pagegleam()});
-    QVERIFY(shell.waitForStarted());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + redirect.arg(pipe[1]), Pagegleam()});
+    const bool started = shell.waitForStarted();
+    ::close(pipe[1]);
+    QVERIFY(started);
     shell.write(Request("x", "/nonexistent.pdf"));
     shell.closeWriteChannel();
     QVERIFY(shell.waitForFinished(30000));
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shell.exitCode(), 2);
+}
+
+void PagegleamProcessTest::RepeatedKeysKeepMemoryFlat()
+{
+    // Lines of 1 MiB whose key repeats after an array value: Qt's parser
+    // would leak each first value, several MiB a line.
+    QByteArray line = R"({"schemaVersion":1,"requestId":"m","path":"a.pdf","pad":[)";
+    while (line.size() < 1048560)
+        line += "0,";
+    line += R"(0],"pad":0})" "\n";
+    QVERIFY(line.size() <= 1048576);
+
+    QProcess process;
+    process.start(Pagegleam(), {kBatch});
+    QVERIFY(process.waitForStarted());
+    QByteArray out;
+    for (int i = 0; i < 3; ++i)
+        process.write(line);
+    QVERIFY(WaitForAnswers(process, out, 3));
+    const qint64 early = PeakMemoryKib(process.processId());
+    for (int i = 3; i < 40; ++i)
+        process.write(line);
+    QVERIFY(WaitForAnswers(process, out, 40));
+    const qint64 late = PeakMemoryKib(process.processId());
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(early > 0);
+    QVERIFY2(late - early < 16 * 1024, qPrintable(QStringLiteral("%1 KiB after 3 lines, %2 KiB after 40").arg(early).arg(late)));
+    QCOMPARE(Code(Answers(out).last()), QStringLiteral("INVALID_REQUEST"));
 }
 
 void PagegleamProcessTest::ExtractsSegmentsWithTightBoxes()
@@ -314,6 +404,11 @@ void PagegleamProcessTest::LibraryBesideTheProgramOrMissing()
     const WorkerRun fallback = RunWorker(Pagegleam(), {}, Request("a", Fixture("chars.pdf")), environment);
     QCOMPARE(Answers(fallback.out).value(0).value("status").toString(), QStringLiteral("ok"));
     QVERIFY(fallback.err.isEmpty());
+    // Only a regular file is opened: a FIFO there would wait for a writer.
+    environment.insert("QRX_PDFIUM_PATH", Fixture("fifo.so"));
+    const WorkerRun fifo = RunWorker(Pagegleam(), {}, Request("f", Fixture("chars.pdf")), environment, 10000);
+    QVERIFY(!fifo.timedOut);
+    QCOMPARE(Answers(fifo.out).value(0).value("status").toString(), QStringLiteral("ok"));
 
     TestInstallTree tree;
     const QString copy = tree.AddBuiltProgram("bin/pagegleam", "pagegleam");

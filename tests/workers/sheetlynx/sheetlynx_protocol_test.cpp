@@ -79,6 +79,9 @@ void SheetlynxProtocolTest::Answers_data()
     QTest::newRow("not an object") << QByteArray("[1]") << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
     QTest::newRow("empty") << QByteArray() << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
     QTest::newRow("trailing value") << (ok + " {}") << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
+    // JSON forbids raw control characters in strings, as the other workers hold too.
+    QTest::newRow("raw NUL in a string") << QByteArray(ok).replace("\"abc\"", QByteArray("\"ab\0c\"", 6)) << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
+    QTest::newRow("raw tab in a string") << QByteArray(ok).replace("\"abc\"", "\"ab\tc\"") << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
     QTest::newRow("duplicate key") << QByteArray(ok).replace("{", "{\"path\":\"x\",") << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
     QTest::newRow("null boolean") << QByteArray(ok).replace("}", ",\"includePresentation\":null}") << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
     QTest::newRow("string version") << QByteArray(ok).replace("\"schemaVersion\":1", "\"schemaVersion\":\"1\"") << "" << "INVALID_REQUEST" << "解析请求不符合 JSON 契约";
