@@ -1,0 +1,312 @@
+#include "tests/support/test_install_tree.h"
+#include "vavorari/import/pdfium_financial_workbook_reader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// A stand-in worker: reads the request, runs `before`, then prints the
+// Python expression `answer` (a bytes value) with @ID@ replaced by the
+// request's id, and exits with the given code.
+QByteArray FakeWorker(const QByteArray &answer, int exitCode = 0, const QByteArray &before = QByteArray())
+{
+    return "#!/usr/bin/python3\n"
+           "import json, sys, os, time, subprocess\n"
+           "request = json.loads(sys.stdin.readline())\n"
+           + before +
+           "answer = " + answer + "\n"
+           "sys.stdout.buffer.write(answer.replace(b'@ID@', request['requestId'].encode()))\n"
+           "sys.stdout.flush()\n"
+           "sys.exit(" + QByteArray::number(exitCode) + ")\n";
+}
+
+QByteArray Literal(const QByteArray &json)
+{
+    return "bytes.fromhex('" + json.toHex() + "')";
+}
+
+QByteArray OkPages(const QByteArray &pages)
+{
+    return Literal("{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"ok\",\"document\":{\"pages\":" + pages + "}}\n");
+}
+
+QByteArray Segment(const QByteArray &text, int left, int bottom)
+{
+    return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":"
+           + QByteArray::number(left + 40) + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":"
+           + QByteArray::number(bottom + 10) + "}";
+}
+
+QByteArray Page(int number, const QByteArray &segments, const QByteArray &text = "资产负债表")
+{
+    return "{\"number\":" + QByteArray::number(number) + ",\"width\":595,\"height\":842,\"text\":\"" + text
+           + "\",\"segments\":[" + segments + "]}";
+}
+
+// No such process, or only its zombie left for a reaper.
+bool ProcessGone(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+} // namespace
+
+class PdfiumFinancialWorkbookReaderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ProgramPathOrder();
+    void RuntimeFolderIsNotPassedOver();
+    void Answers_data();
+    void Answers();
+    void PagesAndSegments();
+    void PieceLimit();
+    void TimeOutKillsTheWorker();
+    void EnvironmentRunsInTempAndInAJob();
+    void RealWorkerReadsAStatementPage();
+
+private:
+    QString Fake(const QByteArray &script);
+
+    TestInstallTree m_tree;
+    QString m_pdf;
+    int m_fakes = 0;
+};
+
+void PdfiumFinancialWorkbookReaderTest::initTestCase()
+{
+    m_pdf = m_tree.Path(QStringLiteral("statement.pdf"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QString::fromUtf8(QRX_SOURCE_ROOT) + QStringLiteral("/tests/platform/pdfium/make_pdf_fixtures.py"),
+                  QStringLiteral("statement"), m_pdf});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+}
+
+QString PdfiumFinancialWorkbookReaderTest::Fake(const QByteArray &script)
+{
+    const QString path = m_tree.AddFile(QStringLiteral("fake%1/pagegleam").arg(++m_fakes), script);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+void PdfiumFinancialWorkbookReaderTest::ProgramPathOrder()
+{
+    ScopedEnvironment environment;
+    environment.Unset("QRX_PAGEGLEAM_PATH");
+    QCOMPARE(PdfiumFinancialWorkbookReader(QStringLiteral("/opt/x/pagegleam")).ProgramPath(),
+             QStringLiteral("/opt/x/pagegleam"));
+    environment.Set("QRX_PAGEGLEAM_PATH", "relative/pagegleam");
+    QCOMPARE(PdfiumFinancialWorkbookReader().ProgramPath(), QDir::current().absoluteFilePath("relative/pagegleam"));
+    environment.Unset("QRX_PAGEGLEAM_PATH");
+    QCOMPARE(PdfiumFinancialWorkbookReader().ProgramPath(),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/pagegleam"));
+
+    SpreadsheetWorkbook workbook;
+    QString error;
+    bool fault = false;
+    PdfiumFinancialWorkbookReader missing(m_tree.Path(QStringLiteral("nothing/pagegleam")));
+    QVERIFY(!missing.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &fault));
+    QVERIFY(error.contains(QStringLiteral("PDF 解析组件")));
+    QVERIFY(fault);
+}
+
+void PdfiumFinancialWorkbookReaderTest::RuntimeFolderIsNotPassedOver()
+{
+    const QDir application(QCoreApplication::applicationDirPath());
+    const QString runtime = application.filePath(QStringLiteral("runtime/native64"));
+    if (QFileInfo::exists(runtime))
+        QSKIP("a runtime/native64 folder already lies beside the tests");
+    ScopedEnvironment environment;
+    environment.Unset("QRX_PAGEGLEAM_PATH");
+    QVERIFY(application.mkpath(QStringLiteral("runtime/native64")));
+    const QString expected = runtime + QStringLiteral("/pagegleam");
+    const QString path = PdfiumFinancialWorkbookReader().ProgramPath();
+    SpreadsheetWorkbook workbook;
+    QString error;
+    const bool read = PdfiumFinancialWorkbookReader().ReadWorkbook(m_pdf, &workbook, &error);
+    QDir(application.filePath(QStringLiteral("runtime"))).removeRecursively();
+    QCOMPARE(path, expected);
+    QVERIFY(!read);
+    QVERIFY(error.contains(QStringLiteral("不存在")));
+}
+
+void PdfiumFinancialWorkbookReaderTest::Answers_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("id in other letter case")
+        << FakeWorker("b'{\"schemaVersion\":1,\"requestId\":\"' + request['requestId'].upper().encode() + b'\",\"status\":\"ok\"}'")
+        << "PDF 解析响应版本或请求标识不匹配" << true;
+    QTest::newRow("schema as text") << FakeWorker(Literal("{\"schemaVersion\":\"1\",\"requestId\":\"@ID@\",\"status\":\"ok\"}"))
+                                    << "PDF 解析响应版本或请求标识不匹配" << true;
+    QTest::newRow("not JSON") << FakeWorker("b'oops'") << "PDF 解析组件返回了无效响应" << true;
+    QTest::newRow("exit 1 after an answer") << FakeWorker(OkPages("[" + Page(1, Segment("货币资金", 10, 10)) + "]"), 1)
+                                            << "PDF 解析组件异常退出" << true;
+    QTest::newRow("encrypted, empty message")
+        << FakeWorker(Literal("{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"error\",\"error\":{\"code\":\"ENCRYPTED_PDF\",\"message\":\"\"}}"))
+        << "" << false;
+    QTest::newRow("other code, empty message")
+        << FakeWorker(Literal("{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"error\",\"error\":{\"code\":\"INVALID_PDF\"}}"))
+        << "PDF 解析失败" << false;
+    QTest::newRow("worker message")
+        << FakeWorker(Literal("{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"error\",\"error\":{\"code\":\"OCR_REQUIRED\",\"message\":\"扫描件\"}}"))
+        << "扫描件" << false;
+    QTest::newRow("unknown status")
+        << FakeWorker(Literal("{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"busy\",\"error\":{\"message\":\"忙\"}}"))
+        << "忙" << true;
+    QTest::newRow("no pages") << FakeWorker(OkPages("[]")) << "PDF 页数为空或超过安全上限" << false;
+    QTest::newRow("page 0 and 201 skipped")
+        << FakeWorker(OkPages("[" + Page(0, Segment("甲", 1, 1)) + "," + Page(201, Segment("乙", 1, 1)) + "]"))
+        << "PDF 未解析出可识别的文本表格" << false;
+    QTest::newRow("segment with a text coordinate")
+        << FakeWorker(OkPages("[" + Page(1, "{\"text\":\"甲\",\"left\":\"10\",\"right\":20,\"bottom\":1,\"top\":2}") + "]"))
+        << "PDF 未解析出可识别的文本表格" << false;
+    QTest::newRow("201 pages") << FakeWorker("b'{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"ok\",\"document\":{\"pages\":['"
+                                             " + b','.join(b'{\"number\":1,\"segments\":[]}' for i in range(201)) + b']}}'")
+                               << "PDF 页数为空或超过安全上限" << false;
+    QTest::newRow("more than 32 MiB")
+        << FakeWorker("b'x' * 33554433 + b'\\n'") << "PDF 解析组件返回结果超过安全上限" << true;
+}
+
+void PdfiumFinancialWorkbookReaderTest::Answers()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, message);
+    QFETCH(bool, fault);
+    PdfiumFinancialWorkbookReader reader(Fake(script));
+    SpreadsheetWorkbook workbook;
+    QString error = QStringLiteral("stale");
+    bool workerFault = !fault;
+    QVERIFY(!reader.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &workerFault));
+    QCOMPARE(error, message);
+    QCOMPARE(workerFault, fault);
+    QVERIFY(!reader.HitResourceLimit());
+}
+
+void PdfiumFinancialWorkbookReaderTest::PagesAndSegments()
+{
+    QByteArray pages = "[";
+    for (int i = 1; i <= 200; ++i)
+        pages += (i > 1 ? "," : "") + Page(i, i == 7 ? Segment("现金", 10, 10) : QByteArray(), i == 7 ? "利润表" : "");
+    pages += "]";
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(pages))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);  // pages without segments make no sheet
+    QCOMPARE(workbook.SheetAt(0)->Name(), QStringLiteral("利润表-PDF-7"));
+    QCOMPARE(workbook.SheetAt(0)->CellText(0, 0), QStringLiteral("现金"));
+
+    // A page whose boxes give an empty layout (513 columns) still adds a sheet.
+    QByteArray wide;
+    for (int i = 0; i < 513; ++i)
+        wide += (i ? "," : "") + Segment("字", 50 * i, 10);
+    PdfiumFinancialWorkbookReader wideReader(Fake(FakeWorker(OkPages("[" + Page(3, wide, "") + "]"))));
+    QVERIFY2(wideReader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);
+    QCOMPARE(workbook.SheetAt(0)->LastRow(), 0);
+}
+
+void PdfiumFinancialWorkbookReaderTest::PieceLimit()
+{
+    // 199,999 empty segments and one segment of one run: 200,000 pieces pass.
+    const QByteArray script = FakeWorker(
+        "b'{\"schemaVersion\":1,\"requestId\":\"@ID@\",\"status\":\"ok\",\"document\":{\"pages\":[{\"number\":1,\"segments\":['"
+        " + b','.join([b'{\"text\":\"\"}'] * int(os.environ['EMPTY']) + [b'{\"text\":\"12\",\"left\":1,\"right\":9,\"bottom\":1,"
+        "\"top\":9,\"parts\":[{\"text\":\"12\",\"left\":1,\"right\":9,\"bottom\":1,\"top\":9}]}']) + b']}]}}'");
+    const QString program = Fake(script);
+    ScopedEnvironment environment;
+    SpreadsheetWorkbook workbook;
+    QString error;
+    environment.Set("EMPTY", "199998");
+    QVERIFY2(PdfiumFinancialWorkbookReader(program).ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetAt(0)->CellNumber(0, 0), 12.0);
+    environment.Set("EMPTY", "199999");
+    QVERIFY(!PdfiumFinancialWorkbookReader(program).ReadWorkbook(m_pdf, &workbook, &error));
+    QCOMPARE(error, QStringLiteral("PDF 文本片段超过安全上限"));
+}
+
+void PdfiumFinancialWorkbookReaderTest::TimeOutKillsTheWorker()
+{
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker("b''", 0, "time.sleep(120)\n")));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    bool fault = false;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!reader.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &fault));
+    QCOMPARE(error, QStringLiteral("PDF 解析超时，已终止本次请求"));
+    QVERIFY(fault);
+    QVERIFY(timer.elapsed() < 60000);
+}
+
+void PdfiumFinancialWorkbookReaderTest::EnvironmentRunsInTempAndInAJob()
+{
+    const QString temp = m_tree.AddFolder(QStringLiteral("private-temp"));
+    const QString pidFile = m_tree.Path(QStringLiteral("helper.pid"));
+    // The worker records its folder and leaves a helper process running.
+    const QByteArray before =
+        "open(os.environ['MARK'], 'w').write(os.getcwd())\n"
+        "helper = subprocess.Popen(['sleep', '60'])\n"
+        "open(os.environ['PIDFILE'], 'w').write(str(helper.pid))\n";
+    PdfiumFinancialWorkbookReader reader(
+        Fake(FakeWorker(OkPages("[" + Page(1, Segment("货币资金", 10, 10)) + "]"), 0, before)));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), temp);
+    environment.insert(QStringLiteral("TMP"), temp);
+    environment.insert(QStringLiteral("MARK"), m_tree.Path(QStringLiteral("cwd.txt")));
+    environment.insert(QStringLiteral("PIDFILE"), pidFile);
+    SpreadsheetWorkbook workbook;
+    QString error;
+    bool fault = true;
+    QVERIFY2(reader.RunTextWorker(m_pdf, &workbook, &error, environment, &fault), qPrintable(error));
+    QVERIFY(!fault);
+    QFile cwd(m_tree.Path(QStringLiteral("cwd.txt")));
+    QVERIFY(cwd.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(cwd.readAll()), temp);
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const pid_t helper = pid.readAll().toInt();
+    QVERIFY(helper > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(helper), 5000);  // the job ended the helper with the worker
+}
+
+void PdfiumFinancialWorkbookReaderTest::RealWorkerReadsAStatementPage()
+{
+    PdfiumFinancialWorkbookReader reader(BuiltProgramPath(QStringLiteral("pagegleam")));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);
+    const WorkbookSheet &sheet = *workbook.SheetAt(0);
+    QCOMPARE(sheet.Name(), QStringLiteral("资产负债表-PDF-1"));
+    int row = -1;
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        if (sheet.CellText(r, 0) == QStringLiteral("货币资金"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 1), 1234.56);
+    QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
+    QCOMPARE(sheet.CellNumber(row + 1, 2), -12.5);
+}
+
+QTEST_GUILESS_MAIN(PdfiumFinancialWorkbookReaderTest)
+#include "pdfium_financial_workbook_reader_test.moc"
