@@ -74,6 +74,33 @@ lib::Result<bool> confirm_release_published(const desktopdelta_http::FeedClient 
     return candidate.candidate.manifest.release_id == releaseId && candidate.candidate.manifest_sha256 == manifestSha256;
 }
 
+PublicationVerdict check_publication(const desktopdelta_http::FeedClient &feed, const lib::Config &config,
+                                     const std::string &releaseId, const std::string &manifestSha256,
+                                     bool automatic)
+{
+    const auto outcome = desktopdelta_http::discover_release(feed, config);
+    if (!outcome.ok())
+        return {Publication::CannotConfirm, outcome.error().describe()};
+    if (!outcome.value().published)
+        return {Publication::NoLongerPublished, std::string()};
+    const desktopdelta_http::Discovery &d = outcome.value().discovery;
+    if ((d.launchUpdatePolicy && *d.launchUpdatePolicy == "skip")
+        || (automatic && (!d.launchUpdatePolicy || *d.launchUpdatePolicy != "auto")))
+        return {Publication::CannotConfirm, "automatic activation paused"};
+    if (d.manifestSha256) {
+        const bool same = d.releaseId == releaseId && *d.manifestSha256 == manifestSha256;
+        return {same ? Publication::Published : Publication::NoLongerPublished, std::string()};
+    }
+    const auto candidate = desktopdelta_http::fetch_published_candidate(feed, config, std::nullopt);
+    if (!candidate.ok())
+        return {Publication::CannotConfirm, candidate.error().describe()};
+    if (!candidate.value().published)
+        return {Publication::NoLongerPublished, std::string()};
+    const desktopdelta_http::Candidate &c = candidate.value().candidate;
+    const bool same = c.manifest.release_id == releaseId && c.manifest_sha256 == manifestSha256;
+    return {same ? Publication::Published : Publication::NoLongerPublished, std::string()};
+}
+
 std::unordered_map<std::string, const manifest::Asset *> index_assets_by_path(const std::vector<manifest::Asset> &files)
 {
     std::unordered_map<std::string, const manifest::Asset *> map;

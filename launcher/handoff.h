@@ -40,6 +40,20 @@ lib::Result<bool> confirm_release_published(const desktopdelta_http::FeedClient 
                                             const std::string &releaseId, const std::string &manifestSha256,
                                             bool automatic);
 
+// Whether the feed still publishes the release: "published" when its
+// current release carries the id and manifest digest; "no longer published"
+// when it names no release or another; "cannot confirm" (with the cause)
+// when the feed cannot be read or verified, or switching is paused (policy
+// "skip", or with automatic set any policy but "auto").
+enum class Publication { Published, NoLongerPublished, CannotConfirm };
+struct PublicationVerdict {
+    Publication kind = Publication::CannotConfirm;
+    std::string cause;
+};
+PublicationVerdict check_publication(const desktopdelta_http::FeedClient &feed, const lib::Config &config,
+                                     const std::string &releaseId, const std::string &manifestSha256,
+                                     bool automatic);
+
 std::unordered_map<std::string, const manifest::Asset *> index_assets_by_path(const std::vector<manifest::Asset> &files);
 
 } // namespace handoff

@@ -1,13 +1,13 @@
 #include "launcher/state_file.h"
 
+#include "launcher/atomic_write.h"
 #include "launcher/release/install_root_files.h"
 #include "launcher/release/rooted_files.h"
 #include "launcher/release/strict_json.h"
 
 namespace lib {
-namespace {
 
-Result<Release> ReadRelease(const manifest::Json &value)
+Result<Release> read_release_record(const manifest::Json &value)
 {
     LIB_TRY(const manifest::Record record,
             manifest::Record::Read(value, "Release", {{"id"}, {"version"}, {"sequence"}}));
@@ -18,12 +18,14 @@ Result<Release> ReadRelease(const manifest::Json &value)
     return release;
 }
 
+namespace {
+
 Result<std::optional<Release>> ReadOptionalRelease(const manifest::Record &record, const char *name)
 {
     const manifest::Json *value = record.Get(name);
     if (!value)
         return std::optional<Release>();
-    LIB_TRY(Release release, ReadRelease(*value));
+    LIB_TRY(Release release, read_release_record(*value));
     return std::optional<Release>(std::move(release));
 }
 
@@ -38,7 +40,7 @@ Result<State> parse_state(const std::string &bytes)
                                     {"highest_sequence"}, {"rejected"}, {"notice"}},
                                    false, true));
     State state;
-    LIB_TRY(state.active, ReadRelease(*record.Get("active")));
+    LIB_TRY(state.active, read_release_record(*record.Get("active")));
     LIB_TRY(state.previous, ReadOptionalRelease(record, "previous"));
     LIB_TRY(state.staged, ReadOptionalRelease(record, "staged"));
     LIB_TRY(state.pending, ReadOptionalRelease(record, "pending"));
@@ -72,6 +74,59 @@ Result<State> read_state(const std::string &installRoot)
     if (over)
         return Error("metadata exceeds size limit");
     return parse_state(bytes);
+}
+
+namespace {
+
+manifest::OrderedJson ReleaseJson(const std::optional<Release> &release)
+{
+    if (!release)
+        return nullptr;
+    manifest::OrderedJson value = manifest::OrderedJson::object();
+    value["id"] = release->id;
+    value["version"] = release->version;
+    value["sequence"] = release->sequence;
+    return value;
+}
+
+} // namespace
+
+std::string state_json(const State &state, bool indented)
+{
+    manifest::OrderedJson value = manifest::OrderedJson::object();
+    value["active"] = ReleaseJson(state.active);
+    value["previous"] = ReleaseJson(state.previous);
+    value["staged"] = ReleaseJson(state.staged);
+    value["pending"] = ReleaseJson(state.pending);
+    value["highest_sequence"] = state.highest_sequence;
+    value["rejected"] = state.rejected;
+    value["notice"] = state.notice;
+    return indented ? value.dump(2) : value.dump();
+}
+
+Status write_state(const std::string &installRoot, const State &state)
+{
+    LIB_TRY(const manifest::JoinedPath path, manifest::join_release_path(installRoot, "state/current.json"));
+    std::string text;
+    try {
+        text = state_json(state, true);
+    } catch (const manifest::OrderedJson::exception &) {
+        return Error("invalid state text");
+    }
+    return write_file_atomic(path, text);
+}
+
+bool same_release(const Release &a, const Release &b)
+{
+    return a.id == b.id && a.version == b.version && a.sequence == b.sequence;
+}
+
+bool release_ids_valid(const std::vector<std::string> &ids)
+{
+    for (const std::string &id : ids)
+        if (!is_release_id(id))
+            return false;
+    return true;
 }
 
 bool list_contains(const std::string &text, const std::vector<std::string> &list)

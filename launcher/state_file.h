@@ -2,6 +2,8 @@
 
 #include "launcher/lib_error.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,19 @@ struct State {
 Result<State> read_state(const std::string &installRoot);
 // Parses the bytes of a state file (strict reading, then the id and sequence rules).
 Result<State> parse_state(const std::string &bytes);
+
+// Writes the state whole, atomically, indented by two spaces.
+Status write_state(const std::string &installRoot, const State &state);
+// The state as JSON text: indented (the file's form) or compact ("status").
+std::string state_json(const State &state, bool indented);
+
+// Releases differ when their id, version or sequence differ.
+bool same_release(const Release &a, const Release &b);
+// Every text of the list is a valid release id (the empty list is).
+bool release_ids_valid(const std::vector<std::string> &ids);
+
+// One Release record read strictly (id, version, sequence; nothing else).
+Result<Release> read_release_record(const nlohmann::json &value);
 
 // True when some element equals text byte for byte.
 bool list_contains(const std::string &text, const std::vector<std::string> &list);

@@ -1,13 +1,14 @@
 #include "launcher/state_lock.h"
 
+#include "platform/lock/file_lock.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace lib {
 
-Result<UniqueFd> open_state_lock(const std::string &installRoot, const std::string &name)
+Result<UniqueFd> open_lock_file(const std::string &installRoot, const std::string &name)
 {
     LIB_TRY(const manifest::JoinedPath path, manifest::join_release_path(installRoot, "state/" + name + ".lock"));
     LIB_TRY(UniqueFd folder, open_parent_folder(path, true));
@@ -19,14 +20,33 @@ Result<UniqueFd> open_state_lock(const std::string &installRoot, const std::stri
 
 Status lock_exclusive_now(const UniqueFd &file)
 {
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
-        return Error("application or another update is running", Error::Io(errno, std::string()));
+    const int error = platform::LockDescriptor(file.get(), platform::LockMode::Exclusive, false);
+    if (error != 0)
+        return Error("application or another update is running", Error::Io(error, std::string()));
     return ok_status();
 }
 
-Result<UniqueFd> try_state_lock(const std::string &installRoot, const std::string &name)
+Status lock_shared(const UniqueFd &file, bool wait)
 {
-    LIB_TRY(UniqueFd file, open_state_lock(installRoot, name));
+    const int error = platform::LockDescriptor(file.get(), platform::LockMode::Shared, wait);
+    if (error == 0)
+        return ok_status();
+    if (error == EWOULDBLOCK)
+        return Error("application or another update is running", Error::Io(error, std::string()));
+    return Error::Io(error, "flock");
+}
+
+Status unlock(const UniqueFd &file)
+{
+    const int error = platform::UnlockDescriptor(file.get());
+    if (error != 0)
+        return Error::Io(error, "flock");
+    return ok_status();
+}
+
+Result<UniqueFd> acquire_exclusive_lock(const std::string &installRoot, const std::string &name)
+{
+    LIB_TRY(UniqueFd file, open_lock_file(installRoot, name));
     LIB_TRY_STATUS(lock_exclusive_now(file));
     return file;
 }

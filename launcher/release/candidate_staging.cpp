@@ -1,6 +1,7 @@
 #include "launcher/release/candidate_staging.h"
 
 #include "launcher/atomic_write.h"
+#include "launcher/file_index.h"
 #include "launcher/handoff.h"
 #include "launcher/release/install_root_files.h"
 #include "launcher/release/rooted_files.h"
@@ -109,7 +110,7 @@ lib::Result<std::string> StageLocked(const LauncherContext &context, const deskt
     LIB_TRY(const std::optional<handoff::Ready> first, handoff::load_staged_ready(readyPath));
     if (first && first->intent == "restart-now" && first->sequence > state.highest_sequence
         && !lib::list_contains(first->releaseId, state.rejected)) {
-        auto choice = lib::try_state_lock(context.root, "update-choice");
+        auto choice = lib::acquire_exclusive_lock(context.root, "update-choice");
         if (!choice.ok())
             return std::string("restart-pending");
     }
@@ -161,8 +162,10 @@ lib::Result<std::string> StageLocked(const LauncherContext &context, const deskt
     LIB_TRY(const manifest::JoinedPath versionFolder,
             manifest::join_release_path(context.root, "versions/" + installed.release_id));
     LIB_TRY(const inventory::ReleaseInventory inventory, inventory::scan_managed_release(versionFolder));
-    const auto index = inventory::load_verification_index(context.root, installed.release_id,
-                                                          lib::sha256_hex(installedDocument));
+    const std::optional<inventory::Index> loaded =
+        inventory::load_file_index(context.root, installed.release_id, lib::sha256_hex(installedDocument));
+    const std::optional<std::map<std::string, inventory::Stamp>> index =
+        loaded ? std::optional<std::map<std::string, inventory::Stamp>>(loaded->files) : std::nullopt;
     Plan plan;
     for (const manifest::Asset &asset : next.files)
         LIB_TRY_STATUS(PlanFile(context, asset, installed, byPath, byDigest, inventory, index, &plan));
@@ -202,7 +205,7 @@ lib::Result<std::string> StageLocked(const LauncherContext &context, const deskt
 lib::Result<std::string> stage_candidate_release(const LauncherContext &context,
                                                  const desktopdelta_http::FeedClient &feed)
 {
-    LIB_TRY(lib::UniqueFd lock, lib::open_state_lock(context.root, "operation"));
+    LIB_TRY(lib::UniqueFd lock, lib::open_lock_file(context.root, "operation"));
     LIB_TRY_STATUS(lib::lock_exclusive_now(lock));
     return StageLocked(context, feed);   // the lock goes with `lock` on return
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/inventory.h"
+#include "launcher/launcher_context.h"
 #include "launcher/lib_error.h"
 #include "launcher/release/feed_client.h"
 #include "launcher/release/published_candidate.h"
@@ -16,11 +17,7 @@
 
 namespace desktopdelta {
 
-// The install root and update configuration of one launcher run.
-struct LauncherContext {
-    std::string root;
-    lib::Config config;
-};
+using LauncherContext = lib::LauncherContext;
 
 // Stages the published release beside the installed one. Answers
 // "restart-pending", "no-release", "current", "full-required" or "staged".

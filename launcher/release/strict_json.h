@@ -19,6 +19,8 @@
 namespace manifest {
 
 using Json = nlohmann::json;
+// Keeps members in insertion order: the launcher writes its records in field order.
+using OrderedJson = nlohmann::ordered_json;
 
 // Parses one JSON value; a member given twice is an error, except in objects
 // at duplicatesAllowedDepth (the later value then wins).

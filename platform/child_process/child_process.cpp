@@ -220,6 +220,12 @@ int ChildProcess::Kill()
     return 0;
 }
 
+void ChildProcess::KillGroup()
+{
+    if (m_pid > 0 && m_ownGroup)
+        ::kill(-m_pid, SIGKILL);
+}
+
 int StartDetached(const std::string &program, const std::vector<std::string> &arguments,
                   const std::string &workingFolder)
 {

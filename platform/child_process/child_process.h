@@ -54,6 +54,9 @@ public:
     State Poll(int *exitCode, int *error = nullptr);
     // SIGKILL to the child's process group (and to the child). 0 or errno.
     int Kill();
+    // SIGKILL to what is left of the child's process group after the child
+    // itself has ended (helpers it started).
+    void KillGroup();
 
 private:
     pid_t m_pid = -1;

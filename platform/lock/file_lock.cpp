@@ -18,6 +18,11 @@ int LockDescriptor(int fd, LockMode mode, bool wait)
     return result == 0 ? 0 : errno;
 }
 
+int UnlockDescriptor(int fd)
+{
+    return ::flock(fd, LOCK_UN) == 0 ? 0 : errno;
+}
+
 FileLock::~FileLock()
 {
     Release();

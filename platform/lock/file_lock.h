@@ -12,6 +12,8 @@ enum class LockMode { Shared, Exclusive };
 // their lock files themselves (the launcher opens them folder by folder from
 // the install root) lock them through this.
 int LockDescriptor(int fd, LockMode mode, bool wait);
+// Drops the lock but keeps the file open. Returns 0, or the errno.
+int UnlockDescriptor(int fd);
 
 // A whole-file advisory lock taken with flock(), so every program of the
 // product sees every other's locks on the same file (fcntl locks would not

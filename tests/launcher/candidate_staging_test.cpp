@@ -383,7 +383,7 @@ void CandidateStagingTest::Outcomes()
         m_tree->AddLink("versions/r-1/data/extra.txt", m_tree->Path("Tarvic2.0"));
     std::optional<lib::Result<lib::UniqueFd>> held;
     if (setup == "locked")
-        held.emplace(lib::try_state_lock(m_tree->Root().toStdString(), "operation"));
+        held.emplace(lib::acquire_exclusive_lock(m_tree->Root().toStdString(), "operation"));
     if (setup != "none")
         m_server.Publish(release, options);
     const auto before = Snapshot(m_tree->Root());
