@@ -177,6 +177,9 @@ bool QuillanProcessWorkbookReader::ReadWorkbook(const QString &path, Spreadsheet
     request.insert(QStringLiteral("schemaVersion"), 1);
     request.insert(QStringLiteral("requestId"), requestId);
     request.insert(QStringLiteral("path"), QFileInfo(path).absoluteFilePath());
+    // Without presentation the worker refuses any date-formatted cell (a
+    // 编制日期 typed as a date); with it a date arrives as its serial number.
+    request.insert(QStringLiteral("includePresentation"), true);
     const QByteArray requestBytes = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
 
     platform::JobProcess process;

@@ -125,10 +125,10 @@ void QuillanProcessWorkbookReaderTest::WorkerErrorsReachTheUser()
     QuillanProcessWorkbookReader reader(BuiltProgramPath(QStringLiteral("sheetlynx")));
     SpreadsheetWorkbook workbook;
     QString error;
-    // The client asks for no presentation, so a date cell ends the read.
-    QVERIFY(!reader.ReadWorkbook(m_dated, &workbook, &error));
-    QCOMPARE(error, QStringLiteral("Excel 日期数值无效"));
-    QVERIFY(!reader.HitResourceLimit());
+    // The client asks for presentation, so a date cell arrives as its serial day.
+    QVERIFY2(reader.ReadWorkbook(m_dated, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetAt(0)->CellType(0, 0), 2);
+    QCOMPARE(workbook.SheetAt(0)->CellNumber(0, 0), 45000.0);
     const QString missing = m_tree.Path(QStringLiteral("missing.xlsx"));
     QVERIFY(!reader.ReadWorkbook(missing, &workbook, &error));
     QCOMPARE(error, QStringLiteral("找不到待解析的文件"));
