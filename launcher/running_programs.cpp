@@ -1,6 +1,7 @@
 #include "launcher/running_programs.h"
 
 #include "launcher/product_programs.h"
+#include "launcher/product_programs.h"
 #include "launcher/release/install_root_files.h"
 #include "launcher/release/release_manifest.h"
 #include "launcher/release/release_paths.h"
