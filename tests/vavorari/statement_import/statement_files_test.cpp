@@ -1,0 +1,132 @@
+#include "tests/support/test_install_tree.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// Statement files written by real tools, read through the real workers.
+class StatementFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ImportsBothStatements_data();
+    void ImportsBothStatements();
+    void TenThousandYuan();
+    void SeparateFiles();
+    void QuarterPageAlone();
+
+private:
+    QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+
+    TestInstallTree m_tree;
+};
+
+void StatementFilesTest::initTestCase()
+{
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_fixtures.py"), m_tree.Path("fixtures")});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+void StatementFilesTest::ImportsBothStatements_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("openpyxl with a date cell") << "statements.xlsx";
+    QTest::newRow("LibreOffice xls") << "statements.xls";
+    QTest::newRow("text PDF") << "statements.pdf";
+    QTest::newRow("text PDF, split headers") << "split.pdf";
+}
+
+void StatementFilesTest::ImportsBothStatements()
+{
+    QFETCH(QString, file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(set.unit, QStringLiteral("元"));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QCOMPARE(set.closingLabel, QStringLiteral("期末余额"));
+    QCOMPARE(set.openingLabel, QStringLiteral("年初余额"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.50);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 98000.0);
+    QCOMPARE(set.Amount(QStringLiteral("存货"), false), 41000.0);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), 274000.50);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 243000.0);
+    QCOMPARE(set.Amount(QStringLiteral("应付职工薪酬"), false), 8500.0);
+    QCOMPARE(set.Amount(QStringLiteral("长期借款"), true), 30000.0);
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), 48100.50);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 159100.50);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), true), 243000.0);
+    const StatementFigures &figures = set.figures;
+    QVERIFY(figures.fullYear);
+    QVERIFY(figures.hasCityTaxLine);
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QCOMPARE(figures.currentLabel, QStringLiteral("本期金额"));
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 420000.0);
+    QCOMPARE(figures.Line(IncomeLine::EntertainmentExpenses).current, 5000.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestIncome).comparison, 400.0);
+    QCOMPARE(figures.Line(IncomeLine::TotalProfit).current, 83500.0);
+    QCOMPARE(figures.Line(IncomeLine::IncomeTaxExpense).current, 4175.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 79325.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 57095.0);
+}
+
+void StatementFilesTest::TenThousandYuan()
+{
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File("wanyuan.xlsx")}, &sets, &error, &reader), qPrintable(error));
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.unit, QStringLiteral("万元"));
+    QCOMPARE(set.figures.unit, QStringLiteral("万元"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 12.5);  // 12.50005 read with two decimals
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 24.3);
+    // The merged headings stand one column left of their amounts.
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 50.0);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).comparison, 42.0);
+    QCOMPARE(set.figures.currentLabel, QStringLiteral("本期金额"));
+}
+
+void StatementFilesTest::SeparateFiles()
+{
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File("income.xlsx"), File("balance.xlsx")}, &sets, &error, &reader),
+             qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().Amount(QStringLiteral("短期借款"), false), 50000.0);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::CostOfRevenue).current, 300000.0);
+    QVERIFY(!ImportFinancialStatements({File("balance.xlsx")}, &sets, &error, &reader));
+    QCOMPARE(error, StatementProblemMessage(1));
+    QVERIFY(!ImportFinancialStatements({File("missing.xlsx")}, &sets, &error, &reader));
+    QCOMPARE(error, QStringLiteral("找不到待解析的文件"));
+}
+
+void StatementFilesTest::QuarterPageAlone()
+{
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({File("quarters.pdf")}, &sets, &error, &reader));
+    QCOMPARE(error, StatementProblemMessage(2));
+}
+
+QTEST_GUILESS_MAIN(StatementFilesTest)
+#include "statement_files_test.moc"
