@@ -9,6 +9,7 @@ provenance list records package, version, licence, size and SHA-256 of each.
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -51,12 +52,37 @@ LICENSES = [
     ("licenses/fontawesome-free-LICENSE.txt", "@fortawesome/fontawesome-free", "LICENSE.txt"),
 ]
 
-# Packages without a licence file of their own: the licence their manifest names.
-LICENSE_NOTES = {
-    "echarts-wordcloud": "ISC licence, as declared in the package manifest of echarts-wordcloud 2.1.0.",
-    "echarts-themes-js": "MIT licence, as declared in the package manifest of echarts-themes-js 1.0.2.",
-    "tailwindcss-cdn": "Tailwind CSS is MIT licensed; the play script is shipped by tailwindcss-cdn 3.4.10 (ISC).",
-    "font-awesome": "Font Awesome 4.7.0: fonts under the SIL OFL 1.1, CSS under the MIT licence.",
+# Packages without a licence file of their own: the licence their manifest
+# declares, in its standard text from licence-texts/, under the copyright
+# lines the package itself carries: (file, pattern, what it covers[, form of
+# the line from the pattern's groups]). A line not found stops the build
+# rather than ship a wrong one.
+TEXTS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "licence-texts")
+COMPOSED_LICENSES = {
+    "echarts-wordcloud": {
+        "texts": ["ISC", "MIT"],
+        "copyright": [("src/layout.js", r"Copyright 2011 - 2019 Tim Guan-tin Chien and contributors\.",
+                       "wordcloud2.js inside the package, released under the MIT licence")],
+        "note": "The package names no copyright holder of its own.",
+    },
+    "echarts-themes-js": {
+        "texts": ["MIT"],
+        # Its manifest of themes gives holder and year apart.
+        "copyright": [("echarts-themes-js.yml", r"author: \"([^\"]+)\"[\s\S]*?copyright_year: (\d{4})", None,
+                       r"Copyright (c) \2 \1")],
+    },
+    "font-awesome": {
+        "texts": ["OFL-1.1", "MIT"],
+        "copyright": [("fonts/FontAwesome.otf", r"Copyright Dave Gandy \d{4}\. All rights reserved\.",
+                       "the fonts, under the SIL OFL 1.1"),
+                      ("css/font-awesome.css", r"Font Awesome 4\.7\.0 by @davegandy - http://fontawesome\.io - @fontawesome",
+                       "the CSS, under the MIT licence")],
+    },
+    "tailwindcss-cdn": {
+        "texts": ["ISC"],
+        "copyright": [],
+        "note": "The package names no copyright holder.",
+    },
 }
 
 
@@ -77,6 +103,34 @@ def package_info(modules, package):
     return manifest.get("version", ""), manifest.get("license", "")
 
 
+def copyright_lines(modules, package, spec):
+    """The package's own copyright lines, each with the file it was read from."""
+    lines = []
+    for inner, pattern, scope, *template in spec["copyright"]:
+        with open(os.path.join(modules, package, inner), "rb") as handle:
+            found = re.search(pattern, handle.read().decode("latin-1"))
+        if not found:
+            sys.exit("lay_assets: no copyright line in %s of package %s" % (inner, package))
+        lines.append((found.expand(template[0]) if template else found.group(0), inner, scope))
+    return lines
+
+
+def compose_license(modules, package, spec):
+    """The licence file of a package that ships none, and the files it came from."""
+    version, licence = package_info(modules, package)
+    out = ["%s %s" % (package, version), "Licence declared in the package manifest: %s" % licence, ""]
+    lines = copyright_lines(modules, package, spec)
+    for line, inner, scope in lines:
+        out.append(line)
+        out.append("    (%s%s)" % (inner, ", " + scope if scope else ""))
+    if spec.get("note"):
+        out.append(spec["note"])
+    for name in spec["texts"]:
+        with open(os.path.join(TEXTS_DIR, name + ".txt"), encoding="utf-8") as handle:
+            out += ["", "-" * 79, "", handle.read().rstrip("\n")]
+    return "\n".join(out) + "\n", [inner for _line, inner, _scope in lines]
+
+
 def main():
     modules, out = sys.argv[1], sys.argv[2]
     if os.path.isdir(out):
@@ -90,10 +144,13 @@ def main():
         dest = os.path.join(out, target)
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         shutil.copyfile(source, dest)
-    for package, note in LICENSE_NOTES.items():
-        dest = os.path.join(out, "licenses", package + "-LICENSE.txt")
-        with open(dest, "w", encoding="utf-8") as handle:
-            handle.write(note + "\n")
+    composed = {}
+    for package, spec in COMPOSED_LICENSES.items():
+        rel = "licenses/%s-LICENSE.txt" % package
+        text, sources = compose_license(modules, package, spec)
+        with open(os.path.join(out, rel), "w", encoding="utf-8") as handle:
+            handle.write(text)
+        composed[rel] = (package, spec, sources)
     for root, _dirs, files in os.walk(out):
         for name in files:
             path = os.path.join(root, name)
@@ -102,7 +159,17 @@ def main():
             with open(path, "rb") as handle:
                 data = handle.read()
             entry = {"file": rel, "bytes": len(data), "sha256": hashlib.sha256(data).hexdigest()}
-            if origin:
+            if rel in composed:
+                package, spec, sources = composed[rel]
+                version, licence = package_info(modules, package)
+                resolved, _integrity = tarballs.get(package, ("", ""))
+                tarball = resolved or "npm:%s@%s" % (package, version)
+                entry.update({"package": package, "version": version, "license": licence,
+                              "url": "%s#package/package.json" % tarball,
+                              "licenceTexts": ["licence-texts/%s.txt (the licence's standard text)" % name
+                                               for name in spec["texts"]],
+                              "copyrightFrom": ["%s#package/%s" % (tarball, inner) for inner in sources]})
+            elif origin:
                 version, licence = package_info(modules, origin[0])
                 resolved, integrity = tarballs.get(origin[0], ("", ""))
                 tarball = resolved or "npm:%s@%s" % (origin[0], version)
