@@ -3,12 +3,18 @@
 #include "launcher/release/web_url.h"
 
 #include <QJsonArray>
+#include <QUrl>
 
 using namespace fixture;
 
+ReleaseServer::ReleaseServer(const QByteArray &seed, const QString &publicBase)
+    : m_key(seed), m_publicBase(publicBase)
+{
+}
+
 bool ReleaseServer::Start(QString *error)
 {
-    return m_server.Start(error);
+    return m_server.Start(error, m_publicBase.isEmpty() ? QString() : QUrl(m_publicBase).host());
 }
 
 lib::Config ReleaseServer::Config() const
@@ -39,7 +45,7 @@ QByteArray ReleaseServer::ManifestDocument(const Release &release) const
 
 QByteArray ReleaseServer::Publish(const Release &release, const Options &options)
 {
-    const QString base = m_server.BaseUrl();
+    const QString base = Base();
     const QString folder = "releases/" + release.id + "/";
     const QByteArray manifestDocument = ManifestDocument(release);
     const QByteArray receipt = SignedEnvelope(

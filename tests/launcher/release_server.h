@@ -33,12 +33,18 @@ public:
         bool discoveryManifestSha = true;
     };
 
+    ReleaseServer() = default;
+    // Signs with the key of that seed and writes addresses on publicBase
+    // ("https://updates.zembrak.test"), the origin a program reaches the
+    // server by through a proxy; the certificate names its host.
+    ReleaseServer(const QByteArray &seed, const QString &publicBase);
+
     bool Start(QString *error);
     LoopbackHttpsServer &Http() { return m_server; }
     const SigningKey &Key() const { return m_key; }
     lib::Config Config() const;
     desktopdelta_http::FeedClient Feed() const;
-    QString Base() const { return m_server.BaseUrl(); }
+    QString Base() const { return m_publicBase.isEmpty() ? m_server.BaseUrl() : m_publicBase; }
 
     // Signed manifest document of a release (also usable as an installed one).
     QByteArray ManifestDocument(const Release &release) const;
@@ -51,4 +57,5 @@ public:
 private:
     LoopbackHttpsServer m_server;
     SigningKey m_key;
+    QString m_publicBase;
 };

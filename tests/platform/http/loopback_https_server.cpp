@@ -19,7 +19,7 @@ LoopbackHttpsServer::~LoopbackHttpsServer()
     }
 }
 
-bool LoopbackHttpsServer::Start(QString *error)
+bool LoopbackHttpsServer::Start(QString *error, const QString &hostName)
 {
     if (!m_dir.isValid()) {
         *error = QStringLiteral("no temporary folder");
@@ -27,7 +27,10 @@ bool LoopbackHttpsServer::Start(QString *error)
     }
     const QString script = QStringLiteral(QRX_SOURCE_ROOT "/tests/platform/http/loopback_https_server.py");
     m_process.setProgram(QStringLiteral("python3"));
-    m_process.setArguments({script, QStringLiteral("--dir"), m_dir.path()});
+    QStringList arguments{script, QStringLiteral("--dir"), m_dir.path()};
+    if (!hostName.isEmpty())
+        arguments << QStringLiteral("--name") << hostName;
+    m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(10000)) {

@@ -17,7 +17,8 @@ public:
     LoopbackHttpsServer();
     ~LoopbackHttpsServer();
 
-    bool Start(QString *error);
+    // hostName: also certified for that name (reached through a proxy).
+    bool Start(QString *error, const QString &hostName = QString());
     quint16 Port() const { return m_port; }
     QString BaseUrl() const;            // "https://127.0.0.1:<port>"
     QString CaFile() const;

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Loopback HTTPS file server for tests, on 127.0.0.1 only.
 
-Usage: loopback_https_server.py --dir STATE [--root FILES]
+Usage: loopback_https_server.py --dir STATE [--root FILES] [--name HOST]
 
-Makes a certificate authority and a server certificate for 127.0.0.1 in STATE
+Makes a certificate authority and a server certificate for 127.0.0.1 (and
+HOST, for clients that reach it by name through a proxy) in STATE
 (ca.pem is what clients trust), prints "PORT <n>" and serves the files below
 FILES (default STATE/www) with ETag, Range, If-Range and gzip.  Every request
 is appended as one JSON line to STATE/requests.log.  STATE/rules.json, read on
@@ -22,6 +23,7 @@ start again when "generation" changes.  A step may hold:
   "gzip": true            gzip the body when the client accepts it
   "ignore_range": true    answer 200 with the whole file even to a Range
   "extra_headers": {...}  headers added to a served file
+  "drip": bytes per second   send a served body slowly, in small pieces
 """
 import argparse
 import gzip
@@ -45,7 +47,7 @@ COUNTERS = {}
 GENERATION = [None]
 
 
-def make_certificates(state):
+def make_certificates(state, name=None):
     ca_key = os.path.join(state, "ca.key")
     ca_pem = os.path.join(state, "ca.pem")
     key = os.path.join(state, "server.key")
@@ -62,7 +64,8 @@ def make_certificates(state):
         "-keyout", key, "-out", csr, "-subj", "/CN=127.0.0.1")
     ext = os.path.join(state, "server.ext")
     with open(ext, "w") as f:
-        f.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n")
+        names = "IP:127.0.0.1" + (",DNS:" + name if name else "")
+        f.write("subjectAltName=" + names + "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n")
     run("x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
         "-out", pem, "-days", "2", "-extfile", ext)
     return pem, key
@@ -178,6 +181,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             except OSError:
                 pass
             return
+        drip = step.get("drip")
+        if drip:
+            piece = max(1, int(drip) // 20)
+            for start in range(0, len(data), piece):
+                self.wfile.write(data[start:start + piece])
+                self.wfile.flush()
+                time.sleep(piece / float(drip))
+            return
         self.wfile.write(data)
 
     def answer(self):
@@ -219,11 +230,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
     parser.add_argument("--root")
+    parser.add_argument("--name")
     args = parser.parse_args()
     STATE = os.path.abspath(args.dir)
     ROOT = os.path.abspath(args.root or os.path.join(STATE, "www"))
     os.makedirs(ROOT, exist_ok=True)
-    pem, key = make_certificates(STATE)
+    pem, key = make_certificates(STATE, args.name)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(pem, key)
     server = Server(context)
