@@ -1,6 +1,7 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QProcess>
@@ -17,6 +18,10 @@ private slots:
     void TenThousandYuan();
     void SeparateFiles();
     void QuarterPageAlone();
+    void ClosureBalances_data();
+    void ClosureBalances();
+    void ClosureRefusals_data();
+    void ClosureRefusals();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -126,6 +131,65 @@ void StatementFilesTest::QuarterPageAlone()
     QString error;
     QVERIFY(!ImportFinancialStatements({File("quarters.pdf")}, &sets, &error, &reader));
     QCOMPARE(error, StatementProblemMessage(2));
+}
+
+void StatementFilesTest::ClosureBalances_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("otherReceivables");
+    QTest::addColumn<double>("intangibles");
+    QTest::addColumn<double>("retainedProfit");
+    QTest::newRow("2019 form, text amounts") << "closure.xlsx" << -300.0 << 0.0 << 40200.5;
+    QTest::newRow("万元 headers") << "closure-wanyuan.xlsx" << -300.0 << 0.0 << 40200.5;
+    QTest::newRow("text PDF") << "statements.pdf" << 0.0 << 12000.0 << 48100.5;
+    QTest::newRow("text PDF, split headers") << "split.pdf" << 0.0 << 12000.0 << 48100.5;
+}
+
+void StatementFilesTest::ClosureBalances()
+{
+    QFETCH(QString, file);
+    QFETCH(double, otherReceivables);
+    QFETCH(double, intangibles);
+    QFETCH(double, retainedProfit);
+    BusinessWorkbookReader reader;
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QCOMPARE(values.size(), 18);
+    QCOMPARE(values.value("cash"), 125000.5);
+    QCOMPARE(values.value("receivables"), 36000.0);
+    QCOMPARE(values.value("inventory"), 41000.0);
+    QCOMPARE(values.value("otherReceivables"), otherReceivables);
+    QCOMPARE(values.value("intangibles"), intangibles);
+    QCOMPARE(values.value("shortLoans"), 50000.0);
+    QCOMPARE(values.value("payroll"), 8500.0);
+    QCOMPARE(values.value("capital"), 100000.0);
+    QCOMPARE(values.value("retainedProfit"), retainedProfit);
+}
+
+void StatementFilesTest::ClosureRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("千元") << "closure-qianyuan.xlsx" << "原表金额单位不是元或万元，请使用明确单位的资产负债表。";
+    QTest::newRow("mixed units") << "closure-mixed.xlsx" << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
+    QTest::newRow("an income statement only") << "income.xlsx"
+                                              << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
+}
+
+void StatementFilesTest::ClosureRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    BusinessWorkbookReader reader;
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QCOMPARE(error, message);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -14,7 +14,11 @@ balance sheet 2023-12-31, income statement for the year 2023.
   statements.pdf    ReportLab, CJK font: page 1 balance sheet, page 2 income statement
   split.pdf         the balance sheet with 期末/年初 printed over 余额 and 行 over 次
   quarters.pdf      a quarter comparison page only
-  closure.xlsx      a closure balance sheet for the company-closure import
+  closure.xlsx      the 2019 general-enterprise form (上年年末余额) with amounts
+                    written as text: ￥125,000.50, （300.00）, —
+  closure-wanyuan.xlsx   XlsxWriter, 期末余额（万元） headers
+  closure-qianyuan.xlsx  单位：千元
+  closure-mixed.xlsx     单位：元 beside 期末余额（万元）
 """
 import datetime
 import os
@@ -199,6 +203,60 @@ def convert_to_xls(source, folder):
             check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
 
 
+CLOSURE_HEADER = ["资产", "期末余额", "上年年末余额", "负债和所有者权益（或股东权益）", "期末余额", "上年年末余额"]
+CLOSURE_ROWS = [
+    ["流动资产：", None, None, "流动负债：", None, None],
+    ["货币资金", "￥125,000.50", 98000, "短期借款", 50000, 60000],
+    ["应收账款", 36000, 28000, "应付账款", 22000, 18000],
+    ["其他应收款", "（300.00）", 0, "应付职工薪酬", 8500, 7600],
+    ["存货", 41000, 39000, "应交税费", "-1,200.00", 2800],
+    ["固定资产", 60000, 65000, "其他应付款", 1200, 1000],
+    ["无形资产", "—", 13000, "长期借款", 30000, 30000],
+    ["", None, None, "负债合计", 110500, 119400],
+    ["", None, None, "实收资本（或股本）", 100000, 100000],
+    ["", None, None, "资本公积", 5000, 5000],
+    ["", None, None, "盈余公积", 6000, 4000],
+    ["", None, None, "未分配利润", 40200.50, 14600],
+    ["资产总计", 261700.50, 243000, "负债和所有者权益（或股东权益）总计", 261700.50, 243000],
+]
+
+
+def write_closure(folder):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "资产负债表"
+    ws["A1"] = "资产负债表"
+    ws.merge_cells("A1:F1")
+    ws["F2"] = "会企01表"
+    ws.append(["编制单位：" + COMPANY, "", "2023年12月31日", "", "", "单位：元"])
+    ws.append(CLOSURE_HEADER)
+    for row in CLOSURE_ROWS:
+        ws.append(row)
+    wb.save(os.path.join(folder, "closure.xlsx"))
+
+    def xlsxwriter_sheet(name, unit, header_unit):
+        wb = xlsxwriter.Workbook(os.path.join(folder, name))
+        ws = wb.add_worksheet("资产负债表")
+        ws.merge_range("A1:F1", "资产负债表")
+        ws.write("F2", unit)
+        header = list(CLOSURE_HEADER)
+        header[1] = header[4] = "期末余额" + header_unit
+        ws.write_row(2, 0, header)
+        numbers = {"￥125,000.50": 125000.50, "（300.00）": -300, "-1,200.00": -1200, "—": 0}
+        for r, row in enumerate(CLOSURE_ROWS, start=3):
+            for col, value in enumerate(row):
+                value = numbers.get(value, value)
+                if isinstance(value, (int, float)):
+                    ws.write_number(r, col, value / 10000 if "万元" in unit + header_unit else value)
+                elif value:
+                    ws.write_string(r, col, value)
+        wb.close()
+
+    xlsxwriter_sheet("closure-wanyuan.xlsx", "", "（万元）")
+    xlsxwriter_sheet("closure-qianyuan.xlsx", "单位：千元", "")
+    xlsxwriter_sheet("closure-mixed.xlsx", "单位：元", "（万元）")
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -316,6 +374,7 @@ def main():
     write_openpyxl(os.path.join(folder, "statements.xlsx"))
     write_separate(folder)
     write_wanyuan(os.path.join(folder, "wanyuan.xlsx"))
+    write_closure(folder)
     write_pdfs(folder)
     convert_to_xls(os.path.join(folder, "statements.xlsx"), folder)
 

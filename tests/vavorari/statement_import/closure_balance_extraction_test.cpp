@@ -1,0 +1,347 @@
+#include "sheet_grid.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
+
+#include <QtTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// A side-by-side balance sheet: 资产 | 行次 | 期末余额 | 年初余额 | 负债和所有者权益 | 行次 | 期末余额 | 年初余额.
+Rows SideBySide(const QString &closingHeader = QStringLiteral("期末余额"))
+{
+    return {
+        {"资产负债表"},
+        {"编制单位：甲有限公司", "", "", "", "", "", "", "单位：元"},
+        {"资产", "行次", closingHeader, "年初余额", "负债和所有者权益", "行次", closingHeader, "年初余额"},
+        {"货币资金", "1", "#125000.5", "#98000", "短期借款", "31", "#50000", "#60000"},
+        {"应收账款", "2", "#36000", "#28000", "应付账款", "32", "#22000", "#18000"},
+        {"存货", "3", "#41000", "#39000", "应付职工薪酬", "33", "#8500", "#7600"},
+        {"其他应收款", "4", "#-300", "#0", "应交税费", "34", "#-1200", "#2800"},
+        {"固定资产", "5", "#60000", "#65000", "其他应付款", "35", "#1200", "#1000"},
+        {"无形资产", "6", "#12000", "#13000", "长期借款", "36", "#30000", "#30000"},
+        {"", "", "", "", "负债合计", "37", "#110500", "#119400"},
+        {"", "", "", "", "实收资本", "38", "#100000", "#100000"},
+        {"", "", "", "", "资本公积", "39", "#5000", "#5000"},
+        {"", "", "", "", "盈余公积", "40", "#6000", "#4000"},
+        {"", "", "", "", "未分配利润", "41", "#52200.5", "#14600"},
+        {"资产总计", "7", "#273700.5", "#243000", "负债和所有者权益总计", "42", "#273700.5", "#243000"},
+    };
+}
+
+SpreadsheetWorkbook Book(const QList<QPair<QString, Rows>> &sheets)
+{
+    SpreadsheetWorkbook workbook;
+    for (const auto &sheet : sheets)
+        workbook.AppendSheet(SheetFromRows(sheet.first, sheet.second));
+    return workbook;
+}
+
+QMap<QString, double> Expected()
+{
+    return {{"cash", 125000.5},     {"receivables", 36000},    {"inventory", 41000},     {"fixedAssets", 60000},
+            {"intangibles", 12000}, {"otherReceivables", -300}, {"shortLoans", 50000},    {"longLoans", 30000},
+            {"payables", 22000},    {"payroll", 8500},         {"taxPayable", -1200},    {"otherPayables", 1200},
+            {"capital", 100000},    {"capitalReserve", 5000},  {"surplusReserve", 6000}, {"retainedProfit", 52200.5},
+            {"totalAssets", 273700.5}, {"totalLiabilities", 110500}};
+}
+
+double Amount(const QString &text, bool *ok, QString *error)
+{
+    const WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{text}});
+    double amount = 99.0;
+    *ok = ParseClosureAmount(sheet, 0, 0, 1.0, &amount, error);
+    return amount;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpreadsheetWorkbook)
+
+class ClosureBalanceExtractionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void KeysInTextOrder();
+    void SideBySideSheet();
+    void Failures_data();
+    void Failures();
+    void Units_data();
+    void Units();
+    void PriorityOfNetValues();
+    void SheetChoice();
+    void PreviousYearEndColumn();
+    void TextAmounts_data();
+    void TextAmounts();
+    void ParserChecks();
+    void PdfShift();
+    void Texts();
+};
+
+void ClosureBalanceExtractionTest::KeysInTextOrder()
+{
+    QStringList keys;
+    for (const ClosureBalanceKey &key : ClosureBalanceKeys())
+        keys << key.key;
+    QCOMPARE(keys.size(), 18);
+    QStringList sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(keys, sorted);
+}
+
+void ClosureBalanceExtractionTest::SideBySideSheet()
+{
+    QMap<QString, double> values;
+    QString error = QStringLiteral("stale");
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", SideBySide()}}), &values, &error), qPrintable(error));
+    QCOMPARE(error, QString());
+    QCOMPARE(values, Expected());
+}
+
+void ClosureBalanceExtractionTest::Failures_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<QString>("message");
+    Rows big = SideBySide();
+    QStringList wide;
+    for (int i = 0; i < 101; ++i)
+        wide << QStringLiteral("x");
+    big << wide;
+    QTest::newRow("101 columns") << Book({{"资产负债表", big}})
+                                 << "报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。";
+    Rows tall;
+    for (int i = 0; i < 3000; ++i)
+        tall << QStringList{"x"};
+    QTest::newRow("3,000-row sheet after a good one") << Book({{"资产负债表", SideBySide()}, {"数据", tall}})
+                                                      << "报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。";
+    Rows twoPeriods = {{"资产", "期末余额", "期末余额"}, {"货币资金", "#1", "#2"}, {"存货", "#3", "#3"}};
+    QTest::newRow("two end-of-period columns") << Book({{"资产负债表", twoPeriods}})
+                                               << "同一科目对应多个期末余额，无法自动确定，请使用单一期间的资产负债表。";
+    Rows twoRows = {{"资产", "期末余额"}, {"固定资产", "#1"}, {"固定资产", "#2"}, {"存货", "#3"}};
+    QTest::newRow("two rows of one name") << Book({{"资产负债表", twoRows}})
+                                          << "同一科目对应多个期末余额，无法自动确定，请使用单一期间的资产负债表。";
+    Rows textBefore = {{"资产", "备注", "期末余额"}, {"货币资金", "见附注", "#1"}, {"存货", "", "#3"}};
+    QTest::newRow("Chinese text before the column") << Book({{"资产负债表", textBefore}})
+                                                     << "部分科目未找到明确的期末金额列，请检查资产负债表的期末表头。";
+    Rows lastColumn = {{"资产", "期末余额", ""}, {"货币资金", "#1", ""}, {"存货", "#3", "应收账款"}};
+    QTest::newRow("item in the last column") << Book({{"资产负债表", lastColumn}})
+                                             << "部分科目未找到明确的期末金额列，请检查资产负债表的期末表头。";
+    Rows error = SideBySide();
+    error[3][2] = QStringLiteral("#REF!");
+    SpreadsheetWorkbook errorBook = Book({{"资产负债表", error}});
+    WorkbookSheet sheet = *errorBook.SheetAt(0);
+    WorkbookCell cell;
+    cell.type = WorkbookCell::Error;
+    cell.text = QStringLiteral("#REF!");
+    sheet.SetCell(3, 2, cell);
+    errorBook = SpreadsheetWorkbook();
+    errorBook.AppendSheet(sheet);
+    QTest::newRow("error cell") << errorBook << "货币资金：金额单元格有错误，无法自动回填。";
+    Rows word = SideBySide();
+    word[7][2] = QStringLiteral("六万");
+    QTest::newRow("a word for an amount") << Book({{"资产负债表", word}})
+                                          << "固定资产净值：金额不是有效数字，请检查原表中的错误值或文字。";
+    Rows huge = SideBySide();
+    huge[3][2] = QStringLiteral("1,000,000,000.01");
+    QTest::newRow("over a billion") << Book({{"资产负债表", huge}}) << "货币资金：金额超出本场景单科目 10 亿元范围。";
+    Rows other = SideBySide();
+    other[3][2] = QStringLiteral("#125000.4");
+    other[0][0] = QStringLiteral("报表");
+    Rows first = SideBySide();
+    first[0][0] = QStringLiteral("报表");
+    QTest::newRow("two sheets disagree") << Book({{"表一", first}, {"表二", other}})
+                                         << "多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。";
+    QTest::newRow("nothing located") << Book({{"说明", {{"本表无数据"}}}})
+                                     << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
+    QTest::newRow("empty workbook") << SpreadsheetWorkbook()
+                                    << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
+}
+
+void ClosureBalanceExtractionTest::Failures()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(QString, message);
+    QMap<QString, double> values = {{"cash", 1}};
+    QString error;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QCOMPARE(error, message);
+    QVERIFY(values.isEmpty());
+}
+
+void ClosureBalanceExtractionTest::Units_data()
+{
+    QTest::addColumn<QString>("unitCell");
+    QTest::addColumn<QString>("closingHeader");
+    QTest::addColumn<double>("cash");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("单位：元") << "单位：元" << "期末余额" << 125000.5 << "";
+    QTest::newRow("no unit") << "" << "期末余额" << 125000.5 << "";
+    QTest::newRow("单位：万元") << "金额单位：万元" << "期末余额" << 1250005000.0 << "货币资金：金额超出本场景单科目 10 亿元范围。";
+    QTest::newRow("header in 万元") << "" << "期末余额（万元）" << 1250005000.0 << "货币资金：金额超出本场景单科目 10 亿元范围。";
+    QTest::newRow("单位：千元") << "单位：千元" << "期末余额" << 0.0 << "原表金额单位不是元或万元，请使用明确单位的资产负债表。";
+    QTest::newRow("元 beside 万元") << "单位：元" << "期末余额（万元）" << 0.0
+                                 << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
+}
+
+void ClosureBalanceExtractionTest::Units()
+{
+    QFETCH(QString, unitCell);
+    QFETCH(QString, closingHeader);
+    QFETCH(double, cash);
+    QFETCH(QString, message);
+    Rows rows = SideBySide(closingHeader);
+    rows[1][7] = unitCell;
+    QMap<QString, double> values;
+    QString error;
+    const bool ok = ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error);
+    QCOMPARE(error, message);
+    QCOMPARE(ok, message.isEmpty());
+    if (ok)
+        QCOMPARE(values.value("cash"), cash);
+
+    // A 万元 sheet within range comes back in yuan, to the cent.
+    const Rows small = {{"资产负债表", "单位：万元"}, {"资产", "期末余额"}, {"货币资金", "#12.345678"}, {"存货", "#0.5"}};
+    QVERIFY(ExtractClosureBalances(Book({{"资产负债表", small}}), &values, &error));
+    QCOMPARE(values.value("cash"), 123456.78);
+    QCOMPARE(values.value("inventory"), 5000.0);
+    const Rows tooBig = {{"资产负债表", "单位：万元"}, {"资产", "期末余额"}, {"货币资金", "100,001"}, {"存货", "#1"}};
+    QVERIFY(!ExtractClosureBalances(Book({{"资产负债表", tooBig}}), &values, &error));
+}
+
+void ClosureBalanceExtractionTest::PriorityOfNetValues()
+{
+    for (const QString &net : {QStringLiteral("固定资产净值"), QStringLiteral("固定资产账面价值")}) {
+        const Rows rows = {{"资产", "期末余额"}, {"固定资产", "#100"}, {net, "#80"}, {"存货", "#3"}, {"固定资产原价", "#500"}};
+        QMap<QString, double> values;
+        QString error;
+        QVERIFY2(ExtractClosureBalances(Book({{"表", rows}}), &values, &error), qPrintable(error));
+        QCOMPARE(values.value("fixedAssets"), 80.0);
+        QCOMPARE(values.size(), 18);
+        QCOMPARE(values.value("cash"), 0.0);
+    }
+}
+
+void ClosureBalanceExtractionTest::SheetChoice()
+{
+    const Rows list = {{"资产", "期末余额"}, {"货币资金", "#7"}, {"存货", "#8"}};
+    QMap<QString, double> values;
+    QString error;
+    // A sheet named as a balance sheet is the only one used.
+    QVERIFY(ExtractClosureBalances(Book({{"资产负债表", SideBySide()}, {"明细", list}}), &values, &error));
+    QCOMPARE(values.value("cash"), 125000.5);
+    // Neutral names and no title: both are used and must agree.
+    Rows untitled = SideBySide();
+    untitled[0][0] = QStringLiteral("报表");
+    QVERIFY(!ExtractClosureBalances(Book({{"表一", untitled}, {"明细", list}}), &values, &error));
+    QCOMPARE(error, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
+    // A sheet named 利润表 is skipped even when its title says 资产负债表.
+    QVERIFY(ExtractClosureBalances(Book({{"利润表", SideBySide()}, {"明细", list}}), &values, &error));
+    QCOMPARE(values.value("cash"), 7.0);
+}
+
+void ClosureBalanceExtractionTest::PreviousYearEndColumn()
+{
+    // The 2019 general-enterprise form: on a row whose right half is empty the
+    // scan from the asset item must stop at 上年年末余额.
+    const Rows rows = {
+        {"资产负债表"},
+        {"资产", "期末余额", "上年年末余额", "负债和所有者权益（或股东权益）", "期末余额", "上年年末余额"},
+        {"货币资金", "#100", "#90", "短期借款", "#40", "#30"},
+        {"存货", "#41000", "#39000"},
+        {"资产总计", "#41100", "#39090", "负债合计", "#40", "#30"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value("inventory"), 41000.0);
+    QCOMPARE(values.value("shortLoans"), 40.0);
+    QCOMPARE(ClassifyPeriodHeader(QStringLiteral("上年年末余额")), -1);
+}
+
+void ClosureBalanceExtractionTest::TextAmounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("separators") << "1,234.50" << true << 1234.5;
+    QTest::newRow("brackets") << "(1,234.50)" << true << -1234.5;
+    QTest::newRow("full-width brackets") << "（1,234.50）" << true << -1234.5;
+    QTest::newRow("bracketed minus") << "(-5)" << false << 0.0;
+    QTest::newRow("hyphens") << "--" << true << 0.0;
+    QTest::newRow("em dashes") << "——" << true << 0.0;
+    QTest::newRow("en dash") << "–" << true << 0.0;
+    QTest::newRow("full-width hyphen") << "－" << true << 0.0;
+    QTest::newRow("yen sign") << "￥ 1,000" << true << 1000.0;
+    QTest::newRow("minus sign") << "−5" << true << -5.0;
+    QTest::newRow("bad group") << "1,2345" << false << 0.0;
+    QTest::newRow("half cent up") << "1.005" << true << 1.01;
+    QTest::newRow("a billion") << "1,000,000,000.00" << true << 1000000000.0;
+    QTest::newRow("a billion and a cent") << "1,000,000,000.01" << false << 0.0;
+    QTest::newRow("empty text") << " " << true << 0.0;
+    QTest::newRow("word") << "无" << false << 0.0;
+}
+
+void ClosureBalanceExtractionTest::TextAmounts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, amount);
+    bool ok = false;
+    QString error;
+    const double read = Amount(text, &ok, &error);
+    QCOMPARE(ok, accepted);
+    if (accepted)
+        QCOMPARE(read, amount);
+    else
+        QVERIFY(!error.isEmpty());
+}
+
+void ClosureBalanceExtractionTest::ParserChecks()
+{
+    const WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{"#-0.001", "#2.5"}});
+    double amount = 1.0;
+    QString error;
+    QVERIFY(!ParseClosureAmount(sheet, 0, 0, 100.0, &amount, &error));
+    QCOMPARE(error, QStringLiteral("原表金额单位无效。"));
+    QVERIFY(!ParseClosureAmount(sheet, 2, 0, 1.0, &amount, &error));
+    QCOMPARE(error, QStringLiteral("单元格不存在。"));
+    QVERIFY(ParseClosureAmount(sheet, 0, 0, 1.0, &amount, &error));
+    QCOMPARE(amount, 0.0);
+    QVERIFY(!std::signbit(amount));
+    QVERIFY(ParseClosureAmount(sheet, 1, 0, 10000.0, &amount, &error));
+    QCOMPARE(amount, 25000.0);
+    WorkbookSheet flags(QStringLiteral("s"), 1, 1);
+    WorkbookCell cell;
+    cell.type = WorkbookCell::Boolean;
+    flags.SetCell(0, 0, cell);
+    QVERIFY(!ParseClosureAmount(flags, 0, 0, 1.0, &amount, &error));
+    QCOMPARE(error, QStringLiteral("金额单元格有错误，无法自动回填。"));
+}
+
+void ClosureBalanceExtractionTest::PdfShift()
+{
+    // A PDF page whose amounts landed one column left of the header.
+    const Rows rows = {{"资产", "", "期末余额"}, {"货币资金", "1,000.00", ""}, {"存货", "", "#5"}};
+    const ClosureSheetAnalysis pdf = AnalyseClosureSheet(SheetFromRows(QStringLiteral("资产负债表-PDF-1"), rows));
+    QCOMPARE(pdf.located.value("cash"), qMakePair(1, 1));
+    QCOMPARE(pdf.located.value("inventory"), qMakePair(2, 2));
+    const ClosureSheetAnalysis sheet = AnalyseClosureSheet(SheetFromRows(QStringLiteral("资产负债表"), rows));
+    QCOMPARE(sheet.located.value("cash"), qMakePair(2, 1));
+    // 行 over 次 on a PDF page counts as a line-number column: no shift into it.
+    const Rows lines = {{"资产", "行", "期末余额"}, {"", "次", ""}, {"货币资金", "1", ""}, {"存货", "2", "#5"}};
+    QCOMPARE(AnalyseClosureSheet(SheetFromRows(QStringLiteral("资产负债表-PDF-1"), lines)).located.value("cash"),
+             qMakePair(2, 2));
+}
+
+void ClosureBalanceExtractionTest::Texts()
+{
+    QCOMPARE(NormalizeClosureText(QStringLiteral("1、货币资金：")), QStringLiteral("货币资金"));
+    QCOMPARE(NormalizeClosureText(QStringLiteral("12.实收资本（或股本）")), QStringLiteral("实收资本或股本"));
+    QCOMPARE(NormalizeClosureText(QStringLiteral("ＡＢＣ １２３")), QStringLiteral("ABC123"));
+    QCOMPARE(ClassifyPeriodHeader(QStringLiteral("期末余额人民币万元")), 1);
+    QCOMPARE(ClassifyPeriodHeader(QStringLiteral("年初数元")), -1);
+    QCOMPARE(ClassifyPeriodHeader(QStringLiteral("本年金额")), 0);
+}
+
+QTEST_GUILESS_MAIN(ClosureBalanceExtractionTest)
+#include "closure_balance_extraction_test.moc"

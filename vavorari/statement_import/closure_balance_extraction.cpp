@@ -1,0 +1,384 @@
+#include "vavorari/statement_import/closure_balance_extraction.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxRows = 2000;
+constexpr int kMaxColumns = 100;
+constexpr int kMaxCells = 50000;
+constexpr double kMaxAmount = 1000000000.0;
+constexpr int kNamedRows = 15;
+
+const QStringList &EndWords()
+{
+    static const QStringList words = {
+        QStringLiteral("期末余额"),     QStringLiteral("期末数"),       QStringLiteral("期末金额"),
+        QStringLiteral("年末余额"),     QStringLiteral("年末数"),       QStringLiteral("年末金额"),
+        QStringLiteral("本期期末余额"), QStringLiteral("本年期末余额"), QStringLiteral("本年末余额"),
+        QStringLiteral("本月末余额"),   QStringLiteral("期末"),         QStringLiteral("年末"),
+    };
+    return words;
+}
+
+// 上年年末余额 heads the opening column of the 2019 general-enterprise form;
+// unknown, a scan from a left-hand item would run past it.
+const QStringList &BeginningWords()
+{
+    static const QStringList words = {
+        QStringLiteral("期初余额"), QStringLiteral("期初数"), QStringLiteral("期初金额"),
+        QStringLiteral("年初余额"), QStringLiteral("年初数"), QStringLiteral("年初金额"),
+        QStringLiteral("期初"),     QStringLiteral("年初"),   QStringLiteral("上年年末余额"),
+    };
+    return words;
+}
+
+const QStringList &ItemColumnWords()
+{
+    static const QStringList words = {QStringLiteral("资产"), QStringLiteral("负债与权益"),
+                                      QStringLiteral("负债和所有者权益"), QStringLiteral("项目")};
+    return words;
+}
+
+const QStringList &LineNumberWords()
+{
+    static const QStringList words = {QStringLiteral("行次"), QStringLiteral("行号"), QStringLiteral("序号"),
+                                      QStringLiteral("附注")};
+    return words;
+}
+
+bool HasIdeograph(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
+            return true;
+    }
+    return false;
+}
+
+const ClosureBalanceKey *KeyOfLabel(const QString &label)
+{
+    for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+        if (key.aliases.contains(label))
+            return &key;
+    }
+    return nullptr;
+}
+
+// On a PDF page an amount's box can land one column left of its header.
+bool PdfShiftApplies(const WorkbookSheet &sheet, int row, int label, int g, const QMap<int, int> &kinds,
+                     const QSet<int> &lineNumbers)
+{
+    const int p = g - 1;
+    if (p <= label || kinds.contains(p) || lineNumbers.contains(p))
+        return false;
+    const int type = sheet.CellType(row, p);
+    const bool valueLike = type == WorkbookCell::Number || type == WorkbookCell::Error
+                           || (type == WorkbookCell::Text && !sheet.CellText(row, p).trimmed().isEmpty()
+                               && !HasIdeograph(sheet.CellText(row, p)));
+    return valueLike && !kinds.contains(p - 1);
+}
+
+struct Candidate
+{
+    int column = 0;
+    int row = 0;
+    int priority = 0;
+};
+
+bool Fail(QMap<QString, double> *values, QString *errorText, const QString &message)
+{
+    values->clear();
+    *errorText = message;
+    return false;
+}
+
+// The sheet's amount scale, or 0 with the message set.
+double SheetScale(const WorkbookSheet &sheet, QString *errorText)
+{
+    static const QRegularExpression labelled(QStringLiteral("(?:金额)?单位(?:人民币)?(万元|千元|百元|亿元|元)"));
+    static const QRegularExpression trailing(QStringLiteral("(?:人民币)?(万元|千元|百元|亿元|元)$"));
+    QSet<QString> units;
+    for (const auto &position : sheet.CellPositions()) {
+        const QString s = NormalizeClosureText(sheet.CellText(position.first, position.second));
+        const QRegularExpressionMatch unit = labelled.match(s);
+        if (unit.hasMatch())
+            units.insert(unit.captured(1));
+        const QRegularExpressionMatch header = trailing.match(s);
+        if (header.hasMatch() && ClassifyPeriodHeader(s.left(header.capturedStart())) != 0)
+            units.insert(header.captured(1));
+    }
+    if (units.size() > 1) {
+        *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
+        return 0.0;
+    }
+    if (units.contains(QStringLiteral("万元")))
+        return 10000.0;
+    if (!units.isEmpty() && !units.contains(QStringLiteral("元"))) {
+        *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
+        return 0.0;
+    }
+    return 1.0;
+}
+
+} // namespace
+
+const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
+{
+    static const QVector<ClosureBalanceKey> keys = {
+        {QStringLiteral("capital"), {QStringLiteral("实收资本"), QStringLiteral("实收资本或股本"), QStringLiteral("股本")}},
+        {QStringLiteral("capitalReserve"), {QStringLiteral("资本公积")}},
+        {QStringLiteral("cash"), {QStringLiteral("货币资金")}},
+        {QStringLiteral("fixedAssets"),
+         {QStringLiteral("固定资产净值"), QStringLiteral("固定资产净额"), QStringLiteral("固定资产账面价值"),
+          QStringLiteral("固定资产")}},
+        {QStringLiteral("intangibles"),
+         {QStringLiteral("无形资产净值"), QStringLiteral("无形资产净额"), QStringLiteral("无形资产")}},
+        {QStringLiteral("inventory"), {QStringLiteral("存货")}},
+        {QStringLiteral("longLoans"), {QStringLiteral("长期借款")}},
+        {QStringLiteral("otherPayables"), {QStringLiteral("其他应付款")}},
+        {QStringLiteral("otherReceivables"), {QStringLiteral("其他应收款")}},
+        {QStringLiteral("payables"), {QStringLiteral("应付账款")}},
+        {QStringLiteral("payroll"), {QStringLiteral("应付职工薪酬"), QStringLiteral("应付工资")}},
+        {QStringLiteral("receivables"), {QStringLiteral("应收账款"), QStringLiteral("应收账款净额")}},
+        {QStringLiteral("retainedProfit"), {QStringLiteral("未分配利润")}},
+        {QStringLiteral("shortLoans"), {QStringLiteral("短期借款")}},
+        {QStringLiteral("surplusReserve"), {QStringLiteral("盈余公积")}},
+        {QStringLiteral("taxPayable"), {QStringLiteral("应交税费"), QStringLiteral("应交税金")}},
+        {QStringLiteral("totalAssets"), {QStringLiteral("资产总计"), QStringLiteral("资产合计")}},
+        {QStringLiteral("totalLiabilities"), {QStringLiteral("负债合计"), QStringLiteral("负债总计")}},
+    };
+    return keys;
+}
+
+QString NormalizeClosureText(const QString &text)
+{
+    static const QRegularExpression removed(QStringLiteral("[\\s：:（）()]"));
+    static const QRegularExpression serial(QStringLiteral("^[0-9]+[.、]?"));
+    return text.normalized(QString::NormalizationForm_KC).remove(removed).remove(serial);
+}
+
+int ClassifyPeriodHeader(const QString &text)
+{
+    static const QRegularExpression unit(QStringLiteral("(?:人民币)?(?:万元|元)$"));
+    const QString rest = QString(text).remove(unit);
+    if (EndWords().contains(rest))
+        return 1;
+    if (BeginningWords().contains(rest))
+        return -1;
+    return 0;
+}
+
+ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
+{
+    ClosureSheetAnalysis analysis;
+    const QString name = NormalizeClosureText(sheet.Name());
+    analysis.namedBalanceSheet = name.contains(QStringLiteral("资产负债"));
+    analysis.namedOtherStatement = name.contains(QStringLiteral("利润表")) || name.contains(QStringLiteral("现金流量"));
+    const bool pdf = sheet.Name().contains(QStringLiteral("-PDF-"));
+
+    QMap<int, int> kinds;  // column -> +1 end of period, -1 beginning
+    QSet<int> itemColumns;
+    QSet<int> lineNumbers;
+    QMap<QString, QList<Candidate>> candidates;
+    const int rows = sheet.LastRow();
+    const int columns = sheet.LastColumn();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString w = NormalizeClosureText(sheet.CellText(r, c));
+            if (w.isEmpty())
+                continue;
+            if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
+                analysis.namedBalanceSheet = true;
+            const int kind = ClassifyPeriodHeader(w);
+            if (kind != 0)
+                kinds[c] = kind;
+            if (ItemColumnWords().contains(w))
+                itemColumns.insert(c);
+            if (LineNumberWords().contains(w))
+                lineNumbers.insert(c);
+            if (pdf && w == QStringLiteral("行")) {
+                for (int next = r + 1; next <= r + 2 && next < rows; ++next) {
+                    if (NormalizeClosureText(sheet.CellText(next, c)) == QStringLiteral("次"))
+                        lineNumbers.insert(c);
+                }
+            }
+        }
+        for (int label = 0; label < columns; ++label) {
+            const QString text = NormalizeClosureText(sheet.CellText(r, label));
+            const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
+            if (!key)
+                continue;
+            bool found = false;
+            for (int g = label + 1;; ++g) {
+                if (g >= columns) {
+                    if (!found)
+                        analysis.missingAmount.insert(key->key);
+                    break;
+                }
+                const int kind = kinds.value(g, 0);
+                if (found && (kind == -1 || itemColumns.contains(g)))
+                    break;
+                if (kind == 1) {
+                    const int priority =
+                        text.contains(QStringLiteral("净")) || text.contains(QStringLiteral("账面价值")) ? 1 : 0;
+                    int column = g;
+                    if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
+                        column = g - 1;
+                    candidates[key->key].append({column, r, priority});
+                    found = true;
+                    continue;
+                }
+                if (kind == -1)
+                    continue;
+                if (HasIdeograph(sheet.CellText(r, g))) {
+                    if (!found)
+                        analysis.missingAmount.insert(key->key);
+                    break;
+                }
+            }
+        }
+    }
+    for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+        const QList<Candidate> list = candidates.value(key.key);
+        if (list.isEmpty())
+            continue;
+        int best = 0;
+        for (const Candidate &candidate : list)
+            best = std::max(best, candidate.priority);
+        QList<Candidate> top;
+        for (const Candidate &candidate : list) {
+            if (candidate.priority == best)
+                top.append(candidate);
+        }
+        if (top.size() == 1)
+            analysis.located.insert(key.key, qMakePair(top.first().column, top.first().row));
+        else
+            analysis.ambiguous.insert(key.key);
+    }
+    return analysis;
+}
+
+bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double scale, double *amount,
+                        QString *errorText)
+{
+    static const QRegularExpression dashes(QStringLiteral("^[-—–]+$"));
+    static const QRegularExpression currency(QStringLiteral("^[¥￥]\\s*"));
+    static const QRegularExpression shape(
+        QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)(?:\\.[0-9]+)?$"));
+    if (scale != 1.0 && scale != 10000.0) {
+        *errorText = QStringLiteral("原表金额单位无效。");
+        return false;
+    }
+    if (column < 0 || row < 0 || column >= sheet.LastColumn() || row >= sheet.LastRow()) {
+        *errorText = QStringLiteral("单元格不存在。");
+        return false;
+    }
+    double v = 0.0;
+    switch (sheet.CellType(row, column)) {
+    case WorkbookCell::Number:
+        v = sheet.CellNumber(row, column);
+        break;
+    case 0:
+        break;
+    case WorkbookCell::Boolean:
+    case WorkbookCell::Error:
+        *errorText = QStringLiteral("金额单元格有错误，无法自动回填。");
+        return false;
+    default: {
+        QString t = sheet.CellText(row, column).normalized(QString::NormalizationForm_KC).trimmed();
+        t.replace(QChar(0x2212), QLatin1Char('-'));
+        if (t.isEmpty() || dashes.match(t).hasMatch())
+            break;
+        const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
+        if (negative)
+            t = t.mid(1, t.size() - 2).trimmed();
+        t.remove(currency);
+        if ((negative && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))))
+            || !shape.match(t).hasMatch()) {
+            *errorText = QStringLiteral("金额不是有效数字，请检查原表中的错误值或文字。");
+            return false;
+        }
+        bool ok = false;
+        const double number = t.remove(QLatin1Char(',')).toDouble(&ok);
+        if (!ok) {
+            *errorText = QStringLiteral("金额格式无效。");
+            return false;
+        }
+        v = negative ? -number : number;
+        break;
+    }
+    }
+    const double y = v * scale;
+    if (!std::isfinite(y) || std::fabs(y) > kMaxAmount) {
+        *errorText = QStringLiteral("金额超出本场景单科目 10 亿元范围。");
+        return false;
+    }
+    // One step away from zero first, so that a half cent stored just below
+    // its decimal value (1.005) still rounds up.
+    double m = y * 100;
+    m = std::nextafter(m, m > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    double rounded = std::round(m) / 100;
+    if (rounded == 0.0)
+        rounded = 0.0;  // no -0
+    *amount = rounded;
+    return true;
+}
+
+bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText)
+{
+    values->clear();
+    errorText->clear();
+    QVector<ClosureSheetAnalysis> analyses;
+    bool anyBalanceSheet = false;
+    for (int i = 0; i < workbook.SheetCount(); ++i) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(i);
+        if (sheet.LastRow() > kMaxRows || sheet.LastColumn() > kMaxColumns
+            || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
+            return Fail(values, errorText,
+                        QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
+        analyses.append(AnalyseClosureSheet(sheet));
+        anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement);
+    }
+    for (int i = 0; i < analyses.size(); ++i) {
+        const ClosureSheetAnalysis &analysis = analyses.at(i);
+        const WorkbookSheet &sheet = *workbook.SheetAt(i);
+        if (analysis.namedOtherStatement)
+            continue;
+        if (anyBalanceSheet ? !analysis.namedBalanceSheet : analysis.located.size() < 2)
+            continue;
+        if (!analysis.ambiguous.isEmpty())
+            return Fail(values, errorText,
+                        QStringLiteral("同一科目对应多个期末余额，无法自动确定，请使用单一期间的资产负债表。"));
+        for (const QString &key : analysis.missingAmount) {
+            if (!analysis.located.contains(key))
+                return Fail(values, errorText, QStringLiteral("部分科目未找到明确的期末金额列，请检查资产负债表的期末表头。"));
+        }
+        QString message;
+        const double scale = SheetScale(sheet, &message);
+        if (scale == 0.0)
+            return Fail(values, errorText, message);
+        for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+            if (!analysis.located.contains(key.key))
+                continue;
+            const QPair<int, int> cell = analysis.located.value(key.key);
+            double amount = 0.0;
+            if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message))
+                return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
+            if (values->contains(key.key) && values->value(key.key) != amount)
+                return Fail(values, errorText, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
+            values->insert(key.key, amount);
+        }
+    }
+    if (values->isEmpty())
+        return Fail(values, errorText,
+                    QStringLiteral("未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。"));
+    for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+        if (!values->contains(key.key))
+            values->insert(key.key, 0.0);
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "vavorari/import/spreadsheet_workbook.h"
+
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The eighteen closing balances of the company-closure scenario, read from a
+// balance sheet (xls, xlsx or text PDF) in yuan rounded to the cent. Every
+// case where the choice is not clear is refused with a message: two amounts
+// for one item, a missing end-of-period column, mixed or other units,
+// different balances in two sheets, amounts over 1,000,000,000 yuan, sheets
+// too large to scan. Pure; safe from several threads at once.
+
+// One key with its item names; the first name is the one messages use.
+struct ClosureBalanceKey
+{
+    QString key;
+    QStringList aliases;
+};
+
+// The keys in ascending order of their text (capital, capitalReserve, cash, …).
+const QVector<ClosureBalanceKey> &ClosureBalanceKeys();
+
+// The analysis of one sheet.
+struct ClosureSheetAnalysis
+{
+    QMap<QString, QPair<int, int>> located;  // key -> (column, row) of its one amount
+    QSet<QString> ambiguous;                 // two or more candidates of the highest priority
+    QSet<QString> missingAmount;             // named on a row without an end-of-period amount
+    bool namedBalanceSheet = false;
+    bool namedOtherStatement = false;
+};
+
+// True with all eighteen keys in *values; false with *values empty and the
+// user's message in *errorText.
+bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText);
+
+ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
+// +1 end of period, -1 beginning of period, 0 neither.
+int ClassifyPeriodHeader(const QString &text);
+// NFKC, without white space, colons, parentheses and a leading serial number.
+QString NormalizeClosureText(const QString &text);
+// The cell as yuan (scale 1 or 10000) rounded to the cent.
+bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double scale, double *amount,
+                        QString *errorText);
