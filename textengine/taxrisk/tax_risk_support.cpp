@@ -87,6 +87,17 @@ bool FuzzyEqual(double a, double b)
     return std::fabs(a - b) * 1000000000000.0 <= std::min(std::fabs(a), std::fabs(b));
 }
 
+void TrimTo(QStringList &list, int keep)
+{
+    while (list.size() > keep)
+        list.removeAt(TaxRiskTexts::PickIndex(list.size() - 1));
+}
+
+QString WanText(bool yuan, double value)
+{
+    return FormatAmount(InWan(yuan, value));
+}
+
 QString ParagraphSeparator()
 {
     return QStringLiteral("；") + ParagraphBreak();

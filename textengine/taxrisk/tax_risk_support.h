@@ -48,6 +48,13 @@ bool FuzzyEqual(double a, double b);
 constexpr double kProfitShareBound = static_cast<double>(0.3f);
 constexpr double kRevenueShareBound = static_cast<double>(0.1f);
 
+// Cuts a list longer than keep to keep entries, removing the entry at
+// TaxRiskTexts::PickIndex(size - 1) each time; the rest keep their order.
+void TrimTo(QStringList &list, int keep);
+
+// An amount in display units (万) written by FormatAmount.
+QString WanText(bool yuan, double value);
+
 // The paragraph separator between overview findings, and the paragraph break.
 QString ParagraphSeparator();
 QString ParagraphBreak();

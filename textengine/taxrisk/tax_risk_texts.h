@@ -1,6 +1,7 @@
 #pragma once
 
 #include "textengine/phrases/industry_index.h"
+#include "textengine/taxrisk/owners_equity_figures.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,58 @@ public:
     // Adds "“name”期末余额 amount unit" to text ("、" between phrases) and
     // counts it; balance > 0.
     static void ClosingBalancePhrase(bool yuan, const QString &name, double balance, QString &text, int &count);
+
+    // Asset item texts
+    // The sentences of one asset account, without numbering or closing "。",
+    // at most three (four for fixed assets shown with cost and depreciation);
+    // amounts are the account's opening and closing amounts in the
+    // balance sheet's unit. An account without a generator gets none.
+    static QStringList AssetItemTaxRiskByName(const FinancialStatementSet &statements, const QString &accountName,
+                                              double openingAmount, double closingAmount, IndustryIndex industry,
+                                              int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskInventory(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                 IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskFixedAssets(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                   IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskIntangibles(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                   IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskDeferredTaxAssets(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                         IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskEquityInvestments(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                         IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskTradingAssets(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                     IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskFairValueAssets(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                       IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskDebtInvestments(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                       IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskOtherDebtInvestments(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                            IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskOtherEquityInstruments(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                              IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskDerivatives(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                   IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskDividendsReceivable(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                           IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskInterestReceivable(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                          IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskOtherNonCurrentFinancial(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                                IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    static QStringList AssetItemTaxRiskAvailableForSale(const FinancialStatementSet &statements, double openingAmount, double closingAmount,
+                                                        IndustryIndex industry, int taxpayerType, int enterpriseSize);
+    // Fixed assets shown with cost and accumulated depreciation, and shown as
+    // one balance only.
+    static QStringList FixedAssetCostAndDepreciationTaxRisk(const FinancialStatementSet &statements,
+                                                            double openingAmount, double closingAmount,
+                                                            double grossOpeningAmount, double grossClosingAmount,
+                                                            double deprOpeningAmount, double deprClosingAmount,
+                                                            IndustryIndex industry, int taxpayerType,
+                                                            int enterpriseSize);
+    static QStringList FixedAssetBalanceTaxRisk(const FinancialStatementSet &statements, double openingAmount,
+                                                double closingAmount, IndustryIndex industry, int taxpayerType,
+                                                int enterpriseSize);
+    // Paid-in capital (three names, each column on its own) and 其他综合收益.
+    static OwnersEquityFigures ReadOwnersEquityFigures(const FinancialStatementSet &statements);
 
     // Tax-risk overview
     // HTML paragraph content without the first opening tag and the final

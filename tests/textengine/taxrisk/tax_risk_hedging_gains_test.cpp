@@ -127,4 +127,4 @@ void HedgingGainsTest::OtherPhrasingsKeepTheAmount()
 }
 
 QTEST_GUILESS_MAIN(HedgingGainsTest)
-#include "hedging_gains_test.moc"
+#include "tax_risk_hedging_gains_test.moc"

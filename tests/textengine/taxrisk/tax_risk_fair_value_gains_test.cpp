@@ -133,4 +133,4 @@ void FairValueGainsTest::Notes()
 }
 
 QTEST_GUILESS_MAIN(FairValueGainsTest)
-#include "fair_value_gains_test.moc"
+#include "tax_risk_fair_value_gains_test.moc"

@@ -140,4 +140,4 @@ void OtherIncomeTest::Notes()
 }
 
 QTEST_GUILESS_MAIN(OtherIncomeTest)
-#include "other_income_test.moc"
+#include "tax_risk_other_income_test.moc"

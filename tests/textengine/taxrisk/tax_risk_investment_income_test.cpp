@@ -211,4 +211,4 @@ void InvestmentIncomeTest::Notes()
 }
 
 QTEST_GUILESS_MAIN(InvestmentIncomeTest)
-#include "investment_income_test.moc"
+#include "tax_risk_investment_income_test.moc"

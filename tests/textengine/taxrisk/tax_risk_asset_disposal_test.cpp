@@ -122,4 +122,4 @@ void AssetDisposalTest::Notes()
 }
 
 QTEST_GUILESS_MAIN(AssetDisposalTest)
-#include "asset_disposal_test.moc"
+#include "tax_risk_asset_disposal_test.moc"

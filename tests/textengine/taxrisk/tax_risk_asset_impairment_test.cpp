@@ -146,4 +146,4 @@ void AssetImpairmentTest::Notes()
 }
 
 QTEST_GUILESS_MAIN(AssetImpairmentTest)
-#include "asset_impairment_test.moc"
+#include "tax_risk_asset_impairment_test.moc"

@@ -126,4 +126,4 @@ void CreditImpairmentTest::Notes()
 }
 
 QTEST_GUILESS_MAIN(CreditImpairmentTest)
-#include "credit_impairment_test.moc"
+#include "tax_risk_credit_impairment_test.moc"

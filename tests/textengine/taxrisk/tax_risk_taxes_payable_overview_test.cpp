@@ -235,4 +235,4 @@ void TaxesPayableOverviewTest::Overview()
 }
 
 QTEST_GUILESS_MAIN(TaxesPayableOverviewTest)
-#include "taxes_payable_overview_test.moc"
+#include "tax_risk_taxes_payable_overview_test.moc"

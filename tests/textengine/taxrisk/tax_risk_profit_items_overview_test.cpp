@@ -164,4 +164,4 @@ void ProfitItemsOverviewTest::ParametersChangeNothing()
 }
 
 QTEST_GUILESS_MAIN(ProfitItemsOverviewTest)
-#include "profit_items_overview_test.moc"
+#include "tax_risk_profit_items_overview_test.moc"
