@@ -16,13 +16,17 @@ PublishedContentRegistry &PublishedContentRegistry::Instance()
 
 QString PublishedContentRegistry::VerifiedFilePath(const QString &key, const QString &fallbackPath)
 {
-    const PublishedContentRegistry &registry = Instance();
-    const auto found = registry.entries.constFind(key);
-    if (found == registry.entries.constEnd())
-        return registry.localFallback ? fallbackPath : QString();
+    return Instance().VerifiedPath(key, fallbackPath);
+}
+
+QString PublishedContentRegistry::VerifiedPath(const QString &key, const QString &fallbackPath) const
+{
+    const auto found = entries.constFind(key);
+    if (found == entries.constEnd())
+        return localFallback ? fallbackPath : QString();
     const PublishedContentItem &item = found.value();
-    if ((item.effectiveFrom.isValid() && registry.date < item.effectiveFrom)
-        || (item.effectiveUntil.isValid() && registry.date > item.effectiveUntil))
+    if ((item.effectiveFrom.isValid() && date < item.effectiveFrom)
+        || (item.effectiveUntil.isValid() && date > item.effectiveUntil))
         return QString();
     QFile file(item.localPath);
     if (QFileInfo(item.localPath).size() != item.size || !file.open(QIODevice::ReadOnly))

@@ -28,6 +28,8 @@ public:
     // SHA-256 matching), else empty; for a key not listed, the fallback
     // while local files are accepted, else empty.
     static QString VerifiedFilePath(const QString &key, const QString &fallbackPath);
+    // The same against this registry.
+    QString VerifiedPath(const QString &key, const QString &fallbackPath) const;
 
     QString contentFolder;
     QDate date;

@@ -1,7 +1,10 @@
 #include "smarttax/engine/own_calculations.h"
 #include "smarttax/engine/tax_tables.h"
+#include "smarttax/engine/value_map.h"
 
 #include <algorithm>
+
+namespace smarttax {
 
 double OrdinaryBusinessIncomeTax(double taxable)
 {
@@ -22,103 +25,109 @@ double HalvedLevy(double base, double levyRate)
     return tax;
 }
 
-OwnCalculation IndividualBusiness(const QString &id, const QMap<QString, double> &values, SmartTaxResult &result)
+bool IndividualBusiness(const QString &id, const QMap<QString, double> &values, SmartTaxResult &result)
 {
-    const double gross = Value(values, "gross");
-    const double quarters = Value(values, "quarters");
+    const double gross = ValueOf(values, "gross");
+    const double quarters = ValueOf(values, "quarters");
     const double net = gross / 1.01;
     double vat = 0;
-    if (Value(values, "timing") == 0)
+    if (ValueOf(values, "timing") == 0)
         vat = net >= 300000 ? net * 0.01 : 0;
     else
         vat = net >= quarters * 300000 ? (net - (quarters - 1) * 300000) * 0.01 : 0;
-    const double surcharge = vat * SurchargeRate(IndexValue(values, "region"), true) * 0.5;
+    const double surcharge = vat * SurchargeRate(WholeValueOf(values, "region"), true) * 0.5;
     const double income = gross - vat;
     double base = 0;
     double incomeTax = 0;
     double costTerm = 0;
     if (id == QLatin1String("individual-profit")) {
-        base = income * Value(values, "profitRate") / 100;
+        base = income * ValueOf(values, "profitRate") / 100;
         incomeTax = BusinessIncomeTax(base);
     } else if (id == QLatin1String("individual-levy")) {
         base = income;
-        incomeTax = HalvedLevy(base, Value(values, "levyRate"));
+        incomeTax = HalvedLevy(base, ValueOf(values, "levyRate"));
     } else if (id == QLatin1String("individual-fixed")) {
-        double assessed = Value(values, "assessedMonthly");
-        double exempt = Value(values, "exemptMonthly");
+        double assessed = ValueOf(values, "assessedMonthly");
+        double exempt = ValueOf(values, "exemptMonthly");
         if (assessed == 0 && exempt == 0) {
-            result = FailResult(result, QStringLiteral("assessedMonthly"), Utf8("核定额度和免征额度请至少输入一项。"));
-            return OwnCalculation::Failed;
+            result = FailResult(result, QStringLiteral("assessedMonthly"), Text("核定额度和免征额度请至少输入一项。"));
+            return false;
         }
         if (assessed == 0)
             assessed = exempt;
         if (exempt == 0)
             exempt = assessed;
-        const double periodMonths = Value(values, "timing") != 0 ? quarters * 3 : 3;
+        const double periodMonths = ValueOf(values, "timing") != 0 ? quarters * 3 : 3;
         const double periodAssessed = assessed * periodMonths;
         const double periodExempt = exempt * periodMonths;
         if (periodExempt < income) {
             base = std::max(periodAssessed, income) - periodExempt;
-            incomeTax = HalvedLevy(base, Value(values, "levyRate"));
+            incomeTax = HalvedLevy(base, ValueOf(values, "levyRate"));
         }
-        AddFigureRow(result, QStringLiteral("assessed"), Utf8("期间核定额度"), periodAssessed);
-        AddFigureRow(result, QStringLiteral("exempt"), Utf8("期间个税免征额度"), periodExempt);
+        AddFigureRow(result, QStringLiteral("assessed"), Text("期间核定额度"), periodAssessed);
+        AddFigureRow(result, QStringLiteral("exempt"), Text("期间个税免征额度"), periodExempt);
     } else {
-        const double cost = Value(values, "cost");
+        const double cost = ValueOf(values, "cost");
         base = gross - vat - surcharge - cost;
-        if (Value(values, "deduct") == 1)
-            base -= (5000 + Value(values, "social") + Value(values, "fund") + Value(values, "special")) * quarters * 3;
-        incomeTax = Value(values, "individual") == 1 ? BusinessIncomeTax(base) : OrdinaryBusinessIncomeTax(base);
+        if (ValueOf(values, "deduct") == 1)
+            base -= (5000 + ValueOf(values, "social") + ValueOf(values, "fund") + ValueOf(values, "special")) * quarters * 3;
+        incomeTax = ValueOf(values, "individual") == 1 ? BusinessIncomeTax(base) : OrdinaryBusinessIncomeTax(base);
         costTerm = cost;
     }
-    AddFigureRow(result, QStringLiteral("vat"), Utf8("增值税（累计测算）"), vat);
-    AddFigureRow(result, QStringLiteral("surcharge"), Utf8("附加税"), surcharge);
-    AddFigureRow(result, QStringLiteral("taxable"), Utf8("个税计税基数"), base);
-    AddFigureRow(result, QStringLiteral("incomeTax"), Utf8("经营所得税"), incomeTax);
-    AddFigureRow(result, QStringLiteral("tax"), Utf8("税费合计"), vat + surcharge + incomeTax);
-    AddFigureRow(result, QStringLiteral("balance"), Utf8("税费及实际输入成本后余额"),
-                 income - surcharge - incomeTax - costTerm, Utf8("未扣未输入的实际成本及个人社保、公积金支出"));
+    AddFigureRow(result, QStringLiteral("vat"), Text("增值税（累计测算）"), vat);
+    AddFigureRow(result, QStringLiteral("surcharge"), Text("附加税"), surcharge);
+    AddFigureRow(result, QStringLiteral("taxable"), Text("个税计税基数"), base);
+    AddFigureRow(result, QStringLiteral("incomeTax"), Text("经营所得税"), incomeTax);
+    AddFigureRow(result, QStringLiteral("tax"), Text("税费合计"), vat + surcharge + incomeTax);
+    AddFigureRow(result, QStringLiteral("balance"), Text("税费及实际输入成本后余额"),
+                 income - surcharge - incomeTax - costTerm, Text("未扣未输入的实际成本及个人社保、公积金支出"));
     if (id == QLatin1String("individual-profit") || id == QLatin1String("individual-levy"))
-        result.notes << Utf8("计算基数仅减增值税，未减附加税；余额未减实际经营成本。");
-    return OwnCalculation::Done;
+        result.notes << Text("计算基数仅减增值税，未减附加税；余额未减实际经营成本。");
+    return true;
 }
 
 } // namespace
 
-OwnCalculation CalculateBusinessScenario(const QString &id, QMap<QString, double> &values, SmartTaxResult &result)
+// "individual-profit", "individual-levy", "individual-fixed" or "individual-books".
+bool IndividualBusinessRows(const QString &id, QMap<QString, double> &values, SmartTaxResult &result)
 {
-    if (id == QLatin1String("individual-profit") || id == QLatin1String("individual-levy")
-        || id == QLatin1String("individual-fixed") || id == QLatin1String("individual-books"))
-        return IndividualBusiness(id, values, result);
-    if (id == QLatin1String("business-income")) {
-        const double taxable = Value(values, "taxable");
-        const double ordinary = OrdinaryBusinessIncomeTax(taxable);
-        const double tax = Value(values, "individual") == 1 ? BusinessIncomeTax(taxable) : ordinary;
-        AddFigureRow(result, QStringLiteral("taxable"), Utf8("应纳税所得额"), std::max(taxable, 0.0));
-        AddFigureRow(result, QStringLiteral("ordinary"), Utf8("减免前经营所得税"), ordinary);
-        AddFigureRow(result, QStringLiteral("relief"), Utf8("本项减免税额"), ordinary - tax);
-        AddFigureRow(result, QStringLiteral("tax"), Utf8("应纳经营所得税"), tax);
-        return OwnCalculation::Done;
-    }
-    if (id == QLatin1String("corporate-income")) {
-        const double taxable = Value(values, "taxable");
-        const double rate = Value(values, "incomeRate");
-        if (rate == 5 && taxable > 3000000) {
-            result = FailResult(result, QStringLiteral("taxable"),
-                                Utf8("年度应纳税所得额超过 300 万元，不能采用小型微利企业口径。"));
-            return OwnCalculation::Failed;
-        }
-        const double tax = std::max(taxable, 0.0) * rate / 100;
-        AddFigureRow(result, QStringLiteral("tax"), Utf8("企业所得税"), tax, Utf8("正的应纳税所得额 × 所选有效税率"));
-        AddFigureRow(result, QStringLiteral("balance"), Utf8("所得额减税后余额"), taxable - tax,
-                     Utf8("不是会计净利润或股东可分配利润"));
-        return OwnCalculation::Done;
-    }
-    if (id == QLatin1String("dividend")) {
-        const double gross = Value(values, "gross");
-        AddFigureRow(result, QStringLiteral("tax"), Utf8("分红个人所得税"), gross * 0.2, Utf8("税前分红 × 20%"));
-        AddFigureRow(result, QStringLiteral("net"), Utf8("税后分红"), gross * 0.8);
-        return OwnCalculation::Done;
-    }
-    return OwnCalculation::NotHandled;
+    return IndividualBusiness(id, values, result);
 }
+
+bool BusinessIncomeRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
+{
+    const double taxable = ValueOf(values, "taxable");
+    const double ordinary = OrdinaryBusinessIncomeTax(taxable);
+    const double tax = ValueOf(values, "individual") == 1 ? BusinessIncomeTax(taxable) : ordinary;
+    AddFigureRow(result, QStringLiteral("taxable"), Text("应纳税所得额"), std::max(taxable, 0.0));
+    AddFigureRow(result, QStringLiteral("ordinary"), Text("减免前经营所得税"), ordinary);
+    AddFigureRow(result, QStringLiteral("relief"), Text("本项减免税额"), ordinary - tax);
+    AddFigureRow(result, QStringLiteral("tax"), Text("应纳经营所得税"), tax);
+    return true;
+}
+
+bool CorporateIncomeRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
+{
+    const double taxable = ValueOf(values, "taxable");
+    const double rate = ValueOf(values, "incomeRate");
+    if (rate == 5 && taxable > 3000000) {
+        result = FailResult(result, QStringLiteral("taxable"),
+                            Text("年度应纳税所得额超过 300 万元，不能采用小型微利企业口径。"));
+        return false;
+    }
+    const double tax = std::max(taxable, 0.0) * rate / 100;
+    AddFigureRow(result, QStringLiteral("tax"), Text("企业所得税"), tax, Text("正的应纳税所得额 × 所选有效税率"));
+    AddFigureRow(result, QStringLiteral("balance"), Text("所得额减税后余额"), taxable - tax,
+                 Text("不是会计净利润或股东可分配利润"));
+    return true;
+}
+
+bool DividendRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
+{
+    const double gross = ValueOf(values, "gross");
+    AddFigureRow(result, QStringLiteral("tax"), Text("分红个人所得税"), gross * 0.2, Text("税前分红 × 20%"));
+    AddFigureRow(result, QStringLiteral("net"), Text("税后分红"), gross * 0.8);
+    return true;
+}
+
+} // namespace smarttax

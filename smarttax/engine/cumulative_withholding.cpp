@@ -2,6 +2,8 @@
 
 #include "smarttax/engine/tax_tables.h"
 
+namespace smarttax {
+
 namespace {
 
 QString Text(const char *utf8)
@@ -149,3 +151,5 @@ WithholdingOutcome ComputeCumulativeWithholding(const WithholdingInput &input)
     outcome.withheld = totals.withheld;
     return outcome;
 }
+
+} // namespace smarttax

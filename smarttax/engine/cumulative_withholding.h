@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace smarttax {
+
 // Cumulative monthly withholding of one employee at one employer in one tax
 // year, in int64 cents. Pure; safe on any thread.
 
@@ -70,3 +72,5 @@ WithholdingOutcome ComputeCumulativeWithholding(const WithholdingInput &input);
 WithholdingMonthResult MonthlyWithholdingStep(const WithholdingTotals &before,
                                               const WithholdingMonthRow &row, qint64 gross,
                                               qint64 cumulativeBasicDeduction);
+
+} // namespace smarttax

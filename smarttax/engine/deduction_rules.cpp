@@ -1,5 +1,7 @@
 #include "smarttax/engine/deduction_rules.h"
 
+#include "smarttax/engine/published_content_stamp.h"
+
 #include "library/content/published_content_registry.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <QSet>
 
 #include <cmath>
+
+namespace smarttax {
 
 namespace {
 
@@ -119,7 +123,12 @@ qint64 DeductionAmounts::TotalCents(int months) const
 
 bool DeductionRules::IsUsable() const
 {
-    if (year != PublishedContentRegistry::Instance().date.year())
+    return IsUsable(*CurrentPublishedContent());
+}
+
+bool DeductionRules::IsUsable(const PublishedContentRegistry &content) const
+{
+    if (year != content.date.year())
         return false;
     if (version <= 0 || digest.isEmpty())
         return false;
@@ -146,9 +155,14 @@ bool DeductionRules::IsUsable() const
 
 bool DeductionChoice::MatchesCurrentRules(QString *message) const
 {
+    return MatchesCurrentRules(*CurrentPublishedContent(), message);
+}
+
+bool DeductionChoice::MatchesCurrentRules(const PublishedContentRegistry &content, QString *message) const
+{
     QString error;
-    const DeductionRules current = LoadDeductionRules(&error);
-    if (confirmed && current.IsUsable() && current.year == rules.year
+    const DeductionRules current = LoadDeductionRules(content, &error);
+    if (confirmed && current.IsUsable(content) && current.year == rules.year
         && current.version == rules.version && current.digest == rules.digest)
         return true;
     if (message)
@@ -158,22 +172,32 @@ bool DeductionChoice::MatchesCurrentRules(QString *message) const
 
 QString DeductionRulesPath()
 {
+    return DeductionRulesPath(*CurrentPublishedContent());
+}
+
+QString DeductionRulesPath(const PublishedContentRegistry &content)
+{
     const QByteArray overridePath = qgetenv("QRX_DEDUCTION_RULES_DATA");
     const QString fallback = overridePath.isEmpty()
                                  ? QCoreApplication::applicationDirPath()
                                        + QStringLiteral("/deduction-items/rules.json")
                                  : QString::fromLocal8Bit(overridePath);
-    return PublishedContentRegistry::VerifiedFilePath(QStringLiteral("deduction-items"), fallback);
+    return content.VerifiedPath(QStringLiteral("deduction-items"), fallback);
 }
 
 DeductionRules LoadDeductionRules(QString *error)
+{
+    return LoadDeductionRules(*CurrentPublishedContent(), error);
+}
+
+DeductionRules LoadDeductionRules(const PublishedContentRegistry &content, QString *error)
 {
     const auto fail = [error](const QString &text) {
         if (error)
             *error = text;
         return DeductionRules();
     };
-    const QString path = DeductionRulesPath();
+    const QString path = DeductionRulesPath(content);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return fail(Text("无法读取扣除项规则：") + QFileInfo(path).fileName());
@@ -380,3 +404,5 @@ DeductionAmounts ComputeMonthlyDeduction(const DeductionRules &rules, const QJso
     result.ok = true;
     return result;
 }
+
+} // namespace smarttax

@@ -4,6 +4,10 @@
 #include <QList>
 #include <QString>
 
+class PublishedContentRegistry;
+
+namespace smarttax {
+
 // Special additional deduction rules: the yearly rules file, the user's
 // selection (a JSON state) and its amounts in cents. Free functions and value
 // records; every load reads the file again.
@@ -16,8 +20,10 @@ struct DeductionRules {
     QJsonObject sourceByItem;
     QList<int> rentTiers;
 
-    // Complete, and its year is the published-content reference year.
+    // Complete, and its year is the published-content reference year (of the
+    // registry in force, or of the given one).
     bool IsUsable() const;
+    bool IsUsable(const PublishedContentRegistry &content) const;
 };
 
 struct DeductionAmounts {
@@ -42,9 +48,15 @@ struct DeductionChoice {
 
     // The confirmed choice still belongs to the rules in force.
     bool MatchesCurrentRules(QString *message = nullptr) const;
+    bool MatchesCurrentRules(const PublishedContentRegistry &content, QString *message = nullptr) const;
 };
 
+// The rules file as the registry in force (or the given one) verifies it.
 QString DeductionRulesPath();
+QString DeductionRulesPath(const PublishedContentRegistry &content);
 DeductionRules LoadDeductionRules(QString *error = nullptr);
+DeductionRules LoadDeductionRules(const PublishedContentRegistry &content, QString *error = nullptr);
 QJsonObject DefaultDeductionState();
 DeductionAmounts ComputeMonthlyDeduction(const DeductionRules &rules, const QJsonObject &state);
+
+} // namespace smarttax

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace smarttax {
+
 namespace {
 
 const char kBasis[] =
@@ -167,3 +169,5 @@ void MonthlyPayrollCalculation(const QMap<QString, double> &values,
                          .arg(outcome.months.size());
     result.ok = true;
 }
+
+} // namespace smarttax

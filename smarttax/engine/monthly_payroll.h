@@ -2,6 +2,8 @@
 
 #include "smarttax/engine/scenario_records.h"
 
+namespace smarttax {
+
 // The "monthly-payroll" scenario: its catalogue record and its calculation
 // over the cumulative withholding engine.
 
@@ -15,3 +17,5 @@ void MonthlyPayrollCalculation(const QMap<QString, double> &values,
 ScenarioField MakePayrollNumberField(const char *key, const char *label, double defaultValue,
                                      bool amount, double minimum, double maximum);
 ScenarioField MakePayrollChoiceField(const char *key, const char *label, const QStringList &options);
+
+} // namespace smarttax

@@ -4,13 +4,20 @@
 
 #include <QCryptographicHash>
 
-QString PublishedContentStamp()
+namespace smarttax {
+
+std::shared_ptr<const PublishedContentRegistry> CurrentPublishedContent()
 {
-    const PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
-    if (registry.entries.isEmpty())
+    return std::shared_ptr<const PublishedContentRegistry>(&PublishedContentRegistry::Instance(),
+                                                           [](const PublishedContentRegistry *) {});
+}
+
+QString PublishedContentStamp(const PublishedContentRegistry &content)
+{
+    if (content.entries.isEmpty())
         return QString();
-    QByteArray text = registry.date.toString(Qt::ISODate).toUtf8();
-    for (auto it = registry.entries.constBegin(); it != registry.entries.constEnd(); ++it) {
+    QByteArray text = content.date.toString(Qt::ISODate).toUtf8();
+    for (auto it = content.entries.constBegin(); it != content.entries.constEnd(); ++it) {
         const PublishedContentItem &item = it.value();
         text += '\n' + it.key().toUtf8() + '|' + item.sha256.toLatin1() + '|' + QByteArray::number(item.size)
                 + '|' + item.effectiveFrom.toString(Qt::ISODate).toLatin1() + '|'
@@ -18,3 +25,5 @@ QString PublishedContentStamp()
     }
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
 }
+
+} // namespace smarttax

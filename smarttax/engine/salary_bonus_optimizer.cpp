@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace smarttax {
+
 namespace {
 const double kStep = 50;
 const double kReach = 100;
@@ -95,3 +97,5 @@ bool OptimizeSalaryBonusSplit(double total, double deductions, int months, doubl
     bonus = total - months * chosen;
     return flag;
 }
+
+} // namespace smarttax

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace smarttax {
+
 // Splits an annual pre-tax income between a monthly salary (on a 50-yuan grid
 // anchored at the bracket bounds) and a one-off bonus at the lowest tax.
 // deductions is the annual amount deducted from the salary part. Returns the
@@ -11,3 +13,5 @@ bool OptimizeSalaryBonusSplit(double total, double deductions, int months, doubl
 // x rounded up to the next multiple of 50 when its whole part is not one;
 // otherwise x unchanged, fraction included.
 double RoundUpTo50(double x);
+
+} // namespace smarttax

@@ -1,7 +1,7 @@
 #include "smarttax/engine/scenario_catalogue.h"
 
-#include "smarttax/engine/calculator_catalogue.h"
-#include "smarttax/engine/monthly_payroll.h"
+
+namespace smarttax {
 
 namespace {
 
@@ -351,12 +351,9 @@ ScenarioField RegionField()
     return MakeChoiceField("region", "所在地区", "市区|县城、镇|其他地区", {0, 1, 2}, 0);
 }
 
-QList<SmartTaxScenario> BuildScenarioCatalogue()
+QList<SmartTaxScenario> OwnScenarioCatalogue()
 {
-    QList<SmartTaxScenario> catalogue = OwnScenarios();
-    catalogue << BuildCalculatorCatalogue();
-    catalogue << MonthlyPayrollScenario();
-    return catalogue;
+    return OwnScenarios();
 }
 
 QList<QPair<QString, QString>> CalculatorDialogCatalogue()
@@ -380,3 +377,5 @@ int RecordRowLimit(const QString &scenarioId)
         return 5;
     return 100;
 }
+
+} // namespace smarttax

@@ -4,9 +4,12 @@
 
 #include <QPair>
 
-// The smart-tax catalogue, built in code on every call: the engine's own
-// scenarios, then the calculator scenarios, then the monthly payroll scenario.
-QList<SmartTaxScenario> BuildScenarioCatalogue();
+namespace smarttax {
+
+// The engine's own scenarios, built in code on every call. The whole
+// smart-tax catalogue (BuildScenarioCatalogue) puts the calculator scenarios
+// and the monthly payroll scenario behind them.
+QList<SmartTaxScenario> OwnScenarioCatalogue();
 
 QList<ScenarioField> SalaryInputFields();
 ScenarioField IncomeRateField();
@@ -19,3 +22,5 @@ QList<QPair<QString, QString>> CalculatorDialogCatalogue();
 
 // Most record rows the workspace lets a record-table scenario take.
 int RecordRowLimit(const QString &scenarioId);
+
+} // namespace smarttax

@@ -1,5 +1,7 @@
 #include "smarttax/engine/scenario_records.h"
 
+namespace smarttax {
+
 ScenarioField MakeField(const char *key, const char *label, const char *help, bool optional)
 {
     ScenarioField field;
@@ -72,3 +74,5 @@ void AddResultRow(SmartTaxResult &result, const QString &key, const QString &lab
 {
     AddFigureRow(result, key, label, amount, QString(), percent);
 }
+
+} // namespace smarttax

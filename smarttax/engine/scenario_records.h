@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace smarttax {
+
 // The value records every smart-tax calculation passes around. All are plain
 // values that own what they hold, so they may be copied across threads.
 
@@ -106,3 +108,5 @@ void AddFigureRow(SmartTaxResult &result, const QString &key, const QString &lab
                   const QString &note = QString(), bool percent = false);
 void AddResultRow(SmartTaxResult &result, const QString &key, const QString &label, double amount,
                   bool percent = false);
+
+} // namespace smarttax

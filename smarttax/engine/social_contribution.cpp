@@ -1,6 +1,7 @@
 #include "smarttax/engine/social_contribution.h"
 
 #include "library/content/published_content_registry.h"
+#include "smarttax/engine/published_content_stamp.h"
 #include "smarttax/engine/social_region_components.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QUrl>
 
 #include <cmath>
+
+namespace smarttax {
 
 namespace {
 
@@ -82,8 +85,8 @@ QString DateOrPending(const QString &text)
     return text.isEmpty() ? Text("待核实") : text;
 }
 
-bool ApplyPolicyReference(const QJsonObject &references, const char *key, bool &current,
-                          QString &description, const char *caption)
+bool ApplyPolicyReference(const QJsonObject &references, const char *key, const QDate &today,
+                          bool &current, QString &description, const char *caption)
 {
     if (!references.contains(QLatin1String(key)))
         return true;
@@ -102,7 +105,6 @@ bool ApplyPolicyReference(const QJsonObject &references, const char *key, bool &
     const int baseYear = static_cast<int>(baseYearValue.toDouble());
     if (baseYear != checkedOn.year())
         return false;
-    const QDate today = PublishedContentRegistry::Instance().date;
     current = today >= checkedOn && today.year() == baseYear;
     description += QStringLiteral("\n%1 · %2年 · %3\n%4")
                        .arg(Text(caption))
@@ -210,13 +212,24 @@ bool SocialContributionChoice::IsComplete() const
 
 QString SocialContributionDataPath()
 {
+    return SocialContributionDataPath(*CurrentPublishedContent());
+}
+
+QString SocialContributionDataPath(const PublishedContentRegistry &content)
+{
     const QByteArray overridePath = qgetenv("QRX_SOCIAL_CONTRIBUTION_DATA");
     const QString fallback =
         overridePath.isEmpty() ? BuiltInPath() : QString::fromLocal8Bit(overridePath);
-    return PublishedContentRegistry::VerifiedFilePath(QStringLiteral("social-contribution"), fallback);
+    return content.VerifiedPath(QStringLiteral("social-contribution"), fallback);
 }
 
 bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choice, int schemaVersion)
+{
+    return ParseSocialRegion(region, choice, schemaVersion, *CurrentPublishedContent());
+}
+
+bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choice, int schemaVersion,
+                       const PublishedContentRegistry &content)
 {
     choice.regionId = region.value(QStringLiteral("id")).toString();
     choice.regionName = region.value(QStringLiteral("name")).toString();
@@ -300,9 +313,9 @@ bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choi
         if (!referencesValue.isObject())
             return false;
         const QJsonObject references = referencesValue.toObject();
-        if (!ApplyPolicyReference(references, "social", choice.socialReferenceCurrent,
+        if (!ApplyPolicyReference(references, "social", content.date, choice.socialReferenceCurrent,
                                   choice.description, "社保参考上下限")
-            || !ApplyPolicyReference(references, "housing", choice.housingReferenceCurrent,
+            || !ApplyPolicyReference(references, "housing", content.date, choice.housingReferenceCurrent,
                                      choice.description, "公积金参考上下限"))
             return false;
     }
@@ -346,13 +359,19 @@ bool ParsePlanningDefaults(const QJsonObject &region, SocialContributionChoice &
 
 bool LoadSocialRegions(QList<SocialContributionChoice> &regions, QString *message)
 {
+    return LoadSocialRegions(regions, *CurrentPublishedContent(), message);
+}
+
+bool LoadSocialRegions(QList<SocialContributionChoice> &regions, const PublishedContentRegistry &content,
+                       QString *message)
+{
     const auto fail = [message](const QString &text) {
         if (message)
             *message = text;
         return false;
     };
     regions.clear();
-    const QString path = SocialContributionDataPath();
+    const QString path = SocialContributionDataPath(content);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return fail(Text("地区参数文件无法读取：%1").arg(QFileInfo(path).fileName()));
@@ -390,7 +409,7 @@ bool LoadSocialRegions(QList<SocialContributionChoice> &regions, QString *messag
     const QJsonArray list = root.value(QStringLiteral("regions")).toArray();
     for (const QJsonValue &entry : list) {
         SocialContributionChoice choice;
-        if (!entry.isObject() || !ParseSocialRegion(entry.toObject(), choice, schema)
+        if (!entry.isObject() || !ParseSocialRegion(entry.toObject(), choice, schema, content)
             || !ParsePlanningDefaults(entry.toObject(), choice))
             return fail(Text("地区参数包含无效基数、比例、来源或版本；固定附加、合并征收及非分位四舍五入模型须先升级引擎。"));
         if (seenIds.contains(choice.regionId) || seenNames.contains(choice.regionName))
@@ -398,7 +417,7 @@ bool LoadSocialRegions(QList<SocialContributionChoice> &regions, QString *messag
         if (builtIn.contains(choice.regionId) && choice.reviewStatus != kWithdrawn) {
             const QJsonObject local = builtIn.value(choice.regionId);
             SocialContributionChoice scratch;
-            if (!ParseSocialRegion(local, scratch, 1) || !ParsePlanningDefaults(local, scratch))
+            if (!ParseSocialRegion(local, scratch, 1, content) || !ParsePlanningDefaults(local, scratch))
                 return fail(Text("本地测算默认值无效。"));
             choice.items = scratch.items;
             choice.fingerprint += scratch.fingerprint;
@@ -459,6 +478,12 @@ SocialContributionAmounts ComputeSocialContribution(const SocialContributionChoi
 
 bool VerifySocialRegionCurrent(const SocialContributionChoice &choice, QString *message)
 {
+    return VerifySocialRegionCurrent(choice, *CurrentPublishedContent(), message);
+}
+
+bool VerifySocialRegionCurrent(const SocialContributionChoice &choice,
+                               const PublishedContentRegistry &content, QString *message)
+{
     const auto fail = [message](const QString &text) {
         if (message)
             *message = text;
@@ -466,7 +491,7 @@ bool VerifySocialRegionCurrent(const SocialContributionChoice &choice, QString *
     };
     QList<SocialContributionChoice> regions;
     QString loadMessage;
-    if (!LoadSocialRegions(regions, &loadMessage))
+    if (!LoadSocialRegions(regions, content, &loadMessage))
         return fail(loadMessage);
     const SocialContributionChoice *listed = nullptr;
     for (const SocialContributionChoice &region : regions) {
@@ -479,7 +504,7 @@ bool VerifySocialRegionCurrent(const SocialContributionChoice &choice, QString *
         return fail(Text("所选地区已停用或移除，请重新选择。"));
     if (listed->version != choice.version || listed->fingerprint != choice.fingerprint)
         return fail(Text("地区参数已更新，请重新打开社保配置窗口并确认。"));
-    const QDate today = PublishedContentRegistry::Instance().date;
+    const QDate today = content.date;
     const QDate from = QDate::fromString(listed->effectiveFrom, Qt::ISODate);
     const QDate to = QDate::fromString(listed->effectiveTo, Qt::ISODate);
     if ((!listed->effectiveFrom.isEmpty() && from > today)
@@ -489,3 +514,5 @@ bool VerifySocialRegionCurrent(const SocialContributionChoice &choice, QString *
         return fail(Text("请补齐实际基数及每项缴纳比例，或明确选择不适用。"));
     return true;
 }
+
+} // namespace smarttax

@@ -7,6 +7,10 @@
 
 #include <array>
 
+class PublishedContentRegistry;
+
+namespace smarttax {
+
 // Social-insurance and housing-fund reference data: the regions file, the
 // confirmed choice that travels with a calculation, and its amounts in cents.
 // Free functions and value records; every load reads the file again.
@@ -62,13 +66,22 @@ struct SocialContributionAmounts {
 QString ContributionItemKey(int index);
 QString ContributionItemName(int index);
 
+// Each reads the registry in force, or the given one (a calculation passes
+// the one registry it holds, so all its reads agree).
 QString SocialContributionDataPath();
+QString SocialContributionDataPath(const PublishedContentRegistry &content);
 bool LoadSocialRegions(QList<SocialContributionChoice> &regions, QString *message = nullptr);
+bool LoadSocialRegions(QList<SocialContributionChoice> &regions, const PublishedContentRegistry &content,
+                       QString *message = nullptr);
 bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choice, int schemaVersion);
+bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choice, int schemaVersion,
+                       const PublishedContentRegistry &content);
 bool ParsePlanningDefaults(const QJsonObject &region, SocialContributionChoice &choice);
 SocialContributionAmounts ComputeSocialContribution(const SocialContributionChoice &choice,
                                                     double declaredBase);
 bool VerifySocialRegionCurrent(const SocialContributionChoice &choice, QString *message = nullptr);
+bool VerifySocialRegionCurrent(const SocialContributionChoice &choice,
+                               const PublishedContentRegistry &content, QString *message = nullptr);
 
 bool IsValidBaseAmount(double value);
 bool ReadNumberInRange(const QJsonValue &value, double upper, double &number);
@@ -78,3 +91,5 @@ bool HasAtMostTwoDecimals(double value);
 // setting; ".gov.cn" unless set).
 QString OfficialHostSuffix();
 bool IsOfficialPolicyUrl(const QString &url);
+
+} // namespace smarttax

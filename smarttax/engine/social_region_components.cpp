@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace smarttax {
+
 namespace {
 
 enum class ComponentState { Invalid, Pending, Verified, NotApplicable };
@@ -100,3 +102,5 @@ bool ParseSocialRegionComponents(const QJsonObject &region, SocialContributionCh
             .arg(choice.regionName, scope, sources.join(QLatin1Char('\n')));
     return choice.IsValid();
 }
+
+} // namespace smarttax

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace smarttax {
+
 namespace {
 
 struct Bracket {
@@ -262,3 +264,5 @@ int GeneralTaxpayerVatRate(const QString &industry, QString &explanation)
     }
     return 0;
 }
+
+} // namespace smarttax

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace smarttax {
+
 // Rate tables and pure tax functions of the individual income tax. Amounts are
 // yuan as doubles; nothing here rounds to cents (display rounding is the
 // caller's). Free functions without state, safe on any thread.
@@ -41,3 +43,5 @@ bool CompareBonusTaxation(double taxableSalary, double bonus, double &salaryTax,
 // VAT rate of a general taxpayer by industry name (13, 9, 6, or 0 when unknown;
 // the explanation is then left unchanged).
 int GeneralTaxpayerVatRate(const QString &industry, QString &explanation);
+
+} // namespace smarttax

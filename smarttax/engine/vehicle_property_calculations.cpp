@@ -1,9 +1,12 @@
 #include "smarttax/engine/own_calculations.h"
 
 #include "smarttax/engine/tax_tables.h"
+#include "smarttax/engine/value_map.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace smarttax {
 
 namespace {
 
@@ -18,12 +21,12 @@ double HighRate(int region)
     return SurchargeRate(region, true);
 }
 
-OwnCalculation VehicleRental(const QMap<QString, double> &values, SmartTaxResult &result)
+bool VehicleRental(const QMap<QString, double> &values, SmartTaxResult &result)
 {
-    const double rent = Value(values, "rent");
-    const int region = IndexValue(values, "region");
-    if (Value(values, "agreement") != 0) {
-        const double period = rent * Value(values, "months");
+    const double rent = ValueOf(values, "rent");
+    const int region = WholeValueOf(values, "region");
+    if (ValueOf(values, "agreement") != 0) {
+        const double period = rent * ValueOf(values, "months");
         double taxable = 0;
         double expense = 0;
         double vat = 0;
@@ -35,36 +38,36 @@ OwnCalculation VehicleRental(const QMap<QString, double> &values, SmartTaxResult
         double incomeTax = MoreThan4000(d) ? (d - surcharge - stamp) * 0.8 * 0.2 : (d - surcharge - stamp - 800) * 0.2;
         incomeTax = std::max(incomeTax, 0.0);
         const double total = vat + surcharge + stamp + incomeTax;
-        AddFigureRow(result, QStringLiteral("gross"), Utf8("每期含税租金"), period);
-        AddFigureRow(result, QStringLiteral("vat"), Utf8("增值税"), vat);
-        AddFigureRow(result, QStringLiteral("surcharge"), Utf8("附加税"), surcharge);
-        AddFigureRow(result, QStringLiteral("stamp"), Utf8("印花税"), stamp);
-        AddFigureRow(result, QStringLiteral("incomeTax"), Utf8("财产租赁个税"), incomeTax);
-        AddFigureRow(result, QStringLiteral("tax"), Utf8("税费合计"), total);
-        AddFigureRow(result, QStringLiteral("net"), Utf8("每期到手租金"), period - total);
-        return OwnCalculation::Done;
+        AddFigureRow(result, QStringLiteral("gross"), Text("每期含税租金"), period);
+        AddFigureRow(result, QStringLiteral("vat"), Text("增值税"), vat);
+        AddFigureRow(result, QStringLiteral("surcharge"), Text("附加税"), surcharge);
+        AddFigureRow(result, QStringLiteral("stamp"), Text("印花税"), stamp);
+        AddFigureRow(result, QStringLiteral("incomeTax"), Text("财产租赁个税"), incomeTax);
+        AddFigureRow(result, QStringLiteral("tax"), Text("税费合计"), total);
+        AddFigureRow(result, QStringLiteral("net"), Text("每期到手租金"), period - total);
+        return true;
     }
-    if (Value(values, "employee") != 1) {
-        result.summary = Utf8("外部车主请先补签租车协议，再按租赁所得测算。");
-        return OwnCalculation::Done;
+    if (ValueOf(values, "employee") != 1) {
+        result.summary = Text("外部车主请先补签租车协议，再按租赁所得测算。");
+        return true;
     }
-    const double salary = Value(values, "salary");
+    const double salary = ValueOf(values, "salary");
     if (salary <= 0) {
-        result = FailResult(result, QStringLiteral("salary"), Utf8("请填写内部员工在本公司的月工资。"));
-        return OwnCalculation::Failed;
+        result = FailResult(result, QStringLiteral("salary"), Text("请填写内部员工在本公司的月工资。"));
+        return false;
     }
     const double deductYear =
-        (5000 + Value(values, "social") + Value(values, "fund") + Value(values, "special")) * 12;
+        (5000 + ValueOf(values, "social") + ValueOf(values, "fund") + ValueOf(values, "special")) * 12;
     const double before = AnnualComprehensiveIncomeTax(salary * 12 - deductYear);
     const double after = AnnualComprehensiveIncomeTax((salary + rent) * 12 - deductYear);
     const double increase = after - before;
-    AddFigureRow(result, QStringLiteral("beforeTax"), Utf8("原工资全年个税"), before);
-    AddFigureRow(result, QStringLiteral("afterTax"), Utf8("并入租金后全年个税"), after);
-    AddFigureRow(result, QStringLiteral("tax"), Utf8("租金并入工资增加的全年个税"), increase);
-    AddFigureRow(result, QStringLiteral("net"), Utf8("全年租金到手"), rent * 12 - increase);
-    AddFigureRow(result, QStringLiteral("burden"), Utf8("租金增量税负率"), rent == 0 ? 0 : increase / (rent * 12) * 100,
-                 Utf8("增加的年个税 ÷ 全年租金"), true);
-    return OwnCalculation::Done;
+    AddFigureRow(result, QStringLiteral("beforeTax"), Text("原工资全年个税"), before);
+    AddFigureRow(result, QStringLiteral("afterTax"), Text("并入租金后全年个税"), after);
+    AddFigureRow(result, QStringLiteral("tax"), Text("租金并入工资增加的全年个税"), increase);
+    AddFigureRow(result, QStringLiteral("net"), Text("全年租金到手"), rent * 12 - increase);
+    AddFigureRow(result, QStringLiteral("burden"), Text("租金增量税负率"), rent == 0 ? 0 : increase / (rent * 12) * 100,
+                 Text("增加的年个税 ÷ 全年租金"), true);
+    return true;
 }
 
 struct RentalShares {
@@ -75,33 +78,33 @@ struct RentalShares {
     double incomeTax = 0;
 };
 
-OwnCalculation PropertyRental(const QMap<QString, double> &values, SmartTaxResult &result)
+bool PropertyRental(const QMap<QString, double> &values, SmartTaxResult &result)
 {
-    const double rent = Value(values, "rent");
-    const bool residential = Value(values, "residential") == 1;
-    const bool assessed = Value(values, "assessed") == 1;
-    const double levyRate = Value(values, "levyRate");
-    const int region = IndexValue(values, "region");
+    const double rent = ValueOf(values, "rent");
+    const bool residential = ValueOf(values, "residential") == 1;
+    const bool assessed = ValueOf(values, "assessed") == 1;
+    const double levyRate = ValueOf(values, "levyRate");
+    const int region = WholeValueOf(values, "region");
     const double p = residential ? 0.04 : 0.12;
     const double t = residential ? 0.1 : 0.2;
-    const double period = rent * Value(values, "months");
+    const double period = rent * ValueOf(values, "months");
     double gross = 0;
     RentalShares s;
 
-    if (Value(values, "receipt") == 1 && rent < 1010) {
+    if (ValueOf(values, "receipt") == 1 && rent < 1010) {
         gross = rent;
         s.property = rent * p * 0.5;
         s.incomeTax = rent > 800 ? std::max((rent - 800 - s.property) * t, 0.0) : 0;
-        result.notes << Utf8("收据模式按一个月列示，支付周期和税费承担选项不参与计算。");
+        result.notes << Text("收据模式按一个月列示，支付周期和税费承担选项不参与计算。");
     } else {
         if (assessed && levyRate <= 0) {
-            result = FailResult(result, QStringLiteral("levyRate"), Utf8("核定征收时请填写实际适用的正税率。"));
-            return OwnCalculation::Failed;
+            result = FailResult(result, QStringLiteral("levyRate"), Text("核定征收时请填写实际适用的正税率。"));
+            return false;
         }
-        const bool landlordPays = Value(values, "landlordPays") == 1;
+        const bool landlordPays = ValueOf(values, "landlordPays") == 1;
         const double a = landlordPays ? period : 1;
         // The exemption for ordinary invoices is decided once, on the agreed monthly rent.
-        const bool vatCharged = Value(values, "ordinaryInvoice") == 0 || rent > 100000;
+        const bool vatCharged = ValueOf(values, "ordinaryInvoice") == 0 || rent > 100000;
         const double vatShare = residential ? 0.015 / 1.015 : 0.03 / 1.03;
         s.vat = vatCharged ? a * vatShare : 0;
         s.surcharge = s.vat * SurchargeRate(region, a - s.vat > 100000) * 0.5;
@@ -132,10 +135,10 @@ OwnCalculation PropertyRental(const QMap<QString, double> &values, SmartTaxResul
             } else {
                 const auto perYuan = [&] { return 1 - s.vat - s.surcharge - s.property - s.stamp - s.incomeTax; };
                 double per = perYuan();
-                const QString impossible = Utf8("此税率组合无法倒算出正的含税租金。");
+                const QString impossible = Text("此税率组合无法倒算出正的含税租金。");
                 if (per <= 0) {
                     result = FailResult(result, QStringLiteral("levyRate"), impossible);
-                    return OwnCalculation::Failed;
+                    return false;
                 }
                 double g = period / per;
                 if (g * (1 - s.vat) > 100000) {
@@ -143,7 +146,7 @@ OwnCalculation PropertyRental(const QMap<QString, double> &values, SmartTaxResul
                     per = perYuan();
                     if (per <= 0) {
                         result = FailResult(result, QStringLiteral("levyRate"), impossible);
-                        return OwnCalculation::Failed;
+                        return false;
                     }
                     g = period / per;
                 }
@@ -180,74 +183,74 @@ OwnCalculation PropertyRental(const QMap<QString, double> &values, SmartTaxResul
         s.incomeTax = std::max(s.incomeTax, 0.0);
     }
     const double tax = s.vat + s.surcharge + s.property + s.stamp + s.incomeTax;
-    AddFigureRow(result, QStringLiteral("gross"), Utf8("本次含税租金"), gross);
-    AddFigureRow(result, QStringLiteral("vat"), Utf8("增值税"), s.vat);
-    AddFigureRow(result, QStringLiteral("surcharge"), Utf8("附加税"), s.surcharge);
-    AddFigureRow(result, QStringLiteral("property"), Utf8("房产税"), s.property);
-    AddFigureRow(result, QStringLiteral("stamp"), Utf8("印花税"), s.stamp);
-    AddFigureRow(result, QStringLiteral("incomeTax"), Utf8("个人所得税"), s.incomeTax);
-    AddFigureRow(result, QStringLiteral("tax"), Utf8("税费合计"), tax);
-    AddFigureRow(result, QStringLiteral("net"), Utf8("房东税后租金"), gross - tax);
-    return OwnCalculation::Done;
+    AddFigureRow(result, QStringLiteral("gross"), Text("本次含税租金"), gross);
+    AddFigureRow(result, QStringLiteral("vat"), Text("增值税"), s.vat);
+    AddFigureRow(result, QStringLiteral("surcharge"), Text("附加税"), s.surcharge);
+    AddFigureRow(result, QStringLiteral("property"), Text("房产税"), s.property);
+    AddFigureRow(result, QStringLiteral("stamp"), Text("印花税"), s.stamp);
+    AddFigureRow(result, QStringLiteral("incomeTax"), Text("个人所得税"), s.incomeTax);
+    AddFigureRow(result, QStringLiteral("tax"), Text("税费合计"), tax);
+    AddFigureRow(result, QStringLiteral("net"), Text("房东税后租金"), gross - tax);
+    return true;
 }
 
-OwnCalculation VehiclePurchase(const QMap<QString, double> &values, SmartTaxResult &result)
+bool VehiclePurchase(const QMap<QString, double> &values, SmartTaxResult &result)
 {
-    const double gross = Value(values, "gross");
-    const double incomeRate = Value(values, "incomeRate");
+    const double gross = ValueOf(values, "gross");
+    const double incomeRate = ValueOf(values, "incomeRate");
     double credit = 0;
     double surchargeReduction = 0;
-    if (Value(values, "general") == 1 && Value(values, "newCar") == 1 && Value(values, "specialInvoice") == 1) {
+    if (ValueOf(values, "general") == 1 && ValueOf(values, "newCar") == 1 && ValueOf(values, "specialInvoice") == 1) {
         credit = gross / 1.13 * 0.13;
-        surchargeReduction = credit * HighRate(IndexValue(values, "region")) * (incomeRate == 5 ? 0.5 : 1);
+        surchargeReduction = credit * HighRate(WholeValueOf(values, "region")) * (incomeRate == 5 ? 0.5 : 1);
     }
     const double basis = gross - credit;
     double deduction = basis;
     if (basis > 5000000) {
-        const double years = Value(values, "years");
-        const double residual = Value(values, "residual");
+        const double years = ValueOf(values, "years");
+        const double residual = ValueOf(values, "residual");
         if (std::floor(years) != years) {
-            result = FailResult(result, QStringLiteral("years"), Utf8("折旧年限请填写整数。"));
-            return OwnCalculation::Failed;
+            result = FailResult(result, QStringLiteral("years"), Text("折旧年限请填写整数。"));
+            return false;
         }
         if (residual >= basis) {
             result = FailResult(result, QStringLiteral("residual"),
-                                Utf8("预计残值必须低于扣除可抵进项税后的购车价格。"));
-            return OwnCalculation::Failed;
+                                Text("预计残值必须低于扣除可抵进项税后的购车价格。"));
+            return false;
         }
         deduction = (basis - residual) / years;
     }
     const double incomeReduction = deduction * incomeRate / 100;
-    const double costs = Value(values, "annualVehicleCosts");
+    const double costs = ValueOf(values, "annualVehicleCosts");
     const double total = credit + surchargeReduction + incomeReduction;
-    AddFigureRow(result, QStringLiteral("credit"), Utf8("可抵进项税额"), credit);
-    AddFigureRow(result, QStringLiteral("surchargeReduction"), Utf8("附加税影响测算"), surchargeReduction);
-    AddFigureRow(result, QStringLiteral("basis"), Utf8("购车计税基础"), basis);
-    AddFigureRow(result, QStringLiteral("deduction"), Utf8("本次所得税扣除基数"), deduction);
-    AddFigureRow(result, QStringLiteral("incomeReduction"), Utf8("所得税影响测算"), incomeReduction);
-    AddFigureRow(result, QStringLiteral("annualVehicleCosts"), Utf8("全年养车报销费用"), costs,
-                 Utf8("费用入账金额，本身不等于节省的税额"));
-    AddFigureRow(result, QStringLiteral("totalTaxReduction"), Utf8("原三项抵税影响合计"), total);
-    AddFigureRow(result, QStringLiteral("legacyCombinedBenefit"), Utf8("抵税与报销费用合计"), total + costs,
-                 Utf8("含报销费用，不能作为税额合计"));
+    AddFigureRow(result, QStringLiteral("credit"), Text("可抵进项税额"), credit);
+    AddFigureRow(result, QStringLiteral("surchargeReduction"), Text("附加税影响测算"), surchargeReduction);
+    AddFigureRow(result, QStringLiteral("basis"), Text("购车计税基础"), basis);
+    AddFigureRow(result, QStringLiteral("deduction"), Text("本次所得税扣除基数"), deduction);
+    AddFigureRow(result, QStringLiteral("incomeReduction"), Text("所得税影响测算"), incomeReduction);
+    AddFigureRow(result, QStringLiteral("annualVehicleCosts"), Text("全年养车报销费用"), costs,
+                 Text("费用入账金额，本身不等于节省的税额"));
+    AddFigureRow(result, QStringLiteral("totalTaxReduction"), Text("原三项抵税影响合计"), total);
+    AddFigureRow(result, QStringLiteral("legacyCombinedBenefit"), Text("抵税与报销费用合计"), total + costs,
+                 Text("含报销费用，不能作为税额合计"));
     if (gross > 0) {
-        AddFigureRow(result, QStringLiteral("legacyDiscount"), Utf8("剩余支出比例（%）"),
+        AddFigureRow(result, QStringLiteral("legacyDiscount"), Text("剩余支出比例（%）"),
                      (basis - surchargeReduction - incomeReduction - costs) / gross * 100,
-                     Utf8("扣除抵税金额和报销费用后的剩余支出占购车价格的比例"), true);
+                     Text("扣除抵税金额和报销费用后的剩余支出占购车价格的比例"), true);
     }
-    result.summary = basis > 5000000 ? Utf8("按年折旧口径，所得税影响为每年测算值") : Utf8("按一次性税前扣除测算");
-    return OwnCalculation::Done;
+    result.summary = basis > 5000000 ? Text("按年折旧口径，所得税影响为每年测算值") : Text("按一次性税前扣除测算");
+    return true;
 }
 
-OwnCalculation VehicleSale(const QMap<QString, double> &values, SmartTaxResult &result)
+bool VehicleSale(const QMap<QString, double> &values, SmartTaxResult &result)
 {
-    const double gross = Value(values, "gross");
-    const bool general = Value(values, "general") == 1;
-    const double incomeRate = Value(values, "incomeRate");
-    const int invoiceType = IndexValue(values, "invoiceType");
+    const double gross = ValueOf(values, "gross");
+    const bool general = ValueOf(values, "general") == 1;
+    const double incomeRate = ValueOf(values, "incomeRate");
+    const int invoiceType = WholeValueOf(values, "invoiceType");
     double vat = 0;
     if (general) {
-        vat = Value(values, "credited") == 1 ? gross / 1.13 * 0.13 : gross / 1.03 * 0.02;
+        vat = ValueOf(values, "credited") == 1 ? gross / 1.13 * 0.13 : gross / 1.03 * 0.02;
     } else if (invoiceType == 0) {
         vat = gross / 1.03 * 0.02;
     } else if (invoiceType == 1 || invoiceType == 3) {
@@ -256,28 +259,37 @@ OwnCalculation VehicleSale(const QMap<QString, double> &values, SmartTaxResult &
         vat = gross / 1.03 * 0.03;
     }
     const double f = !general || incomeRate == 5 ? 0.5 : 1;
-    const double surcharge = vat * HighRate(IndexValue(values, "region")) * f;
-    const double incomeTax = std::max(gross - vat - Value(values, "residual"), 0.0) * incomeRate / 100;
-    AddFigureRow(result, QStringLiteral("vat"), Utf8("增值税"), vat);
-    AddFigureRow(result, QStringLiteral("surcharge"), Utf8("附加税"), surcharge);
-    AddFigureRow(result, QStringLiteral("incomeTax"), Utf8("所得税影响测算"), incomeTax);
-    AddFigureRow(result, QStringLiteral("tax"), Utf8("税费合计"), vat + surcharge + incomeTax);
+    const double surcharge = vat * HighRate(WholeValueOf(values, "region")) * f;
+    const double incomeTax = std::max(gross - vat - ValueOf(values, "residual"), 0.0) * incomeRate / 100;
+    AddFigureRow(result, QStringLiteral("vat"), Text("增值税"), vat);
+    AddFigureRow(result, QStringLiteral("surcharge"), Text("附加税"), surcharge);
+    AddFigureRow(result, QStringLiteral("incomeTax"), Text("所得税影响测算"), incomeTax);
+    AddFigureRow(result, QStringLiteral("tax"), Text("税费合计"), vat + surcharge + incomeTax);
     if (!general && (invoiceType == 0 || invoiceType == 1) && gross - vat <= 300000)
-        result.notes << Utf8("此普票情形可能享受季度免税，本次测算未扣减免税额。请结合季度全部销售额核实。");
-    return OwnCalculation::Done;
+        result.notes << Text("此普票情形可能享受季度免税，本次测算未扣减免税额。请结合季度全部销售额核实。");
+    return true;
 }
 
 } // namespace
 
-OwnCalculation CalculatePropertyScenario(const QString &id, QMap<QString, double> &values, SmartTaxResult &result)
+bool VehicleRentalRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
 {
-    if (id == QLatin1String("vehicle-rental"))
-        return VehicleRental(values, result);
-    if (id == QLatin1String("property-rental"))
-        return PropertyRental(values, result);
-    if (id == QLatin1String("vehicle-purchase"))
-        return VehiclePurchase(values, result);
-    if (id == QLatin1String("vehicle-sale"))
-        return VehicleSale(values, result);
-    return OwnCalculation::NotHandled;
+    return VehicleRental(values, result);
 }
+
+bool PropertyRentalRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
+{
+    return PropertyRental(values, result);
+}
+
+bool VehiclePurchaseRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
+{
+    return VehiclePurchase(values, result);
+}
+
+bool VehicleSaleRows(const QString &, QMap<QString, double> &values, SmartTaxResult &result)
+{
+    return VehicleSale(values, result);
+}
+
+} // namespace smarttax

@@ -1,9 +1,11 @@
+#include "smarttax/calculators/scenario_table.h"
 #include "smarttax/engine/cumulative_withholding.h"
-#include "smarttax/engine/scenario_dispatcher.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(WithholdingInput)
+using namespace smarttax;
+
+Q_DECLARE_METATYPE(smarttax::WithholdingInput)
 
 class CumulativeWithholdingTest : public QObject
 {

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace smarttax;
+
 using RulesEdit = std::function<void(QJsonObject &)>;
 Q_DECLARE_METATYPE(RulesEdit)
 

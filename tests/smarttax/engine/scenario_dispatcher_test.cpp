@@ -1,5 +1,5 @@
+#include "smarttax/calculators/scenario_table.h"
 #include "smarttax/engine/scenario_catalogue.h"
-#include "smarttax/engine/scenario_dispatcher.h"
 
 #include "library/content/published_content_registry.h"
 #include "tests/support/scoped_environment.h"
@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+using namespace smarttax;
 
 using Values = QMap<QString, double>;
 Q_DECLARE_METATYPE(Values)

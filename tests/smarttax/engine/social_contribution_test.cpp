@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+using namespace smarttax;
+
 enum class RegionDamage {
     None,
     NotJson,

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace smarttax;
+
 // Expected figures are worked by hand from the published tables.
 class TaxTablesTest : public QObject
 {

@@ -1,8 +1,10 @@
-#include "smarttax/engine/calculator_catalogue.h"
+#include "smarttax/calculators/calculator_catalogue.h"
 
 #include "common/number_format.h"
 
 #include <QStringList>
+
+namespace smarttax {
 
 namespace {
 
@@ -72,14 +74,6 @@ QList<SmartTaxScenario> BuildCalculatorCatalogue()
     return list;
 }
 
-bool RunCalculator(const QString &, const QMap<QString, double> &,
-                   const QList<QMap<QString, double>> &, SmartTaxResult &,
-                   const std::optional<SocialContributionChoice> &,
-                   const std::optional<DeductionAmounts> &)
-{
-    return false;
-}
-
 void CalculateLoanOrRental(const QString &scenarioId, QMap<QString, double> values,
                            SmartTaxResult &result)
 {
@@ -102,3 +96,5 @@ void CalculateLoanOrRental(const QString &scenarioId, QMap<QString, double> valu
                   + lines.join(QStringLiteral("<br>")) + QStringLiteral("</div>");
     result.ok = true;
 }
+
+} // namespace smarttax
