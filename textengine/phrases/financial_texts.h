@@ -2,13 +2,16 @@
 
 #include "textengine/phrases/industry_index.h"
 
+#include <QList>
 #include <QString>
 
+#include <array>
 #include <set>
 #include <vector>
 
 struct FinancialStatementSet;
 struct StatementItem;
+struct RetainedEarningsFigures;
 
 // A strength (0 to 18) or weakness (19 to 82) rule of the financial rules.
 using FinancialRuleId = int;
@@ -151,6 +154,60 @@ public:
                                          IndustryIndex industry) const;
 
     // Liability and equity texts
+    // The commentary on one liability or owners' equity line: one clause or a
+    // short run of clauses without a final full stop. The dispatchers route
+    // by the item's name; a liability without a generator gets the generic
+    // increase or decrease comment, an equity line without one the empty text.
+    QString LiabilityItemTextByName(const FinancialStatementSet &statements, const StatementItem &item,
+                                    IndustryIndex industry) const;
+    QString LiabilityItemTextShortTermLoans(const FinancialStatementSet &statements, const StatementItem &item,
+                                            IndustryIndex industry) const;
+    QString LiabilityItemTextAdvanceReceipts(const FinancialStatementSet &statements, const StatementItem &item,
+                                             IndustryIndex industry) const;
+    QString LiabilityItemTextContractLiabilities(const FinancialStatementSet &statements,
+                                                 const StatementItem &item, IndustryIndex industry) const;
+    QString LiabilityItemTextAccountsPayable(const FinancialStatementSet &statements, const StatementItem &item,
+                                             IndustryIndex industry) const;
+    QString LiabilityItemTextOtherPayables(const FinancialStatementSet &statements, const StatementItem &item,
+                                           IndustryIndex industry) const;
+    QString LiabilityItemTextTaxesPayable(const FinancialStatementSet &statements, const StatementItem &item,
+                                          IndustryIndex industry) const;
+    QString LiabilityItemTextOtherDues(const FinancialStatementSet &statements, const StatementItem &item,
+                                       IndustryIndex industry) const;
+    QString LiabilityItemTextDeferredTax(const FinancialStatementSet &statements, const StatementItem &item,
+                                         IndustryIndex industry) const;
+    QString LiabilityItemTextPayrollPayable(const FinancialStatementSet &statements, const StatementItem &item,
+                                            IndustryIndex industry) const;
+    QString EquityItemTextByName(const FinancialStatementSet &statements, const StatementItem &item,
+                                 IndustryIndex industry) const;
+    QString EquityItemTextPaidInCapital(const FinancialStatementSet &statements, const StatementItem &item,
+                                        IndustryIndex industry) const;
+    QString EquityItemTextOtherComprehensiveIncome(const FinancialStatementSet &statements,
+                                                   const StatementItem &item, IndustryIndex industry) const;
+    QString EquityItemTextSpecialReserve(const FinancialStatementSet &statements, const StatementItem &item,
+                                         IndustryIndex industry) const;
+    QString EquityItemTextRetainedEarnings(const FinancialStatementSet &statements, const StatementItem &item,
+                                           IndustryIndex industry) const;
+    // The one-phrase trend of total owners' equity, for a section sub-title.
+    QString EquityTrendText(const FinancialStatementSet &statements, IndustryIndex industry) const;
+    // Retained earnings that changed sign, and that rose or fell keeping it.
+    QString RetainedEarningsSignChangeText(const RetainedEarningsFigures &figures) const;
+    QString RetainedEarningsChangeText(const RetainedEarningsFigures &figures) const;
+
+    // Owners' equity figures
+    // The owners' equity lines without those that a later, longer name
+    // replaces and without those that are 0 at both dates (copies).
+    QList<StatementItem> CleanedEquityLines(const FinancialStatementSet &statements) const;
+    // "所有者权益(或股东权益)合计", else the sum over the cleaned lines.
+    double TotalOwnersEquity(const FinancialStatementSet &statements, bool opening) const;
+    // 实收资本(或股本)净额, else 实收资本(或股本), else 实收资本.
+    double PaidInCapital(const FinancialStatementSet &statements, bool opening) const;
+    // The component (1 capital, 2 retained earnings, 3 other comprehensive
+    // income, 4 special reserve, 5 the rest) whose move best matches the
+    // change of total equity; 0 for none or no change.
+    int MainEquityDriver(double totalOpening, double totalClosing, const std::array<double, 5> &opening,
+                         const std::array<double, 5> &closing) const;
+    RetainedEarningsFigures RetainedEarningsFiguresOf(const FinancialStatementSet &statements) const;
 
     // Income item texts
 

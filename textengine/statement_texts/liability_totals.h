@@ -1,0 +1,7 @@
+#pragma once
+
+struct FinancialStatementSet;
+
+// Total liabilities at the closing date: "负债总计", else the current plus the
+// non-current liabilities (非流动负债合计, else 长期负债合计).
+double ClosingTotalLiabilities(const FinancialStatementSet &statements);
