@@ -1,9 +1,19 @@
 #include "workers/docweave/read_single_request.h"
 
+#include "workers/docweave/devtools_session.h"
+#include "workers/docweave/export_worker.h"
+
+#include <QFile>
+
 #include <cstdio>
 
 int ReadSingleRequest()
 {
-    std::fputs("Word export worker is not in this build\n", stderr);
-    return 1;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return 1;
+    const QByteArray line = input.readLine(128);
+    const int result = ServeExportRequest(line);
+    CloseDevToolsSession();
+    return result;
 }

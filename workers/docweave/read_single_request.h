@@ -1,5 +1,7 @@
 #pragma once
 
-// Reads one job name line from standard input and runs that Word export job;
-// returns its exit code, 1 when standard input cannot be opened.
+// Reads one request line (at most 127 bytes) from standard input and serves
+// it; returns the request's result code, 1 when standard input cannot be
+// opened (nothing is written then). The pipe-session browser, if one was
+// started, is closed before it returns.
 int ReadSingleRequest();

@@ -1,0 +1,276 @@
+#include "workers/docweave/devtools_session.h"
+
+#include "workers/docweave/edge_browser.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+constexpr int kReceiveCap = 4194304;
+constexpr int kMessageLimit = 32768;
+
+} // namespace
+
+DevToolsSession &DevToolsSession::Shared()
+{
+    static DevToolsSession session;
+    return session;
+}
+
+DevToolsSession::~DevToolsSession()
+{
+    Reset();
+}
+
+bool DevToolsSession::IsRunning()
+{
+    return m_started && m_browser.IsRunning();
+}
+
+QString DevToolsSession::ProfileDirectory() const
+{
+    return m_profileOwner ? m_profileOwner->Path() : QString();
+}
+
+void DevToolsSession::Reset()
+{
+    m_browser.Close();
+    m_started = false;
+    m_profileOwner.reset();
+    m_received.clear();
+    m_browserPath.clear();
+    m_counter = 0;
+}
+
+void DevToolsSession::Close()
+{
+    if (IsRunning()) {
+        const QByteArray message = QByteArrayLiteral("{\"id\":0,\"method\":\"Browser.close\"}") + '\0';
+        if (message.size() <= kMessageLimit && m_browser.Write(message)) {
+            QElapsedTimer timer;
+            timer.start();
+            while (m_browser.IsRunning() && timer.elapsed() < 2000)
+                QThread::msleep(10);
+        }
+    }
+    Reset();
+}
+
+bool DevToolsSession::TakeMessage(QJsonObject *message)
+{
+    const int end = m_received.indexOf('\0');
+    if (end < 0)
+        return false;
+    *message = QJsonDocument::fromJson(m_received.left(end)).object();
+    m_received.remove(0, end + 1);
+    return true;
+}
+
+bool DevToolsSession::Call(const QString &method, const QJsonObject &params, QJsonObject *result,
+                           const QString &session, int timeoutMs, bool *timedOut)
+{
+    if (timedOut != nullptr)
+        *timedOut = false;
+    const quint64 id = ++m_counter;
+    QJsonObject command{{QStringLiteral("id"), static_cast<double>(id)},
+                        {QStringLiteral("method"), method},
+                        {QStringLiteral("params"), params}};
+    if (!session.isEmpty())
+        command.insert(QStringLiteral("sessionId"), session);
+    const QByteArray message = QJsonDocument(command).toJson(QJsonDocument::Compact) + '\0';
+    if (!IsRunning() || message.size() < 1 || message.size() > kMessageLimit || !m_browser.Write(message)) {
+        qWarning("DEBUG call write failed %s running=%d", qPrintable(method), int(IsRunning()));
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (timer.elapsed() >= timeoutMs) {
+            if (timedOut != nullptr)
+                *timedOut = true;
+            return false;
+        }
+        if (!m_received.contains('\0')) {
+            if (!m_browser.Read(&m_received, kReceiveCap)) {
+                qWarning("DEBUG read failed %s", qPrintable(method));
+                return false;
+            }
+            QThread::msleep(4);
+            continue;
+        }
+        QJsonObject reply;
+        TakeMessage(&reply);
+        if (reply.value(QLatin1String("id")).toVariant().toULongLong() != id)
+            continue;   // events and stale replies are dropped
+        if (reply.contains(QLatin1String("error"))) {
+            qWarning("DEBUG error %s %s", qPrintable(method), QJsonDocument(reply).toJson().constData());
+            return false;
+        }
+        const QJsonValue value = reply.value(QLatin1String("result"));
+        if (!value.isObject())
+            return false;
+        *result = value.toObject();
+        return true;
+    }
+}
+
+bool DevToolsSession::Launch(const QString &browserPath, int firstTimeoutMs, bool *timedOut)
+{
+    *timedOut = false;
+    m_profileOwner.reset(new OwnedJobDirectory(QDir::tempPath()));   // the previous one ends here
+    if (!m_profileOwner->IsOk()) {
+        Reset();
+        return false;
+    }
+    const QString profile = QDir::toNativeSeparators(QDir(m_profileOwner->Path()).filePath(QStringLiteral("profile")));
+    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--remote-debugging-pipe")};
+    arguments += BrowserPlatformArguments();
+    arguments += {QStringLiteral("--no-first-run"),
+                  QStringLiteral("--no-default-browser-check"),
+                  QStringLiteral("--disable-background-networking"),
+                  QStringLiteral("--disable-component-update"),
+                  QStringLiteral("--disable-sync"),
+                  QStringLiteral("--disable-extensions"),
+                  QStringLiteral("--metrics-recording-only"),
+                  QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"),
+                  QStringLiteral("--force-prefers-reduced-motion"),
+                  QStringLiteral("--window-size=1280,900"),
+                  QStringLiteral("--user-data-dir=") + profile,
+                  QStringLiteral("about:blank")};
+    if (!m_browser.Start(browserPath, arguments, m_profileOwner->Path())) {
+        Reset();
+        return false;
+    }
+    m_started = true;
+    QJsonObject result;
+    if (!Call(QStringLiteral("Browser.getVersion"), QJsonObject(), &result, QString(), firstTimeoutMs, timedOut)) {
+        Reset();
+        return false;
+    }
+    // A background page keeps the browser alive while job contexts come and go.
+    if (!Call(QStringLiteral("Target.createTarget"),
+              QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")}, {QStringLiteral("background"), true}},
+              &result, QString(), m_timings.command)
+        || result.value(QLatin1String("targetId")).toString().isEmpty()) {
+        Reset();
+        return false;
+    }
+    m_browserPath = browserPath;
+    return true;
+}
+
+bool DevToolsSession::LaunchWithRetry(const QString &browserPath, bool *timedOut)
+{
+    Reset();
+    if (Launch(browserPath, m_timings.firstReply, timedOut))
+        return true;
+    if (!*timedOut)
+        return false;
+    return Launch(browserPath, m_timings.firstReplyRetry, timedOut);
+}
+
+bool DevToolsSession::Render(const QString &browserPath, const QString &sourcePath, const QString &downloadDirectory,
+                             bool *timedOut)
+{
+    *timedOut = false;
+    if ((!IsRunning() || m_browserPath != browserPath) && !LaunchWithRetry(browserPath, timedOut))
+        return false;
+    const QJsonObject contextParams{{QStringLiteral("disposeOnDetach"), true}};
+    QJsonObject result;
+    if (!Call(QStringLiteral("Target.createBrowserContext"), contextParams, &result, QString(), m_timings.command)) {
+        // A browser that hung is replaced once.
+        *timedOut = false;
+        if (!LaunchWithRetry(browserPath, timedOut)
+            || !Call(QStringLiteral("Target.createBrowserContext"), contextParams, &result, QString(), m_timings.command)) {
+            Reset();
+            return false;
+        }
+    }
+    const QString context = result.value(QLatin1String("browserContextId")).toString();
+    if (context.isEmpty()) {
+        Reset();
+        return false;
+    }
+    const bool ok = RenderPage(context, sourcePath, downloadDirectory);
+    const bool disposed = Call(QStringLiteral("Target.disposeBrowserContext"),
+                               QJsonObject{{QStringLiteral("browserContextId"), context}}, &result, QString(),
+                               m_timings.command);
+    if (ok && disposed)
+        return true;
+    Reset();
+    return false;
+}
+
+bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory)
+{
+    QJsonObject result;
+    if (!Call(QStringLiteral("Target.createTarget"),
+              QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
+                          {QStringLiteral("browserContextId"), context}},
+              &result, QString(), m_timings.command))
+        return false;
+    const QString target = result.value(QLatin1String("targetId")).toString();
+    if (target.isEmpty()
+        || !Call(QStringLiteral("Target.attachToTarget"),
+                 QJsonObject{{QStringLiteral("targetId"), target}, {QStringLiteral("flatten"), true}}, &result,
+                 QString(), m_timings.command))
+        return false;
+    const QString session = result.value(QLatin1String("sessionId")).toString();
+    if (session.isEmpty())
+        return false;
+    const QString parts = QDir(downloadDirectory).filePath(QStringLiteral("word-parts.dat"));
+    if (QFileInfo::exists(parts))
+        return false;
+    if (!Call(QStringLiteral("Browser.setDownloadBehavior"),
+              QJsonObject{{QStringLiteral("behavior"), QStringLiteral("allow")},
+                          {QStringLiteral("downloadPath"), QDir::toNativeSeparators(QFileInfo(downloadDirectory).absoluteFilePath())},
+                          {QStringLiteral("browserContextId"), context},
+                          {QStringLiteral("eventsEnabled"), true}},
+              &result, QString(), m_timings.command))
+        return false;
+    const QString url = QString::fromLatin1(QUrl::fromLocalFile(sourcePath).toEncoded(QUrl::FullyEncoded));
+    if (!Call(QStringLiteral("Page.navigate"), QJsonObject{{QStringLiteral("url"), url}}, &result, session,
+              m_timings.command)
+        || result.contains(QLatin1String("errorText")))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    QString guid;
+    bool completed = false;
+    while (timer.elapsed() <= m_timings.page) {
+        if (!m_browser.IsRunning())
+            return false;
+        if (completed && QFileInfo::exists(parts))
+            return true;
+        if (!m_browser.Read(&m_received, kReceiveCap))
+            return false;
+        QJsonObject message;
+        while (TakeMessage(&message)) {
+            const QString method = message.value(QLatin1String("method")).toString();
+            const QJsonObject params = message.value(QLatin1String("params")).toObject();
+            if (method == QLatin1String("Browser.downloadWillBegin")
+                && params.value(QLatin1String("suggestedFilename")).toString() == QLatin1String("word-parts.dat")) {
+                guid = params.value(QLatin1String("guid")).toString();
+            } else if (method == QLatin1String("Browser.downloadProgress") && !guid.isEmpty()
+                       && params.value(QLatin1String("guid")).toString() == guid) {
+                const QString state = params.value(QLatin1String("state")).toString();
+                if (state == QLatin1String("canceled"))
+                    return false;
+                if (state == QLatin1String("completed"))
+                    completed = true;
+            }
+        }
+        QThread::msleep(15);
+    }
+    return false;
+}
+
+void CloseDevToolsSession()
+{
+    DevToolsSession::Shared().Close();
+}

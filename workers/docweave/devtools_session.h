@@ -1,0 +1,62 @@
+#pragma once
+
+#include "workers/docweave/browser_pipe_process.h"
+#include "workers/docweave/owned_job_directory.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+
+// The one headless browser of a docweave process, driven by the DevTools
+// protocol over its pipes (NUL-ended JSON messages). It is started on the
+// first job and kept between jobs; each job gets a browser context of its
+// own, loads source.html and receives the page's container
+// "word-parts.dat" as a download. Any failure resets the session, so the
+// next job starts a new browser with a new profile. Main thread only.
+class DevToolsSession
+{
+public:
+    // The waits of the protocol, in ms; tests shorten them.
+    struct Timings
+    {
+        int firstReply = 10000;
+        int firstReplyRetry = 30000;
+        int command = 10000;
+        int page = 119999;
+    };
+
+    static DevToolsSession &Shared();
+    ~DevToolsSession();
+
+    bool Render(const QString &browserPath, const QString &sourcePath, const QString &downloadDirectory,
+                bool *timedOut);
+    bool Launch(const QString &browserPath, int firstTimeoutMs, bool *timedOut);
+    bool RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory);
+    bool Call(const QString &method, const QJsonObject &params, QJsonObject *result, const QString &session,
+              int timeoutMs, bool *timedOut = nullptr);
+    void Reset();
+    // Asks a running browser to close, waits up to 2000 ms, then resets.
+    void Close();
+
+    bool IsRunning();
+    QString ProfileDirectory() const;
+    Timings &TimingsForChange() { return m_timings; }
+
+private:
+    DevToolsSession() = default;
+    bool LaunchWithRetry(const QString &browserPath, bool *timedOut);
+    bool TakeMessage(QJsonObject *message);
+
+    std::unique_ptr<OwnedJobDirectory> m_profileOwner;
+    BrowserPipeProcess m_browser;
+    bool m_started = false;
+    QByteArray m_received;
+    QString m_browserPath;
+    quint64 m_counter = 0;
+    Timings m_timings;
+};
+
+// Closes the pipe-session browser, if one runs, at the end of a mode.
+void CloseDevToolsSession();

@@ -1,0 +1,202 @@
+#include "workers/docweave/source_html.h"
+
+#include "workers/docweave/frame_assets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+constexpr int kPiece = 65536;
+
+const char kPolicy[] =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src blob: data: "
+    "'unsafe-inline' 'unsafe-eval'; style-src blob: data: 'unsafe-inline'; img-src data:; font-src data:; "
+    "frame-src 'self' data:; connect-src 'none'\">";
+
+bool IsNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char(':') || c == QLatin1Char('_');
+}
+
+struct FrameTag
+{
+    int tagEnd = -1;        // index of its ">"
+    int nameStart = -1;     // of "srcdoc"
+    int valueFrom = -1;
+    int valueTo = -1;
+};
+
+// Reads the attributes after "<iframe" strictly; false for anything that
+// could load outside content or that is not a plain attribute list.
+bool ReadFrameTag(const QString &html, int position, FrameTag *tag)
+{
+    const int n = html.size();
+    bool srcdoc = false;
+    for (;;) {
+        while (position < n && html.at(position).isSpace())
+            ++position;
+        if (position >= n)
+            return false;
+        if (html.at(position) == QLatin1Char('>')) {
+            tag->tagEnd = position;
+            return srcdoc;
+        }
+        const int nameStart = position;
+        while (position < n && IsNameCharacter(html.at(position)))
+            ++position;
+        const int nameLength = position - nameStart;
+        if (nameLength < 1 || nameLength > 128)
+            return false;
+        const QString name = html.mid(nameStart, nameLength).toLower();
+        while (position < n && html.at(position).isSpace())
+            ++position;
+        if (position >= n || html.at(position) != QLatin1Char('='))
+            return false;
+        ++position;
+        while (position < n && html.at(position).isSpace())
+            ++position;
+        if (position >= n || (html.at(position) != QLatin1Char('"') && html.at(position) != QLatin1Char('\'')))
+            return false;
+        const QChar quote = html.at(position);
+        const int valueFrom = position + 1;
+        const int valueTo = html.indexOf(quote, valueFrom);
+        if (valueTo < 0)
+            return false;
+        if (name == QLatin1String("src"))
+            return false;
+        if (name == QLatin1String("srcdoc")) {
+            if (srcdoc)
+                return false;
+            srcdoc = true;
+            tag->nameStart = nameStart;
+            tag->valueFrom = valueFrom;
+            tag->valueTo = valueTo;
+        }
+        position = valueTo + 1;
+    }
+}
+
+} // namespace
+
+bool WriteUtf8Chunked(QIODevice *device, const QString &text, int from, int to)
+{
+    while (from < to) {
+        int length = qMin(kPiece, to - from);
+        if (from + length < to && length > 1 && text.at(from + length - 1).isHighSurrogate())
+            --length;
+        const QByteArray bytes = text.midRef(from, length).toUtf8();
+        if (device->write(bytes) != bytes.size())
+            return false;
+        from += length;
+    }
+    return true;
+}
+
+bool AssembleSourceHtml(const QString &html, const PageScripts &scripts, bool appendixMode,
+                        const QString &scratchDirectory, QString *error)
+{
+    const int head = html.indexOf(QLatin1String("<head>"));
+    const int bodyEnd = html.lastIndexOf(QLatin1String("</body>"));
+    if (head < 0 || head + 5 >= bodyEnd) {
+        *error = QStringLiteral("Word输入不是有效的综合报告。");
+        return false;
+    }
+    int appendixStart = -1;
+    int appendixEnd = -1;
+    if (appendixMode) {
+        static const QRegularExpression section(
+            QStringLiteral("<section\\b(?=[^>]*\\bdata-report-key=['\"]appendix['\"])[^>]*>"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = section.match(html);
+        if (match.hasMatch()) {
+            appendixStart = match.capturedEnd();
+            appendixEnd = html.indexOf(QLatin1String("</section"), appendixStart, Qt::CaseInsensitive);
+        }
+        if (appendixStart < 0 || appendixEnd < 0) {
+            *error = QStringLiteral("Word附件章节缺失，未使用HTML转写替代。");
+            return false;
+        }
+    }
+
+    FrameAssetTable table;
+    table.prefix = QStringLiteral("vlkasset") + QUuid::createUuid().toString(QUuid::Id128);
+    QVector<Replacement> replacements;
+    static const QRegularExpression frameOpen(QStringLiteral("<iframe\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression frameClose(QStringLiteral("</iframe\\s*>"), QRegularExpression::CaseInsensitiveOption);
+    int position = 0;
+    for (;;) {
+        const QRegularExpressionMatch open = frameOpen.match(html, position);
+        if (!open.hasMatch())
+            break;
+        FrameTag tag;
+        if (!ReadFrameTag(html, open.capturedEnd(), &tag)) {
+            *error = QStringLiteral("Word输入包含外部框架资源，未启动转换。");
+            return false;
+        }
+        const QRegularExpressionMatch close = frameClose.match(html, tag.tagEnd + 1);
+        if (!close.hasMatch()) {
+            *error = QStringLiteral("Word章节框架不完整。");
+            return false;
+        }
+        const int frameStart = open.capturedStart();
+        const int frameEnd = close.capturedEnd();
+        if (appendixMode && frameStart >= appendixStart && tag.tagEnd < appendixEnd) {
+            if (frameEnd > appendixEnd) {
+                *error = QStringLiteral("Word附件章节无效。");
+                return false;
+            }
+            replacements.append({frameStart, frameEnd, QString()});
+        } else {
+            ExtractFrameAssets(&table, html, tag.nameStart, tag.valueFrom, tag.valueTo, frameEnd, &replacements);
+        }
+        position = frameEnd;
+    }
+
+    QFile source(QDir(scratchDirectory).filePath(QStringLiteral("source.html")));
+    auto writeFailed = [&] {
+        *error = QStringLiteral("无法写入Word临时内容。");
+        return false;
+    };
+    if (!source.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return writeFailed();
+    if (!WriteUtf8Chunked(&source, html, 0, head + 6) || source.write(kPolicy) != qint64(sizeof(kPolicy) - 1))
+        return writeFailed();
+    if (!table.assets.isEmpty()) {
+        QString loader = QStringLiteral(
+            "<script>(function(){const u=[];const add=(mime,s)=>{if(Uint8Array.fromBase64){u.push(URL.createObjectURL("
+            "new Blob([Uint8Array.fromBase64(s)],{type:mime})));return;}const v=atob(s),a=new Uint8Array(v.length);"
+            "for(let i=0;i<v.length;i++)a[i]=v.charCodeAt(i);u.push(URL.createObjectURL(new Blob([a],{type:mime})));};");
+        if (!WriteUtf8Chunked(&source, loader, 0, loader.size()))
+            return writeFailed();
+        for (const FrameAsset &asset : qAsConst(table.assets)) {
+            const QString call = QStringLiteral("add('") + asset.mime + QStringLiteral("','") + asset.content
+                + QStringLiteral("');");
+            if (!WriteUtf8Chunked(&source, call, 0, call.size()))
+                return writeFailed();
+        }
+        loader = QStringLiteral("window.") + table.prefix
+            + QStringLiteral("=function(f){const t=f.getAttribute('data-vlk-frame');f.removeAttribute('data-vlk-frame');"
+                             "f.srcdoc=t.replace(/")
+            + table.prefix + QStringLiteral("([0-9]+);/g,(_,i)=>u[Number(i)]);};})();</script>");
+        if (!WriteUtf8Chunked(&source, loader, 0, loader.size()))
+            return writeFailed();
+    }
+    int at = head + 6;
+    for (const Replacement &replacement : qAsConst(replacements)) {
+        if (replacement.start < at || replacement.end > bodyEnd)
+            return writeFailed();
+        if (!WriteUtf8Chunked(&source, html, at, replacement.start)
+            || !WriteUtf8Chunked(&source, replacement.text, 0, replacement.text.size()))
+            return writeFailed();
+        at = replacement.end;
+    }
+    const QString scriptTags = QStringLiteral("<script>") + scripts.visuals + QStringLiteral("</script><script>")
+        + scripts.word + QStringLiteral("</script>");
+    if (!WriteUtf8Chunked(&source, html, at, bodyEnd) || !WriteUtf8Chunked(&source, scriptTags, 0, scriptTags.size())
+        || !WriteUtf8Chunked(&source, html, bodyEnd, html.size()) || !source.flush())
+        return writeFailed();
+    return true;
+}
