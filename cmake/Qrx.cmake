@@ -17,6 +17,17 @@ set(QRX_WARNINGS -Wall -Wextra -Wshadow -Wno-unused-parameter)
 # name, absolute paths and linker flags.
 set(QRX_SYSTEM_LIBRARIES m dl rt pthread)
 
+# A fuzzing build (its own build folder, clang) instruments every target, so
+# coverage and the sanitizers reach the libraries a fuzzer calls, not only
+# its harness; programs and tests link the sanitizer runtimes to match.
+if(QRX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_C_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QRX_FUZZ needs clang: configure with CC=clang CXX=clang++ in a build folder of its own")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(_qrx_check_unparsed fn)
   if(ARGN)
     message(FATAL_ERROR "${fn}: unknown arguments: ${ARGN}")

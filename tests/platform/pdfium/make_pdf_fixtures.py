@@ -20,6 +20,8 @@ Kinds:
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
   set DIR       all of the above that the tests use, into DIR (one run),
                 plus truncated.pdf and garbage.pdf
+  seeds DIR     the small seed corpus of the PDF fuzz targets (fuzz-seeds/):
+                no embedded CJK font, a few KiB each
 """
 import os
 import subprocess
@@ -227,6 +229,33 @@ def cid_font(path):
     c.save()
 
 
+def small_annotated(path):
+    # As annotated-second, in a standard font so that the file stays small.
+    c = new_canvas(path)
+    c.setFont("Helvetica", 12)
+    c.bookmarkPage("first")
+    c.drawString(72, 760, "first page")
+    c.showPage()
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 760, "second page, 1,234.56")
+    c.textAnnotation("check", Rect=(72, 600, 200, 700), relative=0)
+    c.linkRect("", "first", (72, 500, 200, 520), relative=0)
+    c.linkURL("http://127.0.0.1/", (72, 400, 200, 420), relative=0)
+    c.showPage()
+    c.save()
+
+
+def seeds(folder):
+    os.makedirs(folder, exist_ok=True)
+    p = lambda name: os.path.join(folder, name)
+    chars(p("chars.pdf"))
+    blank(p("blank.pdf"))
+    image_only(p("image-only.pdf"))
+    cid_font(p("cid-font.pdf"))
+    page_cycle(p("page-cycle.pdf"))
+    small_annotated(p("annotated.pdf"))
+
+
 def fixture_set(folder):
     os.makedirs(folder, exist_ok=True)
     p = lambda name: os.path.join(folder, name)
@@ -287,6 +316,8 @@ def main(argv):
         chars(out)
     elif kind == "cid-font":
         cid_font(out)
+    elif kind == "seeds":
+        seeds(out)
     elif kind == "set":
         fixture_set(out)
     else:

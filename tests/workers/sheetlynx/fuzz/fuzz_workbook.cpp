@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         auto result = sheetlynx::read_workbook(path, true, false, &collected);
         (void)result;
     }
+    // Removed after every input, so no run leaves its file behind.
+    ::unlink(path.c_str());
     return 0;
 }

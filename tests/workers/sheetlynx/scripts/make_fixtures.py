@@ -2,6 +2,7 @@
 """Writes the sheetlynx test workbooks into OUT_DIR.
 
 Usage: make_fixtures.py OUT_DIR [--no-office]
+       make_fixtures.py --seeds SEED_DIR   (small seed corpora of the fuzz targets)
 Workbooks come from openpyxl and XlsxWriter, hand-assembled packages from
 zipfile (for parts those libraries never write: shared formulas, inline and
 error cells, damaged and oversized packages), and legacy xls and ods copies
@@ -833,7 +834,40 @@ def expected_xlrd(path):
     return out
 
 
+def seeds(out):
+    """A few small inputs per fuzz target, one folder each (tests/workers/sheetlynx/fuzz/seeds)."""
+    for folder in ("xlsx", "xls", "any", "scan"):
+        os.makedirs(os.path.join(out, folder), exist_ok=True)
+    handmade_cells(os.path.join(out, "xlsx", "handmade.xlsx"))
+    formulas_openpyxl(os.path.join(out, "xlsx", "formulas.xlsx"))
+    biff5_workbook(os.path.join(out, "xls", "biff5.xls"))
+    old_single_sheet(os.path.join(out, "xls", "biff2.xls"), 2)
+    old_single_sheet(os.path.join(out, "xls", "biff4.xls"), 4)
+    xlsb_workbook(os.path.join(out, "any", "binary.XLSX"))
+    shutil.copy(os.path.join(out, "xls", "biff5.xls"), os.path.join(out, "any", "biff5.XLSX"))
+    shutil.copy(os.path.join(out, "xlsx", "handmade.xlsx"), os.path.join(out, "any", "handmade.XLSX"))
+    with zipfile.ZipFile(os.path.join(out, "xlsx", "handmade.xlsx")) as package:
+        for name in package.namelist():
+            if name.startswith("xl/worksheets/") or name == "xl/sharedStrings.xml":
+                with open(os.path.join(out, "scan", name.replace("/", "_")), "wb") as f:
+                    f.write(package.read(name))
+    # A LibreOffice BIFF8 workbook: shared strings, formats, booleans and errors.
+    typed = os.path.join(out, "typed.xlsx")
+    typed_openpyxl(typed)
+    jobs_file = os.path.join(out, "jobs.json")
+    with open(jobs_file, "w", encoding="utf-8") as f:
+        json.dump([[typed, os.path.join(out, "xls", "typed.xls"), "MS Excel 97", None]], f)
+    subprocess.run([sys.executable, os.path.join(HERE, "lo_convert.py"), os.path.join(out, "office-profile"),
+                    jobs_file], check=True, timeout=240)
+    shutil.rmtree(os.path.join(out, "office-profile"), ignore_errors=True)
+    os.remove(jobs_file)
+    os.remove(typed)
+    return 0
+
+
 def main():
+    if sys.argv[1] == "--seeds":
+        return seeds(sys.argv[2])
     out = sys.argv[1]
     office = "--no-office" not in sys.argv
     os.makedirs(out, exist_ok=True)
