@@ -47,16 +47,18 @@ bool BrowserPipeProcess::Start(const QString &program, const QStringList &argume
     ::fcntl(commands[1], F_SETFL, O_NONBLOCK);
     ::fcntl(replies[0], F_SETFL, O_NONBLOCK);
 
+    m_temp.reset(new BrowserTempFolder);
     m_process.reset(new platform::JobProcess);
     QProcessEnvironment environment = BrowserEnvironment();
-    for (const char *name : {"TEMP", "TMP", "TMPDIR"})
+    for (const char *name : {"TEMP", "TMP"})
         environment.insert(QLatin1String(name), temporaryFolder);
+    environment.insert(QStringLiteral("TMPDIR"), m_temp->Path());
     m_process->setProcessEnvironment(environment);
     m_process->setWorkingDirectory(QFileInfo(program).absolutePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    const bool inherited = m_process->InheritDescriptors({commands[0], replies[1]});
+    const bool inherited = m_temp->IsValid() && m_process->InheritDescriptors({commands[0], replies[1]});
     if (inherited)
         m_process->Start(program, arguments, QIODevice::NotOpen);
     ::close(commands[0]);
@@ -98,7 +100,6 @@ bool BrowserPipeProcess::Read(QByteArray *buffer, int cap)
         return true;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
         return IsRunning();
-    qWarning("DEBUG pipe read n=%d errno=%d running=%d", int(n), errno, int(IsRunning()));
     return false;   // the browser closed its end
 }
 
@@ -136,6 +137,8 @@ bool BrowserPipeProcess::Close()
         }
         m_process.reset();
     }
+    if (emptied)
+        m_temp.reset();   // a browser still alive may be using it
     CloseDescriptor(&m_commands);
     CloseDescriptor(&m_replies);
     return emptied;

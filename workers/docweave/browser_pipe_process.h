@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/process/job_process.h"
+#include "workers/docweave/browser_temp_folder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +22,8 @@ public:
     BrowserPipeProcess(const BrowserPipeProcess &) = delete;
     BrowserPipeProcess &operator=(const BrowserPipeProcess &) = delete;
 
-    // temporaryFolder becomes TEMP, TMP and TMPDIR of the browser.
+    // temporaryFolder becomes TEMP and TMP of the browser; its TMPDIR is a
+    // short private folder of its own (BrowserTempFolder).
     bool Start(const QString &program, const QStringList &arguments, const QString &temporaryFolder);
     bool IsRunning();
     // Appends what the browser sent (up to the buffer's cap); true while it
@@ -36,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<platform::JobProcess> m_process;
+    std::unique_ptr<BrowserTempFolder> m_temp;   // outlives the browser
     int m_commands = -1;   // the worker's end of the command pipe
     int m_replies = -1;    // the worker's end of the reply pipe
 };

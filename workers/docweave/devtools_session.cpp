@@ -84,7 +84,6 @@ bool DevToolsSession::Call(const QString &method, const QJsonObject &params, QJs
         command.insert(QStringLiteral("sessionId"), session);
     const QByteArray message = QJsonDocument(command).toJson(QJsonDocument::Compact) + '\0';
     if (!IsRunning() || message.size() < 1 || message.size() > kMessageLimit || !m_browser.Write(message)) {
-        qWarning("DEBUG call write failed %s running=%d", qPrintable(method), int(IsRunning()));
         return false;
     }
     QElapsedTimer timer;
@@ -96,10 +95,8 @@ bool DevToolsSession::Call(const QString &method, const QJsonObject &params, QJs
             return false;
         }
         if (!m_received.contains('\0')) {
-            if (!m_browser.Read(&m_received, kReceiveCap)) {
-                qWarning("DEBUG read failed %s", qPrintable(method));
+            if (!m_browser.Read(&m_received, kReceiveCap))
                 return false;
-            }
             QThread::msleep(4);
             continue;
         }
@@ -107,10 +104,8 @@ bool DevToolsSession::Call(const QString &method, const QJsonObject &params, QJs
         TakeMessage(&reply);
         if (reply.value(QLatin1String("id")).toVariant().toULongLong() != id)
             continue;   // events and stale replies are dropped
-        if (reply.contains(QLatin1String("error"))) {
-            qWarning("DEBUG error %s %s", qPrintable(method), QJsonDocument(reply).toJson().constData());
+        if (reply.contains(QLatin1String("error")))
             return false;
-        }
         const QJsonValue value = reply.value(QLatin1String("result"));
         if (!value.isObject())
             return false;

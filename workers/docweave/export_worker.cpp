@@ -59,10 +59,8 @@ int RunJob(const QByteArray &line)
     QString error;
     WordPackageProof proof;
     if (!RenderWordDocument(html, hasAppendix ? &tables : nullptr, QDir(jobPath).filePath(QStringLiteral("ready.docx")),
-                            &error, WriteStageLetter, &code, jobPath, &proof)) {
-        std::fprintf(stderr, "docweave: %d %s\n", code, error.toLocal8Bit().constData());   // DEBUG
+                            &error, WriteStageLetter, &code, jobPath, &proof))
         return code;
-    }
     const QByteArray success = '!' + QByteArray::number(proof.size) + ':' + proof.sha256.toHex() + '\n';
     const size_t written = std::fwrite(success.constData(), 1, static_cast<size_t>(success.size()), stdout);
     if (written != static_cast<size_t>(success.size()) || std::fflush(stdout) != 0)

@@ -1,5 +1,6 @@
 #include "workers/docweave/single_run_render.h"
 
+#include "workers/docweave/browser_temp_folder.h"
 #include "workers/docweave/dump_dom_reader.h"
 #include "workers/docweave/edge_browser.h"
 #include "workers/docweave/export_protocol.h"
@@ -37,11 +38,18 @@ bool RenderSingleRun(const QString &browserPath, const QString &sourcePath, cons
                      bool *keepScratch, qint64 timeLimitMs)
 {
     const QString profile = QDir(scratchDirectory).filePath(QStringLiteral("profile"));
+    BrowserTempFolder temp;   // before the process, so it is removed after the browser ended
     platform::JobProcess process;
     WordRenderJob job(&process);
     if (!job.Prepare(error))
         return false;
-    process.setProcessEnvironment(BrowserEnvironment());
+    if (!temp.IsValid()) {
+        *error = QStringLiteral("无法启动Word渲染组件。");
+        return false;
+    }
+    QProcessEnvironment environment = BrowserEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp.Path());
+    process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     QStringList arguments{QStringLiteral("--headless")};
     arguments += BrowserPlatformArguments();
