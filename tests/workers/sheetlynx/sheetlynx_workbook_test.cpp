@@ -141,6 +141,11 @@ void SheetlynxWorkbookTest::Outcomes_data()
     QTest::newRow("worksheet of 64 MiB") << "pkg_sheet_exact.xlsx" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("worksheet over 64 MiB") << "pkg_sheet_over.xlsx" << "RESOURCE_LIMIT" << "XLSX XML 内容超过上限";
     QTest::newRow("damaged CRC") << "pkg_crc.xlsx" << "INVALID_WORKBOOK" << "XLSX XML 内容无法读取";
+    QTest::newRow("worksheet inflating past its size") << "pkg_past_size.xlsx" << "INVALID_WORKBOOK"
+        << "XLSX XML 内容无法读取";
+    QTest::newRow("zip64 local header offsets") << "pkg_zip64_offset.xlsx" << "" << "";
+    QTest::newRow("zip64 offset of a broken local header") << "pkg_zip64_local_header.xlsx" << "INVALID_WORKBOOK"
+        << "XLSX 内部文件无法读取";
     QTest::newRow("five bytes") << "pkg_short.xlsx" << "INVALID_WORKBOOK" << "XLSX 压缩包结构无效";
     QTest::newRow("not a package") << "pkg_not_zip.xlsx" << "INVALID_WORKBOOK" << "XLSX 压缩包结构无效";
 }
@@ -165,7 +170,7 @@ void SheetlynxWorkbookTest::SameCellsAsPython_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expectedKey");
     for (const char *name : {"typed.xlsx", "dated.xlsx", "typed.xls", "dated.xls", "biff5.xls", "biff2.xls", "biff3.xls",
-                             "biff4.xls"})
+                             "biff4.xls", "difat.xls"})
         QTest::newRow(name) << name << name;
     // The worker takes only xls and xlsx names; other formats come under them.
     QTest::newRow("typed.ods") << "typed_ods.XLSX" << "typed.ods";

@@ -17,6 +17,7 @@ import struct
 import subprocess
 import sys
 import zipfile
+import zlib
 
 import openpyxl
 import xlrd
@@ -227,6 +228,61 @@ def compound_file(path, stream_name, stream):
 
 
 
+def difat_compound_file(path, stream_name, stream, fat_sectors):
+    """A compound file with more FAT sectors than the header lists, so that the
+    rest are found through DIFAT sectors; the directory and the stream sit in
+    sectors whose FAT entries only those DIFAT-listed FAT sectors hold."""
+    stream = stream + b"\0" * (max(4096, len(stream)) - len(stream))
+    stream += b"\0" * (-len(stream) % 512)
+    end, fat_mark, difat_mark, free = 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC, 0xFFFFFFFF
+    difat_count = -(-max(0, fat_sectors - 109) // 127)
+    total = fat_sectors * 128
+    fat_numbers = [difat_count + i for i in range(fat_sectors)]
+    directory_at = 120 * 128
+    count = len(stream) // 512
+    stream_at = total - count
+    assert directory_at > difat_count + fat_sectors and stream_at > directory_at
+    fat = [free] * total
+    for i in range(difat_count):
+        fat[i] = difat_mark
+    for n in fat_numbers:
+        fat[n] = fat_mark
+    fat[directory_at] = end
+    for i in range(count):
+        fat[stream_at + i] = stream_at + i + 1 if i + 1 < count else end
+    header = b"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + b"\0" * 16
+    header += struct.pack("<HHHHH", 0x3E, 3, 0xFFFE, 9, 6) + b"\0" * 6
+    header += struct.pack("<IIIIIIIII", 0, fat_sectors, directory_at, 0, 4096, end, 0,
+                          0 if difat_count else end, difat_count)
+    listed = fat_numbers[:109]
+    header += b"".join(struct.pack("<I", n) for n in listed + [free] * (109 - len(listed)))
+    sectors = {}
+    rest = fat_numbers[109:]
+    for k in range(difat_count):
+        part = rest[127 * k:127 * (k + 1)]
+        part += [free] * (127 - len(part))
+        following = k + 1 if k + 1 < difat_count else end
+        sectors[k] = b"".join(struct.pack("<I", n) for n in part + [following])
+    for i, n in enumerate(fat_numbers):
+        sectors[n] = b"".join(struct.pack("<I", x) for x in fat[128 * i:128 * (i + 1)])
+
+    def entry(name, kind, child, start, size):
+        encoded = name.encode("utf-16-le") + b"\0\0"
+        return (encoded + b"\0" * (64 - len(encoded)) + struct.pack("<HBB", len(encoded), kind, 1)
+                + struct.pack("<III", free, free, child) + b"\0" * 16 + b"\0" * 4 + b"\0" * 16
+                + struct.pack("<II", start, size) + b"\0" * 4)
+
+    directory = entry("Root Entry", 5, 1, end, 0) + entry(stream_name, 2, free, stream_at, len(stream))
+    sectors[directory_at] = directory + b"\0" * (512 - len(directory))
+    for i in range(count):
+        sectors[stream_at + i] = stream[512 * i:512 * (i + 1)]
+    blank = b"\0" * 512
+    with open(path, "wb") as f:
+        f.write(header)
+        for i in range(total):
+            f.write(sectors.get(i, blank))
+
+
 class Tokens:
     """Formula tokens of BIFF2 to BIFF5 (version 2 to 5) and xlsb (12), written from the formats."""
 
@@ -432,7 +488,7 @@ def biff5_formula_cells(t):
     return body, expected
 
 
-def biff5_workbook(path):
+def biff5_workbook(path, container=compound_file):
     """An Excel 95 workbook (BIFF5) whose texts are in code page 936, with a sheet of formulas."""
     gbk = lambda text: text.encode("gbk")
     sheet_names = ["资产负债表", "隐藏", "公式"]
@@ -473,7 +529,7 @@ def biff5_workbook(path):
         globals_part.append(record(0x0085, struct.pack("<IBBB", offset, hidden, 0, len(gbk(name))) + gbk(name)))
         offset += len(sheet)
     globals_part.append(record(0x000A))
-    compound_file(path, "Book", b"".join(globals_part) + b"".join(sheets))
+    container(path, "Book", b"".join(globals_part) + b"".join(sheets))
     return {"公式": expected}
 
 
@@ -754,6 +810,24 @@ def packages(out):
     patch_first_entry(os.path.join(out, "pkg_encrypted.xlsx"), "xl/media/a.png", "encrypt")
     simple(os.path.join(out, "pkg_local_header.xlsx"), ok_sheet, extra=[("xl/media/a.png", "png")])
     patch_first_entry(os.path.join(out, "pkg_local_header.xlsx"), "xl/media/a.png", "local")
+    # A worksheet that inflates past its declared size: the declared bytes
+    # alone are a whole worksheet, with the CRC-32 of just those bytes.
+    past = ok_sheet.encode() + b"<!--" + b"x" * 4096 + b"-->"
+    simple(os.path.join(out, "pkg_past_size.xlsx"), past)
+    declare_size(os.path.join(out, "pkg_past_size.xlsx"), "xl/worksheets/sheet1.xml", len(ok_sheet.encode()),
+                 zlib.crc32(ok_sheet.encode()))
+    # Local header offsets held in zip64 extra fields of the central directory,
+    # for entries after the first; the last also has its sizes there.
+    zip64_book = os.path.join(out, "pkg_zip64_offset.xlsx")
+    handmade_package(zip64_book, [("Sheet1", None, "worksheet", worksheet('<row r="1"><c r="A1" t="s"><v>0</v></c></row>'))],
+                     shared='<sst %s count="1"><si><t>zip64</t></si></sst>' % NS)
+    with zipfile.ZipFile(zip64_book) as z:
+        later = [info.filename for info in z.infolist()[1:]]
+    zip64_offsets(zip64_book, {name: name == later[-1] for name in later})
+    extra = [("xl/media/a.png", "png"), ("xl/media/b.png", "png" * 50)]
+    simple(os.path.join(out, "pkg_zip64_local_header.xlsx"), ok_sheet, extra=extra)
+    patch_first_entry(os.path.join(out, "pkg_zip64_local_header.xlsx"), "xl/media/b.png", "local")
+    zip64_offsets(os.path.join(out, "pkg_zip64_local_header.xlsx"), {"xl/media/b.png": True})
     with open(os.path.join(out, "pkg_short.xlsx"), "wb") as f:
         f.write(b"PK\x03\x04\x14")
     with open(os.path.join(out, "pkg_not_zip.xlsx"), "wb") as f:
@@ -785,6 +859,61 @@ def patch_first_entry(path, entry, damage):
     elif damage == "local":
         data[local:local + 4] = b"XX\x03\x04"
     open(path, "wb").write(data)
+
+
+def central_records(data):
+    """(offset, name) of every central-directory record, and the end record's offset."""
+    eocd = data.rfind(b"PK\x05\x06")
+    count, size, start = struct.unpack_from("<HII", data, eocd + 10)
+    records, pos = [], start
+    for _ in range(count):
+        name_len, extra_len, comment_len = struct.unpack_from("<HHH", data, pos + 28)
+        records.append((pos, data[pos + 46:pos + 46 + name_len].decode()))
+        pos += 46 + name_len + extra_len + comment_len
+    return records, eocd
+
+
+def declare_size(path, entry, size, crc):
+    """Declares a smaller uncompressed size and its CRC-32 for an entry, in both headers."""
+    data = bytearray(open(path, "rb").read())
+    records, _ = central_records(data)
+    central = next(pos for pos, name in records if name == entry)
+    local = struct.unpack_from("<I", data, central + 42)[0]
+    struct.pack_into("<I", data, local + 14, crc)
+    struct.pack_into("<I", data, local + 22, size)
+    struct.pack_into("<I", data, central + 16, crc)
+    struct.pack_into("<I", data, central + 24, size)
+    open(path, "wb").write(data)
+
+
+def zip64_offsets(path, entries):
+    """Moves the local header offset of the named entries (and, where True,
+    their sizes) from the central records into zip64 extra fields."""
+    data = bytes(open(path, "rb").read())
+    records, eocd = central_records(data)
+    start = struct.unpack_from("<I", data, eocd + 16)[0]
+    directory = b""
+    for pos, name in records:
+        name_len, extra_len, comment_len = struct.unpack_from("<HHH", data, pos + 28)
+        record = bytearray(data[pos:pos + 46 + name_len + extra_len + comment_len])
+        if name in entries:
+            compressed, uncompressed = struct.unpack_from("<II", record, 20)
+            offset = struct.unpack_from("<I", record, 42)[0]
+            fields = b""
+            if entries[name]:
+                fields += struct.pack("<QQ", uncompressed, compressed)
+                struct.pack_into("<II", record, 20, 0xFFFFFFFF, 0xFFFFFFFF)
+            fields += struct.pack("<Q", offset)
+            struct.pack_into("<I", record, 42, 0xFFFFFFFF)
+            block = struct.pack("<HH", 1, len(fields)) + fields
+            head = record[:46 + name_len]
+            tail = record[46 + name_len:]
+            struct.pack_into("<H", head, 30, extra_len + len(block))
+            record = head + block + tail
+        directory += bytes(record)
+    end = bytearray(data[eocd:])
+    struct.pack_into("<I", end, 12, len(directory))
+    open(path, "wb").write(data[:start] + directory + bytes(end))
 
 
 def expected_openpyxl(path):
@@ -895,6 +1024,8 @@ def main():
                        "biff3.xls": old_single_sheet(os.path.join(out, "biff3.xls"), 3),
                        "biff4.xls": old_single_sheet(os.path.join(out, "biff4.xls"), 4)}
     old_single_sheet(os.path.join(out, "biff4_external.xls"), 4, external=True)
+    # 240 FAT sectors: 109 listed in the header, the rest in two DIFAT sectors.
+    biff5_workbook(os.path.join(out, "difat.xls"), lambda p, n, s: difat_compound_file(p, n, s, 240))
     handmade_package(os.path.join(out, "no_sheets.xlsx"), [])
     for name, rows, columns in (("payslip_1001_rows.xlsx", 1001, 2), ("payslip_1002_rows.xlsx", 1002, 2),
                                 ("payslip_200_columns.xlsx", 2, 200), ("payslip_201_columns.xlsx", 2, 201)):
@@ -913,7 +1044,7 @@ def main():
     expected = {}
     for name in ("typed.xlsx", "dated.xlsx"):
         expected[name] = expected_openpyxl(os.path.join(out, name))
-    for name in ("biff5.xls", "biff2.xls", "biff3.xls", "biff4.xls"):
+    for name in ("biff5.xls", "biff2.xls", "biff3.xls", "biff4.xls", "difat.xls"):
         expected[name] = expected_xlrd(os.path.join(out, name))
     # A BIFF2 file has no sheet names; xlrd and the worker name it differently.
     for name in ("biff2.xls", "biff3.xls", "biff4.xls"):
