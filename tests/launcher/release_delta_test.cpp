@@ -197,6 +197,13 @@ void ReleaseDeltaTest::ManifestDelta()
     wrongFirst.patch_base64 = ZstdFrame("something else").toBase64().toStdString();
     QCOMPARE(Message(desktopdelta_http::apply_manifest_delta(installed.toStdString(), {wrongFirst, delta}, target)),
              QStringLiteral("restored manifest integrity failed"));
+    // The right length with other bytes: only the digest tells them apart.
+    QByteArray forged = next;
+    forged[200] = static_cast<char>(forged.at(200) ^ 1);
+    desktopdelta_http::ManifestDelta sameLength = delta;
+    sameLength.patch_base64 = ZstdFrameWithDictionary(forged, installed).toBase64().toStdString();
+    QCOMPARE(Message(desktopdelta_http::apply_manifest_delta(installed.toStdString(), {sameLength}, target)),
+             QStringLiteral("restored manifest integrity failed"));
     desktopdelta_http::ManifestDelta shortBy = delta;
     shortBy.to_size = next.size() + 1;
     QCOMPARE(Message(desktopdelta_http::apply_manifest_delta(installed.toStdString(), {shortBy}, target)),

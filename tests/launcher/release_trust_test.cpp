@@ -77,6 +77,8 @@ private slots:
     void Receipt();
     void Manifest_data();
     void Manifest();
+    void LegacyManifest_data();
+    void LegacyManifest();
 };
 
 void ReleaseTrustTest::Rfc8032Vectors_data()
@@ -481,6 +483,68 @@ void ReleaseTrustTest::Manifest()
         SignedEnvelope(key, "release-2026", Compact(m)).toStdString(), ConfigWith(key), checkExpiry);
     if (error.isEmpty()) {
         QVERIFY2(read.ok(), read.ok() ? "" : read.error().describe().c_str());
+    } else {
+        QVERIFY(!read.ok());
+        QCOMPARE(ErrorOf(read.error()), error);
+    }
+}
+
+// Schema 1 (files at the top, no source commit) is refused for this product
+// but still read for another product's directory feed.
+void ReleaseTrustTest::LegacyManifest_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("error");
+    const auto files = [](QStringList paths) {
+        QJsonArray list;
+        for (const QString &path : paths)
+            list.append(QJsonObject{{"path", path}, {"size", 1}, {"sha256", QString(64, 'a')}});
+        return list;
+    };
+    QTest::newRow("good") << Edit([](QJsonObject &) {}) << QString();
+    QTest::newRow("min_updater 0") << Edit([](QJsonObject &m) { m["min_updater"] = 0; }) << QString();
+    QTest::newRow("unsorted paths are read") << Edit([=](QJsonObject &m) { m["files"] = files({"deskora", "a.txt"}); })
+                                             << QString();
+    QTest::newRow("reserved first component is not checked")
+        << Edit([=](QJsonObject &m) { m["files"] = files({"deskora", "versions/readme.txt"}); }) << QString();
+    QTest::newRow("min_updater 2") << Edit([](QJsonObject &m) { m["min_updater"] = 2; }) << "invalid legacy release";
+    QTest::newRow("with source commit") << Edit([](QJsonObject &m) { m["source_commit"] = QString(40, 'a'); })
+                                        << "invalid legacy release";
+    QTest::newRow("other product") << Edit([](QJsonObject &m) { m["product"] = "zembrak-expert"; })
+                                   << "invalid legacy release";
+    QTest::newRow("other channel") << Edit([](QJsonObject &m) { m["channel"] = "beta"; }) << "invalid legacy release";
+    QTest::newRow("sequence 0") << Edit([](QJsonObject &m) { m["sequence"] = 0; }) << "invalid legacy release";
+    QTest::newRow("version of 51 characters") << Edit([](QJsonObject &m) { m["version"] = QString(51, '1'); })
+                                              << "invalid legacy release";
+    QTest::newRow("version empty") << Edit([](QJsonObject &m) { m["version"] = QString(); })
+                                   << "invalid legacy release";
+    QTest::newRow("bad release id") << Edit([](QJsonObject &m) { m["release_id"] = "r.1"; })
+                                    << "invalid legacy release";
+    QTest::newRow("application under program/")
+        << Edit([=](QJsonObject &m) { m["files"] = files({"program/deskora"}); }) << "missing application";
+    QTest::newRow("traversal") << Edit([=](QJsonObject &m) { m["files"] = files({"../x", "deskora"}); })
+                               << "path traversal rejected";
+}
+
+void ReleaseTrustTest::LegacyManifest()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, error);
+    const SigningKey key;
+    lib::Config config = ConfigWith(key);
+    config.product = "zembrak-lite";
+    QJsonObject m = ManifestPayload("r-1", 1, "1.9.3", {{QStringLiteral("deskora"), QByteArray("app")}});
+    m["schema"] = 1;
+    m["product"] = "zembrak-lite";
+    m["min_updater"] = 1;
+    m.remove("source_commit");
+    edit(m);
+    const auto read = manifest::parse_release_manifest(SignedEnvelope(key, "release-2026", Compact(m)).toStdString(),
+                                                       config, true);
+    if (error.isEmpty()) {
+        QVERIFY2(read.ok(), read.ok() ? "" : read.error().describe().c_str());
+        QCOMPARE(read.value().schema, 1u);
+        QCOMPARE(read.value().product, std::string("zembrak-lite"));
     } else {
         QVERIFY(!read.ok());
         QCOMPARE(ErrorOf(read.error()), error);

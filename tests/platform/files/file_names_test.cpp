@@ -54,6 +54,9 @@ void FileNamesTest::Kinds_data()
     QTest::newRow("city list is data") << "program/cities.dll" << other;
     QTest::newRow("json") << "update-config.json" << other;
     QTest::newRow("not a library") << "libnotes.sox" << other;
+    QTest::newRow("digits straight after .so") << "libfoo.so1" << other;
+    QTest::newRow("letters in the version") << "libfoo.so.1a" << other;
+    QTest::newRow("no lib prefix") << "foo.so" << other;
     QTest::newRow("program not in the list") << "program/notepad" << other;
 }
 

@@ -45,7 +45,8 @@ void FileLockTest::SecondHolder()
     std::string error;
     QCOMPARE(b.Acquire(path, second, false, &error), granted);
     QCOMPARE(b.IsHeld(), granted);
-    QCOMPARE(error.empty(), granted);
+    QCOMPARE(QString::fromStdString(error),
+             granted ? QString() : QStringLiteral("lock held by another process: ") + QString::fromStdString(path));
 }
 
 void FileLockTest::ReleaseLetsOthersIn()
@@ -67,7 +68,8 @@ void FileLockTest::MissingFolderIsRefused()
     std::string error;
     QVERIFY(!lock.Acquire(dir.filePath(QStringLiteral("state/running.lock")).toStdString(),
                           LockMode::Shared, false, &error));
-    QVERIFY(!error.empty());
+    QVERIFY(QString::fromStdString(error).startsWith(QStringLiteral("cannot open ")));
+    QVERIFY(QString::fromStdString(error).endsWith(QStringLiteral(": No such file or directory")));
     QVERIFY(!lock.IsHeld());
 }
 
