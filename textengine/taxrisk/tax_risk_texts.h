@@ -2,6 +2,7 @@
 
 #include "textengine/phrases/industry_index.h"
 #include "textengine/taxrisk/owners_equity_figures.h"
+#include "textengine/taxrisk/tax_risk_score.h"
 
 #include <QString>
 #include <QStringList>
@@ -121,4 +122,14 @@ public:
                                               IndustryIndex industry, int taxpayerType, int enterpriseSize);
     static QString TaxesPayableTaxRiskOverview(const FinancialStatementSet &statements, int *riskLevel,
                                                IndustryIndex industry, int taxpayerType, int enterpriseSize);
+
+    // Tax health
+    // Scores the statements on the seven tax dimensions into score, a fresh
+    // record from the caller, then writes its verdict, summary and notes.
+    // Works on a copy converted to 元; false, with score untouched, when the
+    // balance-sheet or the income-statement unit has no "元". The region is
+    // 0 urban, 1 town, 2 other. The analysis review and the reports call it;
+    // a false result is reported to the user as a failed rule engine.
+    static bool EvaluateTaxHealth(const FinancialStatementSet &statements, TaxRiskScore &score,
+                                  IndustryIndex industry, int taxpayerType, int enterpriseSize, int region);
 };
