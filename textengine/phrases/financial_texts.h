@@ -210,6 +210,34 @@ public:
     RetainedEarningsFigures RetainedEarningsFiguresOf(const FinancialStatementSet &statements) const;
 
     // Income item texts
+    // The commentary on one income-statement line, one clause without a final
+    // full stop. Every generator takes the dispatcher's arguments: the line
+    // name, its current and comparison amounts and the share base of the
+    // caller's composition table (read by none of them). The dispatcher
+    // routes by the exact name; any other line gets the empty text.
+    QString IncomeItemTextByName(const FinancialStatementSet &statements, const QString &name, double current,
+                                 double comparison, double shareBase, IndustryIndex industry) const;
+    QString IncomeItemTextRevenue(const FinancialStatementSet &statements, const QString &name, double current,
+                                  double comparison, double shareBase, IndustryIndex industry) const;
+    QString IncomeItemTextOperatingCost(const FinancialStatementSet &statements, const QString &name, double current,
+                                        double comparison, double shareBase, IndustryIndex industry) const;
+    QString IncomeItemTextTaxesAndSurcharges(const FinancialStatementSet &statements, const QString &name,
+                                             double current, double comparison, double shareBase,
+                                             IndustryIndex industry) const;
+    // 其他收益, 投资收益, 净敞口套期收益, 公允价值变动收益, 信用减值损失,
+    // 资产减值损失 and 资产处置收益; the name selects the wording.
+    QString IncomeItemTextOtherGains(const FinancialStatementSet &statements, const QString &name, double current,
+                                     double comparison, double shareBase, IndustryIndex industry) const;
+    QString IncomeItemTextSellingExpense(const FinancialStatementSet &statements, const QString &name,
+                                         double current, double comparison, double shareBase,
+                                         IndustryIndex industry) const;
+    QString IncomeItemTextAdminExpense(const FinancialStatementSet &statements, const QString &name, double current,
+                                       double comparison, double shareBase, IndustryIndex industry) const;
+    QString IncomeItemTextFinanceExpense(const FinancialStatementSet &statements, const QString &name,
+                                         double current, double comparison, double shareBase,
+                                         IndustryIndex industry) const;
+    QString IncomeItemTextRnDExpense(const FinancialStatementSet &statements, const QString &name, double current,
+                                     double comparison, double shareBase, IndustryIndex industry) const;
 
     // Profit and margin analysis
 };
