@@ -16,6 +16,9 @@ Kinds:
   landscape     one landscape text page (842 x 595)
   invoice       an A4 page whose content is a small box in the upper half
   benchmark N   N dense text pages (statement rows)
+  crop-budget   64 square pages of 1448 points, a 128 x 224 page and one
+                more square, each with a small framed box: the crop pixel
+                budget of a request lasts exactly to the 65th page
   chars         the grouping page: characters at exact positions (see below)
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
   set DIR       all of the above that the tests use, into DIR (one run),
@@ -205,6 +208,21 @@ def benchmark(path, count):
     c.save()
 
 
+def crop_budget(path):
+    # 2896 x 2896 pixels a square; 64 of them leave 114,688 of the budget,
+    # exactly the 256 x 448 pixels of the small page.
+    c = new_canvas(path, size=(1448, 1448))
+    for k in range(66):
+        if k == 64:
+            c.setPageSize((128, 224))
+            c.rect(20, 20, 40, 40, stroke=1, fill=0)
+        else:
+            c.setPageSize((1448, 1448))
+            c.rect(100, 100, 200, 200, stroke=1, fill=0)
+        c.showPage()
+    c.save()
+
+
 def chars(path):
     # Helvetica glyph boxes are known well enough: digits are about 0.7 em
     # tall. Row 1: "12" then "3" 9 units later; row 2: "45" then "6" far off.
@@ -272,6 +290,7 @@ def fixture_set(folder):
     page_cycle(p("page-cycle.pdf"))
     landscape(p("landscape.pdf"))
     invoice(p("invoice.pdf"))
+    crop_budget(p("crop-budget.pdf"))
     chars(p("chars.pdf"))
     cid_font(p("cid-font.pdf"))
     with open(p("statement.pdf"), "rb") as f:
@@ -312,6 +331,8 @@ def main(argv):
         invoice(out)
     elif kind == "benchmark":
         benchmark(out, int(extra[0]))
+    elif kind == "crop-budget":
+        crop_budget(out)
     elif kind == "chars":
         chars(out)
     elif kind == "cid-font":

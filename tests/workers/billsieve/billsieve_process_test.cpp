@@ -94,6 +94,9 @@ private slots:
     void FourUpPortraitTurnsLandscapePages_data();
     void FourUpPortraitTurnsLandscapePages();
     void SmartCropTrimsOrKeeps();
+    void SmartCropSpendsOnePixelBudgetPerRequest();
+    void PagesSitInTheirCells_data();
+    void PagesSitInTheirCells();
 
 private:
     QString Fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -677,6 +680,100 @@ void BillsieveProcessTest::SmartCropTrimsOrKeeps()
     page = FPDF_LoadPage(document, 1);
     QVERIFY(qAbs(FPDF_GetPageWidth(page) - 595.2756) < 0.01);
     FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
+    FPDF_DestroyLibrary();
+}
+
+void BillsieveProcessTest::SmartCropSpendsOnePixelBudgetPerRequest()
+{
+    const QString output = m_out.filePath("budget.pdf");
+    int exitCode = -1;
+    const QJsonObject answer = Run({{"requestId", "b"},
+                                    {"operation", "merge"},
+                                    {"smartCrop", true},
+                                    {"inputs", QJsonArray{Fixture("crop-budget.pdf")}},
+                                    {"output", output}},
+                                   &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QJsonArray results = answer.value("cropResults").toArray();
+    QCOMPARE(results.size(), 66);
+    const QString cropped = QStringLiteral("已裁去外围空白，已核对可见内容与文字边界");
+    // 64 squares of 2896 x 2896 pixels, then the small page of 256 x 448
+    // takes the rest exactly; the last square finds none left.
+    for (int i = 0; i < 65; ++i)
+        QCOMPARE(results.at(i).toObject().value("message").toString(), cropped);
+    QCOMPARE(results.at(65).toObject().value("message").toString(), QStringLiteral("达到裁剪像素上限，保留原页"));
+    QCOMPARE(results.at(65).toObject().value("page").toInt(), 66);
+
+    FPDF_InitLibrary();
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(output).constData(), nullptr);
+    QCOMPARE(FPDF_GetPageCount(document), 66);
+    const auto width = [&](int index) {
+        FPDF_PAGE page = FPDF_LoadPage(document, index);
+        const double value = FPDF_GetPageWidth(page);
+        FPDF_ClosePage(page);
+        return value;
+    };
+    QVERIFY2(width(63) < 240, qPrintable(QString::number(width(63))));
+    QVERIFY2(width(64) < 80, qPrintable(QString::number(width(64))));
+    QCOMPARE(width(65), 1448.0);
+    FPDF_CloseDocument(document);
+    FPDF_DestroyLibrary();
+}
+
+void BillsieveProcessTest::PagesSitInTheirCells_data()
+{
+    // Cells as "column,row" from the top left, for pages 1 to 5 of p5.pdf;
+    // each page's text "第 k 页" stands in its upper left.
+    QTest::addColumn<int>("pagesPerSheet");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("two a sheet, stacked") << 2 << false << QStringList{"0,0", "0,1", "0,0", "0,1", "0,0"};
+    QTest::newRow("two a sheet, side by side") << 2 << true << QStringList{"0,0", "1,0", "0,0", "1,0", "0,0"};
+    QTest::newRow("four a sheet") << 4 << false << QStringList{"0,0", "1,0", "0,1", "1,1", "0,0"};
+    QTest::newRow("four a sheet, landscape") << 4 << true << QStringList{"0,0", "1,0", "0,1", "1,1", "0,0"};
+}
+
+void BillsieveProcessTest::PagesSitInTheirCells()
+{
+    QFETCH(int, pagesPerSheet);
+    QFETCH(bool, landscape);
+    QFETCH(QStringList, cells);
+    const QString output = m_out.filePath(QStringLiteral("cells-%1-%2.pdf").arg(pagesPerSheet).arg(landscape));
+    int exitCode = -1;
+    Run({{"requestId", "p"},
+         {"operation", "merge"},
+         {"inputs", QJsonArray{Fixture("p5.pdf")}},
+         {"pagesPerSheet", pagesPerSheet},
+         {"landscape", landscape},
+         {"output", output}},
+        &exitCode);
+    QCOMPARE(exitCode, 0);
+    const int columns = pagesPerSheet == 2 && !landscape ? 1 : 2;
+    const int rows = pagesPerSheet / columns;
+    FPDF_InitLibrary();
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(output).constData(), nullptr);
+    QVERIFY(document);
+    for (int number = 1; number <= 5; ++number) {
+        const int sheet = (number - 1) / pagesPerSheet;
+        FPDF_PAGE page = FPDF_LoadPage(document, sheet);
+        const double width = FPDF_GetPageWidth(page), height = FPDF_GetPageHeight(page);
+        QCOMPARE(width, landscape ? 842.0 : 595.0);
+        FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
+        QString found;
+        for (int i = 0; i < FPDFText_CountChars(text); ++i) {
+            if (FPDFText_GetUnicode(text, i) != unsigned('0' + number))
+                continue;
+            double left, right, bottom, top;
+            FPDFText_GetCharBox(text, i, &left, &right, &bottom, &top);
+            const int column = int((left + right) / 2 / (width / columns));
+            const int row = int((height - (bottom + top) / 2) / (height / rows));
+            found = QStringLiteral("%1,%2").arg(column).arg(row);
+        }
+        FPDFText_ClosePage(text);
+        FPDF_ClosePage(page);
+        QCOMPARE(found, cells.at(number - 1));
+    }
     FPDF_CloseDocument(document);
     FPDF_DestroyLibrary();
 }
