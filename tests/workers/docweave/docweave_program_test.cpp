@@ -1,0 +1,526 @@
+// The program docweave run for real: Debian's chromium renders report
+// documents made by the fixture script, and the DOCX is read back with
+// python-docx and through LibreOffice.
+#include "docweave_run_support.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using DocweaveRun::Reply;
+
+namespace {
+
+const QRegularExpression kSuccess(QStringLiteral("\\ARP!([1-9][0-9]{0,18}):([0-9a-f]{64})\\r?\\n\\z"));
+
+// The extents a picture of W × H pixels gets at the resolution.
+QPair<qint64, qint64> Extents(int width, int height, double dpi)
+{
+    double w = width * 25.4 / dpi;
+    double h;
+    if (w > 170) {
+        h = height * 170.0 / width;
+        w = 170;
+    } else {
+        h = height * w / width;
+    }
+    if (h > 215) {
+        w = w * 215 / h;
+        h = 215;
+    }
+    return {static_cast<qint64>(std::floor(w * 36000 + 0.5)), static_cast<qint64>(std::floor(h * 36000 + 0.5))};
+}
+
+QStringList BodyTexts(const QJsonObject &docx)
+{
+    QStringList texts;
+    for (const QJsonValue &value : docx.value(QLatin1String("body")).toArray()) {
+        const QJsonObject block = value.toObject();
+        if (block.value(QLatin1String("kind")).toString() == QLatin1String("paragraph"))
+            texts.append(block.value(QLatin1String("text")).toString());
+    }
+    return texts;
+}
+
+QList<QJsonArray> Tables(const QJsonObject &docx)
+{
+    QList<QJsonArray> tables;
+    for (const QJsonValue &value : docx.value(QLatin1String("body")).toArray()) {
+        const QJsonObject block = value.toObject();
+        if (block.value(QLatin1String("kind")).toString() == QLatin1String("table"))
+            tables.append(block.value(QLatin1String("rows")).toArray());
+    }
+    return tables;
+}
+
+// The non-empty cell texts of a table in reading order.
+QStringList CellTexts(const QJsonArray &rows)
+{
+    QStringList texts;
+    for (const QJsonValue &row : rows) {
+        for (const QJsonValue &cell : row.toArray()) {
+            if (!cell.toString().isEmpty() && (texts.isEmpty() || texts.last() != cell.toString()))
+                texts.append(cell.toString());
+        }
+    }
+    return texts;
+}
+
+// Each wanted text is found in a later paragraph than the one before.
+bool InOrder(const QStringList &paragraphs, const QStringList &wanted, QString *missing)
+{
+    int at = 0;
+    for (const QString &text : wanted) {
+        while (at < paragraphs.size() && !paragraphs.at(at).contains(text))
+            ++at;
+        if (at == paragraphs.size()) {
+            *missing = text;
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+QByteArray Sha256(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+// Reads a session's reply to one request: up to its final line.
+QByteArray ReadReply(QProcess *process, int timeoutMs = 150000)
+{
+    QByteArray reply;
+    QElapsedTimer timer;
+    timer.start();
+    while (!reply.endsWith('\n') && timer.elapsed() < timeoutMs) {
+        if (process->bytesAvailable() == 0 && !process->waitForReadyRead(500)
+            && process->state() == QProcess::NotRunning)
+            break;
+        reply += process->read(1);
+    }
+    return reply;
+}
+
+// The pipe-session browser of the root: the process started with the pipe.
+QList<qint64> SessionBrowsers(const QString &root)
+{
+    QList<qint64> browsers;
+    for (const qint64 pid : DocweaveRun::ProcessesMentioning(root)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        const QByteArray arguments = cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+        if (arguments.contains("--remote-debugging-pipe") && !arguments.contains("--type="))
+            browsers.append(pid);
+    }
+    return browsers;
+}
+
+} // namespace
+
+class DocweaveProgramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandLines_data();
+    void commandLines();
+    void badRequests_data();
+    void badRequests();
+    void browserRefused_data();
+    void browserRefused();
+    void goodJob();
+    void sessionOverOneBrowser();
+    void sessionEndsUnanswered_data();
+    void sessionEndsUnanswered();
+
+private:
+    QString NewRoot();
+    QString StandIn(const QString &name, const QByteArray &script);
+
+    QTemporaryDir m_work;
+    QString m_plain;
+    QString m_withAppendix;
+    int m_roots = 0;
+};
+
+void DocweaveProgramTest::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty(),
+             "chromium is installed by tools/setup.sh");
+    QVERIFY(m_work.isValid());
+    QString error;
+    m_plain = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("plain"), false, &error);
+    QVERIFY2(!m_plain.isEmpty(), qPrintable(error));
+    m_withAppendix = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("plain"), true, &error);
+    QVERIFY2(!m_withAppendix.isEmpty(), qPrintable(error));
+}
+
+QString DocweaveProgramTest::NewRoot()
+{
+    const QString root = m_work.filePath(QStringLiteral("root%1").arg(++m_roots));
+    QDir().mkpath(root);
+    return root;
+}
+
+QString DocweaveProgramTest::StandIn(const QString &name, const QByteArray &script)
+{
+    const QString path = m_work.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return QString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+void DocweaveProgramTest::commandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("unknown") << QStringList{QStringLiteral("--convert")};
+    QTest::newRow("prefix") << QStringList{QStringLiteral("--docweave=1")};
+    QTest::newRow("extra after one-request") << QStringList{QStringLiteral("--docweave"), QStringLiteral("x")};
+    QTest::newRow("extra after session") << QStringList{QStringLiteral("--word-export-session"), QStringLiteral("x")};
+}
+
+void DocweaveProgramTest::commandLines()
+{
+    QFETCH(QStringList, arguments);
+    const Reply reply = DocweaveRun::Run(DocweaveRun::Program(), arguments, QByteArray("zembrak-export-abc123\n"),
+                                         DocweaveRun::WorkerEnvironment(NewRoot()), 30000);
+    QVERIFY(reply.finished);
+    QCOMPARE(reply.exitCode, 1);
+    QCOMPARE(reply.output, QByteArray());
+}
+
+void DocweaveProgramTest::badRequests_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("prepare");   // what the job directory holds
+    const QByteArray hex = "0123456789abcdef0123456789abcdef";
+    QTest::newRow("empty input") << QByteArray() << QString();
+    QTest::newRow("200 bytes") << QByteArray("zembrak-export-abc123") + QByteArray(179, 'x') + '\n'
+                               << QStringLiteral("good");
+    QTest::newRow("upper-case hex") << "zembrak-export-" + hex.toUpper() + "-abc123\n" << QStringLiteral("good-long");
+    QTest::newRow("seven characters") << QByteArray("zembrak-export-abc1234\n") << QString();
+    QTest::newRow("missing directory") << QByteArray("zembrak-export-zzz999\n") << QString();
+    QTest::newRow("link to a job") << QByteArray("zembrak-export-lnk123\n") << QStringLiteral("link");
+    QTest::newRow("file, not a directory") << QByteArray("zembrak-export-fil123\n") << QStringLiteral("file");
+    QTest::newRow("no input.u16") << QByteArray("zembrak-export-abc123\n") << QStringLiteral("empty");
+    QTest::newRow("odd input.u16") << QByteArray("zembrak-export-abc123\n") << QStringLiteral("odd");
+    QTest::newRow("appendix past its end") << QByteArray("zembrak-export-abc123\n") << QStringLiteral("bad-appendix");
+    QTest::newRow("not an integrated report") << QByteArray("zembrak-export-abc123\n") << QStringLiteral("not-report");
+    QTest::newRow("appendix without its section") << QByteArray("zembrak-export-abc123\n")
+                                                  << QStringLiteral("appendix-no-section");
+}
+
+void DocweaveProgramTest::badRequests()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, prepare);
+    const QString root = NewRoot();
+    const QString job = QDir(root).filePath(QStringLiteral("zembrak-export-abc123"));
+    if (prepare == QLatin1String("good")) {
+        QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("abc123"), m_plain, nullptr).isEmpty());
+    } else if (prepare == QLatin1String("good-long")) {
+        QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("0123456789ABCDEF0123456789ABCDEF-abc123"), m_plain,
+                                       nullptr)
+                     .isEmpty());
+    } else if (prepare == QLatin1String("link")) {
+        QVERIFY(!DocweaveRun::WriteJob(m_work.path(), QStringLiteral("tgt123"), m_plain, nullptr).isEmpty());
+        QVERIFY(QFile::link(m_work.filePath(QStringLiteral("zembrak-export-tgt123")),
+                            QDir(root).filePath(QStringLiteral("zembrak-export-lnk123"))));
+    } else if (prepare == QLatin1String("file")) {
+        QFile file(QDir(root).filePath(QStringLiteral("zembrak-export-fil123")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (prepare == QLatin1String("empty")) {
+        QVERIFY(QDir(root).mkdir(QStringLiteral("zembrak-export-abc123")));
+    } else if (prepare == QLatin1String("odd")) {
+        QVERIFY(QDir(root).mkdir(QStringLiteral("zembrak-export-abc123")));
+        QFile file(QDir(job).filePath(QStringLiteral("input.u16")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("abc"), qint64(3));
+    } else if (prepare == QLatin1String("bad-appendix")) {
+        QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("abc123"), m_withAppendix, nullptr).isEmpty());
+        QFile file(QDir(job).filePath(QStringLiteral("appendix.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray("\0\0\0\3\0\0\0\0\0\0", 10)), qint64(10));   // T = 3 in 10 bytes
+    } else if (prepare == QLatin1String("not-report")) {
+        QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("abc123"),
+                                       QStringLiteral("<!doctype html><html><body><p>你好</p></body></html>"), nullptr)
+                     .isEmpty());
+    } else if (prepare == QLatin1String("appendix-no-section")) {
+        const QJsonArray tables = DocweaveRun::AppendixTables();
+        QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("abc123"), m_plain, &tables).isEmpty());
+    }
+    const Reply reply = DocweaveRun::Run(DocweaveRun::Program(), {QStringLiteral("--docweave")}, line,
+                                         DocweaveRun::WorkerEnvironment(root), 60000);
+    QVERIFY(reply.finished);
+    QCOMPARE(reply.output, QByteArray("E1\n"));
+    QCOMPARE(reply.exitCode, 1);
+    if (prepare == QLatin1String("not-report") || prepare == QLatin1String("appendix-no-section")) {
+        // Loaded, so the input is gone even though the job failed.
+        QVERIFY(!QFileInfo::exists(QDir(job).filePath(QStringLiteral("input.u16"))));
+        QVERIFY(!QFileInfo::exists(QDir(job).filePath(QStringLiteral("appendix.dat"))));
+    }
+}
+
+void DocweaveProgramTest::browserRefused_data()
+{
+    QTest::addColumn<QByteArray>("script");   // empty: a path where nothing is
+    QTest::newRow("nothing there") << QByteArray();
+    QTest::newRow("too old") << QByteArray("#!/bin/sh\necho 'Chromium 100.0.4896.127 built on Debian'\n");
+    QTest::newRow("other browser") << QByteArray("#!/bin/sh\necho 'Mozilla Firefox 128.3.0'\n");
+    QTest::newRow("no version") << QByteArray("#!/bin/sh\nexit 0\n");
+    QTest::newRow("fails") << QByteArray("#!/bin/sh\nexit 3\n");
+}
+
+void DocweaveProgramTest::browserRefused()
+{
+    QFETCH(QByteArray, script);
+    const QString root = NewRoot();
+    QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("abc123"), m_plain, nullptr).isEmpty());
+    QProcessEnvironment environment = DocweaveRun::WorkerEnvironment(root);
+    const QString browser = script.isEmpty() ? m_work.filePath(QStringLiteral("no-such-browser"))
+                                             : StandIn(QStringLiteral("browser-%1").arg(m_roots), script);
+    environment.insert(QStringLiteral("QRX_WORD_BROWSER_PATH"), browser);
+    const Reply reply = DocweaveRun::Run(DocweaveRun::Program(), {QStringLiteral("--docweave")},
+                                         QByteArray("zembrak-export-abc123\n"), environment, 60000);
+    QVERIFY(reply.finished);
+    QCOMPARE(reply.output, QByteArray("E3\n"));
+    QCOMPARE(reply.exitCode, 3);
+}
+
+void DocweaveProgramTest::goodJob()
+{
+    const QString root = NewRoot();
+    const QString job = DocweaveRun::WriteJob(root, QStringLiteral("Good01"), m_plain, nullptr);
+    QVERIFY(!job.isEmpty());
+    // A carriage return before the line feed is trimmed with the rest.
+    const Reply reply = DocweaveRun::Run(DocweaveRun::Program(), {QStringLiteral("--docweave")},
+                                         QByteArray("zembrak-export-Good01\r\n"), DocweaveRun::WorkerEnvironment(root));
+    QVERIFY(reply.finished);
+    QCOMPARE(reply.exitCode, 0);
+    const QRegularExpressionMatch match = kSuccess.match(QString::fromLatin1(reply.output));
+    QVERIFY2(match.hasMatch(), reply.output.constData());
+    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
+    QCOMPARE(QString::number(QFileInfo(docx).size()), match.captured(1));
+    QCOMPARE(Sha256(docx).toHex(), match.captured(2).toLatin1());
+
+    // Only ready.docx is left of the job, and nothing of the browser.
+    QCOMPARE(QDir(job).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("ready.docx")});
+    QCOMPARE(DocweaveRun::ProcessesMentioning(root), QList<qint64>());
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral(".vlk-word-finished-v1"), QStringLiteral("zembrak-export-Good01")}));
+    QCOMPARE(QDir(QDir(root).filePath(QStringLiteral(".vlk-word-finished-v1")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+
+    QString error;
+    const QJsonObject read = DocweaveRun::ReadDocx(docx, &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    QVERIFY(read.value(QLatin1String("crcOk")).toBool());
+
+    // The archive: pictures first and stored, then the body and the fixed
+    // parts by name; one date of 1980 and no data descriptors.
+    const QJsonArray entries = read.value(QLatin1String("entries")).toArray();
+    QStringList names;
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QLatin1String("name")).toString();
+        names.append(name);
+        QCOMPARE(entry.value(QLatin1String("method")).toInt(), name.endsWith(QLatin1String(".png")) ? 0 : 8);
+        QCOMPARE(entry.value(QLatin1String("date")).toArray(), (QJsonArray{1980, 1, 1, 0, 0, 0}));
+        QCOMPARE(entry.value(QLatin1String("flags")).toInt() & 0x08, 0);
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("word/media/image1.png"), QStringLiteral("word/media/image2.png"),
+                                 QStringLiteral("word/media/image3.png"), QStringLiteral("word/media/image4.png"),
+                                 QStringLiteral("word/document.xml"), QStringLiteral("[Content_Types].xml"),
+                                 QStringLiteral("_rels/.rels"), QStringLiteral("word/_rels/document.xml.rels"),
+                                 QStringLiteral("word/footer1.xml"), QStringLiteral("word/numbering.xml"),
+                                 QStringLiteral("word/settings.xml"), QStringLiteral("word/styles.xml")}));
+
+    // Texts in the report's order, the table of contents among them.
+    const QStringList texts = BodyTexts(read);
+    QString missing;
+    QVERIFY2(InOrder(texts,
+                     {QStringLiteral("测试科技有限公司"), QStringLiteral("目录"), QStringLiteral("一、财务分析"),
+                      QStringLiteral("（一）资产结构"), QStringLiteral("二、税务分析"), QStringLiteral("财务分析"),
+                      QStringLiteral("资产结构"), QStringLiteral("本期资产总额为1,234.56万元，较上期增长12.5%。"),
+                      QStringLiteral("资产负债率：58.2%"), QStringLiteral("资产构成柱状图"),
+                      QStringLiteral("负债明细"), QStringLiteral("税务分析"), QStringLiteral("税负概况"),
+                      QStringLiteral("税种构成"), QStringLiteral("增值税按期申报。"),
+                      QStringLiteral("企业所得税季度预缴。"), QStringLiteral("进销项分析"),
+                      QStringLiteral("仅提供了销项发票。"), QStringLiteral("销项发票金额高于进项发票金额。"),
+                      QStringLiteral("科目建议"), QStringLiteral("缺少期末余额表。"), QStringLiteral("客户日常交流"),
+                      QStringLiteral("交流内容留存"), QStringLiteral("客户意见建议"),
+                      QStringLiteral("本报告按所提供资料分别生成各章节。")},
+                     &missing),
+             qPrintable(missing));
+    const QList<QJsonArray> tables = Tables(read);
+    QVERIFY(!tables.isEmpty());
+    QCOMPARE(tables.first().size(), 4);
+    QCOMPARE(CellTexts(tables.first()),
+             (QStringList{QStringLiteral("项目"), QStringLiteral("金额（万元）"), QStringLiteral("期初"),
+                          QStringLiteral("期末"), QStringLiteral("短期借款"), QStringLiteral("120.00"),
+                          QStringLiteral("150.00"), QStringLiteral("应付账款"), QStringLiteral("合计 300.00")}));
+
+    // Every chart a picture at twice its CSS size: three ECharts of
+    // 600 × 320 in the financial and tax chapters (216 dpi), one Chart.js of
+    // 500 × 260 in the invoice chapter (300 dpi).
+    QList<QJsonObject> pictures;
+    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+        for (const QJsonValue &picture : value.toObject().value(QLatin1String("pictures")).toArray())
+            pictures.append(picture.toObject());
+    }
+    QCOMPARE(pictures.size(), 4);
+    const struct { int width; int height; double dpi; } wanted[] = {
+        {1200, 640, 216}, {1200, 640, 216}, {1200, 640, 216}, {1000, 520, 300}};
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject picture = pictures.at(i);
+        QCOMPARE(picture.value(QLatin1String("pixels")).toArray(), (QJsonArray{wanted[i].width, wanted[i].height}));
+        const QPair<qint64, qint64> extents = Extents(wanted[i].width, wanted[i].height, wanted[i].dpi);
+        QCOMPARE(static_cast<qint64>(picture.value(QLatin1String("cx")).toDouble()), extents.first);
+        QCOMPARE(static_cast<qint64>(picture.value(QLatin1String("cy")).toDouble()), extents.second);
+    }
+
+    // LibreOffice opens it too, and the text reads back from its PDF.
+    const QString text = DocweaveRun::LibreOfficeText(docx, m_work.filePath(QStringLiteral("lo")), &error);
+    QVERIFY2(!text.isEmpty(), qPrintable(error));
+    for (const QString &part : {QStringLiteral("测试科技有限公司"), QStringLiteral("资产结构"),
+                                QStringLiteral("短期借款"), QStringLiteral("增值税按期申报"),
+                                QStringLiteral("客户意见建议")})
+        QVERIFY2(text.contains(part), qPrintable(part));
+}
+
+void DocweaveProgramTest::sessionOverOneBrowser()
+{
+    const QString root = NewRoot();
+    const QJsonArray tables = DocweaveRun::AppendixTables();
+    struct Job
+    {
+        QString six;
+        QString variant;
+        bool appendix;
+        QByteArray reply;   // empty: a success line
+    };
+    const QList<Job> jobs{{QStringLiteral("App001"), QStringLiteral("plain"), true, QByteArray()},
+                          {QStringLiteral("Ext001"), QStringLiteral("external-image"), false, "RE4\n"},
+                          {QStringLiteral("Nst001"), QStringLiteral("nested-table"), false, "RE4\n"},
+                          {QStringLiteral("Cnv001"), QStringLiteral("unknown-canvas"), false, "RE4\n"},
+                          {QStringLiteral("Str001"), QStringLiteral("stray-text"), false, "RE4\n"},
+                          {QStringLiteral("Src001"), QStringLiteral("src-frame"), false, "E1\n"},
+                          {QStringLiteral("Pln001"), QStringLiteral("plain"), false, QByteArray()}};
+    for (const Job &job : jobs) {
+        QString error;
+        const QString html = job.variant == QLatin1String("plain")
+            ? (job.appendix ? m_withAppendix : m_plain)
+            : DocweaveRun::MakeReport(m_work.path(), job.variant, false, &error);
+        QVERIFY2(!html.isEmpty(), qPrintable(error));
+        QVERIFY(!DocweaveRun::WriteJob(root, job.six, html, job.appendix ? &tables : nullptr).isEmpty());
+    }
+
+    QProcess session;
+    session.setProcessEnvironment(DocweaveRun::WorkerEnvironment(root));
+    session.start(DocweaveRun::Program(), {QStringLiteral("--word-export-session")});
+    QVERIFY(session.waitForStarted(10000));
+    qint64 browser = 0;
+    for (const Job &job : jobs) {
+        session.write("zembrak-export-" + job.six.toLatin1() + '\n');
+        const QByteArray reply = ReadReply(&session);
+        if (job.reply.isEmpty())
+            QVERIFY2(kSuccess.match(QString::fromLatin1(reply)).hasMatch(), reply.constData());
+        else
+            QCOMPARE(reply, job.reply);
+        // One browser serves every job, the failed ones included.
+        const QList<qint64> browsers = SessionBrowsers(root);
+        QCOMPARE(browsers.size(), 1);
+        if (browser == 0)
+            browser = browsers.first();
+        QCOMPARE(browsers.first(), browser);
+    }
+
+    // The appendix job's native table is in its document.
+    QString error;
+    const QJsonObject read = DocweaveRun::ReadDocx(
+        QDir(root).filePath(QStringLiteral("zembrak-export-App001/ready.docx")), &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    bool found = false;
+    for (const QJsonArray &table : Tables(read)) {
+        if (CellTexts(table).contains(QStringLiteral("原表数据")))
+            found = CellTexts(table).startsWith(QStringLiteral("项目"));
+    }
+    QVERIFY(found);
+
+    // Closing the pipe ends the session, its browser and the browser's
+    // profile job with it.
+    session.closeWriteChannel();
+    QVERIFY(session.waitForFinished(30000));
+    QCOMPARE(session.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.exitCode(), 0);
+    QCOMPARE(session.readAllStandardOutput(), QByteArray());
+    QCOMPARE(DocweaveRun::ProcessesMentioning(root), QList<qint64>());
+    QStringList left = QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeAll(QStringLiteral(".vlk-word-finished-v1"));
+    QCOMPARE(left.size(), jobs.size());
+    for (const QString &name : left)
+        QVERIFY2(name.startsWith(QLatin1String("zembrak-export-")) && name.size() == 21, qPrintable(name));
+    QCOMPARE(QDir(QDir(root).filePath(QStringLiteral(".vlk-word-finished-v1")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void DocweaveProgramTest::sessionEndsUnanswered_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("two lines in one write") << QByteArray("zembrak-export-abc123\nzembrak-export-abc123\n") << false;
+    QTest::newRow("bytes after the line feed") << QByteArray("zembrak-export-abc123\nx") << false;
+    QTest::newRow("128 bytes without a line feed") << QByteArray(128, 'z') << false;
+    QTest::newRow("end of input") << QByteArray() << false;
+    QTest::newRow("input from a file") << QByteArray("zembrak-export-abc123\n") << true;
+}
+
+void DocweaveProgramTest::sessionEndsUnanswered()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, fromFile);
+    const QString root = NewRoot();
+    QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("abc123"), m_plain, nullptr).isEmpty());
+    QProcess session;
+    session.setProcessEnvironment(DocweaveRun::WorkerEnvironment(root));
+    if (fromFile) {
+        const QString path = QDir(root).filePath(QStringLiteral("request.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(input);
+        file.close();
+        session.setStandardInputFile(path);
+    }
+    session.start(DocweaveRun::Program(), {QStringLiteral("--word-export-session")});
+    QVERIFY(session.waitForStarted(10000));
+    if (!fromFile) {
+        session.write(input);
+        session.closeWriteChannel();
+    }
+    QVERIFY(session.waitForFinished(30000));
+    QCOMPARE(session.exitCode(), 0);
+    QCOMPARE(session.readAllStandardOutput(), QByteArray());
+    QVERIFY(QFileInfo::exists(QDir(root).filePath(QStringLiteral("zembrak-export-abc123/input.u16"))));
+}
+
+QTEST_GUILESS_MAIN(DocweaveProgramTest)
+#include "docweave_program_test.moc"
