@@ -1,5 +1,7 @@
 #include "smarttax/dialogs/tax_parameter_dialog.h"
 
+#include "common/placeholder_fill.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -26,32 +28,6 @@ const char kAnswerTemplate[] =
     "<p>这是参数标准，不是个人可直接扣除的总额；先核对资格、分摊、月份及扣除环节，再填写原表单。"
     "覆盖截止是本地数据边界，不等于政策终止。</p>";
 
-// %1..%N replaced in a single scan: a "%3" inside a filled text stays as is.
-QString FillOnce(const QString &pattern, const QStringList &values)
-{
-    QString out;
-    for (int i = 0; i < pattern.size(); ++i) {
-        if (pattern.at(i) != QLatin1Char('%') || i + 1 >= pattern.size() || !pattern.at(i + 1).isDigit()) {
-            out += pattern.at(i);
-            continue;
-        }
-        int number = pattern.at(i + 1).digitValue();
-        int length = 2;
-        if (i + 2 < pattern.size() && pattern.at(i + 2).isDigit()
-            && number * 10 + pattern.at(i + 2).digitValue() <= values.size()) {
-            number = number * 10 + pattern.at(i + 2).digitValue();
-            length = 3;
-        }
-        if (number < 1 || number > values.size()) {
-            out += pattern.at(i);
-            continue;
-        }
-        out += values.at(number - 1);
-        i += length - 1;
-    }
-    return out;
-}
-
 QString IsoDate(const QDate &date)
 {
     return date.toString(Qt::ISODate);
@@ -62,7 +38,7 @@ QString IsoDate(const QDate &date)
 QString TaxParameterAnswerHtml(const smarttax::TaxParameterRecord &record)
 {
     const QString end = record.effectiveTo.isNull() ? QStringLiteral("来源未列终止日期") : IsoDate(record.effectiveTo);
-    return FillOnce(QString::fromUtf8(kAnswerTemplate),
+    return FillPlaceholders(QString::fromUtf8(kAnswerTemplate),
         {record.label.toHtmlEscaped(), QString::number(record.value, 'f', 2), record.unit.toHtmlEscaped(),
             record.region.toHtmlEscaped(), IsoDate(record.effectiveFrom), end, IsoDate(record.coveredThrough),
             IsoDate(record.checkedOn), record.conditions.toHtmlEscaped(), record.sourceUrl.toHtmlEscaped(),
