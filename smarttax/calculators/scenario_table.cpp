@@ -1,6 +1,7 @@
 #include "smarttax/calculators/scenario_table.h"
 
 #include "smarttax/calculators/calculator_catalogue.h"
+#include "smarttax/calculators/calculator_runner.h"
 #include "smarttax/engine/monthly_payroll.h"
 #include "smarttax/engine/own_calculations.h"
 #include "smarttax/engine/planning_choices.h"
@@ -30,12 +31,17 @@ void MonthlyPayrollRow(ScenarioRun &run, SmartTaxResult &result)
     MonthlyPayrollCalculation(run.values, records, result);
 }
 
-void AnnualPlanningRow(ScenarioRun &run, SmartTaxResult &result)
+// Every calculator id goes to the calculator runner; the annual plan first
+// checks the planning choices the request carries.
+void CalculatorRow(ScenarioRun &run, SmartTaxResult &result)
 {
+    const QString &id = run.request.scenarioId;
     PlanningChoices choices;
-    if (!ResolvePlanningChoices(run, result, choices))
+    if (id == QLatin1String("annual-planning") && !ResolvePlanningChoices(run, result, choices))
         return;
-    result = FailResult(result, QString(), Text("此场景尚未接入计算。"));
+    const QList<QMap<QString, double>> rows = result.recordFigures;
+    if (!RunCalculator(id, run.values, rows, result, choices.social, choices.deductions))
+        result = FailResult(result, QString(), Text("此场景尚未接入计算。"));
 }
 
 // One row per scenario id of the catalogue. A catalogue entry without a row
@@ -68,7 +74,30 @@ const ScenarioRow kScenarioRows[] = {
     {"invoice-general", OwnScenarioRow<InvoiceRows>},
     {"invoice-small", OwnScenarioRow<InvoiceRows>},
     {"affiliation", OwnScenarioRow<AffiliationRows>},
-    {"annual-planning", AnnualPlanningRow},
+    {"equity-income", CalculatorRow},
+    {"capital-assessment", CalculatorRow},
+    {"invoice-uplift", CalculatorRow},
+    {"labor-net", CalculatorRow},
+    {"personal-business", CalculatorRow},
+    {"internet-labor", CalculatorRow},
+    {"retirement-age", CalculatorRow},
+    {"pension", CalculatorRow},
+    {"property-sale", CalculatorRow},
+    {"salary-raise", CalculatorRow},
+    {"severance", CalculatorRow},
+    {"personal-business-net", CalculatorRow},
+    {"business-entity", CalculatorRow},
+    {"procurement", CalculatorRow},
+    {"individual-company", CalculatorRow},
+    {"intermediary", CalculatorRow},
+    {"boss-income", CalculatorRow},
+    {"capital-reduction", CalculatorRow},
+    {"bonus-planning", CalculatorRow},
+    {"multi-source-income", CalculatorRow},
+    {"annual-planning", CalculatorRow},
+    {"people-planning", CalculatorRow},
+    {"batch-planning", CalculatorRow},
+    {"income-forms", CalculatorRow},
     {"monthly-payroll", MonthlyPayrollRow},
 };
 

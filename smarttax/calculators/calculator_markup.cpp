@@ -1,0 +1,163 @@
+#include "smarttax/calculators/calculator_markup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace smarttax {
+
+namespace {
+
+QString Escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString StrongSpan(const QString &line, int end)
+{
+    const QString colour = line.mid(7, end - 7);
+    return QStringLiteral("<strong style='color:") + Escaped(colour) + QStringLiteral("'>")
+           + Escaped(line.mid(end + 1)) + QStringLiteral("</strong>");
+}
+
+QString PictureFolder()
+{
+    const QByteArray configured = qgetenv("QRX_INTERMEDIARY_ASSET_PATH");
+    if (!configured.isEmpty())
+        return QString::fromLocal8Bit(configured);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/intermediary-assets");
+}
+
+// PNG signature and a decodable header; the picture is shown as it is.
+bool IsPng(const QByteArray &bytes)
+{
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (!bytes.startsWith(QByteArray(kSignature, 8)) || bytes.size() < 33)
+        return false;
+    return bytes.mid(12, 4) == "IHDR";
+}
+
+void RowCells(QString &html, const QList<QStringList> &rows)
+{
+    for (const QStringList &row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString &cell : row)
+            html += QStringLiteral("<td>") + Escaped(cell).replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+                    + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+}
+
+const char kTableHead[] = "<table width='1000' border='1' cellspacing='0' cellpadding='6'><tr>";
+
+} // namespace
+
+QString RenderCalculatorMarkup(const QStringList &lines, QString *error)
+{
+    QString html = QString::fromUtf8(
+        "<!doctype html><html lang='zh-CN'><head><meta charset='utf-8'><title>居间费结果报告</title><style>"
+        "body{font-family:'Microsoft YaHei';font-size:14px;color:#163A5F;background:white;}p{line-height:150%;}"
+        "h1{font-size:22px;}h2{font-size:18px;}img{max-width:100%;}</style></head><body><p>");
+    for (const QString &line : lines) {
+        const int end = line.indexOf(QLatin1Char('>'));
+        const QString text = Escaped(line.mid(end + 1));
+        if (line.startsWith(QLatin1String("<pbegin>"))) {
+            html += QStringLiteral("</p><p>") + text;
+        } else if (line.startsWith(QLatin1String("<p>"))) {
+            html += text;
+        } else if (line.startsWith(QLatin1String("<title>"))) {
+            html += QStringLiteral("</p><h1>") + text + QStringLiteral("</h1><p>");
+        } else if (line.startsWith(QLatin1String("<title#"))) {
+            html += QStringLiteral("</p><h2>") + text + QStringLiteral("</h2><p>");
+        } else if (line.startsWith(QLatin1String("<strong#"))) {
+            html += StrongSpan(line, end);
+        } else if (line.startsWith(QLatin1String("<img>"))) {
+            QString name = line.mid(5);
+            name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+            QFile file(PictureFolder() + QLatin1Char('/') + name);
+            if (!file.open(QIODevice::ReadOnly)) {
+                if (error)
+                    *error = QString::fromUtf8("详细报告插图缺失：") + name;
+                return QString();
+            }
+            const QByteArray bytes = file.readAll();
+            if (!IsPng(bytes)) {
+                if (error)
+                    *error = QString::fromUtf8("详细报告插图无法读取：") + name;
+                return QString();
+            }
+            html += QStringLiteral("</p><p><img src='data:image/png;base64,") + QString::fromLatin1(bytes.toBase64())
+                    + QStringLiteral("'></p><p>");
+        } else {
+            if (error)
+                *error = QString::fromUtf8("详细报告存在无法识别的内容标记。");
+            return QString();
+        }
+    }
+    return html + QStringLiteral("</p></body></html>");
+}
+
+QString RenderBusinessEntityExplanation(const QStringList &lines)
+{
+    QString html = QStringLiteral("<div style='background-color:white;color:#17212B;line-height:1.8'><p>");
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("<pbegin>"))) {
+            html += QStringLiteral("</p><p>") + Escaped(line.mid(8));
+        } else if (line.startsWith(QLatin1String("<p>"))) {
+            html += Escaped(line.mid(3));
+        } else if (line.startsWith(QLatin1String("<strong#"))) {
+            html += StrongSpan(line, line.indexOf(QLatin1Char('>')));
+        } else if (line.startsWith(QLatin1String("<img>"))) {
+            QFile file(QStringLiteral(":/smart-tax/") + line.mid(5));
+            if (file.open(QIODevice::ReadOnly))
+                html += QStringLiteral("</p><p><img width='600' src='data:image/png;base64,")
+                        + QString::fromLatin1(file.readAll().toBase64()) + QStringLiteral("'></p><p>");
+        } else {
+            html += Escaped(line);
+        }
+    }
+    return html + QStringLiteral("</p></div>");
+}
+
+QString RenderCalculatorTable(const QStringList &header, const QList<QStringList> &rows)
+{
+    QString html = QLatin1String(kTableHead);
+    for (const QString &cell : header)
+        html += QStringLiteral("<th>") + Escaped(cell) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    RowCells(html, rows);
+    return html + QStringLiteral("</table>");
+}
+
+QString RenderShareholderTable(const QStringList &header, const QList<QStringList> &rows)
+{
+    QString html = QString::fromUtf8("<h3>逐股东减资结果（元）</h3>") + QLatin1String(kTableHead);
+    for (const QString &cell : header)
+        html += QStringLiteral("<th>") + cell + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    RowCells(html, rows);
+    return html + QStringLiteral("</table>");
+}
+
+QString RenderProcurementTable(const QStringList &columns, const QStringList &rowNames,
+                               const QList<QStringList> &rows, int best)
+{
+    QString html = QString::fromUtf8("<h3>采购方案对照（元）</h3>") + QLatin1String(kTableHead)
+                   + QString::fromUtf8("<th>项目</th>");
+    for (const QString &column : columns)
+        html += QStringLiteral("<th>") + column + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int i = 0; i < rowNames.size(); ++i) {
+        html += QStringLiteral("<tr><th>") + rowNames.at(i) + QStringLiteral("</th>");
+        const QStringList row = rows.value(i);
+        for (int cell = 2; cell <= 8; ++cell) {
+            html += QStringLiteral("<td align='right'");
+            if (cell == best)
+                html += QStringLiteral(" style='background-color:#DDF2E6'");
+            html += QStringLiteral(">") + Escaped(row.value(cell)) + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace smarttax
