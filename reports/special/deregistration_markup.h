@@ -7,6 +7,12 @@
 // hold no braces and no backslashes: the document is a report template.
 namespace deregistration {
 
+// A UTF-8 literal as text.
+inline QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 QString Yuan(double amount);  // FormatAmount: 1,234.50
 // "（1,234.50 元）"
 QString AmountSpanText(double amount);
