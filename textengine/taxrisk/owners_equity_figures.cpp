@@ -1,21 +1,9 @@
 #include "textengine/taxrisk/tax_risk_texts.h"
 
+#include "textengine/taxrisk/equity_line_support.h"
 #include "vavorari/statement/financial_statement_set.h"
 
-namespace {
-
-// Paid-in capital goes by three names; each column falls back on its own.
-double PaidInCapital(const FinancialStatementSet &statements, bool opening)
-{
-    for (const char *name : {"实收资本(或股本)净额", "实收资本(或股本)"}) {
-        const double value = statements.Amount(QString::fromUtf8(name), opening);
-        if (value != 0.0)
-            return value;
-    }
-    return statements.Amount(QStringLiteral("实收资本"), opening);
-}
-
-} // namespace
+using EquityLineSupport::PaidInCapital;
 
 OwnersEquityFigures TaxRiskTexts::ReadOwnersEquityFigures(const FinancialStatementSet &statements)
 {

@@ -1,4 +1,5 @@
 #include "textengine/taxrisk/tax_health_benchmarks.h"
+#include "textengine/taxrisk/equity_line_support.h"
 #include "textengine/taxrisk/tax_health_verdict.h"
 #include "textengine/taxrisk/tax_risk_support.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <set>
+
+using EquityLineSupport::PaidInCapital;
 
 namespace {
 
@@ -43,11 +46,6 @@ double Closing(const FinancialStatementSet &set, const char *name)
 double Opening(const FinancialStatementSet &set, const char *name)
 {
     return set.Amount(QString::fromUtf8(name), true);
-}
-
-double PaidInCapital(const FinancialStatementSet &set, bool opening)
-{
-    return AmountWithFallbacks(set, {"实收资本(或股本)净额", "实收资本(或股本)", "实收资本"}, opening);
 }
 
 double FixedAssets(const FinancialStatementSet &set, bool opening)

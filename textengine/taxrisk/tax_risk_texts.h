@@ -123,6 +123,32 @@ public:
     static QString TaxesPayableTaxRiskOverview(const FinancialStatementSet &statements, int *riskLevel,
                                                IndustryIndex industry, int taxpayerType, int enterpriseSize);
 
+    // Owners'-equity line texts
+    // Each writes the line's risk title and description (with its figures in
+    // 万) and returns at most three advice lines; when no case applies the
+    // out-texts keep what they held and nothing is returned. The surplus
+    // reserve, retained earnings and other comprehensive income read their
+    // own figures from the statements and ignore the two amounts; the two
+    // trailing integers are the caller's own and are not read.
+    static QStringList EquityItemTaxRiskPaidInCapital(const FinancialStatementSet &statements, double openingAmount,
+                                                      double closingAmount, QString &title, QString &description,
+                                                      int, int);
+    static QStringList EquityItemTaxRiskCapitalReserve(const FinancialStatementSet &statements, double openingAmount,
+                                                       double closingAmount, QString &title, QString &description,
+                                                       int, int);
+    static QStringList EquityItemTaxRiskSpecialReserve(const FinancialStatementSet &statements, double openingAmount,
+                                                       double closingAmount, QString &title, QString &description,
+                                                       int, int);
+    static QStringList EquityItemTaxRiskSurplusReserve(const FinancialStatementSet &statements, double openingAmount,
+                                                       double closingAmount, QString &title, QString &description,
+                                                       int, int);
+    static QStringList EquityItemTaxRiskRetainedEarnings(const FinancialStatementSet &statements,
+                                                         double openingAmount, double closingAmount, QString &title,
+                                                         QString &description, int, int);
+    static QStringList EquityItemTaxRiskOtherComprehensiveIncome(const FinancialStatementSet &statements,
+                                                                 double openingAmount, double closingAmount,
+                                                                 QString &title, QString &description, int, int);
+
     // Tax health
     // Scores the statements on the seven tax dimensions into score, a fresh
     // record from the caller, then writes its verdict, summary and notes.

@@ -96,17 +96,13 @@ void TaxHealthVerdictTest::VerdictAndSummary_data()
 
     // Ranked first: 成本费用 (0.2), then 往来款项 (0.3); the last variant each.
     QTest::newRow("80") << 80 << QStringLiteral("税务健康状况良好")
-                        << QStringLiteral("企业税务风险整体处于较低水平，各维度综合表现达标且优良，需坚决延续现有合规管"
-                                          "理架构，巩固税务健康的坚实基础");
+                        << QStringLiteral("企业税务风险整体处于较低水平，各维度综合表现达标且优良，需坚决延续现有合规管理架构，巩固税务健康的坚实基础");
     QTest::newRow("79") << 79 << QStringLiteral("税务健康状况一般")
-                        << QStringLiteral("公司税务健康整体表现处于常规水平，针对成本费用的税务处理合规性及相关往来款项"
-                                          "的税务风险防范能力，均需重点关注并进行针对性完善");
+                        << QStringLiteral("公司税务健康整体表现处于常规水平，针对成本费用的税务处理合规性及相关往来款项的税务风险防范能力，均需重点关注并进行针对性完善");
     QTest::newRow("60") << 60 << QStringLiteral("税务健康状况一般")
-                        << QStringLiteral("公司税务健康整体表现处于常规水平，针对成本费用的税务处理合规性及相关往来款项"
-                                          "的税务风险防范能力，均需重点关注并进行针对性完善");
+                        << QStringLiteral("公司税务健康整体表现处于常规水平，针对成本费用的税务处理合规性及相关往来款项的税务风险防范能力，均需重点关注并进行针对性完善");
     QTest::newRow("59") << 59 << QStringLiteral("税务健康状况较差")
-                        << QStringLiteral("公司税务健康整体表现处于高风险水平，针对成本费用的税务处理合规性及相关往来款"
-                                          "项的税务风险防范能力，均需重点关注并进行针对性完善");
+                        << QStringLiteral("公司税务健康整体表现处于高风险水平，针对成本费用的税务处理合规性及相关往来款项的税务风险防范能力，均需重点关注并进行针对性完善");
 }
 
 void TaxHealthVerdictTest::VerdictAndSummary()
@@ -130,24 +126,18 @@ void TaxHealthVerdictTest::EquityAdvice_data()
 
     QTest::newRow("capital and retained earnings moved")
         << TaxHealthVerdict::EquityMovement {100, 200, 0, 1}
-        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合股权变动、利润分配、增资减资等业务实质进行核查，重"
-                          "点排查是否存在未按规定申报个税、股息红利未缴足税款等不合规情形");
+        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合股权变动、利润分配、增资减资等业务实质进行核查，重点排查是否存在未按规定申报个税、股息红利未缴足税款等不合规情形");
     QTest::newRow("only capital moved") << TaxHealthVerdict::EquityMovement {100, 200, 5, 5}
-                                        << QStringLiteral(
-                                               "需关注所有者权益相关指标异常风险，建议结合股权变动、增资减资等业务实质"
-                                               "进行核查，重点排查是否存在未按规定申报个税、印花税等不合规情形");
+                                        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合股权变动、增资减资等业务实质进行核查，重点排查是否存在未按规定申报个税、印花税等不合规情形");
     QTest::newRow("capital unchanged, retained earnings from 0 to 5 万")
         << TaxHealthVerdict::EquityMovement {1000000, 1000000, 0, 50000}
-        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合利润分配资等业务实质进行核查，重点排查是否存在股息"
-                          "红利未缴足税款等不合规情形");
+        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合利润分配资等业务实质进行核查，重点排查是否存在股息红利未缴足税款等不合规情形");
     // Exact comparison: a difference the scoring would call equal still counts.
     QTest::newRow("retained earnings differ in the last place")
         << TaxHealthVerdict::EquityMovement {1, 1, 1.0, 1.0000000000000002}
-        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合利润分配资等业务实质进行核查，重点排查是否存在股息"
-                          "红利未缴足税款等不合规情形");
+        << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合利润分配资等业务实质进行核查，重点排查是否存在股息红利未缴足税款等不合规情形");
     QTest::newRow("neither moved") << TaxHealthVerdict::EquityMovement {}
-                                   << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合业务实质进行核查，重点"
-                                                     "排查是否存在相关不合规操作，避免引发税务核查");
+                                   << QStringLiteral("需关注所有者权益相关指标异常风险，建议结合业务实质进行核查，重点排查是否存在相关不合规操作，避免引发税务核查");
 }
 
 void TaxHealthVerdictTest::EquityAdvice()
@@ -177,25 +167,20 @@ void TaxHealthVerdictTest::NotesAndDraws()
     // four normal notes and the three advice notes, each over six variants.
     QCOMPARE(picker.Bounds(), (Bounds {0, 0, 5, 5, 5, 5, 5, 5, 5, 5}));
     QCOMPARE(record.summary,
-             QStringLiteral(
-                 "企业整体税务风险可控性强，各维度综合表现达优良水平，需坚决维持现有合规管理机制，筑牢税务健康根基"));
+             QStringLiteral("企业整体税务风险可控性强，各维度综合表现达优良水平，需坚决维持现有合规管理机制，筑牢税务健康根基"));
     QCOMPARE(record.normalNotes.at(0).label, QStringLiteral("所有者权益"));
     QCOMPARE(record.normalNotes.at(0).text,
-             QStringLiteral("所有者权益相关科目变动指标处于较合理区间，说明影响所有者权益变动的业务大概率契合实际经营实"
-                            "质，且个税、印花税等相关税费已按税法规定完成申报，税务风险相对较低"));
+             QStringLiteral("所有者权益相关科目变动指标处于较合理区间，说明影响所有者权益变动的业务大概率契合实际经营实质，且个税、印花税等相关税费已按税法规定完成申报，税务风险相对较低"));
     QCOMPARE(record.normalNotes.at(3).label, QStringLiteral("税负率指标"));
     QCOMPARE(record.normalNotes.at(3).text,
-             QStringLiteral(
-                 "税负率相关指标处于较合理区间，表明其在税务核算、税款缴纳及合规管理等相关工作中执行规范、成效良好"));
+             QStringLiteral("税负率相关指标处于较合理区间，表明其在税务核算、税款缴纳及合规管理等相关工作中执行规范、成效良好"));
     QCOMPARE(record.abnormalNotes.at(0).label, QStringLiteral("利润收益指标"));
     QCOMPARE(record.abnormalNotes.at(0).text,
-             QStringLiteral("需警惕利润表收益类科目的隐含风险，建议依据收入确认、收益核算等业务场景推进核查，重点排查是"
-                            "否存在收入延迟确认、免税收益界定不合规、税款未按规定计缴等情况"));
+             QStringLiteral("需警惕利润表收益类科目的隐含风险，建议依据收入确认、收益核算等业务场景推进核查，重点排查是否存在收入延迟确认、免税收益界定不合规、税款未按规定计缴等情况"));
     QCOMPARE(record.abnormalNotes.at(1).label, QStringLiteral("应交税费相关"));
     QCOMPARE(record.abnormalNotes.at(2).label, QStringLiteral("资产类"));
     QCOMPARE(record.abnormalNotes.at(2).text,
-             QStringLiteral("需重视资产类科目隐含的风险，建议结合业务实质逐项核查异常情况，重点排查是否存在计税基础不准"
-                            "确、税前扣除不合规、资产处置税款未足额缴付等情形"));
+             QStringLiteral("需重视资产类科目隐含的风险，建议结合业务实质逐项核查异常情况，重点排查是否存在计税基础不准确、税前扣除不合规、资产处置税款未足额缴付等情形"));
 }
 
 void TaxHealthVerdictTest::AllFiguresZero()

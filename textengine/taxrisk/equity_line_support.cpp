@@ -1,0 +1,107 @@
+#include "textengine/taxrisk/equity_line_support.h"
+
+#include "common/number_format.h"
+#include "textengine/taxrisk/tax_risk_support.h"
+
+#include <cmath>
+
+namespace EquityLineSupport {
+
+QString Shown(const FinancialStatementSet &statements, double amount)
+{
+    return TaxRiskSupport::WanText(TaxRiskSupport::IsYuan(statements.unit), amount);
+}
+
+QString RateWithout(double closing, double opening, QChar sign)
+{
+    QString rate = FormatChangePercent(closing, opening);
+    rate.remove(sign);
+    return rate;
+}
+
+QStringList Filled(QStringList templates, const QString &open, const QString &close, const QString &rate)
+{
+    for (QString &text : templates) {
+        text.replace(QStringLiteral("{open}"), open);
+        text.replace(QStringLiteral("{close}"), close);
+        text.replace(QStringLiteral("{rate}"), rate);
+        text.replace(QStringLiteral("{ratio}"), rate);
+    }
+    return templates;
+}
+
+double PaidInCapital(const FinancialStatementSet &statements, bool opening)
+{
+    for (const char *name : {"实收资本(或股本)净额", "实收资本(或股本)"}) {
+        const double value = statements.Amount(QString::fromUtf8(name), opening);
+        if (value != 0.0)
+            return value;
+    }
+    return statements.Amount(QStringLiteral("实收资本"), opening);
+}
+
+QString ChangeRatio(double change, double opening)
+{
+    return FormatRatioPercent(change, std::fabs(opening));
+}
+
+bool RelatedAssetsShrank(const FinancialStatementSet &statements)
+{
+    static const char *const names[] = {"交易性金融资产",
+                                        "以公允价值计量且其变动计入当期损益的金融资产",
+                                        "衍生金融资产",
+                                        "长期股权投资",
+                                        "债权投资",
+                                        "债券投资",
+                                        "其他债权投资",
+                                        "其他债券投资",
+                                        "其他权益工具投资",
+                                        "投资性房地产",
+                                        "其他非流动金融资产",
+                                        "固定资产",
+                                        "固定资产合计",
+                                        "固定资产总计",
+                                        "固定资产账面价值",
+                                        "固定资产净额",
+                                        "无形资产"};
+    QList<StatementItem> items;
+    statements.SectionItems(items, 0);
+    double opening = 0.0;
+    double closing = 0.0;
+    for (const StatementItem &item : items) {
+        for (const char *name : names) {
+            if (item.name == QString::fromUtf8(name)) {
+                opening += item.opening;
+                closing += item.closing;
+                break;
+            }
+        }
+    }
+    return opening > closing;
+}
+
+bool SurplusReserveShortfall(const FinancialStatementSet &statements)
+{
+    const double opening = statements.Amount(QStringLiteral("盈余公积"), true);
+    const double closing = statements.Amount(QStringLiteral("盈余公积"), false);
+    return PaidInCapital(statements, false) * 0.5 > closing && opening >= closing;
+}
+
+double NetProfit(const FinancialStatementSet &statements)
+{
+    return TaxRiskSupport::ReportingValue(statements.figures, IncomeLine::NetProfit);
+}
+
+QStringList WriteCase(const QStringList &titles, const QStringList &descriptions, const QList<QStringList> &advicePools,
+                      QString &title, QString &description)
+{
+    title = TaxRiskSupport::Draw(titles);
+    description = TaxRiskSupport::Draw(descriptions);
+    QStringList lines;
+    for (const QStringList &pool : advicePools)
+        TaxRiskSupport::AppendDrawn(lines, pool);
+    TaxRiskSupport::TrimTo(lines, 3);
+    return lines;
+}
+
+}   // namespace EquityLineSupport
