@@ -91,6 +91,10 @@ const CalculatorBranch kBranches[] = {
     {"labor-net", Finished<CalculateLaborNet>},
     {"personal-business", PersonalBusiness},
     {"personal-business-net", PersonalBusinessNet},
+    {"retirement-age", Finished<CalculateRetirementAge>},
+    {"pension", Finished<CalculatePension>},
+    {"property-sale", Finished<CalculatePropertySale>},
+    {"severance", Finished<CalculateSeverance>},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,20 @@ void CalculateLaborNet(const CalculatorValues &values, QStringList &lines, QStri
 void CalculatePersonalBusiness(const CalculatorValues &values, QStringList &lines);
 void CalculatePersonalBusinessNet(const CalculatorValues &values, QStringList &lines);
 void CalculatePersonalBusinessNetAssessed(const CalculatorValues &values, QStringList &lines);
+// Retirement under the gradual delay from 2025, and the pension estimate.
+void CalculateRetirementAge(const CalculatorValues &values, QStringList &lines, QString &error);
+void CalculatePension(const CalculatorValues &values, QStringList &lines, QString &error);
+// A yyyymmdd number as a date; an impossible date is invalid.
+QDate DateFromYmdNumber(double number);
+
+void CalculatePropertySale(const CalculatorValues &values, QStringList &lines, QString &error);
+void CalculateSeverance(const CalculatorValues &values, QStringList &lines, QString &error);
+// The yyyymmdd text n years earlier; 29 February falls back to the 28th.
+QString YearsBeforeYmdText(const QString &ymd, int years);
+// Whole years of service between two "yyyy-MM-dd" texts and the remainder
+// class: 0 none, 1 under half a year, 2 half a year or more.
+void CountServiceYears(const QString &start, const QString &end, int &years, int &remainderClass);
+
 // VAT of an amount with VAT at 1 % and the halved surcharge by region; a
 // region outside 0 to 2 leaves the surcharge as it was.
 void SplitPersonalBusinessVat(int region, double amount, double &vat, double &surcharge);

@@ -123,7 +123,7 @@ void CalculatorCatalogueTest::ChoicesAndDefaults()
 void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
     const QStringList pending = QString::fromLatin1(
-        "capital-assessment internet-labor retirement-age pension property-sale salary-raise severance "
+        "capital-assessment internet-labor salary-raise "
         "business-entity procurement individual-company intermediary boss-income capital-reduction bonus-planning "
         "multi-source-income annual-planning people-planning batch-planning income-forms").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
