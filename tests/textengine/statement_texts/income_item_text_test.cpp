@@ -16,6 +16,8 @@ private slots:
     void OtherGains();
     void SellingExpense_data();
     void SellingExpense();
+    void AdminExpense_data();
+    void AdminExpense();
 };
 
 namespace {
@@ -246,6 +248,102 @@ void IncomeItemTextTest::SellingExpense_data()
 void IncomeItemTextTest::SellingExpense()
 {
     Check(&FinancialTexts::IncomeItemTextSellingExpense);
+}
+
+namespace {
+
+FinancialStatementSet Admin(double revenue, double revenueBefore, double profit, double entertainment,
+                            bool cumulative = false, const QString &unit = QStringLiteral("万元"))
+{
+    ItemTextFixture set;
+    set.Unit(unit)
+        .Income(IncomeLine::Revenue, revenue, revenueBefore)
+        .Income(IncomeLine::OperatingProfit, profit, 0)
+        .Income(IncomeLine::EntertainmentExpenses, entertainment, 0)
+        .Cumulative(cumulative);
+    return set.Set();
+}
+
+const QString kAdmin = QStringLiteral("管理费用");
+
+}   // namespace
+
+void IncomeItemTextTest::AdminExpense_data()
+{
+    AddColumns();
+    QTest::newRow("negative current")
+        << Admin(0, 0, 0, 0, true) << kAdmin << -1.0 << 5.0 << 3u << Picks {}
+        << QStringLiteral(
+               "本期管理费用为负数，通常表明企业可能存在前期多计提费用本期冲回、发生费用退回（如服务费返还）、"
+               "或收到政府补助等冲减当期管理费用的情况，使费用呈现负值")
+        << Picks {6};
+    QTest::newRow("comparison negative")
+        << Admin(0, 0, 0, 0) << kAdmin << 3.0 << -5.0 << 0u << Picks {}
+        << QStringLiteral("上期因费用冲减等特殊事项导致管理费用为负，本期恢复正常费用支出使得金额转回正数，"
+                          "反映企业当期经营管理活动的费用开支回归常规状态")
+        << Picks {6};
+    QTest::newRow("comparison zero")
+        << Admin(0, 0, 0, 0) << kAdmin << 7.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("上期无管理费用支出，本期产生相关费用，表明企业当期开始发生经营管理活动的成本开支")
+        << Picks {6};
+    QTest::newRow("more than doubled") << Admin(0, 0, 0, 0) << kAdmin << 250.0 << 100.0 << 0u << Picks {}
+                                       << QStringLiteral("同比增加 150%，需关注是否因业务调整导致管理成本上升")
+                                       << Picks {0, 6};
+    QTest::newRow("large increase without profit")
+        << Admin(0, 0, 0, 0) << kAdmin << 120.0 << 100.0 << 3u << Picks {}
+        << QStringLiteral("同比大幅增长 20% 而营业利润非正，表明企业当期管理成本攀升已显著侵蚀经营收益")
+        << Picks {0, 6};
+    QTest::newRow("large decrease") << Admin(0, 0, 0, 0) << kAdmin << 60.0 << 100.0 << 0u << Picks {}
+                                    << QStringLiteral("同比大幅下降 40%，成本控制成效显著") << Picks {0, 6};
+    QTest::newRow("unchanged within 1e-12")
+        << Admin(0, 0, 0, 0) << kAdmin << 100.00000000001 << 100.0 << 0u << Picks {}
+        << QStringLiteral("企业当期经营管理成本开支维持在原有水平，未因业务变动或管控措施导致费用规模出现显著波动")
+        << Picks {0, 6};
+    QTest::newRow("index 10: large change and any entertainment")
+        << Admin(0, 0, 0, 1) << kAdmin << 110.0 << 100.0 << 10u << Picks {1}
+        << QStringLiteral("其中业务招待费 1.00 万元（占管理费用 0.91%），费用结构不合理，低效支出高企") << Picks {1, 6};
+    QTest::newRow("growth below revenue growth")
+        << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {2}
+        << QStringLiteral("同比增长 10%，增速低于营收，管理效率提升") << Picks {2, 6};
+    QTest::newRow("moderate increase with revenue growth")
+        << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {}
+        << QStringLiteral("同比增长 10%，经营管理成本控制相对得当，业务规模扩张未带来显著费用攀升") << Picks {2, 6};
+    QTest::newRow("revenue share high") << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {1}
+                                        << QStringLiteral("占营业收入的 55%，比例偏高，运营效率低下") << Picks {2, 6};
+    QTest::newRow("growth above revenue growth")
+        << Admin(110, 100, -5, 0) << kAdmin << 125.0 << 100.0 << 0u << Picks {2}
+        << QStringLiteral("同比增长 25%，超过营收增长幅度，管理效率下降") << Picks {2, 6};
+    QTest::newRow("single: within the band")
+        << Admin(1000, 0, 0, 0, true) << kAdmin << 120.0 << 0.0 << 1u << Picks {}
+        << QStringLiteral("在营收中占比 12%，处于较合理区间，但仍存在优化余地") << Picks {0, 6};
+    QTest::newRow("single: above the norm")
+        << Admin(1000, 0, 0, 0, true) << kAdmin << 200.0 << 0.0 << 1u << Picks {}
+        << QStringLiteral("占营业收入的 20%，行业临界值 15%，费用管控仍存在提升空间") << Picks {0, 6};
+    QTest::newRow("single: share high") << Admin(1000, 0, 0, 0, true) << kAdmin << 300.0 << 0.0 << 1u << Picks {}
+                                        << QStringLiteral("占营业收入的 30%，处于偏高水平，运营效率低下")
+                                        << Picks {0, 6};
+    QTest::newRow("single: share low") << Admin(1000, 0, 0, 0, true) << kAdmin << 30.0 << 0.0 << 1u << Picks {}
+                                       << QStringLiteral("占营业收入的 3%，控制相对较好") << Picks {0, 6};
+    QTest::newRow("single: no revenue")
+        << Admin(0, 0, 0, 0, true) << kAdmin << 300.0 << 0.0 << 1u << Picks {}
+        << QStringLiteral(
+               "本期无营业收入但管理费用仍存在，表明企业在无经营收入的情况下仍产生固定管理成本（如人员薪酬、折旧等）")
+        << Picks {0, 6};
+    QTest::newRow("single: entertainment in 元")
+        << Admin(0, 0, 0, 123456.78, true, QStringLiteral("元")) << kAdmin << 200000.0 << 0.0 << 1u << Picks {1}
+        << QStringLiteral(
+               "本期 20.00 万元，其中业务招待费 12.35 万元（占管理费用 61.73%），费用结构不合理，低效支出高企")
+        << Picks {1, 6};
+    QTest::newRow("single: entertainment in 万元")
+        << Admin(0, 0, 0, 123456.78, true) << kAdmin << 200000.0 << 0.0 << 1u << Picks {1}
+        << QStringLiteral("本期 200,000.00 万元，其中业务招待费 123,456.78 万元（占管理费用 "
+                          "61.73%），费用结构不合理，低效支出高企")
+        << Picks {1, 6};
+}
+
+void IncomeItemTextTest::AdminExpense()
+{
+    Check(&FinancialTexts::IncomeItemTextAdminExpense);
 }
 
 QTEST_GUILESS_MAIN(IncomeItemTextTest)
