@@ -61,6 +61,7 @@ int HandleRequestBytes(std::string_view bytes, bool readFailed, std::FILE *outpu
     if (Failure failure = CheckFile(request->path))
         return Answer(output, requestId, *failure);
     PrevalidatedSheets collected;
+    collected.formulas = request->includePresentation;
     if (Failure failure = prevalidate_xlsx(request->path, &collected))
         return Answer(output, requestId, *failure);
     auto result = read_workbook(request->path, request->includePresentation, request->payslipRows, &collected);

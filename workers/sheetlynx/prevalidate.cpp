@@ -98,6 +98,7 @@ Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
                 return ResourceLimit("工作表数量超过上限");
             if (collecting) {
                 CollectedCells cells;
+                cells.wantFormulas = collected->formulas;
                 failure = streaming ? CollectScannedWorksheet(content, scan, cells)
                                     : ScanAndCollectWorksheet(content, cells);
                 collected->cells += cells.size();

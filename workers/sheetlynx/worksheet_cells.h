@@ -37,6 +37,11 @@ struct CollectedCells
     std::vector<SheetCell> cells;  // a shared string stands Empty until completed
     std::vector<Pending> pending;
     bool unreadable = false;       // a cell that cannot be read: the sheet cannot be
+    // The formula texts of the same pass, when asked for; complete only when
+    // the pass ran to the end of the part.
+    bool wantFormulas = false;
+    bool formulasComplete = false;
+    std::vector<FormulaCell> formulas;
 
     size_t size() const { return cells.size(); }
     void clear()
@@ -44,6 +49,8 @@ struct CollectedCells
         cells.clear();
         pending.clear();
         unreadable = false;
+        formulasComplete = false;
+        formulas.clear();
     }
 };
 
@@ -55,6 +62,7 @@ struct PrevalidatedSheets
 {
     std::map<std::string, CollectedCells> sheets;
     uint64_t cells = 0;
+    bool formulas = false;  // collect the formula texts too (for the presentation)
 };
 
 // The worksheet scan and the cell collection in one pass of the parser;

@@ -552,7 +552,7 @@ class ScanningWorksheetReader : public WorksheetReader
 {
 public:
     ScanningWorksheetReader(CollectedCells &raw)
-        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, nullptr, &raw) {}
+        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, raw.wantFormulas ? &raw.formulas : nullptr, &raw) {}
 
     Failure failure;
     WorksheetBounds bounds;
@@ -587,7 +587,7 @@ class CollectingWorksheetReader : public WorksheetReader
 {
 public:
     CollectingWorksheetReader(CollectedCells &raw)
-        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, nullptr, &raw)
+        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, raw.wantFormulas ? &raw.formulas : nullptr, &raw)
     {
         CapRawCells();
     }
@@ -609,6 +609,7 @@ Failure ScanAndCollectInOnePass(std::string_view xml, CollectedCells &cells)
         return reader.failure;
     if (!parsed)
         return InvalidWorkbook("工作表 XML 无效");
+    cells.formulasComplete = cells.wantFormulas && !reader.failed;
     return reader.bounds.Finish();
 }
 
@@ -676,6 +677,12 @@ public:
     bool ReadFormulas(size_t index, std::vector<FormulaCell> &formulas) override
     {
         formulas.clear();
+        const auto collected = m_collectedFormulas.find(index);
+        if (collected != m_collectedFormulas.end()) {
+            formulas = std::move(collected->second);
+            m_collectedFormulas.erase(collected);
+            return true;
+        }
         return ReadSheet(index, nullptr, &formulas);
     }
 
@@ -713,6 +720,8 @@ private:
         if (cells && m_prevalidated) {
             const auto it = m_prevalidated->sheets.find(NormalPartName(part.name));
             if (it != m_prevalidated->sheets.end()) {
+                if (it->second.formulasComplete)
+                    m_collectedFormulas[index] = std::move(it->second.formulas);
                 const bool ok = CompleteCollected(it->second, m_strings, m_xfKinds, m_date1904, *cells);
                 m_prevalidated->sheets.erase(it);  // each sheet is read once
                 return ok;
@@ -736,6 +745,8 @@ private:
     }
 
     PrevalidatedSheets *m_prevalidated;  // not owned; may be null
+    // Formula texts the pre-validation's pass collected, by sheet index.
+    std::map<size_t, std::vector<FormulaCell>> m_collectedFormulas;
     std::unique_ptr<OoxmlPackage> m_package;
     std::string m_workbookPart;
     std::string m_stringsPart;
@@ -775,8 +786,11 @@ Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &sc
         cells.clear();
         return failure;
     }
-    if (collected)
+    if (collected) {
+        // Past the held-cell bound the pass stopped early.
+        cells.formulasComplete = cells.wantFormulas && cells.size() <= kMaxHeldCells;
         return std::nullopt;
+    }
     cells.clear();
     return ScanAndCollectInOnePass(xml, cells);
 }

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::fwrite(data, 1, size, file);
     std::fclose(file);
     sheetlynx::PrevalidatedSheets collected;
+    collected.formulas = true;
     if (!sheetlynx::prevalidate_xlsx(path, &collected)) {
         auto result = sheetlynx::read_workbook(path, true, false, &collected);
         (void)result;
