@@ -428,21 +428,37 @@ void ScenarioDispatcherTest::BonusJumpZones()
 void ScenarioDispatcherTest::TenantBearsTaxes_data()
 {
     QTest::addColumn<Values>("values");
+    QTest::addColumn<double>("gross");
     QTest::addColumn<double>("vat");
+    QTest::addColumn<double>("property");
+    QTest::addColumn<double>("incomeTax");
     // Residential, ordinary invoice, 10000 a month for a year: exempt from VAT
-    // although the grossed-up period rent passes 100000.
-    QTest::newRow("exempt residential year") << Values{{QStringLiteral("rent"), 10000}, {QStringLiteral("months"), 12}} << 0.0;
-    QTest::newRow("non-residential special invoice") << Values{{QStringLiteral("rent"), 5000}, {QStringLiteral("residential"), 0},
-                                                               {QStringLiteral("ordinaryInvoice"), 0}} << -1.0;
-    QTest::newRow("small rent below 800 net") << Values{{QStringLiteral("rent"), 700}} << 0.0;
-    QTest::newRow("assessed non-residential") << Values{{QStringLiteral("rent"), 200000}, {QStringLiteral("residential"), 0},
-                                                        {QStringLiteral("assessed"), 1}, {QStringLiteral("levyRate"), 5}} << -1.0;
+    // although the grossed-up period rent passes 100000. Property tax 2 % of g,
+    // income tax (g − property) × 80 % × 10 %: g = 120000 ÷ (0.98 × 0.92).
+    QTest::newRow("exempt residential year") << Values{{QStringLiteral("rent"), 10000}, {QStringLiteral("months"), 12}}
+                                             << 133096.72 << 0.0 << 2661.93 << 10434.78;
+    // Non-residential, special invoice: per yuan VAT 3 / 103, surcharge VAT × 3.5 %,
+    // property (1 − VAT) × 6 %, stamp (1 − VAT) × 0.05 %; f = 1 − their sum,
+    // g = 5000 ÷ (0.84 f), income tax g f × 16 %.
+    QTest::newRow("non-residential special invoice")
+        << Values{{QStringLiteral("rent"), 5000}, {QStringLiteral("residential"), 0}, {QStringLiteral("ordinaryInvoice"), 0}}
+        << 6533.06 << 190.28 << 380.57 << 952.38;
+    // 700 net stays below 800 after tax: g = 700 ÷ 0.98, no income tax.
+    QTest::newRow("small rent below 800 net") << Values{{QStringLiteral("rent"), 700}} << 714.29 << 0.0 << 14.29 << 0.0;
+    // Assessed at 5 % above 100000: the surcharge moves to VAT × 6 %.
+    QTest::newRow("assessed non-residential")
+        << Values{{QStringLiteral("rent"), 200000}, {QStringLiteral("residential"), 0}, {QStringLiteral("assessed"), 1},
+                  {QStringLiteral("levyRate"), 5}}
+        << 232060.38 << 6759.04 << 13518.08 << 11265.07;
 }
 
 void ScenarioDispatcherTest::TenantBearsTaxes()
 {
     QFETCH(Values, values);
+    QFETCH(double, gross);
     QFETCH(double, vat);
+    QFETCH(double, property);
+    QFETCH(double, incomeTax);
     values.insert(QStringLiteral("landlordPays"), 0);
     const SmartTaxRequest request = Request(QStringLiteral("property-rental"), values);
     const SmartTaxResult result = RunScenarioCalculation(request);
@@ -450,11 +466,11 @@ void ScenarioDispatcherTest::TenantBearsTaxes()
     const double period = request.values.value(QStringLiteral("rent")) * request.values.value(QStringLiteral("months"));
     QVERIFY2(std::fabs(Row(result, QStringLiteral("net")) - period) < 1e-6,
              qPrintable(QString::number(Row(result, QStringLiteral("net")), 'f', 6)));
-    QVERIFY(Row(result, QStringLiteral("gross")) > period);
-    if (vat >= 0)
-        QCOMPARE(Row(result, QStringLiteral("vat")), vat);
-    else
-        QVERIFY(Row(result, QStringLiteral("vat")) > 0);
+    const auto cents = [](double amount) { return std::round(amount * 100) / 100; };
+    QCOMPARE(cents(Row(result, QStringLiteral("gross"))), gross);
+    QCOMPARE(cents(Row(result, QStringLiteral("vat"))), vat);
+    QCOMPARE(cents(Row(result, QStringLiteral("property"))), property);
+    QCOMPARE(cents(Row(result, QStringLiteral("incomeTax"))), incomeTax);
 }
 
 void ScenarioDispatcherTest::RecordRows()

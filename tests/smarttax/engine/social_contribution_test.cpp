@@ -269,10 +269,19 @@ void SocialContributionTest::Amounts_data()
     QTest::addColumn<double>("pensionRate");
     QTest::addColumn<qint64>("socialBaseCents");
     QTest::addColumn<qint64>("pensionCents");
-    QTest::newRow("below the minimum") << 5000.0 << 8.0 << qint64(746000) << qint64(59680);
-    QTest::newRow("above the maximum") << 50000.0 << 8.0 << qint64(3730200) << qint64(298416);
-    QTest::newRow("10000 at 8 %") << 10000.0 << 8.0 << qint64(1000000) << qint64(80000);
-    QTest::newRow("7460.50 at 0.5 %") << 7460.5 << 0.5 << qint64(746050) << qint64(3730);
+    QTest::addColumn<qint64>("socialCents");   // pension + medical 2 % + unemployment 0.5 %
+    QTest::newRow("below the minimum") << 5000.0 << 8.0 << qint64(746000) << qint64(59680)
+                                       << qint64(59680 + 14920 + 3730);
+    QTest::newRow("above the maximum") << 50000.0 << 8.0 << qint64(3730200) << qint64(298416)
+                                       << qint64(298416 + 74604 + 18651);   // 18651.00
+    QTest::newRow("10000 at 8 %") << 10000.0 << 8.0 << qint64(1000000) << qint64(80000)
+                                  << qint64(80000 + 20000 + 5000);
+    // 3730.25 cents round down; 14921 exactly.
+    QTest::newRow("7460.50 at 0.5 %") << 7460.5 << 0.5 << qint64(746050) << qint64(3730)
+                                      << qint64(3730 + 14921 + 3730);
+    // 3730.5 cents: the employee share rounds half up to 3731.
+    QTest::newRow("7461 at 0.5 %") << 7461.0 << 0.5 << qint64(746100) << qint64(3731)
+                                   << qint64(3731 + 14922 + 3731);
 }
 
 void SocialContributionTest::Amounts()
@@ -281,6 +290,7 @@ void SocialContributionTest::Amounts()
     QFETCH(double, pensionRate);
     QFETCH(qint64, socialBaseCents);
     QFETCH(qint64, pensionCents);
+    QFETCH(qint64, socialCents);
     WriteRegions(Bytes(Root({Region(QStringLiteral("sh"), QStringLiteral("上海市"))})));
     QList<SocialContributionChoice> list;
     QVERIFY(LoadSocialRegions(list));
@@ -290,10 +300,7 @@ void SocialContributionTest::Amounts()
     QVERIFY(amounts.valid);
     QCOMPARE(amounts.socialBaseCents, socialBaseCents);
     QCOMPARE(amounts.employeeCents[0], pensionCents);
-    // medical 2 %, unemployment 0.5 %, halves rounded up to the cent
-    const qint64 medical = (socialBaseCents * 200 + 5000) / 10000;
-    const qint64 unemployment = (socialBaseCents * 50 + 5000) / 10000;
-    QCOMPARE(amounts.employeeSocialCents, pensionCents + medical + unemployment);
+    QCOMPARE(amounts.employeeSocialCents, socialCents);
     QVERIFY(!ComputeSocialContribution(choice, qQNaN()).valid);
 }
 
