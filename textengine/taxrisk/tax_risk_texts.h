@@ -149,6 +149,12 @@ public:
                                                                  double openingAmount, double closingAmount,
                                                                  QString &title, QString &description, int, int);
 
+    // The owners'-equity summary: HTML paragraph content without the first
+    // opening tag and the last closing tag, its last sentence without "。".
+    // *riskLevel (may be null) is set to 0 healthy, 1 low risk or 2 high
+    // risk; the three trailing integers are the caller's own.
+    static QString EquityTaxRiskSummary(const FinancialStatementSet &statements, int *riskLevel, int, int, int);
+
     // Tax health
     // Scores the statements on the seven tax dimensions into score, a fresh
     // record from the caller, then writes its verdict, summary and notes.
