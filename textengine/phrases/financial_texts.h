@@ -238,6 +238,9 @@ public:
                                          IndustryIndex industry) const;
     QString IncomeItemTextRnDExpense(const FinancialStatementSet &statements, const QString &name, double current,
                                      double comparison, double shareBase, IndustryIndex industry) const;
+    // Revenue that is negative, zero or below 1 万元, against the comparison
+    // period where there is one; no report section calls it.
+    QString IncomeItemTextRevenueNearZero(const FinancialStatementSet &statements) const;
 
     // Profit and margin analysis
 };
