@@ -14,6 +14,28 @@ PublishedContentRegistry &PublishedContentRegistry::Instance()
     return registry;
 }
 
+namespace {
+
+std::shared_ptr<const PublishedContentRegistry> &Snapshot()
+{
+    static std::shared_ptr<const PublishedContentRegistry> snapshot(&PublishedContentRegistry::Instance(),
+                                                                    [](const PublishedContentRegistry *) {});
+    return snapshot;
+}
+
+} // namespace
+
+void PublishedContentRegistry::Publish(const PublishedContentRegistry &state)
+{
+    std::atomic_store(&Snapshot(), std::shared_ptr<const PublishedContentRegistry>(
+                                       std::make_shared<const PublishedContentRegistry>(state)));
+}
+
+std::shared_ptr<const PublishedContentRegistry> PublishedContentRegistry::Current()
+{
+    return std::atomic_load(&Snapshot());
+}
+
 QString PublishedContentRegistry::VerifiedFilePath(const QString &key, const QString &fallbackPath)
 {
     return Instance().VerifiedPath(key, fallbackPath);

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 // One published content item as listed by the server.
 struct PublishedContentItem {
     QString localPath;
@@ -13,9 +15,11 @@ struct PublishedContentItem {
     QDate effectiveUntil; // invalid: open-ended
 };
 
-// The process-wide index of server-published content. Used from the GUI
-// thread; the refresh thread fills a state of its own that the session then
-// assigns here.
+// The process-wide index of server-published content. Instance() is the GUI
+// thread's working copy; the refresh thread fills a state of its own that the
+// session then assigns there. Calculations on other threads never read it:
+// they take the published snapshot, an immutable copy that Publish() replaces
+// as a whole, so a swap never changes a registry a calculation already holds.
 class PublishedContentRegistry
 {
 public:
@@ -23,6 +27,13 @@ public:
     PublishedContentRegistry();
 
     static PublishedContentRegistry &Instance();
+
+    // Publishes a copy of the given state (GUI thread, after the session
+    // assigned Instance()); any thread may then take it with Current().
+    static void Publish(const PublishedContentRegistry &state);
+    // The last published snapshot. Until the first Publish() it is Instance()
+    // itself, as single-threaded callers and older tests expect.
+    static std::shared_ptr<const PublishedContentRegistry> Current();
 
     // The verified local copy of a listed key (in effect today, size and
     // SHA-256 matching), else empty; for a key not listed, the fallback

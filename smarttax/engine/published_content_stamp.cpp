@@ -8,8 +8,7 @@ namespace smarttax {
 
 std::shared_ptr<const PublishedContentRegistry> CurrentPublishedContent()
 {
-    return std::shared_ptr<const PublishedContentRegistry>(&PublishedContentRegistry::Instance(),
-                                                           [](const PublishedContentRegistry *) {});
+    return PublishedContentRegistry::Current();
 }
 
 QString PublishedContentStamp(const PublishedContentRegistry &content)
