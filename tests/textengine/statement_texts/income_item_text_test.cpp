@@ -18,6 +18,12 @@ private slots:
     void SellingExpense();
     void AdminExpense_data();
     void AdminExpense();
+    void FinanceExpense_data();
+    void FinanceExpense();
+    void RnDExpense_data();
+    void RnDExpense();
+    void RevenueNearZero_data();
+    void RevenueNearZero();
 };
 
 namespace {
@@ -344,6 +350,224 @@ void IncomeItemTextTest::AdminExpense_data()
 void IncomeItemTextTest::AdminExpense()
 {
     Check(&FinancialTexts::IncomeItemTextAdminExpense);
+}
+
+namespace {
+
+FinancialStatementSet Finance(double interestIncome, double interestExpense, double interestExpenseBefore,
+                              double profit, bool cumulative = false, const QString &unit = QStringLiteral("万元"))
+{
+    ItemTextFixture set;
+    set.Unit(unit)
+        .Income(IncomeLine::InterestIncome, interestIncome, 0)
+        .Income(IncomeLine::InterestExpense, interestExpense, interestExpenseBefore)
+        .Income(IncomeLine::OperatingProfit, profit, 0)
+        .Cumulative(cumulative);
+    return set.Set();
+}
+
+const QString kFinance = QStringLiteral("财务费用");
+const QString kRnD = QStringLiteral("研发费用");
+const QString kYuan = QStringLiteral("元");
+
+}   // namespace
+
+void IncomeItemTextTest::FinanceExpense_data()
+{
+    AddColumns();
+    QTest::newRow("negative, negligible, 元")
+        << Finance(80000, 0, 0, 10000000, false, kYuan) << kFinance << -50000.0 << 10.0 << 0u << Picks {}
+        << QStringLiteral("本期为 - 5.00 万元（其中利息收入 8.00 万元），对利润影响极小") << Picks {6};
+    QTest::newRow("negative, interest income above expense")
+        << Finance(80000, 30000, 0, 1000000, false, kYuan) << kFinance << -50000.0 << 10.0 << 0u << Picks {}
+        << QStringLiteral("本期为 - 5.00 万元，主要因为利息收入高于利息支出及手续费等费用，使费用整体呈现负值")
+        << Picks {6};
+    const QString negative = QStringLiteral("财务费用为负数，通常表明企业利息收入高于利息支出及手续费等费用，"
+                                            "或存在汇兑收益等冲减财务费用的情况，使费用整体呈现负值");
+    QTest::newRow("negative, interest expense above income")
+        << Finance(80000, 90000, 0, 1000000, false, kYuan) << kFinance << -50000.0 << 10.0 << 0u << Picks {} << negative
+        << Picks {6};
+    QTest::newRow("negative in a single period")
+        << Finance(0, 0, 0, 0, true) << kFinance << -10.0 << 0.0 << 0u << Picks {} << negative << Picks {6};
+    QTest::newRow("from zero to positive")
+        << Finance(0, 0, 0, 0) << kFinance << 5.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("企业本期利息支出及手续费等费用增加，或汇兑损失等导致费用整体转为正值") << Picks {6};
+    QTest::newRow("increase over a negative comparison")
+        << Finance(0, 0, 0, 0) << kFinance << 50.0 << -100.0 << 0u << Picks {}
+        << QStringLiteral("同比增加 150%，表明企业在报告期内汇兑损失增加或手续费等相关财务性支出上升") << Picks {1, 6};
+    QTest::newRow("increase with higher interest expense")
+        << Finance(0, 10, 5, 0) << kFinance << 150.0 << 100.0 << 0u << Picks {}
+        << QStringLiteral("同比增加 50%，主要因资金规模扩大带来的手续费增加") << Picks {1, 6};
+    QTest::newRow("decrease covered by interest income")
+        << Finance(10, 5, 0, 0) << kFinance << 50.0 << 100.0 << 0u << Picks {}
+        << QStringLiteral("同比下降 50%，利息收入覆盖利息支出，资金使用效率高") << Picks {1, 6};
+    QTest::newRow("unchanged")
+        << Finance(0, 0, 0, 0) << kFinance << 20.0 << 20.0 << 0u << Picks {}
+        << QStringLiteral(
+               "与上期持平，表明企业在报告期内的财务性收支项目未发生显著变动，资金运作规模或成本控制策略相对稳定")
+        << Picks {1, 6};
+    QTest::newRow("元: 9999.99 is small")
+        << Finance(0, 0, 0, 0, false, kYuan) << kFinance << 9999.99 << 5000.0 << 0u << Picks {1}
+        << QStringLiteral("资金成本体量有限，财务成本控制有效") << Picks {1, 6};
+    QTest::newRow("元: 10000 is notable, two spaces")
+        << Finance(0, 0, 0, 0, false, kYuan) << kFinance << 10000.0 << 5000.0 << 0u << Picks {1}
+        << QStringLiteral(
+               "本期费用  1.00 万元，表明在报告期内可能面临较高的融资成本、较多的利息支出或较大的汇兑损失等财务性支出")
+        << Picks {1, 6};
+    QTest::newRow("万元: 0.99 is small, with a loss")
+        << Finance(0, 0, 0, -5) << kFinance << 0.99 << 0.5 << 0u << Picks {1}
+        << QStringLiteral("资金成本体量有限，财务压力小但无法挽救亏损") << Picks {1, 6};
+    QTest::newRow("single period: notable, one space")
+        << Finance(0, 0, 0, 0, true) << kFinance << 1.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral(
+               "本期费用 1.00 万元，表明在报告期内可能面临较高的融资成本、较多的利息支出或较大的汇兑损失等财务性支出")
+        << Picks {6};
+    QTest::newRow("single period 元: small with a loss")
+        << Finance(0, 0, 0, -1, true, kYuan) << kFinance << 5000.0 << 0.0 << 7u << Picks {}
+        << QStringLiteral("本期金额 0.50 万元，资金成本可忽略，非亏损主因") << Picks {6};
+}
+
+void IncomeItemTextTest::FinanceExpense()
+{
+    Check(&FinancialTexts::IncomeItemTextFinanceExpense);
+}
+
+void IncomeItemTextTest::RnDExpense_data()
+{
+    AddColumns();
+    QTest::newRow("negative")
+        << Revenue(1000, 1000, true) << kRnD << -3.0 << 0.0 << 4u << Picks {}
+        << QStringLiteral(
+               "研发费用小于 0 "
+               "通常表明企业存在研发相关的收入或冲减项（如政府补助退回、研发废料出售收入等），导致费用总额为负")
+        << Picks {6};
+    QTest::newRow("large decrease alone")
+        << Revenue(1000, 1000) << kRnD << 85.0 << 100.0 << 1u << Picks {}
+        << QStringLiteral("同比下降 15%，研发投入持续缩减，可能影响长期创新能力") << Picks {0, 13};
+    QTest::newRow("large decrease, second half")
+        << Revenue(1000, 1000) << kRnD << 85.0 << 100.0 << 1u << Picks {0, 7}
+        << QStringLiteral("同比下降 15%，可能因项目周期调整或投入策略优化") << Picks {0, 13};
+    QTest::newRow("slight decrease slower than revenue")
+        << Revenue(900, 1000) << kRnD << 95.0 << 100.0 << 1u << Picks {}
+        << QStringLiteral("同比小幅减少 5%，可能因项目周期或投入策略调整导致") << Picks {0, 6};
+    QTest::newRow("decrease faster than revenue")
+        << Revenue(980, 1000) << kRnD << 95.0 << 100.0 << 1u << Picks {1}
+        << QStringLiteral("同比下降 5%，但研发投入已无法扭转主业颓势") << Picks {1, 6};
+    QTest::newRow("rise of exactly 10%: slight")
+        << Revenue(0, 0) << kRnD << 110.0 << 100.0 << 0u << Picks {}
+        << QStringLiteral("同比微增 10%，可能因项目周期或投入策略调整导致") << Picks {0, 6};
+    QTest::newRow("rise over a negative comparison")
+        << Revenue(0, 0) << kRnD << 50.0 << -100.0 << 0u << Picks {}
+        << QStringLiteral("同比增加 150%，企业在报告期内加大了技术研发、产品创新或项目投入的力度，"
+                          "或是为了提升核心竞争力、推动业务转型或应对市场竞争")
+        << Picks {0, 6};
+    QTest::newRow("rise from zero: no infinite rate")
+        << Revenue(0, 0) << kRnD << 50.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("上期无研发费用，本期开始投入研发，企业在报告期内启动了技术研发、产品创新或项目投入")
+        << Picks {0, 6};
+    QTest::newRow("both zero: unchanged") << Revenue(0, 0) << kRnD << 0.0 << 0.0 << 0u << Picks {}
+                                          << QStringLiteral("期初期末研发费用保持一致，表明企业在报告期内的研发投入规模"
+                                                            "相对稳定，未因项目周期、策略调整或业务变动而显著增减")
+                                          << Picks {0, 6};
+    QTest::newRow("unchanged at a high intensity")
+        << Revenue(1000, 1000) << kRnD << 401.0 << 401.0 << 4u << Picks {1}
+        << QStringLiteral("占营收的 40.1%，研发投入强度高，可能聚焦技术升级或产品迭代") << Picks {1, 6};
+    QTest::newRow("single: below the average")
+        << Revenue(1000, 0, true) << kRnD << 250.0 << 0.0 << 4u << Picks {}
+        << QStringLiteral("占营收的 25%，低于行业平均水平（30%），表明企业在研发投入强度上落后于行业整体，"
+                          "可能受成本控制策略、业务模式特性或技术路径选择等因素影响")
+        << Picks {6};
+    QTest::newRow("single: at the average")
+        << Revenue(1000, 0, true) << kRnD << 350.0 << 0.0 << 4u << Picks {}
+        << QStringLiteral(
+               "占营收的 35%，与行业均值相当，说明企业在技术跟进策略、市场竞争定位或资源配置模式上与行业主流保持一致")
+        << Picks {6};
+    QTest::newRow("single: intensity high")
+        << Revenue(1000, 0, true) << kRnD << 450.0 << 0.0 << 4u << Picks {}
+        << QStringLiteral("占营收的 45%，研发投入强度高，可能聚焦技术升级或产品迭代") << Picks {6};
+    QTest::newRow("single: negative revenue")
+        << Revenue(-10, 0, true) << kRnD << 45.0 << 0.0 << 4u << Picks {}
+        << QStringLiteral("仅研发投入未取得营业收入，通常表明企业处于纯研发投入阶段（如初创期、产品未商业化、业务停滞或"
+                          "存在收入确认异常）")
+        << Picks {6};
+    QTest::newRow("single, index 10: 10% is at the average")
+        << Revenue(1000, 0, true) << kRnD << 100.0 << 0.0 << 10u << Picks {}
+        << QStringLiteral(
+               "占营收的 10%，与行业均值相当，说明企业在技术跟进策略、市场竞争定位或资源配置模式上与行业主流保持一致")
+        << Picks {6};
+}
+
+void IncomeItemTextTest::RnDExpense()
+{
+    Check(&FinancialTexts::IncomeItemTextRnDExpense);
+}
+
+void IncomeItemTextTest::RevenueNearZero_data()
+{
+    QTest::addColumn<FinancialStatementSet>("set");
+    QTest::addColumn<Picks>("picks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Picks>("bounds");
+    auto revenue = [](double e, double f, const QString &unit = QStringLiteral("万元"), bool cumulative = false) {
+        ItemTextFixture set;
+        set.Unit(unit).Income(IncomeLine::Revenue, e, f).Cumulative(cumulative);
+        return set.Set();
+    };
+    QTest::newRow("元: near zero") << revenue(5000, 8000, kYuan) << Picks {} << QStringLiteral("营收近乎归零")
+                                   << Picks {6};
+    QTest::newRow("元: small growth") << revenue(5000, 3000, kYuan) << Picks {}
+                                      << QStringLiteral("营收虽有增长，但规模极小，几乎可忽略") << Picks {6};
+    QTest::newRow("元: negligible") << revenue(5000, 0, kYuan) << Picks {} << QStringLiteral("营业收入几乎可忽略")
+                                    << Picks {6};
+    QTest::newRow("元: small turnaround")
+        << revenue(5000, -3000, kYuan) << Picks {}
+        << QStringLiteral("上期收入因特殊事项为负，本期转正但规模极小，经营仍处恢复期") << Picks {6};
+    QTest::newRow("万元: 0.5 after 1") << revenue(0.5, 1) << Picks {} << QStringLiteral("营收近乎归零") << Picks {6};
+    QTest::newRow("万元: 1 after 1 is growth")
+        << revenue(1, 1) << Picks {} << QStringLiteral("营收实现增长") << Picks {4};
+    QTest::newRow("both zero") << revenue(0, 0) << Picks {}
+                               << QStringLiteral("连续两期营业收入为 0，表明企业经营活动无收入产生") << Picks {6};
+    QTest::newRow("back to zero") << revenue(0, -10) << Picks {}
+                                  << QStringLiteral("上期因特殊事项收入为负，本期收入归零，经营仍无实质恢复")
+                                  << Picks {6};
+    QTest::newRow("zero after revenue: large decline")
+        << revenue(0, 200) << Picks {} << QStringLiteral("营收大幅下滑") << Picks {6};
+    QTest::newRow("large growth") << revenue(150, 100) << Picks {4} << QStringLiteral("营收实现迅猛增长") << Picks {4};
+    QTest::newRow("steady growth") << revenue(110, 100) << Picks {4} << QStringLiteral("营收实现稳步增长") << Picks {4};
+    QTest::newRow("元: large decline, no verb")
+        << revenue(20000, 100000, kYuan) << Picks {4} << QStringLiteral("主营业务收入骤降") << Picks {6};
+    QTest::newRow("small decline, no degree word")
+        << revenue(90, 100) << Picks {2} << QStringLiteral("营业收入减少") << Picks {6};
+    QTest::newRow("negative whatever the comparison")
+        << revenue(-5, -100) << Picks {}
+        << QStringLiteral("因销售退回 / 折让超当期收入，或特殊行业按准则核算致经济利益总流入为负") << Picks {6};
+    QTest::newRow("turned positive") << revenue(50, -10) << Picks {}
+                                     << QStringLiteral("上期因销售退回等特殊事项致收入为负，本期经营恢复使收入转正")
+                                     << Picks {6};
+    QTest::newRow("started") << revenue(50, 0) << Picks {} << QStringLiteral("营收开始增长") << Picks {6};
+    QTest::newRow("single: negative") << revenue(
+        -5, 0, QStringLiteral("万元"),
+        true) << Picks {} << QStringLiteral("本期因销售退回 / 折让超当期收入，或特殊行业按准则核算致经济利益总流入为负")
+                                      << Picks {6};
+    QTest::newRow("single: none") << revenue(0, 5, QStringLiteral("万元"), true) << Picks {}
+                                  << QStringLiteral("企业当期未产生经营性收入") << Picks {6};
+    QTest::newRow("single: near zero") << revenue(0.5, 5, QStringLiteral("万元"), true) << Picks {}
+                                       << QStringLiteral("本期营收近乎归零") << Picks {6};
+    QTest::newRow("single: some") << revenue(3, -5, QStringLiteral("万元"), true) << Picks {}
+                                  << QStringLiteral("本期获得一定的营业收入") << Picks {4};
+}
+
+void IncomeItemTextTest::RevenueNearZero()
+{
+    QFETCH(FinancialStatementSet, set);
+    QFETCH(Picks, picks);
+    QFETCH(QString, text);
+    QFETCH(Picks, bounds);
+    Picks drawn;
+    QCOMPARE(Drawn(
+                 picks, [&] { return FinancialTexts().IncomeItemTextRevenueNearZero(set); }, &drawn),
+             text);
+    QCOMPARE(drawn, bounds);
 }
 
 QTEST_GUILESS_MAIN(IncomeItemTextTest)
