@@ -10,6 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace {
 
 constexpr qint64 kMaxFileBytes = 52428800;
@@ -109,11 +115,19 @@ void AppendPage(QByteArray &out, const PageResult &page)
     out.append('}');
 }
 
-// Reads one page and appends its JSON object to pagesJson (comma-separated)
-// while that stays within the answer limit; false with the pending error
-// set when a page limit or a load failure stops the document.
-bool ReadPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, qint64 &charTotal, qint64 &segmentTotal,
-              bool &hasText, QByteArray &pagesJson, bool &overLimit, PendingError &error)
+// What the PDF library gives of one page.
+struct PageText {
+    int index = 0;
+    double width = 0;
+    double height = 0;
+    QString text;
+    std::vector<CharRecord> records;
+};
+
+// Reads one page's characters; false with the pending error set when a load
+// failure or the character limit stops the document.
+bool LoadPageText(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, qint64 &charTotal, PageText &out,
+                  PendingError &error)
 {
     FPDF_PAGE page = pdf.loadPage(document, index);
     if (!page) {
@@ -132,8 +146,9 @@ bool ReadPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, qint64 &cha
     };
 
     const int count = pdf.textCountChars(textPage);
-    QString pageText;
-    std::vector<CharRecord> records;
+    out.index = index;
+    out.text.clear();
+    out.records.clear();
     if (count >= 1) {
         charTotal += count;
         if (charTotal > kMaxChars) {
@@ -141,48 +156,153 @@ bool ReadPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, qint64 &cha
             error = {kResourceLimit, QStringLiteral("PDF 文本内容超过安全上限")};
             return false;
         }
-        pageText.reserve(count);
-        records.reserve(static_cast<size_t>(count));
+        out.text.reserve(count);
+        out.records.reserve(static_cast<size_t>(count));
     }
     for (int i = 0; i < count; ++i) {
         const unsigned int code = pdf.textGetUnicode(textPage, i);
         if (code == 0 || code > 0xFFFF)
             continue;
-        pageText.append(QChar(static_cast<char16_t>(code)));
+        out.text.append(QChar(static_cast<char16_t>(code)));
         CharRecord record;
         record.code = static_cast<char16_t>(code);
         if (pdf.textGetCharBox(textPage, i, &record.left, &record.right, &record.bottom, &record.top))
-            records.push_back(record);
+            out.records.push_back(record);
     }
+    out.width = static_cast<double>(pdf.getPageWidthF(page));
+    out.height = static_cast<double>(pdf.getPageHeightF(page));
+    close();
+    return true;
+}
 
-    std::vector<TextSegment> segments = GroupTextSegments(records);
+// Groups one page's characters and appends its JSON object to pagesJson
+// (comma-separated) while that stays within the answer limit; false with
+// the pending error set when the segment limit stops the document.
+bool AppendPageText(PageText &page, qint64 &segmentTotal, bool &hasText, QByteArray &pagesJson, bool &overLimit,
+                    PendingError &error)
+{
+    std::vector<TextSegment> segments = GroupTextSegments(page.records);
     segmentTotal += static_cast<qint64>(segments.size());
     if (segmentTotal > kMaxSegments) {
-        close();
         error = {kResourceLimit, QStringLiteral("PDF 文本片段超过安全上限")};
         return false;
     }
-
     PageResult result;
-    result.number = index + 1;
-    result.width = static_cast<double>(pdf.getPageWidthF(page));
-    result.height = static_cast<double>(pdf.getPageHeightF(page));
-    if (!hasText && !pageText.trimmed().isEmpty())
+    result.number = page.index + 1;
+    result.width = page.width;
+    result.height = page.height;
+    if (!hasText && !page.text.trimmed().isEmpty())
         hasText = true;
-    result.text = std::move(pageText);
+    result.text = std::move(page.text);
     result.segments = std::move(segments);
     // Once past the answer limit the rest is not kept, but every page is
     // still read: its errors come before the size error.
     if (!overLimit) {
-        if (index > 0)
+        if (page.index > 0)
             pagesJson.append(',');
         else
             pagesJson.append("{\"document\":{\"pages\":[");
         AppendPage(pagesJson, result);
         overLimit = pagesJson.size() > kMaxAnswerBytes;
     }
-    close();
     return true;
+}
+
+// Pages handed from the thread that reads them with the library to the one
+// that groups them and writes their JSON; a few at a time.
+class PageQueue
+{
+public:
+    // False once the taker has stopped.
+    bool Put(PageText &&page)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_pages.size() < kDepth || m_stopped; });
+        if (m_stopped)
+            return false;
+        m_pages.push_back(std::move(page));
+        m_changed.notify_all();
+        return true;
+    }
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+        m_changed.notify_all();
+    }
+    // False when closed and empty.
+    bool Take(PageText &page)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_pages.empty() || m_closed; });
+        if (m_pages.empty())
+            return false;
+        page = std::move(m_pages.front());
+        m_pages.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+    void Stop()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_pages.clear();
+        m_changed.notify_all();
+    }
+
+private:
+    static constexpr size_t kDepth = 4;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<PageText> m_pages;
+    bool m_closed = false;
+    bool m_stopped = false;
+};
+
+// Every page in order, as one loop would: the library's part on this
+// thread, the grouping and the JSON on a second one meanwhile. The first
+// error in page order is kept; a page's own load errors come before its
+// segment limit, and the taker only sees pages that loaded.
+void ReadPages(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int pageCount, bool &hasText, QByteArray &pagesJson,
+               bool &overLimit, PendingError &error)
+{
+    qint64 charTotal = 0;
+    qint64 segmentTotal = 0;
+    PendingError takerError;
+    PageQueue queue;
+    std::thread taker;
+    try {
+        if (pageCount > 1) {
+            taker = std::thread([&] {
+                PageText page;
+                while (queue.Take(page)) {
+                    if (!AppendPageText(page, segmentTotal, hasText, pagesJson, overLimit, takerError)) {
+                        queue.Stop();
+                        return;
+                    }
+                }
+            });
+        }
+    } catch (const std::system_error &) {
+        // No second thread: one loop does both.
+    }
+    PageText page;
+    for (int index = 0; index < pageCount; ++index) {
+        if (!LoadPageText(pdf, document, index, charTotal, page, error))
+            break;
+        if (!taker.joinable()) {
+            if (!AppendPageText(page, segmentTotal, hasText, pagesJson, overLimit, error))
+                break;
+        } else if (!queue.Put(std::move(page))) {
+            break;
+        }
+    }
+    if (taker.joinable()) {
+        queue.Close();
+        taker.join();
+        if (!takerError.code.isEmpty())
+            error = takerError;
+    }
 }
 
 } // namespace
@@ -252,13 +372,8 @@ QJsonObject ExtractAnswer(const QJsonObject &request, PdfiumLibrary &library, QB
             return SetParserError(requestId, kInvalidPdf, QStringLiteral("PDF 不包含页面"));
         if (pageCount > kMaxPages)
             return SetParserError(requestId, kResourceLimit, QStringLiteral("PDF 页数超过 200 页上限"));
-        qint64 charTotal = 0;
-        qint64 segmentTotal = 0;
         pagesJson.reserve(1 << 20);
-        for (int index = 0; index < pageCount; ++index) {
-            if (!ReadPage(library, document, index, charTotal, segmentTotal, hasText, pagesJson, overLimit, error))
-                break;
-        }
+        ReadPages(library, document, pageCount, hasText, pagesJson, overLimit, error);
     }
     if (!error.code.isEmpty())
         return SetParserError(requestId, error.code, error.message);
