@@ -1,6 +1,7 @@
 #include "smarttax/dialogs/scenario_help_page.h"
 
 #include "common/placeholder_fill.h"
+#include "smarttax/dialogs/smarttax_data.h"
 #include "smarttax/engine/published_content_stamp.h"
 #include "library/content/published_content_registry.h"
 
@@ -49,6 +50,7 @@ QString RuleText(const ScenarioField &field)
 // embedded resource; anything unreadable counts as no notes.
 QJsonObject SourceHelp()
 {
+    InitSmartTaxData();
     const QString path = smarttax::CurrentPublishedContent()->VerifiedPath(
         QStringLiteral("source-help"), QStringLiteral(":/smart-tax/source-help.json"));
     QFile file(path);

@@ -1,6 +1,7 @@
 #include "smarttax/dialogs/tax_parameter_dialog.h"
 
 #include "common/placeholder_fill.h"
+#include "smarttax/dialogs/smarttax_data.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,11 +15,6 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-
-static void InitSmartTaxResources()
-{
-    Q_INIT_RESOURCE(smarttax_data);
-}
 
 namespace {
 
@@ -56,7 +52,7 @@ QString TaxParameterNotFoundText()
 TaxParameterDialog::TaxParameterDialog(QWidget *parent)
     : QDialog(parent)
 {
-    InitSmartTaxResources();
+    InitSmartTaxData();
     setObjectName(QStringLiteral("taxParameterDialog"));
     setWindowTitle(QStringLiteral("参数与适用依据查询"));
     resize(780, 640);

@@ -1,11 +1,15 @@
 #include "library/content/published_content_registry.h"
 #include "smarttax/dialogs/scenario_help_dialog.h"
 #include "smarttax/dialogs/scenario_help_page.h"
+#include "smarttax/dialogs/smarttax_data.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -59,6 +63,7 @@ private slots:
     void LegacyKey_data();
     void LegacyKey();
     void CarriedNotes();
+    void ShippedNotes();
     void DialogLifecycle();
 
 private:
@@ -181,6 +186,35 @@ void ScenarioHelpTest::CarriedNotes()
     QVERIFY(ScenarioHelpHtml(Scenario("s", "qgscsdlg::x")).contains(QStringLiteral("请参考上方的计算范围和字段说明。")));
     Publish("[1, 2]", true);
     QVERIFY(ScenarioHelpHtml(Scenario("s", "qgscsdlg::x")).contains(QStringLiteral("请参考上方的计算范围和字段说明。")));
+}
+
+void ScenarioHelpTest::ShippedNotes()
+{
+    InitSmartTaxData();
+    QFile file(QStringLiteral(":/smart-tax/source-help.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject notes = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(notes.size(), 37);
+    int texts = 0;
+    for (auto it = notes.begin(); it != notes.end(); ++it) {
+        QVERIFY2(it.key().startsWith(QLatin1Char('q')) && it.key().endsWith(QLatin1String("dlg")), qPrintable(it.key()));
+        for (const QJsonValue &note : it.value().toArray()) {
+            QVERIFY(note.isString() && !note.toString().isEmpty());
+            ++texts;
+        }
+    }
+    QCOMPARE(texts, 421);
+    QCOMPARE(notes.value("qgzplchdlg").toArray(),
+        QJsonArray{QStringLiteral("建议只针对高管、股东以及具备忠诚度的高薪员工做筹划，\n给普通员工做筹划，容易引起不必要的误会和纠纷")});
+    QCOMPARE(notes.value("qgzzcdlg").toArray(), QJsonArray{QStringLiteral("点击刷新以下示意动画")});
+
+    const QString salary = ScenarioHelpHtml(Scenario("salary", "qgscsdlg::on_pushButton_gz_clicked / func::GetGZGS"));
+    const QString supplement = salary.mid(salary.indexOf(QStringLiteral("<a name='original'>")));
+    QCOMPARE(supplement.count(QStringLiteral("<p>")), 1 + 18);
+    QCOMPARE(notes.value("qgscsdlg").toArray().size(), 18);
+    QVERIFY(ScenarioHelpHtml(Scenario("labor", "func::GetLW")).contains(QStringLiteral("劳务报酬所得是个人独立从事")));
+    QVERIFY(ScenarioHelpHtml(Scenario("equity", "cwtjgq::GenerateReport / qgqsjdlg::on_pushButton_assess_clicked"))
+                .contains(QStringLiteral("<p>请参考上方的计算范围和字段说明。</p>")));
 }
 
 void ScenarioHelpTest::DialogLifecycle()
