@@ -107,6 +107,7 @@ void FPDF_CloseDocument(FPDF_DOCUMENT document)
     fz_context *ctx;
     if (!document || !(ctx = qrx_enter()))
         return;
+    qrx_drop_glyph_cache(ctx, document->glyphs);
     pdf_drop_document(ctx, document->doc);
     free(document);
     qrx_leave();

@@ -6,6 +6,7 @@
 
 #include <math.h>
 #include <stdint.h>
+#include <stdlib.h>
 
 /* MuPDF keeps per-glyph boxes only for fonts of up to a few thousand
    glyphs and gives the whole font's box for larger ones, which CJK fonts
@@ -34,6 +35,22 @@ static int outline_box(fz_context *ctx, fz_font *font, int gid, fz_rect *out)
     return 1;
 }
 
+struct qrx_glyph_cache *qrx_document_glyphs(struct qrx_fpdf_document *document)
+{
+    if (document && !document->glyphs)
+        document->glyphs = calloc(1, sizeof(*document->glyphs));
+    return document ? document->glyphs : NULL;
+}
+
+void qrx_drop_glyph_cache(fz_context *ctx, struct qrx_glyph_cache *cache)
+{
+    if (!cache)
+        return;
+    for (int i = 0; i < QRX_GLYPH_CACHE_SLOTS; ++i)
+        fz_drop_font(ctx, cache->slots[i].font);
+    free(cache);
+}
+
 fz_rect qrx_glyph_box(fz_context *ctx, struct qrx_glyph_cache *cache, fz_font *font, int gid, fz_matrix trm)
 {
     fz_rect em;
@@ -48,7 +65,10 @@ fz_rect qrx_glyph_box(fz_context *ctx, struct qrx_glyph_cache *cache, fz_font *f
     if (!outline_box(ctx, font, gid, &em))
         return fz_bound_glyph(ctx, font, gid, trm);
     if (cache) {
-        cache->slots[slot].font = font;
+        if (cache->slots[slot].font != font) {
+            fz_drop_font(ctx, cache->slots[slot].font);
+            cache->slots[slot].font = fz_keep_font(ctx, font);
+        }
         cache->slots[slot].gid = gid;
         cache->slots[slot].box = em;
     }

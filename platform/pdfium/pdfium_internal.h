@@ -11,6 +11,7 @@
 
 struct qrx_fpdf_document {
     pdf_document *doc;
+    struct qrx_glyph_cache *glyphs; /* made on first use, see qrx_document_glyphs */
 };
 
 struct qrx_fpdf_page_object {
@@ -48,8 +49,9 @@ fz_matrix qrx_page_ctm(fz_context *ctx, pdf_page *page);
 fz_rect qrx_visible_box(fz_context *ctx, pdf_obj *page_obj);
 int qrx_page_rotation(fz_context *ctx, pdf_obj *page_obj);
 
-/* Outline boxes of the glyphs met during one run of a page, in glyph space;
-   the fonts stay alive for the run, so their addresses are fit keys. */
+/* Outline boxes of the glyphs met in a document's page runs, in glyph space.
+   A slot keeps its font alive, so a font's address names that one font for
+   as long as the slot holds it. */
 #define QRX_GLYPH_CACHE_SLOTS 4096
 struct qrx_glyph_cache {
     struct {
@@ -58,6 +60,11 @@ struct qrx_glyph_cache {
         fz_rect box;
     } slots[QRX_GLYPH_CACHE_SLOTS];
 };
+
+/* The cache of a document, shared by its pages (pages of invoices and
+   statements repeat their fonts); null when there is no memory for it. */
+struct qrx_glyph_cache *qrx_document_glyphs(struct qrx_fpdf_document *document);
+void qrx_drop_glyph_cache(fz_context *ctx, struct qrx_glyph_cache *cache);
 
 /* The tight box of one glyph's outline under trm (glyph space to device);
    cache may be null. */

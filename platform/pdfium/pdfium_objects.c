@@ -170,9 +170,7 @@ static int load_objects(fz_context *ctx, struct qrx_fpdf_page *page)
     volatile int ok = 1;
     if (page->objects_loaded)
         return 1;
-    glyphs = calloc(1, sizeof(*glyphs));
-    if (!glyphs)
-        return 0;
+    glyphs = qrx_document_glyphs(page->owner);
     page->object_count = 0;
     fz_try(ctx)
     {
@@ -197,7 +195,6 @@ static int load_objects(fz_context *ctx, struct qrx_fpdf_page *page)
     fz_always(ctx)
     {
         fz_drop_device(ctx, (fz_device *)dev);
-        free(glyphs);
     }
     fz_catch(ctx)
         ok = 0;

@@ -214,13 +214,11 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
     if (!page || !(ctx = qrx_enter()))
         return NULL;
     result = calloc(1, sizeof(*result));
-    glyphs = calloc(1, sizeof(*glyphs));
-    if (!result || !glyphs) {
-        free(result);
-        free(glyphs);
+    if (!result) {
         qrx_leave();
         return NULL;
     }
+    glyphs = qrx_document_glyphs(page->owner);
     fz_try(ctx)
     {
         fz_matrix to_user = fz_invert_matrix(qrx_page_ctm(ctx, page->page));
@@ -237,10 +235,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
         fz_close_device(ctx, &dev->super);
     }
     fz_always(ctx)
-    {
         fz_drop_device(ctx, (fz_device *)dev);
-        free(glyphs);
-    }
     fz_catch(ctx)
     {
         free_text_page(result);
