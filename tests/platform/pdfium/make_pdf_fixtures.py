@@ -16,6 +16,7 @@ Kinds:
   landscape     one landscape text page (842 x 595)
   invoice       an A4 page whose content is a small box in the upper half
   benchmark N   N dense text pages (statement rows)
+  invoices N    N A4 pages of invoice text: title, parties, item rows, totals
   crop-budget   64 square pages of 1448 points, a 128 x 224 page and one
                 more square, each with a small framed box: the crop pixel
                 budget of a request lasts exactly to the 65th page
@@ -208,6 +209,46 @@ def benchmark(path, count):
     c.save()
 
 
+def invoices(path, count):
+    font = cjk_font()
+    c = new_canvas(path)
+    goods = ["办公用品", "打印纸 A4", "硒鼓", "技术服务费", "咨询服务", "运输服务", "餐饮服务", "住宿服务"]
+    for k in range(count):
+        c.setFont(font, 16)
+        c.drawString(200, 800, "增值税电子普通发票")
+        c.setFont(font, 9)
+        c.drawString(400, 780, "发票号码：%020d" % (24310000000000000000 + k))
+        c.drawString(400, 766, "开票日期：2024年%02d月%02d日" % (k % 12 + 1, k % 28 + 1))
+        for y, role in ((740, "购买方"), (690, "销售方")):
+            c.drawString(40, y, "%s名称：某某商贸有限公司第%d分公司" % (role, k))
+            c.drawString(40, y - 14, "统一社会信用代码/纳税人识别号：91310000%010d" % (k * 7919))
+            c.drawString(40, y - 28, "地址、电话：上海市浦东新区世纪大道%d号 021-5888%04d" % (k % 900 + 1, k))
+        c.drawString(40, 630, "项目名称")
+        for x, title in ((220, "规格型号"), (290, "单位"), (330, "数量"), (390, "单价"), (460, "金额"), (510, "税率"), (550, "税额")):
+            c.drawString(x, 630, title)
+        y = 614
+        total = 0.0
+        for row in range(40):
+            amount = (row + 1) * 123.45 + k
+            total += amount
+            c.drawString(40, y, "*%s*%s" % (goods[row % len(goods)], goods[(row + k) % len(goods)]))
+            c.drawString(220, y, "型号%d" % (row % 7))
+            c.drawString(290, y, "件")
+            c.drawRightString(360, y, "%d" % (row + 1))
+            c.drawRightString(440, y, "{:,.2f}".format(amount / (row + 1)))
+            c.drawRightString(500, y, "{:,.2f}".format(amount))
+            c.drawString(515, y, "13%")
+            c.drawRightString(585, y, "{:,.2f}".format(amount * 0.13))
+            y -= 13
+        c.drawString(40, 70, "合计")
+        c.drawRightString(500, 70, "¥{:,.2f}".format(total))
+        c.drawRightString(585, 70, "¥{:,.2f}".format(total * 0.13))
+        c.drawString(40, 52, "价税合计（大写）：⊗壹万贰仟叁佰肆拾伍元整        （小写）¥{:,.2f}".format(total * 1.13))
+        c.drawString(40, 34, "开票人：张三        备注：第 %d 张" % (k + 1))
+        c.showPage()
+    c.save()
+
+
 def crop_budget(path):
     # 2896 x 2896 pixels a square; 64 of them leave 114,688 of the budget,
     # exactly the 256 x 448 pixels of the small page.
@@ -331,6 +372,8 @@ def main(argv):
         invoice(out)
     elif kind == "benchmark":
         benchmark(out, int(extra[0]))
+    elif kind == "invoices":
+        invoices(out, int(extra[0]))
     elif kind == "crop-budget":
         crop_budget(out)
     elif kind == "chars":

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Text extraction speed of pagegleam against poppler's "pdftotext -bbox" on
-# the same 200-page text PDF, in one run. Not a test and not run by CI.
+# Text extraction speed of pagegleam against poppler's "pdftotext -bbox-layout"
+# on the same 200 A4 pages of invoice text, in one run; the aim is at least
+# twice as fast. Not a test and not run by CI.
 # The two tools take turns, so both see the same machine load; the best and
 # the median of the rounds are reported.
 # Usage: benchmark_text_extraction.sh [build-dir] [rounds]
@@ -11,12 +12,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-/usr/bin/python3 "$here/../../platform/pdfium/make_pdf_fixtures.py" benchmark "$work/bench.pdf" 200
+/usr/bin/python3 "$here/../../../platform/pdfium/make_pdf_fixtures.py" invoices "$work/bench.pdf" 200
 request="{\"schemaVersion\":1,\"requestId\":\"bench\",\"path\":\"$work/bench.pdf\"}"
 
 # Warm-up: both read the file from the page cache afterwards.
 echo "$request" | "$build/bin/pagegleam" > "$work/answer.json"
-pdftotext -bbox "$work/bench.pdf" "$work/bbox.html"
+pdftotext -bbox-layout "$work/bench.pdf" "$work/bbox.html"
 grep -q '"status":"ok"' "$work/answer.json" || { echo "pagegleam failed: $(head -c 300 "$work/answer.json")"; exit 1; }
 
 ours=()
@@ -26,7 +27,7 @@ for ((i = 0; i < rounds; ++i)); do
   echo "$request" | "$build/bin/pagegleam" > "$work/answer.json"
   ours+=($(( $(date +%s%N) - start )))
   start=$(date +%s%N)
-  pdftotext -bbox "$work/bench.pdf" "$work/bbox.html"
+  pdftotext -bbox-layout "$work/bench.pdf" "$work/bbox.html"
   theirs+=($(( $(date +%s%N) - start )))
 done
 
@@ -38,5 +39,5 @@ segments=$(grep -o '"text":' "$work/answer.json" | wc -l)
 words=$(grep -c '<word ' "$work/bbox.html" || true)
 echo "file: 200 pages, $(stat -c %s "$work/bench.pdf") bytes, $rounds rounds each"
 echo "pagegleam:       best $(ms "$(best "${ours[@]}")") ms, median $(ms "$(median "${ours[@]}")") ms ($segments text entries)"
-echo "pdftotext -bbox: best $(ms "$(best "${theirs[@]}")") ms, median $(ms "$(median "${theirs[@]}")") ms ($words words)"
-echo "ratio pagegleam / pdftotext: best $(echo "scale=2; $(best "${ours[@]}") / $(best "${theirs[@]}")" | bc), median $(echo "scale=2; $(median "${ours[@]}") / $(median "${theirs[@]}")" | bc)"
+echo "pdftotext -bbox-layout: best $(ms "$(best "${theirs[@]}")") ms, median $(ms "$(median "${theirs[@]}")") ms ($words words)"
+echo "pdftotext / pagegleam (times faster): best $(echo "scale=2; $(best "${theirs[@]}") / $(best "${ours[@]}")" | bc), median $(echo "scale=2; $(median "${theirs[@]}") / $(median "${ours[@]}")" | bc)"
