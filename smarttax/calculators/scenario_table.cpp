@@ -9,6 +9,8 @@
 #include "smarttax/engine/scenario_dispatcher.h"
 #include "smarttax/engine/value_map.h"
 
+#include "reports/special/equity_or_closure_report.h"
+
 namespace smarttax {
 
 namespace {
@@ -44,8 +46,16 @@ void CalculatorRow(ScenarioRun &run, SmartTaxResult &result)
         result = FailResult(result, QString(), Text("此场景尚未接入计算。"));
 }
 
+// The two report scenarios hand their prepared result to the report step.
+void ReportRow(ScenarioRun &run, SmartTaxResult &result)
+{
+    SmartTaxResult finished;
+    BuildEquityOrClosureReport(&finished, run.request, result, BuildScenarioCatalogue());
+    result = finished;
+}
+
 // One row per scenario id of the catalogue. A catalogue entry without a row
-// answers that it is not connected ("equity-structure", "company-closure").
+// answers that it is not connected.
 const ScenarioRow kScenarioRows[] = {
     {"salary", OwnScenarioRow<SalaryRows>},
     {"bonus", OwnScenarioRow<BonusRows>},
@@ -99,6 +109,8 @@ const ScenarioRow kScenarioRows[] = {
     {"batch-planning", CalculatorRow},
     {"income-forms", CalculatorRow},
     {"monthly-payroll", MonthlyPayrollRow},
+    {"equity-structure", ReportRow},
+    {"company-closure", ReportRow},
 };
 
 } // namespace
