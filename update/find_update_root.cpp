@@ -36,12 +36,16 @@ QString FindUpdateRootFor(const QString &applicationFolder)
     }
     if (!QFileInfo(candidate.filePath(QStringLiteral("update-config.json"))).isFile())
         return QString();
-    QFileInfo launcher(candidate.filePath(LauncherName("Tarvic2.0.exe")));
-    if (!launcher.isFile())
-        launcher = QFileInfo(candidate.filePath(LauncherName("Launcher.exe")));
-    if (!launcher.isFile())
+    if (!QFileInfo(LauncherPath(candidate.absolutePath())).isFile())
         return QString();
     return QFileInfo(candidate.absolutePath()).canonicalFilePath();
+}
+
+QString LauncherPath(const QString &root)
+{
+    const QDir folder(root);
+    const QString launcher = folder.filePath(LauncherName("Tarvic2.0.exe"));
+    return QFileInfo(launcher).isFile() ? launcher : folder.filePath(LauncherName("Launcher.exe"));
 }
 
 QString FindUpdateRoot()

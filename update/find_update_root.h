@@ -12,3 +12,7 @@ QString FindUpdateRoot();
 // The same rule for a given program folder (FindUpdateRoot passes the
 // application's folder).
 QString FindUpdateRootFor(const QString &applicationFolder);
+
+// The launcher program of an installation root: "Tarvic2.0" when it is a
+// regular file there, else "Launcher" (which need not exist).
+QString LauncherPath(const QString &root);
