@@ -243,4 +243,22 @@ public:
     QString IncomeItemTextRevenueNearZero(const FinancialStatementSet &statements) const;
 
     // Profit and margin analysis
+    // The sixteen profit drivers by index: 1 to 9 the income side (营业收入,
+    // 其他收益, 投资收益, 净敞口套期收益, 公允价值变动收益, 信用减值损失,
+    // 资产减值损失, 资产处置收益, 营业外收入), 10 to 16 the cost side (营业成本,
+    // 税金及附加, 销售费用, 管理费用, 财务费用, 研发费用, 营业外支出); 0 is none.
+    // The rankings take a DriverDirection as a plain int: callers compute it.
+    enum DriverDirection : int { Any = 1, RaisesProfit = 2, LowersProfit = 3 };
+    // The driver's name; empty outside 1 to 16.
+    QString IncomeItemNameByIndex(int driver) const;
+    // The accepted driver (other than excluded) with the largest current
+    // amount, or with the largest change from the comparison column; ties keep
+    // the earlier index. The out arguments are set only for a found driver.
+    int LargestDriverByValue(const FinancialStatementSet &statements, int direction, bool &isPositive,
+                             double &amount, int excluded) const;
+    int LargestDriverByChange(const FinancialStatementSet &statements, int direction, int excluded,
+                              bool &rose) const;
+    // Why net profit moved (or stood), naming one or two drivers; empty when
+    // no driver moved its way.
+    QString NetProfitChangeCause(const FinancialStatementSet &statements, IndustryIndex industry) const;
 };
