@@ -68,7 +68,7 @@ bool AppendSections(const DeregistrationReportContext &c, ReportLines &lines, in
 
 } // namespace
 
-const QStringList &ClosureBalanceKeys()
+const QStringList &DeregistrationBalanceKeys()
 {
     static const QStringList keys = {
         QStringLiteral("cash"),          QStringLiteral("receivables"),    QStringLiteral("inventory"),

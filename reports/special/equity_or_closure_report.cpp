@@ -197,7 +197,7 @@ void BuildEquityOrClosureReport(SmartTaxResult *output, const SmartTaxRequest &r
                                   : U("此处分析一层直接持股关系；各股东编号与股权图中的席位一致。"));
     } else {
         QVector<double> balances;
-        for (const QString &key : ClosureBalanceKeys())
+        for (const QString &key : DeregistrationBalanceKeys())
             balances << Figure(figures, key);
         const double totalAssets = Figure(figures, QStringLiteral("totalAssets"));
         const double totalLiabilities = Figure(figures, QStringLiteral("totalLiabilities"));

@@ -26,7 +26,7 @@ QString Build(Balances balances, int taxpayer = 1, int enterprise = 2, int regio
     if (!balances.contains(QStringLiteral("totalLiabilities")))
         balances.insert(QStringLiteral("totalLiabilities"), 500000);
     QVector<double> values;
-    for (const QString &key : ClosureBalanceKeys())
+    for (const QString &key : DeregistrationBalanceKeys())
         values << balances.value(key);
     QString script = QStringLiteral("unchanged");
     QString document;
@@ -270,7 +270,7 @@ void DeregistrationReportTest::Figures()
 void DeregistrationReportTest::TemplateHasNoLoneBraces()
 {
     Balances all;
-    for (const QString &key : ClosureBalanceKeys())
+    for (const QString &key : DeregistrationBalanceKeys())
         all.insert(key, 123456.78);
     for (double sign : {1.0, -1.0}) {
         Balances b = all;
