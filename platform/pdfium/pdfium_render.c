@@ -54,6 +54,12 @@ FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP bitmap, int left, int top, int width, 
     pixel[3] = bitmap->alpha ? (unsigned char)((color >> 24) & 0xFF) : 0xFF;
     for (int y = y0; y < y1; ++y) {
         unsigned char *row = bitmap->buffer + (size_t)y * (size_t)bitmap->stride;
+        if (x1 <= x0)
+            break;
+        if (pixel[0] == pixel[1] && pixel[1] == pixel[2] && pixel[2] == pixel[3]) {
+            memset(row + (size_t)x0 * 4u, pixel[0], (size_t)(x1 - x0) * 4u);  /* white and black fills */
+            continue;
+        }
         for (int x = x0; x < x1; ++x)
             memcpy(row + (size_t)x * 4u, pixel, 4);
     }

@@ -144,18 +144,24 @@ QString SmartCropPage(PdfiumBinding &pdf, FPDF_DOCUMENT document, int pageIndex,
     if (!buffer || stride < 4 * pixelWidth)
         return QStringLiteral("页面渲染无效，保留原页");
 
+    // Content: blue, green or red not 0xFF (the fourth byte is a filler).
+    const auto content = [](const unsigned char *pixel) { return (pixel[0] & pixel[1] & pixel[2]) != 0xFF; };
     int minColumn = pixelWidth, maxColumn = -1, minRow = pixelHeight, maxRow = -1;
     for (int y = 0; y < pixelHeight; ++y) {
         const unsigned char *row = buffer + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-        for (int x = 0; x < pixelWidth; ++x) {
-            const unsigned char *pixel = row + 4 * x;
-            if (pixel[0] != 0xFF || pixel[1] != 0xFF || pixel[2] != 0xFF) {
-                minColumn = std::min(minColumn, x);
-                maxColumn = std::max(maxColumn, x);
-                minRow = std::min(minRow, y);
-                maxRow = std::max(maxRow, y);
-            }
-        }
+        // Only a row's outermost content counts: from each end inwards.
+        int first = 0;
+        while (first < pixelWidth && !content(row + 4 * first))
+            ++first;
+        if (first == pixelWidth)
+            continue;
+        int last = pixelWidth - 1;
+        while (last > first && !content(row + 4 * last))
+            --last;
+        minColumn = std::min(minColumn, first);
+        maxColumn = std::max(maxColumn, last);
+        minRow = std::min(minRow, y);
+        maxRow = y;
     }
     if (maxColumn < 0)
         return QStringLiteral("未可靠识别可见内容，保留原页");

@@ -17,6 +17,9 @@ Kinds:
   invoice       an A4 page whose content is a small box in the upper half
   benchmark N   N dense text pages (statement rows)
   invoices N    N A4 pages of invoice text: title, parties, item rows, totals
+  text-heavy N  N files text-heavy-001.pdf ... into the folder <output>:
+                one A4 page each of dense Chinese text (thousands of distinct
+                characters, so each file embeds a large font subset)
   crop-budget   64 square pages of 1448 points, a 128 x 224 page and one
                 more square, each with a small framed box: the crop pixel
                 budget of a request lasts exactly to the 65th page
@@ -249,6 +252,22 @@ def invoices(path, count):
     c.save()
 
 
+def text_heavy(folder, count):
+    import random
+    font = cjk_font()
+    os.makedirs(folder, exist_ok=True)
+    for k in range(count):
+        c = new_canvas(os.path.join(folder, "text-heavy-%03d.pdf" % (k + 1)))
+        chars = random.Random(k)
+        c.setFont(font, 9)
+        y = 800
+        while y > 40:
+            c.drawString(30, y, "".join(chr(0x4E00 + chars.randrange(3000)) for _ in range(58)))
+            y -= 11
+        c.showPage()
+        c.save()
+
+
 def crop_budget(path):
     # 2896 x 2896 pixels a square; 64 of them leave 114,688 of the budget,
     # exactly the 256 x 448 pixels of the small page.
@@ -374,6 +393,8 @@ def main(argv):
         benchmark(out, int(extra[0]))
     elif kind == "invoices":
         invoices(out, int(extra[0]))
+    elif kind == "text-heavy":
+        text_heavy(out, int(extra[0]))
     elif kind == "crop-budget":
         crop_budget(out)
     elif kind == "chars":
