@@ -1,5 +1,6 @@
 #include "smarttax/calculators/calculator_runner.h"
 
+#include "smarttax/calculators/calculator_markup.h"
 #include "smarttax/calculators/calculators.h"
 
 #include <QLocale>
@@ -80,6 +81,29 @@ void PersonalBusinessNet(RunnerCall &call)
         FinishedLines<CalculatePersonalBusinessNet>(call);
 }
 
+void InternetLabor(RunnerCall &call)
+{
+    QString table;
+    if (!InternetLaborTable(call.values, call.result, table))
+        return;
+    call.values.insert(QStringLiteral("gross"), call.result.rows.value(0).amount);
+    CalculateInternetLabor(call.values, call.lines, call.error);
+    call.Finish();
+    if (call.result.ok)
+        call.result.html.prepend(table);
+}
+
+void BusinessEntity(RunnerCall &call)
+{
+    CalculateBusinessEntity(call.values, call.lines, call.error);
+    if (!call.error.isEmpty()) {
+        call.result.message = call.error;
+        return;
+    }
+    call.result.html = RenderBusinessEntityExplanation(call.lines);
+    call.result.ok = true;
+}
+
 struct CalculatorBranch {
     const char *id;
     Branch run;
@@ -91,6 +115,9 @@ const CalculatorBranch kBranches[] = {
     {"labor-net", Finished<CalculateLaborNet>},
     {"personal-business", PersonalBusiness},
     {"personal-business-net", PersonalBusinessNet},
+    {"internet-labor", InternetLabor},
+    {"capital-assessment", Finished<CalculateCapitalAssessment>},
+    {"business-entity", BusinessEntity},
     {"retirement-age", Finished<CalculateRetirementAge>},
     {"pension", Finished<CalculatePension>},
     {"property-sale", Finished<CalculatePropertySale>},

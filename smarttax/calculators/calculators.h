@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "smarttax/engine/scenario_records.h"
+
 namespace smarttax {
 
 // The calculations of the calculator scenarios. Each reads the checked values
@@ -39,6 +41,20 @@ QString YearsBeforeYmdText(const QString &ymd, int years);
 // Whole years of service between two "yyyy-MM-dd" texts and the remainder
 // class: 0 none, 1 under half a year, 2 half a year or more.
 void CountServiceYears(const QString &start, const QString &end, int &years, int &remainderClass);
+
+// The monthly table and the annual rows of "internet-labor"; false with the
+// result's message set when no month has income.
+bool InternetLaborTable(const CalculatorValues &values, SmartTaxResult &result, QString &table);
+void CalculateInternetLabor(const CalculatorValues &values, QStringList &lines, QString &error);
+void CalculateCapitalAssessment(const CalculatorValues &values, QStringList &lines, QString &error);
+// The texts of the movable-goods and intangible contribution forms.
+void AssessContributionProcess(const QString &form, const CalculatorValues &values, QStringList &lines);
+void AssessIntangibleContribution(const QString &form, const CalculatorValues &values, QStringList &lines);
+
+// The business-entity comparison as markup runs (calculator_markup.h).
+void CalculateBusinessEntity(const CalculatorValues &values, QStringList &lines, QString &error);
+double ExplainSmallScaleVatExemption(const CalculatorValues &values, const QString &leadIn, QStringList &runs);
+double ExplainGeneralTaxpayerVat(const CalculatorValues &values, QStringList &runs);
 
 // VAT of an amount with VAT at 1 % and the halved surcharge by region; a
 // region outside 0 to 2 leaves the surcharge as it was.

@@ -123,8 +123,8 @@ void CalculatorCatalogueTest::ChoicesAndDefaults()
 void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
     const QStringList pending = QString::fromLatin1(
-        "capital-assessment internet-labor salary-raise "
-        "business-entity procurement individual-company intermediary boss-income capital-reduction bonus-planning "
+        "salary-raise "
+        "procurement individual-company intermediary boss-income capital-reduction bonus-planning "
         "multi-source-income annual-planning people-planning batch-planning income-forms").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
         if (pending.contains(scenario.id))
