@@ -2,10 +2,13 @@
 
 #include "textengine/phrases/industry_index.h"
 #include "textengine/taxrisk/owners_equity_figures.h"
+#include "textengine/taxrisk/profit_risk_code.h"
 #include "textengine/taxrisk/tax_risk_score.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 struct FinancialStatementSet;
 
@@ -154,6 +157,19 @@ public:
     // *riskLevel (may be null) is set to 0 healthy, 1 low risk or 2 high
     // risk; the three trailing integers are the caller's own.
     static QString EquityTaxRiskSummary(const FinancialStatementSet &statements, int *riskLevel, int, int, int);
+
+    // Income-statement findings
+    // Tests the profit risk rules and appends two codes to out, one of the
+    // first list and then one of the second, each drawn among the rules that
+    // hold; false, with out untouched and nothing drawn, when no rule of the
+    // second list holds.
+    static bool EvaluateProfitRiskRules(const FinancialStatementSet &statements, std::vector<ProfitRiskCode> &out,
+                                        IndustryIndex industry);
+    // The heading of a code, and its one sentence with the company's figures
+    // (plain text, no "。"); empty for a code outside 0 to 36.
+    static QString ProfitRiskTitle(ProfitRiskCode code);
+    static QString ProfitRiskNarrative(const FinancialStatementSet &statements, ProfitRiskCode code,
+                                       IndustryIndex industry);
 
     // Tax health
     // Scores the statements on the seven tax dimensions into score, a fresh
