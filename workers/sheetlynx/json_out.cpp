@@ -83,7 +83,13 @@ void JsonOut::Number(double value)
     }
     constexpr size_t kMost = 64;
     char *out = Room(kMost);
-    const auto result = std::to_chars(out, out + kMost, value);
+    // A whole number not ending in 0 reads shortest as its digits; the
+    // integer conversion gives them without the floating-point one's
+    // detour through printf.
+    const bool digits = value == std::trunc(value) && std::fabs(value) < 1e15
+                        && static_cast<long long>(value) % 10 != 0;
+    const auto result = digits ? std::to_chars(out, out + kMost, static_cast<long long>(value))
+                               : std::to_chars(out, out + kMost, value);
     m_size = static_cast<size_t>(result.ptr - m_data.get());
     MaybeFlush();
 }

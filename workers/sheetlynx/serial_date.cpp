@@ -32,11 +32,15 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-std::string Pad(unsigned value, int width)
+// value in decimal, with leading zeros up to width digits.
+void AppendPadded(std::string &out, unsigned value, int width)
 {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%0*u", width, value);
-    return buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const int digits = static_cast<int>(result.ptr - buffer);
+    if (digits < width)
+        out.append(static_cast<size_t>(width - digits), '0');
+    out.append(buffer, result.ptr);
 }
 
 } // namespace
@@ -96,17 +100,42 @@ SerialDate excel_serial_to_date(double serial, bool date1904)
     return out;
 }
 
+namespace {
+
+void AppendTime(std::string &out, const SerialDate &date)
+{
+    AppendPadded(out, date.hour, 2);
+    out.push_back(':');
+    AppendPadded(out, date.minute, 2);
+    out.push_back(':');
+    AppendPadded(out, date.second, 2);
+    out.push_back('.');
+    AppendPadded(out, date.millisecond, 3);
+}
+
+} // namespace
+
 std::string TimeOfDay(const SerialDate &date)
 {
-    return Pad(date.hour, 2) + ":" + Pad(date.minute, 2) + ":" + Pad(date.second, 2) + "."
-           + Pad(date.millisecond, 3);
+    std::string text;
+    text.reserve(12);
+    AppendTime(text, date);
+    return text;
 }
 
 std::string DateDisplay(const SerialDate &date)
 {
-    std::string text = Pad(date.year, 4) + "-" + Pad(date.month, 2) + "-" + Pad(date.day, 2);
-    if (date.hour || date.minute || date.second || date.millisecond)
-        text += " " + TimeOfDay(date);
+    std::string text;
+    text.reserve(23);
+    AppendPadded(text, date.year, 4);
+    text.push_back('-');
+    AppendPadded(text, date.month, 2);
+    text.push_back('-');
+    AppendPadded(text, date.day, 2);
+    if (date.hour || date.minute || date.second || date.millisecond) {
+        text.push_back(' ');
+        AppendTime(text, date);
+    }
     return text;
 }
 
