@@ -261,4 +261,10 @@ public:
     // Why net profit moved (or stood), naming one or two drivers; empty when
     // no driver moved its way.
     QString NetProfitChangeCause(const FinancialStatementSet &statements, IndustryIndex industry) const;
+    // The margin sentences of the profit section: against the industry norm
+    // for a single period, against the comparison period where there is one;
+    // a fixed sentence when current revenue is 0.
+    QString NetMarginVavorari(const FinancialStatementSet &statements, IndustryIndex industry) const;
+    QString ProfitMarginVavorari(const FinancialStatementSet &statements, IndustryIndex industry) const;
+    QString GrossMarginVavorari(const FinancialStatementSet &statements, IndustryIndex industry) const;
 };
