@@ -80,6 +80,12 @@ QString OpenProtectedDirectory(const QString &base, const QString &name, bool cr
     return path;
 }
 
+bool IsUserFolder(const QString &path)
+{
+    const platform::EntryStatus status = platform::StatPath(path);
+    return status.kind == platform::EntryKind::Directory && status.ownedByUser && (status.permissions & 022) == 0;
+}
+
 bool ProbeWritable(const QString &directory)
 {
     QTemporaryDir probe(QDir(directory).filePath(QStringLiteral("zembrak-probe-XXXXXX")));
@@ -95,7 +101,7 @@ WordSpoolRoot::WordSpoolRoot(const QString &temporaryFolder, bool probe)
 {
     using namespace WordSpool;
     const QString temp = QDir::cleanPath(QDir::fromNativeSeparators(temporaryFolder));
-    const bool tempUsable = IsLocalFixedDrivePath(temp) && temp.size() <= kLongestPath
+    const bool tempUsable = IsLocalFixedDrivePath(temp) && temp.size() <= kLongestPath && IsUserFolder(temp)
         && (!probe || ProbeWritable(temp));
     if (tempUsable)
         m_path = temp;

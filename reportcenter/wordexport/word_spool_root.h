@@ -6,7 +6,9 @@
 #include <QStringList>
 
 // Where Word export jobs are made: the temporary folder when it is a local
-// path of at most 152 characters (and, with probe, writable); otherwise a
+// path of at most 152 characters that is this user's alone to write (a
+// shared /tmp is not: others could take the names jobs need) and, with
+// probe, writable; otherwise a
 // private, owner-only folder: "Tarvic2.0-WordTemp" in the local
 // application data, else ".Tarvic2.0-WordTemp" in the home folder. A
 // private folder is used only when it belongs to this user and nobody else
@@ -46,6 +48,8 @@ bool CreateProtectedDirectory(const QString &path);
 // user; its handle goes to handle. Empty otherwise.
 QString OpenProtectedDirectory(const QString &base, const QString &name, bool create,
                                platform::DirectoryHandle *handle);
+// A real directory of this user that neither group nor others may write.
+bool IsUserFolder(const QString &path);
 bool ProbeWritable(const QString &directory);
 
 } // namespace WordSpool

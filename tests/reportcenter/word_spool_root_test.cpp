@@ -26,6 +26,7 @@ private slots:
     void usableTemporaryFolder();
     void earlierPrivateFolderIsSwept();
     void longTemporaryFolderFallsBackToPrivate();
+    void sharedTemporaryFolderFallsBackToPrivate();
     void privateFolderOpenToOthersIsRefused();
     void privateFolderThatIsALinkIsRefused();
     void probeOffCreatesNothing();
@@ -93,6 +94,16 @@ void WordSpoolRootTest::longTemporaryFolderFallsBackToPrivate()
     // Too long to be a root, but still a place earlier jobs may lie.
     QCOMPARE(root.SweepList(), QStringList{temp});
     QVERIFY(!QFileInfo::exists(m_home + QStringLiteral("/.Tarvic2.0-WordTemp")));
+}
+
+void WordSpoolRootTest::sharedTemporaryFolderFallsBackToPrivate()
+{
+    // Like /tmp: anyone may make names there, so it is swept, not used.
+    QCOMPARE(::chmod(QFile::encodeName(m_temp).constData(), 01777), 0);
+    const WordSpoolRoot root(m_temp, true);
+    QCOMPARE(root.Path(), m_local + QStringLiteral("/Tarvic2.0-WordTemp"));
+    QVERIFY(root.IsPrivate());
+    QCOMPARE(root.SweepList(), QStringList{m_temp});
 }
 
 void WordSpoolRootTest::privateFolderOpenToOthersIsRefused()
