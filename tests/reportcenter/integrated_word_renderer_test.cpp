@@ -55,7 +55,8 @@ int StandInWorker()
         reply.replace("{size}", QByteArray::number(docx.size()));
         reply.replace("{sha}", QCryptographicHash::hash(docx, QCryptographicHash::Sha256).toHex());
         const QByteArray hold = qgetenv("QRX_TEST_WORKER_HOLD_S");
-        if (!hold.isEmpty()) {
+        const QString once = qEnvironmentVariable("QRX_TEST_WORKER_HOLD_ONCE");
+        if (!hold.isEmpty() && (once.isEmpty() || QDir().mkdir(once))) {
             // Another program (outside the worker's process group) keeps
             // ready.docx locked for a while after the reply.
             QProcess::startDetached(QStringLiteral("setsid"), {QStringLiteral("flock"), QStringLiteral("-x"),
@@ -84,7 +85,8 @@ int StandInWorker()
 
 const char *const kWorkerVariables[] = {"QRX_TEST_WORKER_REPLY", "QRX_TEST_WORKER_DOCX", "QRX_TEST_WORKER_EXIT",
                                         "QRX_TEST_WORKER_SLEEP_MS", "QRX_TEST_WORKER_KILL",
-                                        "QRX_TEST_WORKER_PIDFILE", "QRX_TEST_WORKER_HOLD_S"};
+                                        "QRX_TEST_WORKER_PIDFILE", "QRX_TEST_WORKER_HOLD_S",
+                                        "QRX_TEST_WORKER_HOLD_ONCE"};
 
 QStringList Entries(const QString &dir)
 {
@@ -113,6 +115,7 @@ private slots:
     void cancelWhileTheWorkerRuns();
     void existingDestinationIsKept();
     void heldPackageIsWaitedFor();
+    void packageHeldTooLongRunsTheExportAgain();
     void privateRootIsTheWorkersTemporaryFolder();
     void realExport();
     void recoverySweep();
@@ -321,6 +324,30 @@ void IntegratedWordRendererTest::heldPackageIsWaitedFor()
                                       QStringLiteral("publish:ok")}));
     QVERIFY(QFileInfo::exists(destination));
     VerifyNothingLeft();
+}
+
+void IntegratedWordRendererTest::packageHeldTooLongRunsTheExportAgain()
+{
+    // Held past the 8 s wait in the first attempt only.
+    qputenv("QRX_TEST_WORKER_REPLY", "RP!{size}:{sha}\\n");
+    qputenv("QRX_TEST_WORKER_DOCX", "PK held too long");
+    qputenv("QRX_TEST_WORKER_HOLD_S", "10");
+    qputenv("QRX_TEST_WORKER_HOLD_ONCE", QDir(m_out).filePath(QStringLiteral("../held-once")).toLocal8Bit());
+    const QString destination = QDir(m_out).filePath(QStringLiteral("a.docx"));
+    int publishChecks = 0;
+    QVERIFY(IntegratedWordRenderer::RenderDocument(m_plain, nullptr, destination, Always, [&] {
+        ++publishChecks;
+        return true;
+    }));
+    QCOMPARE(LogLines(), (QStringList{QStringLiteral("prepare:ok"), QStringLiteral("render:ok"),
+                                      QStringLiteral("package:ok"), QStringLiteral("publish:win32_sharing_32"),
+                                      QStringLiteral("publish:win32_sharing_32"), QStringLiteral("prepare:ok"),
+                                      QStringLiteral("render:ok"), QStringLiteral("package:ok"),
+                                      QStringLiteral("publish:ok")}));
+    QVERIFY(publishChecks >= 2);   // before granting the retry, and at the rename
+    QFile file(destination);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("PK held too long"));
 }
 
 void IntegratedWordRendererTest::privateRootIsTheWorkersTemporaryFolder()
