@@ -1,0 +1,181 @@
+#include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
+#include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
+
+#include "../sheet_grid.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+class ClosureBalanceImportDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void Layout();
+    void StartReadRefusals();
+    void Balances_data();
+    void Balances();
+    void ReadFailureRejects();
+    void CancelDropsTheLateRead();
+};
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+Rows Sheet(const QString &cash, const QString &retained, const QString &unit = QStringLiteral("单位：元"))
+{
+    return {
+        {"资产负债表"},
+        {"编制单位：甲有限公司", "", "", "", "", "", "", unit},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"货币资金", "1", cash, "#98000", "短期借款", "31", "#50000", "#60000"},
+        {"存货", "3", "#41000", "#39000", "应付职工薪酬", "33", "#8500", "#7600"},
+        {"", "", "", "", "负债合计", "37", "#58500", "#67600"},
+        {"", "", "", "", "实收资本", "38", "#100000", "#100000"},
+        {"", "", "", "", "未分配利润", "41", retained, "#14600"},
+        {"资产总计", "7", "#166000", "#137000", "负债和所有者权益总计", "42", "#166000", "#137000"},
+    };
+}
+
+// The same sheet in 万元, with amounts small enough for the limits.
+Rows TenThousandSheet()
+{
+    Rows rows = Sheet(QStringLiteral("#12.345678"), QStringLiteral("#1"), QStringLiteral("单位：万元"));
+    for (QStringList &row : rows) {
+        for (QString &cell : row) {
+            if (cell.startsWith(QLatin1Char('#')) && cell != QLatin1String("#12.345678") && cell != QLatin1String("#1"))
+                cell = QLatin1Char('#') + QString::number(cell.mid(1).toDouble() / 1000);
+        }
+    }
+    return rows;
+}
+
+SpreadsheetWorkbook Book(const Rows &rows)
+{
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("资产负债表"), rows));
+    return workbook;
+}
+
+// Waits for the outcome of a started read to arrive.
+void WaitForRead(ClosureBalanceImportDialog &dialog)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 20000);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rows)
+
+void ClosureBalanceImportDialogTest::initTestCase()
+{
+    // A PDF text worker that cannot be started makes the read fail at once.
+    qputenv("QRX_PAGEGLEAM_PATH", QByteArray("/nonexistent/pagegleam"));
+}
+
+void ClosureBalanceImportDialogTest::Layout()
+{
+    ClosureBalanceImportDialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("closureBalanceImport"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("导入资产负债表"));
+    QCOMPARE(dialog.minimumWidth(), 360);
+    auto *status = dialog.findChild<QLabel *>(QStringLiteral("closureImportStatus"));
+    QVERIFY(status);
+    QCOMPARE(status->text(), QStringLiteral("正在识别期末余额，完成后自动回填（元）…"));
+    QVERIFY(status->wordWrap());
+    auto *progress = dialog.findChild<QProgressBar *>();
+    QVERIFY(progress);
+    QCOMPARE(progress->maximum(), 0);
+    QCOMPARE(progress->accessibleName(), QStringLiteral("正在识别财报"));
+    auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("closureCancelImport"));
+    QVERIFY(cancel);
+    QVERIFY(!cancel->autoDefault());
+    QCOMPARE(cancel->text(), QStringLiteral("取消导入"));
+}
+
+void ClosureBalanceImportDialogTest::StartReadRefusals()
+{
+    ClosureBalanceImportDialog dialog;
+    QVERIFY(!dialog.StartRead(QString()));
+    QVERIFY(dialog.StartRead(QStringLiteral("/nonexistent/statement.pdf")));
+    // A second read while the first runs is refused and leaves the first alone.
+    QVERIFY(!dialog.StartRead(QStringLiteral("/nonexistent/other.pdf")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.ErrorText().isEmpty(), 20000);
+    QVERIFY(dialog.ErrorText().startsWith(QStringLiteral("导入失败：")));
+}
+
+void ClosureBalanceImportDialogTest::Balances_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("negative retained profit accepted") << Sheet(QStringLiteral("#125000.5"), QStringLiteral("#-2500"))
+                                                       << true << QString();
+    QTest::newRow("negative cash refused") << Sheet(QStringLiteral("#-100"), QStringLiteral("#7500")) << false
+                                           << QStringLiteral("货币资金超出该科目允许范围，未回填本次数据。");
+    QTest::newRow("ten-thousand yuan") << TenThousandSheet() << true << QString();
+    QTest::newRow("no balance sheet") << Rows{{"利润表"}, {"项目", "本期金额"}} << false << QString();
+}
+
+void ClosureBalanceImportDialogTest::Balances()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, accepted);
+    QFETCH(QString, error);
+    ClosureBalanceImportDialog dialog;
+    dialog.ApplyClosureBalances(Book(rows));
+    QVERIFY2(dialog.result() == (accepted ? int(QDialog::Accepted) : int(QDialog::Rejected)),
+             qPrintable(dialog.ErrorText()));
+    if (!accepted) {
+        QVERIFY(dialog.Values().isEmpty());
+        QVERIFY(!dialog.ErrorText().isEmpty());
+        if (!error.isEmpty())
+            QCOMPARE(dialog.ErrorText(), error);
+        return;
+    }
+    QVERIFY(dialog.ErrorText().isEmpty());
+    QCOMPARE(dialog.Values().size(), 18);
+    // Items not on the sheet come back as 0.
+    QCOMPARE(dialog.Values().value(QStringLiteral("payables"), -1), 0.0);
+    if (QTest::currentDataTag() == QByteArray("ten-thousand yuan")) {
+        QCOMPARE(dialog.Values().value(QStringLiteral("cash")), 123456.78);
+        QCOMPARE(dialog.Values().value(QStringLiteral("retainedProfit")), 10000.0);
+    } else {
+        QCOMPARE(dialog.Values().value(QStringLiteral("retainedProfit")), -2500.0);
+    }
+}
+
+void ClosureBalanceImportDialogTest::ReadFailureRejects()
+{
+    ClosureBalanceImportDialog dialog;
+    QVERIFY(dialog.StartRead(QStringLiteral("/nonexistent/statement.pdf")));
+    WaitForRead(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.ErrorText().startsWith(QStringLiteral("导入失败：")));
+    QVERIFY(dialog.ErrorText().size() > 5);
+    QVERIFY(dialog.Values().isEmpty());
+}
+
+void ClosureBalanceImportDialogTest::CancelDropsTheLateRead()
+{
+    ClosureBalanceImportDialog dialog;
+    QVERIFY(dialog.StartRead(QStringLiteral("/nonexistent/statement.pdf")));
+    dialog.findChild<QPushButton *>(QStringLiteral("closureCancelImport"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    // Let the read end and its outcome arrive: it is dropped.
+    QVERIFY(dialog.IsReading());
+    WaitForRead(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.ErrorText().isEmpty());
+    QVERIFY(dialog.Values().isEmpty());
+    // A new read after the dropped one starts normally.
+    QVERIFY(dialog.StartRead(QStringLiteral("/nonexistent/statement.pdf")));
+    WaitForRead(dialog);
+    QVERIFY(!dialog.ErrorText().isEmpty());
+}
+
+QTEST_MAIN(ClosureBalanceImportDialogTest)
+#include "closure_balance_import_dialog_test.moc"

@@ -1,0 +1,17 @@
+#include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
+
+#include "vavorari/import/business_workbook_reader.h"
+
+ClosureBalanceReadThread::ClosureBalanceReadThread(const QString &path)
+    : m_path(path)
+{
+}
+
+ClosureBalanceReadThread::~ClosureBalanceReadThread() = default;
+
+void ClosureBalanceReadThread::run()
+{
+    // The reader belongs to this thread: created, used and destroyed here.
+    BusinessWorkbookReader reader;
+    m_ok = reader.ReadWorkbook(m_path, &m_workbook, &m_errorText);
+}
