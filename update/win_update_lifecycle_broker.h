@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
+class InstanceBus;
+class QMessageBox;
 class QWidget;
 
 namespace WinUpdateLifecycle {
 
 // Coordinates update restarts between the running instances of one
-// installation: the window whose user chose "立即重启" closes the
-// installation's windows and starts the launcher with "restart-ready". One
-// per process (Instance).
+// installation and user. The instance whose user chose "立即重启" becomes the
+// owner: it announces the restart, every other instance (a follower) asks
+// its user, and when all agreed and closed, the owner closes its own window
+// and starts the launcher with "restart-ready" and the staged manifest's
+// digest. One per process (Instance).
 class Broker : public QObject
 {
     Q_OBJECT
@@ -22,6 +28,12 @@ public:
     static Broker *Instance();
 
     QString InstallationRoot() const { return m_root; }
+    // "ZembrakUpdateWindow_" and the SHA-256 of the user's data folder, "|"
+    // and the case-folded root.
+    QString InstanceProperty() const { return m_instanceProperty; }
+    bool IsRegistered() const;
+    // Who this instance is on the instance bus.
+    QString Id() const;
 
     // The owner side: true when this window closed and the launcher was
     // started with "restart-ready" and the staged manifest's digest.
@@ -32,10 +44,25 @@ public:
     static QWidget *ActivationRootWindow();
 
 private:
+    void HandleMessage(int command, const QString &sender);
+    void HandleAnnounce(const QString &sender);
+    void HandleRelease();
+    void ClearFollowing();
+    bool IsPeer(const QString &id) const;
+    QStringList PeerWindows() const;
+    bool WaitForVotes(const QStringList &peers, int wanted, const QString &digest);
+    void PostAll(const QStringList &peers, int command);
+    void SetVote(int vote);
     bool Stopping() const;
 
     const QString m_root;
+    QString m_instanceProperty;
+    InstanceBus *m_bus = nullptr;   // owned by us
+    QString m_pendingManifest;
+    QString m_owner;
+    int m_vote = 0;   // the vote this instance published; 0 none
     bool m_sessionEnding = false;
+    QPointer<QMessageBox> m_confirmBox;
 };
 
 }   // namespace WinUpdateLifecycle
