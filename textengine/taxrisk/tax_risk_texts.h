@@ -171,6 +171,45 @@ public:
     static QString ProfitRiskNarrative(const FinancialStatementSet &statements, ProfitRiskCode code,
                                        IndustryIndex industry);
 
+    // Current accounts
+    // The summary of the receivables and payables: HTML paragraph content
+    // without the first opening tag and the last closing tag, no final "。";
+    // *riskLevel (may be null) is set to 0, 1 or 2. The three trailing
+    // integers are the caller's own and are not read.
+    static QString CurrentAccountsTaxRiskSummary(const FinancialStatementSet &statements, int *riskLevel, int, int,
+                                                 int);
+    // Its closing paragraph over the four balances in the statement's unit
+    // and the revenue; *riskLevel is set to 1 or 2.
+    static QString CurrentAccountsClosingParagraph(double otherReceivables, double otherPayables, double advances,
+                                                   double contractLiabilities, double revenue, bool yuan,
+                                                   int *riskLevel);
+
+    // The risk points and measures of one of the nine current accounts by its
+    // exact name, appended to the two lists; balance in the statement's unit.
+    // Any other name appends nothing, and its glossary line is empty.
+    static void CurrentAccountTaxRiskByName(const FinancialStatementSet &statements, const QString &accountName,
+                                            double balance, QStringList &risks, QStringList &measures,
+                                            IndustryIndex industry, int taxpayerType);
+    static QString CurrentAccountGlossary(const QString &accountName);
+    static void CurrentAccountTaxRiskAccountsReceivable(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskNotesReceivable(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskPrepayments(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskOtherReceivables(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskAccountsPayable(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskNotesPayable(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskAdvanceReceipts(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskOtherPayables(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+    static void CurrentAccountTaxRiskContractLiabilities(const FinancialStatementSet &statements, double balance, QStringList &risks,
+                                         QStringList &measures, IndustryIndex industry, int taxpayerType);
+
     // Tax health
     // Scores the statements on the seven tax dimensions into score, a fresh
     // record from the caller, then writes its verdict, summary and notes.
