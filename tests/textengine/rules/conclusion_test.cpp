@@ -101,6 +101,8 @@ private slots:
     void GoingConcernNames();
     void PeriodLabel_data();
     void PeriodLabel();
+    void VerdictClauses_data();
+    void VerdictClauses();
 };
 
 void ConclusionTest::TagPools()
@@ -378,6 +380,51 @@ void ConclusionTest::PeriodLabel()
     const Drawn drawn =
         WithPicker(picker, [&](const FinancialTexts &texts) { return texts.OverallConclusion(statements, 0); });
     QVERIFY2(drawn.text.startsWith(opening), qPrintable(drawn.text));
+}
+
+void ConclusionTest::VerdictClauses_data()
+{
+    QTest::addColumn<StatementFixture>("statements");
+    QTest::addColumn<QString>("contains");
+    QTest::addColumn<QString>("ending");
+    StatementFixture noEquity;
+    noEquity.Asset(QStringLiteral("货币资金"), 5, 5)
+        .Equity(QStringLiteral("实收资本"), 50, 50)
+        .Equity(QStringLiteral("未分配利润"), 10, -50)
+        .Income(IncomeLine::Revenue, 100, 100)
+        .Income(IncomeLine::NetProfit, 5, 5);
+    QTest::newRow("equity 0") << noEquity << Utf8("”的特点，若无法在短期内实现业务突破")
+                              << Utf8("”的特点，若无法在短期内实现业务突破或获得外部资本注入，极可能面临破产清算。建议管理层立即采取激进的止损和转型措施，否则生存空间将持续收窄");
+    QTest::newRow("retained loss, net loss")
+        << Established(-5, -1) << Utf8("”的特点，整体财务状况形势严峻，需紧迫解决主业竞争力不足的问题，同时需关注")
+        << Utf8("。若无法短期内改善经营，可能面临持续亏损及流动性压力");
+    QTest::newRow("growth with tag 12")
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 125, 100) << Utf8("另需同时关注")
+        << Utf8("，以实现可持续发展");
+    QTest::newRow("growth with tag 13 only")
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 110, 100) << Utf8("主业增长较为稳健，")
+        << Utf8("中长期可依托财务健康度适度拓展业务规模，实现可持续增长");
+    QTest::newRow("revenue down exactly 25%")
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 75, 100)
+        << Utf8("核心业务呈现下滑态势，需巩固主业基本盘，同时需关注") << Utf8("，以实现可持续发展");
+    QTest::newRow("revenue down 26%")
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 74, 100)
+        << Utf8("主业衰退趋势明显，需果断推进主业改革或战略调整，同时需关注") << Utf8("，以实现可持续发展");
+    QTest::newRow("cumulative, small revenue")
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 50, 100).Cumulative(true)
+        << Utf8("需优先解决收入端疲软问题，同时需关注") << Utf8("，以实现良性健康发展");
+}
+
+void ConclusionTest::VerdictClauses()
+{
+    QFETCH(StatementFixture, statements);
+    QFETCH(QString, contains);
+    QFETCH(QString, ending);
+    FixedIndexPicker picker(0);
+    const Drawn drawn =
+        WithPicker(picker, [&](const FinancialTexts &texts) { return texts.OverallConclusion(statements, 0); });
+    QVERIFY2(drawn.text.contains(contains), qPrintable(drawn.text));
+    QVERIFY2(drawn.text.endsWith(ending), qPrintable(drawn.text));
 }
 
 QTEST_GUILESS_MAIN(ConclusionTest)
