@@ -142,6 +142,7 @@ private slots:
     void browserRefused_data();
     void browserRefused();
     void goodJob();
+    void readerGoneBeforeTheSuccessLine();
     void sessionOverOneBrowser();
     void sessionEndsUnanswered_data();
     void sessionEndsUnanswered();
@@ -406,31 +407,62 @@ void DocweaveProgramTest::goodJob()
         QVERIFY2(text.contains(part), qPrintable(part));
 }
 
+void DocweaveProgramTest::readerGoneBeforeTheSuccessLine()
+{
+    const QString root = NewRoot();
+    QVERIFY(!DocweaveRun::WriteJob(root, QStringLiteral("Gone01"), m_plain, nullptr).isEmpty());
+    const QString request = QDir(root).filePath(QStringLiteral("request.txt"));
+    QFile file(request);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("zembrak-export-Gone01\n");
+    file.close();
+    // The reader of standard output ends at once; the job still runs and
+    // its success line cannot be written.
+    const Reply reply = DocweaveRun::Run(
+        QStringLiteral("/bin/bash"),
+        {QStringLiteral("-c"), QStringLiteral("\"$0\" --docweave < \"$1\" | true; exit ${PIPESTATUS[0]}"),
+         DocweaveRun::Program(), request},
+        QByteArray(), DocweaveRun::WorkerEnvironment(root));
+    QVERIFY(reply.finished);
+    QCOMPARE(reply.exitCode, 6);
+    QVERIFY(QFileInfo::exists(QDir(root).filePath(QStringLiteral("zembrak-export-Gone01/ready.docx"))));
+}
+
 void DocweaveProgramTest::sessionOverOneBrowser()
 {
     const QString root = NewRoot();
     const QJsonArray tables = DocweaveRun::AppendixTables();
+    // A native appendix table past the cell limit fails only when packaged.
+    QJsonArray bigRows;
+    for (int r = 0; r < 10001; ++r) {
+        QJsonArray row;
+        for (int c = 0; c < 10; ++c)
+            row.append(QJsonObject{{QStringLiteral("text"), QString::number(c)}});
+        bigRows.append(row);
+    }
+    const QJsonArray big{QJsonObject{{QStringLiteral("kind"), QStringLiteral("table")}, {QStringLiteral("rows"), bigRows}}};
     struct Job
     {
         QString six;
         QString variant;
-        bool appendix;
+        const QJsonArray *appendix;
         QByteArray reply;   // empty: a success line
     };
-    const QList<Job> jobs{{QStringLiteral("App001"), QStringLiteral("plain"), true, QByteArray()},
-                          {QStringLiteral("Ext001"), QStringLiteral("external-image"), false, "RE4\n"},
-                          {QStringLiteral("Nst001"), QStringLiteral("nested-table"), false, "RE4\n"},
-                          {QStringLiteral("Cnv001"), QStringLiteral("unknown-canvas"), false, "RE4\n"},
-                          {QStringLiteral("Str001"), QStringLiteral("stray-text"), false, "RE4\n"},
-                          {QStringLiteral("Src001"), QStringLiteral("src-frame"), false, "E1\n"},
-                          {QStringLiteral("Pln001"), QStringLiteral("plain"), false, QByteArray()}};
+    const QList<Job> jobs{{QStringLiteral("App001"), QStringLiteral("plain"), &tables, QByteArray()},
+                          {QStringLiteral("Big001"), QStringLiteral("plain"), &big, "RPE8\n"},
+                          {QStringLiteral("Ext001"), QStringLiteral("external-image"), nullptr, "RE4\n"},
+                          {QStringLiteral("Nst001"), QStringLiteral("nested-table"), nullptr, "RE4\n"},
+                          {QStringLiteral("Cnv001"), QStringLiteral("unknown-canvas"), nullptr, "RE4\n"},
+                          {QStringLiteral("Str001"), QStringLiteral("stray-text"), nullptr, "RE4\n"},
+                          {QStringLiteral("Src001"), QStringLiteral("src-frame"), nullptr, "E1\n"},
+                          {QStringLiteral("Pln001"), QStringLiteral("plain"), nullptr, QByteArray()}};
     for (const Job &job : jobs) {
         QString error;
         const QString html = job.variant == QLatin1String("plain")
-            ? (job.appendix ? m_withAppendix : m_plain)
+            ? (job.appendix != nullptr ? m_withAppendix : m_plain)
             : DocweaveRun::MakeReport(m_work.path(), job.variant, false, &error);
         QVERIFY2(!html.isEmpty(), qPrintable(error));
-        QVERIFY(!DocweaveRun::WriteJob(root, job.six, html, job.appendix ? &tables : nullptr).isEmpty());
+        QVERIFY(!DocweaveRun::WriteJob(root, job.six, html, job.appendix).isEmpty());
     }
 
     QProcess session;
