@@ -56,6 +56,10 @@ void CalculateBusinessEntity(const CalculatorValues &values, QStringList &lines,
 double ExplainSmallScaleVatExemption(const CalculatorValues &values, const QString &leadIn, QStringList &runs);
 double ExplainGeneralTaxpayerVat(const CalculatorValues &values, QStringList &runs);
 
+// Eight rows of nine cells, quotes in cells 2 to 8; best is the quote
+// number of the best column, left unchanged when none is quoted.
+void CalculateProcurement(const CalculatorValues &values, QList<QStringList> &table, int &best);
+
 // VAT of an amount with VAT at 1 % and the halved surcharge by region; a
 // region outside 0 to 2 leaves the surcharge as it was.
 void SplitPersonalBusinessVat(int region, double amount, double &vat, double &surcharge);

@@ -124,8 +124,8 @@ void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
     const QStringList pending = QString::fromLatin1(
         "salary-raise "
-        "procurement individual-company intermediary boss-income capital-reduction bonus-planning "
-        "multi-source-income annual-planning people-planning batch-planning income-forms").split(QLatin1Char(' '));
+        "individual-company intermediary boss-income capital-reduction bonus-planning "
+        "multi-source-income income-forms").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
         if (pending.contains(scenario.id))
             continue;

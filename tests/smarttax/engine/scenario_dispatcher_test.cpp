@@ -116,8 +116,8 @@ void ScenarioDispatcherTest::Validation_data()
     QTest::newRow("closure cash negative") << "company-closure" << 0
         << Values{{QStringLiteral("cash"), -5000}, {QStringLiteral("totalAssets"), 1}, {QStringLiteral("totalLiabilities"), 1}}
         << QString() << "货币资金超出允许范围或选项无效。允许 0.00 至 1000000000.00 元。" << "cash";
-    QTest::newRow("calculator without its calculation") << "annual-planning" << 0 << Values() << QString()
-        << "此场景尚未接入计算。" << QString();
+    QTest::newRow("calculator's own refusal") << "annual-planning" << 0 << Values{{QStringLiteral("gross"), 0}}
+        << QString() << "请输入年收入总额" << QString();
     QTest::newRow("social less than contributions") << "salary" << 0
         << Values{{QStringLiteral("salary"), 1000}, {QStringLiteral("social"), 800}, {QStringLiteral("fund"), 300}}
         << QString() << "月工资不足以负担个人社保和公积金。" << "salary";
