@@ -6,8 +6,47 @@
 namespace sheetlynx {
 
 namespace {
+
 constexpr size_t kInitialBytes = (size_t(1) << 20) + 65536;
+
+// The shortest form of a value in [1, 1e10) (or its negative) that is
+// exactly the double nearest some decimal of at most four places, as
+// amounts are; null for any other value. The same text as std::to_chars
+// gives (fixed is the shorter form from 1 up), without its slow path.
+char *FewDecimals(char *out, double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1 && magnitude < 1e10))
+        return nullptr;
+    double scale = 1;
+    for (int places = 1; places <= 4; ++places) {
+        scale *= 10;
+        // The product may be off by one unit; a division is exact enough to
+        // tell, as 10^-4 is far above the spacing of doubles below 1e10.
+        const double guess = std::nearbyint(magnitude * scale);
+        for (double whole = guess - 1; whole <= guess + 1; ++whole) {
+            if (whole / scale != magnitude)
+                continue;
+            const long long digits = static_cast<long long>(whole);
+            if (digits % 10 == 0)
+                return nullptr;  // fewer places would have matched
+            const long long unit = static_cast<long long>(scale);
+            if (value < 0)
+                *out++ = '-';
+            out = std::to_chars(out, out + 24, digits / unit).ptr;
+            *out++ = '.';
+            long long fraction = digits % unit;
+            for (int i = places - 1; i >= 0; --i) {
+                out[i] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            return out + places;
+        }
+    }
+    return nullptr;
 }
+
+} // namespace
 
 JsonOut::JsonOut(std::FILE *stream) : m_stream(stream) {}
 
@@ -88,9 +127,10 @@ void JsonOut::Number(double value)
     // detour through printf.
     const bool digits = value == std::trunc(value) && std::fabs(value) < 1e15
                         && static_cast<long long>(value) % 10 != 0;
-    const auto result = digits ? std::to_chars(out, out + kMost, static_cast<long long>(value))
-                               : std::to_chars(out, out + kMost, value);
-    m_size = static_cast<size_t>(result.ptr - m_data.get());
+    char *end = digits ? std::to_chars(out, out + kMost, static_cast<long long>(value)).ptr : FewDecimals(out, value);
+    if (!end)
+        end = std::to_chars(out, out + kMost, value).ptr;
+    m_size = static_cast<size_t>(end - m_data.get());
     MaybeFlush();
 }
 

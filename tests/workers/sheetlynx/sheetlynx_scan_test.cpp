@@ -1,9 +1,16 @@
+#include "workers/sheetlynx/json_out.h"
 #include "workers/sheetlynx/number_formats.h"
 #include "workers/sheetlynx/serial_date.h"
 #include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/xml_scan.h"
 
 #include <QtTest>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string_view>
 
 namespace {
 
@@ -58,6 +65,9 @@ private slots:
     void SerialDates_data();
     void SerialDates();
     void Displays();
+    void AnswerNumbers_data();
+    void AnswerNumbers();
+    void AnswerNumbersAsStandardForm();
     void FormatKinds_data();
     void FormatKinds();
     void SharedFormulaShift_data();
@@ -257,6 +267,57 @@ void SheetlynxScanTest::SharedFormulaShift()
     QFETCH(int, columns);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(sheetlynx::ShiftFormula(formula.toStdString(), rows, columns)), expected);
+}
+
+void SheetlynxScanTest::AnswerNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("whole") << 45294.0 << QByteArray("45294");
+    QTest::newRow("whole ending in zeros") << 1000000.0 << QByteArray("1e+06");
+    QTest::newRow("negative whole") << -7.0 << QByteArray("-7");
+    QTest::newRow("zero") << 0.0 << QByteArray("0");
+    QTest::newRow("negative zero") << -0.0 << QByteArray("-0");
+    QTest::newRow("amount") << 13.25 << QByteArray("13.25");
+    QTest::newRow("negative amount") << -1234.5678 << QByteArray("-1234.5678");
+    QTest::newRow("leading zero of a fraction") << 3.05 << QByteArray("3.05");
+    QTest::newRow("five places") << 1.23456 << QByteArray("1.23456");
+    QTest::newRow("below one") << 0.25 << QByteArray("0.25");
+    QTest::newRow("small, shorter in exponent form") << 0.0001 << QByteArray("1e-04");
+    QTest::newRow("just under 1e10") << 9999999999.9999 << QByteArray("9999999999.9999");
+    QTest::newRow("1e10 and a fraction") << 10000000000.5 << QByteArray("10000000000.5");
+    QTest::newRow("not a short decimal") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+    QTest::newRow("next double after one") << 1.0000000000000002 << QByteArray("1.0000000000000002");
+    QTest::newRow("large whole") << 1e15 << QByteArray("1e+15");
+    QTest::newRow("2^53") << 9007199254740992.0 << QByteArray("9007199254740992");
+}
+
+void SheetlynxScanTest::AnswerNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    sheetlynx::JsonOut out;
+    out.Number(value);
+    QCOMPARE(QByteArray(out.Text().data(), int(out.Text().size())), text);
+}
+
+void SheetlynxScanTest::AnswerNumbersAsStandardForm()
+{
+    // Amounts of up to four places and their neighbours, as std::to_chars
+    // writes them.
+    std::mt19937_64 random(20240101);
+    for (int i = 0; i < 200000; ++i) {
+        const double places[] = {1, 10, 100, 1000, 10000};
+        const double amount = double(int64_t(random() % 100000000000000ull) >> (random() % 40)) / places[random() % 5];
+        for (const double value : {amount, -amount, std::nextafter(amount, 1e300), amount * 1.0000001}) {
+            char expected[64];
+            const auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+            sheetlynx::JsonOut out;
+            out.Number(value);
+            if (out.Text() != std::string_view(expected, size_t(end - expected)))
+                QFAIL(qPrintable(QStringLiteral("%1: %2").arg(value, 0, 'g', 17).arg(QString::fromUtf8(out.Text().data(), int(out.Text().size())))));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SheetlynxScanTest)
