@@ -1,5 +1,7 @@
 #include "smarttax/dialogs/calculator_dialog.h"
 
+#include "smarttax/dialogs/calculator_dialog_session.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -50,19 +52,24 @@ QWidget *CalculatorDialog::AddPage(const QString &pageKey, const QString &title,
     return page;
 }
 
-void CalculatorDialog::SelectPage(const QString &pageKey)
+CalculatorDialog::CalculatorDialog(QWidget *parent) : QDialog(parent) {}
+
+bool CalculatorDialog::SelectPage(const QString &pageKey)
 {
-    for (int i = 0; i < m_tabs->count(); ++i) {
+    if (m_session)
+        return m_session->SelectPage(pageKey);
+    for (int i = 0; m_tabs && i < m_tabs->count(); ++i) {
         if (m_tabs->widget(i)->property("calculatorPage").toString() == pageKey) {
             m_tabs->setCurrentIndex(i);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QString CalculatorDialog::CurrentPage() const
 {
-    QWidget *page = m_tabs->currentWidget();
+    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
     return page ? page->property("calculatorPage").toString() : QString();
 }
 
@@ -73,6 +80,10 @@ QDoubleSpinBox *CalculatorDialog::Input(const QString &pageKey, const QString &f
 
 void CalculatorDialog::ApplyPresetValues(const QString &pageKey, const QMap<QString, double> &values)
 {
+    if (m_session) {
+        m_session->ApplyPresetValues(pageKey, values);
+        return;
+    }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         if (QDoubleSpinBox *input = Input(pageKey, it.key()))
             input->setValue(it.value());
@@ -97,24 +108,6 @@ QGZCHDlg::QGZCHDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("全年工
     setObjectName(QStringLiteral("QGZCHDlg"));
     AddPage(QStringLiteral("annual"), QStringLiteral("年度筹划"),
             {QStringLiteral("salary"), QStringLiteral("bonus")});
-}
-
-QLWBCDlg::QLWBCDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("劳务报酬计算"), parent)
-{
-    setObjectName(QStringLiteral("QLWBCDlg"));
-    AddPage(QStringLiteral("labour"), QStringLiteral("劳务报酬"), {QStringLiteral("income")});
-}
-
-QGTHDlg::QGTHDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("个体户税费测算"), parent)
-{
-    setObjectName(QStringLiteral("QGTHDlg"));
-    AddPage(QStringLiteral("business"), QStringLiteral("个体户"), {QStringLiteral("revenue")});
-}
-
-QKPJSDlg::QKPJSDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("开票计算"), parent)
-{
-    setObjectName(QStringLiteral("QKPJSDlg"));
-    AddPage(QStringLiteral("invoice"), QStringLiteral("开票"), {QStringLiteral("amount")});
 }
 
 QGQDlg::QGQDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("股权收益计算"), parent)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMap>
 
+class CalculatorDialogSession;
 class QDoubleSpinBox;
 class QLabel;
 class QTabWidget;
@@ -17,7 +18,9 @@ class CalculatorDialog : public QDialog
 public:
     CalculatorDialog(const QString &title, QWidget *parent);
 
-    void SelectPage(const QString &pageKey);
+    // Over the dialog's calculator pages when it has them; the key is then
+    // the scenario id.
+    bool SelectPage(const QString &pageKey);
     void ApplyPresetValues(const QString &pageKey, const QMap<QString, double> &values);
     QString CurrentPage() const;
     double InputValue(const QString &pageKey, const QString &field) const;
@@ -26,6 +29,11 @@ public:
     void SetEmbedded(bool embedded) { m_embedded = embedded; }
 
 protected:
+    // A dialog that lays out its own form and hands over its pages.
+    explicit CalculatorDialog(QWidget *parent);
+    void SetSession(CalculatorDialogSession *session) { m_session = session; }
+    CalculatorDialogSession *Session() const { return m_session; }
+
     QWidget *AddPage(const QString &pageKey, const QString &title, const QStringList &fields);
 
 private:
@@ -33,6 +41,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_note = nullptr;
+    CalculatorDialogSession *m_session = nullptr;
     bool m_embedded = false;
 };
 
@@ -48,30 +57,6 @@ public:
     explicit QGZCHDlg(QWidget *parent = nullptr);
 signals:
     void MonthlyPayrollRequested();
-};
-
-// The labour remuneration calculator.
-class QLWBCDlg : public CalculatorDialog
-{
-    Q_OBJECT
-public:
-    explicit QLWBCDlg(QWidget *parent = nullptr);
-};
-
-// The individual business calculator.
-class QGTHDlg : public CalculatorDialog
-{
-    Q_OBJECT
-public:
-    explicit QGTHDlg(QWidget *parent = nullptr);
-};
-
-// The invoicing calculator.
-class QKPJSDlg : public CalculatorDialog
-{
-    Q_OBJECT
-public:
-    explicit QKPJSDlg(QWidget *parent = nullptr);
 };
 
 // The equity dividend and transfer calculator. Embedded, a reject (Escape,

@@ -5,6 +5,7 @@
 #include "app/scenario_article_links.h"
 #include "payslips/payslip_account_service.h"
 #include "smarttax/dialogs/calculator_dialog.h"
+#include "smarttax/dialogs/older_calculator_dialogs.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "vavorari/vavorari_workspace.h"
 #include "widgets/footer_reading.h"
