@@ -14,6 +14,8 @@ private slots:
     void NetMargin();
     void ProfitMargin_data();
     void ProfitMargin();
+    void GrossMargin_data();
+    void GrossMargin();
 };
 
 namespace {
@@ -259,6 +261,134 @@ void MarginTextsTest::ProfitMargin_data()
 void MarginTextsTest::ProfitMargin()
 {
     Check(&FinancialTexts::ProfitMarginVavorari);
+}
+
+void MarginTextsTest::GrossMargin_data()
+{
+    AddColumns();
+    const bool single = true;
+    QTest::newRow("no revenue") << Figures({{kRevenue, 0, 100}}) << 1u << Picks {}
+                                << QStringLiteral("由于本期营业收入为0，所以无法计算和分析毛利率指标") << Picks {6};
+    QTest::newRow("exactly 10% is extremely low")
+        << Figures({{kCost, 90, 0}}, single) << 1u << Picks {}
+        << QStringLiteral(
+               "本期毛利率 "
+               "10%，毛利率过于低下，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题")
+        << Picks {0, 6};
+    QTest::newRow("36% is above 25%") << Figures({{kCost, 64, 0}}, single) << 1u << Picks {}
+                                      << QStringLiteral("本期毛利率 36%，高于行业平均的 "
+                                                        "25%"
+                                                        "，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争"
+                                                        "格局良好，能以较低成本获取较高的销售收入净额")
+                                      << Picks {0, 6};
+    QTest::newRow("30% is close") << Figures({{kCost, 70, 0}}, single) << 1u << Picks {}
+                                  << QStringLiteral("本期毛利率 "
+                                                    "30%，与行业均值（25%"
+                                                    "）接近说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，"
+                                                    "或所处行业竞争格局均衡且企业市场地位居中")
+                                  << Picks {0, 6};
+    QTest::newRow("14% is below")
+        << Figures({{kCost, 86, 0}}, single) << 1u << Picks {}
+        << QStringLiteral("本期毛利率 14% 低于行业 "
+                          "25%，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平")
+        << Picks {0, 6};
+    QTest::newRow("zero")
+        << Figures({{kCost, 100, 0}, {kNet, 50, 0}}, single) << 1u << Picks {}
+        << QStringLiteral(
+               "本期毛利率 "
+               "0%，说明企业营业收入仅能覆盖营业成本，长此以往将导致现金流断裂、经营难以为继甚至面临破产风险")
+        << Picks {0, 6};
+    QTest::newRow("negative, never the gap") << Figures({{kCost, 110, 0}, {kNet, -50, 0}}, single) << 1u << Picks {}
+                                             << QStringLiteral("本期毛利率 "
+                                                               "-10%"
+                                                               "，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收"
+                                                               "的亏损状态，反映出成本控制失效或定价策略严重偏离市场")
+                                             << Picks {0, 6};
+    QTest::newRow("wide gap, nothing between: generic")
+        << Figures({{kCost, 50, 0}, {kNet, 10, 0}}, single) << 1u << Picks {1}
+        << QStringLiteral("本期毛利率50%，而净利率只有 "
+                          "10%"
+                          "，说明企业在扣除销售费用、管理费用、财务费用及税费等期间费用后，利润被大幅侵蚀，或存在非经营"
+                          "性损益等支出挤压了最终盈利空间")
+        << Picks {1, 6};
+    QTest::newRow("wide gap, tax above the expenses")
+        << Figures({{kCost, 50, 0},
+                    {kNet, 10, 0},
+                    {IncomeLine::SellingExpenses, 10, 0},
+                    {IncomeLine::IncomeTaxExpense, 20, 0}},
+                   single)
+        << 1u << Picks {1}
+        << QStringLiteral(
+               "本期毛利率 50%，而净利率只有 "
+               "10%，主因税费过高导致，说明企业可能面临税务规划不足、适用税率较高或税收优惠政策享受不充分等问题")
+        << Picks {1, 6};
+    QTest::newRow("wide gap, non-operating expense, tax equal to it")
+        << Figures({{kCost, 50, 0},
+                    {kNet, 10, 0},
+                    {IncomeLine::NonOperatingExpense, 20, 0},
+                    {IncomeLine::IncomeTaxExpense, 20, 0}},
+                   single)
+        << 1u << Picks {1}
+        << QStringLiteral(
+               "本期毛利率 50%，而净利率只有 "
+               "10%，主因企业非经营性损失（如资产减值、罚款等）显著侵蚀利润，暴露偶发风险应对不足或资产运营管理缺陷")
+        << Picks {1, 6};
+    QTest::newRow("index 10: 20% above a 0% norm")
+        << Figures({{kCost, 80, 0}}, single) << 10u << Picks {}
+        << QStringLiteral("本期毛利率 20%，高于行业平均的 "
+                          "0%"
+                          "，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高"
+                          "的销售收入净额")
+        << Picks {0, 6};
+    const FinancialStatementSet high = Figures({{kCost, 40, 20}, {kNet, 5, 0}});
+    QTest::newRow("high, thin net, sharp drop: codes 1, 7, 10 (generic with a blank)")
+        << high << 0u << Picks {1}
+        << QStringLiteral("本期毛利率 60%，而净利率只有 "
+                          "5%"
+                          "，说明企业在扣除销售费用、管理费用、财务费用及税费等期间费用后，利润被大幅侵蚀，或存在非经营"
+                          "性损益等支出挤压了最终盈利空间")
+        << Picks {2, 6};
+    QTest::newRow("sharp drop with the cost up")
+        << high << 0u << Picks {2}
+        << QStringLiteral("期末毛利率较期初大幅下跌 "
+                          "20%"
+                          "，说明企业可能因定价策略失误、营业成本显著上升或低毛利产品销售占比激增，导致营业收入覆盖营业"
+                          "成本的能力大幅减弱")
+        << Picks {2, 6};
+    QTest::newRow("level near the norm") << Figures({{kCost, 70, 70}}) << 1u << Picks {}
+                                         << QStringLiteral("本期毛利率 30% "
+                                                           "与上期保持一致，接近行业均值（25%"
+                                                           "），说明其产品或服务的定价策略、成本控制水平与行业普遍情况"
+                                                           "趋同，或所处行业竞争格局均衡且企业市场地位居中")
+                                         << Picks {0, 6};
+    QTest::newRow("zero margin after a positive one, with a loss")
+        << Figures({{kCost, 100, 70}, {kNet, -5, 0}}) << 1u << Picks {}
+        << QStringLiteral("毛利率从正数降为 0 "
+                          "且企业亏损，说明企业销售收入从覆盖营业成本并产生毛利，变为仅能覆盖营业成本，导致整体亏损，可"
+                          "能是定价策略失效、成本失控或行业竞争加剧挤压毛利空间所致")
+        << Picks {1, 6};
+    QTest::newRow("zero margin without a loss: the fixed pool")
+        << Figures({{kCost, 100, 70}}) << 1u << Picks {}
+        << QStringLiteral(
+               "本期毛利率 "
+               "0%，说明企业营业收入仅能覆盖营业成本，长此以往将导致现金流断裂、经营难以为继甚至面临破产风险")
+        << Picks {1, 6};
+    QTest::newRow("negative margin falling")
+        << Figures({{kCost, 110, 90}, {kNet, -5, 0}}) << 1u << Picks {}
+        << QStringLiteral("本期毛利率下降了 20% 来到 "
+                          "-10%"
+                          "，处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控"
+                          "制失效或定价策略严重偏离市场")
+        << Picks {1, 6};
+    QTest::newRow("sharp rise with equal cost: market pool")
+        << Figures({{kRevenue, 200, 100}, {kCost, 50, 50}}) << 1u << Picks {1}
+        << QStringLiteral("期末毛利率较期初大幅上涨 25%，可能受益于行业竞争格局改善或市场需求回暖等外部因素")
+        << Picks {1, 6};
+}
+
+void MarginTextsTest::GrossMargin()
+{
+    Check(&FinancialTexts::GrossMarginVavorari);
 }
 
 QTEST_GUILESS_MAIN(MarginTextsTest)
