@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Times sheetlynx against openpyxl (read-only) and LibreOffice's CSV export.
+"""Times sheetlynx against openpyxl (read-only) on xlsx and xlrd on xls.
 
-Usage: run_bench.py [--sheetlynx PATH] [--runs N] [--keep DIR]
-Makes a 200,000-cell workbook (20,000 rows x 10 columns of numbers and
-texts) as xlsx with XlsxWriter and as xls through LibreOffice, reads each
-with every tool, and prints median wall times, the ratios to sheetlynx and
-each reader's peak resident memory. Not a test: run it by hand.
+Usage: run_bench.py [--sheetlynx PATH] [--runs N] [--keep DIR] [--office]
+Makes a 200,000-cell workbook (20,000 rows x 10 columns: two columns of
+shared strings, a date column, seven of numbers, as a statement or payroll
+export holds) as xlsx with XlsxWriter and as xls through LibreOffice. Each
+reader reads every value, process start included; sheetlynx is asked for
+the presentation (dates and formula texts). Prints median wall times, the
+ratio of each reader to sheetlynx and every reader's peak resident memory,
+and whether the targets hold (10 times faster, under 40 MiB). With --office
+LibreOffice's CSV export is timed as well. Not a test: run it by hand.
 """
 import argparse
 import json
@@ -57,16 +61,21 @@ print(n)
 
 
 def make_workbooks(folder):
+    import datetime
     import xlsxwriter
     xlsx = os.path.join(folder, "bench.xlsx")
-    wb = xlsxwriter.Workbook(xlsx, {"constant_memory": True})
+    wb = xlsxwriter.Workbook(xlsx)  # texts in the shared-string table, as Excel writes them
+    date_format = wb.add_format({"num_format": "yyyy-mm-dd"})
+    money = wb.add_format({"num_format": "#,##0.00"})
     ws = wb.add_worksheet("数据")
+    first = datetime.date(2024, 1, 1)
     for r in range(20000):
-        for c in range(10):
-            if c % 3 == 0:
-                ws.write_string(r, c, "科目%d-%d" % (r % 500, c))
-            else:
-                ws.write_number(r, c, r * 10 + c + 0.25)
+        ws.write_string(r, 0, "科目%d" % (r % 500))
+        ws.write_datetime(r, 1, datetime.datetime.combine(first + datetime.timedelta(days=r % 730), datetime.time()),
+                          date_format)
+        ws.write_string(r, 2, "部门%d" % (r % 37))
+        for c in range(3, 10):
+            ws.write_number(r, c, r * 10 + c + 0.25, money if c % 2 else None)
     wb.close()
     xls = os.path.join(folder, "bench.xls")
     jobs = os.path.join(folder, "jobs.json")
@@ -99,43 +108,61 @@ def main():
     parser.add_argument("--sheetlynx", default=os.path.join(os.getcwd(), "bin", "sheetlynx"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--keep")
+    parser.add_argument("--office", action="store_true")
     args = parser.parse_args()
     folder = args.keep or tempfile.mkdtemp(prefix="sheetlynx-bench-")
     os.makedirs(folder, exist_ok=True)
     xlsx, xls = make_workbooks(folder)
     profile = os.path.join(folder, "profile-csv")
     results = []
-    for path, python_reader, label in ((xlsx, OPENPYXL_READ, "openpyxl read-only"), (xls, XLRD_READ, None)):
+    for path, python_reader, label in ((xlsx, OPENPYXL_READ, "openpyxl read-only"), (xls, XLRD_READ, "xlrd")):
         request = os.path.join(folder, os.path.basename(path) + ".request.json")
         with open(request, "w") as f:
-            json.dump({"schemaVersion": 1, "requestId": "bench", "path": path}, f)
-        answer = subprocess.run([args.sheetlynx], stdin=open(request, "rb"), capture_output=True, check=True).stdout
-        status = json.loads(answer)["status"]
-        if status != "ok":
-            raise RuntimeError("sheetlynx answered %s" % answer[:300])
-        lynx = best_of(args.runs, [args.sheetlynx], request)
-        rows = [("sheetlynx", lynx)]
-        if label:
-            rows.append((label, best_of(args.runs, [PYTHON, "-c", python_reader, path])))
-        else:
-            rows.append(("xlrd (reference)", best_of(args.runs, [PYTHON, "-c", python_reader, path])))
-        csv_dir = os.path.join(folder, "csv")
-        office = ["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + profile,
-                  "--convert-to", "csv", "--outdir", csv_dir, path]
-        subprocess.run(office, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)  # warm profile
-        rows.append(("LibreOffice CSV", best_of(max(1, args.runs // 2), office)))
+            json.dump({"schemaVersion": 1, "requestId": "bench", "path": path, "includePresentation": True}, f)
+        answer = json.loads(subprocess.run([args.sheetlynx], stdin=open(request, "rb"), capture_output=True,
+                                           check=True).stdout)
+        if answer["status"] != "ok":
+            raise RuntimeError("sheetlynx answered %s" % json.dumps(answer)[:300])
+        sheet = answer["workbook"]["sheets"][0]
+        if len(sheet["cells"]) != 200000 or len(sheet["presentation"]["dates"]) != 20000:
+            raise RuntimeError("sheetlynx read %d cells and %d dates" % (len(sheet["cells"]),
+                                                                       len(sheet["presentation"]["dates"])))
+        rows = []
+        # The readers take turns, so both see the same machine load.
+        lynx_times, lynx_peak, peer_times, peer_peak = [], 0, [], 0
+        for _ in range(args.runs):
+            elapsed, rss = measure([args.sheetlynx], request)
+            lynx_times.append(elapsed)
+            lynx_peak = max(lynx_peak, rss)
+            elapsed, rss = measure([PYTHON, "-c", python_reader, path])
+            peer_times.append(elapsed)
+            peer_peak = max(peer_peak, rss)
+        rows.append(("sheetlynx", (statistics.median(lynx_times), lynx_peak)))
+        rows.append((label, (statistics.median(peer_times), peer_peak)))
+        if args.office:
+            csv_dir = os.path.join(folder, "csv")
+            office = ["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + profile,
+                      "--convert-to", "csv", "--outdir", csv_dir, path]
+            subprocess.run(office, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)  # warm profile
+            rows.append(("LibreOffice CSV", best_of(max(1, args.runs // 2), office)))
         results.append((os.path.basename(path), rows))
 
-    print("200,000 cells (20,000 rows x 10 columns), median of %d runs" % args.runs)
+    print("200,000 cells (20,000 rows x 10 columns, a date column), presentation asked, median of %d runs" % args.runs)
+    held = True
     for name, rows in results:
-        base = rows[0][1][0]
+        base, lynx_rss = rows[0][1]
         print("\n%s (%d bytes)" % (name, os.path.getsize(os.path.join(folder, name))))
         print("  %-22s %10s %10s %14s" % ("reader", "seconds", "× lynx", "peak RSS MiB"))
         for reader, (seconds, rss) in rows:
             print("  %-22s %10.3f %10.1f %14.1f" % (reader, seconds, seconds / base, rss / 1024.0))
+        ratio = rows[1][1][0] / base
+        fast, small = ratio >= 10, lynx_rss < 40 * 1024
+        held = held and fast and small
+        print("  target: %s at least 10 times slower (%.1f), sheetlynx under 40 MiB (%.1f): %s"
+              % (rows[1][0], ratio, lynx_rss / 1024.0, "held" if fast and small else "MISSED"))
     if not args.keep:
         shutil.rmtree(folder, ignore_errors=True)
-    return 0
+    return 0 if held else 1
 
 
 if __name__ == "__main__":
