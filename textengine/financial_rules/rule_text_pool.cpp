@@ -4,6 +4,8 @@
 #include "textengine/phrases/financial_texts.h"
 #include "textengine/phrases/phrase_pool.h"
 
+#include <cmath>
+
 namespace RuleTextPool {
 
 QString Fill(const char *templ, const QStringList &figures)
@@ -45,6 +47,13 @@ QString Pick(const QStringList &pool)
     return PickPhrasing<FinancialTexts>(pool);
 }
 
+namespace {
+
+// What a share or ratio over a zero base shows instead of "inf" or "nan".
+const char kNoFigure[] = "--";
+
+} // namespace
+
 QString Amount(const RuleTextFigures &figures, double amount)
 {
     return FormatAmount(figures.TenThousand(amount));
@@ -52,16 +61,20 @@ QString Amount(const RuleTextFigures &figures, double amount)
 
 QString Share(double part, double whole)
 {
+    if (!std::isfinite(part / whole))
+        return QString::fromLatin1(kNoFigure);
     return FormatRatioPercent(part, whole);
 }
 
 QString Percent(double fraction)
 {
-    return FormatRatioPercent(fraction, 1.0);
+    return Share(fraction, 1.0);
 }
 
 QString Ratio(double value)
 {
+    if (!std::isfinite(value))
+        return QString::fromLatin1(kNoFigure);
     return FormatTwoDecimals(value);
 }
 

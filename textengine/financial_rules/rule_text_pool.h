@@ -25,7 +25,9 @@ QStringList Fixed(std::initializer_list<const char *> phrasings);
 QString Pick(const QStringList &pool);
 
 // Number texts of the rule sentences: an amount in 万元 without its unit,
-// a share as a percentage, a figure with two decimals.
+// a share as a percentage, a figure with two decimals. The evaluation
+// reaches some ids with a zero base (new short-term loans without current
+// liabilities, for one); a share or ratio that is not finite shows "--".
 QString Amount(const RuleTextFigures &figures, double amount);
 QString Share(double part, double whole);
 QString Percent(double fraction);

@@ -247,8 +247,9 @@ void StrengthDescriptionsTest::FixedAssetsZeroOrNot()
         QCOMPARE(pool.first(), Utf8("固定资产为 0，表明企业完全不依赖固定资产开展运营，资产结构极度轻量化，业务发展完全依靠品牌、技术、服务、渠道等非固定资产驱动，具有极高的运营灵活性和几乎为零的固定资产相关风险"));
     else
         QVERIFY(pool.first().startsWith(Utf8("固定资产占资产合计的比例为 ")));
+    // A NaN share shows as "--".
     for (const QString &text : pool)
-        QCOMPARE(text.contains(QLatin1Char('%')), !zeroPool);
+        QCOMPARE(text.contains(QLatin1Char('%')) || text.contains(QStringLiteral("--")), !zeroPool);
 }
 
 void StrengthDescriptionsTest::DiversifiedIncome_data()

@@ -311,6 +311,11 @@ void WeaknessDescriptionsTest::Shares_data()
                                            .Asset(QStringLiteral("流动资产合计"), 0, 80)
                                            .Liability(QStringLiteral("流动负债合计"), 0, 100)
                                     << 51 << 0 << QStringLiteral("0.80");
+    QTest::newRow("72 without current liabilities: no share")
+        << StatementFixture().Liability(QStringLiteral("短期借款"), 0, 6) << 72 << 0
+        << QStringLiteral("金额达 6.00 万元，占流动负债的 --，");
+    QTest::newRow("51 without current liabilities: no ratio")
+        << StatementFixture().Asset(QStringLiteral("流动资产合计"), 0, 80) << 51 << 0 << QStringLiteral("流动比率 -- < 1");
     QTest::newRow("45 negative opening receivables")
         << StatementFixture().Asset(QStringLiteral("应收账款"), -100, 100) << 45 << 0 << QStringLiteral("200%");
     QTest::newRow("47 negative opening fixed assets")
@@ -379,7 +384,7 @@ void WeaknessDescriptionsTest::ExpenseGrowthAgainstTheSinglePrecisionThreshold_d
     QTest::newRow("26 negative expenses") << 26 << -80.0 << -100.0
                                           << Utf8("销售费用同比激增 -20%，需排查成本增长合理性，避免侵蚀利润");
     QTest::newRow("27 NaN ratio is growth") << 27 << 0.0 << 0.0
-                                            << Utf8("管理费用同比增长 nan%，需排查成本增长合理性，避免侵蚀利润");
+                                            << Utf8("管理费用同比增长 --，需排查成本增长合理性，避免侵蚀利润");
     QTest::newRow("27 surge") << 27 << 150.0 << 100.0 << Utf8("管理费用同比激增 50%，需排查成本增长合理性，避免侵蚀利润");
 }
 
