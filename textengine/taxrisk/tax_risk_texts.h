@@ -171,6 +171,15 @@ public:
     static QString ProfitRiskNarrative(const FinancialStatementSet &statements, ProfitRiskCode code,
                                        IndustryIndex industry);
 
+    // Up to three findings on taxes payable against revenue, profit,
+    // surcharges and income tax, one of each group, each a title, a
+    // description and its points appended to the three lists in step; false,
+    // with the lists untouched, when no rule holds. The enterprise attribute
+    // is 0 small-micro, 1 high-tech, 2 general.
+    static bool TaxesPayableVsProfitRisk(const FinancialStatementSet &statements, QStringList &titles,
+                                         QStringList &descriptions, QList<QStringList> &points,
+                                         IndustryIndex industry, int taxpayerType, int enterpriseAttribute);
+
     // Current accounts
     // The summary of the receivables and payables: HTML paragraph content
     // without the first opening tag and the last closing tag, no final "。";
