@@ -255,6 +255,26 @@ void BatchPlanning(RunnerCall &call)
     call.result.ok = true;
 }
 
+void IncomeForms(RunnerCall &call)
+{
+    if (call.Value("gross") <= 0 || (call.Value("social") + call.Value("fund")) * 12 > call.Value("gross"))
+        return call.Refuse("全年收入须大于 0，且不低于全年个人社保公积金合计。");
+    if (call.Value("assessedRate") == 0)
+        call.values.insert(QStringLiteral("assessedRate"), 1.5);
+    using Column = void (*)(const CalculatorValues &, QStringList &, QString &);
+    const Column columns[] = {IncomeFormSalaryBonus, IncomeFormLabour, IncomeFormAssessedBusiness,
+                              IncomeFormBooksBusiness};
+    const QStringList titles = QString::fromUtf8("工资与年终奖|劳务报酬|核定征收个体户|查账征收个体户").split(QLatin1Char('|'));
+    for (int i = 0; i < 4; ++i) {
+        QStringList lines;
+        columns[i](call.values, lines, call.error);
+        if (!call.error.isEmpty())
+            break;
+        call.lines << QStringLiteral("<h3>") + titles.at(i) + QStringLiteral("</h3>") << lines;
+    }
+    call.Finish();
+}
+
 struct CalculatorBranch {
     const char *id;
     Branch run;
@@ -273,6 +293,9 @@ const CalculatorBranch kBranches[] = {
     {"annual-planning", AnnualPlanning},
     {"people-planning", PeoplePlanning},
     {"batch-planning", BatchPlanning},
+    {"income-forms", IncomeForms},
+    {"salary-raise", Finished<CalculateSalaryRaise>},
+    {"bonus-planning", Finished<CalculateBonusPlanning>},
     {"retirement-age", Finished<CalculateRetirementAge>},
     {"pension", Finished<CalculatePension>},
     {"property-sale", Finished<CalculatePropertySale>},

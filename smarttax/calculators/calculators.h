@@ -60,6 +60,14 @@ double ExplainGeneralTaxpayerVat(const CalculatorValues &values, QStringList &ru
 // number of the best column, left unchanged when none is quoted.
 void CalculateProcurement(const CalculatorValues &values, QList<QStringList> &table, int &best);
 
+// The comparison calculators: income forms (four columns), salary raise and bonus planning.
+void IncomeFormSalaryBonus(const CalculatorValues &values, QStringList &lines, QString &error);
+void IncomeFormLabour(const CalculatorValues &values, QStringList &lines, QString &error);
+void IncomeFormAssessedBusiness(const CalculatorValues &values, QStringList &lines, QString &error);
+void IncomeFormBooksBusiness(const CalculatorValues &values, QStringList &lines, QString &error);
+void CalculateSalaryRaise(const CalculatorValues &values, QStringList &lines, QString &error);
+void CalculateBonusPlanning(const CalculatorValues &values, QStringList &lines, QString &error);
+
 // VAT of an amount with VAT at 1 % and the halved surcharge by region; a
 // region outside 0 to 2 leaves the surcharge as it was.
 void SplitPersonalBusinessVat(int region, double amount, double &vat, double &surcharge);

@@ -123,9 +123,9 @@ void CalculatorCatalogueTest::ChoicesAndDefaults()
 void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
     const QStringList pending = QString::fromLatin1(
-        "salary-raise "
-        "individual-company intermediary boss-income capital-reduction bonus-planning "
-        "multi-source-income income-forms").split(QLatin1Char(' '));
+        ""
+        "individual-company intermediary boss-income capital-reduction "
+        "multi-source-income").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
         if (pending.contains(scenario.id))
             continue;
