@@ -152,6 +152,21 @@ void EquityOrClosureReportTest::EquityReport()
     QCOMPARE(r.rows.at(1).key, QStringLiteral("owner1"));
     QCOMPARE(r.notes.last(), QString::fromUtf8("此处分析一层直接持股关系；各股东编号与股权图中的席位一致。"));
     QVERIFY(r.reportHtml.contains(QString::fromUtf8("第【2】号股东：60.00%")));
+
+    r = RunEquity({Entry(40, -1), Entry(30, 0), Entry(30, -1)});
+    QVERIFY(r.ok);
+    QCOMPARE(r.rows.at(0).key, QStringLiteral("owner2"));
+    QCOMPARE(r.rows.at(1).key, QStringLiteral("owner1"));
+    QCOMPARE(r.rows.at(2).key, QStringLiteral("owner3"));
+
+    // A choice figure that matches no option shows an empty value.
+    SmartTaxRequest request;
+    request.scenarioId = QStringLiteral("equity-structure");
+    request.shareholders = {Entry(50), Entry(50)};
+    SmartTaxResult out;
+    BuildEquityOrClosureReport(&out, request, Prepared({{QStringLiteral("targetType"), 0.5}}), OwnScenarioCatalogue());
+    QVERIFY(out.ok);
+    QVERIFY(out.reportHtml.contains(QString::fromUtf8("<tr><td>被投资主体</td><td></td></tr>")));
 }
 
 void EquityOrClosureReportTest::PartnershipParameterRows()
