@@ -40,11 +40,13 @@ void Tiles(QStringList &doc, const QList<QPair<QString, QString>> &tiles)
     doc << U("</div>");
 }
 
-void RiskCard(QStringList &doc, const QList<QPair<QString, QString>> &items)
+void RiskCard(QStringList &doc, const QList<QPair<QString, QString>> &items,
+              const QString &title = QStringLiteral("关键风险提示"))
 {
     doc << U("<div class=\"bg-white rounded-xl p-6 card-shadow hover-lift border-t-4 border-danger\">")
         << U("<h2 class=\"text-xl font-bold text-dark mb-4 flex items-center\"><i class=\"fa fa-exclamation-triangle "
-             "text-danger mr-2\"></i>关键风险提示</h2>");
+             "text-danger mr-2\"></i>%1</h2>")
+               .arg(title);
     QStringList bullets;
     for (const auto &i : items)
         bullets << Bold(i.first + U("：")) + i.second;
@@ -548,7 +550,7 @@ bool AppendIntangiblesSection(const Context &c, ReportLines &lines, int taxpayer
         risks << qMakePair(U("土地使用权特殊风险"), U("需确认土地出让金已缴清且无抵押，否则无法办理过户。"));
     risks << qMakePair(U("证据链完整性要求"),
                        U("核销需决议、失效证明和鉴定报告；转让需评估报告、协议和过户证明；缺少任何一项，损失均不得税前扣除。"));
-    RiskCard(doc, risks);
+    RiskCard(doc, risks, U("关键风险提示（必看）"));
     SectionEnd(doc);
     return true;
 }
