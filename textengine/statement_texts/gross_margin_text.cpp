@@ -16,9 +16,7 @@ const double kWideGap = static_cast<double>(0.35f);
 QStringList AboveNorm()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，高于行业平均的 "
-        "{grossMarginNorm}"
-        "，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高的销售收入净额",
+        "本期毛利率 {grossMargin}，高于行业平均的 {grossMarginNorm}，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高的销售收入净额",
         "本期 {grossMargin} 的毛利率高于行业均值 {grossMarginNorm}，反映企业产品溢价或成本控制具显著优势",
         "本期毛利率 {grossMargin} 超行业平均 {grossMarginNorm}，体现企业服务溢价能力或成本管控优于同行",
         "{grossMargin} 的毛利率高于行业 {grossMarginNorm} 均值，表明企业具备产品溢价或低成本运营优势",
@@ -31,14 +29,10 @@ QStringList AboveNorm()
 QStringList BelowNorm()
 {
     return Phrases({
-        "本期毛利率 {grossMargin} 低于行业 "
-        "{grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
-        "毛利率 {grossMargin}（行业 "
-        "{grossMarginNorm}），显示定价弱势、成本失控或行业价格战，致使企业毛利水平低于市场平均",
-        "毛利率 {grossMargin}，低于行业 "
-        "{grossMarginNorm}，或因定价能力弱、成本控制失效或行业竞争激烈，导致盈利效率不足",
-        "毛利率 {grossMargin}（正毛利）低于行业 "
-        "{grossMarginNorm}，说明定价、成本或竞争因素致使企业毛利空间小于行业平均水平",
+        "本期毛利率 {grossMargin} 低于行业 {grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
+        "毛利率 {grossMargin}（行业 {grossMarginNorm}），显示定价弱势、成本失控或行业价格战，致使企业毛利水平低于市场平均",
+        "毛利率 {grossMargin}，低于行业 {grossMarginNorm}，或因定价能力弱、成本控制失效或行业竞争激烈，导致盈利效率不足",
+        "毛利率 {grossMargin}（正毛利）低于行业 {grossMarginNorm}，说明定价、成本或竞争因素致使企业毛利空间小于行业平均水平",
         "毛利率 {grossMargin} 低于行业 {grossMarginNorm}，可能因定价乏力、成本失控或行业竞争，导致毛利水平不足",
         "{grossMargin} 毛利率低于行业 {grossMarginNorm}，反映定价、成本或竞争问题，致使企业盈利空间受限",
         "毛利率 {grossMargin} 低于行业均值 {grossMarginNorm}，说明企业在定价权或成本管理上存在落后于行业的竞争劣势",
@@ -48,8 +42,7 @@ QStringList BelowNorm()
 QStringList ExtremelyLow()
 {
     return Phrases({
-        "本期毛利率 "
-        "{grossMargin}，毛利率过于低下，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
+        "本期毛利率 {grossMargin}，毛利率过于低下，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
         "本期 {grossMargin} 的毛利率显著偏低，需核查企业是否面临原材料涨价、生产低效或行业降价竞争等情况",
         "毛利率 {grossMargin} 处于极低水平，需排查企业是否存在原料成本激增、生产效率不足或行业价格战压力",
         "{grossMargin} 的毛利率已属严重偏低，需检视企业是否遭遇原材料飙升、生产效能低下或行业被迫降价",
@@ -62,9 +55,7 @@ QStringList ExtremelyLow()
 QStringList NearNorm()
 {
     return Phrases({
-        "本期毛利率 "
-        "{grossMargin}，与行业均值（{grossMarginNorm}"
-        "）接近说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
+        "本期毛利率 {grossMargin}，与行业均值（{grossMarginNorm}）接近说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
         "本期 {grossMargin} 的毛利率与行业均值 {grossMarginNorm} 接近，表明企业定价策略和成本管控与行业趋同",
         "毛利率 {grossMargin} 与行业 {grossMarginNorm} 均值相近，体现企业服务定价及成本控制处于行业平均水平",
         "{grossMargin} 的毛利率与行业 {grossMarginNorm} 接近，反映企业定价和成本端与行业普遍情况一致",
@@ -90,9 +81,7 @@ QStringList ZeroMargin()
 QStringList NegativeMargin()
 {
     return Phrases({
-        "本期毛利率 "
-        "{grossMargin}"
-        "，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严重偏离市场",
+        "本期毛利率 {grossMargin}，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严重偏离市场",
         "本期毛利率 {grossMargin} 表明收入不足以覆盖营业成本，成本超支反映出成本失控或定价策略失误",
         "毛利率 {grossMargin} 意味着营业收入小于营业成本，亏损状态暴露成本管控不善或定价严重背离市场",
         "{grossMargin} 的毛利率显示收入无法覆盖成本支出，成本倒挂反映企业成本失控或定价策略存在重大缺陷",
@@ -105,50 +94,34 @@ QStringList NegativeMargin()
 QStringList GapNonOperating()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，而净利率只有 "
-        "{netMargin}，主因企业非经营性损失（如资产减值、罚款等）显著侵蚀利润，暴露偶发风险应对不足或资产运营管理缺陷",
-        "本期毛利率 {grossMargin} 但净利率仅 "
-        "{netMargin}，主因非经营性损失（如资产减值、罚款）显著侵蚀利润，暴露偶发风险管控薄弱",
-        "毛利率 {grossMargin} 与净利率 {netMargin} "
-        "的差距，源于非经营性损失（如资产减值、罚款）大幅吞噬利润，反映偶发风险应对能力不足",
-        "{grossMargin} 的毛利率对应 {netMargin} "
-        "净利率，主因非经营性损失（如资产减值、罚款）严重拉低利润，暴露资产运营管理漏洞",
-        "本期毛利率 {grossMargin} 但净利率仅 "
-        "{netMargin}，因非经营性损失（如资产减值、罚款）激增侵蚀利润，折射偶发风险防控机制缺失",
-        "毛利率 {grossMargin} 与净利率 {netMargin} "
-        "的差值，主由非经营性损失（如资产减值、罚款）大幅削减利润，反映资产运营管理存在缺陷",
-        "{grossMargin} 的毛利率下净利率仅 "
-        "{netMargin}，因非经营性损失（如资产减值、罚款）严重损耗利润，暴露偶发风险应对体系不完善",
+        "本期毛利率 {grossMargin}，而净利率只有 {netMargin}，主因企业非经营性损失（如资产减值、罚款等）显著侵蚀利润，暴露偶发风险应对不足或资产运营管理缺陷",
+        "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，主因非经营性损失（如资产减值、罚款）显著侵蚀利润，暴露偶发风险管控薄弱",
+        "毛利率 {grossMargin} 与净利率 {netMargin} 的差距，源于非经营性损失（如资产减值、罚款）大幅吞噬利润，反映偶发风险应对能力不足",
+        "{grossMargin} 的毛利率对应 {netMargin} 净利率，主因非经营性损失（如资产减值、罚款）严重拉低利润，暴露资产运营管理漏洞",
+        "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，因非经营性损失（如资产减值、罚款）激增侵蚀利润，折射偶发风险防控机制缺失",
+        "毛利率 {grossMargin} 与净利率 {netMargin} 的差值，主由非经营性损失（如资产减值、罚款）大幅削减利润，反映资产运营管理存在缺陷",
+        "{grossMargin} 的毛利率下净利率仅 {netMargin}，因非经营性损失（如资产减值、罚款）严重损耗利润，暴露偶发风险应对体系不完善",
     });
 }
 
 QStringList GapTax()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，而净利率只有 "
-        "{netMargin}，主因税费过高导致，说明企业可能面临税务规划不足、适用税率较高或税收优惠政策享受不充分等问题",
-        "本期毛利率 {grossMargin} 但净利率仅 "
-        "{netMargin}，主因税费过高所致，反映企业或存在税务规划欠缺、适用税率偏高或税收优惠未充分享受",
-        "毛利率 {grossMargin} 与净利率 {netMargin} "
-        "的差距，源于税费负担过重，显示企业可能面临税务规划薄弱、税率适用不当或税收优惠享受不足",
-        "{grossMargin} 的毛利率对应 {netMargin} "
-        "净利率，主因税费成本高企，暴露企业税务规划不足、税率适用偏高或税收优惠未有效利用",
-        "本期毛利率 {grossMargin} 但净利率仅 "
-        "{netMargin}，因税费支出过高，折射企业或存在税务规划缺失、税率适用有误或税收优惠政策未充分落地",
-        "毛利率 {grossMargin} 与净利率 {netMargin} "
-        "的差值，主由税费负担显著，表明企业可能面临税务规划不足、税率档次偏高或税收优惠享受不全面",
-        "{grossMargin} 的毛利率下净利率仅 "
-        "{netMargin}，因税费成本过高，反映企业税务规划不到位、税率适用偏高或税收优惠政策利用不充分",
+        "本期毛利率 {grossMargin}，而净利率只有 {netMargin}，主因税费过高导致，说明企业可能面临税务规划不足、适用税率较高或税收优惠政策享受不充分等问题",
+        "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，主因税费过高所致，反映企业或存在税务规划欠缺、适用税率偏高或税收优惠未充分享受",
+        "毛利率 {grossMargin} 与净利率 {netMargin} 的差距，源于税费负担过重，显示企业可能面临税务规划薄弱、税率适用不当或税收优惠享受不足",
+        "{grossMargin} 的毛利率对应 {netMargin} 净利率，主因税费成本高企，暴露企业税务规划不足、税率适用偏高或税收优惠未有效利用",
+        "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，因税费支出过高，折射企业或存在税务规划缺失、税率适用有误或税收优惠政策未充分落地",
+        "毛利率 {grossMargin} 与净利率 {netMargin} 的差值，主由税费负担显著，表明企业可能面临税务规划不足、税率档次偏高或税收优惠享受不全面",
+        "{grossMargin} 的毛利率下净利率仅 {netMargin}，因税费成本过高，反映企业税务规划不到位、税率适用偏高或税收优惠政策利用不充分",
     });
 }
 
 QStringList GapPeriodExpenses()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，而净利率只有 {netMargin}，说明企业存在期间费用失控，暴露 “高毛利、低净利” "
-        "的成本结构失衡问题",
-        "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，反映企业期间费用可能超支，暴露 “高毛利、低净利” "
-        "的成本结构隐患",
+        "本期毛利率 {grossMargin}，而净利率只有 {netMargin}，说明企业存在期间费用失控，暴露 “高毛利、低净利” 的成本结构失衡问题",
+        "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，反映企业期间费用可能超支，暴露 “高毛利、低净利” 的成本结构隐患",
         "毛利率 {grossMargin} 与净利率 {netMargin} 的显著差值，表明企业或存在期间费用失控，凸显成本结构失衡问题",
         "{grossMargin} 的毛利率与 {netMargin} 的净利率形成落差，暗示企业期间费用占比过高，暴露成本控制体系缺陷",
         "本期毛利率 {grossMargin} 但净利率仅 {netMargin}，折射出企业期间费用可能高企，反映成本结构失衡的经营风险",
@@ -160,10 +133,7 @@ QStringList GapPeriodExpenses()
 QStringList GapGeneric()
 {
     return Phrases({
-        "本期毛利率{grossMargin}，而净利率只有 "
-        "{netMargin}"
-        "，说明企业在扣除销售费用、管理费用、财务费用及税费等期间费用后，利润被大幅侵蚀，或存在非经营性损益等支出挤压了"
-        "最终盈利空间",
+        "本期毛利率{grossMargin}，而净利率只有 {netMargin}，说明企业在扣除销售费用、管理费用、财务费用及税费等期间费用后，利润被大幅侵蚀，或存在非经营性损益等支出挤压了最终盈利空间",
         "毛利率 {grossMargin} 但净利率 {netMargin}，表明期间费用（销管财费 / 税费）或非经营性支出大幅侵蚀利润",
         "{grossMargin} 毛利率仅转化为 {netMargin} 净利率，反映期间费用高企或非经营性损失挤压最终盈利",
         "毛利率与净利率差 {marginGap}，显示销售 / 管理 / 财务费用及税费等过度消耗毛利空间",
@@ -189,54 +159,33 @@ QStringList ZeroRevenue()
 QStringList HighRise()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 上升了 "
-        "{grossMarginRise}"
-        "，处于较高水平，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高的销"
-        "售收入净额",
-        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 提升 {grossMarginRisePoints} "
-        "个百分点，维持较高水平，反映企业产品溢价或成本控制优势强化",
-        "毛利率从上期 {comparisonGrossMargin} 升至本期 "
-        "{grossMargin}，保持高位运行，体现企业服务溢价能力或成本管控效果进一步增强",
-        "{grossMargin} 的毛利率较上期 {comparisonGrossMargin} 提高 {grossMarginRisePoints} "
-        "个百分点，处于行业高位，表明企业产品溢价或低成本运营优势扩大",
-        "毛利率同比上期提升 {grossMarginRise} 至 "
-        "{grossMargin}，维持较高水平，显示企业在溢价能力或成本控制上的竞争优势持续巩固",
-        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 上升 {grossMarginRisePoints} "
-        "个百分点，居行业高位，印证企业产品溢价或成本管控能力进一步凸显",
-        "毛利率从 {comparisonGrossMargin} 提升至 "
-        "{grossMargin}（+{grossMarginRise}），保持较高水平，说明企业在溢价或成本端的竞争优势较上期有所增强",
+        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 上升了 {grossMarginRise}，处于较高水平，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高的销售收入净额",
+        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 提升 {grossMarginRisePoints} 个百分点，维持较高水平，反映企业产品溢价或成本控制优势强化",
+        "毛利率从上期 {comparisonGrossMargin} 升至本期 {grossMargin}，保持高位运行，体现企业服务溢价能力或成本管控效果进一步增强",
+        "{grossMargin} 的毛利率较上期 {comparisonGrossMargin} 提高 {grossMarginRisePoints} 个百分点，处于行业高位，表明企业产品溢价或低成本运营优势扩大",
+        "毛利率同比上期提升 {grossMarginRise} 至 {grossMargin}，维持较高水平，显示企业在溢价能力或成本控制上的竞争优势持续巩固",
+        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 上升 {grossMarginRisePoints} 个百分点，居行业高位，印证企业产品溢价或成本管控能力进一步凸显",
+        "毛利率从 {comparisonGrossMargin} 提升至 {grossMargin}（+{grossMarginRise}），保持较高水平，说明企业在溢价或成本端的竞争优势较上期有所增强",
     });
 }
 
 QStringList HighDrop()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 下降了 "
-        "{grossMarginDrop}"
-        "，但仍处于较高水平，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高"
-        "的销售收入净额",
-        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 回落 {grossMarginDropPoints} "
-        "个百分点，虽下滑但仍处高位，反映企业溢价能力或成本控制仍具优势",
-        "毛利率从上期 {comparisonGrossMargin} 降至本期 "
-        "{grossMargin}（-{grossMarginDrop}），虽同比走低但维持较高水平，体现企业服务溢价或成本管控的核心优势未改",
-        "{grossMargin} 的毛利率较上期 {comparisonGrossMargin} 下降 {grossMarginDropPoints} "
-        "个百分点，虽同比承压但仍处行业高位，表明企业在溢价或成本端的竞争根基扎实",
-        "毛利率同比上期下降 {grossMarginDrop} 至 "
-        "{grossMargin}，虽呈下滑趋势但维持高位，显示企业溢价能力或成本控制优势仍显著",
-        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 减少 {grossMarginDropPoints} "
-        "个百分点，虽短期承压但居行业高位，印证企业溢价或成本管控的竞争优势未动摇",
-        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}（同比 - "
-        "{grossMarginDrop}），虽有回落但保持较高水平，说明企业在溢价或成本端的核心竞争力依然存在",
+        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 下降了 {grossMarginDrop}，但仍处于较高水平，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高的销售收入净额",
+        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 回落 {grossMarginDropPoints} 个百分点，虽下滑但仍处高位，反映企业溢价能力或成本控制仍具优势",
+        "毛利率从上期 {comparisonGrossMargin} 降至本期 {grossMargin}（-{grossMarginDrop}），虽同比走低但维持较高水平，体现企业服务溢价或成本管控的核心优势未改",
+        "{grossMargin} 的毛利率较上期 {comparisonGrossMargin} 下降 {grossMarginDropPoints} 个百分点，虽同比承压但仍处行业高位，表明企业在溢价或成本端的竞争根基扎实",
+        "毛利率同比上期下降 {grossMarginDrop} 至 {grossMargin}，虽呈下滑趋势但维持高位，显示企业溢价能力或成本控制优势仍显著",
+        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 减少 {grossMarginDropPoints} 个百分点，虽短期承压但居行业高位，印证企业溢价或成本管控的竞争优势未动摇",
+        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}（同比 - {grossMarginDrop}），虽有回落但保持较高水平，说明企业在溢价或成本端的核心竞争力依然存在",
     });
 }
 
 QStringList HighLevel()
 {
     return Phrases({
-        "本期毛利率 "
-        "{grossMargin}"
-        "，与上期持平，处于较高水平，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本"
-        "获取较高的销售收入净额",
+        "本期毛利率 {grossMargin}，与上期持平，处于较高水平，说明企业产品或服务的溢价能力强、成本控制有效，或所处行业竞争格局良好，能以较低成本获取较高的销售收入净额",
         "本期毛利率 {grossMargin} 与上期持平，持续保持较高水平，反映企业产品溢价或成本控制优势稳固",
         "毛利率连续两期维持 {grossMargin}，居较高水平，体现企业服务溢价或成本管控效果稳定",
         "{grossMargin} 的毛利率与上期持平，持续处于高位，表明企业在溢价能力或成本端的竞争优势持续巩固",
@@ -249,56 +198,38 @@ QStringList HighLevel()
 QStringList BelowRise()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 上涨了 {grossMarginRise}，但仍低于行业平均的 "
-        "{grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
-        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}），仍低于行业 "
-        "{grossMarginNorm}，反映定价弱、成本高或竞争激烈，致盈利空间小于行业均值",
-        "毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，但低于行业 {grossMarginNorm}，显示定价 / "
-        "成本控制不足或行业竞争，挤压盈利空间",
-        "{grossMargin} 毛利率较上期涨 {grossMarginRise}，仍低于行业 "
-        "{grossMarginNorm}，或因定价乏力、成本失控或竞争激烈，致盈利空间有限",
-        "毛利率提升 {grossMarginRise} 至 {grossMargin}，但低于行业 "
-        "{grossMarginNorm}，反映定价、成本或竞争因素制约，盈利空间小于行业平均",
-        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}），凸显定价 / "
-        "成本劣势或竞争压力，致盈利空间不足",
-        "毛利率虽从 {comparisonGrossMargin} 升至 {grossMargin}，但低于行业 "
-        "{grossMarginNorm}，表明定价、成本或竞争问题限制盈利空间",
+        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 上涨了 {grossMarginRise}，但仍低于行业平均的 {grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
+        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}），仍低于行业 {grossMarginNorm}，反映定价弱、成本高或竞争激烈，致盈利空间小于行业均值",
+        "毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，但低于行业 {grossMarginNorm}，显示定价 / 成本控制不足或行业竞争，挤压盈利空间",
+        "{grossMargin} 毛利率较上期涨 {grossMarginRise}，仍低于行业 {grossMarginNorm}，或因定价乏力、成本失控或竞争激烈，致盈利空间有限",
+        "毛利率提升 {grossMarginRise} 至 {grossMargin}，但低于行业 {grossMarginNorm}，反映定价、成本或竞争因素制约，盈利空间小于行业平均",
+        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}），凸显定价 / 成本劣势或竞争压力，致盈利空间不足",
+        "毛利率虽从 {comparisonGrossMargin} 升至 {grossMargin}，但低于行业 {grossMarginNorm}，表明定价、成本或竞争问题限制盈利空间",
     });
 }
 
 QStringList BelowDrop()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 下降了 {grossMarginDrop}，低于行业平均的 "
-        "{grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
-        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}），低于行业 "
-        "{grossMarginNorm}，反映定价弱、成本高或竞争激烈，致盈利空间小于行业均值",
-        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，低于行业 {grossMarginNorm}，显示定价 / "
-        "成本控制不足或行业竞争，挤压盈利空间",
-        "{grossMargin} 毛利率较上期降 {grossMarginDrop}，仍低于行业 "
-        "{grossMarginNorm}，或因定价乏力、成本失控或竞争激烈，致盈利空间有限",
-        "毛利率下降 {grossMarginDrop} 至 {grossMargin}，低于行业 "
-        "{grossMarginNorm}，反映定价、成本或竞争因素制约，盈利空间小于行业平均",
-        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}），凸显定价 / "
-        "成本劣势或竞争压力，致盈利空间不足",
-        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，且低于行业 "
-        "{grossMarginNorm}，表明定价、成本或竞争问题限制盈利空间",
+        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 下降了 {grossMarginDrop}，低于行业平均的 {grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
+        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}），低于行业 {grossMarginNorm}，反映定价弱、成本高或竞争激烈，致盈利空间小于行业均值",
+        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，低于行业 {grossMarginNorm}，显示定价 / 成本控制不足或行业竞争，挤压盈利空间",
+        "{grossMargin} 毛利率较上期降 {grossMarginDrop}，仍低于行业 {grossMarginNorm}，或因定价乏力、成本失控或竞争激烈，致盈利空间有限",
+        "毛利率下降 {grossMarginDrop} 至 {grossMargin}，低于行业 {grossMarginNorm}，反映定价、成本或竞争因素制约，盈利空间小于行业平均",
+        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}），凸显定价 / 成本劣势或竞争压力，致盈利空间不足",
+        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，且低于行业 {grossMarginNorm}，表明定价、成本或竞争问题限制盈利空间",
     });
 }
 
 QStringList BelowLevel()
 {
     return Phrases({
-        "本期毛利率 {grossMargin} 与上期持平，低于行业平均的 "
-        "{grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
-        "本期毛利率 {grossMargin} 与上期持平，仍低于行业 "
-        "{grossMarginNorm}，反映定价弱、成本高或竞争激烈，致盈利空间小于行业均值",
+        "本期毛利率 {grossMargin} 与上期持平，低于行业平均的 {grossMarginNorm}，反映产品定价能力弱、成本控制不足或行业竞争激烈，导致企业盈利空间小于行业平均水平",
+        "本期毛利率 {grossMargin} 与上期持平，仍低于行业 {grossMarginNorm}，反映定价弱、成本高或竞争激烈，致盈利空间小于行业均值",
         "毛利率维持 {grossMargin} 不变，低于行业 {grossMarginNorm}，显示定价 / 成本控制不足或行业竞争，挤压盈利空间",
-        "{grossMargin} 毛利率与上期持平，仍低于行业 "
-        "{grossMarginNorm}，或因定价乏力、成本失控或竞争激烈，致盈利空间有限",
+        "{grossMargin} 毛利率与上期持平，仍低于行业 {grossMarginNorm}，或因定价乏力、成本失控或竞争激烈，致盈利空间有限",
         "毛利率持平于 {grossMargin}，低于行业 {grossMarginNorm}，反映定价、成本或竞争因素制约，盈利空间小于行业平均",
-        "本期毛利率 {grossMargin}（上期 {grossMargin}，行业 {grossMarginNorm}），凸显定价 / "
-        "成本劣势或竞争压力，致盈利空间不足",
+        "本期毛利率 {grossMargin}（上期 {grossMargin}，行业 {grossMarginNorm}），凸显定价 / 成本劣势或竞争压力，致盈利空间不足",
         "毛利率连续两期 {grossMargin}，低于行业 {grossMarginNorm}，表明定价、成本或竞争问题限制盈利空间",
     });
 }
@@ -306,9 +237,7 @@ QStringList BelowLevel()
 QStringList LowRise()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 上涨了 "
-        "{grossMarginRise}"
-        "，但仍处于过于低下的水平，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
+        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 上涨了 {grossMarginRise}，但仍处于过于低下的水平，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
         "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）仍极低，需排查原料涨价、生产低效或行业降价竞争等问题",
         "毛利率从 {comparisonGrossMargin} 升至 {grossMargin} 仍处低位，应排查原料成本暴涨、生产效率不足或行业价格战",
         "{grossMargin} 毛利率较上期涨 {grossMarginRise}，但仍过低，需核查原料价涨、生产低效或竞争压价等情况",
@@ -321,12 +250,9 @@ QStringList LowRise()
 QStringList LowDrop()
 {
     return Phrases({
-        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 下降了 "
-        "{grossMarginDrop}，来到极低水平，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
-        "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）下降 {grossMarginDrop} "
-        "至极低水平，需排查原料暴涨、生产低效或竞争降价",
-        "毛利率从 {comparisonGrossMargin} 下跌至 "
-        "{grossMargin}，处于极低值，应核查原料成本高企、生产效率不足或行业价格战",
+        "本期毛利率 {grossMargin}，较上期的 {comparisonGrossMargin} 下降了 {grossMarginDrop}，来到极低水平，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
+        "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）下降 {grossMarginDrop} 至极低水平，需排查原料暴涨、生产低效或竞争降价",
+        "毛利率从 {comparisonGrossMargin} 下跌至 {grossMargin}，处于极低值，应核查原料成本高企、生产效率不足或行业价格战",
         "{grossMargin} 毛利率较上期降 {grossMarginDrop}，已处极低区间，需排查原料价涨、生产低效或竞争压价问题",
         "毛利率下滑 {grossMarginDrop} 至 {grossMargin}，极低水平下需核查原料成本、生产效率或行业降价压力",
         "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}），处于极低状态，需排查原料暴涨、生产低效或竞争致降价",
@@ -337,8 +263,7 @@ QStringList LowDrop()
 QStringList LowLevel()
 {
     return Phrases({
-        "本期毛利率 {grossMargin} "
-        "与上期持平，处于极低水平，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
+        "本期毛利率 {grossMargin} 与上期持平，处于极低水平，需排查企业是否存在原材料价格暴涨、生产效率低下，因行业竞争被迫降价等问题",
         "毛利率 {grossMargin} 与上期持平且极低，需排查原料暴涨、生产低效或竞争降价",
         "毛利率连续两期 {grossMargin} 处于极低值，应核查原料成本高企、生产效率不足或行业价格战",
         "{grossMargin} 毛利率持续持平，已处极低区间，需排查原料价涨、生产低效或竞争压价问题",
@@ -351,61 +276,39 @@ QStringList LowLevel()
 QStringList NearRise()
 {
     return Phrases({
-        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 上涨了 "
-        "{grossMarginRise}，与行业均值（{grossMarginNorm}"
-        "）接近，说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
-        "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）接近行业 "
-        "{grossMarginNorm}，表明定价策略、成本控制与行业趋同，或竞争格局均衡且企业地位居中",
-        "毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，与行业均值 {grossMarginNorm} 趋同，反映定价 / "
-        "成本控制达行业水平，或行业竞争格局均衡",
-        "{grossMargin} 毛利率较上期涨 {grossMarginRise}，贴近行业 "
-        "{grossMarginNorm}，说明定价策略、成本管控与行业一致，或企业处竞争均衡格局中",
-        "毛利率提升 {grossMarginRise} 至 {grossMargin}，与行业 {grossMarginNorm} 接近，显示定价 / "
-        "成本控制趋同行业，或行业竞争格局均衡且企业地位中等",
-        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 "
-        "{grossMarginNorm}）与行业趋同，表明定价策略、成本控制达行业水平，或竞争格局均衡",
-        "毛利率从 {comparisonGrossMargin} 升至 {grossMargin} 并贴近行业 {grossMarginNorm}，反映定价 / "
-        "成本管控与行业一致，或企业处竞争均衡的市场地位",
+        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 上涨了 {grossMarginRise}，与行业均值（{grossMarginNorm}）接近，说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
+        "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）接近行业 {grossMarginNorm}，表明定价策略、成本控制与行业趋同，或竞争格局均衡且企业地位居中",
+        "毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，与行业均值 {grossMarginNorm} 趋同，反映定价 / 成本控制达行业水平，或行业竞争格局均衡",
+        "{grossMargin} 毛利率较上期涨 {grossMarginRise}，贴近行业 {grossMarginNorm}，说明定价策略、成本管控与行业一致，或企业处竞争均衡格局中",
+        "毛利率提升 {grossMarginRise} 至 {grossMargin}，与行业 {grossMarginNorm} 接近，显示定价 / 成本控制趋同行业，或行业竞争格局均衡且企业地位中等",
+        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}）与行业趋同，表明定价策略、成本控制达行业水平，或竞争格局均衡",
+        "毛利率从 {comparisonGrossMargin} 升至 {grossMargin} 并贴近行业 {grossMarginNorm}，反映定价 / 成本管控与行业一致，或企业处竞争均衡的市场地位",
     });
 }
 
 QStringList NearDrop()
 {
     return Phrases({
-        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 下降了 "
-        "{grossMarginDrop}，与行业均值（{grossMarginNorm}"
-        "）接近，说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
-        "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）接近行业 {grossMarginNorm}，表明定价 / "
-        "成本控制趋同行业，或竞争格局均衡致企业地位居中",
-        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，与行业均值 {grossMarginNorm} "
-        "趋同，反映定价策略、成本管控与行业普遍水平一致",
-        "{grossMargin} 毛利率较上期降 {grossMarginDrop}，贴近行业 {grossMarginNorm}，说明定价 / "
-        "成本控制达行业水平，或行业竞争格局均衡",
-        "毛利率下降 {grossMarginDrop} 至 {grossMargin}，与行业 {grossMarginNorm} "
-        "接近，显示定价策略、成本控制趋同行业，或企业处竞争均衡地位",
-        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}）与行业趋同，表明定价 / "
-        "成本管控与行业一致，或竞争格局均衡",
-        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin} 并贴近行业 {grossMarginNorm}，反映定价 / "
-        "成本控制与行业趋同，或竞争格局致企业地位中等",
+        "本期毛利率 {grossMargin} 较上期 {comparisonGrossMargin} 下降了 {grossMarginDrop}，与行业均值（{grossMarginNorm}）接近，说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
+        "毛利率 {grossMargin}（上期 {comparisonGrossMargin}）接近行业 {grossMarginNorm}，表明定价 / 成本控制趋同行业，或竞争格局均衡致企业地位居中",
+        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，与行业均值 {grossMarginNorm} 趋同，反映定价策略、成本管控与行业普遍水平一致",
+        "{grossMargin} 毛利率较上期降 {grossMarginDrop}，贴近行业 {grossMarginNorm}，说明定价 / 成本控制达行业水平，或行业竞争格局均衡",
+        "毛利率下降 {grossMarginDrop} 至 {grossMargin}，与行业 {grossMarginNorm} 接近，显示定价策略、成本控制趋同行业，或企业处竞争均衡地位",
+        "本期毛利率 {grossMargin}（上期 {comparisonGrossMargin}，行业 {grossMarginNorm}）与行业趋同，表明定价 / 成本管控与行业一致，或竞争格局均衡",
+        "毛利率从 {comparisonGrossMargin} 降至 {grossMargin} 并贴近行业 {grossMarginNorm}，反映定价 / 成本控制与行业趋同，或竞争格局致企业地位中等",
     });
 }
 
 QStringList NearLevel()
 {
     return Phrases({
-        "本期毛利率 {grossMargin} "
-        "与上期保持一致，接近行业均值（{grossMarginNorm}"
-        "），说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
-        "毛利率 {grossMargin} 与上期持平且接近行业 {grossMarginNorm}，表明定价 / "
-        "成本控制趋同行业，或竞争格局均衡致企业地位居中",
+        "本期毛利率 {grossMargin} 与上期保持一致，接近行业均值（{grossMarginNorm}），说明其产品或服务的定价策略、成本控制水平与行业普遍情况趋同，或所处行业竞争格局均衡且企业市场地位居中",
+        "毛利率 {grossMargin} 与上期持平且接近行业 {grossMarginNorm}，表明定价 / 成本控制趋同行业，或竞争格局均衡致企业地位居中",
         "毛利率连续两期 {grossMargin}，与行业均值 {grossMarginNorm} 趋同，反映定价策略、成本管控与行业普遍水平一致",
         "{grossMargin} 毛利率持续持平，贴近行业 {grossMarginNorm}，说明定价 / 成本控制达行业水平，或行业竞争格局均衡",
-        "毛利率维持 {grossMargin} 不变，与行业 {grossMarginNorm} "
-        "接近，显示定价策略、成本控制趋同行业，或企业处竞争均衡地位",
-        "本期毛利率 {grossMargin}（上期 {grossMargin}，行业 {grossMarginNorm}）与行业趋同，表明定价 / "
-        "成本管控与行业一致，或竞争格局均衡",
-        "毛利率连续两期持平于 {grossMargin} 并贴近行业 {grossMarginNorm}，反映定价 / "
-        "成本控制与行业趋同，或竞争格局致企业地位中等",
+        "毛利率维持 {grossMargin} 不变，与行业 {grossMarginNorm} 接近，显示定价策略、成本控制趋同行业，或企业处竞争均衡地位",
+        "本期毛利率 {grossMargin}（上期 {grossMargin}，行业 {grossMarginNorm}）与行业趋同，表明定价 / 成本管控与行业一致，或竞争格局均衡",
+        "毛利率连续两期持平于 {grossMargin} 并贴近行业 {grossMarginNorm}，反映定价 / 成本控制与行业趋同，或竞争格局致企业地位中等",
     });
 }
 
@@ -413,8 +316,7 @@ QStringList ZeroFromNegative()
 {
     return Phrases({
         "毛利率负→0 仅覆盖营业成本，叠加期间费用后企业仍亏损，或因定价 / 成本改善及竞争缓和缓解毛利压力",
-        "毛利率从负回升至 0，仅表明收入覆盖营业成本，叠加期间费用，企业仍处亏损状态，或因定价 / "
-        "成本改善及竞争缓和缓解了毛利端压力",
+        "毛利率从负回升至 0，仅表明收入覆盖营业成本，叠加期间费用，企业仍处亏损状态，或因定价 / 成本改善及竞争缓和缓解了毛利端压力",
         "毛利率回升至 0 仍亏（因期间费用未覆盖），反映定价 / 控本优化或竞争缓和改善了毛利端表现",
         "毛利率 0（上期负）仅抵营业成本，期间费用挤压下企业亏损，或因定价 / 成本调整缓解毛利亏损",
         "毛利从负转正至 0 仍亏损（期间费用未覆盖），凸显定价 / 成本改善或竞争缓和对毛利端的修复作用",
@@ -426,9 +328,7 @@ QStringList ZeroFromNegative()
 QStringList ZeroFromPositive()
 {
     return Phrases({
-        "毛利率从正数降为 0 "
-        "且企业亏损，说明企业销售收入从覆盖营业成本并产生毛利，变为仅能覆盖营业成本，导致整体亏损，可能是定价策略失效、"
-        "成本失控或行业竞争加剧挤压毛利空间所致",
+        "毛利率从正数降为 0 且企业亏损，说明企业销售收入从覆盖营业成本并产生毛利，变为仅能覆盖营业成本，导致整体亏损，可能是定价策略失效、成本失控或行业竞争加剧挤压毛利空间所致",
         "毛利率从正降至 0 且亏损，表明收入从有毛利变为仅覆盖营业成本，因定价失效、成本失控或竞争加剧致亏",
         "毛利从正转 0 并亏损，反映收入仅抵营业成本，或因定价策略失败、成本高企及竞争加剧挤压利润",
         "毛利率降至 0 且企业亏损，说明收入从覆盖成本并盈利，变为仅覆盖营业成本，由定价 / 成本 / 竞争问题所致",
@@ -441,9 +341,7 @@ QStringList ZeroFromPositive()
 QStringList ZeroBoth()
 {
     return Phrases({
-        "毛利率持续为 0 "
-        "且净利润亏损，说明企业长期处于销售收入仅覆盖营业成本的状态，反映出定价策略长期失效、成本控制能力薄弱或行业竞争"
-        "格局持续恶化等结构性问题",
+        "毛利率持续为 0 且净利润亏损，说明企业长期处于销售收入仅覆盖营业成本的状态，反映出定价策略长期失效、成本控制能力薄弱或行业竞争格局持续恶化等结构性问题",
         "毛利率持续 0 且净利润亏损，表明企业长期仅覆盖营业成本，反映定价长期失效、控本薄弱或行业竞争持续恶化",
         "毛利连续为 0 且净利亏损，显示企业长期收入仅抵营业成本，由定价 / 控本长期问题或行业竞争持续恶化所致",
         "毛利率持续 0 并亏损，说明企业长期处于营业成本覆盖状态，凸显定价策略、成本控制或行业竞争的结构性缺陷",
@@ -456,32 +354,20 @@ QStringList ZeroBoth()
 QStringList NegativeRise()
 {
     return Phrases({
-        "本期毛利率上涨了 {grossMarginRise} 来到 "
-        "{grossMargin}"
-        "，仍处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略"
-        "严重偏离市场",
-        "毛利率涨 {grossMarginRise} 至 {grossMargin} "
-        "仍为负，表明收入未抵营业成本且亏损扩大，反映成本失控或定价严重偏离市场",
-        "毛利率升至 {grossMargin}（涨 "
-        "{grossMarginRise}）仍亏，显示收入难抵成本且成本超收，由成本控制失效或定价策略失误所致",
-        "毛利率 {grossMargin}（涨 "
-        "{grossMarginRise}）仍为负，说明收入无法覆盖成本且亏损延续，凸显成本失控或定价严重背离市场",
-        "毛利率提升 {grossMarginRise} 至 {grossMargin} "
-        "仍处负值，反映收入未抵营业成本，因成本控制失效或定价策略严重偏离市场",
-        "本期毛利率 {grossMargin}（涨 "
-        "{grossMarginRise}）仍亏，表明收入难抵成本且成本超收，揭示成本失控或定价策略与市场脱节",
-        "毛利率涨 {grossMarginRise} 至 {grossMargin} "
-        "仍为负，显示收入未覆盖成本且亏损持续，由成本控制失效或定价严重偏离市场导致",
+        "本期毛利率上涨了 {grossMarginRise} 来到 {grossMargin}，仍处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严重偏离市场",
+        "毛利率涨 {grossMarginRise} 至 {grossMargin} 仍为负，表明收入未抵营业成本且亏损扩大，反映成本失控或定价严重偏离市场",
+        "毛利率升至 {grossMargin}（涨 {grossMarginRise}）仍亏，显示收入难抵成本且成本超收，由成本控制失效或定价策略失误所致",
+        "毛利率 {grossMargin}（涨 {grossMarginRise}）仍为负，说明收入无法覆盖成本且亏损延续，凸显成本失控或定价严重背离市场",
+        "毛利率提升 {grossMarginRise} 至 {grossMargin} 仍处负值，反映收入未抵营业成本，因成本控制失效或定价策略严重偏离市场",
+        "本期毛利率 {grossMargin}（涨 {grossMarginRise}）仍亏，表明收入难抵成本且成本超收，揭示成本失控或定价策略与市场脱节",
+        "毛利率涨 {grossMarginRise} 至 {grossMargin} 仍为负，显示收入未覆盖成本且亏损持续，由成本控制失效或定价严重偏离市场导致",
     });
 }
 
 QStringList NegativeDrop()
 {
     return Phrases({
-        "本期毛利率下降了 {grossMarginDrop} 来到 "
-        "{grossMargin}"
-        "，处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严"
-        "重偏离市场",
+        "本期毛利率下降了 {grossMarginDrop} 来到 {grossMargin}，处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严重偏离市场",
         "毛利率降 {grossMarginDrop} 至 {grossMargin} 为负，说明收入未覆盖成本，反映成本失控或定价严重偏离市场",
         "毛利率跌至 {grossMargin}（降 {grossMarginDrop}），收入难抵成本且亏损，由成本控制失效或定价策略失误导致",
         "毛利率 {grossMargin}（降 {grossMarginDrop}）仍亏，显示成本超收，凸显成本失控或定价与市场脱节",
@@ -494,10 +380,7 @@ QStringList NegativeDrop()
 QStringList NegativeLevel()
 {
     return Phrases({
-        "本期毛利率维持 "
-        "{grossMargin}"
-        "，处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严"
-        "重偏离市场",
+        "本期毛利率维持 {grossMargin}，处于负值水平，说明企业营业收入不仅无法覆盖营业成本，还存在成本超收的亏损状态，反映出成本控制失效或定价策略严重偏离市场",
         "毛利率维持 {grossMargin} 仍为负，表明收入未覆盖成本，反映成本失控或定价严重偏离市场",
         "毛利率连续为 {grossMargin}，收入难抵成本且亏损持续，由成本控制失效或定价策略失误所致",
         "毛利率 {grossMargin} 持续未改善，显示成本超收，凸显成本失控或定价与市场脱节",
@@ -510,9 +393,7 @@ QStringList NegativeLevel()
 QStringList SharpRiseCost()
 {
     return Phrases({
-        "期末毛利率较期初大幅上涨 "
-        "{grossMarginRise}"
-        "，说明企业通过优化定价策略、显著降低营业成本或改善产品服务结构，使营业收入覆盖营业成本的能力显著提升素",
+        "期末毛利率较期初大幅上涨 {grossMarginRise}，说明企业通过优化定价策略、显著降低营业成本或改善产品服务结构，使营业收入覆盖营业成本的能力显著提升素",
         "毛利率大涨 {grossMarginRise}，因定价优化、降本显著、产品结构改善，致收入覆盖成本能力提升",
         "毛利率较期初升 {grossMarginRise}，反映定价策略优化、营业成本降低或产品结构改善，显著增强成本覆盖能力",
         "毛利率大涨 {grossMarginRise}，因定价调整、成本压降、产品结构优化，使收入覆盖成本能力大增",
@@ -538,30 +419,20 @@ QStringList SharpRiseMarket()
 QStringList SlightRiseCost()
 {
     return Phrases({
-        "期末毛利率轻微上涨 {grossMarginRisePoints} "
-        "个点且营业成本降低，说明企业可能通过优化采购流程、提高生产效率或精简供应链等方式有效控制了成本，同时定价策略或"
-        "产品结构略有改善，使营业收入覆盖营业成本的能力获得小幅提升",
-        "毛利率微涨 {grossMarginRise} 且成本降，或因采购优化、提效或供应链精简控本，叠加定价 / "
-        "产品结构微调提升成本覆盖能力",
-        "毛利率升 {grossMarginRise} 且营业成本降，反映成本控制（采购 / 效率 / 供应链）见效，兼定价 / "
-        "产品结构改善致成本覆盖小幅提升",
-        "毛利微涨 {grossMarginRise} 伴成本下降，可能通过采购流程优化、生产提效或供应链精简控本，同时定价 / "
-        "产品结构略优化",
-        "期末毛利率涨 {grossMarginRise} 且成本降，或因采购 / 效率 / "
-        "供应链控本有效，辅以定价微调或产品结构改善，小幅提升成本覆盖",
-        "毛利率微升 {grossMarginRise} 且营业成本降，表明采购流程、生产效率或供应链精简控本，兼定价 / "
-        "产品结构改善促成本覆盖提升",
-        "毛利涨 {grossMarginRise} 伴成本下降，可能通过采购优化、提效或供应链精简降本，同时定价 / "
-        "产品结构微调增强成本覆盖能力",
+        "期末毛利率轻微上涨 {grossMarginRisePoints} 个点且营业成本降低，说明企业可能通过优化采购流程、提高生产效率或精简供应链等方式有效控制了成本，同时定价策略或产品结构略有改善，使营业收入覆盖营业成本的能力获得小幅提升",
+        "毛利率微涨 {grossMarginRise} 且成本降，或因采购优化、提效或供应链精简控本，叠加定价 / 产品结构微调提升成本覆盖能力",
+        "毛利率升 {grossMarginRise} 且营业成本降，反映成本控制（采购 / 效率 / 供应链）见效，兼定价 / 产品结构改善致成本覆盖小幅提升",
+        "毛利微涨 {grossMarginRise} 伴成本下降，可能通过采购流程优化、生产提效或供应链精简控本，同时定价 / 产品结构略优化",
+        "期末毛利率涨 {grossMarginRise} 且成本降，或因采购 / 效率 / 供应链控本有效，辅以定价微调或产品结构改善，小幅提升成本覆盖",
+        "毛利率微升 {grossMarginRise} 且营业成本降，表明采购流程、生产效率或供应链精简控本，兼定价 / 产品结构改善促成本覆盖提升",
+        "毛利涨 {grossMarginRise} 伴成本下降，可能通过采购优化、提效或供应链精简降本，同时定价 / 产品结构微调增强成本覆盖能力",
     });
 }
 
 QStringList SlightRisePrice()
 {
     return Phrases({
-        "期末毛利率轻微上涨 {grossMarginRisePoints} "
-        "个点，说明企业可能通过小幅提高产品售价、优化高毛利产品销售结构或改善销售策略等方式，使营业收入覆盖营业成本的能"
-        "力获得小幅提升",
+        "期末毛利率轻微上涨 {grossMarginRisePoints} 个点，说明企业可能通过小幅提高产品售价、优化高毛利产品销售结构或改善销售策略等方式，使营业收入覆盖营业成本的能力获得小幅提升",
         "毛利率微涨 {grossMarginRise}，或因提价、高毛利产品结构优化或销售策略改善，小幅提升成本覆盖能力",
         "毛利率升 {grossMarginRise}，反映定价微调、高毛利产品占比提升或销售策略优化，致成本覆盖能力微增",
         "毛利微涨 {grossMarginRise}，可能通过提价、高毛利产品结构优化或销售策略调整，小幅增强成本覆盖",
@@ -574,10 +445,7 @@ QStringList SlightRisePrice()
 QStringList SharpDropCost()
 {
     return Phrases({
-        "期末毛利率较期初大幅下跌 "
-        "{grossMarginDrop}"
-        "，说明企业可能因定价策略失误、营业成本显著上升或低毛利产品销售占比激增，导致营业收入覆盖营业成本的能力大幅减"
-        "弱",
+        "期末毛利率较期初大幅下跌 {grossMarginDrop}，说明企业可能因定价策略失误、营业成本显著上升或低毛利产品销售占比激增，导致营业收入覆盖营业成本的能力大幅减弱",
         "毛利率大跌 {grossMarginDrop}，或因定价失误、成本激增或低毛利产品占比飙升，致成本覆盖能力锐减",
         "毛利率降 {grossMarginDrop}，反映定价策略失当、营业成本大涨或低毛利产品放量，大幅削弱成本覆盖能力",
         "毛利暴跌 {grossMarginDrop}，可能因定价错误、成本显著上升或低毛利产品占比激增，致成本覆盖能力骤降",
@@ -603,9 +471,7 @@ QStringList SharpDropPrice()
 QStringList SlightDropCost()
 {
     return Phrases({
-        "期末毛利率较期初小幅下跌 "
-        "{grossMarginDrop}"
-        "，说明企业可能因定价策略失误、营业成本上升或低毛利产品销售占比增加，导致营业收入覆盖营业成本的能力小幅减弱",
+        "期末毛利率较期初小幅下跌 {grossMarginDrop}，说明企业可能因定价策略失误、营业成本上升或低毛利产品销售占比增加，导致营业收入覆盖营业成本的能力小幅减弱",
         "毛利率微跌 {grossMarginDrop}，或因定价失误、成本上升或低毛利产品占比增加，致成本覆盖能力微降",
         "毛利率降 {grossMarginDrop}，反映定价失当、营业成本上涨或低毛利产品放量，小幅削弱成本覆盖能力",
         "毛利微降 {grossMarginDrop}，可能因定价策略失误、成本攀升或低毛利产品占比提升，致成本覆盖能力小幅减弱",

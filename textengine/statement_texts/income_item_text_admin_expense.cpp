@@ -107,8 +107,7 @@ QString TwoPeriodText(int code, double current, double comparison, double revenu
         }
         if (revenue > revenueBefore) {
             return Pick(Phrases({
-                "轻微下降且营收增加，表明企业当期在降低经营管理成本的同时实现了业务增长，体现出成本控制与业务拓展的良性"
-                "协同",
+                "轻微下降且营收增加，表明企业当期在降低经营管理成本的同时实现了业务增长，体现出成本控制与业务拓展的良性协同",
                 "管理费用小幅下降、营收增长，成本控制与业务拓展形成良性协同",
                 "轻微下降而营收上升，企业在压降管理成本的同时实现业务增长",
                 "小幅减少且营收增加，体现成本控制与业务增长的良好协同",
@@ -222,8 +221,7 @@ QString FinancialTexts::IncomeItemTextAdminExpense(const FinancialStatementSet &
     const double ceiling = BenchmarkValue(kEntertainmentCeiling, industry);
     if (current < 0.0) {
         return Pick(Phrases({
-            "本期管理费用为负数，通常表明企业可能存在前期多计提费用本期冲回、发生费用退回（如服务费返还）、或收到政府补"
-            "助等冲减当期管理费用的情况，使费用呈现负值",
+            "本期管理费用为负数，通常表明企业可能存在前期多计提费用本期冲回、发生费用退回（如服务费返还）、或收到政府补助等冲减当期管理费用的情况，使费用呈现负值",
             "管理费用为负值，或因前期多计提费用冲回、服务费等费用退回，或收到冲减管理费用的政府补助",
             "本期管理费用呈负数，可能源于以前期间多计提费用的冲回或费用返还",
             "管理费用为负，通常是费用冲回、费用退回或政府补助冲减所致",
@@ -257,8 +255,7 @@ QString FinancialTexts::IncomeItemTextAdminExpense(const FinancialStatementSet &
 
     if (comparison < 0.0) {
         return Pick(Phrases({
-            "上期因费用冲减等特殊事项导致管理费用为负，本期恢复正常费用支出使得金额转回正数，反映企业当期经营管理活动的"
-            "费用开支回归常规状态",
+            "上期因费用冲减等特殊事项导致管理费用为负，本期恢复正常费用支出使得金额转回正数，反映企业当期经营管理活动的费用开支回归常规状态",
             "上期管理费用因冲减事项为负，本期恢复正常支出，费用开支回归常规",
             "管理费用由上期负数转为本期正数，经营管理费用恢复正常",
             "上期费用冲减导致为负，本期管理费用回归正常水平",

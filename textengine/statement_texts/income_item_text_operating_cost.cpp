@@ -26,9 +26,7 @@ QStringList ZeroCost()
 QStringList NegativeCost()
 {
     return Phrases({
-        "本期营业成本小于 "
-        "0，通常表明企业可能存在销售退回冲减当期成本、前期成本多计本期冲回、或非经常性因素导致成本抵减超过实际发生额等"
-        "情况，使成本呈现负值",
+        "本期营业成本小于 0，通常表明企业可能存在销售退回冲减当期成本、前期成本多计本期冲回、或非经常性因素导致成本抵减超过实际发生额等情况，使成本呈现负值",
         "本期营业成本为负，或因销售退回冲减、前期多计成本冲回等致成本抵减超发生额",
         "当期营业成本负数，可能是销售退回 / 前期成本冲回等使抵减额超实际成本",
         "营业成本为负常因销售退回冲减当期成本，或前期多计成本本期转回",
@@ -54,9 +52,7 @@ QStringList BelowNorm()
 QStringList AboveNorm()
 {
     return Phrases({
-        "毛利率 {grossMargin}，高于行业平均水平的 "
-        "{grossMarginNorm}"
-        "，说明企业在成本控制、产品定价、市场竞争地位或行业特性等方面具备优势，能以相对较低的成本获取较高的销售收入",
+        "毛利率 {grossMargin}，高于行业平均水平的 {grossMarginNorm}，说明企业在成本控制、产品定价、市场竞争地位或行业特性等方面具备优势，能以相对较低的成本获取较高的销售收入",
         "毛利率 {grossMargin} 超行业均值 {grossMarginNorm}，彰显企业成本控制、定价或竞争优势突出",
         "{grossMargin} 毛利率高于行业均值 {grossMarginNorm}，说明企业在成本、定价或市场地位上具竞争优势",
         "毛利率 {grossMargin} 超行业平均 {grossMarginNorm}，体现企业成本管控或定价能力优于同行",
@@ -95,8 +91,7 @@ QStringList UncoveredExpenses()
 QStringList Profitable()
 {
     return Phrases({
-        "本期成本 {costAmount} 万元，毛利率 "
-        "{grossMargin}，理论盈利能力强，企业盈利空间较大，覆盖费用后仍有盈余，经营成果呈现盈利状态",
+        "本期成本 {costAmount} 万元，毛利率 {grossMargin}，理论盈利能力强，企业盈利空间较大，覆盖费用后仍有盈余，经营成果呈现盈利状态",
         "本期成本 {costAmount} 万、毛利率 {grossMargin}，理论盈利强，覆盖费用后盈余，经营盈利",
         "{costAmount} 万成本对应 {grossMargin} 毛利率，理论盈利强劲，费用覆盖后仍有结余，经营呈盈利",
         "本期成本 {costAmount} 万且毛利率 {grossMargin}，盈利潜力大，费用覆盖后盈余，经营成果为正",
@@ -109,124 +104,85 @@ QStringList Profitable()
 QStringList BelowNormPosition()
 {
     return Phrases({
-        "本期成本 {costAmount} 万元，毛利率 {grossMargin}，低于行业平均值 "
-        "{grossMarginNorm}，表明企业成本控制能力或产品溢价能力弱于行业平均水平，盈利空间相对有限",
-        "本期 {costAmount} 万成本对应 {grossMargin} 毛利率，低于行业均值 "
-        "{grossMarginNorm}，显示企业成本管控或产品溢价能力弱于行业，盈利空间受限",
-        "成本 {costAmount} 万，但 {grossMargin} 毛利率低于行业 "
-        "{grossMarginNorm}，说明企业成本控制或定价能力不及行业平均，盈利空间较窄",
-        "成本 {costAmount} 万且毛利率 {grossMargin}（低于行业 "
-        "{grossMarginNorm}），反映企业成本管理或产品溢价能力弱于同行，盈利空间有限",
-        "本期成本 {costAmount} 万、毛利率 {grossMargin} "
-        "低于行业均值，表明企业成本控制或定价能力不足，盈利空间小于行业平均水平",
-        "{costAmount} 万成本下毛利率 {grossMargin}（行业平均值 "
-        "{grossMarginNorm}），凸显企业成本管控或产品溢价能力弱于行业，盈利空间受限",
-        "成本 {costAmount} 万，{grossMargin} 毛利率低于行业 "
-        "{grossMarginNorm}，意味着企业成本控制或定价能力不及同行，盈利空间相对有限",
+        "本期成本 {costAmount} 万元，毛利率 {grossMargin}，低于行业平均值 {grossMarginNorm}，表明企业成本控制能力或产品溢价能力弱于行业平均水平，盈利空间相对有限",
+        "本期 {costAmount} 万成本对应 {grossMargin} 毛利率，低于行业均值 {grossMarginNorm}，显示企业成本管控或产品溢价能力弱于行业，盈利空间受限",
+        "成本 {costAmount} 万，但 {grossMargin} 毛利率低于行业 {grossMarginNorm}，说明企业成本控制或定价能力不及行业平均，盈利空间较窄",
+        "成本 {costAmount} 万且毛利率 {grossMargin}（低于行业 {grossMarginNorm}），反映企业成本管理或产品溢价能力弱于同行，盈利空间有限",
+        "本期成本 {costAmount} 万、毛利率 {grossMargin} 低于行业均值，表明企业成本控制或定价能力不足，盈利空间小于行业平均水平",
+        "{costAmount} 万成本下毛利率 {grossMargin}（行业平均值 {grossMarginNorm}），凸显企业成本管控或产品溢价能力弱于行业，盈利空间受限",
+        "成本 {costAmount} 万，{grossMargin} 毛利率低于行业 {grossMarginNorm}，意味着企业成本控制或定价能力不及同行，盈利空间相对有限",
     });
 }
 
 QStringList CostUpMarginUpSharply()
 {
     return Phrases({
-        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 上升至 "
-        "{grossMargin}，主要因收入增长幅度超过成本增长，带动盈利空间扩大",
-        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 升至 "
-        "{grossMargin}，主因收入增幅超成本增长，推动盈利空间扩大",
-        "同比增长 {costRise}，毛利率由 {comparisonGrossMargin} 提升至 "
-        "{grossMargin}，核心因收入增长快于成本，带动盈利空间扩张",
-        "同比增长 {costRise} 的情况下，毛利率从 {comparisonGrossMargin} 升至 "
-        "{grossMargin}，主因收入增幅超过成本增速，促使盈利空间扩大",
-        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 提升至 "
-        "{grossMargin}，关键在于收入增长幅度超过成本，拉动盈利空间扩大",
-        "同比增长 {costRise}，毛利率由 {comparisonGrossMargin} 升至 "
-        "{grossMargin}，主因收入增速超过成本增长，进而扩大盈利空间",
-        "同比增长 {costRise}，毛利率却从 {comparisonGrossMargin} 提升至 "
-        "{grossMargin}，主因收入增长超过成本增幅，带动盈利空间拓宽",
+        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 上升至 {grossMargin}，主要因收入增长幅度超过成本增长，带动盈利空间扩大",
+        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，主因收入增幅超成本增长，推动盈利空间扩大",
+        "同比增长 {costRise}，毛利率由 {comparisonGrossMargin} 提升至 {grossMargin}，核心因收入增长快于成本，带动盈利空间扩张",
+        "同比增长 {costRise} 的情况下，毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，主因收入增幅超过成本增速，促使盈利空间扩大",
+        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 提升至 {grossMargin}，关键在于收入增长幅度超过成本，拉动盈利空间扩大",
+        "同比增长 {costRise}，毛利率由 {comparisonGrossMargin} 升至 {grossMargin}，主因收入增速超过成本增长，进而扩大盈利空间",
+        "同比增长 {costRise}，毛利率却从 {comparisonGrossMargin} 提升至 {grossMargin}，主因收入增长超过成本增幅，带动盈利空间拓宽",
     });
 }
 
 QStringList CostUpMarginUpSlightly()
 {
     return Phrases({
-        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 微增至 "
-        "{grossMargin}，表明企业成本增长对盈利的挤压效应显著，或产品溢价能力提升有限",
-        "同比增 {costRise}，毛利率从 {comparisonGrossMargin} 微升至 "
-        "{grossMargin}，显示成本激增显著挤压盈利，或产品溢价提升乏力",
-        "成本同比涨 {costRise}，毛利率仅从 {comparisonGrossMargin} 微增 {grossMarginRisePoints} "
-        "个百分点，表明成本对盈利的挤压明显，或定价能力提升有限",
-        "营业成本增加 {costRise}，毛利率从 {comparisonGrossMargin} 微涨至 "
-        "{grossMargin}，反映成本增长严重挤压利润，或产品溢价能力提升不足",
-        "尽管成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 小幅升至 "
-        "{grossMargin}，说明成本激增显著压制盈利，或定价提升空间有限",
-        "成本同比增长 {costRise}，毛利率微增 {grossMarginRisePoints} 个百分点至 "
-        "{grossMargin}，凸显成本对盈利的强挤压效应，或产品溢价能力提升微弱",
-        "营业成本同比增 {costRise}，毛利率仅从 {comparisonGrossMargin} 微增至 "
-        "{grossMargin}，意味着成本增长大幅挤压利润，或定价能力提升效果有限",
+        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 微增至 {grossMargin}，表明企业成本增长对盈利的挤压效应显著，或产品溢价能力提升有限",
+        "同比增 {costRise}，毛利率从 {comparisonGrossMargin} 微升至 {grossMargin}，显示成本激增显著挤压盈利，或产品溢价提升乏力",
+        "成本同比涨 {costRise}，毛利率仅从 {comparisonGrossMargin} 微增 {grossMarginRisePoints} 个百分点，表明成本对盈利的挤压明显，或定价能力提升有限",
+        "营业成本增加 {costRise}，毛利率从 {comparisonGrossMargin} 微涨至 {grossMargin}，反映成本增长严重挤压利润，或产品溢价能力提升不足",
+        "尽管成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 小幅升至 {grossMargin}，说明成本激增显著压制盈利，或定价提升空间有限",
+        "成本同比增长 {costRise}，毛利率微增 {grossMarginRisePoints} 个百分点至 {grossMargin}，凸显成本对盈利的强挤压效应，或产品溢价能力提升微弱",
+        "营业成本同比增 {costRise}，毛利率仅从 {comparisonGrossMargin} 微增至 {grossMargin}，意味着成本增长大幅挤压利润，或定价能力提升效果有限",
     });
 }
 
 QStringList CostUpMarginDownSharply()
 {
     return Phrases({
-        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 下降至 {grossMargin}，表明企业成本管控能力减弱或产品 / "
-        "服务盈利能力降低",
+        "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 下降至 {grossMargin}，表明企业成本管控能力减弱或产品 / 服务盈利能力降低",
         "同比增 {costRise} 毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，显示企业成本控制弱化或盈利力下滑",
         "同比增长 {costRise}，毛利率从 {comparisonGrossMargin} 跌至 {grossMargin}，说明成本管控趋弱或盈利性降低",
-        "同比增幅 {costRise} 的同时，毛利率从 {comparisonGrossMargin} 降至 "
-        "{grossMargin}，反映成本控制乏力或盈利能力减弱",
-        "尽管同比增长 {costRise}，毛利率却从 {comparisonGrossMargin} 下滑至 "
-        "{grossMargin}，表明成本管理弱化或盈利空间收窄",
+        "同比增幅 {costRise} 的同时，毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，反映成本控制乏力或盈利能力减弱",
+        "尽管同比增长 {costRise}，毛利率却从 {comparisonGrossMargin} 下滑至 {grossMargin}，表明成本管理弱化或盈利空间收窄",
         "同比增 {costRise} 伴随毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，凸显成本管控不足或产品盈利能力下降",
-        "同比增长 {costRise} 的情况下，毛利率由 {comparisonGrossMargin} 跌至 "
-        "{grossMargin}，意味着成本控制失效或盈利水平降低",
+        "同比增长 {costRise} 的情况下，毛利率由 {comparisonGrossMargin} 跌至 {grossMargin}，意味着成本控制失效或盈利水平降低",
     });
 }
 
 QStringList CostUpMarginDownSlightlyRevenueUp()
 {
     return Phrases({
-        "同比增长 {costRise}，同时毛利率从 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，表明企业成本上升对盈利的影响被收入增长或定价调整部分抵消，成本管控或溢价能力仍具一定缓冲空间",
-        "营业成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，说明成本上升影响被收入增长或定价调整部分抵消，成本管控仍有缓冲",
-        "成本同比涨 {costRise}，毛利率仅降 {grossMarginDropPoints} "
-        "个百分点，显示收入增长或定价调整缓解了成本对盈利的冲击，溢价能力具缓冲",
-        "营业成本增 {costRise}，毛利率微降 {grossMarginDrop} 至 "
-        "{grossMargin}，反映收入或定价调整部分抵消成本压力，成本管控仍有弹性",
-        "成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 小幅下降至 "
-        "{grossMargin}，表明收入增长或定价调整缓冲了成本冲击",
-        "成本同比上升 {costRise}，毛利率微降 {grossMarginDropPoints} "
-        "个百分点，凸显收入或定价调整部分抵消成本压力，保留盈利缓冲空间",
-        "营业成本增 {costRise} 同时毛利率微降 "
-        "{grossMarginDrop}，意味着收入增长或定价调整有效缓解成本冲击，维持盈利缓冲能力",
+        "同比增长 {costRise}，同时毛利率从 {comparisonGrossMargin} 微降至 {grossMargin}，表明企业成本上升对盈利的影响被收入增长或定价调整部分抵消，成本管控或溢价能力仍具一定缓冲空间",
+        "营业成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 微降至 {grossMargin}，说明成本上升影响被收入增长或定价调整部分抵消，成本管控仍有缓冲",
+        "成本同比涨 {costRise}，毛利率仅降 {grossMarginDropPoints} 个百分点，显示收入增长或定价调整缓解了成本对盈利的冲击，溢价能力具缓冲",
+        "营业成本增 {costRise}，毛利率微降 {grossMarginDrop} 至 {grossMargin}，反映收入或定价调整部分抵消成本压力，成本管控仍有弹性",
+        "成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 小幅下降至 {grossMargin}，表明收入增长或定价调整缓冲了成本冲击",
+        "成本同比上升 {costRise}，毛利率微降 {grossMarginDropPoints} 个百分点，凸显收入或定价调整部分抵消成本压力，保留盈利缓冲空间",
+        "营业成本增 {costRise} 同时毛利率微降 {grossMarginDrop}，意味着收入增长或定价调整有效缓解成本冲击，维持盈利缓冲能力",
     });
 }
 
 QStringList CostUpMarginDownSlightlyRevenueNotUp()
 {
     return Phrases({
-        "同比增加了 {costRise}，同时毛利率从 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，说明企业出现成本管控失效迹象，或低毛利产品占比提升挤压盈利空间",
-        "同比增 {costRise} 且毛利率从 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，显示企业成本管控现失效迹象，或低毛利产品占比提升挤压盈利空间",
-        "虽成本同比增 {costRise}，但毛利率仅降 {grossMarginDropPoints} "
-        "个百分点，说明企业或现成本管控漏洞，或低毛利品类占比上升压缩盈利",
-        "成本同比增幅 {costRise} 的同时，毛利率从 {comparisonGrossMargin} 微跌至 "
-        "{grossMargin}，反映企业成本管控显失效端倪，或低毛利产品占比提升致盈利收窄",
-        "成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 小幅降至 "
-        "{grossMargin}，表明企业成本管控或现问题，或低毛利产品销售占比上升挤压利润",
+        "同比增加了 {costRise}，同时毛利率从 {comparisonGrossMargin} 微降至 {grossMargin}，说明企业出现成本管控失效迹象，或低毛利产品占比提升挤压盈利空间",
+        "同比增 {costRise} 且毛利率从 {comparisonGrossMargin} 微降至 {grossMargin}，显示企业成本管控现失效迹象，或低毛利产品占比提升挤压盈利空间",
+        "虽成本同比增 {costRise}，但毛利率仅降 {grossMarginDropPoints} 个百分点，说明企业或现成本管控漏洞，或低毛利品类占比上升压缩盈利",
+        "成本同比增幅 {costRise} 的同时，毛利率从 {comparisonGrossMargin} 微跌至 {grossMargin}，反映企业成本管控显失效端倪，或低毛利产品占比提升致盈利收窄",
+        "成本同比增 {costRise}，毛利率从 {comparisonGrossMargin} 小幅降至 {grossMargin}，表明企业成本管控或现问题，或低毛利产品销售占比上升挤压利润",
         "成本同比增 {costRise} 伴随毛利率微降，凸显企业成本管控初现失效迹象，或低毛利产品结构占比提升压缩盈利空间",
-        "成本同比攀升 {costRise}，毛利率从 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，意味着企业成本管控或存疏漏，或低毛利产品占比增加导致盈利被挤压",
+        "成本同比攀升 {costRise}，毛利率从 {comparisonGrossMargin} 微降至 {grossMargin}，意味着企业成本管控或存疏漏，或低毛利产品占比增加导致盈利被挤压",
     });
 }
 
 QStringList CostUpMarginUnchanged()
 {
     return Phrases({
-        "同比增长 {costRise}，毛利率维持 {grossMargin} "
-        "不变，表明企业收入与成本同比例增长，或通过定价调整等方式完全抵消了成本上升的影响",
+        "同比增长 {costRise}，毛利率维持 {grossMargin} 不变，表明企业收入与成本同比例增长，或通过定价调整等方式完全抵消了成本上升的影响",
         "营业成本同比增 {costRise} 而毛利率 {grossMargin} 不变，说明收入与成本同幅增长或定价调整完全抵消成本压力",
         "成本涨 {costRise} 但毛利率维持 {grossMargin}，显示收入同步增长或定价策略完全覆盖成本上升影响",
         "营业成本增 {costRise} 时毛利率未变，反映收入与成本同比例增长或定价调整有效对冲成本冲击",
@@ -239,123 +195,85 @@ QStringList CostUpMarginUnchanged()
 QStringList CostDownMarginUpSharply()
 {
     return Phrases({
-        "同比下降 {costDrop}，其毛利率从 {comparisonGrossMargin} 上升至 "
-        "{grossMargin}，表明企业成本管控成效显著或产品溢价能力提升",
+        "同比下降 {costDrop}，其毛利率从 {comparisonGrossMargin} 上升至 {grossMargin}，表明企业成本管控成效显著或产品溢价能力提升",
         "同比降 {costDrop}，但毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，显示成本管控显著或产品溢价能力增强",
         "同比下滑 {costDrop}，毛利率却从 {comparisonGrossMargin} 升至 {grossMargin}，说明成本控制有效或定价能力提升",
-        "同比降幅 {costDrop} 的同时，毛利率从 {comparisonGrossMargin} 升至 "
-        "{grossMargin}，反映成本管控突出或溢价空间扩大",
+        "同比降幅 {costDrop} 的同时，毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，反映成本管控突出或溢价空间扩大",
         "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 攀升至 {grossMargin}，表明成本管理优化或定价策略见效",
         "同比降 {costDrop} 伴随毛利率从 {comparisonGrossMargin} 升至 {grossMargin}，凸显成本控制成效或产品溢价能力提升",
-        "同比下滑 {costDrop} 情况下，毛利率由 {comparisonGrossMargin} 升至 "
-        "{grossMargin}，意味着成本管控强化或定价能力提高",
+        "同比下滑 {costDrop} 情况下，毛利率由 {comparisonGrossMargin} 升至 {grossMargin}，意味着成本管控强化或定价能力提高",
     });
 }
 
 QStringList CostDownMarginUpSlightlyRevenueDown()
 {
     return Phrases({
-        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 微增至 "
-        "{grossMargin}，表明成本下降的效益被收入同步下滑或产品定价降低所部分抵消，盈利提升效果受限",
-        "同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 微升至 "
-        "{grossMargin}，显示成本下降效益被收入下滑或降价部分抵消，盈利提升有限",
-        "成本同比降 {costDrop}，但毛利率仅增 {grossMarginRisePoints} "
-        "个百分点，说明成本节省被收入缩水或定价下调削弱，盈利改善不足",
-        "成本同比降幅 {costDrop}，而毛利率从 {comparisonGrossMargin} 微涨至 "
-        "{grossMargin}，反映成本下降红利被收入下滑或低价策略抵消，盈利提升受限",
-        "成本同比降 {costDrop}，毛利率仅从 {comparisonGrossMargin} 小幅升至 "
-        "{grossMargin}，表明成本节约效益被收入减少或定价降低削弱",
-        "成本同比降 {costDrop} 伴随毛利率微增 {grossMarginRisePoints} "
-        "个百分点，凸显成本下降红利被收入下滑或定价调整部分抵消，盈利提升微弱",
-        "成本同比下滑 {costDrop}，毛利率仅从 {comparisonGrossMargin} 升至 "
-        "{grossMargin}，意味着成本节省的效益被收入下降或降价策略削弱，盈利改善有限",
+        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 微增至 {grossMargin}，表明成本下降的效益被收入同步下滑或产品定价降低所部分抵消，盈利提升效果受限",
+        "同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 微升至 {grossMargin}，显示成本下降效益被收入下滑或降价部分抵消，盈利提升有限",
+        "成本同比降 {costDrop}，但毛利率仅增 {grossMarginRisePoints} 个百分点，说明成本节省被收入缩水或定价下调削弱，盈利改善不足",
+        "成本同比降幅 {costDrop}，而毛利率从 {comparisonGrossMargin} 微涨至 {grossMargin}，反映成本下降红利被收入下滑或低价策略抵消，盈利提升受限",
+        "成本同比降 {costDrop}，毛利率仅从 {comparisonGrossMargin} 小幅升至 {grossMargin}，表明成本节约效益被收入减少或定价降低削弱",
+        "成本同比降 {costDrop} 伴随毛利率微增 {grossMarginRisePoints} 个百分点，凸显成本下降红利被收入下滑或定价调整部分抵消，盈利提升微弱",
+        "成本同比下滑 {costDrop}，毛利率仅从 {comparisonGrossMargin} 升至 {grossMargin}，意味着成本节省的效益被收入下降或降价策略削弱，盈利改善有限",
     });
 }
 
 QStringList CostDownMarginUpSlightlyRevenueNotDown()
 {
     return Phrases({
-        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 微增至 "
-        "{grossMargin}，表明企业成本下降的效益被产品降价或高毛利产品销售占比降低所抵消，盈利提升效果受限",
-        "同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 微升至 "
-        "{grossMargin}，显示成本下降效益被产品降价或高毛利品占比下滑抵消，盈利提升有限",
-        "成本同比降 {costDrop}，毛利率仅增 {grossMarginRisePoints} "
-        "个百分点，说明成本节省被产品降价或低毛利品放量削弱，盈利改善不足",
-        "成本同比降幅 {costDrop}，而毛利率微涨至 "
-        "{grossMargin}，反映成本下降红利被定价下调或高毛利产品销售占比降低抵消，盈利提升受限",
-        "成本同比降 {costDrop}，毛利率仅小幅上升 {grossMarginRisePoints} "
-        "个百分点，表明成本节约效益被产品降价或低毛利品类占比提升削弱",
+        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 微增至 {grossMargin}，表明企业成本下降的效益被产品降价或高毛利产品销售占比降低所抵消，盈利提升效果受限",
+        "同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 微升至 {grossMargin}，显示成本下降效益被产品降价或高毛利品占比下滑抵消，盈利提升有限",
+        "成本同比降 {costDrop}，毛利率仅增 {grossMarginRisePoints} 个百分点，说明成本节省被产品降价或低毛利品放量削弱，盈利改善不足",
+        "成本同比降幅 {costDrop}，而毛利率微涨至 {grossMargin}，反映成本下降红利被定价下调或高毛利产品销售占比降低抵消，盈利提升受限",
+        "成本同比降 {costDrop}，毛利率仅小幅上升 {grossMarginRisePoints} 个百分点，表明成本节约效益被产品降价或低毛利品类占比提升削弱",
         "成本同比降 {costDrop} 伴随毛利率微增，凸显成本下降红利被产品降价或高毛利品销售占比下滑部分抵消，盈利提升微弱",
-        "成本同比下滑 {costDrop}，但毛利率仅微增至 "
-        "{grossMargin}，意味着成本节省的效益被产品降价或低毛利产品结构占比上升抵消，盈利改善有限",
+        "成本同比下滑 {costDrop}，但毛利率仅微增至 {grossMargin}，意味着成本节省的效益被产品降价或低毛利产品结构占比上升抵消，盈利改善有限",
     });
 }
 
 QStringList CostDownMarginDownSharply()
 {
     return Phrases({
-        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 下降至 "
-        "{grossMargin}，表明企业收入降幅超过成本下降幅度，或低毛利产品销售占比显著提升导致盈利空间收窄",
-        "同比降 {costDrop} 且毛利率从 {comparisonGrossMargin} 跌至 "
-        "{grossMargin}，显示收入降幅超成本下降，或低毛利产品占比攀升挤压盈利空间",
-        "成本同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 降至 "
-        "{grossMargin}，说明收入下滑幅度大于成本节约，或低毛利品销售占比激增",
-        "成本同比降幅 {costDrop} 的同时，毛利率从 {comparisonGrossMargin} 降至 "
-        "{grossMargin}，反映收入下降超成本缩减，或低毛利产品结构占比显著提升",
-        "成本同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 下跌至 "
-        "{grossMargin}，表明收入降幅超过成本下降，或低毛利品类销售占比大幅提高",
-        "成本同比降 {costDrop} 伴随毛利率从 {comparisonGrossMargin} 降至 "
-        "{grossMargin}，凸显收入下滑幅度大于成本节约，或低毛利产品销售占比显著上升",
-        "成本同比下滑 {costDrop}，毛利率从 {comparisonGrossMargin} 降至 "
-        "{grossMargin}，意味着收入降幅超成本下降，或低毛利产品销售占比提升导致盈利收窄",
+        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 下降至 {grossMargin}，表明企业收入降幅超过成本下降幅度，或低毛利产品销售占比显著提升导致盈利空间收窄",
+        "同比降 {costDrop} 且毛利率从 {comparisonGrossMargin} 跌至 {grossMargin}，显示收入降幅超成本下降，或低毛利产品占比攀升挤压盈利空间",
+        "成本同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，说明收入下滑幅度大于成本节约，或低毛利品销售占比激增",
+        "成本同比降幅 {costDrop} 的同时，毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，反映收入下降超成本缩减，或低毛利产品结构占比显著提升",
+        "成本同比降 {costDrop}，毛利率从 {comparisonGrossMargin} 下跌至 {grossMargin}，表明收入降幅超过成本下降，或低毛利品类销售占比大幅提高",
+        "成本同比降 {costDrop} 伴随毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，凸显收入下滑幅度大于成本节约，或低毛利产品销售占比显著上升",
+        "成本同比下滑 {costDrop}，毛利率从 {comparisonGrossMargin} 降至 {grossMargin}，意味着收入降幅超成本下降，或低毛利产品销售占比提升导致盈利收窄",
     });
 }
 
 QStringList CostDownMarginDownSlightly()
 {
     return Phrases({
-        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，表明企业收入降幅略超成本下降幅度，或低毛利产品销售占比小幅提升导致盈利空间轻微收窄",
-        "同比下滑 {costDrop}，毛利率由 {comparisonGrossMargin} 微跌至 "
-        "{grossMargin}，反映收入降幅略高于成本降幅，或因低毛利产品销售占比微升致盈利空间小幅收窄",
-        "同比降幅 {costDrop}，毛利率从 {comparisonGrossMargin} 微降 {grossMarginDropPoints} 个百分点至 "
-        "{grossMargin}，显示收入下降幅度略超成本缩减，或低毛利产品销售占比小幅增加使盈利空间轻微收窄",
-        "同比下降 {costDrop}，毛利率 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，表明收入降幅略超成本降幅，或低毛利产品销售占比小幅提升令盈利空间略微收窄",
-        "同比降幅达 {costDrop}，毛利率由 {comparisonGrossMargin} 微跌至 "
-        "{grossMargin}，体现收入下降幅度略高于成本下降，或低毛利产品销售占比微增导致盈利空间小幅收窄",
-        "同比下滑 {costDrop}，毛利率从 {comparisonGrossMargin} 微降 {grossMarginDrop} 至 "
-        "{grossMargin}，说明收入降幅略超成本降幅，或低毛利产品销售占比小幅上升使盈利空间轻微收窄",
-        "同比下降 {costDrop}，毛利率 {comparisonGrossMargin} 微降至 "
-        "{grossMargin}，反映收入降幅略超成本缩减幅度，或低毛利产品销售占比微升致盈利空间小幅收窄",
+        "同比下降 {costDrop}，毛利率从 {comparisonGrossMargin} 微降至 {grossMargin}，表明企业收入降幅略超成本下降幅度，或低毛利产品销售占比小幅提升导致盈利空间轻微收窄",
+        "同比下滑 {costDrop}，毛利率由 {comparisonGrossMargin} 微跌至 {grossMargin}，反映收入降幅略高于成本降幅，或因低毛利产品销售占比微升致盈利空间小幅收窄",
+        "同比降幅 {costDrop}，毛利率从 {comparisonGrossMargin} 微降 {grossMarginDropPoints} 个百分点至 {grossMargin}，显示收入下降幅度略超成本缩减，或低毛利产品销售占比小幅增加使盈利空间轻微收窄",
+        "同比下降 {costDrop}，毛利率 {comparisonGrossMargin} 微降至 {grossMargin}，表明收入降幅略超成本降幅，或低毛利产品销售占比小幅提升令盈利空间略微收窄",
+        "同比降幅达 {costDrop}，毛利率由 {comparisonGrossMargin} 微跌至 {grossMargin}，体现收入下降幅度略高于成本下降，或低毛利产品销售占比微增导致盈利空间小幅收窄",
+        "同比下滑 {costDrop}，毛利率从 {comparisonGrossMargin} 微降 {grossMarginDrop} 至 {grossMargin}，说明收入降幅略超成本降幅，或低毛利产品销售占比小幅上升使盈利空间轻微收窄",
+        "同比下降 {costDrop}，毛利率 {comparisonGrossMargin} 微降至 {grossMargin}，反映收入降幅略超成本缩减幅度，或低毛利产品销售占比微升致盈利空间小幅收窄",
     });
 }
 
 QStringList CostDownMarginUnchanged()
 {
     return Phrases({
-        "同比下降 {costDrop}，毛利率维持 {comparisonGrossMargin} "
-        "不变，表明企业收入与成本同比例下降，或通过调整产品结构等方式完全抵消了成本下降对盈利的影响",
-        "同比降 {costDrop} 且毛利率 {comparisonGrossMargin} "
-        "不变，显示收入与成本同幅下降，或产品结构调整完全抵消成本下降对盈利的影响",
-        "虽成本同比降 {costDrop}，但毛利率维持 "
-        "{comparisonGrossMargin}，说明收入与成本同步下降，或通过产品结构优化等完全对冲成本下降的盈利影响",
-        "成本同比降幅 {costDrop} "
-        "时毛利率未变，反映收入与成本同比例下滑，或产品结构调整等手段完全抵消成本下降的盈利波动",
-        "尽管成本同比降 {costDrop}，毛利率 {comparisonGrossMargin} "
-        "保持稳定，表明收入与成本同幅下降，或产品结构调整等操作完全覆盖成本下降的盈利效应",
-        "成本同比降 {costDrop} "
-        "伴随毛利率不变，凸显收入与成本同步下降，或通过产品结构调整等方式完全抵消成本下降对盈利空间的影响",
-        "成本同比下滑 {costDrop} 但毛利率维持 "
-        "{comparisonGrossMargin}，意味着收入与成本同比例下降，或产品结构调整等策略完全对冲了成本下降的盈利变动",
+        "同比下降 {costDrop}，毛利率维持 {comparisonGrossMargin} 不变，表明企业收入与成本同比例下降，或通过调整产品结构等方式完全抵消了成本下降对盈利的影响",
+        "同比降 {costDrop} 且毛利率 {comparisonGrossMargin} 不变，显示收入与成本同幅下降，或产品结构调整完全抵消成本下降对盈利的影响",
+        "虽成本同比降 {costDrop}，但毛利率维持 {comparisonGrossMargin}，说明收入与成本同步下降，或通过产品结构优化等完全对冲成本下降的盈利影响",
+        "成本同比降幅 {costDrop} 时毛利率未变，反映收入与成本同比例下滑，或产品结构调整等手段完全抵消成本下降的盈利波动",
+        "尽管成本同比降 {costDrop}，毛利率 {comparisonGrossMargin} 保持稳定，表明收入与成本同幅下降，或产品结构调整等操作完全覆盖成本下降的盈利效应",
+        "成本同比降 {costDrop} 伴随毛利率不变，凸显收入与成本同步下降，或通过产品结构调整等方式完全抵消成本下降对盈利空间的影响",
+        "成本同比下滑 {costDrop} 但毛利率维持 {comparisonGrossMargin}，意味着收入与成本同比例下降，或产品结构调整等策略完全对冲了成本下降的盈利变动",
     });
 }
 
 QStringList CostUnchanged()
 {
     return Phrases({
-        "本期新增的主营业务及其他业务成本支出与上期规模相当，可能源于业务量维持稳定、成本控制策略未调整或当期成本结构未"
-        "发生明显变化",
+        "本期新增的主营业务及其他业务成本支出与上期规模相当，可能源于业务量维持稳定、成本控制策略未调整或当期成本结构未发生明显变化",
         "本期新增业务成本与上期持平，或因业务量稳定、成本策略未变",
         "本期业务成本新增规模与上期一致，可能业务量稳定或成本结构未变",
         "本期新增业务成本与上期相当，或因业务稳定、成本策略未调整",

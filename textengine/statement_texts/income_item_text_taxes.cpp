@@ -10,8 +10,7 @@ QString FinancialTexts::IncomeItemTextTaxesAndSurcharges(const FinancialStatemen
 {
     if (current < 0.0) {
         return Pick(Phrases({
-            "本期税金及附加为负数，通常表明企业可能存在前期多计提税费本期冲回、收到税费返还或减免、或因会计政策调整导致"
-            "税费抵减超过当期应缴额等情况，使该科目呈现负值",
+            "本期税金及附加为负数，通常表明企业可能存在前期多计提税费本期冲回、收到税费返还或减免、或因会计政策调整导致税费抵减超过当期应缴额等情况，使该科目呈现负值",
             "税金及附加为负值，或因前期多计提的税费在本期冲回、收到税费返还减免，或会计政策调整使抵减额超过当期应缴额",
             "本期该科目为负，可能源于以前期间多计提税费的冲回、税费返还或减免等事项",
             "税金及附加呈负数，通常是冲回前期多计提税费、获得税费返还或减免，或政策调整带来的抵减所致",
@@ -33,8 +32,7 @@ QString FinancialTexts::IncomeItemTextTaxesAndSurcharges(const FinancialStatemen
         const IncomeLineAmounts &revenue = statements.figures.Line(IncomeLine::Revenue);
         if (revenue.current > revenue.comparison && comparison > current) {
             pool += Phrases({
-                "营业收入增加但税金及附加减少，表明企业应税收入结构变动（如高税率业务占比下降）、享受税费优惠政策或存在"
-                "税费计算 / 缴纳异常情况",
+                "营业收入增加但税金及附加减少，表明企业应税收入结构变动（如高税率业务占比下降）、享受税费优惠政策或存在税费计算 / 缴纳异常情况",
                 "营收增长而税金及附加下降，或因高税率业务占比下降、享受税费优惠，亦或税费计算 / 缴纳存在异常",
                 "收入上升、税金及附加反降，可能是应税收入结构变化、税收优惠政策影响或税费计算 / 缴纳异常所致",
                 "营业收入增长但税金及附加减少，需关注应税收入结构、税费优惠政策及税费计算 / 缴纳是否正常",
@@ -44,8 +42,7 @@ QString FinancialTexts::IncomeItemTextTaxesAndSurcharges(const FinancialStatemen
             });
         } else if (revenue.comparison > revenue.current && current > comparison) {
             pool += Phrases({
-                "营收下降但税金及附加增加，可能因应税收入结构中高税率业务占比提升、税费政策调整（如税率上调）或税费计算"
-                " / 缴纳错误",
+                "营收下降但税金及附加增加，可能因应税收入结构中高税率业务占比提升、税费政策调整（如税率上调）或税费计算 / 缴纳错误",
                 "营业收入减少而税金及附加上升，或因高税率业务占比提高、税率上调等政策调整，亦或税费计算 / 缴纳有误",
                 "收入下降、税金及附加反增，可能是高税率业务占比上升、税费政策调整或税费计算 / 缴纳错误所致",
                 "营收减少但税金及附加增加，需关注应税收入结构、税率变化及税费计算 / 缴纳是否准确",

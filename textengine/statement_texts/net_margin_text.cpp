@@ -12,8 +12,7 @@ namespace {
 QStringList WellAboveNorm()
 {
     return Phrases({
-        "本期净利率 {netMargin}，高于行业平均的 "
-        "{netMarginNorm}，可能源于低成本优势（如垄断原料）或高定价权（如品牌溢价）",
+        "本期净利率 {netMargin}，高于行业平均的 {netMarginNorm}，可能源于低成本优势（如垄断原料）或高定价权（如品牌溢价）",
         "本期净利率 {netMargin} 高于行业 {netMarginNorm}，或源于低成本优势（如原料垄断）或高定价权（如品牌溢价）",
         "{netMargin} 净利率超行业均值 {netMarginNorm}，可能因原料成本控制（如垄断供应）或品牌溢价（如定价权强）",
         "净利率 {netMargin} 高于行业 {netMarginNorm}，或许是原料垄断带来的成本优势，或品牌溢价形成的定价权所致",
@@ -26,38 +25,25 @@ QStringList WellAboveNorm()
 QStringList BelowNorm()
 {
     return Phrases({
-        "本期净利率 {netMargin}，低于行业平均的 "
-        "{netMarginNorm}"
-        "，表明企业在成本控制、产品溢价能力、运营效率或应对外部环境等方面相对同业存在劣势，获利能力弱于行业整体水平",
-        "本期净利率 {netMargin} 低于行业平均 "
-        "{netMarginNorm}，说明企业在成本控制、产品溢价或运营效率等方面弱于同业，获利能力不足",
-        "净利率 {netMargin} 低于行业均值 "
-        "{netMarginNorm}，反映企业在成本管理、产品竞争力或运营效率上存在劣势，盈利水平落后同业",
-        "本期净利率 {netMargin} 低于行业 "
-        "{netMarginNorm}，表明企业成本控制、产品溢价或应对外部环境能力弱于同业，获利能力偏低",
-        "净利率 {netMargin} 低于行业平均 "
-        "{netMarginNorm}，显示企业在成本、产品溢价或运营效率上不及同业，盈利水平处于劣势",
-        "本期净利率 {netMargin} 低于行业 "
-        "{netMarginNorm}，意味着企业成本控制、产品竞争力或运营效率相对同业不足，获利能力较弱",
-        "净利率 {netMargin} 低于行业均值 "
-        "{netMarginNorm}，体现企业在成本管理、产品溢价或外部应对上落后同业，盈利能力欠佳",
+        "本期净利率 {netMargin}，低于行业平均的 {netMarginNorm}，表明企业在成本控制、产品溢价能力、运营效率或应对外部环境等方面相对同业存在劣势，获利能力弱于行业整体水平",
+        "本期净利率 {netMargin} 低于行业平均 {netMarginNorm}，说明企业在成本控制、产品溢价或运营效率等方面弱于同业，获利能力不足",
+        "净利率 {netMargin} 低于行业均值 {netMarginNorm}，反映企业在成本管理、产品竞争力或运营效率上存在劣势，盈利水平落后同业",
+        "本期净利率 {netMargin} 低于行业 {netMarginNorm}，表明企业成本控制、产品溢价或应对外部环境能力弱于同业，获利能力偏低",
+        "净利率 {netMargin} 低于行业平均 {netMarginNorm}，显示企业在成本、产品溢价或运营效率上不及同业，盈利水平处于劣势",
+        "本期净利率 {netMargin} 低于行业 {netMarginNorm}，意味着企业成本控制、产品竞争力或运营效率相对同业不足，获利能力较弱",
+        "净利率 {netMargin} 低于行业均值 {netMarginNorm}，体现企业在成本管理、产品溢价或外部应对上落后同业，盈利能力欠佳",
     });
 }
 
 QStringList InLine()
 {
     return Phrases({
-        "本期净利率 {netMargin} "
-        "与行业水平相当，表明企业在成本控制、产品竞争力及运营效率等方面与行业整体表现基本一致，获利能力处于行业平均水"
-        "平",
-        "本期净利率 {netMargin} "
-        "与行业水平相当，说明企业成本控制、产品竞争力及运营效率与行业整体表现一致，获利能力达行业平均",
+        "本期净利率 {netMargin} 与行业水平相当，表明企业在成本控制、产品竞争力及运营效率等方面与行业整体表现基本一致，获利能力处于行业平均水平",
+        "本期净利率 {netMargin} 与行业水平相当，说明企业成本控制、产品竞争力及运营效率与行业整体表现一致，获利能力达行业平均",
         "净利率 {netMargin} 与行业均值持平，反映企业在成本管理、产品竞争及运营效率上与同业相当，盈利水平处于行业平均",
-        "本期净利率 {netMargin} "
-        "与行业相当，表明企业成本控制、产品竞争力和运营效率与行业整体一致，获利能力属行业平均水平",
+        "本期净利率 {netMargin} 与行业相当，表明企业成本控制、产品竞争力和运营效率与行业整体一致，获利能力属行业平均水平",
         "净利率 {netMargin} 与行业水平一致，显示企业在成本、产品竞争及运营效率方面与同业表现相当，盈利水平达行业均值",
-        "本期净利率 {netMargin} "
-        "与行业持平，意味着企业成本控制、产品竞争力及运营效率与行业整体相当，获利能力处于平均水平",
+        "本期净利率 {netMargin} 与行业持平，意味着企业成本控制、产品竞争力及运营效率与行业整体相当，获利能力处于平均水平",
         "净利率 {netMargin} 与行业平均一致，体现企业在成本管理、产品竞争及运营效率上与同业齐平，盈利水平属行业平均",
     });
 }
@@ -130,10 +116,7 @@ QStringList NonOperatingIncomeHigh()
 QStringList NonOperatingExpenseNegative()
 {
     return Phrases({
-        "本期净利率 "
-        "{netMargin}"
-        "，主因营业外支出出现大额负数造成，说明企业当期存在与经营活动无直接关系的净收益，如前期支出冲回、非流动资产处置"
-        "净收益或收到违约赔偿等非经常性损益事项",
+        "本期净利率 {netMargin}，主因营业外支出出现大额负数造成，说明企业当期存在与经营活动无直接关系的净收益，如前期支出冲回、非流动资产处置净收益或收到违约赔偿等非经常性损益事项",
         "本期净利率 {netMargin}，主因营业外支出大额负数，反映企业当期有非经常性净收益（如前期支出冲回等）",
         "本期 {netMargin} 净利率由营业外支出大额负数所致，表明企业获非经营净收益（如处置净收益）",
         "营业外支出大额负数致本期净利率 {netMargin}，说明企业当期有非经常性收益（如赔偿款收入）",
@@ -174,8 +157,7 @@ QStringList HeldSelling()
     return Phrases({
         "毛利率未下降，而净利率从 {comparisonNetMargin} 下跌到 {netMargin}，或因过度投放无效广告、渠道拓展成本较高导致",
         "毛利率未降而净利率 {comparisonNetMargin} 跌至 {netMargin}，或因无效广告过度投放、渠道拓展成本高企",
-        "毛利率未降但净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}），可能因广告投放低效、渠道扩张成本攀升",
+        "毛利率未降但净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}），可能因广告投放低效、渠道扩张成本攀升",
         "毛利率未降而净利率从 {comparisonNetMargin} 跌到 {netMargin}，或许是无效营销投入、渠道拓展费用高拖累",
         "毛利率未降但净利率 {comparisonNetMargin}→{netMargin} 下滑，可能由低效广告投放、渠道拓展成本激增所致",
         "毛利率未降时净利率降 {netMarginDropPoints} 个点，或因无效广告泛滥、渠道成本高企拉低盈利",
@@ -188,8 +170,7 @@ QStringList HeldAdmin()
     return Phrases({
         "毛利率未下降，而净利率从 {comparisonNetMargin} 下跌到 {netMargin}，可能由管理层级冗余、行政人员过多等问题造成",
         "毛利率未降而净利率 {comparisonNetMargin} 跌至 {netMargin}，可能因管理层级冗余、行政人员过多",
-        "毛利率未降但净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}），或由管理架构臃肿、行政人力过剩所致",
+        "毛利率未降但净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}），或由管理架构臃肿、行政人力过剩所致",
         "毛利率未降而净利率从 {comparisonNetMargin} 跌到 {netMargin}，或许是管理层级繁杂、行政编制过多拖累",
         "毛利率未降但净利率 {comparisonNetMargin}→{netMargin} 下滑，可能由管理链条冗长、行政人员冗余导致",
         "毛利率未降但净利率降 {netMarginDropPoints} 个点，或因管理架构叠床架屋、行政人力规模失控",
@@ -202,8 +183,7 @@ QStringList HeldFinance()
     return Phrases({
         "毛利率未下降，净利率从 {comparisonNetMargin} 下跌到 {netMargin}，可能由高息负债利息支出、汇率波动导致汇兑损失",
         "毛利率未下降而净利率 {comparisonNetMargin} 跌至 {netMargin}，可能因高息负债利息高、汇率波动致汇兑损失",
-        "毛利率未降但净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}），或由高息债务利息支出、汇率波动汇兑损失所致",
+        "毛利率未降但净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}），或由高息债务利息支出、汇率波动汇兑损失所致",
         "毛利率未下降而净利率从 {comparisonNetMargin} 跌到 {netMargin}，或许是高息负债付息、汇率波动兑损拖累盈利",
         "毛利率未降但净利率 {comparisonNetMargin}→{netMargin} 下滑，可能由高息债利息激增、汇率波动致汇兑损失导致",
         "毛利率未下降下净利率降 {netMarginDropPoints} 个点，或因高息负债利息侵蚀、汇率波动产生汇兑损失",
@@ -216,8 +196,7 @@ QStringList HeldResearch()
     return Phrases({
         "毛利率未下降，净利率从 {comparisonNetMargin} 下跌到 {netMargin}，可能存在研发投入与产出不匹配的问题",
         "毛利率未下降而净利率 {comparisonNetMargin} 跌至 {netMargin}，可能因研发投入与产出不匹配",
-        "毛利率未降但净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}），或由研发投入效率低、成果转化不足所致",
+        "毛利率未降但净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}），或由研发投入效率低、成果转化不足所致",
         "毛利率未下降而净利率从 {comparisonNetMargin} 跌到 {netMargin}，或许是研发投入高但商业化成效不足拖累",
         "毛利率未降但净利率 {comparisonNetMargin}→{netMargin} 下滑，可能由研发投入与收益不成正比、成果落地滞后导致",
         "毛利率未下降下净利率降 {netMarginDropPoints} 个点，或因研发投入产出失衡、技术转化效益不足",
@@ -228,11 +207,9 @@ QStringList HeldResearch()
 QStringList HeldNone()
 {
     return Phrases({
-        "毛利率未下降，而净利率从 {comparisonNetMargin} 下跌到 "
-        "{netMargin}，说明企业成本费用攀升速度较快，导致盈利效率加速下滑",
+        "毛利率未下降，而净利率从 {comparisonNetMargin} 下跌到 {netMargin}，说明企业成本费用攀升速度较快，导致盈利效率加速下滑",
         "毛利率未降而净利率 {comparisonNetMargin} 跌至 {netMargin}，表明成本费用攀升快，致盈利加速下滑",
-        "毛利率未降但净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}），反映费用激增吞噬毛利空间",
+        "毛利率未降但净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}），反映费用激增吞噬毛利空间",
         "毛利率未降而净利率从 {comparisonNetMargin} 跌到 {netMargin}，说明费用增长超毛利支撑，盈利效率恶化",
         "毛利率未降但净利率降速快（{comparisonNetMargin}→{netMargin}），彰显费用攀升挤压利润空间",
         "毛利率未降而净利率 {comparisonNetMargin}→{netMargin} 下滑，意味着费用成本增速高，拉低盈利效率",
@@ -243,12 +220,10 @@ QStringList HeldNone()
 QStringList FasterSelling()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌到 "
-        "{netMargin}，下降速度超毛利率，或因过度投放无效广告、渠道拓展成本较高导致",
+        "净利率从 {comparisonNetMargin} 下跌到 {netMargin}，下降速度超毛利率，或因过度投放无效广告、渠道拓展成本较高导致",
         "净利率 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，或因无效广告过度投放、渠道拓展成本高企",
         "{comparisonNetMargin}→{netMargin} 净利率降速超毛利，可能因广告投放低效、渠道扩张成本攀升所致",
-        "净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}）超毛利变动，或因无效营销投入、渠道拓展费用高",
+        "净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}）超毛利变动，或因无效营销投入、渠道拓展费用高",
         "{comparisonNetMargin}→{netMargin} 净利率下滑超毛利降幅，或许是无效广告泛滥、渠道成本高拖累盈利",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能由低效广告投放、渠道拓展成本激增导致",
         "净利率降速超毛利（{comparisonNetMargin}→{netMargin}），或因广告投放无效、渠道扩张费用居高不下",
@@ -258,12 +233,10 @@ QStringList FasterSelling()
 QStringList FasterAdmin()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌到 "
-        "{netMargin}，下降速度超毛利率，可能由管理层级冗余、行政人员过多等问题造成",
+        "净利率从 {comparisonNetMargin} 下跌到 {netMargin}，下降速度超毛利率，可能由管理层级冗余、行政人员过多等问题造成",
         "净利率 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能因管理层级冗余、行政人员过多",
         "{comparisonNetMargin}→{netMargin} 净利率降速超毛利，或由管理架构臃肿、行政人力过剩所致",
-        "净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}）超毛利变动，可能因管理层级繁杂、行政编制过多",
+        "净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}）超毛利变动，可能因管理层级繁杂、行政编制过多",
         "{comparisonNetMargin}→{netMargin} 净利率下滑超毛利降幅，或许是管理链条冗长、行政人员冗余拖累",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能由管理架构叠床架屋、行政人力过剩导致",
         "净利率降速超毛利（{comparisonNetMargin}→{netMargin}），或因管理层级过多、行政人员规模失控",
@@ -273,12 +246,10 @@ QStringList FasterAdmin()
 QStringList FasterFinance()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌到 "
-        "{netMargin}，下降速度超毛利率，可能由高息负债利息支出、汇率波动导致汇兑损失",
+        "净利率从 {comparisonNetMargin} 下跌到 {netMargin}，下降速度超毛利率，可能由高息负债利息支出、汇率波动导致汇兑损失",
         "净利率 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能因高息负债利息高、汇率波动致汇兑损失",
         "{comparisonNetMargin}→{netMargin} 净利率降速超毛利，或由高息债务利息支出、汇率波动汇兑损失所致",
-        "净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}）超毛利变动，可能因高息负债付息、汇率波动兑损拖累",
+        "净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}）超毛利变动，可能因高息负债付息、汇率波动兑损拖累",
         "{comparisonNetMargin}→{netMargin} 净利率下滑超毛利降幅，或许是高息债利息激增、汇率波动致汇兑损失",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能由高息负债利息侵蚀、汇率波动兑损导致",
         "净利率降速（{comparisonNetMargin}→{netMargin}）超毛利，或因高息债务付息压力、汇率波动产生汇兑损失",
@@ -291,8 +262,7 @@ QStringList FasterResearch()
         "净利率从 {comparisonNetMargin} 下跌到 {netMargin}，下降速度超毛利率，可能存在研发投入与产出不匹配的问题",
         "净利率 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能因研发投入与产出不匹配",
         "{comparisonNetMargin}→{netMargin} 净利率降速超毛利，或由研发投入效率低、产出不及预期所致",
-        "净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}）超毛利变动，可能因研发投入高但成果转化不足",
+        "净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}）超毛利变动，可能因研发投入高但成果转化不足",
         "{comparisonNetMargin}→{netMargin} 净利率下滑超毛利降幅，或许是研发投入与收益不成正比拖累",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，可能由研发投入产出失衡、成果商业化不足导致",
         "净利率降速（{comparisonNetMargin}→{netMargin}）超毛利，或因研发投入高企但效益转化滞后",
@@ -302,11 +272,9 @@ QStringList FasterResearch()
 QStringList FasterNone()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌到 "
-        "{netMargin}，下降速度超毛利率，说明企业成本费用攀升速度较快，导致盈利效率加速下滑",
+        "净利率从 {comparisonNetMargin} 下跌到 {netMargin}，下降速度超毛利率，说明企业成本费用攀升速度较快，导致盈利效率加速下滑",
         "净利率 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，表明费用攀升快于毛利变动，致盈利加速下滑",
-        "净利率降 {netMarginDropPoints} "
-        "个点（{comparisonNetMargin}→{netMargin}）超毛利降幅，反映费用激增吞噬更多毛利空间",
+        "净利率降 {netMarginDropPoints} 个点（{comparisonNetMargin}→{netMargin}）超毛利降幅，反映费用激增吞噬更多毛利空间",
         "{comparisonNetMargin}→{netMargin} 净利率降幅大于毛利变动，说明费用增长超毛利支撑，盈利效率恶化",
         "净利率降速超毛利，彰显 {comparisonNetMargin}→{netMargin} 的下滑中费用攀升快于毛利承压，挤压盈利空间",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin} 且降速超毛利，意味着费用增速更高，拉低盈利效率",
@@ -317,8 +285,7 @@ QStringList FasterNone()
 QStringList SharpFall()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 骤降至 "
-        "{netMargin}，可能预示如市场竞争加剧、原材料涨价、重大资产减值（如存货跌价）",
+        "净利率从 {comparisonNetMargin} 骤降至 {netMargin}，可能预示如市场竞争加剧、原材料涨价、重大资产减值（如存货跌价）",
         "净利率 {comparisonNetMargin} 骤降至 {netMargin}，可能预示市场竞争加剧、原材料涨价或存货跌价等资产减值",
         "净利率从 {comparisonNetMargin} 暴跌至 {netMargin}，或警示竞争白热化、原料成本飙升及重大资产减值",
         "{comparisonNetMargin}→{netMargin} 净利率骤降，或许反映市场竞争挤压、原材料涨价及存货减值等风险",
@@ -344,13 +311,11 @@ QStringList LossNow()
 QStringList RosePositive()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 上涨至 "
-        "{netMargin}，意味着企业在成本控制、定价能力、运营效率等方面表现提升，使得净利润占收入的比重增加",
+        "净利率从 {comparisonNetMargin} 上涨至 {netMargin}，意味着企业在成本控制、定价能力、运营效率等方面表现提升，使得净利润占收入的比重增加",
         "净利率 {comparisonNetMargin} 升至 {netMargin}，表明企业成本控制、定价能力或运营效率提升，致净利润占比增加",
         "{comparisonNetMargin}→{netMargin} 净利率上涨，意味着企业在成本管控、定价权或运营效率端改善，推高盈利比重",
         "净利率从 {comparisonNetMargin} 涨至 {netMargin}，反映企业成本优化、定价能力增强等，带动盈利占比上升",
-        "{comparisonNetMargin}→{netMargin} "
-        "净利率提升，可能因企业成本控制加强、定价权增强或运营效率改善，致利润比重增加",
+        "{comparisonNetMargin}→{netMargin} 净利率提升，可能因企业成本控制加强、定价权增强或运营效率改善，致利润比重增加",
         "净利率 {comparisonNetMargin} 涨至 {netMargin}，彰显企业成本端、定价端或运营效率提升，推动净利润占收入比重上扬",
         "{comparisonNetMargin}→{netMargin} 净利率攀升，暗示企业成本管控、定价能力或运营效率改善，促使盈利比重提高",
     });
@@ -359,8 +324,7 @@ QStringList RosePositive()
 QStringList RoseToZero()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 上涨至 "
-        "0%，说明企业成功扭亏为盈，成本控制、定价能力、运营效率改善使其净利润由负转正，经营状况实现根本性好转",
+        "净利率从 {comparisonNetMargin} 上涨至 0%，说明企业成功扭亏为盈，成本控制、定价能力、运营效率改善使其净利润由负转正，经营状况实现根本性好转",
         "净利率 {comparisonNetMargin} 升至 0%，表明企业扭亏为盈，成本 / 定价 / 效率改善促利润转正",
         "{comparisonNetMargin}→0% 净利率上涨，意味着企业成功止损，经营改善实现盈亏平衡",
         "净利率从 {comparisonNetMargin} 涨至 0%，反映成本控制、定价提升等推动利润由负转正",
@@ -373,9 +337,7 @@ QStringList RoseToZero()
 QStringList RoseNegative()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 上涨至 "
-        "{netMargin}"
-        "，说明企业亏损幅度收窄，虽仍处于亏损状态，但成本控制、定价能力、运营效率等方面的改善已初步缓解盈利恶化趋势",
+        "净利率从 {comparisonNetMargin} 上涨至 {netMargin}，说明企业亏损幅度收窄，虽仍处于亏损状态，但成本控制、定价能力、运营效率等方面的改善已初步缓解盈利恶化趋势",
         "净利率 {comparisonNetMargin} 升至 {netMargin}，表明亏损收窄，成本控制或运营改善缓解盈利压力",
         "{comparisonNetMargin}→{netMargin} 净利率上涨，意味着亏损幅度缩小，经营改善初显",
         "净利率从 {comparisonNetMargin} 涨至 {netMargin}，反映亏损收窄，成本 / 收入端改善缓解恶化",
@@ -388,8 +350,7 @@ QStringList RoseNegative()
 QStringList FellRevenueHeldCostHeld()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌至 "
-        "{netMargin}，意味着企业在产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
+        "净利率从 {comparisonNetMargin} 下跌至 {netMargin}，意味着企业在产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin}，表明企业因产品竞争力不足或外部压力，获利能力减弱",
         "净利率 {comparisonNetMargin} 降至 {netMargin}，反映企业受产品竞争劣势或外部环境影响，盈利空间收窄",
         "净利率从 {comparisonNetMargin} 跌到 {netMargin}，显示企业因产品竞争力弱或外部压力，获利能力下降",
@@ -402,8 +363,7 @@ QStringList FellRevenueHeldCostHeld()
 QStringList FellRevenueHeldCostRose()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌至 "
-        "{netMargin}，意味着企业在成本费用上升、产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
+        "净利率从 {comparisonNetMargin} 下跌至 {netMargin}，意味着企业在成本费用上升、产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
         "净利率从 {comparisonNetMargin} 跌至 {netMargin}，说明企业因成本上升、产品竞争力弱或外部压力，获利能力下降",
         "净利率 {comparisonNetMargin} 降至 {netMargin}，反映企业受成本费用、产品竞争力或外部环境影响，盈利空间收窄",
         "净利率从 {comparisonNetMargin} 跌到 {netMargin}，表明企业因成本高、产品竞争力不足或外部压力，获利能力减弱",
@@ -416,62 +376,39 @@ QStringList FellRevenueHeldCostRose()
 QStringList FellRevenueFellCostRose()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌至 "
-        "{netMargin}"
-        "，意味着企业在成本费用上升、收入增长乏力、产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
-        "净利率从 {comparisonNetMargin} 降至 "
-        "{netMargin}，表明企业受成本费用攀升、营收增长趋缓、产品竞争力下滑或外部环境冲击，获利能力减弱",
-        "净利率由 {comparisonNetMargin} 跌至 "
-        "{netMargin}，反映出企业因成本费用高企、收入增长乏力、产品竞争劣势或外部压力，盈利空间被压缩",
-        "净利率从 {comparisonNetMargin} 降至 "
-        "{netMargin}，意味着企业在成本费用上涨、营收扩张受阻、产品竞争力不足或外部环境恶化等因素下，获利能力下降",
-        "净利率由 {comparisonNetMargin} 跌至 "
-        "{netMargin}，凸显企业受成本费用增加、收入增长停滞、产品竞争乏力或外部环境承压，盈利水平弱化",
-        "净利率从 {comparisonNetMargin} 滑落至 "
-        "{netMargin}，揭示企业因成本费用攀升、营收增长放缓、产品竞争力衰退或外部环境冲击，获利能力削弱",
-        "净利率由 {comparisonNetMargin} 降至 "
-        "{netMargin}，表明企业在成本费用高企、收入扩张乏力、产品竞争劣势或外部环境压力下，盈利空间收窄",
+        "净利率从 {comparisonNetMargin} 下跌至 {netMargin}，意味着企业在成本费用上升、收入增长乏力、产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
+        "净利率从 {comparisonNetMargin} 降至 {netMargin}，表明企业受成本费用攀升、营收增长趋缓、产品竞争力下滑或外部环境冲击，获利能力减弱",
+        "净利率由 {comparisonNetMargin} 跌至 {netMargin}，反映出企业因成本费用高企、收入增长乏力、产品竞争劣势或外部压力，盈利空间被压缩",
+        "净利率从 {comparisonNetMargin} 降至 {netMargin}，意味着企业在成本费用上涨、营收扩张受阻、产品竞争力不足或外部环境恶化等因素下，获利能力下降",
+        "净利率由 {comparisonNetMargin} 跌至 {netMargin}，凸显企业受成本费用增加、收入增长停滞、产品竞争乏力或外部环境承压，盈利水平弱化",
+        "净利率从 {comparisonNetMargin} 滑落至 {netMargin}，揭示企业因成本费用攀升、营收增长放缓、产品竞争力衰退或外部环境冲击，获利能力削弱",
+        "净利率由 {comparisonNetMargin} 降至 {netMargin}，表明企业在成本费用高企、收入扩张乏力、产品竞争劣势或外部环境压力下，盈利空间收窄",
     });
 }
 
 QStringList FellRevenueFellCostHeld()
 {
     return Phrases({
-        "净利率从 {comparisonNetMargin} 下跌至 "
-        "{netMargin}，意味着企业在收入增长乏力、产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
-        "净利率从 {comparisonNetMargin} 跌至 "
-        "{netMargin}，表明企业受营收增长滞缓、产品竞争力下滑或外部环境冲击，获利能力削弱",
-        "净利率由 {comparisonNetMargin} 降至 "
-        "{netMargin}，反映出企业因收入扩张乏力、产品竞争劣势或外部压力，盈利空间被压缩",
-        "净利率从 {comparisonNetMargin} 滑落至 "
-        "{netMargin}，意味着企业在营收增长趋缓、产品竞争力不足或外部环境恶化等因素下，获利能力下降",
-        "净利率由 {comparisonNetMargin} 跌至 "
-        "{netMargin}，凸显企业受收入增长停滞、产品竞争乏力或外部环境承压，盈利水平弱化",
-        "净利率从 {comparisonNetMargin} 降至 "
-        "{netMargin}，揭示企业因营收增长放缓、产品竞争力衰退或外部环境冲击，获利能力减弱",
-        "净利率由 {comparisonNetMargin} 下探至 "
-        "{netMargin}，表明企业在收入扩张乏力、产品竞争劣势或外部环境压力下，盈利空间收窄",
+        "净利率从 {comparisonNetMargin} 下跌至 {netMargin}，意味着企业在收入增长乏力、产品竞争力不足或外部环境压力等因素影响下，获取利润的能力相对减弱",
+        "净利率从 {comparisonNetMargin} 跌至 {netMargin}，表明企业受营收增长滞缓、产品竞争力下滑或外部环境冲击，获利能力削弱",
+        "净利率由 {comparisonNetMargin} 降至 {netMargin}，反映出企业因收入扩张乏力、产品竞争劣势或外部压力，盈利空间被压缩",
+        "净利率从 {comparisonNetMargin} 滑落至 {netMargin}，意味着企业在营收增长趋缓、产品竞争力不足或外部环境恶化等因素下，获利能力下降",
+        "净利率由 {comparisonNetMargin} 跌至 {netMargin}，凸显企业受收入增长停滞、产品竞争乏力或外部环境承压，盈利水平弱化",
+        "净利率从 {comparisonNetMargin} 降至 {netMargin}，揭示企业因营收增长放缓、产品竞争力衰退或外部环境冲击，获利能力减弱",
+        "净利率由 {comparisonNetMargin} 下探至 {netMargin}，表明企业在收入扩张乏力、产品竞争劣势或外部环境压力下，盈利空间收窄",
     });
 }
 
 QStringList Unchanged()
 {
     return Phrases({
-        "期初与期末净利率一致({netMargin})"
-        "，表明企业在报告期内获利能力未因成本收入变化、产品竞争力或外部环境等因素发生显著变化，盈利水平保持相对稳定",
-        "期初与期末净利率均为 "
-        "{netMargin}，说明企业报告期内获利能力未受成本收入波动、产品竞争力或外部环境影响，盈利水平维持稳定",
-        "净利率从期初到期末保持 {netMargin} "
-        "不变，反映企业报告期内盈利水平未因成本收入变化、产品竞争或外部环境冲击而显著波动，获利能力稳定",
-        "期初与期末净利率同为 "
-        "{netMargin}，表明企业报告期内获利能力在成本收入、产品竞争力及外部环境等因素影响下保持稳定，盈利水平未变",
-        "净利率期初至期末维持 "
-        "{netMargin}，显示企业报告期内盈利水平未受成本收入变动、产品竞争或外部环境干扰，获利能力保持稳定状态",
-        "期初与期末净利率均为 "
-        "{netMargin}"
-        "，意味着企业报告期内获利能力在成本收入、产品竞争力及外部环境等因素作用下未发生明显变化，盈利水平稳定",
-        "净利率从期初到期末持续 "
-        "{netMargin}，体现企业报告期内盈利水平未因成本收入波动、产品竞争或外部环境压力而改变，获利能力保持稳定",
+        "期初与期末净利率一致({netMargin})，表明企业在报告期内获利能力未因成本收入变化、产品竞争力或外部环境等因素发生显著变化，盈利水平保持相对稳定",
+        "期初与期末净利率均为 {netMargin}，说明企业报告期内获利能力未受成本收入波动、产品竞争力或外部环境影响，盈利水平维持稳定",
+        "净利率从期初到期末保持 {netMargin} 不变，反映企业报告期内盈利水平未因成本收入变化、产品竞争或外部环境冲击而显著波动，获利能力稳定",
+        "期初与期末净利率同为 {netMargin}，表明企业报告期内获利能力在成本收入、产品竞争力及外部环境等因素影响下保持稳定，盈利水平未变",
+        "净利率期初至期末维持 {netMargin}，显示企业报告期内盈利水平未受成本收入变动、产品竞争或外部环境干扰，获利能力保持稳定状态",
+        "期初与期末净利率均为 {netMargin}，意味着企业报告期内获利能力在成本收入、产品竞争力及外部环境等因素作用下未发生明显变化，盈利水平稳定",
+        "净利率从期初到期末持续 {netMargin}，体现企业报告期内盈利水平未因成本收入波动、产品竞争或外部环境压力而改变，获利能力保持稳定",
     });
 }
 

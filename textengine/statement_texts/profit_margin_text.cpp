@@ -25,8 +25,7 @@ QStringList S1()
 QStringList S2()
 {
     return Phrases({
-        "本期利润率 {operatingMargin} "
-        "过低且税金及附加支出较高，可能表明企业未有效开展税务规划，导致税费成本挤占利润空间",
+        "本期利润率 {operatingMargin} 过低且税金及附加支出较高，可能表明企业未有效开展税务规划，导致税费成本挤占利润空间",
         "利润率 {operatingMargin} 低且税金高，或因税务规划失效，致税费挤占利润空间",
         "利润率仅 {operatingMargin} 且税金高，反映税务规划不足，税费成本压缩盈利",
         "{operatingMargin} 利润率伴高税金，可能因税务规划缺位，致税费吞噬利润空间",
@@ -130,9 +129,7 @@ QStringList S9()
 QStringList S10()
 {
     return Phrases({
-        "利润率 {operatingMargin} 较行业平均水平 {operatingMarginNorm} "
-        "要更高，说明企业在产品定价权、成本控制能力、高毛利业务占比或运营效率等方面优于行业平均水平，具备更强的主业盈利"
-        "优势",
+        "利润率 {operatingMargin} 较行业平均水平 {operatingMarginNorm} 要更高，说明企业在产品定价权、成本控制能力、高毛利业务占比或运营效率等方面优于行业平均水平，具备更强的主业盈利优势",
         "利润率 {operatingMargin} 超行业 {operatingMarginNorm}，表明企业在定价权、成本控制或高毛利业务上优于同行",
         "利润率 {operatingMargin} 高于行业均值 {operatingMarginNorm}，反映企业定价、成本管控或运营效率具竞争优势",
         "{operatingMargin} 利润率领先行业 {operatingMarginNorm}，可能因定价权强、成本控制佳或高毛利业务占比高",
@@ -145,14 +142,9 @@ QStringList S10()
 QStringList S11()
 {
     return Phrases({
-        "本期利润率 {operatingMargin}，趋近于行业平均水平 "
-        "{operatingMarginNorm}"
-        "，说明企业主营业务的盈利效率正逐步向行业平均水平靠拢，可能在产品定价、成本控制或业务结构等方面与行业整体表现趋"
-        "于一致",
-        "本期利润率 {operatingMargin} 趋近行业 "
-        "{operatingMarginNorm}，表明盈利效率向行业均值靠拢，或因定价、成本或业务结构趋同",
-        "{operatingMargin} 利润率贴近行业 "
-        "{operatingMarginNorm}，反映企业在定价、成本控制或业务结构上与行业表现趋于一致",
+        "本期利润率 {operatingMargin}，趋近于行业平均水平 {operatingMarginNorm}，说明企业主营业务的盈利效率正逐步向行业平均水平靠拢，可能在产品定价、成本控制或业务结构等方面与行业整体表现趋于一致",
+        "本期利润率 {operatingMargin} 趋近行业 {operatingMarginNorm}，表明盈利效率向行业均值靠拢，或因定价、成本或业务结构趋同",
+        "{operatingMargin} 利润率贴近行业 {operatingMarginNorm}，反映企业在定价、成本控制或业务结构上与行业表现趋于一致",
         "利润率 {operatingMargin} 向行业 {operatingMarginNorm} 靠拢，可能因定价、成本或业务结构调整至行业平均水平",
         "本期利润率 {operatingMargin} 趋近行业均值 {operatingMarginNorm}，显示盈利效率趋同，或因定价、成本与行业同步",
         "{operatingMargin} 利润率接近行业 {operatingMarginNorm}，彰显企业在定价、成本或业务结构上向行业平均看齐",
@@ -163,10 +155,7 @@ QStringList S11()
 QStringList S12()
 {
     return Phrases({
-        "本期利润率为 "
-        "0%"
-        "，说明企业主营业务的收入恰好覆盖成本及期间费用，处于不盈不亏的盈亏平衡点，可能面临产品定价过低、成本过高或业务"
-        "结构失衡等问题",
+        "本期利润率为 0%，说明企业主营业务的收入恰好覆盖成本及期间费用，处于不盈不亏的盈亏平衡点，可能面临产品定价过低、成本过高或业务结构失衡等问题",
         "本期利润率 0%，表明主业务收入刚覆盖成本及费用，处于盈亏平衡点",
         "利润率 0% 反映主业务收入与成本费用持平，或存定价低、成本高或结构失衡",
         "0% 利润率意味着主业务收支平衡，可能面临定价、成本或业务结构问题",
@@ -179,10 +168,7 @@ QStringList S12()
 QStringList S13()
 {
     return Phrases({
-        "本期利润率为 "
-        "{operatingMargin}"
-        "，说明企业主营业务收入不足以覆盖成本及期间费用，存在亏损，可能因产品定价过低、成本费用高企或低毛利业务占比较大"
-        "导致盈利能力不足",
+        "本期利润率为 {operatingMargin}，说明企业主营业务收入不足以覆盖成本及期间费用，存在亏损，可能因产品定价过低、成本费用高企或低毛利业务占比较大导致盈利能力不足",
         "本期利润率 {operatingMargin}，表明主业务收入难抵成本费用，或因定价低、成本高或低毛利业务",
         "{operatingMargin} 利润率反映主业务收入不足覆盖成本费用，可能存在定价、成本或结构问题",
         "利润率 {operatingMargin} 意味着主业务亏损，或因定价过低、成本费用高或低毛利业务占比大",
@@ -195,16 +181,12 @@ QStringList S13()
 QStringList S14()
 {
     return Phrases({
-        "本期利润率为 "
-        "{operatingMargin}，说明企业主营业务收入不足以覆盖成本及期间费用，存在亏损，原因为成本费用高企导致盈利能力不足",
-        "本期利润率 "
-        "{operatingMargin}，表明企业主营业务收入无法覆盖成本及期间费用而亏损，主因是成本费用高企削弱盈利能力",
-        "利润率 {operatingMargin} "
-        "反映企业主营业务收入低于成本及期间费用，处于亏损状态，根源在于成本费用过高导致盈利不足",
+        "本期利润率为 {operatingMargin}，说明企业主营业务收入不足以覆盖成本及期间费用，存在亏损，原因为成本费用高企导致盈利能力不足",
+        "本期利润率 {operatingMargin}，表明企业主营业务收入无法覆盖成本及期间费用而亏损，主因是成本费用高企削弱盈利能力",
+        "利润率 {operatingMargin} 反映企业主营业务收入低于成本及期间费用，处于亏损状态，根源在于成本费用过高导致盈利不足",
         "本期利润率 {operatingMargin}，说明企业主营业务收入难抵成本及期间费用，因成本费用高企而陷入亏损，盈利水平不足",
         "利润率 {operatingMargin} 显示企业主营业务收入不及成本及期间费用，亏损因成本费用高企所致，盈利能力明显不足",
-        "本期利润率 "
-        "{operatingMargin}，意味着企业主营业务收入无法覆盖成本及期间费用，成本费用高企是造成亏损、盈利不足的主因",
+        "本期利润率 {operatingMargin}，意味着企业主营业务收入无法覆盖成本及期间费用，成本费用高企是造成亏损、盈利不足的主因",
         "利润率 {operatingMargin} 体现企业主营业务收入低于成本及期间费用而亏损，成本费用高企直接导致其盈利能力不足",
     });
 }
@@ -225,13 +207,11 @@ QStringList Z()
 QStringList T1()
 {
     return Phrases({
-        "收入增长的前提下，利润率却从 {comparisonOperatingMargin} 降至 {operatingMargin}，说明可能存在 "
-        "“以价换量”（如促销降价）或 “低毛利收入占比提升”的情况",
+        "收入增长的前提下，利润率却从 {comparisonOperatingMargin} 降至 {operatingMargin}，说明可能存在 “以价换量”（如促销降价）或 “低毛利收入占比提升”的情况",
         "收入增长但利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，或因 “以价换量” 或低毛利收入占比提升",
         "收入增而利润率降（{comparisonOperatingMargin}→{operatingMargin}），反映促销降价或低毛利业务占比上升",
         "收入增长伴利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因 “以价换量” 或低毛利收入占比提高",
-        "收入上升但利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），表明促销降价或低毛利业务占比增加",
+        "收入上升但利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），表明促销降价或低毛利业务占比增加",
         "收入增长与利润率降（{comparisonOperatingMargin}→{operatingMargin}）并存，或因 “以价换量” 致低毛利收入占比提升",
         "收入增而利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能由促销降价或低毛利业务占比上升所致",
     });
@@ -240,17 +220,11 @@ QStringList T1()
 QStringList T2()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 上涨到 "
-        "{operatingMargin}"
-        "，说明企业可能通过提升产品定价、优化成本控制、增加高毛利业务占比或降低期间费用等方式，增强了主营业务的盈利效"
-        "率",
+        "利润率从 {comparisonOperatingMargin} 上涨到 {operatingMargin}，说明企业可能通过提升产品定价、优化成本控制、增加高毛利业务占比或降低期间费用等方式，增强了主营业务的盈利效率",
         "利润率从 {comparisonOperatingMargin} 升至 {operatingMargin}，或因提价、优化成本、增高毛利业务或降期间费用",
-        "利润率涨 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映企业通过提价、控成本或调结构增强盈利",
-        "利润率 {comparisonOperatingMargin}→{operatingMargin} "
-        "上涨，可能因定价提升、成本优化、高毛利业务占比增加或降费用",
-        "利润率提升至 {operatingMargin}（原 "
-        "{comparisonOperatingMargin}），表明企业通过提价、控成本或降费用强化盈利效率",
+        "利润率涨 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映企业通过提价、控成本或调结构增强盈利",
+        "利润率 {comparisonOperatingMargin}→{operatingMargin} 上涨，可能因定价提升、成本优化、高毛利业务占比增加或降费用",
+        "利润率提升至 {operatingMargin}（原 {comparisonOperatingMargin}），表明企业通过提价、控成本或降费用强化盈利效率",
         "利润率从 {comparisonOperatingMargin} 涨至 {operatingMargin}，彰显企业通过定价、成本或业务结构优化提升盈利",
         "利润率涨 {pointChange} 个百分点，可能因产品提价、成本优化、高毛利业务占比提升或降期间费用",
     });
@@ -259,12 +233,9 @@ QStringList T2()
 QStringList T3()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 上涨到 "
-        "{operatingMargin}"
-        "，说明企业可能通过提升产品定价、优化成本控制、增加高毛利业务占比等方式，增强了主营业务的盈利效率",
+        "利润率从 {comparisonOperatingMargin} 上涨到 {operatingMargin}，说明企业可能通过提升产品定价、优化成本控制、增加高毛利业务占比等方式，增强了主营业务的盈利效率",
         "利润率 {comparisonOperatingMargin} 升至 {operatingMargin}，或因提价、控成本或增高毛利业务占比",
-        "利润率涨 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映通过提价、优化成本或调结构增强盈利",
+        "利润率涨 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映通过提价、优化成本或调结构增强盈利",
         "利润率从 {comparisonOperatingMargin} 涨至 {operatingMargin}，可能因定价提升、成本优化或高毛利业务占比增加",
         "利润率提升至 {operatingMargin}（原 {comparisonOperatingMargin}），表明借提价、控成本或增高端业务强化盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 上涨，彰显通过定价、成本或业务结构优化提升盈利",
@@ -275,12 +246,9 @@ QStringList T3()
 QStringList T4()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 上涨到 "
-        "{operatingMargin}"
-        "，说明企业可能通过提升产品定价、增加高毛利业务占比或降低期间费用等方式，增强了主营业务的盈利效率",
+        "利润率从 {comparisonOperatingMargin} 上涨到 {operatingMargin}，说明企业可能通过提升产品定价、增加高毛利业务占比或降低期间费用等方式，增强了主营业务的盈利效率",
         "利润率 {comparisonOperatingMargin} 升至 {operatingMargin}，或因提价、增高毛利业务占比或降期间费用",
-        "利润率涨 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映借提价、调结构或降费用增强盈利",
+        "利润率涨 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映借提价、调结构或降费用增强盈利",
         "利润率从 {comparisonOperatingMargin} 涨至 {operatingMargin}，可能因定价提升、高毛利业务占比增加或降费用",
         "利润率提升至 {operatingMargin}（原 {comparisonOperatingMargin}），表明通过提价、增高端业务或降费用强化盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 上涨，彰显借定价、业务结构优化或降费用提升盈利",
@@ -291,8 +259,7 @@ QStringList T4()
 QStringList T5()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 上涨到 "
-        "{operatingMargin}，说明企业可能通过提升产品定价、增加高毛利业务占比的方式，增强了主营业务的盈利效率",
+        "利润率从 {comparisonOperatingMargin} 上涨到 {operatingMargin}，说明企业可能通过提升产品定价、增加高毛利业务占比的方式，增强了主营业务的盈利效率",
         "利润率 {comparisonOperatingMargin} 升至 {operatingMargin}，或因提价与增高毛利业务占比",
         "利润率涨 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映借提价或调结构增强盈利",
         "利润率从 {comparisonOperatingMargin} 涨至 {operatingMargin}，可能因定价提升与高毛利业务占比增加",
@@ -305,16 +272,11 @@ QStringList T5()
 QStringList T6()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}"
-        "，可能表明企业因市场竞争加剧、成本上升、低毛利业务占比增加或期间费用高企等因素，导致主营业务盈利效率下滑",
-        "利润率 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，或因市场竞争加剧、成本上升、低毛利业务占比增或费用高",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨或低毛利业务挤压盈利",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧、成本上升、低毛利业务占比增加或期间费用高企等因素，导致主营业务盈利效率下滑",
+        "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧、成本上升、低毛利业务占比增或费用高",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨或低毛利业务挤压盈利",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调、成本攀升或期间费用高企",
-        "利润率降至 {operatingMargin}（原 "
-        "{comparisonOperatingMargin}），表明市场竞争加剧、成本上升或低毛利业务拉低盈利",
+        "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧、成本上升或低毛利业务拉低盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显成本上涨、低毛利业务或费用高侵蚀利润",
         "利润率降 {pointChange} 个百分点，或因市场竞争加剧、成本增加、低毛利业务占比升或费用高",
     });
@@ -323,14 +285,11 @@ QStringList T6()
 QStringList T7()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能表明企业因市场竞争加剧、成本上升、低毛利业务占比高企等因素，导致主营业务盈利效率下滑",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧、成本上升、低毛利业务占比高企等因素，导致主营业务盈利效率下滑",
         "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧、成本上升、低毛利业务占比高",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨或低毛利业务挤压利润",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨或低毛利业务挤压利润",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调、成本攀升或低毛利业务占比高",
-        "利润率降至 {operatingMargin}（原 "
-        "{comparisonOperatingMargin}），表明市场竞争加剧、成本上升或低毛利业务拉低盈利",
+        "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧、成本上升或低毛利业务拉低盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显成本上涨或低毛利业务侵蚀盈利空间",
         "利润率降 {pointChange} 个百分点，或因市场竞争加剧、成本增加、低毛利业务占比高企",
     });
@@ -339,15 +298,11 @@ QStringList T7()
 QStringList T8()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}"
-        "，可能表明企业因市场竞争加剧、低毛利业务占比增加或期间费用高企等因素，导致主营业务盈利效率下滑",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧、低毛利业务占比增加或期间费用高企等因素，导致主营业务盈利效率下滑",
         "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧、低毛利业务占比增或费用高企",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、低毛利业务或费用高挤压利润",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、低毛利业务或费用高挤压利润",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调、低毛利业务占比升或费用高",
-        "利润率降至 {operatingMargin}（原 "
-        "{comparisonOperatingMargin}），表明市场竞争加剧、低毛利业务或期间费用拉低盈利",
+        "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧、低毛利业务或期间费用拉低盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显低毛利业务或费用高侵蚀盈利空间",
         "利润率降 {pointChange} 个百分点，或因市场竞争加剧、低毛利业务占比增或费用高企",
     });
@@ -356,11 +311,9 @@ QStringList T8()
 QStringList T9()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能表明企业因市场竞争加剧、低毛利业务占比增加等因素，导致主营业务盈利效率下滑",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧、低毛利业务占比增加等因素，导致主营业务盈利效率下滑",
         "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧、低毛利业务占比增加所致",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧或低毛利业务挤压盈利空间",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧或低毛利业务挤压盈利空间",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调或低毛利业务占比提升",
         "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧或低毛利业务拉低盈利效率",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显低毛利业务或市场竞争加剧侵蚀利润",
@@ -371,11 +324,9 @@ QStringList T9()
 QStringList T10()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能表明企业因市场竞争加剧、成本上升或期间费用高企等因素，导致主营业务盈利效率下滑",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧、成本上升或期间费用高企等因素，导致主营业务盈利效率下滑",
         "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧、成本上升或费用高",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨挤压盈利",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨挤压盈利",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调、成本攀升或期间费用高企",
         "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧、成本上升拉低盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显成本上涨或费用高侵蚀利润",
@@ -386,11 +337,9 @@ QStringList T10()
 QStringList T11()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能表明企业因市场竞争加剧、成本上升等因素，导致主营业务盈利效率下滑",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧、成本上升等因素，导致主营业务盈利效率下滑",
         "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧、成本上升",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨挤压利润",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧、成本涨挤压利润",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调、成本攀升",
         "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧、成本上升拉低盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显成本上涨侵蚀盈利空间",
@@ -401,11 +350,9 @@ QStringList T11()
 QStringList T12()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能表明企业因市场竞争加剧或期间费用高企等因素，导致主营业务盈利效率下滑",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能表明企业因市场竞争加剧或期间费用高企等因素，导致主营业务盈利效率下滑",
         "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，或因市场竞争加剧或费用高企",
-        "利润率降 {pointChange} "
-        "个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧或费用高挤压利润",
+        "利润率降 {pointChange} 个点（{comparisonOperatingMargin}→{operatingMargin}），反映市场竞争加剧或费用高挤压利润",
         "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，可能因定价下调或费用高",
         "利润率降至 {operatingMargin}（原 {comparisonOperatingMargin}），表明市场竞争加剧或期间费用拉低盈利",
         "利润率 {comparisonOperatingMargin}→{operatingMargin} 下滑，彰显费用高侵蚀盈利空间",
@@ -416,49 +363,33 @@ QStringList T12()
 QStringList T13()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，或由市场环境恶化、竞争加剧、产品竞争力下降、业务收缩等因素造成",
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能因市场环境恶化、竞争加剧、产品竞争力下滑及业务收缩等因素所致",
-        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} "
-        "的下滑，或由市场环境恶化、竞争加剧、产品竞争力不足、业务规模收缩等因素引发",
-        "利润率从 {comparisonOperatingMargin} 跌至 "
-        "{operatingMargin}，也许是市场环境恶化、竞争加剧、产品竞争力弱化及业务收缩等因素造成的",
-        "利润率 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能源于市场环境恶化、竞争加剧、产品竞争力下降、业务主动收缩等因素影响",
-        "利润率从 {comparisonOperatingMargin} 下滑至 "
-        "{operatingMargin}，或因市场环境恶化、竞争加剧、产品竞争力衰退及业务收缩等因素导致",
-        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} "
-        "的降幅，可能由市场环境恶化、竞争加剧、产品竞争力不足、业务规模缩减等因素引起",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，或由市场环境恶化、竞争加剧、产品竞争力下降、业务收缩等因素造成",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能因市场环境恶化、竞争加剧、产品竞争力下滑及业务收缩等因素所致",
+        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} 的下滑，或由市场环境恶化、竞争加剧、产品竞争力不足、业务规模收缩等因素引发",
+        "利润率从 {comparisonOperatingMargin} 跌至 {operatingMargin}，也许是市场环境恶化、竞争加剧、产品竞争力弱化及业务收缩等因素造成的",
+        "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，可能源于市场环境恶化、竞争加剧、产品竞争力下降、业务主动收缩等因素影响",
+        "利润率从 {comparisonOperatingMargin} 下滑至 {operatingMargin}，或因市场环境恶化、竞争加剧、产品竞争力衰退及业务收缩等因素导致",
+        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} 的降幅，可能由市场环境恶化、竞争加剧、产品竞争力不足、业务规模缩减等因素引起",
     });
 }
 
 QStringList T14()
 {
     return Phrases({
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，可能是其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）变动导致",
-        "利润率从 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，或许是其他营业利润项目（像其他业务收入、投资收益或资产减值损失等）变动造成",
-        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} "
-        "的下滑，可能由其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）变化导致",
-        "利润率从 {comparisonOperatingMargin} 跌到 "
-        "{operatingMargin}，可能因其他营业利润项目（例如其他业务收入、投资收益或资产减值损失等）变动所致",
-        "利润率 {comparisonOperatingMargin} 降至 "
-        "{operatingMargin}，也许是其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）的变动引起",
-        "利润率从 {comparisonOperatingMargin} 下滑到 "
-        "{operatingMargin}，可能是其他营业利润项目（像其他业务收入、投资收益或资产减值损失等）的变动造成",
-        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} "
-        "的下降，可能由于其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）变动所致",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，可能是其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）变动导致",
+        "利润率从 {comparisonOperatingMargin} 降至 {operatingMargin}，或许是其他营业利润项目（像其他业务收入、投资收益或资产减值损失等）变动造成",
+        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} 的下滑，可能由其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）变化导致",
+        "利润率从 {comparisonOperatingMargin} 跌到 {operatingMargin}，可能因其他营业利润项目（例如其他业务收入、投资收益或资产减值损失等）变动所致",
+        "利润率 {comparisonOperatingMargin} 降至 {operatingMargin}，也许是其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）的变动引起",
+        "利润率从 {comparisonOperatingMargin} 下滑到 {operatingMargin}，可能是其他营业利润项目（像其他业务收入、投资收益或资产减值损失等）的变动造成",
+        "利润率 {comparisonOperatingMargin} 至 {operatingMargin} 的下降，可能由于其他营业利润项目（如其他业务收入、投资收益或资产减值损失等）变动所致",
     });
 }
 
 QStringList T15()
 {
     return Phrases({
-        "利润率维持 {operatingMargin} "
-        "不变，说明企业在报告期内可能通过平衡产品定价、成本控制、业务结构及期间费用等因素，使主营业务盈利效率保持相对稳"
-        "定",
+        "利润率维持 {operatingMargin} 不变，说明企业在报告期内可能通过平衡产品定价、成本控制、业务结构及期间费用等因素，使主营业务盈利效率保持相对稳定",
         "利润率 {operatingMargin} 维持不变，或因平衡定价、成本、业务结构及费用",
         "利润率稳定在 {operatingMargin}，反映企业平衡定价、成本控制与业务结构",
         "{operatingMargin} 利润率未变，可能因定价、成本、业务及费用维持动态平衡",
@@ -471,9 +402,7 @@ QStringList T15()
 QStringList T16()
 {
     return Phrases({
-        "利润率维持 {operatingMargin} "
-        "不变，说明企业在报告期内可能通过平衡产品定价、成本控制、业务结构及期间费用等因素，使主营业务经营效率保持相对稳"
-        "定",
+        "利润率维持 {operatingMargin} 不变，说明企业在报告期内可能通过平衡产品定价、成本控制、业务结构及期间费用等因素，使主营业务经营效率保持相对稳定",
         "利润率 {operatingMargin} 维持不变，或因平衡定价、成本、业务结构及费用",
         "利润率稳定在 {operatingMargin}，反映企业协调定价、成本与业务结构保效率",
         "{operatingMargin} 利润率未变，可能因定价、成本、业务及费用维持动态平衡",

@@ -97,8 +97,7 @@ void EquityItemTextTest::PaidInCapital_data()
         << QStringLiteral("1,000.00万元 实收资本与 200.00万元 资本公积为股东一次性投入") << Picks {9};
     QTest::newRow("first contribution, negative reserve")
         << EquityFixture().Reserve(0, -30).Set() << kCapital << 0.0 << 100.0 << Picks {}
-        << QStringLiteral("实收资本为股东一次性投入；而资本公积变为期末负数，或是企业因资本溢价不足冲减等原因，"
-                          "发生了需从资本公积中扣除的事项导致余额为负")
+        << QStringLiteral("实收资本为股东一次性投入；而资本公积变为期末负数，或是企业因资本溢价不足冲减等原因，发生了需从资本公积中扣除的事项导致余额为负")
         << Picks {10};
     QTest::newRow("block stable") << EquityFixture().Reserve(50, 50).Set() << kCapital << 100.0 << 100.0 << Picks {}
                                   << QStringLiteral("股东投入稳定") << Picks {6};
@@ -167,8 +166,7 @@ void EquityItemTextTest::Reserves_data()
     };
     const Row rows[] = {
         {"oci negative", oci, 100, -5,
-         "期末为负数，说明企业存在未在当期损益中确认的各项损失（如金融资产公允价值下跌、外币报表折算损失等），导致为负"
-         "值"},
+         "期末为负数，说明企业存在未在当期损益中确认的各项损失（如金融资产公允价值下跌、外币报表折算损失等），导致为负值"},
         {"oci losses carried over", oci, -5, 0,
          "企业以前期间未在当期损益中确认的损失，在本期已全部结转到当期损益或其他权益项目，导致累计金额归零"},
         {"oci gains carried over", oci, 50, 0,
@@ -176,8 +174,7 @@ void EquityItemTextTest::Reserves_data()
         {"oci zero at both dates", oci, 0, 0,
          "企业以前期间未在当期损益中确认的利得，在本期已全部结转到当期损益或其他权益项目，导致累计金额归零"},
         {"oci negative to positive", oci, -50, 30,
-         "期初为负数、期末为正数，企业本期新增未在当期损益中确认的利得金额超过前期累计未结转损失金额，"
-         "或本期既有前期损失结转又有新增利得且净增加额为正"},
+         "期初为负数、期末为正数，企业本期新增未在当期损益中确认的利得金额超过前期累计未结转损失金额，或本期既有前期损失结转又有新增利得且净增加额为正"},
         {"oci fuzzy-equal", oci, 1000000, 1000000.0000001,
          "企业本期未发生未在当期损益中确认的利得或损失的结转及新增变动，前期累计金额保持不变"},
         {"oci up from zero", oci, 0, 30,

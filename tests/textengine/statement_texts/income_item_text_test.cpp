@@ -88,23 +88,20 @@ void IncomeItemTextTest::TaxesAndSurcharges_data()
 {
     AddColumns();
     const char *const kNegative =
-        "本期税金及附加为负数，通常表明企业可能存在前期多计提税费本期冲回、收到税费返还或减免、"
-        "或因会计政策调整导致税费抵减超过当期应缴额等情况，使该科目呈现负值";
+        "本期税金及附加为负数，通常表明企业可能存在前期多计提税费本期冲回、收到税费返还或减免、或因会计政策调整导致税费抵减超过当期应缴额等情况，使该科目呈现负值";
     const char *const kOrdinary = "在报告期内发生了需缴纳的相关税费且尚未完全结转或抵扣";
     QTest::newRow("negative, even against a mismatch")
         << Revenue(200, 100) << kTaxes << -1.0 << 10.0 << 0u << Picks {} << QString::fromUtf8(kNegative) << Picks {6};
     QTest::newRow("zero is not negative: revenue up, taxes down")
         << Revenue(200, 100) << kTaxes << 0.0 << 10.0 << 0u << Picks {7}
-        << QStringLiteral("营业收入增加但税金及附加减少，表明企业应税收入结构变动（如高税率业务占比下降）、"
-                          "享受税费优惠政策或存在税费计算 / 缴纳异常情况")
+        << QStringLiteral("营业收入增加但税金及附加减少，表明企业应税收入结构变动（如高税率业务占比下降）、享受税费优惠政策或存在税费计算 / 缴纳异常情况")
         << Picks {13};
     QTest::newRow("revenue down, taxes up: last ordinary")
         << Revenue(100, 200) << kTaxes << 20.0 << 10.0 << 0u << Picks {6}
         << QStringLiteral("报告期内发生了相关税费支出，尚未完全结转抵扣") << Picks {13};
     QTest::newRow("revenue down, taxes up: mismatch")
         << Revenue(100, 200) << kTaxes << 20.0 << 10.0 << 0u << Picks {7}
-        << QStringLiteral("营收下降但税金及附加增加，可能因应税收入结构中高税率业务占比提升、税费政策调整（如税率上调）"
-                          "或税费计算 / 缴纳错误")
+        << QStringLiteral("营收下降但税金及附加增加，可能因应税收入结构中高税率业务占比提升、税费政策调整（如税率上调）或税费计算 / 缴纳错误")
         << Picks {13};
     QTest::newRow("no comparison period") << Revenue(200, 100, true) << kTaxes << 5.0 << 10.0 << 0u << Picks {}
                                           << QString::fromUtf8(kOrdinary) << Picks {6};
@@ -136,8 +133,7 @@ void IncomeItemTextTest::OtherGains_data()
         << Picks {6};
     QTest::newRow("operating profit zero: the name is written")
         << Profit(0) << QStringLiteral("资产处置收益") << 100.0 << 0.0 << 0u << Picks {}
-        << QStringLiteral("资产处置收益虽为正但未能覆盖其他业务亏损，最终营业利润整体为零，反映出企业盈利结构失衡或主业"
-                          "盈利能力不足")
+        << QStringLiteral("资产处置收益虽为正但未能覆盖其他业务亏损，最终营业利润整体为零，反映出企业盈利结构失衡或主业盈利能力不足")
         << Picks {6};
     QTest::newRow("new gain above profit")
         << Profit(100) << kOther << 200.0 << 0.0 << 0u << Picks {}
@@ -198,16 +194,14 @@ void IncomeItemTextTest::SellingExpense_data()
     AddColumns();
     QTest::newRow("negative, also without comparison")
         << Revenue(100, 100, true) << kSelling << -1.0 << -5.0 << 0u << Picks {}
-        << QStringLiteral("本期销售费用为负数，表明企业存在前期多计提费用本期冲回、发生销售返利或折让冲减当期费用、"
-                          "或收到费用类补贴等情况，使费用呈现负值")
+        << QStringLiteral("本期销售费用为负数，表明企业存在前期多计提费用本期冲回、发生销售返利或折让冲减当期费用、或收到费用类补贴等情况，使费用呈现负值")
         << Picks {6};
     QTest::newRow("first incurred")
         << Revenue(100, 100) << kSelling << 10.0 << 0.0 << 0u << Picks {}
         << QStringLiteral("企业本期开始产生销售费用，可能因开展营销活动、拓展销售渠道等产生相关销售支出") << Picks {6};
     QTest::newRow("turned positive")
         << Revenue(100, 100) << kSelling << 10.0 << -3.0 << 0u << Picks {}
-        << QStringLiteral("本期销售费用从冲减状态转为实际发生支出，可能因前期费用退回或返利等情况结束，"
-                          "本期正常产生营销活动、渠道拓展等相关费用")
+        << QStringLiteral("本期销售费用从冲减状态转为实际发生支出，可能因前期费用退回或返利等情况结束，本期正常产生营销活动、渠道拓展等相关费用")
         << Picks {6};
     QTest::newRow("no revenue: the change alone")
         << Revenue(0, 100) << kSelling << 120.0 << 100.0 << 0u << Picks {}
@@ -280,13 +274,11 @@ void IncomeItemTextTest::AdminExpense_data()
     QTest::newRow("negative current")
         << Admin(0, 0, 0, 0, true) << kAdmin << -1.0 << 5.0 << 3u << Picks {}
         << QStringLiteral(
-               "本期管理费用为负数，通常表明企业可能存在前期多计提费用本期冲回、发生费用退回（如服务费返还）、"
-               "或收到政府补助等冲减当期管理费用的情况，使费用呈现负值")
+               "本期管理费用为负数，通常表明企业可能存在前期多计提费用本期冲回、发生费用退回（如服务费返还）、或收到政府补助等冲减当期管理费用的情况，使费用呈现负值")
         << Picks {6};
     QTest::newRow("comparison negative")
         << Admin(0, 0, 0, 0) << kAdmin << 3.0 << -5.0 << 0u << Picks {}
-        << QStringLiteral("上期因费用冲减等特殊事项导致管理费用为负，本期恢复正常费用支出使得金额转回正数，"
-                          "反映企业当期经营管理活动的费用开支回归常规状态")
+        << QStringLiteral("上期因费用冲减等特殊事项导致管理费用为负，本期恢复正常费用支出使得金额转回正数，反映企业当期经营管理活动的费用开支回归常规状态")
         << Picks {6};
     QTest::newRow("comparison zero")
         << Admin(0, 0, 0, 0) << kAdmin << 7.0 << 0.0 << 0u << Picks {}
@@ -342,8 +334,7 @@ void IncomeItemTextTest::AdminExpense_data()
         << Picks {1, 6};
     QTest::newRow("single: entertainment in 万元")
         << Admin(0, 0, 0, 123456.78, true) << kAdmin << 200000.0 << 0.0 << 1u << Picks {1}
-        << QStringLiteral("本期 200,000.00 万元，其中业务招待费 123,456.78 万元（占管理费用 "
-                          "61.73%），费用结构不合理，低效支出高企")
+        << QStringLiteral("本期 200,000.00 万元，其中业务招待费 123,456.78 万元（占管理费用 61.73%），费用结构不合理，低效支出高企")
         << Picks {1, 6};
 }
 
@@ -382,8 +373,7 @@ void IncomeItemTextTest::FinanceExpense_data()
         << Finance(80000, 30000, 0, 1000000, false, kYuan) << kFinance << -50000.0 << 10.0 << 0u << Picks {}
         << QStringLiteral("本期为 - 5.00 万元，主要因为利息收入高于利息支出及手续费等费用，使费用整体呈现负值")
         << Picks {6};
-    const QString negative = QStringLiteral("财务费用为负数，通常表明企业利息收入高于利息支出及手续费等费用，"
-                                            "或存在汇兑收益等冲减财务费用的情况，使费用整体呈现负值");
+    const QString negative = QStringLiteral("财务费用为负数，通常表明企业利息收入高于利息支出及手续费等费用，或存在汇兑收益等冲减财务费用的情况，使费用整体呈现负值");
     QTest::newRow("negative, interest expense above income")
         << Finance(80000, 90000, 0, 1000000, false, kYuan) << kFinance << -50000.0 << 10.0 << 0u << Picks {} << negative
         << Picks {6};
@@ -438,8 +428,7 @@ void IncomeItemTextTest::RnDExpense_data()
     QTest::newRow("negative")
         << Revenue(1000, 1000, true) << kRnD << -3.0 << 0.0 << 4u << Picks {}
         << QStringLiteral(
-               "研发费用小于 0 "
-               "通常表明企业存在研发相关的收入或冲减项（如政府补助退回、研发废料出售收入等），导致费用总额为负")
+               "研发费用小于 0 通常表明企业存在研发相关的收入或冲减项（如政府补助退回、研发废料出售收入等），导致费用总额为负")
         << Picks {6};
     QTest::newRow("large decrease alone")
         << Revenue(1000, 1000) << kRnD << 85.0 << 100.0 << 1u << Picks {}
@@ -458,24 +447,21 @@ void IncomeItemTextTest::RnDExpense_data()
         << QStringLiteral("同比微增 10%，可能因项目周期或投入策略调整导致") << Picks {0, 6};
     QTest::newRow("rise over a negative comparison")
         << Revenue(0, 0) << kRnD << 50.0 << -100.0 << 0u << Picks {}
-        << QStringLiteral("同比增加 150%，企业在报告期内加大了技术研发、产品创新或项目投入的力度，"
-                          "或是为了提升核心竞争力、推动业务转型或应对市场竞争")
+        << QStringLiteral("同比增加 150%，企业在报告期内加大了技术研发、产品创新或项目投入的力度，或是为了提升核心竞争力、推动业务转型或应对市场竞争")
         << Picks {0, 6};
     QTest::newRow("rise from zero: no infinite rate")
         << Revenue(0, 0) << kRnD << 50.0 << 0.0 << 0u << Picks {}
         << QStringLiteral("上期无研发费用，本期开始投入研发，企业在报告期内启动了技术研发、产品创新或项目投入")
         << Picks {0, 6};
     QTest::newRow("both zero: unchanged") << Revenue(0, 0) << kRnD << 0.0 << 0.0 << 0u << Picks {}
-                                          << QStringLiteral("期初期末研发费用保持一致，表明企业在报告期内的研发投入规模"
-                                                            "相对稳定，未因项目周期、策略调整或业务变动而显著增减")
+                                          << QStringLiteral("期初期末研发费用保持一致，表明企业在报告期内的研发投入规模相对稳定，未因项目周期、策略调整或业务变动而显著增减")
                                           << Picks {0, 6};
     QTest::newRow("unchanged at a high intensity")
         << Revenue(1000, 1000) << kRnD << 401.0 << 401.0 << 4u << Picks {1}
         << QStringLiteral("占营收的 40.1%，研发投入强度高，可能聚焦技术升级或产品迭代") << Picks {1, 6};
     QTest::newRow("single: below the average")
         << Revenue(1000, 0, true) << kRnD << 250.0 << 0.0 << 4u << Picks {}
-        << QStringLiteral("占营收的 25%，低于行业平均水平（30%），表明企业在研发投入强度上落后于行业整体，"
-                          "可能受成本控制策略、业务模式特性或技术路径选择等因素影响")
+        << QStringLiteral("占营收的 25%，低于行业平均水平（30%），表明企业在研发投入强度上落后于行业整体，可能受成本控制策略、业务模式特性或技术路径选择等因素影响")
         << Picks {6};
     QTest::newRow("single: at the average")
         << Revenue(1000, 0, true) << kRnD << 350.0 << 0.0 << 4u << Picks {}
@@ -487,8 +473,7 @@ void IncomeItemTextTest::RnDExpense_data()
         << QStringLiteral("占营收的 45%，研发投入强度高，可能聚焦技术升级或产品迭代") << Picks {6};
     QTest::newRow("single: negative revenue")
         << Revenue(-10, 0, true) << kRnD << 45.0 << 0.0 << 4u << Picks {}
-        << QStringLiteral("仅研发投入未取得营业收入，通常表明企业处于纯研发投入阶段（如初创期、产品未商业化、业务停滞或"
-                          "存在收入确认异常）")
+        << QStringLiteral("仅研发投入未取得营业收入，通常表明企业处于纯研发投入阶段（如初创期、产品未商业化、业务停滞或存在收入确认异常）")
         << Picks {6};
     QTest::newRow("single, index 10: 10% is at the average")
         << Revenue(1000, 0, true) << kRnD << 100.0 << 0.0 << 10u << Picks {}

@@ -90,8 +90,7 @@ void IncomeRevenueCostTextTest::Revenue_data()
     Statement single;
     single.cumulative = true;
     Row("zero", two, 0, 100, 100, 1, {},
-        "本期营业收入为 "
-        "0，表明企业在报告期内未发生主营业务及其他业务的收入，可能处于业务停滞、筹备期或战略转型等非经营性状态",
+        "本期营业收入为 0，表明企业在报告期内未发生主营业务及其他业务的收入，可能处于业务停滞、筹备期或战略转型等非经营性状态",
         {6});
     Row("negative", single, -5, 100, 100, 1, {6}, "当期营业收入为负，多因销售退回或折让金额高于同期销售进账", {6});
     Row("single period, whole income and small", single, 100, 0, 100, 1, {},
@@ -161,12 +160,10 @@ void IncomeRevenueCostTextTest::OperatingCost_data()
     position.cost = 80;
     position.cumulative = true;
     Row("index 10: margin 20% above a 0% norm", position, 80, 0, 0, 10, {1},
-        "毛利率 20%，高于行业平均水平的 "
-        "0%，说明企业在成本控制、产品定价、市场竞争地位或行业特性等方面具备优势，能以相对较低的成本获取较高的销售收入",
+        "毛利率 20%，高于行业平均水平的 0%，说明企业在成本控制、产品定价、市场竞争地位或行业特性等方面具备优势，能以相对较低的成本获取较高的销售收入",
         {1, 6});
     Row("margin 20% against 35% is within 0.15", position, 80, 0, 0, 0, {},
-        "本期成本 80.00 万元，毛利率 20%，低于行业平均值 "
-        "35%，表明企业成本控制能力或产品溢价能力弱于行业平均水平，盈利空间相对有限",
+        "本期成本 80.00 万元，毛利率 20%，低于行业平均值 35%，表明企业成本控制能力或产品溢价能力弱于行业平均水平，盈利空间相对有限",
         {0, 6});
     Statement equal = position;
     equal.cost = 65;
@@ -178,8 +175,7 @@ void IncomeRevenueCostTextTest::OperatingCost_data()
     yuan.cost = 12345678;
     yuan.cumulative = true;
     Row("元: profitable, amount in 万元", yuan, 12345678, 0, 0, 0, {},
-        "本期成本 1,234.57 万元，毛利率 "
-        "38.27%，理论盈利能力强，企业盈利空间较大，覆盖费用后仍有盈余，经营成果呈现盈利状态",
+        "本期成本 1,234.57 万元，毛利率 38.27%，理论盈利能力强，企业盈利空间较大，覆盖费用后仍有盈余，经营成果呈现盈利状态",
         {0, 6});
     yuan.profit = -1;
     Row("元: uncovered expenses", yuan, 12345678, 0, 0, 0, {},
@@ -198,8 +194,7 @@ void IncomeRevenueCostTextTest::OperatingCost_data()
             return c;
         }(),
         70, 80, 0, 0, {},
-        "本期成本 70.00 万元，毛利率 30%，低于行业平均值 "
-        "35%，表明企业成本控制能力或产品溢价能力弱于行业平均水平，盈利空间相对有限",
+        "本期成本 70.00 万元，毛利率 30%，低于行业平均值 35%，表明企业成本控制能力或产品溢价能力弱于行业平均水平，盈利空间相对有限",
         {0, 6});
     Statement slight = change;
     slight.cost = 70;
@@ -210,12 +205,10 @@ void IncomeRevenueCostTextTest::OperatingCost_data()
     Statement five = change;
     five.costBefore = 75;
     Row("cost down, margin up five points, revenue flat", five, 70, 75, 0, 0, {},
-        "同比下降 6.67%，毛利率从 25% 微增至 "
-        "30%，表明企业成本下降的效益被产品降价或高毛利产品销售占比降低所抵消，盈利提升效果受限",
+        "同比下降 6.67%，毛利率从 25% 微增至 30%，表明企业成本下降的效益被产品降价或高毛利产品销售占比降低所抵消，盈利提升效果受限",
         {0, 6});
     Row("cost unchanged", change, 70, 70, 0, 0, {},
-        "本期新增的主营业务及其他业务成本支出与上期规模相当，可能源于业务量维持稳定、成本控制策略未调整或当期成本结构未"
-        "发生明显变化",
+        "本期新增的主营业务及其他业务成本支出与上期规模相当，可能源于业务量维持稳定、成本控制策略未调整或当期成本结构未发生明显变化",
         {0, 6});
     Statement negative = change;
     negative.cost = 50;

@@ -102,9 +102,7 @@ void RetainedEarningsTextTest::CaseAndText_data()
     EquityFixture noProfit = Retained(1000000, 1000000, -200000, 300000, 0);
     noProfit.InYuan();
     row("turnaround without profit: the source pool", noProfit, {},
-        "从 -20.00万元 扭转为 "
-        "30."
-        "00万元，留存收益转正，可能由股东无偿投入、债务豁免、前期损益追溯调整或同一控制企业合并留存收益转回等因素所致",
+        "从 -20.00万元 扭转为 30.00万元，留存收益转正，可能由股东无偿投入、债务豁免、前期损益追溯调整或同一控制企业合并留存收益转回等因素所致",
         {6, 2, 6});
     row("turnaround by exactly 1.3 times: case 1 and case 4", Retained(100, 100, -10, 3, 13), {0, 1},
         "从 -10.00万元 扭转为 3.00万元，净利润积累初步形成，但规模较小", {6, 2, 6});
