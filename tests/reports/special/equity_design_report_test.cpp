@@ -18,6 +18,7 @@ private slots:
     void AdviceCardOrder_data();
     void AdviceCardOrder();
     void RecommendationRowsSumToHundred();
+    void CurrentPieScriptLines();
     void ScriptCompilesAndTemplateFills_data();
     void ScriptCompilesAndTemplateFills();
 };
@@ -264,6 +265,37 @@ void EquityDesignReportTest::RecommendationRowsSumToHundred()
             QCOMPARE(slices, n + 1);
         }
     }
+}
+
+void EquityDesignReportTest::CurrentPieScriptLines()
+{
+    const Report r = Build({60, 40});
+    const QStringList lines = r.script.split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QString::fromUtf8("    data_src_pie = [(\"第【1】号股东\", 60.00), (\"第【2】号股东\", 40.00), ]"));
+    QCOMPARE(lines.at(1), QStringLiteral("    zfzbh_custom_formatter = \"{b}\\n({d}%)\""));
+    QCOMPARE(lines.at(2), QStringLiteral("    pie_src = ("));
+    QCOMPARE(lines.at(3), QStringLiteral("        Pie()"));
+    const QRegularExpression add(QString::fromUtf8(
+        "^        \\.add\\(\"现有2方股东股权结构\", data_src_pie, radius=\\[\"35%\", \"75%\"\\], "
+        "center=\\[\"50%\", \"50%\"\\], color=\\[\"(#[0-9A-Fa-f]{6})\", \"(#[0-9A-Fa-f]{6})\", \\]\\)$"));
+    const QRegularExpressionMatch colors = add.match(lines.at(4));
+    QVERIFY2(colors.hasMatch(), qPrintable(lines.at(4)));
+    QVERIFY(colors.captured(1) != colors.captured(2));
+    QCOMPARE(lines.at(5), QString::fromUtf8("        .set_global_opts(title_opts=opts.TitleOpts(title=\"现有2方股东股权结构（总100%）\", "
+                                            "pos_left=\"35%\", pos_top=\"1%\",),"));
+    QVERIFY(lines.at(8).contains(QStringLiteral("var colorList = ['%1', '%2', ];").arg(colors.captured(1), colors.captured(2))));
+    QCOMPARE(lines.at(11), QStringLiteral("    pie_src_html = pie_src.render_embed()"));
+    QCOMPARE(lines.at(12), QString());
+
+    // Ten holders draw ten distinct colours.
+    const Report ten = Build({10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
+    const QString addLine = ten.script.split(QLatin1Char('\n')).at(4);
+    QRegularExpression color(QStringLiteral("\"(#[0-9A-Fa-f]{6})\""));
+    QSet<QString> seen;
+    auto it = color.globalMatch(addLine);
+    while (it.hasNext())
+        seen.insert(it.next().captured(1));
+    QCOMPARE(seen.size(), 10);
 }
 
 void EquityDesignReportTest::ScriptCompilesAndTemplateFills_data()
