@@ -20,6 +20,8 @@ Kinds:
   text-heavy N  N files text-heavy-001.pdf ... into the folder <output>:
                 one A4 page each of dense Chinese text (thousands of distinct
                 characters, so each file embeds a large font subset)
+  segments N    N single digits each far from the next, so each is a text
+                segment of its own: 2,700 to a page
   crop-budget   64 square pages of 1448 points, a 128 x 224 page and one
                 more square, each with a small framed box: the crop pixel
                 budget of a request lasts exactly to the 65th page
@@ -268,6 +270,39 @@ def text_heavy(folder, count):
         c.save()
 
 
+def segments(path, count):
+    # Written by hand: ReportLab takes seconds for 200,000 text moves.
+    import zlib
+    streams = []
+    while count > 0:
+        ops = ["BT /F1 6 Tf"]
+        for k in range(min(count, 2700)):
+            ops.append("1 0 0 1 %d %d Tm (%d) Tj" % (40 + 12 * (k % 45), 780 - 12 * (k // 45), k % 10))
+        ops.append("ET")
+        streams.append(zlib.compress("\n".join(ops).encode()))
+        count -= 2700
+    pages = len(streams)
+    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
+               b"<< /Type /Pages /Kids [" + b" ".join(b"%d 0 R" % (4 + 2 * i) for i in range(pages))
+               + b"] /Count %d >>" % pages,
+               b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"]
+    for i, data in enumerate(streams):
+        objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >>"
+                       b" /Contents %d 0 R >>" % (5 + 2 * i))
+        objects.append(b"<< /Length %d /Filter /FlateDecode >>\nstream\n" % len(data) + data + b"\nendstream")
+    out = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    with open(path, "wb") as f:
+        f.write(bytes(out))
+
+
 def crop_budget(path):
     # 2896 x 2896 pixels a square; 64 of them leave 114,688 of the budget,
     # exactly the 256 x 448 pixels of the small page.
@@ -395,6 +430,8 @@ def main(argv):
         invoices(out, int(extra[0]))
     elif kind == "text-heavy":
         text_heavy(out, int(extra[0]))
+    elif kind == "segments":
+        segments(out, int(extra[0]))
     elif kind == "crop-budget":
         crop_budget(out)
     elif kind == "chars":

@@ -4,10 +4,14 @@
 
 bool MakePdfFixtures(const QString &folder, QString *error)
 {
+    return MakePdfFixture({QStringLiteral("set"), folder}, error);
+}
+
+bool MakePdfFixture(const QStringList &arguments, QString *error)
+{
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_PDF_FIXTURE_SCRIPT), QStringLiteral("set"), folder});
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(QRX_PDF_FIXTURE_SCRIPT)} + arguments);
     if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         if (error)
             *error = QString::fromUtf8(python.readAll()) + python.errorString();

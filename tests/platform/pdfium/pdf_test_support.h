@@ -8,6 +8,9 @@
 // Writes the PDF fixture set (make_pdf_fixtures.py "set") into folder with
 // Debian's python3 and ReportLab; false with the tool's output on failure.
 bool MakePdfFixtures(const QString &folder, QString *error);
+// One fixture of the script: its kind, output and options ("segments",
+// path, "200001").
+bool MakePdfFixture(const QStringList &arguments, QString *error);
 
 struct WorkerRun {
     int exitCode = -1;

@@ -112,6 +112,10 @@ void PagegleamProcessTest::initTestCase()
     QVERIFY(m_dir.isValid());
     QString error;
     QVERIFY2(MakePdfFixtures(m_dir.path(), &error), qPrintable(error));
+    for (const char *count : {"200000", "200001"}) {
+        const QString name = Fixture(QStringLiteral("segments-%1.pdf").arg(count));
+        QVERIFY2(MakePdfFixture({"segments", name, count}, &error), qPrintable(error));
+    }
     QVERIFY(QFile::copy(Fixture("statement.pdf"), Fixture("report.PDF")));
     QVERIFY(QFile::copy(Fixture("statement.pdf"), Fixture("report.pdf.bak")));
     QVERIFY(QFile::copy(Fixture("statement.pdf"), Fixture("report")));
@@ -231,6 +235,9 @@ void PagegleamProcessTest::FileChecks_data()
                                 << "PDF 未包含可提取文字；首版不含 OCR，请从记账软件重新导出文本型 PDF";
     QTest::newRow("blank page") << "blank.pdf" << "OCR_REQUIRED" << "";
     QTest::newRow("rotated page") << "rot90.pdf" << "" << "";
+    // Counted over the pages, the last page's segments tip it.
+    QTest::newRow("200000 segments") << "segments-200000.pdf" << "" << "";
+    QTest::newRow("200001 segments") << "segments-200001.pdf" << "RESOURCE_LIMIT" << "PDF 文本片段超过安全上限";
 }
 
 void PagegleamProcessTest::FileChecks()
