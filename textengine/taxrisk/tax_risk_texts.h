@@ -219,6 +219,15 @@ public:
     static void CurrentAccountTaxRiskContractLiabilities(const FinancialStatementSet &statements, double balance, QStringList &risks,
                                          QStringList &measures, IndustryIndex industry, int taxpayerType);
 
+    // The cost and expense verdict in two paragraphs (finding, then advice),
+    // without the first opening and the last closing tag; *riskLevel (may be
+    // null) is set to 0, 1 or 2. Without revenue the amounts are judged by
+    // size, otherwise the cost rate and expense shares by the industry.
+    static QString ZeroRevenueCostRisk(const FinancialStatementSet &statements, int *riskLevel,
+                                       IndustryIndex industry, int taxpayerType);
+    static QString CostRateAndExpenseRisk(const FinancialStatementSet &statements, int *riskLevel,
+                                          IndustryIndex industry);
+
     // Tax health
     // Scores the statements on the seven tax dimensions into score, a fresh
     // record from the caller, then writes its verdict, summary and notes.
