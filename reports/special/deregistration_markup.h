@@ -21,7 +21,7 @@ void SectionStart(QStringList &doc, const QString &icon, const QString &title, c
                   const QString &spanClass = QStringLiteral("text-base text-gray-600 ml-2"));
 void SectionEnd(QStringList &doc);
 
-// A white step card (Parts of the liability sections): number badge and title.
+// A white step card of the liability sections: number badge and title.
 void StepCard(QStringList &doc, int number, const QString &title,
               const QString &badgeClass = QStringLiteral("step-number"));
 void CardEnd(QStringList &doc);
