@@ -7,6 +7,10 @@
 struct AccountSession {
     QString accountId;
     QString bearerToken;
+    // The product server the account belongs to, and whether the session may
+    // only read public content.
+    QString serverBaseUrl;
+    bool publicOnly = false;
 
     bool IsSignedIn() const { return !accountId.isEmpty() && !bearerToken.isEmpty(); }
 };
