@@ -275,6 +275,21 @@ void IncomeForms(RunnerCall &call)
     call.Finish();
 }
 
+void BossIncome(RunnerCall &call)
+{
+    CalculateBossIncome(call.values, call.lines, call.error);
+    if (call.error.isEmpty() && call.Value("incomeRate") == 5 && call.Value("profit") > 3000000)
+        call.result.notes << QString::fromUtf8("预计利润超过 300 万元，请核实小型微利企业优惠的适用条件。");
+    call.Finish();
+}
+
+void IndividualCompany(RunnerCall &call)
+{
+    if (call.Value("gross") > 5000000)
+        return call.Refuse("个体户与小规模公司对比模型支持年收入不超过 500 万元。");
+    Finished<CalculateIndividualCompany>(call);
+}
+
 struct CalculatorBranch {
     const char *id;
     Branch run;
@@ -296,6 +311,8 @@ const CalculatorBranch kBranches[] = {
     {"income-forms", IncomeForms},
     {"salary-raise", Finished<CalculateSalaryRaise>},
     {"bonus-planning", Finished<CalculateBonusPlanning>},
+    {"boss-income", BossIncome},
+    {"individual-company", IndividualCompany},
     {"retirement-age", Finished<CalculateRetirementAge>},
     {"pension", Finished<CalculatePension>},
     {"property-sale", Finished<CalculatePropertySale>},

@@ -68,6 +68,26 @@ void IncomeFormBooksBusiness(const CalculatorValues &values, QStringList &lines,
 void CalculateSalaryRaise(const CalculatorValues &values, QStringList &lines, QString &error);
 void CalculateBonusPlanning(const CalculatorValues &values, QStringList &lines, QString &error);
 
+void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QString &error);
+
+// The company side of the individual business versus company comparison
+// when the boss's pay is searched.
+struct SmallCompanyPlan {
+    bool searchAll = true;
+    bool otherEmployer = false;
+    double cost = 0;
+    double fund = 0;
+    double otherBonus = 0;
+    double social = 0;
+    double gross = 0;
+    double otherMonthlySalary = 0;
+    double special = 0;
+    int region = 0;
+    int payment = 0;
+};
+void CompareSmallCompany(const SmallCompanyPlan &plan, QStringList &lines);
+void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lines, QString &error);
+
 // VAT of an amount with VAT at 1 % and the halved surcharge by region; a
 // region outside 0 to 2 leaves the surcharge as it was.
 void SplitPersonalBusinessVat(int region, double amount, double &vat, double &surcharge);

@@ -124,7 +124,7 @@ void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
     const QStringList pending = QString::fromLatin1(
         ""
-        "individual-company intermediary boss-income capital-reduction "
+        "intermediary capital-reduction "
         "multi-source-income").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
         if (pending.contains(scenario.id))

@@ -30,6 +30,11 @@ private slots:
     void BonusPlanningMatchesEverySalary();
     void Checks_data();
     void Checks();
+    void BossIncome_data();
+    void BossIncome();
+    void BossIncomeNotice();
+    void IndividualCompany_data();
+    void IndividualCompany();
 };
 
 namespace {
@@ -258,6 +263,95 @@ void ComparisonCalculatorsTest::Checks()
     const SmartTaxResult result = Run(id, values);
     QVERIFY(!result.ok);
     QCOMPARE(result.message, message);
+}
+
+void ComparisonCalculatorsTest::BossIncome_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QStringList>("texts");
+    // Without contributions every yuan paid out saves 24 % and costs at most 3 %: all 100000 is
+    // paid, 36000 of it as a bonus taxed at 3 % on its own.
+    QTest::newRow("all paid out")
+        << Values{{"profit", 100000}, {"incomeRate", 5}, {"people", 1}, {"social", 0}, {"fund", 0}, {"special", 0}}
+        << QStringList{T("每月发工资5333.33元，发年终奖36000.00元(单独计税)"), T("工资和年终奖一起缴个税：1200.00 元"),
+                       T("公司实际最后的利润为：0.00 元"), T("相当于：公司赚钱100000.00元 = 老板收入100000.00元 + 真正的利润0.00元"),
+                       T("由于利润≤0"), T("最后整体缴税：1200.00 元"), T("综合税负：1.20%，税后到手：98800.00 元")};
+    QTest::newRow("two people") << Values{{"profit", 400000}, {"people", 2}}
+                                << QStringList{T("2人合计每月发工资"), T("2人的工资和年终奖一起合计缴个税："),
+                                               T("扣除掉2人的社保公积金：54000.00元")};
+}
+
+void ComparisonCalculatorsTest::BossIncome()
+{
+    QFETCH(Values, values);
+    QFETCH(QStringList, texts);
+    const SmartTaxResult result = Run(QStringLiteral("boss-income"), values);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const QString text = Plain(result.html);
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+}
+
+void ComparisonCalculatorsTest::BossIncomeNotice()
+{
+    const QString notice = T("预计利润超过 300 万元，请核实小型微利企业优惠的适用条件。");
+    QVERIFY(Run(QStringLiteral("boss-income"), {{"profit", 3000000.01}, {"incomeRate", 5}}).notes.contains(notice));
+    QVERIFY(!Run(QStringLiteral("boss-income"), {{"profit", 3000000}, {"incomeRate", 5}}).notes.contains(notice));
+    QVERIFY(!Run(QStringLiteral("boss-income"), {{"profit", 4000000}, {"incomeRate", 25}}).notes.contains(notice));
+    QCOMPARE(Run(QStringLiteral("boss-income"), {{"profit", 0}}).message, T("请先预估公司一年的利润"));
+    // 12 × (3.5 × 1000 + 2 × 500) = 54000 of contributions.
+    QCOMPARE(Run(QStringLiteral("boss-income"), {{"profit", 53999.99}}).message, T("预估的利润，还不足以支付全年的社保公积金费用"));
+    QVERIFY(Run(QStringLiteral("boss-income"), {{"profit", 54000}}).ok);
+}
+
+void ComparisonCalculatorsTest::IndividualCompany_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("error");
+    // Individual side: 300000 − 100000 − 12 × (5000 + 3500 + 1000 + 2000) = 62000, halved 10 % − 1500.
+    // Company with a fixed 10000 and 36000: separate 540 + 1080; profit 8000 at 5 %, dividend 20 % of 7600.
+    QTest::newRow("fixed pay") << Values{{"companySalary", 0}}
+                               << QStringList{T("个体户缴增值税：0.00 元，缴附加税：0.00 元"), T("缴个税：2350.00 元"),
+                                              T("个体户整体缴税：2350.00 元，综合税负：0.78%，给老板交社保公积金：54000.00 元，最后到手：143650.00 元"),
+                                              T("工资缴个税：540.00 元，年终奖缴个税：1080.00 元，合计缴个税1620.00 元"),
+                                              T("公司总利润为：8000.00 元"), T("≤300万，属于小微企业，按5%缴纳企业所得税为：400.00 元"),
+                                              T("分红缴个税：1520.00 元"), T("公司整体缴税：3540.00元"), T("最后到手：142460.00元")}
+                               << QString();
+    QTest::newRow("received by quarter") << Values{{"gross", 2020000}, {"payment", 1}}
+                                         << QStringList{T("个体户缴增值税：11000.00 元(前3季度有900000.00元免税额度)")}
+                                         << QString();
+    QTest::newRow("received at once") << Values{{"gross", 303000}, {"payment", 0}}
+                                      << QStringList{T("个体户缴增值税：3000.00 元(收入全部交增值税)，缴附加税：180.00 元")}
+                                      << QString();
+    QTest::newRow("owner insured elsewhere") << Values{{"individualSocial", 2}}
+                                             << QStringList{T("不能重复扣除"), T("个体户整体缴税")} << QString();
+    QTest::newRow("other employer") << Values{{"companySalary", 2}}
+                                    << QStringList{T("之前上班缴个税："), T("个税增加："), T("增加的部分")} << QString();
+    QTest::newRow("searched pay") << Values{{"companySalary", 1}} << QStringList{T("工资和年终奖一起缴个税：")} << QString();
+    QTest::newRow("above 5000000") << Values{{"gross", 5000000.01}} << QStringList()
+                                   << T("个体户与小规模公司对比模型支持年收入不超过 500 万元。");
+    QTest::newRow("5000000 runs") << Values{{"gross", 5000000}} << QStringList{T("公司整体缴税")} << QString();
+    QTest::newRow("no income") << Values{{"gross", 0}} << QStringList() << T("请输入一年的总收入");
+    QTest::newRow("salary below contributions") << Values{{"companySalary", 0}, {"salary", 1000}} << QStringList()
+                                                << T("填写的月工资，不足以支付个人承担的社保、公积金");
+    QTest::newRow("no pay at all") << Values{{"companySalary", 0}, {"salary", 0}, {"bonus", 0}, {"social", 0}, {"fund", 0}}
+                                   << QStringList() << T("在本单位领取固定工资，工资和年终奖请至少填写一项");
+    QTest::newRow("pay above income") << Values{{"companySalary", 0}, {"gross", 150000}} << QStringList()
+                                      << T("一年的总收入，不足以支付老板全年的工资和年终奖");
+}
+
+void ComparisonCalculatorsTest::IndividualCompany()
+{
+    QFETCH(Values, values);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, error);
+    const SmartTaxResult result = Run(QStringLiteral("individual-company"), values);
+    QCOMPARE(result.message, error);
+    QCOMPARE(result.ok, error.isEmpty());
+    const QString text = Plain(result.html);
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
 }
 
 QTEST_APPLESS_MAIN(ComparisonCalculatorsTest)
