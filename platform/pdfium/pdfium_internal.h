@@ -23,6 +23,9 @@ struct qrx_fpdf_page {
     struct qrx_fpdf_document *owner;
     pdf_page *page;
     int objects_loaded;
+    /* The content as the objects were read, in user space: a render of the
+       page runs it instead of parsing the content a second time. */
+    fz_display_list *content;
     int object_count;
     int object_cap;
     struct qrx_fpdf_page_object *objects;

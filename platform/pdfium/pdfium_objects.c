@@ -166,6 +166,8 @@ static void drop_device(fz_context *ctx, fz_device *dev)
 static int load_objects(fz_context *ctx, struct qrx_fpdf_page *page)
 {
     objects_device *volatile dev = NULL;
+    fz_display_list *volatile list = NULL;
+    fz_device *volatile recorder = NULL;
     struct qrx_glyph_cache *volatile glyphs = NULL;
     volatile int ok = 1;
     if (page->objects_loaded)
@@ -175,6 +177,10 @@ static int load_objects(fz_context *ctx, struct qrx_fpdf_page *page)
     fz_try(ctx)
     {
         fz_matrix to_user = fz_invert_matrix(qrx_page_ctm(ctx, page->page));
+        list = fz_new_display_list(ctx, fz_infinite_rect);
+        recorder = fz_new_list_device(ctx, list);
+        pdf_run_page_contents(ctx, page->page, recorder, to_user, NULL);
+        fz_close_device(ctx, recorder);
         dev = fz_new_derived_device(ctx, objects_device);
         dev->super.fill_path = fill_path;
         dev->super.stroke_path = stroke_path;
@@ -189,19 +195,24 @@ static int load_objects(fz_context *ctx, struct qrx_fpdf_page *page)
         dev->super.drop_device = drop_device;
         dev->page = page;
         dev->glyphs = glyphs;
-        pdf_run_page_contents(ctx, page->page, &dev->super, to_user, NULL);
+        fz_run_display_list(ctx, list, &dev->super, fz_identity, fz_infinite_rect, NULL);
         fz_close_device(ctx, &dev->super);
     }
     fz_always(ctx)
     {
         fz_drop_device(ctx, (fz_device *)dev);
+        fz_drop_device(ctx, recorder);
     }
     fz_catch(ctx)
         ok = 0;
-    if (ok)
+    if (ok) {
         page->objects_loaded = 1;
-    else
+        fz_drop_display_list(ctx, page->content);
+        page->content = list;
+    } else {
         page->object_count = 0;
+        fz_drop_display_list(ctx, list);
+    }
     return ok;
 }
 

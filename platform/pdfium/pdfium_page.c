@@ -36,6 +36,7 @@ void FPDF_ClosePage(FPDF_PAGE page)
     fz_context *ctx;
     if (!page || !(ctx = qrx_enter()))
         return;
+    fz_drop_display_list(ctx, page->content);
     fz_drop_page(ctx, (fz_page *)page->page);
     free(page->objects);
     free(page);

@@ -126,8 +126,12 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
                                           bitmap->stride, bitmap->buffer);
             dev = fz_new_draw_device(ctx, fz_identity, pix);
             /* The runner applies the page transform first; the display
-               matrix already holds it, so it is taken out again. */
-            pdf_run_page_contents(ctx, page->page, dev, run, NULL);
+               matrix already holds it, so it is taken out again. Content
+               recorded with the page's objects is in user space already. */
+            if (page->content)
+                fz_run_display_list(ctx, page->content, dev, ctm, fz_infinite_rect, NULL);
+            else
+                pdf_run_page_contents(ctx, page->page, dev, run, NULL);
             if (flags & FPDF_ANNOT) {
                 pdf_run_page_annots(ctx, page->page, dev, run, NULL);
                 pdf_run_page_widgets(ctx, page->page, dev, run, NULL);
