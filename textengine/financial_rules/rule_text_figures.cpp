@@ -22,7 +22,7 @@ double Margin(const FinancialStatementSet &statements, IncomeLine numeratorLine,
     return (gross ? revenue - line : line) / revenue;
 }
 
-} // namespace
+}   // namespace
 
 RuleTextFigures DeriveRuleTextFigures(const FinancialStatementSet &statements, IndustryIndex industry)
 {
@@ -68,7 +68,8 @@ RuleTextFigures DeriveRuleTextFigures(const FinancialStatementSet &statements, I
     f.otherNonCurrentFinancialClosing = closing("其他非流动金融资产");
     f.investmentPropertyOpening = opening("投资性房地产");
     f.investmentPropertyClosing = closing("投资性房地产");
-    f.fixedAssetsOpening = FirstNonZero(statements, {"固定资产", "固定资产账面价值", "固定资产合计", "固定资产净额"}, true);
+    f.fixedAssetsOpening =
+        FirstNonZero(statements, {"固定资产", "固定资产账面价值", "固定资产合计", "固定资产净额"}, true);
     f.fixedAssetsClosing =
         FirstNonZero(statements, {"固定资产", "固定资产账面价值", "固定资产合计", "固定资产净额"}, false);
     f.paidInCapitalOpening = FirstNonZero(statements, {"实收资本(或股本)净额", "实收资本(或股本)", "实收资本"}, true);

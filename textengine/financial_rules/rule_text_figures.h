@@ -11,11 +11,10 @@ struct FinancialStatementSet;
 // under its alias or the next name of its chain), the totals derived from
 // them, the margins of both columns and the benchmarks of the industry (all
 // 0 for an index above 9). Income lines are read from the statement set.
-struct RuleTextFigures
-{
+struct RuleTextFigures {
     bool yuanUnit = false;
-    double unitScale = 1.0;  // 10000 for 元: amounts shown and thresholds in 万元
-    bool newCompany = false;  // no cash, capital or retained result at the opening
+    double unitScale = 1.0;   // 10000 for 元: amounts shown and thresholds in 万元
+    bool newCompany = false;   // no cash, capital or retained result at the opening
 
     double currentLiabilitiesOpening = 0.0;
     double currentLiabilitiesClosing = 0.0;

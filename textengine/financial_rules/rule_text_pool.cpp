@@ -52,7 +52,7 @@ namespace {
 // What a share or ratio over a zero base shows instead of "inf" or "nan".
 const char kNoFigure[] = "--";
 
-} // namespace
+}   // namespace
 
 QString Amount(const RuleTextFigures &figures, double amount)
 {
@@ -78,4 +78,4 @@ QString Ratio(double value)
     return FormatTwoDecimals(value);
 }
 
-} // namespace RuleTextPool
+}   // namespace RuleTextPool

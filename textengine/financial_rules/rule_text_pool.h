@@ -33,4 +33,4 @@ QString Share(double part, double whole);
 QString Percent(double fraction);
 QString Ratio(double value);
 
-} // namespace RuleTextPool
+}   // namespace RuleTextPool

@@ -12,4 +12,4 @@ namespace StrengthDescriptionPools {
 // of the current period is positive.
 QStringList DiversifiedIncome(const FinancialStatementSet &statements, const RuleTextFigures &f);
 
-} // namespace StrengthDescriptionPools
+}   // namespace StrengthDescriptionPools

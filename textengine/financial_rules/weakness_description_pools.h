@@ -14,4 +14,4 @@ namespace WeaknessDescriptionPools {
 QStringList OperatingRisks(const FinancialStatementSet &statements, int id, const RuleTextFigures &f);
 QStringList BalanceRisks(const FinancialStatementSet &statements, int id, const RuleTextFigures &f);
 
-} // namespace WeaknessDescriptionPools
+}   // namespace WeaknessDescriptionPools

@@ -16,4 +16,4 @@ QStringList BalanceAdvice(int id, const RuleTextFigures &f);
 // The liquidation advice of id 70, which id 74 also offers.
 QStringList LiquidationAdvice();
 
-} // namespace WeaknessSuggestionPools
+}   // namespace WeaknessSuggestionPools

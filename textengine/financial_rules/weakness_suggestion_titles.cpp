@@ -9,9 +9,9 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
     switch (id) {
     case 19:
     case 20:
-        return Fixed({"聚焦主业回暖", "推动营收回升", "扭转收入下滑", "重振主营业务", "稳住营收基本盘",
-                      "恢复收入增长", "提振营业收入", "聚焦核心业务", "深耕主营赛道", "集中资源做强主业",
-                      "回归主业发展", "强化主业竞争力", "聚焦优势业务", "专注核心市场"});
+        return Fixed({"聚焦主业回暖", "推动营收回升", "扭转收入下滑", "重振主营业务", "稳住营收基本盘", "恢复收入增长",
+                      "提振营业收入", "聚焦核心业务", "深耕主营赛道", "集中资源做强主业", "回归主业发展",
+                      "强化主业竞争力", "聚焦优势业务", "专注核心市场"});
     case 21:
         if (f.newCompany)
             return Fixed({"扩大营收来源渠道", "拓宽收入来源", "收集客户反馈", "倾听客户需求", "明确市场定位",
@@ -23,14 +23,14 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
                           "尽早验证经营模式", "快速验证商业模式", "抓紧验证盈利模式"});
         return Fixed({"迅速排查业务问题", "紧急开拓营收来源", "调整业务方向"});
     case 23:
-        return Fixed({"降本增效", "剥离亏损业务", "考虑战略转型", "优化成本结构", "拓展高毛利业务",
-                      "削减非必要开支", "提升营业收入"});
+        return Fixed({"降本增效", "剥离亏损业务", "考虑战略转型", "优化成本结构", "拓展高毛利业务", "削减非必要开支",
+                      "提升营业收入"});
     case 24:
-        return Fixed({"削减冗余费用", "严控期间费用", "压缩费用开支", "控制费用规模", "优化费用结构",
-                      "精简非必要支出", "强化费用预算", "降低费用占比", "费用管控提效", "削减低效投入"});
+        return Fixed({"削减冗余费用", "严控期间费用", "压缩费用开支", "控制费用规模", "优化费用结构", "精简非必要支出",
+                      "强化费用预算", "降低费用占比", "费用管控提效", "削减低效投入"});
     case 25:
-        return Fixed({"加强库存管理", "加快存货周转", "消化积压库存", "优化采购计划", "建立存货预警",
-                      "促销去库存", "以销定产控库存", "防范存货跌价"});
+        return Fixed({"加强库存管理", "加快存货周转", "消化积压库存", "优化采购计划", "建立存货预警", "促销去库存",
+                      "以销定产控库存", "防范存货跌价"});
     case 26:
     case 27:
     case 28:
@@ -43,8 +43,8 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
         return Fixed({"优化研发项目", "聚焦核心研发", "提升研发效率", "削减非核心研发", "控制研发成本"});
     case 32:
     case 33:
-        return Fixed({"规范其他应收款管理", "清理往来款项", "加快其他应收款回收", "规范关联方往来",
-                      "减少非经营性占款", "强化往来款管控"});
+        return Fixed({"规范其他应收款管理", "清理往来款项", "加快其他应收款回收", "规范关联方往来", "减少非经营性占款",
+                      "强化往来款管控"});
     case 34:
         return Fixed({"核查款项成因", "厘清款项性质", "核对往来账目", "规范往来核算"});
     case 35:
@@ -62,18 +62,18 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
         return Fixed({"剥离贬值资产", "提升盈利能力", "开源节流稳信心", "增收降本重塑信心", "提升营收稳股东",
                       "控本增效提信心", "改善经营聚人心", "拓收压支强信心"});
     case 42:
-        return Fixed({"平衡资产配置", "做强主营业务", "降低非经常性依赖", "优化收入结构", "拓展核心收入",
-                      "夯实主业盈利"});
+        return Fixed(
+            {"平衡资产配置", "做强主营业务", "降低非经常性依赖", "优化收入结构", "拓展核心收入", "夯实主业盈利"});
     case 43:
-        return Fixed({"多元配置资产", "优化资产结构", "适度购置长期资产", "加大研发形成无形资产",
-                      "拓展业务多样性", "夯实资产基础"});
+        return Fixed({"多元配置资产", "优化资产结构", "适度购置长期资产", "加大研发形成无形资产", "拓展业务多样性",
+                      "夯实资产基础"});
     case 44:
     case 45:
-        return Fixed({"加速回款清库存", "加快应收回收", "收紧信用政策", "强化催收管理", "促销去库存",
-                      "提升资产周转", "优化存货管理", "控制赊销规模", "提高运营效率"});
+        return Fixed({"加速回款清库存", "加快应收回收", "收紧信用政策", "强化催收管理", "促销去库存", "提升资产周转",
+                      "优化存货管理", "控制赊销规模", "提高运营效率"});
     case 46:
-        return Fixed({"减持金融资产", "降低金融资产占比", "平衡流动资产结构", "资金回归主业", "控制投资风险",
-                      "优化资产配置"});
+        return Fixed(
+            {"减持金融资产", "降低金融资产占比", "平衡流动资产结构", "资金回归主业", "控制投资风险", "优化资产配置"});
     case 47:
         return Fixed({"盘活非流动资产", "评估产能匹配", "适时补充必要资产"});
     case 48:
@@ -81,8 +81,8 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
     case 49:
         return Fixed({"稳投入，匀摊销", "合理规划长期投入"});
     case 50:
-        return Fixed({"提价降本增毛利", "优化定价策略", "降低采购成本", "拓展高毛利业务", "提升生产效率",
-                      "缩小行业差距"});
+        return Fixed(
+            {"提价降本增毛利", "优化定价策略", "降低采购成本", "拓展高毛利业务", "提升生产效率", "缩小行业差距"});
     case 51:
         return Fixed({"优化负债结构", "规范债务结构", "控制短期负债", "提升流动比率", "加快资产回笼",
                       "合理增加长期融资", "调整债务期限", "增强短期偿债能力"});
@@ -107,8 +107,8 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
     case 61:
         return Fixed({"查应付负数，纠错回款", "核查应付负数", "纠正账务错误", "收回多付款项", "规范应付核算"});
     case 62:
-        return Fixed({"战略重组或转型", "启动债务重组", "考虑清算退出", "紧急筹措资金", "引入战略投资",
-                      "全面清查资产负债"});
+        return Fixed(
+            {"战略重组或转型", "启动债务重组", "考虑清算退出", "紧急筹措资金", "引入战略投资", "全面清查资产负债"});
     case 63:
         return Fixed({"加速履约消预收款", "加快合同履约", "控制预收规模", "优化收款政策"});
     case 64:
@@ -122,8 +122,8 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
     case 67:
         return Fixed({"核查原因稳回款", "确认回款真实性", "优化赊销政策"});
     case 68:
-        return Fixed({"提价增厚毛利", "降低生产成本", "提升产品附加值", "调整定价策略", "优化成本结构",
-                      "增强议价能力"});
+        return Fixed(
+            {"提价增厚毛利", "降低生产成本", "提升产品附加值", "调整定价策略", "优化成本结构", "增强议价能力"});
     case 69:
         return Fixed({"暂停非必要支出", "紧急筹措资金", "保障现金安全"});
     case 70:
@@ -153,7 +153,7 @@ QStringList SuggestionTitlePool(FinancialRuleId id, const RuleTextFigures &f)
     }
 }
 
-} // namespace
+}   // namespace
 
 QString FinancialTexts::WeaknessSuggestionTitle(const FinancialStatementSet &statements, FinancialRuleId id,
                                                 IndustryIndex industry) const

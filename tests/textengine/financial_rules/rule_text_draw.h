@@ -15,8 +15,7 @@ Q_DECLARE_METATYPE(RuleTextOperation)
 
 // The text of one call with the picker answering index (clamped to the
 // pool), and the bounds of the draws the call made.
-struct RuleTextDraw
-{
+struct RuleTextDraw {
     QString text;
     std::vector<quint32> bounds;
 };
@@ -41,8 +40,8 @@ inline int PoolSize(RuleTextOperation operation, const FinancialStatementSet &st
 }
 
 // Every phrasing of the pool, in order.
-inline QStringList PoolTexts(RuleTextOperation operation, const FinancialStatementSet &statements,
-                             FinancialRuleId id, IndustryIndex industry = 0)
+inline QStringList PoolTexts(RuleTextOperation operation, const FinancialStatementSet &statements, FinancialRuleId id,
+                             IndustryIndex industry = 0)
 {
     QStringList texts;
     const int size = PoolSize(operation, statements, id, industry);

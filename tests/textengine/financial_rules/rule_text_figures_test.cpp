@@ -49,15 +49,11 @@ void RuleTextFiguresTest::TotalLiabilities()
 
 void RuleTextFiguresTest::AliasesAndChains()
 {
-    const RuleTextFigures alias = DeriveRuleTextFigures(StatementFixture()
-                                                            .Asset(QStringLiteral("预付账款"), 0, 0)
-                                                            .Asset(QStringLiteral("预付款项"), 0, 30),
-                                                        0);
+    const RuleTextFigures alias = DeriveRuleTextFigures(
+        StatementFixture().Asset(QStringLiteral("预付账款"), 0, 0).Asset(QStringLiteral("预付款项"), 0, 30), 0);
     QCOMPARE(alias.prepaymentsClosing, 30.0);
-    const RuleTextFigures negative = DeriveRuleTextFigures(StatementFixture()
-                                                               .Asset(QStringLiteral("预付账款"), 0, -5)
-                                                               .Asset(QStringLiteral("预付款项"), 0, 30),
-                                                           0);
+    const RuleTextFigures negative = DeriveRuleTextFigures(
+        StatementFixture().Asset(QStringLiteral("预付账款"), 0, -5).Asset(QStringLiteral("预付款项"), 0, 30), 0);
     QCOMPARE(negative.prepaymentsClosing, -5.0);
 
     // Each period walks the chain on its own.
@@ -74,10 +70,9 @@ void RuleTextFiguresTest::AliasesAndChains()
     QCOMPARE(trading.tradingAssetsOpening, 7.0);
     QCOMPARE(trading.tradingAssetsClosing, 9.0);
 
-    const RuleTextFigures other = DeriveRuleTextFigures(StatementFixture()
-                                                            .Liability(QStringLiteral("预收款项"), 0, 11)
-                                                            .Liability(QStringLiteral("应交税金"), 0, -3),
-                                                        0);
+    const RuleTextFigures other = DeriveRuleTextFigures(
+        StatementFixture().Liability(QStringLiteral("预收款项"), 0, 11).Liability(QStringLiteral("应交税金"), 0, -3),
+        0);
     QCOMPARE(other.advancesClosing, 11.0);
     QCOMPARE(other.taxesPayableClosing, -3.0);
 }
@@ -94,13 +89,12 @@ void RuleTextFiguresTest::OwnersEquityFromCleanedItems_data()
                .Equity(QStringLiteral("盈余公积"), 0, 0)
                .Equity(QStringLiteral("未分配利润"), -30, -30)
         << 90.0;
-    QTest::newRow("later shorter name replaces nothing")
-        << StatementFixture()
-               .Equity(QStringLiteral("实收资本(或股本)"), 100, 100)
-               .Equity(QStringLiteral("实收资本"), 100, 100)
-               .Equity(QStringLiteral("资本公积"), 20, 20)
-               .Equity(QStringLiteral("未分配利润"), -30, -30)
-        << 190.0;
+    QTest::newRow("later shorter name replaces nothing") << StatementFixture()
+                                                                .Equity(QStringLiteral("实收资本(或股本)"), 100, 100)
+                                                                .Equity(QStringLiteral("实收资本"), 100, 100)
+                                                                .Equity(QStringLiteral("资本公积"), 20, 20)
+                                                                .Equity(QStringLiteral("未分配利润"), -30, -30)
+                                                         << 190.0;
     QTest::newRow("empty section") << StatementFixture() << 0.0;
     QTest::newRow("total line") << StatementFixture()
                                        .Equity(QStringLiteral("实收资本"), 100, 100)

@@ -27,7 +27,7 @@ StatementFixture Company()
     return statements;
 }
 
-} // namespace
+}   // namespace
 
 // The product engine drawn from several threads at once, as the analysis
 // worker and report-centre tasks do: every text stays one of its pool.
@@ -56,8 +56,8 @@ void RuleTextsThreadsTest::ConcurrentCallsGiveTextsOfTheirPools()
         }
     }
 
-    std::atomic<int> strays{0};
-    std::atomic<int> calls{0};
+    std::atomic<int> strays {0};
+    std::atomic<int> calls {0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 6; ++t) {
         threads.emplace_back([&, t] {

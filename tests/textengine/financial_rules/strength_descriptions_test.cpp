@@ -44,7 +44,7 @@ StatementFixture Gains(std::initializer_list<std::pair<IncomeLine, double>> line
     return statements;
 }
 
-} // namespace
+}   // namespace
 
 class StrengthDescriptionsTest : public QObject
 {
@@ -77,22 +77,50 @@ void StrengthDescriptionsTest::FirstPhrasingsWithFigures_data()
     // profit 180; total assets 800 → 1000, liabilities 250, industry 0.
     QTest::newRow("0") << 0 << Utf8("本期净利润 1,234.50 万元，超过行业平均水平");
     QTest::newRow("1") << 1 << Utf8("毛利率 40% 高于行业平均水平(35%)，净利率从 5% 增长到 137.17%，盈利能力强劲");
-    QTest::newRow("2") << 2 << Utf8("营业利润率为 20%（营业利润 ÷ 营业收入 × 100%），高于行业平均的 8%，说明企业利润以主营业务为核心，非经常性损益影响小，利润结构健康");
-    QTest::newRow("3") << 3 << Utf8("总资产周转率为 100%，高于行业均值 200%，说明企业总资产运营效率高，资产利用充分，能在一定时期内通过较少的资产投入创造更多的营业收入");
-    QTest::newRow("4") << 4 << Utf8("固定资产占资产合计的比例为 10%，这表明企业固定资产投入少、资产结构轻量化，运营中对固定资产的依赖较低，更偏向于通过品牌和技术等非固定资产驱动业务发展，具有较高的运营灵活性和较低的资本沉淀风险");
-    QTest::newRow("5") << 5 << Utf8("流动资产占资产合计比例为 40%，说明企业资产流动性强、变现能力高，短期偿债能力和运营灵活性较好，更侧重于通过流动资产支撑日常经营活动");
-    QTest::newRow("6") << 6 << Utf8("资产负债率 25% 低于行业均值(50%)且以流动负债为主，说明企业整体偿债压力较小，债务结构偏短期，短期偿债需求相对较高，但因整体负债水平较低，财务风险处于可控范围，财务结构稳健");
+    QTest::newRow("2") << 2
+                       << Utf8("营业利润率为 20%（营业利润 ÷ 营业收入 × 100%），高于行业平均的 "
+                               "8%，说明企业利润以主营业务为核心，非经常性损益影响小，利润结构健康");
+    QTest::newRow("3")
+        << 3
+        << Utf8("总资产周转率为 100%，高于行业均值 "
+                "200%，说明企业总资产运营效率高，资产利用充分，能在一定时期内通过较少的资产投入创造更多的营业收入");
+    QTest::newRow("4") << 4
+                       << Utf8("固定资产占资产合计的比例为 "
+                               "10%"
+                               "，这表明企业固定资产投入少、资产结构轻量化，运营中对固定资产的依赖较低，更偏向于通过品"
+                               "牌和技术等非固定资产驱动业务发展，具有较高的运营灵活性和较低的资本沉淀风险");
+    QTest::newRow("5") << 5
+                       << Utf8("流动资产占资产合计比例为 "
+                               "40%"
+                               "，说明企业资产流动性强、变现能力高，短期偿债能力和运营灵活性较好，更侧重于通过流动资产"
+                               "支撑日常经营活动");
+    QTest::newRow("6") << 6
+                       << Utf8("资产负债率 25% "
+                               "低于行业均值(50%)"
+                               "且以流动负债为主，说明企业整体偿债压力较小，债务结构偏短期，短期偿债需求相对较高，但因"
+                               "整体负债水平较低，财务风险处于可控范围，财务结构稳健");
     QTest::newRow("7") << 7 << Utf8("资产负债率低于行业均值，流动比率 / 速动比率优异，现金储备充足，抗风险能力强");
     QTest::newRow("8") << 8 << Utf8("所有者权益稳健增长，自有资本实力增强，抗风险能力提升");
     QTest::newRow("9") << 9 << Utf8("累计留存收益达 200.50 万元，自有资本实力强，具备较好的抗风险能力");
     QTest::newRow("10") << 10 << Utf8("营业成本同比下降，同时毛利率从 30% 上升到 40%，显示供应链管理或生产效率优化");
     // Costs 640 (560): a rise, shown as it is.
     QTest::newRow("11") << 11 << Utf8("成本费用整体同比下降 -14.29%，推动净利率从 5% 提升到 137.17%，盈利质量改善");
-    QTest::newRow("12") << 12 << Utf8("营收持续增长，说明企业经营状况良好，业务规模实现增长，市场竞争力或业务拓展取得成效");
-    QTest::newRow("13") << 13 << Utf8("首次实现净利润 1,234.50 万元，验证了商业模式可行性，说明经营模式能够产生盈利，前期投入和运营策略逐步见效，为后续持续盈利和规模扩张奠定基础");
+    QTest::newRow("12") << 12
+                        << Utf8("营收持续增长，说明企业经营状况良好，业务规模实现增长，市场竞争力或业务拓展取得成效");
+    QTest::newRow("13") << 13
+                        << Utf8("首次实现净利润 1,234.50 "
+                                "万元，验证了商业模式可行性，说明经营模式能够产生盈利，前期投入和运营策略逐步见效，为后"
+                                "续持续盈利和规模扩张奠定基础");
     QTest::newRow("14") << 14 << Utf8("连续两期实现净利润，证明商业模式可持续性");
-    QTest::newRow("15") << 15 << Utf8("应收账款周转率 9.00，高于行业均值的 13.00，说明企业应收账款管理能力优于同行，资金回笼快，资金使用效率高，坏账风险和资金链压力较低，经营更为稳健");
-    QTest::newRow("17") << 17 << Utf8("首次实现营收 900.00 万元，验证商业模式可行性，说明其业务模式初步得到市场认可，具备了一定的商业化能力和发展基础");
+    QTest::newRow("15") << 15
+                        << Utf8("应收账款周转率 9.00，高于行业均值的 "
+                                "13."
+                                "00，说明企业应收账款管理能力优于同行，资金回笼快，资金使用效率高，坏账风险和资金链压力"
+                                "较低，经营更为稳健");
+    QTest::newRow("17")
+        << 17
+        << Utf8("首次实现营收 900.00 "
+                "万元，验证商业模式可行性，说明其业务模式初步得到市场认可，具备了一定的商业化能力和发展基础");
     QTest::newRow("18") << 18 << Utf8("清零短期借款，负债结构优化，财务安全性显著提升");
 }
 
@@ -102,26 +130,26 @@ void StrengthDescriptionsTest::FirstPhrasingsWithFigures()
     QFETCH(QString, expected);
     const RuleTextDraw draw = DrawRuleText(kDescription, Company(), id, 0, 0);
     QCOMPARE(draw.text, expected);
-    QCOMPARE(draw.bounds, std::vector<quint32>{id == 7 ? 13u : 6u});
+    QCOMPARE(draw.bounds, std::vector<quint32> {id == 7 ? 13u : 6u});
 }
 
 void StrengthDescriptionsTest::EveryPhrasingCarriesTheFigures_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("figures");
-    QTest::addColumn<int>("from");  // the first phrasing that carries them
-    QTest::newRow("1") << 1 << QStringList{"40%", "35%", "5%", "137.17%"} << 0;
-    QTest::newRow("2") << 2 << QStringList{"20%", "8%"} << 0;
-    QTest::newRow("5") << 5 << QStringList{"40%"} << 0;
-    QTest::newRow("6") << 6 << QStringList{"25%", "50%"} << 0;
+    QTest::addColumn<int>("from");   // the first phrasing that carries them
+    QTest::newRow("1") << 1 << QStringList {"40%", "35%", "5%", "137.17%"} << 0;
+    QTest::newRow("2") << 2 << QStringList {"20%", "8%"} << 0;
+    QTest::newRow("5") << 5 << QStringList {"40%"} << 0;
+    QTest::newRow("6") << 6 << QStringList {"25%", "50%"} << 0;
     // Current ratio 400 / 200, quick ratio (400 - 60 - 40) / 200.
-    QTest::newRow("7") << 7 << QStringList{"25%", "2.00", "1.50"} << 7;
-    QTest::newRow("9") << 9 << QStringList{"200.50"} << 0;
-    QTest::newRow("10") << 10 << QStringList{"30%", "40%"} << 0;
-    QTest::newRow("11") << 11 << QStringList{"-14.29%", "5%", "137.17%"} << 0;
-    QTest::newRow("13") << 13 << QStringList{"1,234.50 万元"} << 0;
-    QTest::newRow("15") << 15 << QStringList{"9.00", "13.00"} << 0;
-    QTest::newRow("17") << 17 << QStringList{"900.00 万元"} << 0;
+    QTest::newRow("7") << 7 << QStringList {"25%", "2.00", "1.50"} << 7;
+    QTest::newRow("9") << 9 << QStringList {"200.50"} << 0;
+    QTest::newRow("10") << 10 << QStringList {"30%", "40%"} << 0;
+    QTest::newRow("11") << 11 << QStringList {"-14.29%", "5%", "137.17%"} << 0;
+    QTest::newRow("13") << 13 << QStringList {"1,234.50 万元"} << 0;
+    QTest::newRow("15") << 15 << QStringList {"9.00", "13.00"} << 0;
+    QTest::newRow("17") << 17 << QStringList {"900.00 万元"} << 0;
 }
 
 void StrengthDescriptionsTest::EveryPhrasingCarriesTheFigures()
@@ -148,11 +176,13 @@ void StrengthDescriptionsTest::FiguresLeadWhereTheWordingSaysSo_data()
     QTest::newRow("4 sixth: the share first") << 4 << 5 << Utf8("10%");
     QTest::newRow("6 seventh: the level first") << 6 << 6 << Utf8("相较于行业 50% 的平均资产负债率，企业 25%");
     QTest::newRow("11 seventh: margins first")
-        << 11 << 6 << Utf8("净利率由 5% 提升到 137.17%，同时成本费用整体同比下降 -14.29%，表明企业盈利质量得到了有效改善");
+        << 11 << 6
+        << Utf8("净利率由 5% 提升到 137.17%，同时成本费用整体同比下降 -14.29%，表明企业盈利质量得到了有效改善");
     QTest::newRow("13 fifth: the amount first") << 13 << 4 << Utf8("1,234.50");
     QTest::newRow("15 seventh: the turnover first") << 15 << 6 << Utf8("9.00");
-    QTest::newRow("7 eighth") << 7 << 7
-                              << Utf8("资产负债率(25%)低于行业均值，流动比率(2.00) / 速动比率(1.50)表现优异，现金储备充足，抗风险能力强");
+    QTest::newRow("7 eighth")
+        << 7 << 7
+        << Utf8("资产负债率(25%)低于行业均值，流动比率(2.00) / 速动比率(1.50)表现优异，现金储备充足，抗风险能力强");
 }
 
 void StrengthDescriptionsTest::FiguresLeadWhereTheWordingSaysSo()
@@ -238,13 +268,15 @@ void StrengthDescriptionsTest::FixedAssetsZeroOrNot()
 {
     QFETCH(double, fixedAssets);
     QFETCH(bool, zeroPool);
-    const StatementFixture statements = StatementFixture()
-                                            .Asset(QStringLiteral("固定资产"), 0, fixedAssets)
-                                            .Asset(QStringLiteral("资产合计"), 0, 100);
+    const StatementFixture statements =
+        StatementFixture().Asset(QStringLiteral("固定资产"), 0, fixedAssets).Asset(QStringLiteral("资产合计"), 0, 100);
     const QStringList pool = PoolTexts(kDescription, statements, 4);
     QCOMPARE(pool.size(), 7);
     if (zeroPool)
-        QCOMPARE(pool.first(), Utf8("固定资产为 0，表明企业完全不依赖固定资产开展运营，资产结构极度轻量化，业务发展完全依靠品牌、技术、服务、渠道等非固定资产驱动，具有极高的运营灵活性和几乎为零的固定资产相关风险"));
+        QCOMPARE(pool.first(),
+                 Utf8("固定资产为 "
+                      "0，表明企业完全不依赖固定资产开展运营，资产结构极度轻量化，业务发展完全依靠品牌、技术、服务、渠"
+                      "道等非固定资产驱动，具有极高的运营灵活性和几乎为零的固定资产相关风险"));
     else
         QVERIFY(pool.first().startsWith(Utf8("固定资产占资产合计的比例为 ")));
     // A NaN share shows as "--".
@@ -255,14 +287,20 @@ void StrengthDescriptionsTest::FixedAssetsZeroOrNot()
 void StrengthDescriptionsTest::DiversifiedIncome_data()
 {
     QTest::addColumn<StatementFixture>("statements");
-    QTest::addColumn<QString>("first");  // empty: no text and no draw
-    const QString other = Utf8("其他收益表现亮眼，说明企业在主营业务之外的非经常性收益（如政府补助、资产处置收益等）获取能力较强，对利润形成了积极补充，可能体现其在政策响应、资源整合等方面具备优势");
+    QTest::addColumn<QString>("first");   // empty: no text and no draw
+    const QString other = Utf8("其他收益表现亮眼，说明企业在主营业务之外的非经常性收益（如政府补助、资产处置收益等）获"
+                               "取能力较强，对利润形成了积极补充，可能体现其在政策响应、资源整合等方面具备优势");
     const QString investment = Utf8("投资收益表现亮眼，多元化收益来源增强抗风险能力");
-    const QString hedging = Utf8("净敞口套期收益较大，说明企业在运用套期工具管理汇率、利率等市场风险方面效果显著，通过对冲操作有效降低了风险敞口带来的损失，甚至获得了额外收益，风险对冲能力较强");
-    const QString credit = Utf8("信用减值损失较高，说明企业收回了部分原以为无法收回的款项，或信用风险降低，导致前期计提的减值损失被冲回，从而增加了当期利润");
-    const QString impairment = Utf8("资产减值损失较大，说明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改善或前期过度谨慎导致当期利润增加");
-    const QString disposal = Utf8("资产处置收益较大，说明企业当期通过出售或处置长期资产获得显著收益，可能是在优化资产结构或主动调整经营战略");
-    const QString nonOperating = Utf8("营业外收入较高，说明企业当期利润主要依赖非经营性收益（如政府补助、资产出售利得等），可持续性较弱，需警惕核心盈利能力不足的风险");
+    const QString hedging = Utf8("净敞口套期收益较大，说明企业在运用套期工具管理汇率、利率等市场风险方面效果显著，通过"
+                                 "对冲操作有效降低了风险敞口带来的损失，甚至获得了额外收益，风险对冲能力较强");
+    const QString credit = Utf8("信用减值损失较高，说明企业收回了部分原以为无法收回的款项，或信用风险降低，导致前期计提"
+                                "的减值损失被冲回，从而增加了当期利润");
+    const QString impairment = Utf8("资产减值损失较大，说明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营"
+                                    "改善或前期过度谨慎导致当期利润增加");
+    const QString disposal = Utf8(
+        "资产处置收益较大，说明企业当期通过出售或处置长期资产获得显著收益，可能是在优化资产结构或主动调整经营战略");
+    const QString nonOperating = Utf8("营业外收入较高，说明企业当期利润主要依赖非经营性收益（如政府补助、资产出售利得等"
+                                      "），可持续性较弱，需警惕核心盈利能力不足的风险");
     QTest::newRow("other income and investment income tie")
         << Gains({{IncomeLine::OtherIncome, 50}, {IncomeLine::InvestmentIncome, 50}}) << other;
     QTest::newRow("investment income largest")
@@ -270,24 +308,25 @@ void StrengthDescriptionsTest::DiversifiedIncome_data()
     QTest::newRow("hedging") << Gains({{IncomeLine::NetExposureHedgingGain, 3}}) << hedging;
     QTest::newRow("credit impairment written back") << Gains({{IncomeLine::CreditImpairmentLoss, 9}}) << credit;
     QTest::newRow("asset impairment written back") << Gains({{IncomeLine::AssetImpairmentLoss, 9}}) << impairment;
-    QTest::newRow("disposal and non-operating tie")
-        << Gains({{IncomeLine::OtherIncome, 10}, {IncomeLine::AssetDisposalGain, 80}, {IncomeLine::NonOperatingIncome, 80}})
-        << disposal;
+    QTest::newRow("disposal and non-operating tie") << Gains(
+        {{IncomeLine::OtherIncome, 10}, {IncomeLine::AssetDisposalGain, 80}, {IncomeLine::NonOperatingIncome, 80}})
+                                                    << disposal;
     QTest::newRow("non-operating above disposal")
         << Gains({{IncomeLine::AssetDisposalGain, 80}, {IncomeLine::NonOperatingIncome, 81}}) << nonOperating;
-    QTest::newRow("non-operating largest, disposal negative")
-        << Gains({{IncomeLine::OtherIncome, 10}, {IncomeLine::AssetDisposalGain, -5}, {IncomeLine::NonOperatingIncome, 11}})
-        << nonOperating;
+    QTest::newRow("non-operating largest, disposal negative") << Gains(
+        {{IncomeLine::OtherIncome, 10}, {IncomeLine::AssetDisposalGain, -5}, {IncomeLine::NonOperatingIncome, 11}})
+                                                              << nonOperating;
     QTest::newRow("disposal not above the best gain")
         << Gains({{IncomeLine::InvestmentIncome, 80}, {IncomeLine::AssetDisposalGain, 80}}) << investment;
     QTest::newRow("NaN never wins") << Gains({{IncomeLine::OtherIncome, qQNaN()}, {IncomeLine::InvestmentIncome, 1}})
                                     << investment;
-    QTest::newRow("all 0 or negative")
-        << Gains({{IncomeLine::OtherIncome, 0}, {IncomeLine::InvestmentIncome, -3}, {IncomeLine::NonOperatingIncome, 0}})
-        << QString();
+    QTest::newRow("all 0 or negative") << Gains(
+        {{IncomeLine::OtherIncome, 0}, {IncomeLine::InvestmentIncome, -3}, {IncomeLine::NonOperatingIncome, 0}})
+                                       << QString();
 
     const QString fairValue = Utf8("公允价值变动收益较高，说明企业持有的");
-    const QString tail = Utf8("等公允价值计量的资产，在当期市场价格波动中实现了显著增值，或相关衍生金融工具交易获利明显，对当期利润贡献较大");
+    const QString tail = Utf8(
+        "等公允价值计量的资产，在当期市场价格波动中实现了显著增值，或相关衍生金融工具交易获利明显，对当期利润贡献较大");
     QTest::newRow("fair value, investment property at the opening only")
         << Gains({{IncomeLine::FairValueChangeGain, 5}}).Asset(QStringLiteral("投资性房地产"), 10, 0)
         << fairValue + Utf8("投资性房地产") + tail;
@@ -295,11 +334,10 @@ void StrengthDescriptionsTest::DiversifiedIncome_data()
         << Gains({{IncomeLine::FairValueChangeGain, 5}})
                .Asset(QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产"), 0, 3)
         << fairValue + Utf8("交易性金融资产") + tail;
-    QTest::newRow("fair value, both")
-        << Gains({{IncomeLine::FairValueChangeGain, 5}})
-               .Asset(QStringLiteral("交易性金融资产"), 1, 0)
-               .Asset(QStringLiteral("投资性房地产"), 0, 1)
-        << fairValue + Utf8("交易性金融资产、投资性房地产") + tail;
+    QTest::newRow("fair value, both") << Gains({{IncomeLine::FairValueChangeGain, 5}})
+                                             .Asset(QStringLiteral("交易性金融资产"), 1, 0)
+                                             .Asset(QStringLiteral("投资性房地产"), 0, 1)
+                                      << fairValue + Utf8("交易性金融资产、投资性房地产") + tail;
     QTest::newRow("fair value, neither")
         << Gains({{IncomeLine::FairValueChangeGain, 5}}).Asset(QStringLiteral("交易性金融资产"), -1, 0)
         << Utf8("公允价值变动收益较高，说明企业持有的相关衍生金融工具交易获利明显，对当期利润贡献较大");

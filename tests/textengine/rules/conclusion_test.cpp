@@ -11,14 +11,12 @@ QString Utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
-struct Drawn
-{
+struct Drawn {
     QString text;
     std::vector<quint32> bounds;
 };
 
-template <class Call>
-Drawn WithPicker(RandomPicker &picker, Call call)
+template<class Call> Drawn WithPicker(RandomPicker &picker, Call call)
 {
     const ScopedRandomPicker installed(picker);
     Drawn drawn;
@@ -37,7 +35,8 @@ Drawn Conclusion(const FinancialStatementSet &statements, std::vector<quint32> p
 Drawn Tag(int id, quint32 index)
 {
     ScriptedPicker picker({index});
-    return WithPicker(picker, [&](const FinancialTexts &texts) { return texts.CharacteristicTag(StatementFixture(), id, 0); });
+    return WithPicker(picker,
+                      [&](const FinancialTexts &texts) { return texts.CharacteristicTag(StatementFixture(), id, 0); });
 }
 
 Drawn FocusText(const std::set<CharacteristicTagId> &tags, double netProfit, std::vector<quint32> picks = {})
@@ -78,7 +77,7 @@ bool InGroups(const ConclusionTags &tags, int id)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 class ConclusionTest : public QObject
 {
@@ -107,23 +106,71 @@ private slots:
 
 void ConclusionTest::TagPools()
 {
-    const int sizes[] = {8, 2, 4, 6, 8, 6, 7, 3, 6, 5, 8, 8, 7, 5, 6, 7, 6, 4, 6, 5, 3, 8, 7, 6, 6, 6, 6, 6, 6, 6,
-                         8, 6, 7, 7, 8, 5, 4, 8, 5, 8, 8, 7, 7, 7, 7, 7, 4, 7, 7, 7, 7, 6, 6, 7, 5, 6, 6, 4};
-    const char *firsts[] = {"资产稳健", "零资产运营", "轻资产运营", "资产运营效率高", "资产运营效率低下", "资产偏向金融化",
-                            "资产缩水", "资产流动性差", "资产流动性强", "营收低下", "营收高", "营收低增长", "营收高增长",
-                            "营收增长", "营收下降", "营收萎缩", "营收坍塌", "营收枯竭", "负债结构优化", "负债结构恶化",
-                            "负债出清", "短期偿债承压", "短期偿债能力强", "负债高企", "低负债", "成本可控", "费用可控",
-                            "成本高企", "费用高企", "高毛利", "低毛利", "盈利待提升", "盈利质量提升", "盈利规模高",
-                            "盈利薄弱", "扭亏为盈", "持续盈利", "盈利下降", "盈利为负", "利润依赖投资收益",
-                            "利润依赖其他收益", "利润依赖净敞口套期收益", "利润依赖公允价值变动收益",
-                            "利润依赖信用减值损失冲回", "利润依赖资产减值损失转回", "利润依赖资产处置收益", "高亏损",
-                            "亏损扩大", "持续亏损", "所有者权益耗尽", "所有者权益骤减", "资本减值", "资本增长",
-                            "净资产为负", "未分配利润持续积累", "未分配利润长期负数", "未分配利润负数", "资本公积占比过高"};
+    const int sizes[] = {8, 2, 4, 6, 8, 6, 7, 3, 6, 5, 8, 8, 7, 5, 6, 7, 6, 4, 6, 5, 3, 8, 7, 6, 6, 6, 6, 6, 6,
+                         6, 8, 6, 7, 7, 8, 5, 4, 8, 5, 8, 8, 7, 7, 7, 7, 7, 4, 7, 7, 7, 7, 6, 6, 7, 5, 6, 6, 4};
+    const char *firsts[] = {"资产稳健",
+                            "零资产运营",
+                            "轻资产运营",
+                            "资产运营效率高",
+                            "资产运营效率低下",
+                            "资产偏向金融化",
+                            "资产缩水",
+                            "资产流动性差",
+                            "资产流动性强",
+                            "营收低下",
+                            "营收高",
+                            "营收低增长",
+                            "营收高增长",
+                            "营收增长",
+                            "营收下降",
+                            "营收萎缩",
+                            "营收坍塌",
+                            "营收枯竭",
+                            "负债结构优化",
+                            "负债结构恶化",
+                            "负债出清",
+                            "短期偿债承压",
+                            "短期偿债能力强",
+                            "负债高企",
+                            "低负债",
+                            "成本可控",
+                            "费用可控",
+                            "成本高企",
+                            "费用高企",
+                            "高毛利",
+                            "低毛利",
+                            "盈利待提升",
+                            "盈利质量提升",
+                            "盈利规模高",
+                            "盈利薄弱",
+                            "扭亏为盈",
+                            "持续盈利",
+                            "盈利下降",
+                            "盈利为负",
+                            "利润依赖投资收益",
+                            "利润依赖其他收益",
+                            "利润依赖净敞口套期收益",
+                            "利润依赖公允价值变动收益",
+                            "利润依赖信用减值损失冲回",
+                            "利润依赖资产减值损失转回",
+                            "利润依赖资产处置收益",
+                            "高亏损",
+                            "亏损扩大",
+                            "持续亏损",
+                            "所有者权益耗尽",
+                            "所有者权益骤减",
+                            "资本减值",
+                            "资本增长",
+                            "净资产为负",
+                            "未分配利润持续积累",
+                            "未分配利润长期负数",
+                            "未分配利润负数",
+                            "资本公积占比过高"};
     int total = 0;
     for (int id = 0; id <= 57; ++id) {
         const Drawn first = Tag(id, 0);
         QCOMPARE(first.text, Utf8(firsts[id]));
-        QCOMPARE(first.bounds, std::vector<quint32>{static_cast<quint32>(sizes[id] - 1)});
+        QCOMPARE(first.bounds, std::vector<quint32> {static_cast<quint32>(sizes[id] - 1)});
         QSet<QString> pool;
         for (int i = 0; i < sizes[id]; ++i)
             pool.insert(Tag(id, static_cast<quint32>(i)).text);
@@ -138,11 +185,13 @@ void ConclusionTest::TagPools()
             pool.append(Tag(id, static_cast<quint32>(i)).text);
         return pool;
     };
-    QCOMPARE(poolOf(1, 2), (QStringList{Utf8("零资产运营"), Utf8("0资产运营")}));
-    QCOMPARE(poolOf(35, 5), (QStringList{Utf8("扭亏为盈"), Utf8("转亏为盈"), Utf8("实现盈亏逆转"), Utf8("亏损转盈利"),
-                                         Utf8("实现扭亏")}));
-    QCOMPARE(poolOf(57, 4), (QStringList{Utf8("资本公积占比过高"), Utf8("资本公积占比偏高"), Utf8("资本公积占比过大"),
-                                         Utf8("资本公积占比畸高")}));
+    QCOMPARE(poolOf(1, 2), (QStringList {Utf8("零资产运营"), Utf8("0资产运营")}));
+    QCOMPARE(
+        poolOf(35, 5),
+        (QStringList {Utf8("扭亏为盈"), Utf8("转亏为盈"), Utf8("实现盈亏逆转"), Utf8("亏损转盈利"), Utf8("实现扭亏")}));
+    QCOMPARE(poolOf(57, 4),
+             (QStringList {Utf8("资本公积占比过高"), Utf8("资本公积占比偏高"), Utf8("资本公积占比过大"),
+                           Utf8("资本公积占比畸高")}));
     // Parallel pools differ only in their subject.
     QStringList costs = poolOf(25, 6);
     for (QString &phrasing : costs)
@@ -163,25 +212,26 @@ void ConclusionTest::Focus_data()
 {
     QTest::addColumn<QList<int>>("tags");
     QTest::addColumn<double>("netProfit");
-    QTest::addColumn<QString>("expected");  // with every draw at 0
+    QTest::addColumn<QString>("expected");   // with every draw at 0
     QTest::addColumn<int>("draws");
-    QTest::newRow("no tags, profit") << QList<int>{} << 120.0
+    QTest::newRow("no tags, profit") << QList<int> {} << 120.0
                                      << Utf8("巩固主业基本盘，优化资产配置，提升核心业务盈利能力") << 1;
-    QTest::newRow("no problem tags, loss")
-        << QList<int>{10, 13, 36} << -5.0
-        << Utf8("构建可持续的成本收入结构，实现营收止跌回升并控制成本，通过成本控制与市场拓展双轮驱动，提升盈利水平至行业合理区间")
-        << 1;
-    QTest::newRow("no focus, profit 0")
-        << QList<int>{} << 0.0
-        << Utf8("构建可持续的成本收入结构，实现营收止跌回升并控制成本，通过成本控制与市场拓展双轮驱动，提升盈利水平至行业合理区间")
-        << 1;
-    QTest::newRow("costs and expenses together") << QList<int>{27, 31} << 1.0 << Utf8("成本费用合理性") << 1;
-    QTest::newRow("costs alone") << QList<int>{30} << 1.0 << Utf8("成本合理性") << 1;
-    QTest::newRow("expenses alone") << QList<int>{28} << 1.0 << Utf8("费用合理性") << 1;
-    QTest::newRow("asset allocation once") << QList<int>{1, 5} << 1.0 << Utf8("优化资产配置") << 1;
-    QTest::newRow("liquidity and receivables") << QList<int>{7, 59} << 1.0 << Utf8("流动性管理以及应收账款周转率") << 2;
-    QTest::newRow("inventory marker") << QList<int>{58} << 1.0 << Utf8("存货周转效率") << 1;
-    QTest::newRow("profit structure") << QList<int>{43} << 1.0 << Utf8("利润结构问题") << 1;
+    QTest::newRow("no problem tags, loss") << QList<int> {10, 13, 36} << -5.0
+                                           << Utf8("构建可持续的成本收入结构，实现营收止跌回升并控制成本，通过成本控制"
+                                                   "与市场拓展双轮驱动，提升盈利水平至行业合理区间")
+                                           << 1;
+    QTest::newRow("no focus, profit 0") << QList<int> {} << 0.0
+                                        << Utf8("构建可持续的成本收入结构，实现营收止跌回升并控制成本，通过成本控制与市"
+                                                "场拓展双轮驱动，提升盈利水平至行业合理区间")
+                                        << 1;
+    QTest::newRow("costs and expenses together") << QList<int> {27, 31} << 1.0 << Utf8("成本费用合理性") << 1;
+    QTest::newRow("costs alone") << QList<int> {30} << 1.0 << Utf8("成本合理性") << 1;
+    QTest::newRow("expenses alone") << QList<int> {28} << 1.0 << Utf8("费用合理性") << 1;
+    QTest::newRow("asset allocation once") << QList<int> {1, 5} << 1.0 << Utf8("优化资产配置") << 1;
+    QTest::newRow("liquidity and receivables")
+        << QList<int> {7, 59} << 1.0 << Utf8("流动性管理以及应收账款周转率") << 2;
+    QTest::newRow("inventory marker") << QList<int> {58} << 1.0 << Utf8("存货周转效率") << 1;
+    QTest::newRow("profit structure") << QList<int> {43} << 1.0 << Utf8("利润结构问题") << 1;
 }
 
 void ConclusionTest::Focus()
@@ -200,14 +250,14 @@ void ConclusionTest::FocusKeepsTwoOfFourInFocusOrder()
     // Foci 0, 1, 2 and 6: draw focus 6 (position 3), then focus 1 (position 1 of 0, 1, 2).
     const Drawn drawn = FocusText({1, 4, 7, 41}, 1.0, {3, 1, 0, 2});
     QCOMPARE(drawn.text, Utf8("提升资产运营效率以及利润构成合理性问题"));
-    QCOMPARE(drawn.bounds, (std::vector<quint32>{3, 2, 6, 2}));
+    QCOMPARE(drawn.bounds, (std::vector<quint32> {3, 2, 6, 2}));
 }
 
 void ConclusionTest::RevenueGrowthTags_data()
 {
     QTest::addColumn<double>("revenue");
     QTest::addColumn<bool>("cumulative");
-    QTest::addColumn<int>("tag");  // -1: none of 11 to 16
+    QTest::addColumn<int>("tag");   // -1: none of 11 to 16
     QTest::newRow("growth 0.05") << 105.0 << false << 11;
     QTest::newRow("growth exactly 0.08") << 108.0 << false << 13;
     QTest::newRow("growth exactly 0.2") << 120.0 << false << 13;
@@ -240,7 +290,7 @@ void ConclusionTest::ConcernAndStrengthSets()
         .Income(IncomeLine::Revenue, 10, 10);
     const ConclusionTags tags = TagsOf(statements);
     // Retained earnings negative at both dates: 55 and 56 in the equity group.
-    QVERIFY(tags.groups[5] == (std::vector<int>{55, 56}));
+    QVERIFY(tags.groups[5] == (std::vector<int> {55, 56}));
     QVERIFY(tags.concerns.count(55) && tags.concerns.count(56));
     // Receivable turnover 1 below 6: the marker reaches the concerns only.
     QVERIFY(tags.concerns.count(59));
@@ -257,16 +307,16 @@ void ConclusionTest::ChosenTagsSortedAscending()
     ScriptedPicker picker({5, 0, 2});
     {
         const ScopedRandomPicker installed(picker);
-        QVERIFY(ChooseConclusionTags(six) == (std::vector<int>{2, 25, 52}));
+        QVERIFY(ChooseConclusionTags(six) == (std::vector<int> {2, 25, 52}));
     }
-    QCOMPARE(picker.Bounds(), (std::vector<quint32>{5, 4, 3}));
+    QCOMPARE(picker.Bounds(), (std::vector<quint32> {5, 4, 3}));
 
     ConclusionTags two;
     two.groups = {{}, {13, 11}, {}, {}, {38}, {}};
     ScriptedPicker second({1});
     const ScopedRandomPicker installed(second);
-    QVERIFY(ChooseConclusionTags(two) == (std::vector<int>{11, 38}));
-    QCOMPARE(second.Bounds(), std::vector<quint32>{1});
+    QVERIFY(ChooseConclusionTags(two) == (std::vector<int> {11, 38}));
+    QCOMPARE(second.Bounds(), std::vector<quint32> {1});
 }
 
 void ConclusionTest::NewEnterprise_data()
@@ -279,14 +329,20 @@ void ConclusionTest::NewEnterprise_data()
         statements.Equity(QStringLiteral("未分配利润"), 0, amount).Income(IncomeLine::NetProfit, -50, -50);
         return statements;
     };
-    QTest::newRow("profit above 1 万元") << retained(1.01) << 14u
-                                    << Utf8("该企业开业不久便实现盈利，说明其商业模式具备可行性与潜力，后续应着力扩大这一优势");
-    QTest::newRow("profit exactly 1 万元") << retained(1) << 4u
-                                      << Utf8("新开业企业仅获少量盈利，说明其商业模式初步可行但盈利能力尚弱，处于经营起步阶段");
-    QTest::newRow("no profit") << retained(0) << 4u
-                               << Utf8("该企业处于创业起步阶段，短期需解决收入从 “零” 到 “一” 的突破，中长期需构建可持续的成本收入结构。若无法在未来一段时间内实现业务落地，可能因资金耗尽而终止运营。建议管理层聚焦核心业务场景，快速迭代商业模式，同时优化资金使用效率，确保生存优先");
-    QTest::newRow("empty statements") << StatementFixture() << 4u
-                                      << Utf8("该企业处于创业起步阶段，短期需解决收入从 “零” 到 “一” 的突破，中长期需构建可持续的成本收入结构。若无法在未来一段时间内实现业务落地，可能因资金耗尽而终止运营。建议管理层聚焦核心业务场景，快速迭代商业模式，同时优化资金使用效率，确保生存优先");
+    QTest::newRow("profit above 1 万元") << retained(
+        1.01) << 14u << Utf8("该企业开业不久便实现盈利，说明其商业模式具备可行性与潜力，后续应着力扩大这一优势");
+    QTest::newRow("profit exactly 1 万元")
+        << retained(1) << 4u << Utf8("新开业企业仅获少量盈利，说明其商业模式初步可行但盈利能力尚弱，处于经营起步阶段");
+    QTest::newRow("no profit")
+        << retained(0) << 4u
+        << Utf8("该企业处于创业起步阶段，短期需解决收入从 “零” 到 “一” "
+                "的突破，中长期需构建可持续的成本收入结构。若无法在未来一段时间内实现业务落地，可能因资金耗尽而终止运营"
+                "。建议管理层聚焦核心业务场景，快速迭代商业模式，同时优化资金使用效率，确保生存优先");
+    QTest::newRow("empty statements")
+        << StatementFixture() << 4u
+        << Utf8("该企业处于创业起步阶段，短期需解决收入从 “零” 到 “一” "
+                "的突破，中长期需构建可持续的成本收入结构。若无法在未来一段时间内实现业务落地，可能因资金耗尽而终止运营"
+                "。建议管理层聚焦核心业务场景，快速迭代商业模式，同时优化资金使用效率，确保生存优先");
 }
 
 void ConclusionTest::NewEnterprise()
@@ -296,7 +352,7 @@ void ConclusionTest::NewEnterprise()
     QFETCH(QString, first);
     const Drawn drawn = Conclusion(statements);
     QCOMPARE(drawn.text, first);
-    QCOMPARE(drawn.bounds, std::vector<quint32>{size - 1});
+    QCOMPARE(drawn.bounds, std::vector<quint32> {size - 1});
 }
 
 void ConclusionTest::CollapseAndSelfRescue()
@@ -306,17 +362,17 @@ void ConclusionTest::CollapseAndSelfRescue()
     zeroEquity.Asset(QStringLiteral("货币资金"), 5, 5).Equity(total, 10, 0).Income(IncomeLine::NetProfit, -1);
     Drawn drawn = Conclusion(zeroEquity);
     QCOMPARE(drawn.text, Utf8("该企业当前财务状况已严重恶化，任何投资或合作需谨慎评估法律风险及重启可行性"));
-    QCOMPARE(drawn.bounds, std::vector<quint32>{5});
+    QCOMPARE(drawn.bounds, std::vector<quint32> {5});
 
     StatementFixture negativeEquity;
     negativeEquity.Asset(QStringLiteral("货币资金"), 5, 5).Equity(total, 10, -1).Income(IncomeLine::NetProfit, -1);
     drawn = Conclusion(negativeEquity, {6});
     QCOMPARE(drawn.text, Utf8("该企业已无投资价值，任何合作或借贷需规避法律风险，优先通过司法途径解决债务纠纷"));
-    QCOMPARE(drawn.bounds, std::vector<quint32>{11});
+    QCOMPARE(drawn.bounds, std::vector<quint32> {11});
 
     drawn = Conclusion(Established(-31, -1));
     QCOMPARE(drawn.text, Utf8("企业自救空间有限，需果断采取激进措施，否则财务风险将持续升级"));
-    QCOMPARE(drawn.bounds, std::vector<quint32>{5});
+    QCOMPARE(drawn.bounds, std::vector<quint32> {5});
 
     // A deep loss without a profit or a loss goes on to the paragraph of tags.
     FixedIndexPicker fixed(0);
@@ -344,9 +400,10 @@ void ConclusionTest::GoingConcernNames()
     StatementFixture statements = Established(-31, netProfit);
     statements.Income(IncomeLine::OtherIncome, otherIncome).Income(IncomeLine::InvestmentIncome, 50);
     const Drawn drawn = Conclusion(statements);
-    QCOMPARE(drawn.text, Utf8("若缺乏持续经营能力，需警惕") + names
-                             + Utf8("耗尽后的再度亏损风险，建议优先通过业务重组或战略并购实现可持续发展"));
-    QCOMPARE(drawn.bounds, std::vector<quint32>{5});
+    QCOMPARE(drawn.text,
+             Utf8("若缺乏持续经营能力，需警惕") + names
+                 + Utf8("耗尽后的再度亏损风险，建议优先通过业务重组或战略并购实现可持续发展"));
+    QCOMPARE(drawn.bounds, std::vector<quint32> {5});
 }
 
 void ConclusionTest::PeriodLabel_data()
@@ -357,8 +414,8 @@ void ConclusionTest::PeriodLabel_data()
     QTest::newRow("full year, report date")
         << StatementFixture(Established()).Dates(QDate(2023, 12, 31), QDate(2023, 1, 1)) << 3u
         << Utf8("企业2023年的财务状况呈现“");
-    QTest::newRow("full year, period start only")
-        << StatementFixture(Established()).Dates(QDate(), QDate(2022, 1, 1)) << 4u << Utf8("2022年该企业的财务状况呈现“");
+    QTest::newRow("full year, period start only") << StatementFixture(Established()).Dates(QDate(), QDate(2022, 1, 1))
+                                                  << 4u << Utf8("2022年该企业的财务状况呈现“");
     QTest::newRow("quarter from the report date")
         << StatementFixture(Established()).FullYear(false).Dates(QDate(2024, 5, 31), QDate(2024, 4, 1)) << 3u
         << Utf8("企业2024年二季度的财务状况呈现“");
@@ -394,22 +451,22 @@ void ConclusionTest::VerdictClauses_data()
         .Income(IncomeLine::Revenue, 100, 100)
         .Income(IncomeLine::NetProfit, 5, 5);
     QTest::newRow("equity 0") << noEquity << Utf8("”的特点，若无法在短期内实现业务突破")
-                              << Utf8("”的特点，若无法在短期内实现业务突破或获得外部资本注入，极可能面临破产清算。建议管理层立即采取激进的止损和转型措施，否则生存空间将持续收窄");
+                              << Utf8("”的特点，若无法在短期内实现业务突破或获得外部资本注入，极可能面临破产清算。建议"
+                                      "管理层立即采取激进的止损和转型措施，否则生存空间将持续收窄");
     QTest::newRow("retained loss, net loss")
         << Established(-5, -1) << Utf8("”的特点，整体财务状况形势严峻，需紧迫解决主业竞争力不足的问题，同时需关注")
         << Utf8("。若无法短期内改善经营，可能面临持续亏损及流动性压力");
-    QTest::newRow("growth with tag 12")
-        << StatementFixture(Established()).Income(IncomeLine::Revenue, 125, 100) << Utf8("另需同时关注")
-        << Utf8("，以实现可持续发展");
+    QTest::newRow("growth with tag 12") << StatementFixture(Established()).Income(IncomeLine::Revenue, 125, 100)
+                                        << Utf8("另需同时关注") << Utf8("，以实现可持续发展");
     QTest::newRow("growth with tag 13 only")
         << StatementFixture(Established()).Income(IncomeLine::Revenue, 110, 100) << Utf8("主业增长较为稳健，")
         << Utf8("中长期可依托财务健康度适度拓展业务规模，实现可持续增长");
     QTest::newRow("revenue down exactly 25%")
         << StatementFixture(Established()).Income(IncomeLine::Revenue, 75, 100)
         << Utf8("核心业务呈现下滑态势，需巩固主业基本盘，同时需关注") << Utf8("，以实现可持续发展");
-    QTest::newRow("revenue down 26%")
-        << StatementFixture(Established()).Income(IncomeLine::Revenue, 74, 100)
-        << Utf8("主业衰退趋势明显，需果断推进主业改革或战略调整，同时需关注") << Utf8("，以实现可持续发展");
+    QTest::newRow("revenue down 26%") << StatementFixture(Established()).Income(IncomeLine::Revenue, 74, 100)
+                                      << Utf8("主业衰退趋势明显，需果断推进主业改革或战略调整，同时需关注")
+                                      << Utf8("，以实现可持续发展");
     QTest::newRow("cumulative, small revenue")
         << StatementFixture(Established()).Income(IncomeLine::Revenue, 50, 100).Cumulative(true)
         << Utf8("需优先解决收入端疲软问题，同时需关注") << Utf8("，以实现良性健康发展");

@@ -10,8 +10,7 @@
 
 // One evaluation with the picker answering the given indices in turn: the
 // ids it appended and the bounds of its draws.
-struct RuleEvaluation
-{
+struct RuleEvaluation {
     QList<int> ids;
     std::vector<quint32> bounds;
 };

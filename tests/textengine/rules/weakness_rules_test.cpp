@@ -34,7 +34,7 @@ StatementFixture QuietWith(std::initializer_list<std::pair<IncomeLine, std::pair
     return statements;
 }
 
-} // namespace
+}   // namespace
 
 class WeaknessRulesTest : public QObject
 {
@@ -55,8 +55,8 @@ void WeaknessRulesTest::SingleRules_data()
     QTest::addColumn<QList<int>>("expected");
     using Amounts = std::pair<double, double>;
 
-    QTest::newRow("quiet company") << Quiet() << 0u << QList<int>{};
-    QTest::newRow("quiet company in 元") << Quiet(10000) << 0u << QList<int>{};
+    QTest::newRow("quiet company") << Quiet() << 0u << QList<int> {};
+    QTest::newRow("quiet company in 元") << Quiet(10000) << 0u << QList<int> {};
 
     // Group 1: revenue.
     const auto revenue = [](double current, double comparison) {
@@ -64,117 +64,115 @@ void WeaknessRulesTest::SingleRules_data()
         statements.Income(IncomeLine::Revenue, current, comparison).Income(IncomeLine::CostOfRevenue, 0, 0);
         return statements;
     };
-    QTest::newRow("21 revenue exactly 20000 元") << revenue(20000, 50000) << 0u << QList<int>{21};
-    QTest::newRow("19 revenue 20000.01 元") << revenue(20000.01, 50000) << 0u << QList<int>{19};
-    QTest::newRow("20 decline 0.4") << revenue(30000, 50000) << 0u << QList<int>{20};
-    QTest::newRow("20 decline exactly 0.5") << revenue(25000, 50000) << 0u << QList<int>{20};
-    QTest::newRow("20 cumulative comparison") << revenue(30000, 50000).Cumulative(true) << 0u << QList<int>{};
-    QTest::newRow("21 cumulative comparison") << revenue(20000, 50000).Cumulative(true) << 0u << QList<int>{21};
+    QTest::newRow("21 revenue exactly 20000 元") << revenue(20000, 50000) << 0u << QList<int> {21};
+    QTest::newRow("19 revenue 20000.01 元") << revenue(20000.01, 50000) << 0u << QList<int> {19};
+    QTest::newRow("20 decline 0.4") << revenue(30000, 50000) << 0u << QList<int> {20};
+    QTest::newRow("20 decline exactly 0.5") << revenue(25000, 50000) << 0u << QList<int> {20};
+    QTest::newRow("20 cumulative comparison") << revenue(30000, 50000).Cumulative(true) << 0u << QList<int> {};
+    QTest::newRow("21 cumulative comparison") << revenue(20000, 50000).Cumulative(true) << 0u << QList<int> {21};
     QTest::newRow("22 with the margin of no revenue")
-        << QuietWith({{IncomeLine::Revenue, Amounts{0, 100}}, {IncomeLine::CostOfRevenue, Amounts{0, 50}}}) << 0u
-        << QList<int>{22, 50};
-    QTest::newRow("23 revenue below cost") << QuietWith({{IncomeLine::CostOfRevenue, Amounts{101, 50}}}) << 0u
-                                           << QList<int>{23, 50};
-    QTest::newRow("42 other gains above 0.6 of revenue") << QuietWith({{IncomeLine::OtherIncome, Amounts{60.01, 0}}})
-                                                         << 0u << QList<int>{42};
-    QTest::newRow("42 other gains 0.6 of revenue") << QuietWith({{IncomeLine::OtherIncome, Amounts{60, 0}}}) << 0u
-                                                   << QList<int>{};
+        << QuietWith({{IncomeLine::Revenue, Amounts {0, 100}}, {IncomeLine::CostOfRevenue, Amounts {0, 50}}}) << 0u
+        << QList<int> {22, 50};
+    QTest::newRow("23 revenue below cost")
+        << QuietWith({{IncomeLine::CostOfRevenue, Amounts {101, 50}}}) << 0u << QList<int> {23, 50};
+    QTest::newRow("42 other gains above 0.6 of revenue")
+        << QuietWith({{IncomeLine::OtherIncome, Amounts {60.01, 0}}}) << 0u << QList<int> {42};
+    QTest::newRow("42 other gains 0.6 of revenue")
+        << QuietWith({{IncomeLine::OtherIncome, Amounts {60, 0}}}) << 0u << QList<int> {};
 
     // Group 3: expenses.
     QTest::newRow("24 R&D above revenue, 31 its share")
-        << QuietWith({{IncomeLine::ResearchExpenses, Amounts{100.5, 100.5}}}) << 0u << QList<int>{24, 31};
+        << QuietWith({{IncomeLine::ResearchExpenses, Amounts {100.5, 100.5}}}) << 0u << QList<int> {24, 31};
     QTest::newRow("24 expense equal to revenue")
-        << QuietWith({{IncomeLine::FinanceExpenses, Amounts{100, 100}}}) << 0u << QList<int>{};
+        << QuietWith({{IncomeLine::FinanceExpenses, Amounts {100, 100}}}) << 0u << QList<int> {};
     QTest::newRow("26 growth 0.2 against revenue growth 0.25")
-        << QuietWith({{IncomeLine::Revenue, Amounts{100, 80}}, {IncomeLine::SellingExpenses, Amounts{12, 10}}}) << 0u
-        << QList<int>{26};
+        << QuietWith({{IncomeLine::Revenue, Amounts {100, 80}}, {IncomeLine::SellingExpenses, Amounts {12, 10}}}) << 0u
+        << QList<int> {26};
     QTest::newRow("26 growth 0.14 against revenue growth 0.25")
-        << QuietWith({{IncomeLine::Revenue, Amounts{100, 80}}, {IncomeLine::SellingExpenses, Amounts{11.4, 10}}}) << 0u
-        << QList<int>{};
+        << QuietWith({{IncomeLine::Revenue, Amounts {100, 80}}, {IncomeLine::SellingExpenses, Amounts {11.4, 10}}})
+        << 0u << QList<int> {};
     QTest::newRow("26 comparison revenue 0")
-        << QuietWith({{IncomeLine::Revenue, Amounts{100, 0}}, {IncomeLine::SellingExpenses, Amounts{20, 10}}}) << 0u
-        << QList<int>{};
+        << QuietWith({{IncomeLine::Revenue, Amounts {100, 0}}, {IncomeLine::SellingExpenses, Amounts {20, 10}}}) << 0u
+        << QList<int> {};
     QTest::newRow("27 growth above 0.15 with level revenue")
-        << QuietWith({{IncomeLine::AdministrativeExpenses, Amounts{11.6, 10}}}) << 0u << QList<int>{27};
+        << QuietWith({{IncomeLine::AdministrativeExpenses, Amounts {11.6, 10}}}) << 0u << QList<int> {27};
     QTest::newRow("27 growth 0.15 with level revenue")
-        << QuietWith({{IncomeLine::AdministrativeExpenses, Amounts{11.5, 10}}}) << 0u << QList<int>{};
+        << QuietWith({{IncomeLine::AdministrativeExpenses, Amounts {11.5, 10}}}) << 0u << QList<int> {};
     QTest::newRow("28 no industry: ratio above 0.08")
-        << QuietWith({{IncomeLine::SellingExpenses, Amounts{9, 9}}}) << 10u << QList<int>{28};
+        << QuietWith({{IncomeLine::SellingExpenses, Amounts {9, 9}}}) << 10u << QList<int> {28};
     QTest::newRow("28 industry 0: ratio 0.09 below 0.28")
-        << QuietWith({{IncomeLine::SellingExpenses, Amounts{9, 9}}}) << 0u << QList<int>{};
+        << QuietWith({{IncomeLine::SellingExpenses, Amounts {9, 9}}}) << 0u << QList<int> {};
     QTest::newRow("37 period expenses above revenue")
-        << QuietWith({{IncomeLine::SellingExpenses, Amounts{20, 20}},
-                      {IncomeLine::AdministrativeExpenses, Amounts{20, 20}},
-                      {IncomeLine::FinanceExpenses, Amounts{60.01, 60.01}}})
-        << 10u << QList<int>{};  // checked below with its draw
+        << QuietWith({{IncomeLine::SellingExpenses, Amounts {20, 20}},
+                      {IncomeLine::AdministrativeExpenses, Amounts {20, 20}},
+                      {IncomeLine::FinanceExpenses, Amounts {60.01, 60.01}}})
+        << 10u << QList<int> {};   // checked below with its draw
 
     // Group 4: research and development.
     QTest::newRow("30 cut exactly 0.3 is below 0.3*")
-        << QuietWith({{IncomeLine::ResearchExpenses, Amounts{7, 10}}}) << 0u << QList<int>{};
-    QTest::newRow("30 cut 0.301") << QuietWith({{IncomeLine::ResearchExpenses, Amounts{6.99, 10}}}) << 0u
-                                  << QList<int>{30};
-    QTest::newRow("31 R&D above 0.2 of revenue") << QuietWith({{IncomeLine::ResearchExpenses, Amounts{20.01, 20.01}}})
-                                                 << 0u << QList<int>{31};
+        << QuietWith({{IncomeLine::ResearchExpenses, Amounts {7, 10}}}) << 0u << QList<int> {};
+    QTest::newRow("30 cut 0.301") << QuietWith({{IncomeLine::ResearchExpenses, Amounts {6.99, 10}}}) << 0u
+                                  << QList<int> {30};
+    QTest::newRow("31 R&D above 0.2 of revenue")
+        << QuietWith({{IncomeLine::ResearchExpenses, Amounts {20.01, 20.01}}}) << 0u << QList<int> {31};
 
     // Groups 5 to 8.
-    QTest::newRow("34 negative other receivables") << Quiet().Asset(QStringLiteral("其他应收款"), 0, -0.11) << 0u
-                                                   << QList<int>{34};
-    QTest::newRow("34 other receivables -0.1") << Quiet().Asset(QStringLiteral("其他应收款"), 0, -0.1) << 0u
-                                               << QList<int>{};
-    QTest::newRow("36 negative other payables") << Quiet().Liability(QStringLiteral("其他应付款"), 0, -0.2) << 0u
-                                                << QList<int>{36};
-    QTest::newRow("38 loss in both periods") << QuietWith({{IncomeLine::NetProfit, Amounts{-1, -1}}}) << 0u
-                                             << QList<int>{38};
+    QTest::newRow("34 negative other receivables")
+        << Quiet().Asset(QStringLiteral("其他应收款"), 0, -0.11) << 0u << QList<int> {34};
+    QTest::newRow("34 other receivables -0.1")
+        << Quiet().Asset(QStringLiteral("其他应收款"), 0, -0.1) << 0u << QList<int> {};
+    QTest::newRow("36 negative other payables")
+        << Quiet().Liability(QStringLiteral("其他应付款"), 0, -0.2) << 0u << QList<int> {36};
+    QTest::newRow("38 loss in both periods")
+        << QuietWith({{IncomeLine::NetProfit, Amounts {-1, -1}}}) << 0u << QList<int> {38};
     QTest::newRow("38 cumulative comparison")
-        << QuietWith({{IncomeLine::NetProfit, Amounts{-1, -1}}}).Cumulative(true) << 0u << QList<int>{};
+        << QuietWith({{IncomeLine::NetProfit, Amounts {-1, -1}}}).Cumulative(true) << 0u << QList<int> {};
     QTest::newRow("69 cash below 10 万元") << StatementFixture()
-                                                .Asset(QStringLiteral("货币资金"), 100, 9.99)
-                                                .Asset(QStringLiteral("固定资产"), 1, 1)
-                                                .Income(IncomeLine::Revenue, 100, 100)
-                                         << 0u << QList<int>{69, 55};
+                                                  .Asset(QStringLiteral("货币资金"), 100, 9.99)
+                                                  .Asset(QStringLiteral("固定资产"), 1, 1)
+                                                  .Income(IncomeLine::Revenue, 100, 100)
+                                           << 0u << QList<int> {69, 55};
     const StatementFixture capital = Quiet().Equity(QStringLiteral("实收资本"), 100, 100);
     QTest::newRow("39 retained profit -2.5 from 0")
-        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.5) << 0u << QList<int>{39};
+        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.5) << 0u << QList<int> {39};
     QTest::newRow("39 retained profit -2.4 from 0")
-        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.4) << 0u << QList<int>{};
-    QTest::newRow("41 capital cut to 0") << Quiet().Equity(QStringLiteral("实收资本"), 100, 0) << 0u
-                                         << QList<int>{40};
+        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.4) << 0u << QList<int> {};
+    QTest::newRow("41 capital cut to 0") << Quiet().Equity(QStringLiteral("实收资本"), 100, 0) << 0u << QList<int> {40};
 
     // Groups 9 to 22.
     QTest::newRow("43 no fixed or intangible assets")
         << StatementFixture().Asset(QStringLiteral("货币资金"), 100, 100).Income(IncomeLine::Revenue, 100, 100) << 0u
-        << QList<int>{43};
-    QTest::newRow("43 intangible assets only")
-        << StatementFixture()
-               .Asset(QStringLiteral("货币资金"), 100, 100)
-               .Asset(QStringLiteral("无形资产"), 5, 5)
-               .Income(IncomeLine::Revenue, 100, 100)
-        << 0u << QList<int>{};
+        << QList<int> {43};
+    QTest::newRow("43 intangible assets only") << StatementFixture()
+                                                      .Asset(QStringLiteral("货币资金"), 100, 100)
+                                                      .Asset(QStringLiteral("无形资产"), 5, 5)
+                                                      .Income(IncomeLine::Revenue, 100, 100)
+                                               << 0u << QList<int> {};
     QTest::newRow("68 gross margin at the norm - 0.1")
-        << QuietWith({{IncomeLine::CostOfRevenue, Amounts{75, 50}}}) << 0u << QList<int>{};
+        << QuietWith({{IncomeLine::CostOfRevenue, Amounts {75, 50}}}) << 0u << QList<int> {};
     QTest::newRow("50 gross margin below, no profit")
-        << QuietWith({{IncomeLine::CostOfRevenue, Amounts{76, 50}}}) << 0u << QList<int>{50};
+        << QuietWith({{IncomeLine::CostOfRevenue, Amounts {76, 50}}}) << 0u << QList<int> {50};
     QTest::newRow("68 gross margin below, net margin at the norm")
-        << QuietWith({{IncomeLine::CostOfRevenue, Amounts{76, 50}}, {IncomeLine::NetProfit, Amounts{10, 10}}}) << 0u
-        << QList<int>{68};
+        << QuietWith({{IncomeLine::CostOfRevenue, Amounts {76, 50}}, {IncomeLine::NetProfit, Amounts {10, 10}}}) << 0u
+        << QList<int> {68};
     QTest::newRow("57 current assets exactly 5 after a fall")
-        << Quiet().Asset(QStringLiteral("流动资产合计"), 10, 5) << 0u << QList<int>{57};
-    QTest::newRow("57 current assets 4.99") << Quiet().Asset(QStringLiteral("流动资产合计"), 10, 4.99) << 0u
-                                            << QList<int>{};
-    QTest::newRow("59 payables from an opening of 0") << Quiet().Liability(QStringLiteral("应付账款"), 0, 5) << 0u
-                                                      << QList<int>{59};
+        << Quiet().Asset(QStringLiteral("流动资产合计"), 10, 5) << 0u << QList<int> {57};
+    QTest::newRow("57 current assets 4.99")
+        << Quiet().Asset(QStringLiteral("流动资产合计"), 10, 4.99) << 0u << QList<int> {};
+    QTest::newRow("59 payables from an opening of 0")
+        << Quiet().Liability(QStringLiteral("应付账款"), 0, 5) << 0u << QList<int> {59};
     QTest::newRow("72 new loans without current liabilities")
-        << Quiet().Liability(QStringLiteral("短期借款"), 0, 6) << 0u << QList<int>{72};
-    QTest::newRow("72 new loans below 5 万元") << Quiet().Liability(QStringLiteral("短期借款"), 0, 4.99) << 0u
-                                            << QList<int>{};
-    QTest::newRow("75 taxes payable 0.1 is below 0.1*") << Quiet().Liability(QStringLiteral("应交税费"), 0, 0.1) << 0u
-                                                       << QList<int>{};
-    QTest::newRow("75 taxes payable 0.11") << Quiet().Liability(QStringLiteral("应交税费"), 0, 0.11) << 0u
-                                           << QList<int>{75};
-    QTest::newRow("76 negative taxes under 应交税金") << Quiet().Liability(QStringLiteral("应交税金"), 0, -0.02) << 0u
-                                                   << QList<int>{76};
+        << Quiet().Liability(QStringLiteral("短期借款"), 0, 6) << 0u << QList<int> {72};
+    QTest::newRow("72 new loans below 5 万元")
+        << Quiet().Liability(QStringLiteral("短期借款"), 0, 4.99) << 0u << QList<int> {};
+    QTest::newRow("75 taxes payable 0.1 is below 0.1*")
+        << Quiet().Liability(QStringLiteral("应交税费"), 0, 0.1) << 0u << QList<int> {};
+    QTest::newRow("75 taxes payable 0.11")
+        << Quiet().Liability(QStringLiteral("应交税费"), 0, 0.11) << 0u << QList<int> {75};
+    QTest::newRow("76 negative taxes under 应交税金")
+        << Quiet().Liability(QStringLiteral("应交税金"), 0, -0.02) << 0u << QList<int> {76};
     QTest::newRow("77 income tax up, revenue level")
-        << QuietWith({{IncomeLine::IncomeTaxExpense, Amounts{3, 2}}}) << 0u << QList<int>{77};
+        << QuietWith({{IncomeLine::IncomeTaxExpense, Amounts {3, 2}}}) << 0u << QList<int> {77};
     const auto idle = [](double opening) {
         StatementFixture statements = Quiet();
         statements.Asset(QStringLiteral("长期股权投资"), opening, 100)
@@ -182,8 +180,8 @@ void WeaknessRulesTest::SingleRules_data()
             .Asset(QStringLiteral("资产合计"), 800, 800);
         return statements;
     };
-    QTest::newRow("78 unchanged investment") << idle(100) << 0u << QList<int>{78};
-    QTest::newRow("78 moved by 1e-7") << idle(100.0000001) << 0u << QList<int>{};
+    QTest::newRow("78 unchanged investment") << idle(100) << 0u << QList<int> {78};
+    QTest::newRow("78 moved by 1e-7") << idle(100.0000001) << 0u << QList<int> {};
     const auto cashJump = [](double decrease) {
         StatementFixture statements;
         statements.Asset(QStringLiteral("货币资金"), 10, 40)
@@ -194,14 +192,13 @@ void WeaknessRulesTest::SingleRules_data()
             .Income(IncomeLine::NetProfit, -1);
         return statements;
     };
-    QTest::newRow("56 cash jump above the largest decrease 9") << cashJump(9) << 0u << QList<int>{56};
-    QTest::newRow("56 cash jump against a decrease of 10") << cashJump(10) << 0u << QList<int>{};
-    QTest::newRow("64 prepayments share") << Quiet()
-                                                 .Asset(QStringLiteral("预付款项"), 0, 31)
-                                                 .Asset(QStringLiteral("流动资产合计"), 100, 100)
-                                          << 0u << QList<int>{64};
-    QTest::newRow("73 negative short-term loans") << Quiet().Liability(QStringLiteral("短期借款"), 0, -1.5) << 0u
-                                                  << QList<int>{73};
+    QTest::newRow("56 cash jump above the largest decrease 9") << cashJump(9) << 0u << QList<int> {56};
+    QTest::newRow("56 cash jump against a decrease of 10") << cashJump(10) << 0u << QList<int> {};
+    QTest::newRow("64 prepayments share")
+        << Quiet().Asset(QStringLiteral("预付款项"), 0, 31).Asset(QStringLiteral("流动资产合计"), 100, 100) << 0u
+        << QList<int> {64};
+    QTest::newRow("73 negative short-term loans")
+        << Quiet().Liability(QStringLiteral("短期借款"), 0, -1.5) << 0u << QList<int> {73};
 }
 
 void WeaknessRulesTest::SingleRules()
@@ -213,8 +210,8 @@ void WeaknessRulesTest::SingleRules()
     if (QByteArray(QTest::currentDataTag()).startsWith("37")) {
         // Expenses 100.01 above revenue: ids 24, 28 (no industry) and 37
         // share group 3.
-        QCOMPARE(evaluation.bounds, std::vector<quint32>{2});
-        QCOMPARE(Weaknesses(statements, industry, {2}).ids, QList<int>{37});
+        QCOMPARE(evaluation.bounds, std::vector<quint32> {2});
+        QCOMPARE(Weaknesses(statements, industry, {2}).ids, QList<int> {37});
         return;
     }
     QCOMPARE(evaluation.ids, expected);
@@ -226,28 +223,28 @@ void WeaknessRulesTest::IdsThatHoldTogetherShareADraw()
     // Receivables 19 after 100: ids 66 and 67 both hold in group 13.
     const StatementFixture statements = Quiet().Asset(QStringLiteral("应收账款"), 100, 19);
     RuleEvaluation evaluation = Weaknesses(statements, 0, {0});
-    QCOMPARE(evaluation.ids, QList<int>{66});
-    QCOMPARE(evaluation.bounds, std::vector<quint32>{1});
-    QCOMPARE(Weaknesses(statements, 0, {1}).ids, QList<int>{67});
+    QCOMPARE(evaluation.ids, QList<int> {66});
+    QCOMPARE(evaluation.bounds, std::vector<quint32> {1});
+    QCOMPARE(Weaknesses(statements, 0, {1}).ids, QList<int> {67});
 }
 
 void WeaknessRulesTest::AtMostThreeGroupsInTheOrderDrawn()
 {
     // Groups 4 (31), 5 (34), 15 (75), 16 (77) and 22 (73).
-    const StatementFixture statements = QuietWith({{IncomeLine::ResearchExpenses, {30, 30}},
-                                                   {IncomeLine::IncomeTaxExpense, {3, 2}}})
-                                            .Asset(QStringLiteral("其他应收款"), 0, -1)
-                                            .Liability(QStringLiteral("应交税费"), 0, 1)
-                                            .Liability(QStringLiteral("短期借款"), 0, -2);
-    QCOMPARE(Weaknesses(statements).bounds, (std::vector<quint32>{4, 3, 2}));
+    const StatementFixture statements =
+        QuietWith({{IncomeLine::ResearchExpenses, {30, 30}}, {IncomeLine::IncomeTaxExpense, {3, 2}}})
+            .Asset(QStringLiteral("其他应收款"), 0, -1)
+            .Liability(QStringLiteral("应交税费"), 0, 1)
+            .Liability(QStringLiteral("短期借款"), 0, -2);
+    QCOMPARE(Weaknesses(statements).bounds, (std::vector<quint32> {4, 3, 2}));
     const RuleEvaluation evaluation = Weaknesses(statements, 0, {4, 0, 2});
-    QCOMPARE(evaluation.ids, (QList<int>{73, 31, 77}));
+    QCOMPARE(evaluation.ids, (QList<int> {73, 31, 77}));
 }
 
 void WeaknessRulesTest::IdsAlreadyInTheListStayFirst()
 {
     const RuleEvaluation evaluation = Weaknesses(Quiet().Liability(QStringLiteral("短期借款"), 0, -2), 0, {}, {5});
-    QCOMPARE(evaluation.ids, (QList<int>{5, 73}));
+    QCOMPARE(evaluation.ids, (QList<int> {5, 73}));
 }
 
 QTEST_GUILESS_MAIN(WeaknessRulesTest)
