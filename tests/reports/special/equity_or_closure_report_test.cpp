@@ -247,6 +247,10 @@ void EquityOrClosureReportTest::ReportsRenderInBrowser_data()
     QTest::newRow("closure") << "closure" << 0
                              << QStringList{QString::fromUtf8("关键科目一览"), QString::fromUtf8("固定资产处置"),
                                             QString::fromUtf8("盈余公积+未分配利润处置")};
+    QTest::newRow("closure, credit and debit variants")
+        << "closure-negative" << 0
+        << QStringList{QString::fromUtf8("应收账款出现负数"), QString::fromUtf8("核实-5,000.00元借方余额的形成原因"),
+                       QString::fromUtf8("利润类权益为负时无法向股东分配")};
     QTest::newRow("equity with a recommendation")
         << "equity" << 2
         << QStringList{QString::fromUtf8("一、现有股权结构概况"), QString::fromUtf8("四、推荐的合理股权结构"),
@@ -261,12 +265,21 @@ void EquityOrClosureReportTest::ReportsRenderInBrowser()
     QFETCH(int, charts);
     QFETCH(QStringList, sections);
     SmartTaxResult r;
-    if (kind == QLatin1String("closure"))
+    if (kind == QLatin1String("closure")) {
         r = RunClosure(Closure(5000000, 2000000));
-    else if (kind == QLatin1String("equity"))
+    } else if (kind == QLatin1String("closure-negative")) {
+        QMap<QString, double> figures = Closure(5000000, 2000000);
+        for (const char *key : {"receivables", "otherReceivables", "taxPayable", "otherPayables"})
+            figures[QLatin1String(key)] = -8000;
+        figures[QStringLiteral("surplusReserve")] = 100;
+        figures[QStringLiteral("retainedProfit")] = -200000;
+        figures[QStringLiteral("cash")] = 0;
+        r = RunClosure(figures);
+    } else if (kind == QLatin1String("equity")) {
         r = RunEquity({Entry(45), Entry(30, -1, 1), Entry(25, -1, 2)});
-    else
+    } else {
         r = RunEquity({Entry(60, -1, 0, true), Entry(40)}, 1);
+    }
     QVERIFY2(r.ok, qPrintable(r.message));
 
     // The page as the user gets it, with the two probes of the check added.
