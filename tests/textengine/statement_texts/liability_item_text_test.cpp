@@ -201,6 +201,78 @@ void LiabilityItemTextTest::CaseAndText_data()
     row("payables: fall of 60%", plain, "应付账款", 100, 40, 0, {}, "", {0, 22});
     row("payables: fall of 40%", plain, "应付账款", 100, 60, 0, {}, "", {0, 22});
 
+    // Other payables.
+    row("other payables: share, large change, rise", Liabilities(1000), "其他应付款", 80, 150, 8, {1},
+        "同比增长 87.5%，可能涉及关联方借款或履约保证金，需关注偿债期限", {2, 9});
+    ItemTextFixture bigYuan = Liabilities(1e9);
+    bigYuan.Unit(QStringLiteral("元"));
+    row("other payables 元: 0.8 万元 is too small for the change case", bigYuan, "其他应付款", 2000, 8000, 0, {}, "",
+        {1});
+    row("other payables: fall of 95%", Liabilities(1e6), "其他应付款", 1000, 50, 0, {},
+        "其他应付款同比大幅下降，表明企业减少了对关联方往来、押金暂收等非经营性负债的依赖，或清理了以往暂存应付款项",
+        {2, 20});
+    ItemTextFixture bigYuanFall = Liabilities(1e6);
+    bigYuanFall.Unit(QStringLiteral("元"));
+    row("other payables 元: fall of 95% on 50 元", bigYuanFall, "其他应付款", 1000, 50, 0, {}, "", {1});
+    row("other payables: zero at both dates", plain, "其他应付款", 0, 0, 0, {}, "", {0});
+
+    // Taxes payable.
+    row("taxes: settled after a negative opening", plain, "应交税费", -5, 0, 0, {}, "期末变为0，表明税务事项了结",
+        {10});
+    row("taxes: turned positive above 2 万元", plain, "应交税费", -5, 3, 0, {}, "税务负债转正，需关注税款缴纳压力",
+        {9});
+    ItemTextFixture yuanTaxes;
+    yuanTaxes.Unit(QStringLiteral("元"));
+    row("taxes: turned positive, 3 元", yuanTaxes, "应交税费", -5, 3, 0, {}, "税务负债转正，注意按时缴纳以避免税务风险",
+        {9});
+    row("taxes: debit balance", plain, "应交税费", -5, -3, 0, {},
+        "期末为负数，表明企业多缴税款、存在尚未抵扣的进项税额或预缴税款未结转，形成税务负债的借方余额", {10});
+    row("taxes: within the tolerance", plain, "应交税费", 100.00000000001, 100, 0, {},
+        "企业本期应纳税所得额、适用税率及税收政策均未发生变动，税务负债维持原有计量水平", {10});
+    row("taxes: a rate equal to the band is small", plain, "应交税费", 100, 125, 4, {1},
+        "应交税费同比增长25%，需关注税款缴纳压力", {1, 6});
+    row("taxes: index 12, any change is large", plain, "应交税金", 100, 110, 12, {1},
+        "应交税金同比大幅增长10%，需关注税款缴纳压力", {1, 6});
+    row("taxes: a closing of exactly 2 万元 is small", plain, "应交税费", 1, 2, 12, {1},
+        "应交税费同比大幅增长100%，注意按时缴纳以避免税务风险", {1, 6});
+    ItemTextFixture lowerProfit;
+    lowerProfit.Income(IncomeLine::TotalProfit, 50, 100).Income(IncomeLine::NetProfit, 40, 70);
+    row("taxes: fall with lower profit and tax", lowerProfit, "应交税费", 100, 80, 12, {2},
+        "应交税费的减少，主要原因是利润下降带动所得税费用减少", {2, 5});
+    ItemTextFixture lowerSingle = lowerProfit;
+    lowerSingle.Cumulative(true);
+    row("taxes: single period offers no profit kind", lowerSingle, "应交税费", 100, 80, 12, {}, "", {1});
+    ItemTextFixture higherProfit;
+    higherProfit.Income(IncomeLine::TotalProfit, 100, 50).Income(IncomeLine::NetProfit, 70, 40);
+    row("taxes: new balance with higher profit", higherProfit, "应交税费", 0, 100, 0, {1},
+        "主因利润增长带动所得税费用增加", {1, 8});
+
+    // Payroll payable.
+    row("payroll: negative under 应付工资", plain, "应付工资", 10, -1, 0, {},
+        "期末应付工资为负数，说明企业实际支付的职工薪酬超过了已计提金额，或存在代垫款项、核算错误等导致科目余额异常",
+        {10});
+    ItemTextFixture yuanPayroll;
+    yuanPayroll.Unit(QStringLiteral("元"));
+    row("payroll: unchanged in 元", yuanPayroll, "应付职工薪酬", 15000, 15000, 0, {},
+        "维持1.50万元不变，说明企业当期计提的职工薪酬金额与实际支付金额一致，且无前期余额调整等影响科目余额的变动因素",
+        {10});
+    row("payroll: zero at both dates", plain, "应付职工薪酬", 0, 0, 0, {},
+        "维持0.00万元不变，说明企业当期计提的职工薪酬金额与实际支付金额一致，且无前期余额调整等影响科目余额的变动因素",
+        {10});
+    row("payroll: new", plain, "应付职工薪酬", 0, 500, 12, {},
+        "说明企业当期计提了职工薪酬但尚未全部支付，形成了新的应付薪酬负债", {10});
+    ItemTextFixture current;
+    current.Total(QStringLiteral("流动负债合计"), 0, 100);
+    row("payroll: 25 of 100 is a normal share", current, "应付职工薪酬", 20, 25, 1, {1}, "", {2});
+    row("payroll: 26 of 100 is a high share", current, "应付职工薪酬", 20, 26, 1, {}, "", {2});
+    row("payroll: moderate rise", plain, "应付职工薪酬", 100, 150, 5, {}, "", {1});
+    row("payroll: 51% is a large rise", plain, "应付职工薪酬", 100, 151, 5, {},
+        "应付职工薪酬同比大幅增加，通常可以说明企业人力成本上升", {1, 10});
+    ItemTextFixture growingBusiness;
+    growingBusiness.Total(QStringLiteral("资产总计"), 1000, 1100).Income(IncomeLine::Revenue, 120, 100);
+    row("payroll: growth with the business", growingBusiness, "应付职工薪酬", 100, 110, 0, {}, "", {2});
+    row("payroll: growth faster than revenue", growingBusiness, "应付职工薪酬", 100, 130, 0, {}, "", {1});
+
     // Other dues.
     row("dues: negative opening settled", plain, "其他应交款", -3, 0, 0, {},
         "企业本期将期初多交、预缴或挂账的负数款项调整或结清至平衡", {9});
