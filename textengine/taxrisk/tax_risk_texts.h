@@ -170,6 +170,10 @@ public:
     static QString ProfitRiskTitle(ProfitRiskCode code);
     static QString ProfitRiskNarrative(const FinancialStatementSet &statements, ProfitRiskCode code,
                                        IndustryIndex industry);
+    // At most three items to check for a code, unnumbered and without "。";
+    // empty for a code outside 0 to 36.
+    static QStringList ProfitRiskItemTexts(const FinancialStatementSet &statements, ProfitRiskCode code,
+                                           int taxpayerType);
 
     // Up to three findings on taxes payable against revenue, profit,
     // surcharges and income tax, one of each group, each a title, a
