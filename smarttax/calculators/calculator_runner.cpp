@@ -290,6 +290,32 @@ void IndividualCompany(RunnerCall &call)
     Finished<CalculateIndividualCompany>(call);
 }
 
+void CapitalReduction(RunnerCall &call)
+{
+    for (int n = 1; n <= call.rows.size(); ++n) {
+        const QMap<QString, double> &row = call.rows.at(n - 1);
+        if (row.value(QStringLiteral("paid")) > row.value(QStringLiteral("investment"))) {
+            call.result.message = QString::fromUtf8("第 %1 位股东的实缴额不能超过投资额。").arg(n);
+            return;
+        }
+    }
+    QList<QStringList> table;
+    CalculateCapitalReduction(call.values, call.rows, table, call.error);
+    if (!call.error.isEmpty()) {
+        call.result.message = call.error;
+        return;
+    }
+    for (int i = 0; i < call.rows.size(); ++i) {
+        const QString name = call.result.recordNames.value(i);
+        if (!name.isEmpty())
+            table[i][2] = name;
+    }
+    call.result.table = table;
+    call.result.html = RenderShareholderTable(
+        QString::fromUtf8("序号|身份|股东|投资额|投资比例|实缴额|实缴比例|减资额|实际到手|税费判断与说明").split(QLatin1Char('|')), table);
+    call.result.ok = true;
+}
+
 struct CalculatorBranch {
     const char *id;
     Branch run;
@@ -313,6 +339,7 @@ const CalculatorBranch kBranches[] = {
     {"bonus-planning", Finished<CalculateBonusPlanning>},
     {"boss-income", BossIncome},
     {"individual-company", IndividualCompany},
+    {"capital-reduction", CapitalReduction},
     {"retirement-age", Finished<CalculateRetirementAge>},
     {"pension", Finished<CalculatePension>},
     {"property-sale", Finished<CalculatePropertySale>},

@@ -88,6 +88,14 @@ struct SmallCompanyPlan {
 void CompareSmallCompany(const SmallCompanyPlan &plan, QStringList &lines);
 void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lines, QString &error);
 
+// The per-shareholder table of a capital reduction (ten cells a row, a
+// totals row last) with each shareholder's tax verdict in cell 9.
+void CalculateCapitalReduction(const CalculatorValues &values, const QList<QMap<QString, double>> &records,
+                               QList<QStringList> &table, QString &error);
+void AssessCapitalReduction(const CalculatorValues &values, QList<QStringList> &table, int count, QString &error);
+// Each "%s" of the pattern in turn replaced by the next text.
+QString FillPlaceholders(const QString &pattern, const QStringList &texts);
+
 // VAT of an amount with VAT at 1 % and the halved surcharge by region; a
 // region outside 0 to 2 leaves the surcharge as it was.
 void SplitPersonalBusinessVat(int region, double amount, double &vat, double &surcharge);

@@ -124,7 +124,7 @@ void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
     const QStringList pending = QString::fromLatin1(
         ""
-        "intermediary capital-reduction "
+        "intermediary "
         "multi-source-income").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
         if (pending.contains(scenario.id))
