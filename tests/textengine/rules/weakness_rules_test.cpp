@@ -197,6 +197,158 @@ void WeaknessRulesTest::SingleRules_data()
     QTest::newRow("64 prepayments share")
         << Quiet().Asset(QStringLiteral("预付款项"), 0, 31).Asset(QStringLiteral("流动资产合计"), 100, 100) << 0u
         << QList<int> {64};
+    // Balances against a liquid base: current assets 200 and current and
+    // non-current liabilities of 100 at both dates.
+    const auto liquid = []() {
+        StatementFixture statements = Quiet();
+        statements.Asset(QStringLiteral("流动资产合计"), 200, 200)
+            .Liability(QStringLiteral("流动负债合计"), 100, 100)
+            .Liability(QStringLiteral("非流动负债合计"), 100, 100);
+        return statements;
+    };
+    QTest::newRow("liquid base") << liquid() << 0u << QList<int> {};
+    QTest::newRow("25 inventory up 0.4, slow turnover")
+        << Quiet().Asset(QStringLiteral("存货"), 100, 140) << 0u << QList<int> {25};
+    QTest::newRow("25 inventory up 0.3") << Quiet().Asset(QStringLiteral("存货"), 100, 130) << 0u << QList<int> {};
+    QTest::newRow("29 administrative ratio above 0.16")
+        << QuietWith({{IncomeLine::AdministrativeExpenses, Amounts {16.01, 16.01}}}) << 0u << QList<int> {29};
+    QTest::newRow("29 administrative ratio 0.1599")
+        << QuietWith({{IncomeLine::AdministrativeExpenses, Amounts {15.99, 15.99}}}) << 0u << QList<int> {};
+    QTest::newRow("32 other receivables 0.4 of current assets")
+        << Quiet().Asset(QStringLiteral("其他应收款"), 0, 40).Asset(QStringLiteral("流动资产合计"), 100, 100) << 0u
+        << QList<int> {32};
+    QTest::newRow("32 other receivables 0.24 of current assets")
+        << Quiet().Asset(QStringLiteral("其他应收款"), 0, 24).Asset(QStringLiteral("流动资产合计"), 100, 100) << 0u
+        << QList<int> {};
+    QTest::newRow("33 other receivables up 0.6")
+        << Quiet().Asset(QStringLiteral("其他应收款"), 10, 16) << 0u << QList<int> {33};
+    QTest::newRow("33 other receivables up 0.5")
+        << Quiet().Asset(QStringLiteral("其他应收款"), 10, 15) << 0u << QList<int> {};
+    QTest::newRow("35 other payables exactly 0.45")
+        << StatementFixture(liquid()).Liability(QStringLiteral("其他应付款"), 0, 45) << 0u << QList<int> {35};
+    QTest::newRow("35 other payables 0.4499")
+        << StatementFixture(liquid()).Liability(QStringLiteral("其他应付款"), 0, 44.99) << 0u << QList<int> {};
+    const QString equityTotal = QStringLiteral("所有者权益(或股东权益)合计");
+    QTest::newRow("40 equity down 0.26") << Quiet().Equity(equityTotal, 100, 74) << 0u << QList<int> {40};
+    QTest::newRow("40 equity down 0.25") << Quiet().Equity(equityTotal, 100, 75) << 0u << QList<int> {};
+    QTest::newRow("41 capital down 0.21")
+        << Quiet().Equity(QStringLiteral("实收资本"), 100, 79) << 0u << QList<int> {41};
+    QTest::newRow("41 capital down 0.2") << Quiet().Equity(QStringLiteral("实收资本"), 100, 80) << 0u << QList<int> {};
+    QTest::newRow("44 slow collection with inventory")
+        << Quiet().Asset(QStringLiteral("应收账款"), 100, 100).Asset(QStringLiteral("存货"), 2, 2) << 0u
+        << QList<int> {44};
+    QTest::newRow("44 inventory only 1 万元")
+        << Quiet().Asset(QStringLiteral("应收账款"), 100, 100).Asset(QStringLiteral("存货"), 1, 1) << 0u
+        << QList<int> {};
+    QTest::newRow("45 receivables up while turnover halves")
+        << QuietWith({{IncomeLine::Revenue, Amounts {100, 200}}}).Asset(QStringLiteral("应收账款"), 100, 150) << 0u
+        << QList<int> {20, 65, 45};
+    QTest::newRow("46 trading assets 0.31")
+        << Quiet().Asset(QStringLiteral("交易性金融资产"), 0, 31).Asset(QStringLiteral("流动资产合计"), 100, 100) << 0u
+        << QList<int> {46};
+    QTest::newRow("46 trading assets 0.3")
+        << Quiet().Asset(QStringLiteral("交易性金融资产"), 0, 30).Asset(QStringLiteral("流动资产合计"), 100, 100) << 0u
+        << QList<int> {};
+    const auto fixedAssets = [](double opening, double closing, double currentRevenue) {
+        StatementFixture statements;
+        statements.Asset(QStringLiteral("货币资金"), 100, 100)
+            .Asset(QStringLiteral("固定资产"), opening, closing)
+            .Income(IncomeLine::Revenue, currentRevenue, 100)
+            .Income(IncomeLine::CostOfRevenue, 50, 50);
+        return statements;
+    };
+    QTest::newRow("47 fixed assets down 0.11, revenue up") << fixedAssets(100, 89, 110) << 0u << QList<int> {47};
+    QTest::newRow("47 fixed assets down, revenue level") << fixedAssets(100, 89, 100) << 0u << QList<int> {};
+    QTest::newRow("48 fixed assets up 2.5 times") << fixedAssets(2, 7, 100) << 0u << QList<int> {48};
+    QTest::newRow("48 fixed assets tripled") << fixedAssets(2, 6, 100) << 0u << QList<int> {};
+    QTest::newRow("49 prepaid expenses down 0.4")
+        << Quiet().Asset(QStringLiteral("长期待摊费用"), 10, 6) << 0u << QList<int> {49};
+    QTest::newRow("49 prepaid expenses down 0.3")
+        << Quiet().Asset(QStringLiteral("长期待摊费用"), 10, 7) << 0u << QList<int> {};
+    QTest::newRow("51 current ratio 0.8") << Quiet()
+                                                 .Asset(QStringLiteral("流动资产合计"), 80, 80)
+                                                 .Liability(QStringLiteral("流动负债合计"), 100, 100)
+                                                 .Liability(QStringLiteral("非流动负债合计"), 100, 100)
+                                          << 0u << QList<int> {51};
+    QTest::newRow("52 liabilities outgrow assets") << Quiet()
+                                                          .Asset(QStringLiteral("流动资产合计"), 200, 210)
+                                                          .Liability(QStringLiteral("流动负债合计"), 100, 120)
+                                                          .Liability(QStringLiteral("非流动负债合计"), 100, 100)
+                                                   << 0u << QList<int> {52};
+    QTest::newRow("53 current liabilities 0.91 of all") << Quiet()
+                                                               .Asset(QStringLiteral("流动资产合计"), 200, 200)
+                                                               .Liability(QStringLiteral("流动负债合计"), 100, 100)
+                                                               .Liability(QStringLiteral("非流动负债合计"), 10, 10)
+                                                        << 0u << QList<int> {53};
+    QTest::newRow("54 loans not covered by cash")
+        << StatementFixture(liquid()).Liability(QStringLiteral("短期借款"), 120, 120) << 0u << QList<int> {54};
+    QTest::newRow("55 cash down 0.16") << StatementFixture()
+                                              .Asset(QStringLiteral("货币资金"), 100, 84)
+                                              .Asset(QStringLiteral("固定资产"), 100, 100)
+                                              .Income(IncomeLine::Revenue, 100, 100)
+                                       << 0u << QList<int> {55};
+    QTest::newRow("55 cash down 0.15") << StatementFixture()
+                                              .Asset(QStringLiteral("货币资金"), 100, 85)
+                                              .Asset(QStringLiteral("固定资产"), 100, 100)
+                                              .Income(IncomeLine::Revenue, 100, 100)
+                                       << 0u << QList<int> {};
+    QTest::newRow("58 payables up 0.25 while the current ratio falls")
+        << Quiet()
+               .Asset(QStringLiteral("流动资产合计"), 200, 150)
+               .Liability(QStringLiteral("流动负债合计"), 100, 100)
+               .Liability(QStringLiteral("非流动负债合计"), 100, 100)
+               .Liability(QStringLiteral("应付账款"), 100, 125)
+        << 0u << QList<int> {58};
+    QTest::newRow("60 payables down 0.6")
+        << Quiet().Liability(QStringLiteral("应付账款"), 100, 40) << 0u << QList<int> {60};
+    QTest::newRow("60 payables down 0.5")
+        << Quiet().Liability(QStringLiteral("应付账款"), 100, 50) << 0u << QList<int> {};
+    QTest::newRow("61 negative payables")
+        << Quiet().Liability(QStringLiteral("应付账款"), 0, -0.2) << 0u << QList<int> {61};
+    QTest::newRow("62 equity below -1 万元") << Quiet().Equity(equityTotal, 0, -1.5) << 0u << QList<int> {62};
+    QTest::newRow("62 equity -1 万元") << Quiet().Equity(equityTotal, 0, -1) << 0u << QList<int> {};
+    QTest::newRow("63 advance receipts 0.26 of revenue")
+        << Quiet().Liability(QStringLiteral("预收款项"), 0, 26) << 0u << QList<int> {63};
+    QTest::newRow("63 advance receipts 0.24 of revenue")
+        << Quiet().Liability(QStringLiteral("预收账款"), 0, 24) << 0u << QList<int> {};
+    QTest::newRow("65 receivables outgrow revenue growth")
+        << QuietWith({{IncomeLine::Revenue, Amounts {110, 100}}}).Asset(QStringLiteral("应收账款"), 100, 131) << 0u
+        << QList<int> {65};
+    QTest::newRow("65 receivables up 0.14 against growth 0.1")
+        << QuietWith({{IncomeLine::Revenue, Amounts {110, 100}}}).Asset(QStringLiteral("应收账款"), 100, 114) << 0u
+        << QList<int> {};
+    QTest::newRow("70 accumulated deficit")
+        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), -50.01, -50.01) << 0u << QList<int> {70};
+    QTest::newRow("70 deficit of 50 万元")
+        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), -50, -50) << 0u << QList<int> {};
+    const auto loans = [](double netProfit) {
+        StatementFixture statements =
+            QuietWith({{IncomeLine::InterestExpense, Amounts {1, 1}}, {IncomeLine::NetProfit, Amounts {netProfit, 0}}});
+        statements.Liability(QStringLiteral("短期借款"), 10, 20);
+        return statements;
+    };
+    QTest::newRow("71 loans doubled, interest not covered") << loans(-5) << 0u << QList<int> {71};
+    QTest::newRow("71 loans doubled, interest covered") << loans(0) << 0u << QList<int> {};
+    QTest::newRow("74 negative equity without cash cover") << Quiet()
+                                                                  .Asset(QStringLiteral("流动资产合计"), 200, 200)
+                                                                  .Liability(QStringLiteral("流动负债合计"), 150, 150)
+                                                                  .Liability(QStringLiteral("非流动负债合计"), 150, 150)
+                                                                  .Equity(equityTotal, 0, -0.5)
+                                                           << 0u << QList<int> {74};
+    const auto idleItem = [](const QString &name) {
+        StatementFixture statements = Quiet();
+        statements.Asset(name, 50, 50)
+            .Asset(QStringLiteral("流动资产合计"), 300, 300)
+            .Asset(QStringLiteral("资产合计"), 800, 800);
+        return statements;
+    };
+    QTest::newRow("79 idle debt investments") << idleItem(QStringLiteral("债权投资")) << 0u << QList<int> {79};
+    QTest::newRow("80 idle other debt investments")
+        << idleItem(QStringLiteral("其他债权投资")) << 0u << QList<int> {80};
+    QTest::newRow("81 idle other equity instruments")
+        << idleItem(QStringLiteral("其他权益工具投资")) << 0u << QList<int> {81};
+    QTest::newRow("82 idle other non-current financial assets")
+        << idleItem(QStringLiteral("其他非流动金融资产")) << 0u << QList<int> {82};
     QTest::newRow("73 negative short-term loans")
         << Quiet().Liability(QStringLiteral("短期借款"), 0, -1.5) << 0u << QList<int> {73};
 }
