@@ -22,7 +22,8 @@ void AppendGroupCard(QStringList &doc, const QString &icon, const QString &title
                      const QList<double> &amounts)
 {
     doc << U("<div class=\"bg-white rounded-xl p-6 card-shadow\">")
-        << U("<div class=\"flex items-center mb-2 section-header pb-3\"><i class=\"fa %1 text-primary text-2xl mr-3\"></i>"
+        << U("<div class=\"flex items-center mb-2 section-header pb-3\"><i class=\"fa %1 text-primary text-2xl "
+             "mr-3\"></i>"
              "<h2 class=\"text-xl font-bold text-primary\">%2</h2></div>")
                .arg(icon, title);
     doc << AmountRowsHtml(names, amounts);
@@ -31,13 +32,15 @@ void AppendGroupCard(QStringList &doc, const QString &icon, const QString &title
 
 void AppendCheckItem(QStringList &doc, const QString &text)
 {
-    doc << U("<li class=\"flex items-start\"><i class=\"fa fa-check-circle text-accent mt-1 mr-2\"></i><span>%1</span></li>")
+    doc << U("<li class=\"flex items-start\"><i class=\"fa fa-check-circle text-accent mt-1 "
+             "mr-2\"></i><span>%1</span></li>")
                .arg(text);
 }
 
 void AppendNoteItem(QStringList &doc, const QString &text)
 {
-    doc << U("<div class=\"flex items-start p-3 bg-gray-50 rounded-lg\"><i class=\"fa fa-file-text text-accent mt-1 mr-3\"></i>"
+    doc << U("<div class=\"flex items-start p-3 bg-gray-50 rounded-lg\"><i class=\"fa fa-file-text text-accent mt-1 "
+             "mr-3\"></i>"
              "<p>%1</p></div>")
                .arg(text);
 }
@@ -53,12 +56,18 @@ void AppendNumberedNote(QStringList &doc, int n, const QString &text)
 QString StepColor(int n)
 {
     switch (n) {
-    case 1: return QStringLiteral("blue");
-    case 2: return QStringLiteral("green");
-    case 3: return QStringLiteral("amber");
-    case 4: return QStringLiteral("purple");
-    case 5: return QStringLiteral("red");
-    default: return QString();
+    case 1:
+        return QStringLiteral("blue");
+    case 2:
+        return QStringLiteral("green");
+    case 3:
+        return QStringLiteral("amber");
+    case 4:
+        return QStringLiteral("purple");
+    case 5:
+        return QStringLiteral("red");
+    default:
+        return QString();
     }
 }
 
@@ -66,12 +75,13 @@ void AppendStepCard(QStringList &doc, int n, const QString &title, const QString
                     const QStringList &bullets)
 {
     const QString color = StepColor(n);
-    QString cls = U("p-5 bg-") + color + U("-50 rounded-lg border border-") + color
-        + U("-100 transition-all hover:shadow-md");
+    QString cls =
+        U("p-5 bg-") + color + U("-50 rounded-lg border border-") + color + U("-100 transition-all hover:shadow-md");
     if (n > 4)
         cls += U(" md:col-span-2");
     doc << U("<div class=\"%1\">").arg(cls)
-        << U("<div class=\"flex items-start\"><div class=\"flex-shrink-0 w-8 h-8 bg-primary text-white rounded-full flex "
+        << U("<div class=\"flex items-start\"><div class=\"flex-shrink-0 w-8 h-8 bg-primary text-white rounded-full "
+             "flex "
              "items-center justify-center mr-4 mt-1\">%1</div><div>")
                .arg(n)
         << U("<h3 class=\"text-lg font-semibold text-primary mb-2\">%1</h3>").arg(title)
@@ -88,7 +98,8 @@ void AppendStepCard(QStringList &doc, int n, const QString &title, const QString
 void AppendNilCard(QStringList &doc, int n, const QString &title, const QStringList &items)
 {
     doc << U("<div class=\"bg-white rounded-xl p-6 card-shadow hover-lift\">")
-        << U("<div class=\"flex items-center mb-4\"><span class=\"w-8 h-8 bg-main text-white rounded-full flex items-center "
+        << U("<div class=\"flex items-center mb-4\"><span class=\"w-8 h-8 bg-main text-white rounded-full flex "
+             "items-center "
              "justify-center mr-3 font-bold\">%1</span><h3 class=\"text-lg font-semibold text-dark\">%2</h3></div>")
                .arg(n)
                .arg(title)
@@ -98,7 +109,7 @@ void AppendNilCard(QStringList &doc, int n, const QString &title, const QStringL
     doc << U("</ul>") << U("</div>");
 }
 
-} // namespace
+}   // namespace
 
 bool AppendKeyAccountOverview(const Context &c, ReportLines &lines, QString &)
 {
@@ -114,9 +125,10 @@ bool AppendKeyAccountOverview(const Context &c, ReportLines &lines, QString &)
                         {U("货币资金"), U("应收账款"), U("存货"), U("固定资产"), U("无形资产"), U("其他应收款")},
                         {c.cash, c.receivables, c.inventory, c.fixedAssets, c.intangibles, c.otherReceivables});
     if (debts)
-        AppendGroupCard(doc, U("fa-university"), U("负债"),
-                        {U("短期借款"), U("长期借款"), U("应付账款"), U("应付职工薪酬"), U("应交税费"), U("其他应付款")},
-                        {c.shortLoans, c.longLoans, c.payables, c.payroll, c.taxPayable, c.otherPayables});
+        AppendGroupCard(
+            doc, U("fa-university"), U("负债"),
+            {U("短期借款"), U("长期借款"), U("应付账款"), U("应付职工薪酬"), U("应交税费"), U("其他应付款")},
+            {c.shortLoans, c.longLoans, c.payables, c.payroll, c.taxPayable, c.otherPayables});
     if (equity)
         AppendGroupCard(doc, U("fa-users"), U("所有者权益"),
                         {U("实收资本"), U("资本公积"), U("盈余公积"), U("未分配利润")},
@@ -137,8 +149,9 @@ bool AppendCashNilSection(const Context &c, ReportLines &lines, QString &)
 {
     QStringList &doc = lines.document;
     SectionStart(doc, U("fa-rmb"), U("货币资金处置"), U("（0 元）"));
-    Para(doc, U("货币资金余额为 0，说明企业的库存现金和银行存款已用于前期的各项支出，但注销仍需依法完成后续步骤："
-                "处置其他资产、清偿负债、税务清算和工商注销。以下是处置流程："));
+    Para(doc,
+         U("货币资金余额为 0，说明企业的库存现金和银行存款已用于前期的各项支出，但注销仍需依法完成后续步骤："
+           "处置其他资产、清偿负债、税务清算和工商注销。以下是处置流程："));
     const bool assetsRemain = Any({c.receivables, c.inventory, c.fixedAssets, c.intangibles, c.otherReceivables});
     doc << U("<div class=\"grid md:grid-cols-%1 gap-6 mt-5 mb-10\">").arg(assetsRemain ? 2 : 3);
     AppendNilCard(doc, 1, U("核实资金为 0 的真实性"),
@@ -156,7 +169,8 @@ bool AppendCashNilSection(const Context &c, ReportLines &lines, QString &)
         if (!(c.fixedAssets == 0))
             items << U("固定资产：拍卖、出售或报废，完成资产清理流程；处置时需核对账面原值、累计折旧及净值");
         if (!(c.intangibles == 0))
-            items << U("无形资产：如专利、商标等，可通过转让、许可使用等方式处置；无实际价值的，按规定进行减值或核销处理");
+            items << U(
+                "无形资产：如专利、商标等，可通过转让、许可使用等方式处置；无实际价值的，按规定进行减值或核销处理");
         AppendNilCard(doc, next++, U("处置剩余资产"), items);
     }
     QStringList debts = {U("优先支付职工薪酬、社保及法定补偿金")};
@@ -198,10 +212,11 @@ bool AppendCashBalanceSection(const Context &c, ReportLines &lines, QString &)
         << U("<div class=\"grid md:grid-cols-2 gap-6 mt-5 mb-6\">");
     AppendStepCard(doc, 1, U("支付清算费用"),
                    U("货币资金首先用于支付清算费用，包括清算组成员报酬、公告费、审计费、律师费等。"), {});
-    AppendStepCard(doc, 2, U("清偿职工相关款项"),
-                   U("支付职工工资、医疗费用、伤残补助、抚恤费用，应当划入职工个人账户的基本养老保险、基本医疗保险费用，"
-                     "以及法律、行政法规规定应当支付给职工的补偿金。"),
-                   {});
+    AppendStepCard(
+        doc, 2, U("清偿职工相关款项"),
+        U("支付职工工资、医疗费用、伤残补助、抚恤费用，应当划入职工个人账户的基本养老保险、基本医疗保险费用，"
+          "以及法律、行政法规规定应当支付给职工的补偿金。"),
+        {});
     AppendStepCard(doc, 3, U("缴纳所欠税款"),
                    U("缴纳企业所欠的全部税款，包括企业所得税、增值税、印花税等，以及相应的滞纳金和罚款。"), {});
     AppendStepCard(doc, 4, U("偿还其他债务"), U("偿还剩余的各项债务，如应付账款、银行借款、其他应付款等。"), {});
@@ -221,4 +236,4 @@ bool AppendCashBalanceSection(const Context &c, ReportLines &lines, QString &)
     return true;
 }
 
-} // namespace deregistration
+}   // namespace deregistration

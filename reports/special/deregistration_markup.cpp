@@ -13,7 +13,7 @@ QString Entry(const QString &lead, const QString &account, const QString &amount
     return amount.isEmpty() ? lead + account : lead + account + QLatin1Char(' ') + amount;
 }
 
-} // namespace
+}   // namespace
 
 QString Yuan(double amount)
 {
@@ -57,7 +57,8 @@ void CardEnd(QStringList &doc)
 
 void Label(QStringList &doc, const QString &text, const QString &icon)
 {
-    doc << QStringLiteral("<h3 class=\"font-medium text-primary mb-2 flex items-center\"><i class=\"%1 mr-2\"></i>%2</h3>")
+    doc << QStringLiteral(
+               "<h3 class=\"font-medium text-primary mb-2 flex items-center\"><i class=\"%1 mr-2\"></i>%2</h3>")
                .arg(icon, text);
 }
 
@@ -146,8 +147,9 @@ void Table(QStringList &doc, const QStringList &header, const QList<QStringList>
 
 void Chip(QStringList &doc, int number, const QString &colorClass, const QString &title)
 {
-    doc << QStringLiteral("<h3 class=\"text-lg font-semibold text-dark flex items-center\"><span class=\"inline-flex "
-                          "items-center justify-center w-8 h-8 rounded-full text-white text-sm mr-3 %1\">%2</span>%3</h3>")
+    doc << QStringLiteral(
+               "<h3 class=\"text-lg font-semibold text-dark flex items-center\"><span class=\"inline-flex "
+               "items-center justify-center w-8 h-8 rounded-full text-white text-sm mr-3 %1\">%2</span>%3</h3>")
                .arg(colorClass)
                .arg(number)
                .arg(title);
@@ -171,8 +173,9 @@ void H4(QStringList &doc, const QString &text)
 void VoucherChecklist(QStringList &doc, const QStringList &items, const QString &iconClass, const QString &gridClass)
 {
     doc << QStringLiteral("<div class=\"bg-light rounded-xl p-6 card-shadow hover-lift border-l-4 border-primary\">")
-        << QStringLiteral("<h2 class=\"text-xl font-semibold text-dark mb-4 flex items-center\"><i class=\"fa fa-folder-open "
-                          "text-primary mr-2\"></i>关键凭证留存清单</h2>")
+        << QStringLiteral(
+               "<h2 class=\"text-xl font-semibold text-dark mb-4 flex items-center\"><i class=\"fa fa-folder-open "
+               "text-primary mr-2\"></i>关键凭证留存清单</h2>")
         << QStringLiteral("<div class=\"%1\">").arg(gridClass);
     for (const QString &item : items)
         doc << QStringLiteral("<div class=\"flex items-start\"><i class=\"%1 mt-1\"></i><span>%2</span></div>")
@@ -195,4 +198,4 @@ bool Halved(int taxpayer, int enterprise)
     return taxpayer == 0 || enterprise == 0;
 }
 
-} // namespace deregistration
+}   // namespace deregistration

@@ -13,7 +13,7 @@ inline QString U(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString Yuan(double amount);  // FormatAmount: 1,234.50
+QString Yuan(double amount);   // FormatAmount: 1,234.50
 // "（1,234.50 元）"
 QString AmountSpanText(double amount);
 // The section block and its heading with icon, title and grey span.
@@ -36,7 +36,7 @@ QString Dr(const QString &account, const QString &amount = QString());
 QString Cont(const QString &account, const QString &amount = QString());
 QString Cr(const QString &account, const QString &amount = QString());
 QString CrCont(const QString &account, const QString &amount = QString());
-QString Caption(const QString &text);  // a caption line inside a journal box
+QString Caption(const QString &text);   // a caption line inside a journal box
 QString Bold(const QString &text);
 // A coloured box with a heading and paragraphs.
 void Box(QStringList &doc, const QString &boxClass, const QString &headingClass, const QString &heading,
@@ -61,4 +61,4 @@ int IncomeTaxRate(int enterprise);
 // low-profit enterprises.
 bool Halved(int taxpayer, int enterprise);
 
-} // namespace deregistration
+}   // namespace deregistration

@@ -18,18 +18,18 @@ bool NotZero(double value)
 
 void FillContext(const QVector<double> &b, int taxpayer, int enterprise, DeregistrationReportContext &c)
 {
-    double *fields[] = {&c.cash,         &c.receivables,  &c.inventory,      &c.fixedAssets,    &c.intangibles,
-                        &c.otherReceivables, &c.shortLoans, &c.longLoans,    &c.payables,       &c.payroll,
-                        &c.taxPayable,   &c.otherPayables, &c.capital,       &c.capitalReserve, &c.surplusReserve,
-                        &c.retainedProfit, &c.totalAssets, &c.totalLiabilities};
+    double *fields[] = {
+        &c.cash,       &c.receivables,    &c.inventory,      &c.fixedAssets,    &c.intangibles, &c.otherReceivables,
+        &c.shortLoans, &c.longLoans,      &c.payables,       &c.payroll,        &c.taxPayable,  &c.otherPayables,
+        &c.capital,    &c.capitalReserve, &c.surplusReserve, &c.retainedProfit, &c.totalAssets, &c.totalLiabilities};
     for (int i = 0; i < 18; ++i)
         *fields[i] = i < b.size() ? b.at(i) : 0;
     c.taxpayer = taxpayer;
     c.enterprise = enterprise;
 }
 
-bool AppendSections(const DeregistrationReportContext &c, ReportLines &lines, int taxpayer, int enterprise,
-                    int region, QString &error)
+bool AppendSections(const DeregistrationReportContext &c, ReportLines &lines, int taxpayer, int enterprise, int region,
+                    QString &error)
 {
     using namespace deregistration;
     if (!AppendKeyAccountOverview(c, lines, error) || !AppendCashSection(c, lines, error))
@@ -66,17 +66,17 @@ bool AppendSections(const DeregistrationReportContext &c, ReportLines &lines, in
     return true;
 }
 
-} // namespace
+}   // namespace
 
 const QStringList &DeregistrationBalanceKeys()
 {
     static const QStringList keys = {
-        QStringLiteral("cash"),          QStringLiteral("receivables"),    QStringLiteral("inventory"),
-        QStringLiteral("fixedAssets"),   QStringLiteral("intangibles"),    QStringLiteral("otherReceivables"),
-        QStringLiteral("shortLoans"),    QStringLiteral("longLoans"),      QStringLiteral("payables"),
-        QStringLiteral("payroll"),       QStringLiteral("taxPayable"),     QStringLiteral("otherPayables"),
-        QStringLiteral("capital"),       QStringLiteral("capitalReserve"), QStringLiteral("surplusReserve"),
-        QStringLiteral("retainedProfit"), QStringLiteral("totalAssets"),   QStringLiteral("totalLiabilities")};
+        QStringLiteral("cash"),           QStringLiteral("receivables"),    QStringLiteral("inventory"),
+        QStringLiteral("fixedAssets"),    QStringLiteral("intangibles"),    QStringLiteral("otherReceivables"),
+        QStringLiteral("shortLoans"),     QStringLiteral("longLoans"),      QStringLiteral("payables"),
+        QStringLiteral("payroll"),        QStringLiteral("taxPayable"),     QStringLiteral("otherPayables"),
+        QStringLiteral("capital"),        QStringLiteral("capitalReserve"), QStringLiteral("surplusReserve"),
+        QStringLiteral("retainedProfit"), QStringLiteral("totalAssets"),    QStringLiteral("totalLiabilities")};
     return keys;
 }
 

@@ -5,8 +5,7 @@
 
 // The balances every section of the deregistration report reads, in yuan.
 // Filled once at the start of a build; the sections never change it.
-struct DeregistrationReportContext
-{
+struct DeregistrationReportContext {
     double cash = 0;
     double receivables = 0;
     double inventory = 0;
@@ -25,15 +24,14 @@ struct DeregistrationReportContext
     double retainedProfit = 0;
     double totalAssets = 0;
     double totalLiabilities = 0;
-    int taxpayer = 0;    // 1 general VAT taxpayer, anything else small-scale
-    int enterprise = 0;  // 0 small low-profit, 1 high-tech, 2 ordinary
+    int taxpayer = 0;   // 1 general VAT taxpayer, anything else small-scale
+    int enterprise = 0;   // 0 small low-profit, 1 high-tech, 2 ordinary
 };
 
 // The three line lists of a build: the chart script (empty for this report),
 // the document and the lines after the page container. Sections append to
 // the document only.
-struct ReportLines
-{
+struct ReportLines {
     QStringList chart;
     QStringList document;
     QStringList tail;

@@ -63,4 +63,4 @@ bool AppendProfitEquityPositiveSection(const Context &c, ReportLines &lines, int
 bool AppendProfitEquityDeficitSection(const Context &c, ReportLines &lines, int taxpayer, int enterprise,
                                       QString &error);
 
-} // namespace deregistration
+}   // namespace deregistration

@@ -11,17 +11,17 @@ QString U(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-void MethodCard(QStringList &html, const QString &icon, const QString &title, const QString &logic,
-                const QString &use, const QStringList &points)
+void MethodCard(QStringList &html, const QString &icon, const QString &title, const QString &logic, const QString &use,
+                const QStringList &points)
 {
     html << QStringLiteral("            <div class=\"implementation-card\">")
-         << QStringLiteral("                <h5 class=\"text-success mb-3\"><i class=\"") + icon + QStringLiteral("\"></i> ")
-                + title + QStringLiteral("</h5>")
+         << QStringLiteral("                <h5 class=\"text-success mb-3\"><i class=\"") + icon
+            + QStringLiteral("\"></i> ") + title + QStringLiteral("</h5>")
          << QStringLiteral("                <ul class=\"list-group list-group-flush\">")
          << QStringLiteral("                    <li class=\"list-group-item\"><strong>核心逻辑</strong>：") + logic
-                + QStringLiteral("</li>")
+            + QStringLiteral("</li>")
          << QStringLiteral("                    <li class=\"list-group-item\"><strong>适用场景</strong>：") + use
-                + QStringLiteral("</li>");
+            + QStringLiteral("</li>");
     QString pointText = QStringLiteral("                    <li class=\"list-group-item\"><strong>操作要点</strong>：");
     for (const QString &p : points)
         pointText += QStringLiteral("<br>- ") + p;
@@ -34,7 +34,8 @@ void Card(QStringList &html, char card)
     switch (card) {
     case 'A':
         MethodCard(html, QStringLiteral("fa fa-handshake-o"), U("方法介绍：表决权与收益权分离（无需变更股权比例）"),
-                   U("股东通过协议将表决权委托给核心股东，同时保留或获得更多收益权（如更高的分红比例、增值权），在集中控制权的同时保障经济利益"),
+                   U("股东通过协议将表决权委托给核心股东，同时保留或获得更多收益权（如更高的分红比例、增值权），在集中"
+                     "控制权的同时保障经济利益"),
                    U("持股比例无法调整（分歧较大）或需要尽快稳定控制权的情形"),
                    {U("明确委托范围（全部事项或重大决策等特定事项）及期限（永久或可续期）"),
                     U("约定补偿方式（额外分红比例、业绩奖励等）"), U("协议经公证并写入公司章程")});
@@ -48,7 +49,8 @@ void Card(QStringList &html, char card)
         break;
     case 'C':
         MethodCard(html, QStringLiteral("fa fa-building"), U("方法介绍：股权架构整合（长期治理优化）"),
-                   U("设立持股平台（有限合伙或有限公司）归集小股东股权，由核心方管理（如担任GP），实现集中管理、按比例分享收益"),
+                   U("设立持股平台（有限合伙或有限公司）归集小股东股权，由核心方管理（如担任GP），实现集中管理、按比例"
+                     "分享收益"),
                    U("股东人数较多（5名及以上）、持股分散、需要预留激励空间的情形"),
                    {U("选择平台类型（集中控制选有限合伙，更重合规选有限公司）"),
                     U("确定平台内部收益分配（按原持股比例或约定比例）"), U("办理股权变更登记")});
@@ -63,13 +65,14 @@ void Card(QStringList &html, char card)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool AppendImplementationAdvice(const Holders &holders, const Seats &, const StructureFlags &flags, QStringList &,
                                 QStringList &html)
 {
     const int n = holders.size();
-    html << QStringLiteral("        <div class=\"section\">\n            <h2 class=\"section-title\">五、股权结构调整实施方法建议</h2>");
+    html << QStringLiteral(
+        "        <div class=\"section\">\n            <h2 class=\"section-title\">五、股权结构调整实施方法建议</h2>");
     QSet<char> written;
     auto write = [&](char card) {
         if (written.contains(card))
@@ -93,4 +96,4 @@ bool AppendImplementationAdvice(const Holders &holders, const Seats &, const Str
     return true;
 }
 
-} // namespace equity
+}   // namespace equity

@@ -129,4 +129,4 @@ bool DiagnoseEquityStructure(const Holders &holders, const Seats &seats, QString
     return AppendImplementationAdvice(holders, seats, advice, script, html);
 }
 
-} // namespace equity
+}   // namespace equity

@@ -14,9 +14,11 @@ bool BuildEquityDesignReportHtml(QList<EquityShareholder> holders, QList<int> se
          << QStringLiteral("    <meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">")
          << ReportBaseStyle() << QStringLiteral("    <title>股权设计分析报告</title>");
     html << QStringLiteral("</head>") << QString() << QStringLiteral("<body>")
-         << QStringLiteral("    <div class=\"report-container\">") << QStringLiteral("        <div class=\"report-header\">")
+         << QStringLiteral("    <div class=\"report-container\">")
+         << QStringLiteral("        <div class=\"report-header\">")
          << QStringLiteral("            <h1>股权设计分析报告</h1>")
-         << QStringLiteral("            <p class=\"text-muted\">分析现有股权结构问题 · 提供优化解决方案 · 推荐合理股权比例</p>")
+         << QStringLiteral(
+                "            <p class=\"text-muted\">分析现有股权结构问题 · 提供优化解决方案 · 推荐合理股权比例</p>")
          << QStringLiteral("        </div>") << QString();
 
     if (!equity::AppendCurrentStructureOverview(holders, seats, script, html))

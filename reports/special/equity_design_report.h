@@ -13,10 +13,10 @@ enum : int { NaturalPerson = 0, LimitedCompany = 1, SoleProprietorship = 2, Part
 // One direct holder, in the order the user entered them.
 struct EquityShareholder {
     int kind = ShareholderKind::NaturalPerson;
-    int row = 0;               // 0-based position in the list
-    double unusedA = 0;        // carried for the record, never read here
+    int row = 0;   // 0-based position in the list
+    double unusedA = 0;   // carried for the record, never read here
     double unusedB = 0;
-    double ratio = 0;          // percent of the capital
+    double ratio = 0;   // percent of the capital
     bool isGeneralPartner = false;
 };
 

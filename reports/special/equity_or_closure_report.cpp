@@ -39,11 +39,16 @@ int WholeNumber(double value)
 QString IdentityName(int kind)
 {
     switch (kind) {
-    case 0: return U("自然人");
-    case 1: return U("有限公司");
-    case 2: return U("个人独资企业");
-    case 3: return U("合伙企业");
-    default: return QString();
+    case 0:
+        return U("自然人");
+    case 1:
+        return U("有限公司");
+    case 2:
+        return U("个人独资企业");
+    case 3:
+        return U("合伙企业");
+    default:
+        return QString();
     }
 }
 
@@ -106,8 +111,8 @@ bool ReadShareholders(const SmartTaxRequest &request, SmartTaxResult &working, E
         holder.ratio = e.share;
         holder.isGeneralPartner = e.partnerRole;
         input.holders << holder;
-        working.rows << SmartTaxResultRow{QStringLiteral("owner%1").arg(seat + 1),
-                                          U("第 %1 号股东持股比例").arg(seat + 1), QString(), e.share, true};
+        working.rows << SmartTaxResultRow {QStringLiteral("owner%1").arg(seat + 1),
+                                           U("第 %1 号股东持股比例").arg(seat + 1), QString(), e.share, true};
         hundredths += std::llround(scaled);
     }
     if (hundredths != 10000) {
@@ -158,7 +163,7 @@ QString ParameterSection(const SmartTaxRequest &request, const SmartTaxResult &w
     return html;
 }
 
-} // namespace
+}   // namespace
 
 void FailReportResult(SmartTaxResult *output, SmartTaxResult &working, const QString &message,
                       const QString &failingKey)
@@ -211,12 +216,13 @@ void BuildEquityOrClosureReport(SmartTaxResult *output, const SmartTaxRequest &r
                                            WholeNumber(Figure(figures, QStringLiteral("region"))), &script,
                                            &reportTemplate, &error))
             return FailReportResult(output, working, error, QString());
-        working.rows << SmartTaxResultRow{QStringLiteral("totalAssets"), U("资产合计"), QString(), totalAssets, false}
-                     << SmartTaxResultRow{QStringLiteral("totalLiabilities"), U("负债合计"), QString(), totalLiabilities,
-                                          false};
+        working.rows << SmartTaxResultRow {QStringLiteral("totalAssets"), U("资产合计"), QString(), totalAssets, false}
+                     << SmartTaxResultRow {QStringLiteral("totalLiabilities"), U("负债合计"), QString(),
+                                           totalLiabilities, false};
         working.summary = U("企业注销清账分析报告已生成，按本次余额展示科目清理方案。");
         working.notes << U("报告中的处置价格、回收比例等部分数值为示例；不同方案互斥，不能将其税额直接相加。")
-                      << U("仅含所列常用科目；总额使用本次输入值，不自动补平资产负债表。固定资产余额不超过 10 元时，报告不显示该章节。");
+                      << U("仅含所列常用科目；总额使用本次输入值，不自动补平资产负债表。固定资产余额不超过 10 "
+                           "元时，报告不显示该章节。");
     }
 
     QString document;

@@ -11,7 +11,7 @@ QString Ratio(double ratio)
     return QString::asprintf("%.2f", ratio);
 }
 
-} // namespace
+}   // namespace
 
 void AppendPieScript(QStringList &script, const QString &dataName, const QStringList &entries,
                      const QString &formatterName, const QString &chartName, const QString &seriesName,
@@ -30,18 +30,23 @@ void AppendPieScript(QStringList &script, const QString &dataName, const QString
         singleQuoted += QLatin1Char('\'') + color + QStringLiteral("', ");
     }
     script << QStringLiteral("        .add(\"") + seriesName + QStringLiteral("\", ") + dataName
-                  + QStringLiteral(", radius=[\"35%\", \"75%\"], center=[\"50%\", \"50%\"], color=[") + doubleQuoted
-                  + QStringLiteral("])");
+            + QStringLiteral(", radius=[\"35%\", \"75%\"], center=[\"50%\", \"50%\"], color=[") + doubleQuoted
+            + QStringLiteral("])");
     script << QStringLiteral("        .set_global_opts(title_opts=opts.TitleOpts(title=\"") + title
-                  + QStringLiteral("\", pos_left=\"") + titleLeft + QStringLiteral("\", pos_top=\"1%\",),");
-    script << QStringLiteral("            legend_opts=opts.LegendOpts(orient=\"vertical\", pos_top=\"12%\", pos_left=\"2%\", is_show=False),");
-    script << QStringLiteral("            tooltip_opts=opts.TooltipOpts(trigger=\"item\", formatter=\"{a} <br/>{b}: {c} ({d}%)\"),)");
-    script << QStringLiteral("        .set_series_opts(itemstyle_opts=opts.ItemStyleOpts(color=JsCode(\"\"\"function(params) {var colorList = [")
-                  + singleQuoted + QStringLiteral("];return colorList[params.dataIndex];}\"\"\")),");
+            + QStringLiteral("\", pos_left=\"") + titleLeft + QStringLiteral("\", pos_top=\"1%\",),");
+    script << QStringLiteral("            legend_opts=opts.LegendOpts(orient=\"vertical\", pos_top=\"12%\", "
+                             "pos_left=\"2%\", is_show=False),");
+    script << QStringLiteral(
+        "            tooltip_opts=opts.TooltipOpts(trigger=\"item\", formatter=\"{a} <br/>{b}: {c} ({d}%)\"),)");
+    script << QStringLiteral(
+                  "        .set_series_opts(itemstyle_opts=opts.ItemStyleOpts(color=JsCode(\"\"\"function(params) {var "
+                  "colorList = [")
+            + singleQuoted + QStringLiteral("];return colorList[params.dataIndex];}\"\"\")),");
     script << QStringLiteral("            label_opts=opts.LabelOpts(formatter=") + formatterName
-                  + QStringLiteral(", font_size=14),avoid_label_overlap=False)");
-    script << QStringLiteral("    )") << QStringLiteral("    ") + chartName + QStringLiteral("_html = ") + chartName
-                  + QStringLiteral(".render_embed()")
+            + QStringLiteral(", font_size=14),avoid_label_overlap=False)");
+    script << QStringLiteral("    )")
+           << QStringLiteral("    ") + chartName + QStringLiteral("_html = ") + chartName
+            + QStringLiteral(".render_embed()")
            << QString();
 }
 
@@ -61,8 +66,8 @@ bool AppendCurrentStructureOverview(const Holders &holders, const Seats &seats, 
         entries << QStringLiteral("(\"第【%1】号股东\", %2)").arg(seat).arg(Ratio(holders.at(i).ratio));
     }
     html << QStringLiteral("                </ul>\n            </div>")
-         << QStringLiteral("            <h3 class=\"mt-4\">现有股权结构可视化</h3>") << QStringLiteral("            {pie_src_html}")
-         << QStringLiteral("        </div>");
+         << QStringLiteral("            <h3 class=\"mt-4\">现有股权结构可视化</h3>")
+         << QStringLiteral("            {pie_src_html}") << QStringLiteral("        </div>");
 
     QString c[10];
     PickTenColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9]);
@@ -76,4 +81,4 @@ bool AppendCurrentStructureOverview(const Holders &holders, const Seats &seats, 
     return true;
 }
 
-} // namespace equity
+}   // namespace equity

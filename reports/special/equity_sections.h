@@ -21,7 +21,16 @@ struct StructureFlags {
     bool noMajority = false;
 };
 
-enum class StructureType { EqualSplit, Hoarding, Dictatorship, VetoStandoff, SwingHostage, Scattered, Disputed, Reasonable };
+enum class StructureType {
+    EqualSplit,
+    Hoarding,
+    Dictatorship,
+    VetoStandoff,
+    SwingHostage,
+    Scattered,
+    Disputed,
+    Reasonable
+};
 
 // The flags and the holders the diagnosis names; indexes into the list.
 struct StructureFindings {
@@ -40,8 +49,7 @@ struct StructureFindings {
 
 StructureFindings ClassifyEquityStructure(const Holders &holders);
 
-bool AppendCurrentStructureOverview(const Holders &holders, const Seats &seats, QStringList &script,
-                                    QStringList &html);
+bool AppendCurrentStructureOverview(const Holders &holders, const Seats &seats, QStringList &script, QStringList &html);
 bool DiagnoseEquityStructure(const Holders &holders, const Seats &seats, QStringList &script, QStringList &html);
 
 bool AppendReasonableStructureVavorari(const Holders &holders, const Seats &seats, int majority, double majorityRatio,
@@ -75,4 +83,4 @@ void AppendPieScript(QStringList &script, const QString &dataName, const QString
                      const QString &formatterName, const QString &chartName, const QString &seriesName,
                      const QString &title, const QString &titleLeft, const QStringList &colors);
 
-} // namespace equity
+}   // namespace equity

@@ -12,7 +12,7 @@ int DigitCount(qint64 value)
     return QString::number(value < 0 ? -value : value).size();
 }
 
-} // namespace
+}   // namespace
 
 int WholeYuan(double amount)
 {

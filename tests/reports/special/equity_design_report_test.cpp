@@ -71,31 +71,31 @@ QStringList Utf8(std::initializer_list<const char *> texts)
     return list;
 }
 
-} // namespace
+}   // namespace
 
 void EquityDesignReportTest::Classification_data()
 {
     QTest::addColumn<QList<double>>("ratios");
     QTest::addColumn<StructureType>("type");
-    QTest::newRow("50 50") << QList<double>{50, 50} << StructureType::EqualSplit;
-    QTest::newRow("gap of exactly one") << QList<double>{34, 33, 33} << StructureType::EqualSplit;
-    QTest::newRow("gap just above one") << QList<double>{34, 32.99, 33.01} << StructureType::SwingHostage;
-    QTest::newRow("four quarters") << QList<double>{25, 25, 25, 25} << StructureType::EqualSplit;
-    QTest::newRow("96 4") << QList<double>{96, 4} << StructureType::Hoarding;
-    QTest::newRow("94.99 5.01") << QList<double>{94.99, 5.01} << StructureType::Dictatorship;
-    QTest::newRow("67 33") << QList<double>{67, 33} << StructureType::Dictatorship;
-    QTest::newRow("60 40") << QList<double>{60, 40} << StructureType::VetoStandoff;
-    QTest::newRow("51 49") << QList<double>{51, 49} << StructureType::VetoStandoff;
-    QTest::newRow("40 30 30") << QList<double>{40, 30, 30} << StructureType::SwingHostage;
-    QTest::newRow("35 35 30") << QList<double>{35, 35, 30} << StructureType::SwingHostage;
-    QTest::newRow("34 16 16 17 17") << QList<double>{34, 16, 16, 17, 17} << StructureType::SwingHostage;
-    QTest::newRow("30 30 20 20") << QList<double>{30, 30, 20, 20} << StructureType::Scattered;
-    QTest::newRow("50.9 49.1") << QList<double>{50.9, 49.1} << StructureType::Disputed;
-    QTest::newRow("50 49.5 0.5") << QList<double>{50, 49.5, 0.5} << StructureType::Disputed;
-    QTest::newRow("50 49 1") << QList<double>{50, 49, 1} << StructureType::SwingHostage;
-    QTest::newRow("66.5 33.5") << QList<double>{66.5, 33.5} << StructureType::Reasonable;
-    QTest::newRow("55 25 20") << QList<double>{55, 25, 20} << StructureType::Reasonable;
-    QTest::newRow("51 25 24") << QList<double>{51, 25, 24} << StructureType::Reasonable;
+    QTest::newRow("50 50") << QList<double> {50, 50} << StructureType::EqualSplit;
+    QTest::newRow("gap of exactly one") << QList<double> {34, 33, 33} << StructureType::EqualSplit;
+    QTest::newRow("gap just above one") << QList<double> {34, 32.99, 33.01} << StructureType::SwingHostage;
+    QTest::newRow("four quarters") << QList<double> {25, 25, 25, 25} << StructureType::EqualSplit;
+    QTest::newRow("96 4") << QList<double> {96, 4} << StructureType::Hoarding;
+    QTest::newRow("94.99 5.01") << QList<double> {94.99, 5.01} << StructureType::Dictatorship;
+    QTest::newRow("67 33") << QList<double> {67, 33} << StructureType::Dictatorship;
+    QTest::newRow("60 40") << QList<double> {60, 40} << StructureType::VetoStandoff;
+    QTest::newRow("51 49") << QList<double> {51, 49} << StructureType::VetoStandoff;
+    QTest::newRow("40 30 30") << QList<double> {40, 30, 30} << StructureType::SwingHostage;
+    QTest::newRow("35 35 30") << QList<double> {35, 35, 30} << StructureType::SwingHostage;
+    QTest::newRow("34 16 16 17 17") << QList<double> {34, 16, 16, 17, 17} << StructureType::SwingHostage;
+    QTest::newRow("30 30 20 20") << QList<double> {30, 30, 20, 20} << StructureType::Scattered;
+    QTest::newRow("50.9 49.1") << QList<double> {50.9, 49.1} << StructureType::Disputed;
+    QTest::newRow("50 49.5 0.5") << QList<double> {50, 49.5, 0.5} << StructureType::Disputed;
+    QTest::newRow("50 49 1") << QList<double> {50, 49, 1} << StructureType::SwingHostage;
+    QTest::newRow("66.5 33.5") << QList<double> {66.5, 33.5} << StructureType::Reasonable;
+    QTest::newRow("55 25 20") << QList<double> {55, 25, 20} << StructureType::Reasonable;
+    QTest::newRow("51 25 24") << QList<double> {51, 25, 24} << StructureType::Reasonable;
 }
 
 void EquityDesignReportTest::Classification()
@@ -107,7 +107,7 @@ void EquityDesignReportTest::Classification()
     if (QTest::currentDataTag() == QByteArray("35 35 30"))
         QCOMPARE(f.swing, 0);
     if (QTest::currentDataTag() == QByteArray("34 16 16 17 17"))
-        QCOMPARE(f.swingPartners, (QList<int>{3, 4}));
+        QCOMPARE(f.swingPartners, (QList<int> {3, 4}));
     if (QTest::currentDataTag() == QByteArray("60 40")) {
         QCOMPARE(f.majority, 0);
         QCOMPARE(f.veto, 1);
@@ -123,61 +123,67 @@ void EquityDesignReportTest::Texts_data()
     QTest::addColumn<QStringList>("absent");
 
     QTest::newRow("partnership with a GP")
-        << QList<double>{60, 40} << false << QList<int>{}
+        << QList<double> {60, 40} << false << QList<int> {}
         << Utf8({"一、现有股权结构概况", "合伙企业中GP与LP的角色定位及核心特征", "自然人（2人）作为股东的优劣势分析"})
         << Utf8({"二、", "{pie_des_html}"});
-    QTest::newRow("reasonable 55 25 20")
-        << QList<double>{55, 25, 20} << true << QList<int>{}
-        << Utf8({"二、股权结构合理性分析", "三、配套优化建议（非结构性调整）", "核心创始人持有55%绝对控股权", "合计持股45%",
-                 "25%+20%的分配方式", "单方小股东持股最大仅25%"})
-        << Utf8({"{pie_des_html}", "四、", "tip-card\""});
-    QTest::newRow("equal split 50 50")
-        << QList<double>{50, 50} << true << QList<int>{}
-        << Utf8({"二、现有架构(均分型)核心问题", "2方股东持股接近", "3. 长期发展受限", "{pie_des_html}", "五、股权结构调整实施方法建议"})
-        << Utf8({"结构核心特征", "股东联合对抗隐患"});
-    QTest::newRow("equal split of four") << QList<double>{25, 25, 25, 25} << true << QList<int>{}
-                                          << Utf8({"任意2名股东联合（接近50%及以上）可制衡另外2名股东", "4. 长期发展受限"})
-                                          << Utf8({});
+    QTest::newRow("reasonable 55 25 20") << QList<double> {55, 25, 20} << true << QList<int> {}
+                                         << Utf8({"二、股权结构合理性分析", "三、配套优化建议（非结构性调整）",
+                                                  "核心创始人持有55%绝对控股权", "合计持股45%", "25%+20%的分配方式",
+                                                  "单方小股东持股最大仅25%"})
+                                         << Utf8({"{pie_des_html}", "四、", "tip-card\""});
+    QTest::newRow("equal split 50 50") << QList<double> {50, 50} << true << QList<int> {}
+                                       << Utf8({"二、现有架构(均分型)核心问题", "2方股东持股接近", "3. 长期发展受限",
+                                                "{pie_des_html}", "五、股权结构调整实施方法建议"})
+                                       << Utf8({"结构核心特征", "股东联合对抗隐患"});
+    QTest::newRow("equal split of four") << QList<double> {25, 25, 25, 25} << true << QList<int> {}
+                                         << Utf8({"任意2名股东联合（接近50%及以上）可制衡另外2名股东",
+                                                  "4. 长期发展受限"})
+                                         << Utf8({});
     QTest::newRow("dictatorship 70 20 10")
-        << QList<double>{70, 20, 10} << true << QList<int>{}
-        << Utf8({"控股股东持股70%（达到67%绝对控股权线以上），可独立决定所有重大事项；其他股东合计持股30%，无法形成有效制衡",
+        << QList<double> {70, 20, 10} << true << QList<int> {}
+        << Utf8({"控股股东持股70%（达到67%绝对控股权线以上），可独立决定所有重大事项；其他股东合计持股30%"
+                 "，无法形成有效制衡",
                  "其他股东（20%+10%=30%）即使联合也无法否决控股股东提案", "控股股东（A）：55%（保留相对控股权）"})
         << Utf8({"小股东维权成本高"});
-    QTest::newRow("dictatorship 70 21 9") << QList<double>{70, 21, 9} << true << QList<int>{}
-                                           << Utf8({"小股东维权成本高（持股未达10%难以提起股东代表诉讼）"}) << Utf8({});
-    QTest::newRow("dictatorship 80 20")
-        << QList<double>{80, 20} << true << QList<int>{}
-        << Utf8({"其他股东仅持股20%", "其他股东（20%）无法否决控股股东提案", "控股股东（A）：60%（保留相对控股权）",
-                 "核心成员B：30%（重要参与方，具备话语权）", "期权池：10%（用于人才激励）", "控股股东60%保持相对控股权",
-                 "优化后2方股东股权结构（含10%期权池）"})
-        << Utf8({});
-    QTest::newRow("hoarding 96 4") << QList<double>{96, 4} << true << QList<int>{}
-                                    << Utf8({"小股东持股比例极低（仅4%）", "控股股东A：67%（保持绝对控股权）", "其他成员持股23%"})
-                                    << Utf8({});
-    QTest::newRow("hoarding 95 3 2")
-        << QList<double>{95, 3, 2} << true << QList<int>{}
-        << Utf8({"（合计仅5%）", "根据贡献度将核心成员股权提升至10%及以上，形成有效参与", "其他成员合计持股23%", "股东C：8%"})
-        << Utf8({});
-    QTest::newRow("veto standoff 60 40")
-        << QList<double>{60, 40} << true << QList<int>{}
-        << Utf8({"第【1】大股东的60%无法对抗40%的否决权", "第【2】号股东持股40%（达到重大事项否决权线及以上）"})
-        << Utf8({"4. 关键少数股东绑架风险", "摇摆票"});
+    QTest::newRow("dictatorship 70 21 9") << QList<double> {70, 21, 9} << true << QList<int> {}
+                                          << Utf8({"小股东维权成本高（持股未达10%难以提起股东代表诉讼）"}) << Utf8({});
+    QTest::newRow("dictatorship 80 20") << QList<double> {80, 20} << true << QList<int> {}
+                                        << Utf8({"其他股东仅持股20%", "其他股东（20%）无法否决控股股东提案",
+                                                 "控股股东（A）：60%（保留相对控股权）",
+                                                 "核心成员B：30%（重要参与方，具备话语权）",
+                                                 "期权池：10%（用于人才激励）", "控股股东60%保持相对控股权",
+                                                 "优化后2方股东股权结构（含10%期权池）"})
+                                        << Utf8({});
+    QTest::newRow("hoarding 96 4") << QList<double> {96, 4} << true << QList<int> {}
+                                   << Utf8({"小股东持股比例极低（仅4%）", "控股股东A：67%（保持绝对控股权）",
+                                            "其他成员持股23%"})
+                                   << Utf8({});
+    QTest::newRow("hoarding 95 3 2") << QList<double> {95, 3, 2} << true << QList<int> {}
+                                     << Utf8({"（合计仅5%）", "根据贡献度将核心成员股权提升至10%及以上，形成有效参与",
+                                              "其他成员合计持股23%", "股东C：8%"})
+                                     << Utf8({});
+    QTest::newRow("veto standoff 60 40") << QList<double> {60, 40} << true << QList<int> {}
+                                         << Utf8({"第【1】大股东的60%无法对抗40%的否决权",
+                                                  "第【2】号股东持股40%（达到重大事项否决权线及以上）"})
+                                         << Utf8({"4. 关键少数股东绑架风险", "摇摆票"});
     QTest::newRow("swing hostage 45 30 25")
-        << QList<double>{45, 30, 25} << true << QList<int>{}
-        << Utf8({"与第【2】号股东联合（45%+30%=75%）、或第【3】号股东联合（45%+25%=70%）形成超三分之二的绝对表决权，单独绑架剩余股东",
+        << QList<double> {45, 30, 25} << true << QList<int> {}
+        << Utf8({"与第【2】号股东联合（45%+30%=75%）、或第【3】号股东联合（45%+25%=70%"
+                 "）形成超三分之二的绝对表决权，单独绑架剩余股东",
                  "解散公司等重大事项</li>", "使其与任何一方联合均不超过67%，消除绝对控股权"})
         << Utf8({"形成超50%的相对控股比例"});
     QTest::newRow("swing hostage 34 16 16 17 17")
-        << QList<double>{34, 16, 16, 17, 17} << true << QList<int>{}
-        << Utf8({"但可通过与第【4】号股东联合（34%+17%=51%）、或第【5】号股东联合（34%+17%=51%）形成超50%的相对控股比例，",
+        << QList<double> {34, 16, 16, 17, 17} << true << QList<int> {}
+        << Utf8({"但可通过与第【4】号股东联合（34%+17%=51%）、或第【5】号股东联合（34%+17%=51%）形成超50%"
+                 "的相对控股比例，",
                  "使其与任何一方联合均不超过51%，消除相对控股权"})
         << Utf8({"超三分之二"});
-    QTest::newRow("scattered 30 30 20 20") << QList<double>{30, 30, 20, 20} << true << QList<int>{}
-                                            << Utf8({"4名股东持股比例分散（最高30%", "核心创始人A：51%"}) << Utf8({});
-    QTest::newRow("disputed 50 49.5 0.5") << QList<double>{50, 49.5, 0.5} << true << QList<int>{}
-                                           << Utf8({"第【1】号股东持股50%（未超51%相对控股权）"}) << Utf8({});
+    QTest::newRow("scattered 30 30 20 20") << QList<double> {30, 30, 20, 20} << true << QList<int> {}
+                                           << Utf8({"4名股东持股比例分散（最高30%", "核心创始人A：51%"}) << Utf8({});
+    QTest::newRow("disputed 50 49.5 0.5") << QList<double> {50, 49.5, 0.5} << true << QList<int> {}
+                                          << Utf8({"第【1】号股东持股50%（未超51%相对控股权）"}) << Utf8({});
     QTest::newRow("seats follow the board")
-        << QList<double>{50.5, 49.5} << true << QList<int>{4, 7}
+        << QList<double> {50.5, 49.5} << true << QList<int> {4, 7}
         << Utf8({"第【5】号股东：50.50%", "第【8】号股东：49.50%"}) << Utf8({"第【1】号股东"});
 }
 
@@ -203,13 +209,13 @@ void EquityDesignReportTest::AdviceCardOrder_data()
 {
     QTest::addColumn<QList<double>>("ratios");
     QTest::addColumn<QString>("order");
-    QTest::newRow("hoarding of three") << QList<double>{95, 3, 2} << "AD";
-    QTest::newRow("dictatorship of six") << QList<double>{70, 6, 6, 6, 6, 6} << "ACD";
-    QTest::newRow("scattered of four") << QList<double>{30, 30, 20, 20} << "ADBC";
-    QTest::newRow("scattered of six") << QList<double>{20, 20, 15, 15, 15, 15} << "ACDB";
-    QTest::newRow("equal split of four") << QList<double>{25, 25, 25, 25} << "ADBC";
-    QTest::newRow("equal split of two") << QList<double>{50, 50} << "AD";
-    QTest::newRow("reasonable") << QList<double>{55, 25, 20} << "";
+    QTest::newRow("hoarding of three") << QList<double> {95, 3, 2} << "AD";
+    QTest::newRow("dictatorship of six") << QList<double> {70, 6, 6, 6, 6, 6} << "ACD";
+    QTest::newRow("scattered of four") << QList<double> {30, 30, 20, 20} << "ADBC";
+    QTest::newRow("scattered of six") << QList<double> {20, 20, 15, 15, 15, 15} << "ACDB";
+    QTest::newRow("equal split of four") << QList<double> {25, 25, 25, 25} << "ADBC";
+    QTest::newRow("equal split of two") << QList<double> {50, 50} << "AD";
+    QTest::newRow("reasonable") << QList<double> {55, 25, 20} << "";
 }
 
 void EquityDesignReportTest::AdviceCardOrder()
@@ -271,7 +277,8 @@ void EquityDesignReportTest::CurrentPieScriptLines()
 {
     const Report r = Build({60, 40});
     const QStringList lines = r.script.split(QLatin1Char('\n'));
-    QCOMPARE(lines.at(0), QString::fromUtf8("    data_src_pie = [(\"第【1】号股东\", 60.00), (\"第【2】号股东\", 40.00), ]"));
+    QCOMPARE(lines.at(0),
+             QString::fromUtf8("    data_src_pie = [(\"第【1】号股东\", 60.00), (\"第【2】号股东\", 40.00), ]"));
     QCOMPARE(lines.at(1), QStringLiteral("    zfzbh_custom_formatter = \"{b}\\n({d}%)\""));
     QCOMPARE(lines.at(2), QStringLiteral("    pie_src = ("));
     QCOMPARE(lines.at(3), QStringLiteral("        Pie()"));
@@ -281,9 +288,12 @@ void EquityDesignReportTest::CurrentPieScriptLines()
     const QRegularExpressionMatch colors = add.match(lines.at(4));
     QVERIFY2(colors.hasMatch(), qPrintable(lines.at(4)));
     QVERIFY(colors.captured(1) != colors.captured(2));
-    QCOMPARE(lines.at(5), QString::fromUtf8("        .set_global_opts(title_opts=opts.TitleOpts(title=\"现有2方股东股权结构（总100%）\", "
-                                            "pos_left=\"35%\", pos_top=\"1%\",),"));
-    QVERIFY(lines.at(8).contains(QStringLiteral("var colorList = ['%1', '%2', ];").arg(colors.captured(1), colors.captured(2))));
+    QCOMPARE(
+        lines.at(5),
+        QString::fromUtf8("        .set_global_opts(title_opts=opts.TitleOpts(title=\"现有2方股东股权结构（总100%）\", "
+                          "pos_left=\"35%\", pos_top=\"1%\",),"));
+    QVERIFY(lines.at(8).contains(
+        QStringLiteral("var colorList = ['%1', '%2', ];").arg(colors.captured(1), colors.captured(2))));
     QCOMPARE(lines.at(11), QStringLiteral("    pie_src_html = pie_src.render_embed()"));
     QCOMPARE(lines.at(12), QString());
 
@@ -302,11 +312,11 @@ void EquityDesignReportTest::ScriptCompilesAndTemplateFills_data()
 {
     QTest::addColumn<QList<double>>("ratios");
     QTest::addColumn<bool>("companyMode");
-    QTest::newRow("partnership") << QList<double>{60, 40} << false;
-    QTest::newRow("reasonable") << QList<double>{55, 25, 20} << true;
-    QTest::newRow("ten holders scattered") << QList<double>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10} << true;
-    QTest::newRow("swing") << QList<double>{45, 30, 25} << true;
-    QTest::newRow("single holder") << QList<double>{100} << true;
+    QTest::newRow("partnership") << QList<double> {60, 40} << false;
+    QTest::newRow("reasonable") << QList<double> {55, 25, 20} << true;
+    QTest::newRow("ten holders scattered") << QList<double> {10, 10, 10, 10, 10, 10, 10, 10, 10, 10} << true;
+    QTest::newRow("swing") << QList<double> {45, 30, 25} << true;
+    QTest::newRow("single holder") << QList<double> {100} << true;
 }
 
 void EquityDesignReportTest::ScriptCompilesAndTemplateFills()

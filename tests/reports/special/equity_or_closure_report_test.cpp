@@ -86,7 +86,7 @@ SmartTaxResult RunClosure(const QMap<QString, double> &figures, const QString &i
     return out;
 }
 
-} // namespace
+}   // namespace
 
 void EquityOrClosureReportTest::EquityRefusals_data()
 {
@@ -100,17 +100,17 @@ void EquityOrClosureReportTest::EquityRefusals_data()
         eleven << Entry(i == 0 ? 0.1 * 10 * 10 : 9);
     QTest::newRow("none") << Entries() << 0.0 << QString::fromUtf8("请填写 1 至 10 位股东。");
     QTest::newRow("eleven") << eleven << 0.0 << QString::fromUtf8("请填写 1 至 10 位股东。");
-    QTest::newRow("seat repeated") << Entries{Entry(50, 3), Entry(50, 3)} << 0.0 << seats;
-    QTest::newRow("seat out of range") << Entries{Entry(50, 10), Entry(50, 1)} << 0.0 << seats;
-    QTest::newRow("seat below -1") << Entries{Entry(50, -2), Entry(50, 1)} << 0.0 << seats;
-    QTest::newRow("identity unknown") << Entries{Entry(50, -1, 4), Entry(50)} << 0.0 << shares;
-    QTest::newRow("share zero") << Entries{Entry(0), Entry(100)} << 0.0 << shares;
-    QTest::newRow("share above 100") << Entries{Entry(100.01)} << 0.0 << shares;
-    QTest::newRow("three decimals") << Entries{Entry(33.333), Entry(66.667)} << 0.0 << shares;
-    QTest::newRow("share not a number") << Entries{Entry(qQNaN()), Entry(50)} << 0.0 << shares;
-    QTest::newRow("sum short") << Entries{Entry(50), Entry(49.5)} << 0.0
+    QTest::newRow("seat repeated") << Entries {Entry(50, 3), Entry(50, 3)} << 0.0 << seats;
+    QTest::newRow("seat out of range") << Entries {Entry(50, 10), Entry(50, 1)} << 0.0 << seats;
+    QTest::newRow("seat below -1") << Entries {Entry(50, -2), Entry(50, 1)} << 0.0 << seats;
+    QTest::newRow("identity unknown") << Entries {Entry(50, -1, 4), Entry(50)} << 0.0 << shares;
+    QTest::newRow("share zero") << Entries {Entry(0), Entry(100)} << 0.0 << shares;
+    QTest::newRow("share above 100") << Entries {Entry(100.01)} << 0.0 << shares;
+    QTest::newRow("three decimals") << Entries {Entry(33.333), Entry(66.667)} << 0.0 << shares;
+    QTest::newRow("share not a number") << Entries {Entry(qQNaN()), Entry(50)} << 0.0 << shares;
+    QTest::newRow("sum short") << Entries {Entry(50), Entry(49.5)} << 0.0
                                << QString::fromUtf8("持股比例合计为 99.50%，请调整为 100%。");
-    QTest::newRow("one partner") << Entries{Entry(100, -1, 0, true)} << 1.0
+    QTest::newRow("one partner") << Entries {Entry(100, -1, 0, true)} << 1.0
                                  << QString::fromUtf8("合伙企业请填写至少两位合伙人。");
 }
 
@@ -180,14 +180,16 @@ void EquityOrClosureReportTest::PartnershipParameterRows()
     // All LP: analysed as a company, with the note.
     r = RunEquity({Entry(60), Entry(40)}, 1);
     QVERIFY(r.ok);
-    QVERIFY(r.notes.contains(QString::fromUtf8("全部合伙人均为 LP 时，按公司股权结构分析。结果不能证明该合伙结构有效。")));
+    QVERIFY(
+        r.notes.contains(QString::fromUtf8("全部合伙人均为 LP 时，按公司股权结构分析。结果不能证明该合伙结构有效。")));
     QVERIFY(!r.reportHtml.contains(QString::fromUtf8("合伙企业中GP与LP的角色定位及核心特征")));
     QVERIFY(r.reportHtml.contains(QString::fromUtf8("二、博弈型股权结构核心风险")));
 
     // A failure after the note keeps the note.
     r = RunEquity({Entry(100)}, 1);
     QVERIFY(!r.ok);
-    QVERIFY(r.notes.contains(QString::fromUtf8("全部合伙人均为 LP 时，按公司股权结构分析。结果不能证明该合伙结构有效。")));
+    QVERIFY(
+        r.notes.contains(QString::fromUtf8("全部合伙人均为 LP 时，按公司股权结构分析。结果不能证明该合伙结构有效。")));
 }
 
 void EquityOrClosureReportTest::ClosureRefusals_data()
@@ -245,18 +247,19 @@ void EquityOrClosureReportTest::ReportsRenderInBrowser_data()
     QTest::addColumn<int>("charts");
     QTest::addColumn<QStringList>("sections");
     QTest::newRow("closure") << "closure" << 0
-                             << QStringList{QString::fromUtf8("关键科目一览"), QString::fromUtf8("固定资产处置"),
-                                            QString::fromUtf8("盈余公积+未分配利润处置")};
+                             << QStringList {QString::fromUtf8("关键科目一览"), QString::fromUtf8("固定资产处置"),
+                                             QString::fromUtf8("盈余公积+未分配利润处置")};
     QTest::newRow("closure, credit and debit variants")
         << "closure-negative" << 0
-        << QStringList{QString::fromUtf8("应收账款出现负数"), QString::fromUtf8("核实-5,000.00元借方余额的形成原因"),
-                       QString::fromUtf8("利润类权益为负时无法向股东分配")};
+        << QStringList {QString::fromUtf8("应收账款出现负数"), QString::fromUtf8("核实-5,000.00元借方余额的形成原因"),
+                        QString::fromUtf8("利润类权益为负时无法向股东分配")};
     QTest::newRow("equity with a recommendation")
         << "equity" << 2
-        << QStringList{QString::fromUtf8("一、现有股权结构概况"), QString::fromUtf8("四、推荐的合理股权结构"),
-                       QString::fromUtf8("五、股权结构调整实施方法建议"), QString::fromUtf8("有限公司（1方）作为持股股东的优劣势分析")};
+        << QStringList {QString::fromUtf8("一、现有股权结构概况"), QString::fromUtf8("四、推荐的合理股权结构"),
+                        QString::fromUtf8("五、股权结构调整实施方法建议"),
+                        QString::fromUtf8("有限公司（1方）作为持股股东的优劣势分析")};
     QTest::newRow("partnership") << "partnership" << 1
-                                 << QStringList{QString::fromUtf8("合伙企业中GP与LP的角色定位及核心特征")};
+                                 << QStringList {QString::fromUtf8("合伙企业中GP与LP的角色定位及核心特征")};
 }
 
 void EquityOrClosureReportTest::ReportsRenderInBrowser()

@@ -27,9 +27,9 @@ SmartTaxRequest ClosureRequest(double liabilities)
                       {QStringLiteral("inventory"), 20000},   {QStringLiteral("capital"), 100000},
                       {QStringLiteral("totalAssets"), 70000}, {QStringLiteral("totalLiabilities"), liabilities}};
     // The form asks for every balance.
-    for (const char *key : {"receivables", "fixedAssets", "intangibles", "otherReceivables", "shortLoans", "longLoans",
-                            "payables", "payroll", "taxPayable", "otherPayables", "capitalReserve", "surplusReserve",
-                            "retainedProfit"})
+    for (const char *key :
+         {"receivables", "fixedAssets", "intangibles", "otherReceivables", "shortLoans", "longLoans", "payables",
+          "payroll", "taxPayable", "otherPayables", "capitalReserve", "surplusReserve", "retainedProfit"})
         request.values.insert(QLatin1String(key), 0);
     return request;
 }
@@ -50,7 +50,7 @@ SmartTaxRequest EquityRequest(double first, double second)
     return request;
 }
 
-} // namespace
+}   // namespace
 
 void ReportScenariosTest::ClosureProducesReport()
 {

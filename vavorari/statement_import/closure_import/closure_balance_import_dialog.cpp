@@ -1,7 +1,7 @@
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
 
-#include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
 
 #include "smarttax/calculators/scenario_table.h"
 
@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ClosureBalanceImportDialog::ClosureBalanceImportDialog(QWidget *parent)
-    : QDialog(parent)
+ClosureBalanceImportDialog::ClosureBalanceImportDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("closureBalanceImport"));
     setWindowTitle(QStringLiteral("导入资产负债表"));

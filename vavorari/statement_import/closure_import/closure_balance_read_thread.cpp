@@ -2,10 +2,7 @@
 
 #include "vavorari/import/business_workbook_reader.h"
 
-ClosureBalanceReadThread::ClosureBalanceReadThread(const QString &path)
-    : m_path(path)
-{
-}
+ClosureBalanceReadThread::ClosureBalanceReadThread(const QString &path) : m_path(path) { }
 
 ClosureBalanceReadThread::~ClosureBalanceReadThread() = default;
 

@@ -66,7 +66,7 @@ void WaitForRead(ClosureBalanceImportDialog &dialog)
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 20000);
 }
 
-} // namespace
+}   // namespace
 
 Q_DECLARE_METATYPE(Rows)
 
@@ -112,12 +112,12 @@ void ClosureBalanceImportDialogTest::Balances_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("error");
-    QTest::newRow("negative retained profit accepted") << Sheet(QStringLiteral("#125000.5"), QStringLiteral("#-2500"))
-                                                       << true << QString();
+    QTest::newRow("negative retained profit accepted")
+        << Sheet(QStringLiteral("#125000.5"), QStringLiteral("#-2500")) << true << QString();
     QTest::newRow("negative cash refused") << Sheet(QStringLiteral("#-100"), QStringLiteral("#7500")) << false
                                            << QStringLiteral("货币资金超出该科目允许范围，未回填本次数据。");
     QTest::newRow("ten-thousand yuan") << TenThousandSheet() << true << QString();
-    QTest::newRow("no balance sheet") << Rows{{"利润表"}, {"项目", "本期金额"}} << false << QString();
+    QTest::newRow("no balance sheet") << Rows {{"利润表"}, {"项目", "本期金额"}} << false << QString();
 }
 
 void ClosureBalanceImportDialogTest::Balances()
