@@ -143,6 +143,7 @@ private slots:
     void browserRefused();
     void goodJob();
     void readerGoneBeforeTheSuccessLine();
+    void deskoraWorkerMode();
     void sessionOverOneBrowser();
     void sessionEndsUnanswered_data();
     void sessionEndsUnanswered();
@@ -426,6 +427,37 @@ void DocweaveProgramTest::readerGoneBeforeTheSuccessLine()
     QVERIFY(reply.finished);
     QCOMPARE(reply.exitCode, 6);
     QVERIFY(QFileInfo::exists(QDir(root).filePath(QStringLiteral("zembrak-export-Gone01/ready.docx"))));
+}
+
+void DocweaveProgramTest::deskoraWorkerMode()
+{
+    // The GUI program's worker mode: one request, one --dump-dom run.
+    const QString root = NewRoot();
+    const QJsonArray tables = DocweaveRun::AppendixTables();
+    const QString job = DocweaveRun::WriteJob(root, QStringLiteral("Desk01"), m_withAppendix, &tables);
+    QVERIFY(!job.isEmpty());
+    QProcessEnvironment environment = DocweaveRun::WorkerEnvironment(root);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Reply reply = DocweaveRun::Run(QStringLiteral(QRX_BIN_DIR "/deskora"), {QStringLiteral("--docweave")},
+                                         QByteArray("zembrak-export-Desk01\n"), environment);
+    QVERIFY(reply.finished);
+    QCOMPARE(reply.exitCode, 0);
+    const QRegularExpressionMatch match = kSuccess.match(QString::fromLatin1(reply.output));
+    QVERIFY2(match.hasMatch(), reply.output.constData());
+    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
+    QCOMPARE(Sha256(docx).toHex(), match.captured(2).toLatin1());
+    QString error;
+    const QJsonObject read = DocweaveRun::ReadDocx(docx, &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    int pictures = 0;
+    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray())
+        pictures += value.toObject().value(QLatin1String("pictures")).toArray().size();
+    QCOMPARE(pictures, 4);
+    bool appendix = false;
+    for (const QJsonArray &table : Tables(read))
+        appendix = appendix || CellTexts(table).contains(QStringLiteral("原表数据"));
+    QVERIFY(appendix);
+    QCOMPARE(DocweaveRun::ProcessesMentioning(root), QList<qint64>());
 }
 
 void DocweaveProgramTest::sessionOverOneBrowser()
