@@ -485,4 +485,4 @@ void ConclusionTest::VerdictClauses()
 }
 
 QTEST_GUILESS_MAIN(ConclusionTest)
-#include "conclusion_test.moc"
+#include "overall_conclusion_test.moc"
