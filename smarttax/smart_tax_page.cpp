@@ -1,6 +1,7 @@
 #include "smarttax/smart_tax_page.h"
 
 #include "smarttax/dialogs/calculator_dialog.h"
+#include "smarttax/dialogs/equity_income_dialog.h"
 #include "smarttax/dialogs/older_calculator_dialogs.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 

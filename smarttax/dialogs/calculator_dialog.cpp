@@ -69,6 +69,8 @@ bool CalculatorDialog::SelectPage(const QString &pageKey)
 
 QString CalculatorDialog::CurrentPage() const
 {
+    if (m_session)
+        return m_session->CurrentScenarioId();
     QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
     return page ? page->property("calculatorPage").toString() : QString();
 }
@@ -92,6 +94,8 @@ void CalculatorDialog::ApplyPresetValues(const QString &pageKey, const QMap<QStr
 
 double CalculatorDialog::InputValue(const QString &pageKey, const QString &field) const
 {
+    if (m_session)
+        return m_session->CollectValues(pageKey).value(field, 0.0);
     QDoubleSpinBox *input = Input(pageKey, field);
     return input ? input->value() : 0.0;
 }
@@ -108,23 +112,4 @@ QGZCHDlg::QGZCHDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("全年工
     setObjectName(QStringLiteral("QGZCHDlg"));
     AddPage(QStringLiteral("annual"), QStringLiteral("年度筹划"),
             {QStringLiteral("salary"), QStringLiteral("bonus")});
-}
-
-QGQDlg::QGQDlg(QWidget *parent) : CalculatorDialog(QStringLiteral("股权收益计算"), parent)
-{
-    setObjectName(QStringLiteral("QGQDlg"));
-    AddPage(QStringLiteral("equity-transfer"), QStringLiteral("股权转让"),
-            {QStringLiteral("price"), QStringLiteral("cost")});
-    AddPage(QStringLiteral("equity-income"), QStringLiteral("股息红利"),
-            {QStringLiteral("mode"), QStringLiteral("investor"), QStringLiteral("target"),
-             QStringLiteral("amount")});
-}
-
-void QGQDlg::reject()
-{
-    if (IsEmbedded()) {
-        emit BackRequested();
-        return;
-    }
-    CalculatorDialog::reject();
 }

@@ -59,14 +59,3 @@ signals:
     void MonthlyPayrollRequested();
 };
 
-// The equity dividend and transfer calculator. Embedded, a reject (Escape,
-// its close action) asks to go back instead of closing.
-class QGQDlg : public CalculatorDialog
-{
-    Q_OBJECT
-public:
-    explicit QGQDlg(QWidget *parent = nullptr);
-    void reject() override;
-signals:
-    void BackRequested();
-};

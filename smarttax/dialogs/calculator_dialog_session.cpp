@@ -263,6 +263,15 @@ bool CalculatorDialogSession::SelectPage(const QString &scenarioId)
     return false;
 }
 
+QString CalculatorDialogSession::CurrentScenarioId() const
+{
+    for (const CalculatorPage *page : m_pages) {
+        if (page->output && page->output->parentWidget() == m_tabs->currentWidget())
+            return page->scenario.id;
+    }
+    return QString();
+}
+
 void CalculatorDialogSession::ApplyPresetValues(const QString &scenarioId, const QMap<QString, double> &values)
 {
     for (CalculatorPage *page : qAsConst(m_pages)) {

@@ -69,6 +69,8 @@ public:
     void SaveResultAs(CalculatorPage *page);
 
     const QList<CalculatorPage *> &Pages() const { return m_pages; }
+    // The scenario of the current tab; empty without pages.
+    QString CurrentScenarioId() const;
 
 signals:
     void CalculationShown(const QString &scenario);

@@ -5,6 +5,7 @@
 #include "app/scenario_article_links.h"
 #include "payslips/payslip_account_service.h"
 #include "smarttax/dialogs/calculator_dialog.h"
+#include "smarttax/dialogs/equity_income_dialog.h"
 #include "smarttax/dialogs/older_calculator_dialogs.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "vavorari/vavorari_workspace.h"
@@ -255,10 +256,14 @@ void MainWindowTest::EquityCalculatorIsEmbeddedOnce()
     QCOMPARE(dialog->CurrentPage(), QStringLiteral("equity-income"));
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("sidebarResources"))->isHidden());
 
-    dialog->ApplyPresetValues(QStringLiteral("equity-income"), {{QStringLiteral("mode"), 3}});
+    // A second request keeps what the user chose; "dividend" presets the
+    // dividend of a natural person in a limited company.
+    dialog->ApplyPresetValues(QStringLiteral("equity-income"), {{QStringLiteral("investor"), 3}});
     emit workspace->CalculatorDialogRequested(QStringLiteral("equity-income"));
-    QCOMPARE(dialog->InputValue(QStringLiteral("equity-income"), QStringLiteral("mode")), 3.0);
+    QCOMPARE(dialog->InputValue(QStringLiteral("equity-income"), QStringLiteral("investor")), 3.0);
+    QCOMPARE(dialog->InputValue(QStringLiteral("equity-income"), QStringLiteral("mode")), 1.0);
     emit workspace->CalculatorDialogRequested(QStringLiteral("dividend"));
+    QCOMPARE(dialog->InputValue(QStringLiteral("equity-income"), QStringLiteral("investor")), 0.0);
     QCOMPARE(dialog->InputValue(QStringLiteral("equity-income"), QStringLiteral("mode")), 0.0);
     emit workspace->CalculatorDialogRequested(QStringLiteral("qgq"));
     QCOMPARE(window.findChildren<QGQDlg *>().size(), 1);

@@ -1,4 +1,5 @@
 #include "smarttax/dialogs/calculator_dialog.h"
+#include "smarttax/dialogs/equity_income_dialog.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QSignalSpy>
