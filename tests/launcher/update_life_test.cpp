@@ -72,6 +72,7 @@ private slots:
     void SessionSkipsWhatItShould();
     void RestartReadyActivatesTheHandOff();
     void EarlyFailureRollsBack();
+    void ApplySwitchesTheHandedOffRelease();
     void PublicationDecidesTheSwitch_data();
     void PublicationDecidesTheSwitch();
     void OldReleasesRetireAndUninstallCleansUp();
@@ -386,6 +387,25 @@ void UpdateLifeTest::EarlyFailureRollsBack()
     // The next start does not take r2 again.
     m_install->Launch({});
     QCOMPARE(m_install->State().value("active").toObject().value("id").toString(), QStringLiteral("r1"));
+}
+
+// Managed staging leaves a hand-off, not `staged`: apply switches that
+// release in, and says so only when it did.
+void UpdateLifeTest::ApplySwitchesTheHandedOffRelease()
+{
+    InstallFirst();
+    m_server.Publish(Release(QStringLiteral("r2"), 6, QStringLiteral("2.0.0.1219"), Behaviour()), Published());
+    QCOMPARE(LastStatus(m_install->Launch({QStringLiteral("stage")})), QStringLiteral("staged"));
+    const install::Run run = m_install->Launch({QStringLiteral("apply")});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out.trimmed(), QByteArray("{\"status\":\"applied\"}"));
+    const QJsonObject state = m_install->State();
+    QCOMPARE(state.value("active").toObject().value("id").toString(), QStringLiteral("r2"));
+    QCOMPARE(state.value("previous").toObject().value("id").toString(), QStringLiteral("r1"));
+    // Nothing waits any more.
+    const install::Run again = m_install->Launch({QStringLiteral("apply")});
+    QCOMPARE(again.exitCode, 1);
+    QCOMPARE(ErrorMessage(again), QStringLiteral("no staged release"));
 }
 
 void UpdateLifeTest::PublicationDecidesTheSwitch_data()
