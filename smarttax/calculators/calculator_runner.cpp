@@ -340,6 +340,7 @@ const CalculatorBranch kBranches[] = {
     {"boss-income", BossIncome},
     {"individual-company", IndividualCompany},
     {"capital-reduction", CapitalReduction},
+    {"multi-source-income", Finished<CalculateMultiSourceIncome>},
     {"retirement-age", Finished<CalculateRetirementAge>},
     {"pension", Finished<CalculatePension>},
     {"property-sale", Finished<CalculatePropertySale>},

@@ -68,6 +68,7 @@ void IncomeFormBooksBusiness(const CalculatorValues &values, QStringList &lines,
 void CalculateSalaryRaise(const CalculatorValues &values, QStringList &lines, QString &error);
 void CalculateBonusPlanning(const CalculatorValues &values, QStringList &lines, QString &error);
 
+void CalculateMultiSourceIncome(const CalculatorValues &values, QStringList &lines, QString &error);
 void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QString &error);
 
 // The company side of the individual business versus company comparison

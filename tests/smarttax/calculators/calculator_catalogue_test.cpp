@@ -125,7 +125,7 @@ void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
     const QStringList pending = QString::fromLatin1(
         ""
         "intermediary "
-        "multi-source-income").split(QLatin1Char(' '));
+        "").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
         if (pending.contains(scenario.id))
             continue;

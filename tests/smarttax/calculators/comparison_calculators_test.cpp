@@ -1,5 +1,6 @@
 #include "tests/smarttax/calculators/calculator_test_support.h"
 
+#include "smarttax/calculators/multi_source.h"
 #include "smarttax/engine/salary_bonus_optimizer.h"
 #include "smarttax/engine/tax_tables.h"
 
@@ -35,6 +36,10 @@ private slots:
     void BossIncomeNotice();
     void IndividualCompany_data();
     void IndividualCompany();
+    void MultiSource();
+    void MultiSourceMatchesEverySplit_data();
+    void MultiSourceMatchesEverySplit();
+    void MultiSourceHelpers();
 };
 
 namespace {
@@ -352,6 +357,89 @@ void ComparisonCalculatorsTest::IndividualCompany()
     const QString text = Plain(result.html);
     for (const QString &expected : texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+}
+
+void ComparisonCalculatorsTest::MultiSource()
+{
+    const SmartTaxResult result = Run(QStringLiteral("multi-source-income"), {});
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const QString text = Plain(result.html);
+    for (const QString &expected :
+         {T("在其他单位领取的劳务报酬总额：246000.00 元"), T("劳务报酬缴增值税：2435.64 元"), T("劳务报酬缴附加税：146.14 元"),
+          T("在某一家单位领取月工资：1500.00 元"), T("年终奖：36000.00 元 (单独计税)"), T("合计缴纳个税：9630.53 元"),
+          T("合计缴税：12212.32 元"), T("综合税负率：4.07%"), T("税后年收入：269787.68 元")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    const SmartTaxResult small = Run(QStringLiteral("multi-source-income"), {{"gross", 90000}});
+    QVERIFY(Plain(small.html).contains(T("在某一家单位领取月工资：7500.00 元")));
+    QVERIFY(Plain(small.html).contains(T("合计缴税：0.00 元")));
+    QCOMPARE(Run(QStringLiteral("multi-source-income"), {{"gross", 0}}).message, T("请输入年收入总额"));
+    QCOMPARE(Run(QStringLiteral("multi-source-income"), {{"gross", 17999.99}}).message, T("总收入不足以负担社保和公积金"));
+}
+
+void ComparisonCalculatorsTest::MultiSourceMatchesEverySplit_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::newRow("150000 at once") << Values{{"gross", 150000}};
+    QTest::newRow("150000 monthly, elsewhere") << Values{{"gross", 150000}, {"laborPayment", 1}, {"region", 2}};
+    QTest::newRow("260000, custom floor") << Values{{"gross", 260000}, {"salaryFloor", 2}, {"minimumSalary", 2510}};
+}
+
+// The reported total tax equals the lowest over every labour amount and
+// salary of the 50-yuan grid.
+void ComparisonCalculatorsTest::MultiSourceMatchesEverySplit()
+{
+    QFETCH(Values, values);
+    const SmartTaxResult result = Run(QStringLiteral("multi-source-income"), values);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const double shown = FigureAfter(result.html, T("合计缴税："));
+    const Values all = [&] {
+        Values merged{{"gross", 300000}, {"social", 1000}, {"fund", 500}, {"special", 2000}, {"region", 0},
+                      {"laborPayment", 0}, {"salaryFloor", 0}, {"minimumSalary", 2500}};
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            merged.insert(it.key(), it.value());
+        return merged;
+    }();
+    IncomeSourceComparison cmp;
+    cmp.payments = all.value(QStringLiteral("laborPayment")) == 0 ? 1 : 12;
+    cmp.region = static_cast<int>(all.value(QStringLiteral("region")));
+    const double g = all.value(QStringLiteral("gross"));
+    const double d = 12 * 1000 + 60000 + 12 * 500 + 12 * 2000;
+    const double floor50 = RoundUpTo50(all.value(QStringLiteral("salaryFloor")) == 0 ? 1500 : all.value(QStringLiteral("minimumSalary")));
+    double lowest = qInf();
+    for (double x = 0; x <= g - 18000; x += 50) {
+        const double t = cmp.LaborPaymentsTaxableIncome(x);
+        const double v = cmp.LaborPaymentsVat(x);
+        for (double s = floor50; 12 * s + x <= g; s += 50)
+            lowest = std::min(lowest, v + AnnualComprehensiveIncomeTax(12 * s + t - d) + AnnualBonusSeparateTax(g - 12 * s - x));
+    }
+    QVERIFY2(std::fabs(shown - std::round(lowest * 100) / 100) < 0.005,
+             qPrintable(QStringLiteral("%1 against %2").arg(shown).arg(lowest)));
+}
+
+void ComparisonCalculatorsTest::MultiSourceHelpers()
+{
+    QCOMPARE(TaxBoundOffsets(), (QList<double>{0, 5040, 31530, 53730, 84330, 132330, 285330}));
+    IncomeSourceComparison monthly;
+    monthly.payments = 12;
+    double taxable = 0, expense = 0, vat = 0, surcharge = 0, tax = 0;
+    LaborRemunerationTaxHalfSurcharge(10000, 0, taxable, expense, vat, surcharge, tax);
+    QCOMPARE(monthly.LaborPaymentsTaxableIncome(120000), 12 * taxable);
+    QCOMPARE(monthly.LaborPaymentsTaxableIncome(12 * 799), 0.0);
+    IncomeSourceComparison open;
+    open.income = 300000;
+    open.deductions = 102000;
+    open.best = qInf();
+    double lo = 1000, hi = 500;
+    QVERIFY(!open.EvaluateIncomeSourceSplit(lo, hi));
+    lo = 500;
+    hi = 1000;
+    QVERIFY(open.EvaluateIncomeSourceSplit(lo, hi));
+    QCOMPARE(lo, 500.0);
+    QCOMPARE(hi, 1000.0);
+    open.best = 0;
+    lo = 0;
+    hi = 1000;
+    QVERIFY(!open.EvaluateIncomeSourceSplit(lo, hi));
 }
 
 QTEST_APPLESS_MAIN(ComparisonCalculatorsTest)
