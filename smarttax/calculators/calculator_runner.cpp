@@ -2,6 +2,7 @@
 
 #include "smarttax/calculators/calculator_markup.h"
 #include "smarttax/calculators/calculators.h"
+#include "smarttax/calculators/intermediary.h"
 #include "smarttax/calculators/planning.h"
 
 #include <QLocale>
@@ -316,6 +317,21 @@ void CapitalReduction(RunnerCall &call)
     call.result.ok = true;
 }
 
+void Intermediary(RunnerCall &call)
+{
+    if (call.Value("assessedRate") == 0)
+        call.values.insert(QStringLiteral("assessedRate"), 1.5);
+    QStringList report;
+    CalculateIntermediary(call.values, call.lines, call.error, &report);
+    if (call.error.isEmpty()) {
+        QString problem;
+        call.result.reportHtml = RenderCalculatorMarkup(report, &problem);
+        if (!problem.isEmpty())
+            call.result.notes << problem;
+    }
+    call.Finish();
+}
+
 struct CalculatorBranch {
     const char *id;
     Branch run;
@@ -341,6 +357,7 @@ const CalculatorBranch kBranches[] = {
     {"individual-company", IndividualCompany},
     {"capital-reduction", CapitalReduction},
     {"multi-source-income", Finished<CalculateMultiSourceIncome>},
+    {"intermediary", Intermediary},
     {"retirement-age", Finished<CalculateRetirementAge>},
     {"pension", Finished<CalculatePension>},
     {"property-sale", Finished<CalculatePropertySale>},

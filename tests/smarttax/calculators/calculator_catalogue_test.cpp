@@ -122,13 +122,7 @@ void CalculatorCatalogueTest::ChoicesAndDefaults()
 // either a finished result or one of its own messages, never "not connected".
 void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
 {
-    const QStringList pending = QString::fromLatin1(
-        ""
-        "intermediary "
-        "").split(QLatin1Char(' '));
     for (const SmartTaxScenario &scenario : BuildCalculatorCatalogue()) {
-        if (pending.contains(scenario.id))
-            continue;
         QList<QMap<QString, double>> records;
         if (!scenario.extraFields.isEmpty()) {
             QMap<QString, double> row;
