@@ -102,6 +102,7 @@ private slots:
     void PeriodLabel();
     void VerdictClauses_data();
     void VerdictClauses();
+    void NoIndustryStillGivesAParagraph();
 };
 
 void ConclusionTest::TagPools()
@@ -482,6 +483,15 @@ void ConclusionTest::VerdictClauses()
         WithPicker(picker, [&](const FinancialTexts &texts) { return texts.OverallConclusion(statements, 0); });
     QVERIFY2(drawn.text.contains(contains), qPrintable(drawn.text));
     QVERIFY2(drawn.text.endsWith(ending), qPrintable(drawn.text));
+}
+
+void ConclusionTest::NoIndustryStillGivesAParagraph()
+{
+    FixedIndexPicker picker(0);
+    const Drawn drawn =
+        WithPicker(picker, [](const FinancialTexts &texts) { return texts.OverallConclusion(Established(), 10); });
+    QVERIFY2(drawn.text.startsWith(Utf8("企业当前财务状况呈现“")), qPrintable(drawn.text));
+    QVERIFY(drawn.text.contains(Utf8("”的特点，")));
 }
 
 QTEST_GUILESS_MAIN(ConclusionTest)
