@@ -83,7 +83,7 @@ Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
         // A worksheet whose cells are kept is scanned while it inflates.
         const bool collecting = worksheet && collected && collected->cells <= kMaxCollectedCells;
         StreamingWorksheetScan scan;
-        const bool streaming = collecting && scan.Start();
+        const bool streaming = collecting && scan.Start(false);
         const auto result = streaming
                                 ? package->Read(i, content, UINT64_MAX,
                                                 [&scan](const char *data, size_t filled) { scan.Arrived(data, filled); })

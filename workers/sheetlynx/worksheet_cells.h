@@ -70,8 +70,9 @@ struct PrevalidatedSheets
 Failure ScanAndCollectWorksheet(std::string_view xml, CollectedCells &cells);
 
 class StreamingWorksheetScan;
-// The same for a part whose scan the caller started and fed: the cells are
-// collected here, Complete is called and the scan's verdict returned.
+// The same for a part whose well-formedness scan the caller started without
+// bounds (Start(false)) and fed: the cells are collected and bounded here,
+// Complete is called and the verdict returned.
 Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &scan, CollectedCells &cells);
 
 } // namespace sheetlynx

@@ -547,12 +547,17 @@ private:
     std::unordered_map<uint64_t, SharedMaster> m_sharedMasters;
 };
 
-// The pre-validation's worksheet scan with the cells collected on the way.
+// The pre-validation's worksheet scan with the cells collected on the way;
+// capped, it stops collecting (and scanning) past the held-cell bound.
 class ScanningWorksheetReader : public WorksheetReader
 {
 public:
-    ScanningWorksheetReader(CollectedCells &raw)
-        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, raw.wantFormulas ? &raw.formulas : nullptr, &raw) {}
+    ScanningWorksheetReader(CollectedCells &raw, bool capped = false)
+        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, raw.wantFormulas ? &raw.formulas : nullptr, &raw)
+    {
+        if (capped)
+            CapRawCells();
+    }
 
     Failure failure;
     WorksheetBounds bounds;
@@ -581,24 +586,6 @@ private:
 
 const std::vector<SharedText> ScanningWorksheetReader::m_noStrings;
 const std::vector<FormatKind> ScanningWorksheetReader::m_noFormats;
-
-// The cells alone, for a part the full parser checks at the same time.
-class CollectingWorksheetReader : public WorksheetReader
-{
-public:
-    CollectingWorksheetReader(CollectedCells &raw)
-        : WorksheetReader(m_noStrings, m_noFormats, false, nullptr, raw.wantFormulas ? &raw.formulas : nullptr, &raw)
-    {
-        CapRawCells();
-    }
-
-private:
-    static const std::vector<SharedText> m_noStrings;
-    static const std::vector<FormatKind> m_noFormats;
-};
-
-const std::vector<SharedText> CollectingWorksheetReader::m_noStrings;
-const std::vector<FormatKind> CollectingWorksheetReader::m_noFormats;
 
 // The single-threaded form: the scan and the collection in one expat pass.
 Failure ScanAndCollectInOnePass(std::string_view xml, CollectedCells &cells)
@@ -764,7 +751,7 @@ private:
 Failure ScanAndCollectWorksheet(std::string_view xml, CollectedCells &cells)
 {
     StreamingWorksheetScan scan;
-    if (!scan.Start()) {
+    if (!scan.Start(false)) {
         cells.clear();
         return ScanAndCollectInOnePass(xml, cells);
     }
@@ -777,22 +764,32 @@ Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &sc
     scan.Complete(xml.data(), xml.size());
     cells.clear();
     cells.cells.reserve(std::min<size_t>(xml.size() / 32, kMaxHeldCells));
-    // expat alone takes most of the time: it gives the verdict on its own
-    // thread while the light tokenizer collects the cells, which are exact
-    // once expat has found the part well-formed.
-    CollectingWorksheetReader reader(cells);
-    const bool collected = reader.ParseWellFormed(xml) && !reader.failed;
-    if (Failure failure = scan.Verdict()) {
+    // expat alone takes most of the time: it tells on its own thread whether
+    // the part is well-formed while the light tokenizer collects the cells
+    // and bounds them, which is exact once expat has found it so.
+    ScanningWorksheetReader reader(cells, true);
+    const bool parsed = reader.ParseWellFormed(xml);
+    if (scan.Verdict()) {
+        // Malformed: which comes first, the markup error or a bound, only
+        // one pass of the full parser can tell.
         cells.clear();
-        return failure;
+        return ScanAndCollectInOnePass(xml, cells);
     }
-    if (collected) {
-        // Past the held-cell bound the pass stopped early.
-        cells.formulasComplete = cells.wantFormulas && cells.size() <= kMaxHeldCells;
-        return std::nullopt;
+    if (reader.failure) {
+        cells.clear();
+        return reader.failure;
     }
-    cells.clear();
-    return ScanAndCollectInOnePass(xml, cells);
+    if (!parsed || reader.failed) {
+        cells.clear();
+        return ScanAndCollectInOnePass(xml, cells);
+    }
+    if (cells.size() > kMaxHeldCells) {
+        // The pass stopped early: the bounds need the whole part (the reading
+        // then fails on the cell count anyway).
+        return scan_worksheet_xml(xml);
+    }
+    cells.formulasComplete = cells.wantFormulas;
+    return reader.bounds.Finish();
 }
 
 std::unique_ptr<WorkbookSource> OpenXlsx(const std::string &path, PrevalidatedSheets *prevalidated)

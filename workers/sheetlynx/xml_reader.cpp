@@ -233,6 +233,7 @@ bool XmlReader::ParseWellFormed(std::string_view xml)
         for (const size_t offset : offsets)
             attributes.push_back(scratch.data() + offset);
         attributes.push_back(nullptr);
+        m_tag = xml.substr(i, j - i);
         Start(name, attributes.data());
         if (selfClosing && !m_stopped)
             End(name);
@@ -244,7 +245,7 @@ bool XmlReader::ParseWellFormed(std::string_view xml)
 std::string_view XmlReader::CurrentTag() const
 {
     if (!m_parser)
-        return std::string_view();
+        return m_tag;
     const XML_Index at = XML_GetCurrentByteIndex(m_parser);
     const int count = XML_GetCurrentByteCount(m_parser);
     if (at < 0 || count <= 0 || static_cast<size_t>(at) + static_cast<size_t>(count) > m_buffer.size())

@@ -32,7 +32,7 @@ protected:
     // Ends the parse; Parse then returns false unless stoppedOk is true.
     void Stop(bool stoppedOk);
 
-    // The bytes of the start tag being reported (expat parsing only).
+    // The bytes of the start tag being reported, as written.
     std::string_view CurrentTag() const;
 
     // The value of the attribute with this local name, or null.
@@ -45,6 +45,7 @@ private:
 
     XML_Parser m_parser = nullptr;
     std::string_view m_buffer;
+    std::string_view m_tag;  // the tokenizer's current start tag
     bool m_stopped = false;
     bool m_stoppedOk = false;
 };

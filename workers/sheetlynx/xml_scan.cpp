@@ -292,8 +292,9 @@ StreamingWorksheetScan::~StreamingWorksheetScan()
     Abandon();
 }
 
-bool StreamingWorksheetScan::Start()
+bool StreamingWorksheetScan::Start(bool bounds)
 {
+    m_bounds = bounds;
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error &) {
@@ -350,7 +351,8 @@ void StreamingWorksheetScan::Run()
         return;
     }
     XML_SetUserData(scan.parser, &scan);
-    XML_SetStartElementHandler(scan.parser, WorksheetStart);
+    if (m_bounds)
+        XML_SetStartElementHandler(scan.parser, WorksheetStart);
     constexpr size_t kPiece = 256 * 1024;
     size_t consumed = 0;
     bool parsed = true;

@@ -52,8 +52,9 @@ public:
     StreamingWorksheetScan &operator=(const StreamingWorksheetScan &) = delete;
     ~StreamingWorksheetScan();  // abandons a scan still running
 
-    // False when no thread can be started.
-    bool Start();
+    // False when no thread can be started. Without bounds the scan only
+    // tells whether the part is well-formed (its caller bounds the cells).
+    bool Start(bool bounds = true);
     // The first filled bytes at data are final; data stays put until Verdict.
     void Arrived(const char *data, size_t filled);
     // Every byte has arrived: size in all at data.
@@ -72,6 +73,7 @@ private:
     size_t m_filled = 0;
     bool m_complete = false;
     bool m_abandoned = false;
+    bool m_bounds = true;
     Failure m_failure;
 };
 

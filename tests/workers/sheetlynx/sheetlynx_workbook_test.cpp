@@ -131,6 +131,14 @@ void SheetlynxWorkbookTest::Outcomes_data()
     QTest::newRow("shared strings broken after root") << "pkg_sst_ok.xlsx" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("malformed worksheet") << "pkg_bad_xml.xlsx" << "INVALID_WORKBOOK" << "工作表 XML 无效";
     QTest::newRow("bad cell reference") << "pkg_bad_ref.xlsx" << "INVALID_WORKBOOK" << "单元格引用无效";
+    QTest::newRow("bad reference before broken markup") << "pkg_bad_ref_then_bad_xml.xlsx" << "INVALID_WORKBOOK"
+        << "单元格引用无效";
+    QTest::newRow("broken markup before a bad reference") << "pkg_bad_xml_then_bad_ref.xlsx" << "INVALID_WORKBOOK"
+        << "工作表 XML 无效";
+    QTest::newRow("dimension past row 200000 before broken markup") << "pkg_dimension_over_then_bad_xml.xlsx"
+        << "RESOURCE_LIMIT" << range;
+    QTest::newRow("row 200001 before broken markup") << "pkg_row_over_then_bad_xml.xlsx" << "INVALID_WORKBOOK"
+        << "工作表 XML 无效";
     QTest::newRow("bzip2 entry") << "pkg_bzip2.xlsx" << "INVALID_WORKBOOK" << "XLSX 内部文件无法读取";
     QTest::newRow("encrypted entry") << "pkg_encrypted.xlsx" << "INVALID_WORKBOOK" << "XLSX 内部文件无法读取";
     QTest::newRow("broken local header") << "pkg_local_header.xlsx" << "INVALID_WORKBOOK" << "XLSX 内部文件无法读取";

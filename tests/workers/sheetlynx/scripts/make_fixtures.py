@@ -772,6 +772,15 @@ def packages(out):
     simple(os.path.join(out, "pkg_sst_ok.xlsx"), ok_sheet, shared='<sst %s count="500000"><si><t>x</t></si><<broken' % NS)
     simple(os.path.join(out, "pkg_bad_xml.xlsx"), "<worksheet><sheetData></worksheet>")
     simple(os.path.join(out, "pkg_bad_ref.xlsx"), worksheet('<row><c r="A0"/></row>'))
+    # The first of a bad reference and broken markup in the part decides.
+    rows = "".join('<row r="%d"><c r="A%d"><v>%d</v></c></row>' % (r, r, r) for r in range(1, 2000))
+    simple(os.path.join(out, "pkg_bad_ref_then_bad_xml.xlsx"),
+           worksheet(rows + '<row><c r="A0"/></row>' + rows + "<c></row>"))
+    simple(os.path.join(out, "pkg_bad_xml_then_bad_ref.xlsx"),
+           worksheet(rows + "<c></row>" + rows + '<row><c r="A0"/></row>'))
+    simple(os.path.join(out, "pkg_dimension_over_then_bad_xml.xlsx"), worksheet(rows + "<c></row>", "A1:A200001"))
+    simple(os.path.join(out, "pkg_row_over_then_bad_xml.xlsx"),
+           worksheet(rows + '<row r="200001"><c r="A200001"><v>1</v></c></row>' + "<c></row>"))
     simple(os.path.join(out, "pkg_bzip2.xlsx"), ok_sheet, method=zipfile.ZIP_BZIP2)
     with zipfile.ZipFile(os.path.join(out, "pkg_65_sheets.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
         for i in range(65):
