@@ -1,4 +1,5 @@
 #include "smarttax/calculators/intermediary.h"
+#include "smarttax/calculators/intermediary_report.h"
 
 #include "common/number_format.h"
 #include "smarttax/calculators/candidate_grid.h"
@@ -671,9 +672,17 @@ void CalculateIntermediary(const CalculatorValues &values, QStringList &lines, Q
     lines << S("<h3>工资奖金</h3>") << comparison.employeeLines << S("<h3>劳务报酬</h3>") << comparison.labourLines
           << S("<h3>核定个体户</h3>") << comparison.assessedLines << S("<h3>查账个体户</h3>") << comparison.booksLines
           << S("<h3>个独及合伙企业</h3>") << comparison.partnershipLines << S("<h3>有限公司</h3>") << comparison.companyLines;
-    if (report)
-        *report << S("<title>6种模式取得居间费 ") + FormatNumberTrimmed(comparison.gross) + S("元 税负分析报告")
-                << S("<pbegin>");
+    if (!report)
+        return;
+    *report << S("<title>6种模式取得居间费 ") + FormatNumberTrimmed(comparison.gross) + S("元 税负分析报告") << S("<pbegin>");
+    bool bonusPictureShown = false;
+    ExplainOriginalSituation(comparison, *report, bonusPictureShown);
+    ExplainEmployeeMode(comparison, *report, bonusPictureShown);
+    ExplainLabourInvoiceMode(comparison, *report, bonusPictureShown);
+    ExplainAssessedBusinessMode(comparison, *report);
+    ExplainBooksBusinessMode(comparison, *report);
+    ExplainSoleProprietorshipMode(comparison, *report);
+    ExplainLimitedCompanyMode(comparison, *report);
 }
 
 } // namespace smarttax

@@ -2,6 +2,10 @@
 
 #include "smarttax/calculators/intermediary.h"
 
+#include "tests/support/scoped_environment.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace smarttax;
@@ -21,6 +25,9 @@ private slots:
     void Validation();
     void InstalmentVat();
     void SummaryAndReport();
+    void Report_data();
+    void Report();
+    void ReportWithoutPictures();
 };
 
 namespace {
@@ -156,7 +163,81 @@ void IntermediaryTest::SummaryAndReport()
         QVERIFY2(at > last, title);
         last = at;
     }
-    QVERIFY(result.reportHtml.contains(T("<h1>6种模式取得居间费 100000元 税负分析报告</h1>")));
+    // No pictures beside the test program: the calculation stands and the note names the picture.
+    QVERIFY(result.reportHtml.isEmpty());
+}
+
+namespace {
+
+// The report pictures, each a small PNG written by the test.
+void WritePictures(const QString &folder)
+{
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
+                                               "0000000d49444154789c6360000002000001e221bc330000000049454e44ae426082");
+    for (const char *name : {"gzss_step1", "gzss_step2", "nzjss", "nzj7jsl", "gz7jsl", "gshsqj_dnzj", "lwbc_3dsz", "lwbc_zzs",
+                             "lwbc_fjs", "lwbc_gs", "gth3dsz", "xgm_zzsyh", "hdgth_gs", "czgth_gs_step1", "czgth_gs_step2",
+                             "gth5jsl", "qyjs_step1", "qyjs_step2", "qyjs_step3"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(png);
+    }
+}
+
+} // namespace
+
+void IntermediaryTest::Report_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("books and partnership")
+        << kAlone
+        << QStringList{T("6种模式取得居间费 100000元 税负分析报告"), T("居间费100000 - 增值税0 - 附加税0 - 成本费用0 - 扣除项(5000×12) = 40000元。"),
+                       T("40000 × 10% - 1500 = 2500元。"), T("2500 ÷ 2 = 1250元。"), T("100000 - 1250 - 成本费用0 = 98750元。"),
+                       T("个人独资/合伙企业最终要缴纳的个税就是2500元。"), T("该个人原来没有上班领取工资，不交社保和公积金，其原来要缴的个税为：0元。")};
+    // A fixed 60000 for the boss: all salary, profit 40000 at 5 %, dividend 20 % of 38000.
+    QTest::newRow("limited company with fixed pay")
+        << With(kAlone, {{"bossSalary", 60000}})
+        << QStringList{T("在当前公司给老板发固定的年薪60000元，该年薪应该拆分成发工资60000元，发年终奖0元。"), T("40000 × 5% = 2000元。"),
+                       T("净利润38000 × 20% = 7600元。"), T("100000 - 9600 - 成本费用0 = 90400元。")};
+    QTest::newRow("prior salary") << With(kAlone, {{"socialMode", 0}, {"salary", 10000}, {"bonus", 0}, {"social", 0}, {"fund", 0}})
+                                  << QStringList{T("10000×12-(5000×12)=60000元。"), T("60000×10%-2520=3480元。")};
+    QTest::newRow("assessed at once above 300000") << With(kAlone, {{"gross", 404000}})
+                                                   << QStringList{T("404000÷1.01=400000元，已经超过了30万"), T("404000 ÷ (1+1%) × 1% = 4000元。")};
+    QTest::newRow("labour quarterly") << With(kAlone, {{"gross", 12000}, {"payment", 1}, {"months", 5}})
+                                      << QStringList{T("12000 ÷ 2 = 6000元"), T("12000 ÷ (1+1%) × 1% = ")};
+}
+
+void IntermediaryTest::Report()
+{
+    QFETCH(Values, values);
+    QFETCH(QStringList, texts);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WritePictures(folder.path());
+    ScopedEnvironment environment;
+    environment.Set("QRX_INTERMEDIARY_ASSET_PATH", folder.path().toLocal8Bit());
+    const SmartTaxResult result = Run(QStringLiteral("intermediary"), values);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QVERIFY2(result.notes.isEmpty(), qPrintable(result.notes.join(QLatin1Char(' '))));
+    const QString text = Plain(result.reportHtml);
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    for (const char *title : {"个人原先情况分析：", "入职为员工发工资的模式分析：", "居间费通过代开劳务报酬发票进行发放的模式分析：",
+                              "注册核定个体户接收居间费的模式分析：", "注册查账个体户接收居间费的模式分析：",
+                              "注册个人独资/合伙企业接收居间费的模式分析：", "注册有限公司接收居间费的模式分析："})
+        QVERIFY2(result.reportHtml.contains(T("<h2>") + T(title) + T("</h2>")), title);
+}
+
+void IntermediaryTest::ReportWithoutPictures()
+{
+    QTemporaryDir folder;
+    ScopedEnvironment environment;
+    environment.Set("QRX_INTERMEDIARY_ASSET_PATH", folder.path().toLocal8Bit());
+    const SmartTaxResult result = Run(QStringLiteral("intermediary"), kAlone);
+    QVERIFY(result.ok);
+    QVERIFY(result.reportHtml.isEmpty());
+    QCOMPARE(result.notes, QStringList{T("详细报告插图缺失：gzss_step1.png")});
+    QVERIFY(result.html.contains(T("<h3>有限公司</h3>")));
 }
 
 QTEST_APPLESS_MAIN(IntermediaryTest)
