@@ -184,6 +184,38 @@ public:
                                          QStringList &descriptions, QList<QStringList> &points,
                                          IndustryIndex industry, int taxpayerType, int enterpriseAttribute);
 
+    // Tax-burden reference ranges
+    // The industry's displayed range of an indicator (empty with no
+    // industry), and its band in percent: low, high and middle are written
+    // (left as they were with no industry) and the low bound (selector 0),
+    // the high bound (2) or the middle (any other) is returned.
+    static QString BurdenReferenceTextGrossMargin(IndustryIndex industry);
+    static QString BurdenReferenceTextVatBurden(IndustryIndex industry);
+    static QString BurdenReferenceTextIncomeTaxBurden(IndustryIndex industry);
+    static QString BurdenReferenceTextExpenseRatio(IndustryIndex industry);
+    static double BurdenReferenceBandGrossMargin(double &low, double &high, double &middle, int selector,
+                                        IndustryIndex industry);
+    static double BurdenReferenceBandVatBurden(double &low, double &high, double &middle, int selector,
+                                        IndustryIndex industry);
+    static double BurdenReferenceBandIncomeTaxBurden(double &low, double &high, double &middle, int selector,
+                                        IndustryIndex industry);
+    static double BurdenReferenceBandExpenseRatio(double &low, double &high, double &middle, int selector,
+                                        IndustryIndex industry);
+
+    // Tax-burden ratio texts
+    // One sentence on a ratio (a fraction of revenue) against its industry
+    // band, without "。", and the ratio's risk level written to riskLevel
+    // (0 within, 1 moderate, 2 high); a ratio that is not a number gives no
+    // VAT, income-tax or expense sentence and leaves the level alone.
+    static QString RatioTaxRiskGrossMargin(const FinancialStatementSet &statements, double ratio, int &riskLevel,
+                                           IndustryIndex industry);
+    static QString RatioTaxRiskVatBurden(const FinancialStatementSet &statements, double ratio, int &riskLevel,
+                                         IndustryIndex industry);
+    static QString RatioTaxRiskIncomeTaxBurden(const FinancialStatementSet &statements, double burden,
+                                               int &riskLevel, IndustryIndex industry);
+    static QString RatioTaxRiskExpenseRatio(const FinancialStatementSet &statements, double ratio, int &riskLevel,
+                                            IndustryIndex industry);
+
     // Current accounts
     // The summary of the receivables and payables: HTML paragraph content
     // without the first opening tag and the last closing tag, no final "。";
