@@ -65,6 +65,9 @@ int HandleRequestBytes(std::string_view bytes, bool readFailed, std::FILE *outpu
     if (Failure failure = prevalidate_xlsx(request->path, &collected))
         return Answer(output, requestId, *failure);
     auto result = read_workbook(request->path, request->includePresentation, request->payslipRows, &collected);
+    // The last worksheet's markup verdict, which the reading went ahead of.
+    if (Failure failure = collected.ResolvePending())
+        return Answer(output, requestId, *failure);
     if (auto *failure = std::get_if<ParseFailure>(&result))
         return Answer(output, requestId, *failure);
     const ParsedWorkbook &workbook = std::get<ParsedWorkbook>(result);

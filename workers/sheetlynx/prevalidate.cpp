@@ -28,7 +28,9 @@ Failure prevalidate_xlsx(const std::string &path)
     return prevalidate_xlsx(path, nullptr);
 }
 
-Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
+namespace {
+
+Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
 {
     if (LowerExtension(path) != "xlsx")
         return std::nullopt;
@@ -80,13 +82,19 @@ Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
             continue;
         if (entry.declaredSize > kMaxScannedEntry)
             return ResourceLimit("XLSX XML 内容超过上限");
-        // A worksheet whose cells are kept is scanned while it inflates.
+        // A worksheet whose cells are kept is scanned while it inflates; the
+        // verdict on the one before comes first.
         const bool collecting = worksheet && collected && collected->cells <= kMaxCollectedCells;
-        StreamingWorksheetScan scan;
-        const bool streaming = collecting && scan.Start(false);
+        if (collecting) {
+            if (Failure earlier = collected->ResolvePending())
+                return earlier;
+        }
+        auto scan = collecting ? std::make_unique<StreamingWorksheetScan>() : nullptr;
+        const bool streaming = scan && scan->Start(false);
+        StreamingWorksheetScan *const fed = scan.get();
         const auto result = streaming
                                 ? package->Read(i, content, UINT64_MAX,
-                                                [&scan](const char *data, size_t filled) { scan.Arrived(data, filled); })
+                                                [fed](const char *data, size_t filled) { fed->Arrived(data, filled); })
                                 : package->Read(i, content);
         if (result == ZipPackage::ReadResult::CannotOpen)
             return InvalidWorkbook("XLSX 内部文件无法读取");
@@ -99,7 +107,9 @@ Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
             if (collecting) {
                 CollectedCells cells;
                 cells.wantFormulas = collected->formulas;
-                failure = streaming ? CollectScannedWorksheet(content, scan, cells)
+                // The reading may go ahead of the last worksheet's verdict.
+                failure = streaming ? CollectScannedWorksheet(std::move(content), std::move(scan), cells,
+                                                              collected->pending)
                                     : ScanAndCollectWorksheet(content, cells);
                 collected->cells += cells.size();
                 // Past the workbook's limit the reading fails anyway; what it
@@ -117,6 +127,19 @@ Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
         std::string().swap(content);  // released before the next entry
     }
     return std::nullopt;
+}
+
+} // namespace
+
+Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected)
+{
+    Failure failure = WalkPackage(path, collected);
+    // A pending worksheet lies before whatever failed after it.
+    if (failure && collected) {
+        if (Failure earlier = collected->ResolvePending())
+            return earlier;
+    }
+    return failure;
 }
 
 } // namespace sheetlynx

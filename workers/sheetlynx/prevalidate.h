@@ -14,6 +14,8 @@ Failure prevalidate_xlsx(const std::string &path);
 
 struct PrevalidatedSheets;
 // The same, keeping the worksheet cells it parsed in collected (not owned).
+// Success may leave the last worksheet's markup verdict pending: the caller
+// asks collected->ResolvePending() before it answers.
 Failure prevalidate_xlsx(const std::string &path, PrevalidatedSheets *collected);
 
 } // namespace sheetlynx

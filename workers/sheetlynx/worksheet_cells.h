@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +59,17 @@ struct CollectedCells
 // the reading does not inflate and parse each part a second time. Keyed by
 // the part's NormalPartName (ooxml_package.h). Holds at most a little over
 // the workbook's cell limit; past that the reading parses for itself.
+struct PendingWorksheet;
 struct PrevalidatedSheets
 {
     std::map<std::string, CollectedCells> sheets;
     uint64_t cells = 0;
     bool formulas = false;  // collect the formula texts too (for the presentation)
+    // A worksheet whose cells are collected and bounded while the full
+    // parser still judges its markup: the reading may go ahead, but its
+    // verdict is asked with ResolvePending before anything is answered.
+    std::shared_ptr<PendingWorksheet> pending;
+    Failure ResolvePending();
 };
 
 // The worksheet scan and the cell collection in one pass of the parser;
@@ -74,5 +81,11 @@ class StreamingWorksheetScan;
 // bounds (Start(false)) and fed: the cells are collected and bounded here,
 // Complete is called and the verdict returned.
 Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &scan, CollectedCells &cells);
+
+// The same, except that once the cells are collected and within their
+// bounds it returns without waiting for the markup verdict: it then takes
+// the scan and the part into out, to be resolved later.
+Failure CollectScannedWorksheet(std::string &&xml, std::unique_ptr<StreamingWorksheetScan> scan, CollectedCells &cells,
+                                std::shared_ptr<PendingWorksheet> &out);
 
 } // namespace sheetlynx

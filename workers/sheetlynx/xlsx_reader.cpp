@@ -759,7 +759,12 @@ Failure ScanAndCollectWorksheet(std::string_view xml, CollectedCells &cells)
     return CollectScannedWorksheet(xml, scan, cells);
 }
 
-Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &scan, CollectedCells &cells)
+namespace {
+
+// The collecting pass over a part whose markup expat judges meanwhile.
+// True when the cells are collected and within bounds, so that only the
+// verdict is left; otherwise result is final (the verdict was waited for).
+bool CollectBeforeVerdict(std::string_view xml, StreamingWorksheetScan &scan, CollectedCells &cells, Failure &result)
 {
     scan.Complete(xml.data(), xml.size());
     cells.clear();
@@ -769,27 +774,88 @@ Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &sc
     // and bounds them, which is exact once expat has found it so.
     ScanningWorksheetReader reader(cells, true);
     const bool parsed = reader.ParseWellFormed(xml);
+    const bool whole = parsed && !reader.failed && !reader.failure && cells.size() <= kMaxHeldCells;
+    if (whole) {
+        cells.formulasComplete = cells.wantFormulas;
+        result = reader.bounds.Finish();
+        if (!result)
+            return true;
+    }
     if (scan.Verdict()) {
         // Malformed: which comes first, the markup error or a bound, only
         // one pass of the full parser can tell.
         cells.clear();
-        return ScanAndCollectInOnePass(xml, cells);
-    }
-    if (reader.failure) {
+        result = ScanAndCollectInOnePass(xml, cells);
+    } else if (reader.failure) {
         cells.clear();
-        return reader.failure;
-    }
-    if (!parsed || reader.failed) {
+        result = reader.failure;
+    } else if (!parsed || reader.failed) {
         cells.clear();
-        return ScanAndCollectInOnePass(xml, cells);
-    }
-    if (cells.size() > kMaxHeldCells) {
+        result = ScanAndCollectInOnePass(xml, cells);
+    } else if (cells.size() > kMaxHeldCells) {
         // The pass stopped early: the bounds need the whole part (the reading
         // then fails on the cell count anyway).
-        return scan_worksheet_xml(xml);
+        result = scan_worksheet_xml(xml);
     }
-    cells.formulasComplete = cells.wantFormulas;
-    return reader.bounds.Finish();
+    return false;
+}
+
+// The verdict on a part whose cells were collected within their bounds.
+Failure VerdictAfterCollecting(std::string_view xml, StreamingWorksheetScan &scan)
+{
+    if (!scan.Verdict())
+        return std::nullopt;
+    CollectedCells unused;
+    return ScanAndCollectInOnePass(xml, unused);
+}
+
+} // namespace
+
+struct PendingWorksheet
+{
+    std::string xml;  // the scan reads it until its verdict
+    std::unique_ptr<StreamingWorksheetScan> scan;
+};
+
+Failure CollectScannedWorksheet(std::string_view xml, StreamingWorksheetScan &scan, CollectedCells &cells)
+{
+    Failure result;
+    if (CollectBeforeVerdict(xml, scan, cells, result)) {
+        result = VerdictAfterCollecting(xml, scan);
+        if (result)
+            cells.clear();
+    }
+    return result;
+}
+
+Failure CollectScannedWorksheet(std::string &&xml, std::unique_ptr<StreamingWorksheetScan> scan, CollectedCells &cells,
+                                std::shared_ptr<PendingWorksheet> &out)
+{
+    Failure result;
+    if (!CollectBeforeVerdict(xml, *scan, cells, result))
+        return result;
+    // A string this long keeps its buffer when moved, and the scan reads
+    // from that buffer; a tiny part is simply waited for.
+    if (xml.size() < 4096) {
+        result = VerdictAfterCollecting(xml, *scan);
+        if (result)
+            cells.clear();
+        return result;
+    }
+    auto pending = std::make_shared<PendingWorksheet>();
+    pending->xml = std::move(xml);
+    pending->scan = std::move(scan);
+    out = std::move(pending);
+    return std::nullopt;
+}
+
+Failure PrevalidatedSheets::ResolvePending()
+{
+    if (!pending)
+        return std::nullopt;
+    const std::shared_ptr<PendingWorksheet> worksheet = std::move(pending);
+    pending.reset();
+    return VerdictAfterCollecting(worksheet->xml, *worksheet->scan);
 }
 
 std::unique_ptr<WorkbookSource> OpenXlsx(const std::string &path, PrevalidatedSheets *prevalidated)

@@ -135,6 +135,12 @@ void SheetlynxWorkbookTest::Outcomes_data()
         << "单元格引用无效";
     QTest::newRow("broken markup before a bad reference") << "pkg_bad_xml_then_bad_ref.xlsx" << "INVALID_WORKBOOK"
         << "工作表 XML 无效";
+    QTest::newRow("broken markup late in a worksheet") << "pkg_late_bad_xml.xlsx" << "INVALID_WORKBOOK"
+        << "工作表 XML 无效";
+    QTest::newRow("broken worksheet before too many shared strings") << "pkg_late_bad_xml_then_sst.xlsx"
+        << "INVALID_WORKBOOK" << "工作表 XML 无效";
+    QTest::newRow("worksheet before too many shared strings") << "pkg_sheet_then_sst.xlsx" << "RESOURCE_LIMIT"
+        << "共享字符串数量超过上限";
     QTest::newRow("dimension past row 200000 before broken markup") << "pkg_dimension_over_then_bad_xml.xlsx"
         << "RESOURCE_LIMIT" << range;
     QTest::newRow("row 200001 before broken markup") << "pkg_row_over_then_bad_xml.xlsx" << "INVALID_WORKBOOK"

@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!sheetlynx::prevalidate_xlsx(path, &collected)) {
         auto result = sheetlynx::read_workbook(path, true, false, &collected);
         (void)result;
+        (void)collected.ResolvePending();
     }
     // Removed after every input, so no run leaves its file behind.
     ::unlink(path.c_str());

@@ -778,6 +778,11 @@ def packages(out):
            worksheet(rows + '<row><c r="A0"/></row>' + rows + "<c></row>"))
     simple(os.path.join(out, "pkg_bad_xml_then_bad_ref.xlsx"),
            worksheet(rows + "<c></row>" + rows + '<row><c r="A0"/></row>'))
+    # Broken markup that only the full parser sees, and what fails after it.
+    simple(os.path.join(out, "pkg_late_bad_xml.xlsx"), worksheet(rows + "<c></row>"))
+    simple(os.path.join(out, "pkg_late_bad_xml_then_sst.xlsx"), worksheet(rows + "<c></row>"),
+           shared='<sst %s count="500001"/>' % NS)
+    simple(os.path.join(out, "pkg_sheet_then_sst.xlsx"), worksheet(rows), shared='<sst %s count="500001"/>' % NS)
     simple(os.path.join(out, "pkg_dimension_over_then_bad_xml.xlsx"), worksheet(rows + "<c></row>", "A1:A200001"))
     simple(os.path.join(out, "pkg_row_over_then_bad_xml.xlsx"),
            worksheet(rows + '<row r="200001"><c r="A200001"><v>1</v></c></row>' + "<c></row>"))
