@@ -291,11 +291,11 @@ public:
         cells.clear();
         if (index >= m_sheets.size())
             return false;
-        // The smallest cell record takes 14 bytes: room for as many as the
-        // rest of the stream can hold, so the list never moves while it grows
-        // (pages not reached are never touched).
+        // A cell takes at least 6 bytes (in a MULRK record): room for as many
+        // as the rest of the stream can hold, so the list never moves while
+        // it grows (pages not reached are never touched).
         const size_t offset = std::min(m_sheets[index].offset, m_stream.size());
-        cells.reserve(std::min((m_stream.size() - offset) / 14 + 1, kMaxHeldCells + 1));
+        cells.reserve(std::min((m_stream.size() - offset) / 6 + 1, kMaxHeldCells + 1));
         return ReadSheet(m_sheets[index], &cells, nullptr);
     }
 
