@@ -292,10 +292,15 @@ public:
         if (index >= m_sheets.size())
             return false;
         // A cell takes at least 6 bytes (in a MULRK record): room for as many
-        // as the rest of the stream can hold, so the list never moves while
-        // it grows (pages not reached are never touched).
+        // as the sheet's bytes (up to the next sheet) can hold, so the list
+        // never moves while it grows (pages not reached are never touched).
         const size_t offset = std::min(m_sheets[index].offset, m_stream.size());
-        cells.reserve(std::min((m_stream.size() - offset) / 6 + 1, kMaxHeldCells + 1));
+        size_t end = m_stream.size();
+        for (const SheetPlace &other : m_sheets) {
+            if (other.offset > offset && other.offset < end)
+                end = other.offset;
+        }
+        cells.reserve(std::min((end - offset) / 6 + 1, kMaxHeldCells + 1));
         return ReadSheet(m_sheets[index], &cells, nullptr);
     }
 
