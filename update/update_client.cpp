@@ -1,7 +1,9 @@
 #include "update/update_client.h"
 
+#include "platform/files/file_names.h"
 #include "update/find_update_root.h"
 #include "update/guarded_lock_file.h"
+#include "update/manual_update_fetch.h"
 #include "update/stage_progress.h"
 #include "update/staged_intent.h"
 #include "update/update_status_label.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,11 +21,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 #include <QWindow>
 
 #include <unistd.h>
@@ -33,6 +40,16 @@ constexpr int kMaxPendingOutput = 16384;
 constexpr qint64 kCheckPeriodMs = 21600000;
 constexpr int kFirstProgramCheckMs = 2500;
 constexpr qint64 kMaxChannelFileBytes = 65536;
+constexpr int kPollInstallerMs = 200;
+constexpr qint64 kServiceReadyMs = 10000;
+constexpr qint64 kFailedInstallPauseS = 86399;
+
+// Writes the whole text through a save file; false when any of it failed.
+bool WriteMarker(const QString &path, const QByteArray &text)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
 
 std::function<QJsonObject(QWidget *)> &DiagnosticsProvider()
 {
@@ -126,6 +143,15 @@ UpdateClient::UpdateClient(QWidget *mainWindow, bool ownerRunsQuitHandOff, const
 
 UpdateClient::~UpdateClient()
 {
+    if (!m_pendingJobPrefix.isEmpty())
+        WriteMarker(m_pendingJobPrefix + QStringLiteral(".cancel"), "cancel");
+    for (ManualUpdateFetch *fetch : {m_feedFetchThread, m_installerDownloadThread}) {
+        if (!fetch)
+            continue;
+        fetch->disconnect(this);
+        fetch->Abort();
+        fetch->wait();
+    }
     if (m_stageProcess->state() != QProcess::NotRunning) {
         m_stageProcess->disconnect(this);
         m_stageProcess->kill();
@@ -138,6 +164,16 @@ void UpdateClient::FinishAtExit()
     if (m_finished || SavingSession() || m_sessionEnding)
         return;
     m_finished = true;
+    if (!m_readyJobPrefix.isEmpty() && WriteMarker(m_readyJobPrefix + QStringLiteral(".exit"), "normal-exit")) {
+        m_pendingJobPrefix.clear();
+        m_readyJobPrefix.clear();
+    }
+}
+
+QString UpdateClient::AutomaticUpdatesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/ZembrakVavorari/AutomaticUpdates");
 }
 
 QString UpdateClient::VersionText() const
@@ -302,29 +338,163 @@ void UpdateClient::StartProgramCheck(bool automatic)
         SetStatus(QStringLiteral("此安装的更新配置不完整，请先修复安装。"));
         return;
     }
+    if (m_feedFetchThread || m_installerDownloadThread || !m_readyJobPrefix.isEmpty())
+        return;
+    m_pendingRelease = DesktopRelease();
     m_checkButton->setText(QStringLiteral("检查更新"));
-    const QString version = QCoreApplication::applicationVersion();
+    const QString version = ShortVersion(QCoreApplication::applicationVersion());
     QFile file(QDir(folder).filePath(QStringLiteral("desktop-update.json")));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxChannelFileBytes) {
         if (!automatic)
             SetStatus(QStringLiteral("当前版本 %1 · 更新渠道尚未配置，请联系发布方获取新版。").arg(version));
         return;
     }
-    const QJsonObject channel = QJsonDocument::fromJson(file.read(kMaxChannelFileBytes)).object();
-    const QUrl feed(channel.value(QStringLiteral("feedUrl")).toString(), QUrl::TolerantMode);
-    const bool valid = channel.value(QStringLiteral("schemaVersion")).toInt(-1) == 1
-        && channel.value(QStringLiteral("product")).toString() == QLatin1String("zembrak-expert") && feed.isValid()
-        && feed.scheme() == QLatin1String("https") && !feed.host().isEmpty()
-        && channel.value(QStringLiteral("channel")).toString() == QLatin1String("stable");
+    const QJsonObject channelFile = QJsonDocument::fromJson(file.read(kMaxChannelFileBytes)).object();
+    const QUrl feedUrl(channelFile.value(QStringLiteral("feedUrl")).toString(), QUrl::TolerantMode);
+    const QString channel = channelFile.value(QStringLiteral("channel")).toString();
+    const bool valid = channelFile.value(QStringLiteral("schemaVersion")).toInt(-1) == 1
+        && channelFile.value(QStringLiteral("product")).toString() == QLatin1String("zembrak-expert")
+        && IsPlainHttpsUrl(feedUrl) && channel == QLatin1String("stable");
     if (!valid) {
         if (!automatic)
             SetStatus(QStringLiteral("当前版本 %1 · 更新渠道尚未配置或配置无效，请联系发布方。").arg(version));
         return;
     }
-    // The installer feed is not fetched by this build: say so as a failed
-    // fetch would, rather than nothing.
-    if (!automatic)
-        SetStatus(QStringLiteral("暂时无法获取有效的更新信息，可继续使用；稍后重试。"));
+    m_checkButton->setEnabled(false);
+    SetStatus(QStringLiteral("正在检查程序更新，可继续使用…"));
+    auto fetch = new ManualUpdateFetch(this);
+    fetch->bodyLimit = kMaxFeedBytes;
+    fetch->url = feedUrl;
+    m_feedFetchThread = fetch;
+    connect(fetch, &QThread::finished, this,
+            [this, fetch, feedUrl, channel] { ProgramCheckFinished(fetch, feedUrl, channel); });
+    fetch->start(QThread::InheritPriority);
+}
+
+void UpdateClient::ProgramCheckFinished(ManualUpdateFetch *fetch, const QUrl &feedUrl, const QString &channel)
+{
+    m_feedFetchThread = nullptr;
+    m_checkButton->setEnabled(true);
+    m_pendingRelease = DesktopRelease();
+    fetch->deleteLater();
+    const QString own = QCoreApplication::applicationVersion();
+    const QString version = ShortVersion(own);
+    const QString failed = QStringLiteral("暂时无法获取有效的更新信息，可继续使用；稍后重试。");
+    if (!fetch->succeeded || !IsPlainHttpsUrl(feedUrl) || !ParseVersion(own)) {
+        SetStatus(failed);
+        return;
+    }
+    if (fetch->httpStatus == 204 && fetch->body.isEmpty()) {
+        SetStatus(QStringLiteral("此渠道暂无已发布版本，可继续使用当前版本 %1。").arg(version));
+        return;
+    }
+    DesktopRelease release;
+    if (fetch->httpStatus != 200 || !ParseDesktopFeed(fetch->body, feedUrl, channel, &release)) {
+        SetStatus(failed);
+        return;
+    }
+    if (CompareVersions(release.version, own) > 0) {
+        m_pendingRelease = release;
+        StartAutomaticDownload(feedUrl, channel);
+    } else {
+        SetStatus(QStringLiteral("当前版本 %1；此渠道暂无更高版本。").arg(version));
+    }
+}
+
+void UpdateClient::StartAutomaticDownload(const QUrl &feedUrl, const QString &channel)
+{
+    const QString folder = AutomaticUpdatesFolder();
+    if (!QDir().mkpath(folder))
+        return;
+    QSettings status(QDir(folder).filePath(QStringLiteral("status.ini")), QSettings::IniFormat);
+    const qint64 failedAt = status.value(QStringLiteral("failedAt"), 0).toLongLong();
+    const qint64 since = QDateTime::currentSecsSinceEpoch() - failedAt;
+    if (status.value(QStringLiteral("failedHash")).toString() == m_pendingRelease.sha256
+        && since <= kFailedInstallPauseS) {
+        SetStatus(QStringLiteral("上次更新未完成，旧版仍可使用，稍后自动重试。"));
+        return;
+    }
+    const QString installer = QDir(folder).filePath(m_pendingRelease.sha256 + QStringLiteral(".exe"));
+    m_readyJobPrefix.clear();
+    m_checkButton->setEnabled(false);
+    SetStatus(QStringLiteral("正在后台下载新版，可继续使用；正常退出后自动更新。"));
+    auto fetch = new ManualUpdateFetch(this);
+    fetch->url = m_pendingRelease.downloadUrl;
+    fetch->savePath = installer;
+    fetch->expectedSha256 = m_pendingRelease.sha256;
+    fetch->expectedVersion = m_pendingRelease.version;
+    fetch->expectedBytes = m_pendingRelease.bytes;
+    m_installerDownloadThread = fetch;
+    const DesktopRelease release = m_pendingRelease;
+    connect(fetch, &QThread::finished, this,
+            [=] { AutomaticDownloadFinished(fetch, release, installer, folder, feedUrl, channel); });
+    fetch->start(QThread::InheritPriority);
+}
+
+void UpdateClient::AutomaticDownloadFinished(ManualUpdateFetch *fetch, const DesktopRelease &release,
+                                             const QString &installer, const QString &folder, const QUrl &feedUrl,
+                                             const QString &channel)
+{
+    m_installerDownloadThread = nullptr;
+    m_checkButton->setEnabled(true);
+    fetch->deleteLater();
+    if (!fetch->succeeded) {
+        SetStatus(QStringLiteral("新版下载或校验未完成，可继续使用，稍后自动重试。"));
+        return;
+    }
+    Q_UNUSED(installer);
+    QJsonObject described {{QStringLiteral("schemaVersion"), 1},
+                           {QStringLiteral("product"), QStringLiteral("zembrak-expert")},
+                           {QStringLiteral("channel"), channel},
+                           {QStringLiteral("version"), release.version},
+                           {QStringLiteral("notes"), release.notes},
+                           {QStringLiteral("downloadUrl"), release.downloadUrl.toString()},
+                           {QStringLiteral("bytes"), static_cast<double>(release.bytes)},
+                           {QStringLiteral("sha256"), release.sha256},
+                           {QStringLiteral("sourceCommit"), release.sourceCommit}};
+    const QJsonObject job {{QStringLiteral("feed"), feedUrl.toString()},
+                           {QStringLiteral("channel"), channel},
+                           {QStringLiteral("release"), described}};
+    const QString jobPath =
+        folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".json");
+    if (!WriteMarker(jobPath, QJsonDocument(job).toJson(QJsonDocument::Indented))) {
+        SetStatus(QStringLiteral("新版暂未准备完成，可继续使用，稍后自动重试。"));
+        return;
+    }
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString service =
+        QDir(programFolder).filePath(QString::fromStdString(platform::ProgramFileName("Rollvane.exe")));
+    const QString installation = QFileInfo(programFolder + QStringLiteral("/..")).absoluteFilePath();
+    if (!QProcess::startDetached(service,
+                                 {QStringLiteral("--apply"), QString::number(QCoreApplication::applicationPid()),
+                                  jobPath, QDir::cleanPath(installation)},
+                                 programFolder)) {
+        SetStatus(QStringLiteral("自动安装服务未能启动，旧版仍可正常使用。"));
+        return;
+    }
+    m_pendingJobPrefix = jobPath;
+    m_checkButton->setEnabled(false);
+    m_serviceClock.start();
+    m_installerPoll = new QTimer(this);
+    connect(m_installerPoll, &QTimer::timeout, this, &UpdateClient::PollAutomaticInstaller);
+    m_installerPoll->start(kPollInstallerMs);
+}
+
+void UpdateClient::PollAutomaticInstaller()
+{
+    if (QFileInfo::exists(m_pendingJobPrefix + QStringLiteral(".ready"))) {
+        m_readyJobPrefix = m_pendingJobPrefix;
+        SetStatus(QStringLiteral("新版已准备好，将在正常退出后自动安装并重新打开。"));
+    } else if (m_serviceClock.elapsed() < kServiceReadyMs) {
+        return;
+    } else {
+        WriteMarker(m_pendingJobPrefix + QStringLiteral(".cancel"), "cancel");
+        SetStatus(QStringLiteral("自动安装服务未准备好，旧版仍可正常使用。"));
+    }
+    m_checkButton->setEnabled(true);
+    m_installerPoll->stop();
+    m_installerPoll->deleteLater();
+    m_installerPoll = nullptr;
 }
 
 void UpdateClient::CopyVersionInformation()

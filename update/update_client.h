@@ -1,5 +1,8 @@
 #pragma once
 
+#include "update/desktop_release.h"
+
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +13,7 @@
 #include <memory>
 
 class GuardedLockFile;
+class ManualUpdateFetch;
 class QDialog;
 class QMainWindow;
 class QPushButton;
@@ -32,8 +36,8 @@ public:
     UpdateClient(QWidget *mainWindow, bool ownerRunsQuitHandOff, const QString &updateRoot);
     ~UpdateClient() override;
 
-    // Runs once: records a normal exit. Skipped while the session manager
-    // saves the session.
+    // Runs once: tells a ready installer service that the session ended
+    // normally. Skipped while the session manager saves the session.
     void FinishAtExit();
     bool IsFinished() const { return m_finished; }
 
@@ -44,6 +48,8 @@ public:
     void CopyVersionInformation();
 
     QString UpdateRoot() const { return m_root; }
+    // The per-user folder of the installer service's jobs.
+    static QString AutomaticUpdatesFolder();
     // What "复制版本信息" appends as the window's diagnostics (set by the
     // desktop, which owns the report).
     static void SetDiagnosticsProvider(std::function<QJsonObject(QWidget *)> provider);
@@ -55,6 +61,11 @@ private:
     void StageProcessError(QProcess::ProcessError error);
     void OfferRestartChoice(const QString &manifestSha256);
     void RestartNow(const QString &manifestSha256);
+    void ProgramCheckFinished(ManualUpdateFetch *fetch, const QUrl &feedUrl, const QString &channel);
+    void StartAutomaticDownload(const QUrl &feedUrl, const QString &channel);
+    void AutomaticDownloadFinished(ManualUpdateFetch *fetch, const DesktopRelease &release, const QString &installer,
+                                   const QString &folder, const QUrl &feedUrl, const QString &channel);
+    void PollAutomaticInstaller();
     void SetStatus(const QString &text);
     QString VersionText() const;
 
@@ -69,6 +80,13 @@ private:
     QString m_failureReason;
     QByteArray m_stageOutput;
     QString m_lastStatus;
+    ManualUpdateFetch *m_feedFetchThread = nullptr;   // a child of ours
+    ManualUpdateFetch *m_installerDownloadThread = nullptr;   // a child of ours
+    DesktopRelease m_pendingRelease;
+    QString m_pendingJobPrefix;   // the job whose installer service was started
+    QString m_readyJobPrefix;   // the job whose ready marker was seen
+    QTimer *m_installerPoll = nullptr;   // a child of ours, while the service starts
+    QElapsedTimer m_serviceClock;
     bool m_sessionEnding = false;
     bool m_finished = false;
 };
