@@ -215,6 +215,13 @@ public:
                                                int &riskLevel, IndustryIndex industry);
     static QString RatioTaxRiskExpenseRatio(const FinancialStatementSet &statements, double ratio, int &riskLevel,
                                             IndustryIndex industry);
+    // The conclusion over the four ratios as HTML paragraph content (no
+    // first opening tag, no last closing tag, no final "。"); riskLevel is
+    // always written. The VAT burden counts only when the low byte of
+    // vatFlag is set; the two trailing integers are the caller's own.
+    static QString RatioTaxRiskConclusion(const FinancialStatementSet &statements, double grossMargin,
+                                          double vatBurden, double incomeTaxBurden, double expenseRatio, int vatFlag,
+                                          int &riskLevel, IndustryIndex industry, int, int);
 
     // Current accounts
     // The summary of the receivables and payables: HTML paragraph content
