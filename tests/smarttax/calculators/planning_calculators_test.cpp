@@ -1,5 +1,6 @@
 #include "tests/smarttax/calculators/calculator_test_support.h"
 
+#include "smarttax/calculators/calculator_runner.h"
 #include "smarttax/calculators/candidate_grid.h"
 #include "smarttax/calculators/planning.h"
 #include "smarttax/engine/salary_bonus_optimizer.h"
@@ -30,6 +31,7 @@ private slots:
     void AnnualLinkedBeatsEverySalary();
     void AnnualChecks_data();
     void AnnualChecks();
+    void AnnualWithDeductions();
     void PeoplePlanning();
     void BatchPlanning();
 };
@@ -242,6 +244,34 @@ void PlanningCalculatorsTest::AnnualChecks()
     QVERIFY(!result.ok);
     QCOMPARE(result.message, message);
     QVERIFY(Run(QStringLiteral("annual-planning"), {{"gross", 18000}, {"months", 12}, {"social", 1000}, {"fund", 500}}).ok);
+}
+
+void PlanningCalculatorsTest::AnnualWithDeductions()
+{
+    DeductionAmounts amounts;
+    amounts.ok = true;
+    amounts.monthlyCents = 200000;
+    amounts.certificateAnnualCents = 360000;
+    amounts.medicalAnnualCents = 1000000;
+    SmartTaxResult result;
+    const Values values{{"gross", 300000}, {"months", 12}, {"social", 1000}, {"fund", 500}, {"special", 2000}, {"linked", 0}};
+    QVERIFY(RunCalculator(QStringLiteral("annual-planning"), values, {}, result, std::nullopt, amounts));
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(RowOf(result, "deductionMonthlySpecial"), 2000.0);
+    QCOMPARE(RowOf(result, "deductionMonthlyOther"), 0.0);
+    QCOMPARE(RowOf(result, "deductionAnnualCertificate"), 3600.0);
+    QCOMPARE(RowOf(result, "deductionAnnualMedical"), 10000.0);
+    QCOMPARE(RowOf(result, "deductionAnnualTotal"), 12 * 2000.0 + 3600 + 10000);
+    QVERIFY(result.html.startsWith(T("<p>扣除项规则：月度专项附加 2000.00 元、月度其他扣除 0.00 元 × 12 月；职业资格 3600.00 元/年、"
+                                     "大病医疗 10000.00 元/年。大病医疗仅计年度汇算；月度预扣税额未在此结果中单列。</p>")));
+    QVERIFY(result.html.contains(T("汇算后月均到手：")));
+    QVERIFY(!result.html.contains(T("平均每月到手：")));
+    QCOMPARE(result.notes.size(), 1);
+    QVERIFY(result.notes.first().startsWith(T("逐月项目暂按发薪 12 个月适用；")));
+    // An id outside the calculators is not handled and leaves the result as it was.
+    SmartTaxResult untouched;
+    QVERIFY(!RunCalculator(QStringLiteral("salary"), values, {}, untouched, std::nullopt, std::nullopt));
+    QVERIFY(untouched.message.isEmpty() && untouched.html.isEmpty());
 }
 
 void PlanningCalculatorsTest::PeoplePlanning()
