@@ -132,6 +132,13 @@ void CalculatorCatalogueTest::EveryIdCalculatesThroughTheDispatcher()
         }
         const SmartTaxResult result = Run(scenario.id, {}, records);
         QVERIFY2(result.message != QString::fromUtf8("此场景尚未接入计算。"), qPrintable(scenario.id));
+        if (!result.ok)
+            continue;
+        // The explanation panel opens every finished result but those that build their HTML themselves.
+        static const QStringList own{QStringLiteral("internet-labor"), QStringLiteral("batch-planning"),
+                                     QStringLiteral("business-entity"), QStringLiteral("procurement"),
+                                     QStringLiteral("capital-reduction")};
+        QCOMPARE(result.html.startsWith(QString::fromUtf8("<h3>计算过程与说明</h3>")), !own.contains(scenario.id));
     }
 }
 

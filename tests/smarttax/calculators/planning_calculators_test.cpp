@@ -299,6 +299,12 @@ void PlanningCalculatorsTest::PeoplePlanning()
     request.records = {person};
     request.recordNames.clear();
     QCOMPARE(RunScenarioCalculation(request).message, T("多人规划须填写 2—5 位人员。"));
+    request.records = {person, person, person, person, person, person};
+    QCOMPARE(RunScenarioCalculation(request).message, T("多人规划须填写 2—5 位人员。"));
+    request.records = {person, person, person, person, person};
+    const SmartTaxResult five = RunScenarioCalculation(request);
+    QVERIFY2(five.ok, qPrintable(five.message));
+    QCOMPARE(five.table.size(), 6);
 }
 
 void PlanningCalculatorsTest::BatchPlanning()
