@@ -21,10 +21,15 @@ char *FewDecimals(char *out, double value)
     double scale = 1;
     for (int places = 1; places <= 4; ++places) {
         scale *= 10;
-        // The product may be off by one unit; a division is exact enough to
+        // The product is off from the decimal's digits by far less than a
+        // quarter, so other place counts are passed over at once; the nearest
+        // whole number may still be one off. A division is exact enough to
         // tell, as 10^-4 is far above the spacing of doubles below 1e10.
-        const double guess = std::nearbyint(magnitude * scale);
-        for (double whole = guess - 1; whole <= guess + 1; ++whole) {
+        const double product = magnitude * scale;
+        const double guess = std::nearbyint(product);
+        if (std::fabs(product - guess) > 0.25)
+            continue;
+        for (const double whole : {guess, guess - 1, guess + 1}) {
             if (whole / scale != magnitude)
                 continue;
             const long long digits = static_cast<long long>(whole);

@@ -119,6 +119,9 @@ Failure BuildPresentation(WorkbookSource &source, size_t index, const std::strin
             break;
         }
     }
+    out.dates.reserve(static_cast<size_t>(std::count_if(cells.begin(), cells.end(), [](const SheetCell &cell) {
+        return cell.value.kind == ValueKind::DateTime;
+    })));
     for (const SheetCell &cell : cells) {
         if (cell.value.kind != ValueKind::DateTime)
             continue;

@@ -117,8 +117,7 @@ void AppendTime(std::string &out, const SerialDate &date)
 
 std::string TimeOfDay(const SerialDate &date)
 {
-    std::string text;
-    text.reserve(12);
+    std::string text;  // 12 bytes: held in the string itself
     AppendTime(text, date);
     return text;
 }
@@ -126,7 +125,6 @@ std::string TimeOfDay(const SerialDate &date)
 std::string DateDisplay(const SerialDate &date)
 {
     std::string text;
-    text.reserve(23);
     AppendPadded(text, date.year, 4);
     text.push_back('-');
     AppendPadded(text, date.month, 2);
