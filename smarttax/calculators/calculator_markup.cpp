@@ -3,6 +3,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+// The card pictures live in this static library; registering them here keeps
+// the linker from dropping them.
+static void RegisterCalculatorCards()
+{
+    Q_INIT_RESOURCE(calculator_cards);
+}
+
 namespace smarttax {
 
 namespace {
@@ -98,6 +105,8 @@ QString RenderCalculatorMarkup(const QStringList &lines, QString *error)
 
 QString RenderBusinessEntityExplanation(const QStringList &lines)
 {
+    static const bool registered = (RegisterCalculatorCards(), true);
+    Q_UNUSED(registered);
     QString html = QStringLiteral("<div style='background-color:white;color:#17212B;line-height:1.8'><p>");
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("<pbegin>"))) {

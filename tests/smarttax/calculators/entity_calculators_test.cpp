@@ -259,6 +259,9 @@ void EntityCalculatorsTest::BusinessEntityThroughRunner()
     QVERIFY(result.html.startsWith(QStringLiteral("<div style='background-color:white;color:#17212B;line-height:1.8'><p>")));
     QVERIFY(result.html.contains(T("<strong style='color:#121a87'>核定个体户</strong>")));
     QVERIFY(!result.html.contains(QStringLiteral("&lt;p&gt;")));
+    // The card of every fitting kind is embedded: the assessed business, books business,
+    // sole proprietorship and one-person company for one founder.
+    QCOMPARE(result.html.count(QStringLiteral("<img width='600' src='data:image/png;base64,iVBORw0KGgo")), 4);
     const SmartTaxResult refused = Run(QStringLiteral("business-entity"), {{"cost", 0}});
     QCOMPARE(refused.message, T("请填写一年预估的成本费用"));
     QVERIFY(!refused.ok);
