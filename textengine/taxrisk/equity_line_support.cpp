@@ -4,6 +4,7 @@
 #include "textengine/taxrisk/tax_risk_support.h"
 
 #include <cmath>
+#include <set>
 
 namespace EquityLineSupport {
 
@@ -85,6 +86,29 @@ bool SurplusReserveShortfall(const FinancialStatementSet &statements)
     const double opening = statements.Amount(QStringLiteral("盈余公积"), true);
     const double closing = statements.Amount(QStringLiteral("盈余公积"), false);
     return PaidInCapital(statements, false) * 0.5 > closing && opening >= closing;
+}
+
+double EquitySectionClosingTotal(const FinancialStatementSet &statements)
+{
+    QList<StatementItem> items;
+    statements.SectionItems(items, 2);
+    std::set<QString> names;
+    for (const StatementItem &item : items) {
+        for (auto it = names.begin(); it != names.end(); ++it) {
+            if (item.name.startsWith(*it)) {
+                names.erase(it);
+                break;
+            }
+        }
+        names.insert(item.name);
+    }
+    double total = 0.0;
+    for (const StatementItem &item : items) {
+        if (names.count(item.name) == 0 || (item.opening == 0.0 && item.closing == 0.0))
+            continue;
+        total += item.closing;
+    }
+    return total;
 }
 
 double NetProfit(const FinancialStatementSet &statements)

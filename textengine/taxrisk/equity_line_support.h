@@ -27,6 +27,10 @@ bool RelatedAssetsShrank(const FinancialStatementSet &statements);
 // Half the closing paid-in capital is above the closing surplus reserve, and
 // the reserve did not grow.
 bool SurplusReserveShortfall(const FinancialStatementSet &statements);
+// The closing total of the owners'-equity section lines when the sheet has
+// no total line: a line whose name begins with an earlier kept name replaces
+// it, so a subtotal and its own parts are not both counted; empty lines drop.
+double EquitySectionClosingTotal(const FinancialStatementSet &statements);
 // The reporting-period net profit as stored.
 double NetProfit(const FinancialStatementSet &statements);
 

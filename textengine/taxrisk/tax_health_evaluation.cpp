@@ -7,7 +7,6 @@
 #include "vavorari/statement/financial_statement_set.h"
 
 #include <cmath>
-#include <set>
 
 using EquityLineSupport::PaidInCapital;
 
@@ -51,34 +50,6 @@ double Opening(const FinancialStatementSet &set, const char *name)
 double FixedAssets(const FinancialStatementSet &set, bool opening)
 {
     return AmountWithFallbacks(set, {"固定资产", "固定资产账面价值", "固定资产合计", "固定资产净额"}, opening);
-}
-
-// The closing total of the equity section when the sheet has no total line:
-// a line whose name begins with an earlier kept name replaces it, so a
-// subtotal and its own parts are not both counted; empty lines drop out.
-double EquitySectionTotal(const FinancialStatementSet &set)
-{
-    QList<StatementItem> items;
-    set.SectionItems(items, 2);
-    std::set<QString> names;
-    for (const StatementItem &item : items) {
-        for (auto it = names.begin(); it != names.end(); ++it) {
-            if (item.name.startsWith(*it)) {
-                names.erase(it);
-                break;
-            }
-        }
-        names.insert(item.name);
-    }
-    double total = 0.0;
-    for (const StatementItem &item : items) {
-        if (names.count(item.name) == 0)
-            continue;
-        if (item.opening == 0.0 && item.closing == 0.0)
-            continue;
-        total += item.closing;
-    }
-    return total;
 }
 
 // The copy in yuan: false when either unit is not a yuan unit.
@@ -352,7 +323,7 @@ void ScoreAssetAccounts(const Context &c, TaxDimensionScore &dim)
         nca = Closing(set, "资产合计") - ca;
     double eq = Closing(set, "所有者权益(或股东权益)合计");
     if (eq == 0.0)
-        eq = EquitySectionTotal(set);
+        eq = EquityLineSupport::EquitySectionClosingTotal(set);
     const double totalAssets = Closing(set, "资产合计");
 
     struct Account {

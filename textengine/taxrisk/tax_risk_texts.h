@@ -223,6 +223,12 @@ public:
                                           double vatBurden, double incomeTaxBurden, double expenseRatio, int vatFlag,
                                           int &riskLevel, IndustryIndex industry, int, int);
 
+    // The asset side: fifteen key asset accounts against their warning
+    // lines, as HTML paragraph content (no first opening tag, no last closing
+    // tag, no final "。"); riskLevel is set to 0, 1 or 2.
+    static QString AssetTaxRiskSummary(const FinancialStatementSet &statements, int &riskLevel,
+                                       IndustryIndex industry);
+
     // Current accounts
     // The summary of the receivables and payables: HTML paragraph content
     // without the first opening tag and the last closing tag, no final "。";
