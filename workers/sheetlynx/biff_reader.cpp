@@ -262,6 +262,14 @@ public:
         if (!file)
             return false;
         std::string bytes;
+        // Room for the file as it stands, so reading does not copy it over
+        // and over; it is still read to its end (or past the limit).
+        if (fseeko(file, 0, SEEK_END) == 0) {
+            const off_t size = ftello(file);
+            if (size > 0)
+                bytes.reserve(static_cast<size_t>(std::min<off_t>(size, off_t(kMaxFileBytes) + 1)));
+        }
+        std::rewind(file);
         char buffer[1 << 16];
         size_t got;
         while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
