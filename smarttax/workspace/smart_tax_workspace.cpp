@@ -1,14 +1,47 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/calculators/scenario_table.h"
+#include "smarttax/engine/scenario_catalogue.h"
+#include "smarttax/workspace/smart_tax_calculation_thread.h"
+#include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+
+using namespace smarttax;
+using namespace smarttax::workspace;
 
 namespace {
 
@@ -25,68 +58,473 @@ std::function<void(const QString &, QWidget *)> &ShowHelp()
 }
 
 const QLatin1String kOriginalPrefix("original:");
+const QLatin1String kFavoritesKey("ui/smart-tax/favorites");
+const QLatin1String kRecentKey("ui/smart-tax/recent");
+const QColor kIdleColour(QStringLiteral("#315A80"));
+const QColor kErrorColour(QStringLiteral("#B4233F"));
 
-// The calculator dialogs the home page offers until the scenario catalogue
-// is installed.
-struct Tile {
-    const char *dialogId;
-    const char *title;
-};
-const Tile kTiles[] = {
-    {"qgzch", "全年工资筹划"}, {"qlwbc", "劳务报酬计算"}, {"qgth", "个体户税费测算"},
-    {"qkpjs", "开票计算"},     {"qgq", "股权收益计算"},
-};
+QString Text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-} // namespace
+QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *parent)
+{
+    auto label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+bool IsUpliftOrAnnualPlanning(const QString &id)
+{
+    return id == QLatin1String("invoice-uplift") || id == QLatin1String("annual-planning");
+}
+
+// Pages that work in yuan only.
+bool YuanOnly(const QString &id)
+{
+    static const QStringList ids {
+        QStringLiteral("company-closure"),    QStringLiteral("batch-planning"),  QStringLiteral("vat-sales"),
+        QStringLiteral("vat-credit"),         QStringLiteral("invoice-uplift"),  QStringLiteral("vehicle-rental"),
+        QStringLiteral("internet-labor"),     QStringLiteral("vat-cost"),        QStringLiteral("income-cost"),
+        QStringLiteral("capital-assessment"), QStringLiteral("monthly-payroll"), QStringLiteral("individual-company"),
+        QStringLiteral("property-rental")};
+    return ids.contains(id);
+}
+
+bool SettingsPersist()
+{
+    return !QCoreApplication::organizationName().isEmpty() && !QCoreApplication::applicationName().isEmpty();
+}
+
+void Repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+QJsonObject LoadScenarioPresentation(const QString &scenarioId)
+{
+    static QMutex guard;
+    static QJsonObject root;
+    static bool loaded = false;
+    {
+        QMutexLocker lock(&guard);
+        if (!loaded) {
+            loaded = true;
+            EnsureWorkspaceResources();
+            QFile file(QStringLiteral(":/smart-tax/presentation.json"));
+            if (file.open(QIODevice::ReadOnly))
+                root = QJsonDocument::fromJson(file.readAll()).object();
+        }
+    }
+    return root.value(scenarioId).toObject();
+}
+
+const SmartTaxScenario &EmptyScenario()
+{
+    static const SmartTaxScenario empty;
+    return empty;
+}
+
+QString Elided(const QString &text, const QFontMetrics &metrics, int width)
+{
+    return metrics.elidedText(text.simplified(), Qt::ElideRight, width).toHtmlEscaped();
+}
+
+QString RowText(const SmartTaxResultRow &row)
+{
+    return row.label + Text("：") + FormatGroupedAmount(row.amount) + (row.percent ? QStringLiteral("%") : Text(" 元"));
+}
+
+}   // namespace
 
 SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("smartTaxWorkspace"));
-    auto layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pages = new QStackedWidget(this);
-    layout->addWidget(m_pages);
-
-    m_home = new QWidget(m_pages);
-    m_home->setObjectName(QStringLiteral("smartTaxHome"));
-    auto home = new QVBoxLayout(m_home);
-    home->setContentsMargins(32, 28, 32, 28);
-    home->setSpacing(14);
-    auto title = new QLabel(QStringLiteral("智能算税"), m_home);
-    title->setObjectName(QStringLiteral("smartTaxHomeTitle"));
-    auto introduction = new QLabel(QStringLiteral("按业务场景计算税费，查看明细与计税口径"), m_home);
-    introduction->setObjectName(QStringLiteral("smartTaxHomeIntroduction"));
-    introduction->setWordWrap(true);
-    m_search = new QLineEdit(m_home);
-    m_search->setObjectName(QStringLiteral("smartTaxSearch"));
-    m_search->setPlaceholderText(QStringLiteral("搜索算税场景"));
-    m_search->setClearButtonEnabled(true);
-    m_status = new QLabel(QStringLiteral("算税场景目录尚未安装，可先使用下列计算器。"), m_home);
-    m_status->setObjectName(QStringLiteral("smartTaxCatalogStatus"));
-    m_status->setWordWrap(true);
-    auto grid = new QWidget(m_home);
-    grid->setObjectName(QStringLiteral("smartTaxCategoryGrid"));
-    auto gridLayout = new QGridLayout(grid);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSpacing(12);
-    int index = 0;
-    for (const Tile &tile : kTiles) {
-        auto button = new QPushButton(QString::fromUtf8(tile.title), grid);
-        button->setObjectName(QStringLiteral("smartTaxCategory_") + QLatin1String(tile.dialogId));
-        const QString id = QLatin1String(tile.dialogId);
-        connect(button, &QPushButton::clicked, this, [this, id] { emit CalculatorDialogRequested(id); });
-        gridLayout->addWidget(button, index / 3, index % 3);
-        m_tiles.append(button);
-        ++index;
+    m_catalogue = BuildScenarioCatalogue();
+    for (int i = 0; i < m_catalogue.size(); ++i)
+        m_idIndex.insert(m_catalogue.at(i).id, i);
+    if (SettingsPersist()) {
+        QSettings settings;
+        m_favorites = settings.value(kFavoritesKey).toStringList();
+        m_recent = settings.value(kRecentKey).toStringList();
     }
-    home->addWidget(title);
-    home->addWidget(introduction);
-    home->addWidget(m_search);
-    home->addWidget(m_status);
-    home->addWidget(grid);
-    home->addStretch(1);
-    m_pages->addWidget(m_home);
-    ApplyScale(1.0);
+
+    auto outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 10, 10, 10);
+    outer->setSpacing(0);
+    BuildHome(outer);
+    BuildDetailPage(outer);
+
+    OpenScenario(QStringLiteral("salary"));
+    ShowCategories();
+    m_constructed = true;
+}
+
+SmartTaxWorkspace::~SmartTaxWorkspace()
+{
+    // Disconnect first, so no finished handler runs on a half-destroyed page.
+    if (m_calculationThread) {
+        disconnect(m_calculationThread, nullptr, this, nullptr);
+        m_calculationThread->wait();
+        delete m_calculationThread;
+        m_calculationThread = nullptr;
+    }
+}
+
+void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
+{
+    auto home = new QFrame(this);
+    home->setObjectName(QStringLiteral("smartTaxHome"));
+    m_home = home;
+    auto layout = new QVBoxLayout(home);
+    layout->setContentsMargins(86, 49, 86, 59);
+    layout->setSpacing(0);
+
+    auto titleRow = new QHBoxLayout;
+    auto title = MakeWrappedLabel(Text("智能算税"), "smartTaxHomeTitle", home);
+    m_search = new HintLineEdit(home);
+    m_search->setObjectName(QStringLiteral("smartTaxSearch"));
+    m_search->setAccessibleDescription(Text("搜索算税场景"));
+    m_search->setAccessibleName(Text("搜索算税业务或测算项目"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setFixedWidth(260);
+    m_search->setMaxLength(80);
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(m_search);
+    layout->addLayout(titleRow);
+    auto introduction =
+        MakeWrappedLabel(Text("从业务场景出发，填写参数并查看税费明细。"), "smartTaxHomeIntroduction", home);
+    layout->addWidget(introduction);
+    auto sectionRow = new QHBoxLayout;
+    auto section = MakeWrappedLabel(Text("最近使用"), "smartTaxHomeSection", home);
+    sectionRow->addWidget(section);
+    sectionRow->addStretch(1);
+    layout->addLayout(sectionRow);
+    m_recentRow = new QWidget(home);
+    m_recentRow->setObjectName(QStringLiteral("smartTaxRecent"));
+    auto recentLayout = new QHBoxLayout(m_recentRow);
+    recentLayout->setContentsMargins(0, 0, 0, 0);
+    recentLayout->setSpacing(10);
+    m_recentEmpty = MakeWrappedLabel(Text("暂无最近使用的测算场景。"), "smartTaxRecentEmpty", m_recentRow);
+    layout->addWidget(m_recentRow);
+    RebuildRecentLinks();
+
+    auto filterRow = new QHBoxLayout;
+    filterRow->setSpacing(8);
+    const QStringList filters {Text("全部"),       Text("个人与薪酬"), Text("经营与主体"), Text("股权与退出"),
+                               Text("发票与税负"), Text("房产与车辆"), Text("已收藏")};
+    QList<QPushButton *> filterButtons;
+    for (int j = 0; j < filters.size(); ++j) {
+        auto button = new QPushButton(filters.at(j), home);
+        button->setObjectName(QStringLiteral("smartTaxGroupFilter"));
+        button->setCheckable(true);
+        button->setChecked(j == 0);
+        button->setProperty("filterIndex", j);
+        button->setAccessibleName(filters.at(j) + Text("场景筛选"));
+        button->hide();
+        filterRow->addWidget(button);
+        filterButtons << button;
+    }
+    filterRow->addStretch(1);
+    layout->addLayout(filterRow);
+    for (int j = 0; j < filterButtons.size(); ++j) {
+        connect(filterButtons.at(j), &QPushButton::clicked, this, [this, j, filterButtons] {
+            m_filterIndex = j == 6 ? -2 : j - 1;
+            for (int k = 0; k < filterButtons.size(); ++k)
+                filterButtons.at(k)->setChecked(k == j);
+            FilterCategories();
+            QTimer::singleShot(0, this, [this] { ResetScrollPositions(); });
+        });
+    }
+
+    m_status = MakeWrappedLabel(Text("选择业务分类，进入对应测算。"), "smartTaxCatalogStatus", home);
+    layout->addWidget(m_status);
+    m_grid = new QWidget(home);
+    m_grid->setObjectName(QStringLiteral("smartTaxCategoryGrid"));
+    m_grid->setFixedWidth(872);
+    for (int i = 0; i < CategoryCount(); ++i) {
+        const QStringList ids = CategoryScenarioIds(i);
+        auto tile = new CategoryButton(CategoryId(i), CategoryTitle(i), m_grid);
+        tile->setProperty("iconAvailable", CategoryButton::HasIcon(CategoryId(i)));
+        tile->setAccessibleName(CategoryTitle(i) + Text("，%1 个测算项目").arg(ids.size()));
+        tile->setProperty("scenarioIds", ids);
+        QStringList titles;
+        QStringList descriptions;
+        for (const QString &id : ids) {
+            for (const SmartTaxScenario &scenario : qAsConst(m_catalogue)) {
+                if (scenario.id == id) {
+                    titles << scenario.title;
+                    descriptions << scenario.description;
+                }
+            }
+        }
+        tile->setToolTip(titles.join(QLatin1Char('\n')));
+        tile->setAccessibleDescription(titles.join(Text("、")));
+        tile->setProperty("searchCorpus", (titles + descriptions).join(QLatin1Char(' ')));
+        tile->installEventFilter(this);
+        connect(tile, &QPushButton::clicked, this, [this, i] { OpenSearchResult(i); });
+        QToolButton *favorite = tile->FavoriteButton();
+        favorite->setChecked(m_favorites.contains(ids.value(0)));
+        favorite->setText(favorite->isChecked() ? Text("已收藏") : Text("收藏"));
+        connect(favorite, &QToolButton::clicked, this, [this, i] { ToggleFavorite(i); });
+        m_tiles << tile;
+    }
+    layout->addStretch(1);
+    layout->addWidget(m_grid, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    auto tools = new QFrame(home);
+    tools->setObjectName(QStringLiteral("smartTaxLegacyTools"));
+    auto toolsLayout = new QVBoxLayout(tools);
+    toolsLayout->setContentsMargins(0, 16, 0, 0);
+    toolsLayout->addWidget(MakeWrappedLabel(Text("专项规划工具"), "smartTaxHomeSection", tools));
+    auto toolRow = new QHBoxLayout;
+    const auto dialogs = CalculatorDialogCatalogue();
+    for (const auto &dialog : dialogs) {
+        auto button = new QPushButton(dialog.second, tools);
+        button->setObjectName(QStringLiteral("calculatorDialog_") + dialog.first);
+        button->setToolTip(Text("打开现有专项规划窗口"));
+        const QString id = dialog.first;
+        connect(button, &QPushButton::clicked, this, [this, id] { emit CalculatorDialogRequested(id); });
+        toolRow->addWidget(button);
+    }
+    toolRow->addStretch(1);
+    toolsLayout->addLayout(toolRow);
+    layout->addWidget(tools);
+
+    for (QWidget *hidden : {static_cast<QWidget *>(title), static_cast<QWidget *>(m_search),
+                            static_cast<QWidget *>(section), static_cast<QWidget *>(introduction), m_recentRow,
+                            static_cast<QWidget *>(m_status), static_cast<QWidget *>(tools)})
+        hidden->hide();
+    outer->addWidget(home, 1);
+
+    connect(m_search, &QLineEdit::textChanged, this, [this] {
+        FilterCategories();
+        QTimer::singleShot(0, this, [this] { ResetScrollPositions(); });
+    });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (!m_visibleTiles.isEmpty())
+            OpenSearchResult(m_visibleTiles.first());
+    });
+}
+
+void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
+{
+    m_detail = new QWidget(this);
+    m_detail->setObjectName(QStringLiteral("smartTaxDetail"));
+    m_detail->installEventFilter(this);
+    auto layout = new QVBoxLayout(m_detail);
+    layout->setContentsMargins(36, 30, 36, 28);
+    layout->setSpacing(16);
+    layout->addWidget(MakeWrappedLabel(QString(), "smartTaxBreadcrumb", m_detail));
+
+    auto header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto back = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), Text("全部分类"), m_detail);
+    back->setObjectName(QStringLiteral("smartTaxBack"));
+    back->setAccessibleName(Text("返回智能算税全部分类"));
+    m_pageTitle = MakeWrappedLabel(QString(), "pageTitle", m_detail);
+    auto unitLabel = MakeWrappedLabel(Text("金额单位"), "smartTaxFieldLabel", m_detail);
+    m_unitCombo = new QComboBox(m_detail);
+    m_unitCombo->setObjectName(QStringLiteral("smartTaxUnit"));
+    m_unitCombo->setAccessibleName(Text("金额输入单位"));
+    m_unitCombo->addItems({Text("元"), Text("万元")});
+    unitLabel->setBuddy(m_unitCombo);
+    header->addWidget(back);
+    header->addWidget(m_pageTitle, 1);
+    header->addWidget(unitLabel);
+    header->addWidget(m_unitCombo);
+    layout->addLayout(header);
+
+    auto tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    tabRow->setSpacing(3);
+    m_tabBar = new QTabBar(m_detail);
+    m_tabBar->setObjectName(QStringLiteral("smartTaxScenario"));
+    m_tabBar->setAccessibleName(Text("计算场景页签"));
+    m_tabBar->setToolTip(Text("右键页签可打开其他保留的计算方式"));
+    m_tabBar->setExpanding(false);
+    m_tabBar->setUsesScrollButtons(false);
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setFocusPolicy(Qt::StrongFocus);
+    m_tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_moreButton = new QToolButton(m_detail);
+    m_moreButton->setObjectName(QStringLiteral("smartTaxMoreScenarios"));
+    m_moreButton->setText(Text("更多"));
+    m_moreButton->setAccessibleName(Text("更多工资个税测算"));
+    tabRow->addWidget(m_tabBar, 1);
+    tabRow->addWidget(m_moreButton);
+    layout->addLayout(tabRow);
+    m_pageDescription = MakeWrappedLabel(QString(), "pageDescription", m_detail);
+    layout->addWidget(m_pageDescription);
+
+    m_bodySplitter = new QSplitter(Qt::Horizontal, m_detail);
+    m_bodySplitter->setObjectName(QStringLiteral("smartTaxBodySplitter"));
+    m_bodySplitter->setHandleWidth(12);
+    m_bodySplitter->setChildrenCollapsible(false);
+    layout->addWidget(m_bodySplitter, 1);
+    m_basisLabel = MakeWrappedLabel(QString(), "smartTaxBasis", m_detail);
+    layout->addWidget(m_basisLabel);
+
+    // Input pane
+    auto inputPane = new QFrame(m_bodySplitter);
+    inputPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    auto inputLayout = new QVBoxLayout(inputPane);
+    inputLayout->setContentsMargins(20, 20, 20, 20);
+    inputLayout->setSpacing(14);
+    m_inputTitle = MakeWrappedLabel(Text("计算参数"), "smartTaxSectionTitle", inputPane);
+    inputLayout->addWidget(m_inputTitle);
+    m_formScroll = new QScrollArea(inputPane);
+    m_formScroll->setObjectName(QStringLiteral("smartTaxFormScroll"));
+    m_formScroll->setFrameShape(QFrame::NoFrame);
+    m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_formScroll->setWidgetResizable(true);
+    auto contents = new QWidget(m_formScroll);
+    contents->setObjectName(QStringLiteral("smartTaxFormContents"));
+    auto contentsLayout = new QVBoxLayout(contents);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    contentsLayout->setSpacing(12);
+    contentsLayout->setAlignment(Qt::AlignTop);
+    m_inputForm = new QWidget(contents);
+    m_inputForm->setObjectName(QStringLiteral("smartTaxInputForm"));
+    m_formLayout = new QVBoxLayout(m_inputForm);
+    m_formLayout->setContentsMargins(0, 0, 0, 0);
+    m_formLayout->setSpacing(20);
+    m_formLayout->setAlignment(Qt::AlignTop);
+    contentsLayout->addWidget(m_inputForm);
+    m_formScroll->setWidget(contents);
+    m_formScroll->viewport()->installEventFilter(this);
+    inputLayout->addWidget(m_formScroll, 1);
+
+    auto actions = new QWidget(inputPane);
+    actions->setObjectName(QStringLiteral("smartTaxActionHost"));
+    auto actionLayout = new QHBoxLayout(actions);
+    actionLayout->setContentsMargins(0, 0, 0, 0);
+    m_calculateButton = new QPushButton(Text("开始计算"), actions);
+    m_calculateButton->setObjectName(QStringLiteral("primaryButton"));
+    m_calculateButton->setAccessibleName(Text("开始计算"));
+    m_calculateButton->setFixedWidth(180);
+    m_clearResultButton = new QPushButton(Text("清空结果"), actions);
+    m_clearResultButton->setObjectName(QStringLiteral("smartTaxClearResult"));
+    m_resetButton = new QPushButton(Text("重置"), actions);
+    m_resetButton->setObjectName(QStringLiteral("smartTaxReset"));
+    actionLayout->addWidget(m_calculateButton);
+    actionLayout->addWidget(m_clearResultButton);
+    actionLayout->addWidget(m_resetButton);
+    actionLayout->addStretch(1);
+    inputLayout->addWidget(actions);
+    m_statusLabel = MakeWrappedLabel(Text("填写收入等必填金额后开始计算。"), "smartTaxStatus", inputPane);
+    m_statusLabel->setAccessibleName(Text("计算状态"));
+    inputLayout->addWidget(m_statusLabel);
+
+    // Result pane
+    auto resultPane = new QFrame(m_bodySplitter);
+    resultPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    auto resultLayout = new QVBoxLayout(resultPane);
+    resultLayout->setContentsMargins(20, 20, 20, 20);
+    resultLayout->setSpacing(12);
+    auto resultHeader = new QHBoxLayout;
+    m_resultTitle = MakeWrappedLabel(Text("计算结果"), "smartTaxSectionTitle", resultPane);
+    resultHeader->addWidget(m_resultTitle, 1);
+    resultHeader->addWidget(MakeWrappedLabel(Text("金额单位：元"), "smartTaxMuted", resultPane));
+    resultLayout->addLayout(resultHeader);
+    m_resultBrowser = new ResultBrowser(resultPane);
+    m_resultBrowser->setObjectName(QStringLiteral("smartTaxResult"));
+    m_resultBrowser->setAccessibleName(Text("计算结果及税费明细"));
+    m_resultBrowser->setFrameShape(QFrame::NoFrame);
+    m_resultBrowser->setMinimumHeight(120);
+    QFont resultFont(QStringLiteral("Microsoft YaHei UI"));
+    resultFont.setPixelSize(15);
+    m_resultBrowser->setFont(resultFont);
+    m_resultBrowser->setOpenLinks(false);
+    m_resultBrowser->setOpenExternalLinks(false);
+    m_resultBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    resultLayout->addWidget(m_resultBrowser, 1);
+    auto resultActions = new QHBoxLayout;
+    m_copyButton = new QPushButton(Text("复制结果"), resultPane);
+    m_copyButton->setObjectName(QStringLiteral("smartTaxCopy"));
+    m_exportButton = new QPushButton(Text("保存测算单"), resultPane);
+    m_exportButton->setObjectName(QStringLiteral("smartTaxExport"));
+    m_reportButton = new QPushButton(Text("打开完整报告"), resultPane);
+    m_reportButton->setObjectName(QStringLiteral("smartTaxOpenReport"));
+    resultActions->addWidget(m_copyButton);
+    resultActions->addWidget(m_exportButton);
+    resultActions->addWidget(m_reportButton);
+    resultActions->addStretch(1);
+    resultLayout->addLayout(resultActions);
+    m_bodySplitter->addWidget(inputPane);
+    m_bodySplitter->addWidget(resultPane);
+    outer->addWidget(m_detail, 1);
+
+    connect(back, &QPushButton::clicked, this, &SmartTaxWorkspace::ShowCategories);
+    connect(m_unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::ChangeUnit);
+    connect(m_calculateButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Calculate);
+    connect(m_resetButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Reset);
+    connect(m_clearResultButton, &QPushButton::clicked, this, [this] {
+        if (m_currentId == QLatin1String("equity-structure") || m_currentId == QLatin1String("company-closure")) {
+            Reset();
+            return;
+        }
+        ClearResult();
+        if (IsUpliftOrAnnualPlanning(m_currentId)) {
+            m_resultBrowser->SetStatus(QString(), kIdleColour);
+            m_resultBrowser->setAccessibleDescription(
+                Text("结果已清空。输入参数仍保留，点击“%1”重新测算。").arg(m_calculateButton->text()));
+        }
+        m_statusLabel->clear();
+    });
+    connect(m_copyButton, &QPushButton::clicked, this, &SmartTaxWorkspace::CopyResult);
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
+        if (!m_tabsUpdating && index >= 0)
+            OpenScenario(m_tabBar->tabData(index).toString());
+    });
+    const auto retainedMenu = [this](const QPoint &global) {
+        QMenu menu(m_moreButton);
+        for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
+            const QString scenarioId = QLatin1String(id);
+            const auto found = m_idIndex.constFind(scenarioId);
+            if (found == m_idIndex.constEnd())
+                continue;
+            QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
+            if (title.isEmpty())
+                title = m_catalogue.at(found.value()).title;
+            menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
+        }
+        menu.exec(global);
+    };
+    connect(m_moreButton, &QToolButton::clicked, this,
+            [this, retainedMenu] { retainedMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
+    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this, retainedMenu](const QPoint &point) {
+        if (m_currentCategory == 0)
+            retainedMenu(m_tabBar->mapToGlobal(point));
+    });
+    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        if (m_currentId == QLatin1String("severance"))
+            return;
+        QMenu menu(m_resultBrowser);
+        const auto addButton = [&menu](QPushButton *button) {
+            QAction *action = menu.addAction(button->text(), button, &QPushButton::click);
+            action->setEnabled(button->isEnabled());
+        };
+        addButton(m_copyButton);
+        addButton(m_exportButton);
+        if (m_currentId != QLatin1String("individual-company"))
+            addButton(m_reportButton);
+        menu.addSeparator();
+        addButton(m_resetButton);
+        menu.exec(m_resultBrowser->mapToGlobal(point));
+    });
+}
+
+const SmartTaxScenario &SmartTaxWorkspace::CurrentScenario() const
+{
+    const auto found = m_idIndex.constFind(m_currentId);
+    return found == m_idIndex.constEnd() ? EmptyScenario() : m_catalogue.at(found.value());
 }
 
 void SmartTaxWorkspace::SetOriginalHelpCheck(std::function<bool(const QString &)> hasHelp,
@@ -94,14 +532,6 @@ void SmartTaxWorkspace::SetOriginalHelpCheck(std::function<bool(const QString &)
 {
     HasHelpCheck() = std::move(hasHelp);
     ShowHelp() = std::move(showHelp);
-}
-
-void SmartTaxWorkspace::ApplyScale(double factor)
-{
-    m_scale = qBound(1.0, factor, 1.5);
-    const QSize tile(int(std::lround(200 * m_scale)), int(std::lround(76 * m_scale)));
-    for (QWidget *button : qAsConst(m_tiles))
-        button->setFixedSize(tile);
 }
 
 bool SmartTaxWorkspace::HasMaterial(const QString &materialId) const
@@ -117,18 +547,138 @@ void SmartTaxWorkspace::OpenMaterial(const QString &materialId)
         ShowHelp()(materialId.mid(kOriginalPrefix.size()), this);
         return;
     }
-    ShowInputError(QStringLiteral("文章未能打开，请检查资料包和本机 PDF 阅读器。"), QString());
+    ShowInputError(Text("文章未能打开，请检查资料包和本机 PDF 阅读器。"), QString());
 }
 
-bool SmartTaxWorkspace::OpenScenario(const QString &)
+// --- Catalogue home -------------------------------------------------------
+
+void SmartTaxWorkspace::ApplyScale(double factor)
 {
-    return false;   // no scenario catalogue in this build
+    m_scale = factor > 1.5 ? 1.5 : factor > 1 ? factor : 1.0;
+    for (CategoryButton *tile : qAsConst(m_tiles))
+        tile->SetScale(m_scale);
+    m_grid->setFixedWidth(int(std::lround(872 * m_scale)));
+    FilterCategories();
+    updateGeometry();
 }
 
-void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &)
+void SmartTaxWorkspace::FilterCategories()
 {
-    m_lastError = message;
-    m_status->setText(message);
+    delete m_grid->layout();
+    auto grid = new QGridLayout(m_grid);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(int(std::lround(24 * m_scale)));
+    grid->setVerticalSpacing(int(std::lround(27 * m_scale)));
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, 1);
+    const QString search = m_search->text().trimmed();
+    m_visibleTiles.clear();
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        CategoryButton *tile = m_tiles.at(i);
+        const bool match = search.isEmpty() || tile->text().contains(search, Qt::CaseInsensitive)
+            || tile->property("searchCorpus").toString().contains(search, Qt::CaseInsensitive);
+        tile->setVisible(match);
+        if (!match)
+            continue;
+        const int n = m_visibleTiles.size();
+        grid->addWidget(tile, n / 4, n % 4);
+        m_visibleTiles << i;
+    }
+    const int n = m_visibleTiles.size();
+    if (n > 0)
+        m_status->setText(Text("共 %1 类业务场景，选择后填写参数进行测算。").arg(n));
+    else if (m_filterIndex == -2)
+        m_status->setText(Text("还没有收藏的场景。可在场景卡片上点击“收藏”。"));
+    else
+        m_status->setText(Text("没有找到对应业务，请换个关键词或清除筛选。"));
+    m_grid->setVisible(n > 0);
+    m_status->setVisible(n == 0);
+}
+
+void SmartTaxWorkspace::StoreSettingsList(const QString &key, const QStringList &list) const
+{
+    if (!SettingsPersist())
+        return;
+    QSettings settings;
+    settings.setValue(key, list);
+}
+
+void SmartTaxWorkspace::ToggleFavorite(int index)
+{
+    const QString key = CategoryScenarioIds(index).value(0);
+    if (key.isEmpty())
+        return;
+    m_favorites = ToggleFavoriteKey(m_favorites, key);
+    StoreSettingsList(kFavoritesKey, m_favorites);
+    QToolButton *favorite = m_tiles.at(index)->FavoriteButton();
+    favorite->setChecked(m_favorites.contains(key));
+    favorite->setText(favorite->isChecked() ? Text("已收藏") : Text("收藏"));
+    FilterCategories();
+}
+
+void SmartTaxWorkspace::RememberRecentScenario(const QString &scenarioId)
+{
+    if (!m_constructed || !m_idIndex.contains(scenarioId))
+        return;
+    m_recent = RememberRecent(m_recent, scenarioId, QDateTime::currentDateTimeUtc());
+    StoreSettingsList(kRecentKey, m_recent);
+    RebuildRecentLinks();
+}
+
+void SmartTaxWorkspace::RebuildRecentLinks()
+{
+    QLayout *row = m_recentRow->layout();
+    while (QLayoutItem *item = row->takeAt(0)) {
+        if (item->widget() && item->widget() != m_recentEmpty)
+            item->widget()->deleteLater();
+        delete item;
+    }
+    const QStringList ids = RecentLinkIds(m_recent, m_idIndex.keys());
+    for (const QString &id : ids) {
+        const SmartTaxScenario &scenario = m_catalogue.at(m_idIndex.value(id));
+        auto link = new QPushButton(scenario.title, m_home ? m_home : m_recentRow);
+        link->setObjectName(QStringLiteral("smartTaxRecentLink"));
+        link->setToolTip(Text("最近使用：") + scenario.title);
+        connect(link, &QPushButton::clicked, this, [this, id] { OpenRecentScenarioSlot(id); });
+        row->addWidget(link);
+    }
+    m_recentEmpty->setVisible(ids.isEmpty());
+    if (ids.isEmpty())
+        row->addWidget(m_recentEmpty);
+    static_cast<QHBoxLayout *>(row)->addStretch(1);
+}
+
+void SmartTaxWorkspace::OpenSearchResult(int categoryIndex)
+{
+    const QStringList ids = CategoryScenarioIds(categoryIndex);
+    if (ids.isEmpty())
+        return;
+    QString id = categoryIndex == m_currentCategory && ids.contains(m_currentId) ? m_currentId : ids.first();
+    const QString search = m_search->text().trimmed();
+    if (!search.isEmpty() && !CategoryTitle(categoryIndex).contains(search, Qt::CaseInsensitive)) {
+        for (const QString &candidate : ids) {
+            const auto found = m_idIndex.constFind(candidate);
+            if (found == m_idIndex.constEnd())
+                continue;
+            const SmartTaxScenario &scenario = m_catalogue.at(found.value());
+            if (scenario.title.contains(search, Qt::CaseInsensitive)
+                || scenario.description.contains(search, Qt::CaseInsensitive)) {
+                id = candidate;
+                break;
+            }
+        }
+    }
+    OpenRecentScenarioSlot(id);
+}
+
+void SmartTaxWorkspace::OpenRecentScenarioSlot(const QString &scenarioId)
+{
+    if (scenarioId == QLatin1String("equity-income") || scenarioId == QLatin1String("dividend")) {
+        RememberRecentScenario(scenarioId);
+        emit CalculatorDialogRequested(scenarioId);
+        return;
+    }
+    OpenScenario(scenarioId);
 }
 
 QString SmartTaxWorkspace::SearchText() const
@@ -136,15 +686,1105 @@ QString SmartTaxWorkspace::SearchText() const
     return m_search->text();
 }
 
-void SmartTaxWorkspace::ShowCategories()
-{
-    m_pages->setCurrentWidget(m_home);
-}
-
 void SmartTaxWorkspace::SetSearchTextSlot(const QString &text)
 {
     if (m_search->text() != text)
         m_search->setText(text);
-    if (m_pages->currentWidget() != m_home || !isVisible())
+    if (m_home->isHidden() || !isVisible())
         ShowCategories();
+}
+
+void SmartTaxWorkspace::ShowCategories()
+{
+    if (!m_resultHtml.isEmpty() && m_currentId == QLatin1String("vehicle-rental"))
+        ClearResult();
+    setMinimumHeight(0);
+    m_detail->hide();
+    m_home->show();
+    FilterCategories();
+    emit ScenarioChanged(QString());
+    CategoryButton *tile = m_currentCategory >= 0 ? m_tiles.value(m_currentCategory) : nullptr;
+    if (tile && !tile->isHidden())
+        tile->setFocus(Qt::OtherFocusReason);
+    else
+        m_search->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+        if (scroll && m_home->isVisible())
+            scroll->verticalScrollBar()->setValue(m_homeScroll);
+    });
+}
+
+void SmartTaxWorkspace::ResetScrollPositions()
+{
+    if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+        scroll->verticalScrollBar()->setValue(0);
+}
+
+bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        int step = 0;
+        if (key == Qt::Key_Right)
+            step = 1;
+        else if (key == Qt::Key_Left)
+            step = -1;
+        else if (key == Qt::Key_Down)
+            step = 4;
+        else if (key == Qt::Key_Up)
+            step = -4;
+        if (step != 0) {
+            int position = -1;
+            for (int p = 0; p < m_visibleTiles.size(); ++p) {
+                if (m_tiles.at(m_visibleTiles.at(p)) == watched)
+                    position = p;
+            }
+            const int target = position + step;
+            if (position >= 0 && target >= 0 && target < m_visibleTiles.size()) {
+                CategoryButton *tile = m_tiles.at(m_visibleTiles.at(target));
+                tile->setFocus(Qt::OtherFocusReason);
+                if (auto scroll =
+                        qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+                    scroll->ensureWidgetVisible(tile, 0, 24);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SmartTaxWorkspace::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_home->isVisible())
+        QTimer::singleShot(0, this, &SmartTaxWorkspace::FilterCategories);
+}
+
+// --- Opening scenarios ----------------------------------------------------
+
+void SmartTaxWorkspace::RebuildTabs(int category)
+{
+    m_tabsUpdating = true;
+    while (m_tabBar->count() > 0)
+        m_tabBar->removeTab(0);
+    QStringList ids = CategoryScenarioIds(category);
+    if (category == 0)
+        ids = ids.mid(0, 11);
+    for (const QString &id : qAsConst(ids)) {
+        const auto found = m_idIndex.constFind(id);
+        if (found == m_idIndex.constEnd())
+            continue;
+        QString title = LoadScenarioPresentation(id).value(QStringLiteral("tabTitle")).toString();
+        if (title.isEmpty())
+            title = m_catalogue.at(found.value()).title;
+        const int index = m_tabBar->addTab(title);
+        m_tabBar->setTabData(index, id);
+    }
+    m_moreButton->setVisible(category == 0);
+    m_tabsUpdating = false;
+}
+
+bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
+{
+    const int category = CategoryOfScenario(scenarioId);
+    if (category < 0 || !m_idIndex.contains(scenarioId))
+        return false;
+    if (category != m_currentCategory)
+        RebuildTabs(category);
+    m_currentCategory = category;
+    if (m_home->isVisible()) {
+        if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+            m_homeScroll = scroll->verticalScrollBar()->value();
+    }
+    m_home->hide();
+    m_detail->show();
+    m_currentId = scenarioId;
+    if (m_builtId != scenarioId)
+        ChangeScenario();
+    m_tabsUpdating = true;
+    for (int i = 0; i < m_tabBar->count(); ++i) {
+        if (m_tabBar->tabData(i).toString() == scenarioId)
+            m_tabBar->setCurrentIndex(i);
+    }
+    m_tabsUpdating = false;
+    RememberRecentScenario(scenarioId);
+    emit ScenarioChanged(scenarioId);
+    QTimer::singleShot(0, this, [this] { ResetScrollPositions(); });
+    return true;
+}
+
+void SmartTaxWorkspace::LeavePage()
+{
+    if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
+        m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
+    m_fieldEditors.clear();
+    m_fieldRows.clear();
+    m_fieldLabels.clear();
+    m_inlineErrors.clear();
+    m_recordTable = nullptr;
+    m_recordPageLabel = nullptr;
+    m_recordPrevious = nullptr;
+    m_recordNext = nullptr;
+    m_recordPage = 0;
+    while (QLayoutItem *item = m_formLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    ++m_resultGeneration;
+    m_lastResult = SmartTaxResult();
+}
+
+void SmartTaxWorkspace::ChangeScenario()
+{
+    LeavePage();
+    const SmartTaxScenario scenario = CurrentScenario();
+    const QString id = scenario.id;
+    if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))
+        m_savedStates.insert(id, DefaultInputValues(scenario));
+    const QVariantMap saved = m_savedStates.value(id);
+    m_currentUnit = saved.value(QStringLiteral("_unit")).toInt() == 1 && !YuanOnly(id) ? 1 : 0;
+    {
+        const QSignalBlocker blocker(m_unitCombo);
+        m_unitCombo->setCurrentIndex(m_currentUnit);
+    }
+    const QJsonObject presentation = LoadScenarioPresentation(id);
+    m_pageTitle->setText(scenario.title);
+    const QString description = presentation.value(QStringLiteral("description")).toString();
+    m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
+    m_basisLabel->setText(scenario.basis);
+
+    BuildForm(scenario);
+    if (!scenario.extraFields.isEmpty())
+        BuildRecordSection(scenario);
+
+    if (IsUpliftOrAnnualPlanning(id))
+        m_defaultStates.insert(id, DefaultInputValues(scenario));
+    else if (!m_defaultStates.contains(id))
+        m_defaultStates.insert(id, CaptureScenarioState(id));
+    ApplyScenarioState(id, false);
+    UpdateConditionalFields();
+    ApplyScenarioState(id, true);
+    RestoreRecords(id);
+    m_builtId = id;
+    m_resultHtml.clear();
+    Invalidate();
+}
+
+QWidget *SmartTaxWorkspace::MakeEditor(const ScenarioField &field)
+{
+    const QString id = m_currentId;
+    const bool monthsCombo = field.key == QLatin1String("months")
+        && (id == QLatin1String("annual-planning") || id == QLatin1String("people-planning"));
+    QWidget *editor = nullptr;
+    if (field.kind == FieldKind::Choice || monthsCombo) {
+        auto combo = new QComboBox(m_inputForm);
+        if (monthsCombo) {
+            for (int month = 1; month <= 12; ++month)
+                combo->addItem(QString::number(month), double(month));
+        } else {
+            for (int i = 0; i < field.options.size(); ++i)
+                combo->addItem(field.options.at(i), field.optionValues.value(i));
+        }
+        combo->setCurrentIndex(combo->findData(field.defaultValue));
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &SmartTaxWorkspace::UpdateConditionalFields);
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::Invalidate);
+        editor = combo;
+    } else if (field.kind == FieldKind::Date) {
+        auto date = new QDateEdit(m_inputForm);
+        date->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+        date->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        const int n = int(field.defaultValue);
+        date->setDate(QDate(n / 10000, (n / 100) % 100, n % 100));
+        connect(date, &QDateEdit::dateChanged, this, &SmartTaxWorkspace::Invalidate);
+        editor = date;
+    } else {
+        const bool plain = id == QLatin1String("annual-planning")
+            && (field.key == QLatin1String("social") || field.key == QLatin1String("fund"));
+        QLineEdit *line = plain ? new QLineEdit(m_inputForm) : new HintLineEdit(m_inputForm);
+        if (!plain && !IsUpliftOrAnnualPlanning(id))
+            line->setAccessibleDescription(field.optional ? Text("可填 0") : Text("请输入金额"));
+        line->setMaxLength(32);
+        if (field.optional) {
+            if (field.kind == FieldKind::Amount)
+                line->setText(m_currentUnit == 1 ? QString::number(field.defaultValue / 10000, 'f', 6)
+                                                 : QString::number(field.defaultValue, 'f', 2));
+            else
+                line->setText(QString::number(field.defaultValue, 'g', 12));
+        }
+        connect(line, &QLineEdit::textChanged, this, &SmartTaxWorkspace::Invalidate);
+        connect(line, &QLineEdit::returnPressed, this, &SmartTaxWorkspace::Calculate);
+        editor = line;
+    }
+    editor->setObjectName(QStringLiteral("smartTaxInput_") + field.key);
+    editor->setAccessibleName(field.label);
+    editor->setToolTip(field.help);
+    editor->setMinimumSize(160, 34);
+    return editor;
+}
+
+void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
+{
+    const bool sample = IsUpliftOrAnnualPlanning(scenario.id);
+    for (const ScenarioField &field : scenario.fields) {
+        auto row = new QWidget(m_inputForm);
+        row->setObjectName(QStringLiteral("smartTaxField_") + field.key);
+        auto rowLayout = new QVBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(sample ? 2 : 6);
+        auto line = new QHBoxLayout;
+        line->setSpacing(sample ? 5 : 6);
+        const QString labelText =
+            !sample && field.kind == FieldKind::Amount ? UnitLabel(field.label, m_currentUnit) : field.label;
+        auto label = MakeWrappedLabel(labelText, "smartTaxFieldLabel", row);
+        label->setFixedWidth(132);
+        QWidget *editor = MakeEditor(field);
+        editor->setParent(row);
+        label->setBuddy(editor);
+        line->addWidget(label);
+        line->addWidget(editor, 1);
+        rowLayout->addLayout(line);
+        auto inlineError = MakeWrappedLabel(QString(), "smartTaxInlineError", row);
+        inlineError->hide();
+        rowLayout->addWidget(inlineError);
+        m_fieldRows.insert(field.key, row);
+        m_fieldLabels.insert(field.key, label);
+        m_fieldEditors.insert(field.key, editor);
+        m_inlineErrors.insert(field.key, inlineError);
+    }
+
+    // Sections from the presentation entry; the rest under "计算参数". Pages
+    // with many fields or a record table go dense: four columns, and from ten
+    // fields on (or with records) one flat grid with the group titles as cells.
+    const QJsonObject presentation = LoadScenarioPresentation(scenario.id);
+    const bool dense = scenario.fields.size() >= 6 || !scenario.extraFields.isEmpty();
+    const bool flat = scenario.fields.size() >= 10 || !scenario.extraFields.isEmpty();
+    QString mode = presentation.value(QStringLiteral("layout")).toString();
+    m_detail->setProperty("layoutMode",
+                          flat                 ? QStringLiteral("dense-grid")
+                              : mode.isEmpty() ? QStringLiteral("compact")
+                                               : mode);
+    const QString inputTitle = presentation.value(QStringLiteral("inputTitle")).toString();
+    m_inputTitle->setText(inputTitle.isEmpty() ? Text("计算参数") : inputTitle);
+    const QString resultTitle = presentation.value(QStringLiteral("resultTitle")).toString();
+    m_resultTitle->setText(resultTitle.isEmpty() ? Text("计算结果") : resultTitle);
+
+    QStringList placed;
+    struct Block {
+        QString title;
+        QStringList keys;
+        int columns;
+    };
+    QList<Block> blocks;
+    for (const QJsonValue &value : presentation.value(QStringLiteral("sections")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        Block block {entry.value(QStringLiteral("title")).toString(),
+                     {},
+                     entry.value(QStringLiteral("columns")).toInt(2) < 2 ? 1 : 2};
+        for (const QJsonValue &key : entry.value(QStringLiteral("fields")).toArray())
+            block.keys << key.toString();
+        blocks << block;
+    }
+    QStringList rest;
+    for (const ScenarioField &field : scenario.fields)
+        rest << field.key;
+    const auto makeGrid = [this](QWidget **gridParent) {
+        auto section = new QWidget(m_inputForm);
+        section->setObjectName(QStringLiteral("smartTaxFieldSection"));
+        section->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        auto sectionLayout = new QVBoxLayout(section);
+        sectionLayout->setContentsMargins(0, 0, 0, 0);
+        sectionLayout->setSpacing(6);
+        *gridParent = new QWidget(section);
+        auto grid = new QGridLayout(*gridParent);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(14);
+        grid->setVerticalSpacing(9);
+        m_formLayout->addWidget(section);
+        return grid;
+    };
+    if (flat) {
+        QWidget *gridParent = nullptr;
+        QGridLayout *grid = makeGrid(&gridParent);
+        gridParent->parentWidget()->layout()->addWidget(gridParent);
+        for (int column = 0; column < 4; ++column)
+            grid->setColumnStretch(column, 1);
+        int n = 0;
+        const auto place = [&](const QString &key) {
+            QWidget *row = m_fieldRows.value(key);
+            if (!row || placed.contains(key))
+                return;
+            row->setParent(gridParent);
+            grid->addWidget(row, n / 4, n % 4);
+            row->show();
+            placed << key;
+            ++n;
+        };
+        for (const Block &block : qAsConst(blocks)) {
+            if (!block.title.isEmpty()) {
+                grid->addWidget(MakeWrappedLabel(block.title, "smartTaxGroupTitle", gridParent), n / 4, n % 4);
+                ++n;
+            }
+            for (const QString &key : block.keys)
+                place(key);
+        }
+        for (const QString &key : qAsConst(rest))
+            place(key);
+        gridParent->setProperty("fieldIds", placed);
+        gridParent->setProperty("columns", 4);
+        return;
+    }
+    QStringList remaining;
+    for (const QString &key : qAsConst(rest)) {
+        bool named = false;
+        for (const Block &block : qAsConst(blocks))
+            named = named || block.keys.contains(key);
+        if (!named)
+            remaining << key;
+    }
+    if (!remaining.isEmpty())
+        blocks << Block {Text("计算参数"), remaining, 2};
+    for (const Block &block : qAsConst(blocks)) {
+        const int columns = dense ? 4 : block.columns;
+        QWidget *gridParent = nullptr;
+        QGridLayout *grid = makeGrid(&gridParent);
+        auto sectionLayout = static_cast<QVBoxLayout *>(gridParent->parentWidget()->layout());
+        if (!block.title.isEmpty())
+            sectionLayout->addWidget(MakeWrappedLabel(block.title, "smartTaxGroupTitle", gridParent->parentWidget()));
+        sectionLayout->addWidget(gridParent);
+        gridParent->setProperty("fieldIds", block.keys);
+        gridParent->setProperty("columns", columns);
+        int n = 0;
+        for (const QString &key : block.keys) {
+            QWidget *row = m_fieldRows.value(key);
+            if (!row || placed.contains(key))
+                continue;
+            row->setParent(gridParent);
+            grid->addWidget(row, n / columns, n % columns);
+            row->show();
+            placed << key;
+            ++n;
+        }
+        if (n == 0)
+            gridParent->parentWidget()->hide();
+    }
+}
+
+void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
+{
+    auto section = new QWidget(m_inputForm);
+    section->setObjectName(QStringLiteral("smartTaxRecordSection"));
+    auto layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString recordTitle = LoadScenarioPresentation(scenario.id)
+                                    .value(QStringLiteral("recordColumns"))
+                                    .toObject()
+                                    .value(QStringLiteral("title"))
+                                    .toString();
+    if (!recordTitle.isEmpty())
+        layout->addWidget(MakeWrappedLabel(recordTitle, "smartTaxGroupTitle", section));
+    m_recordTable = new QTableWidget(0, scenario.extraFields.size() + 1, section);
+    m_recordTable->setObjectName(QStringLiteral("smartTaxRecords"));
+    QStringList headers;
+    for (const ScenarioField &column : scenario.extraFields)
+        headers << column.label;
+    headers << Text("名称（选填）");
+    m_recordTable->setHorizontalHeaderLabels(headers);
+    m_recordTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_recordTable);
+    auto buttons = new QHBoxLayout;
+    const QString addText = scenario.id == QLatin1String("monthly-payroll") ? Text("添加月份")
+        : scenario.id == QLatin1String("capital-reduction")                 ? Text("添加股东")
+                                                                            : Text("添加人员");
+    auto add = new QPushButton(addText, section);
+    add->setObjectName(QStringLiteral("smartTaxAddRecord"));
+    auto remove = new QPushButton(Text("删除选中行"), section);
+    remove->setObjectName(QStringLiteral("smartTaxRemoveRecord"));
+    m_recordPrevious = new QPushButton(Text("上一页"), section);
+    m_recordPrevious->setObjectName(QStringLiteral("smartTaxRecordPrevious"));
+    m_recordPageLabel = MakeWrappedLabel(QString(), "smartTaxRecordPage", section);
+    m_recordNext = new QPushButton(Text("下一页"), section);
+    m_recordNext->setObjectName(QStringLiteral("smartTaxRecordNext"));
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    buttons->addWidget(m_recordPrevious);
+    buttons->addWidget(m_recordPageLabel);
+    buttons->addWidget(m_recordNext);
+    layout->addLayout(buttons);
+    m_formLayout->addWidget(section);
+    connect(add, &QPushButton::clicked, this, &SmartTaxWorkspace::AddRecord);
+    connect(remove, &QPushButton::clicked, this, &SmartTaxWorkspace::RemoveRecord);
+    connect(m_recordPrevious, &QPushButton::clicked, this, &SmartTaxWorkspace::PreviousRecordPage);
+    connect(m_recordNext, &QPushButton::clicked, this, &SmartTaxWorkspace::NextRecordPage);
+    connect(m_recordTable, &QTableWidget::cellChanged, this, &SmartTaxWorkspace::Invalidate);
+    AddRecord();
+    AddRecord();
+}
+
+// --- Records --------------------------------------------------------------
+
+void SmartTaxWorkspace::AddRecord()
+{
+    if (!m_recordTable)
+        return;
+    const SmartTaxScenario &scenario = CurrentScenario();
+    if (m_recordTable->rowCount() >= RecordRowLimit(scenario.id)) {
+        m_statusLabel->setText(Text("最多允许添加 %1 行。").arg(RecordRowLimit(scenario.id)));
+        return;
+    }
+    const bool wasBlocked = m_recordTable->blockSignals(true);
+    const int row = m_recordTable->rowCount();
+    m_recordTable->insertRow(row);
+    for (int c = 0; c < scenario.extraFields.size(); ++c) {
+        const ScenarioField &column = scenario.extraFields.at(c);
+        if (column.kind == FieldKind::Choice) {
+            auto combo = new QComboBox(m_recordTable);
+            for (int i = 0; i < column.options.size(); ++i)
+                combo->addItem(column.options.at(i), column.optionValues.value(i));
+            combo->setCurrentIndex(combo->findData(column.defaultValue));
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::Invalidate);
+            m_recordTable->setCellWidget(row, c, combo);
+        } else {
+            m_recordTable->setItem(row, c, new QTableWidgetItem(QString::number(column.defaultValue, 'f', 2)));
+        }
+    }
+    m_recordTable->setItem(row, scenario.extraFields.size(), new QTableWidgetItem(QString()));
+    m_recordTable->blockSignals(wasBlocked);
+    if (wasBlocked)
+        return;   // a restore is filling the table
+    m_recordPage = PageAfterAdding(row, m_recordPage);
+    RefreshRecordPage();
+    Invalidate();
+}
+
+void SmartTaxWorkspace::RemoveRecord()
+{
+    if (!m_recordTable || m_recordTable->currentRow() < 0)
+        return;
+    m_recordTable->removeRow(m_recordTable->currentRow());
+    RefreshRecordPage();
+    Invalidate();
+}
+
+void SmartTaxWorkspace::RefreshRecordPage()
+{
+    if (!m_recordTable)
+        return;
+    const RecordPaging paging = PageRecords(m_recordTable->rowCount(), m_recordPage, false);
+    m_recordPage = paging.currentPage;
+    for (int row = 0; row < m_recordTable->rowCount(); ++row)
+        m_recordTable->setRowHidden(row, row / paging.pageSize != paging.currentPage);
+    m_recordPageLabel->setText(paging.label);
+    m_recordPrevious->setEnabled(paging.previousEnabled);
+    m_recordNext->setEnabled(paging.nextEnabled);
+    m_recordPrevious->setVisible(paging.controlsVisible);
+    m_recordNext->setVisible(paging.controlsVisible);
+    m_recordPageLabel->setVisible(paging.controlsVisible);
+    m_recordTable->scrollToTop();
+}
+
+void SmartTaxWorkspace::PreviousRecordPage()
+{
+    --m_recordPage;
+    RefreshRecordPage();
+}
+
+void SmartTaxWorkspace::NextRecordPage()
+{
+    ++m_recordPage;
+    RefreshRecordPage();
+}
+
+bool SmartTaxWorkspace::ReadRecords(SmartTaxRequest &request)
+{
+    if (!m_recordTable)
+        return true;
+    const SmartTaxScenario &scenario = CurrentScenario();
+    const int columns = scenario.extraFields.size();
+    for (int row = 0; row < m_recordTable->rowCount(); ++row) {
+        QMap<QString, double> values;
+        for (int c = 0; c < columns; ++c) {
+            const ScenarioField &column = scenario.extraFields.at(c);
+            if (auto combo = qobject_cast<QComboBox *>(m_recordTable->cellWidget(row, c))) {
+                values.insert(column.key, combo->currentData().toDouble());
+                continue;
+            }
+            const QTableWidgetItem *item = m_recordTable->item(row, c);
+            const QString text = item ? item->text().trimmed() : QString();
+            double value = 0;
+            if (text.isEmpty() && scenario.id == QLatin1String("batch-planning") && c > 0) {
+                value = 0;
+            } else if (!ReadPlainNumber(text, &value)) {
+                ShowInputError(Text("第 %1 行“%2”请填写有效金额。").arg(row + 1).arg(column.label), QString());
+                return false;
+            }
+            values.insert(column.key, value);
+        }
+        request.records << values;
+        const QTableWidgetItem *name = m_recordTable->item(row, columns);
+        request.recordNames << (name ? name->text() : QString());
+    }
+    return true;
+}
+
+// --- Conditional fields ---------------------------------------------------
+
+void SmartTaxWorkspace::SetFieldVisible(const QString &key, bool visible)
+{
+    QWidget *editor = m_fieldEditors.value(key);
+    if (!editor)
+        return;
+    editor->setVisible(visible);
+    if (QWidget *row = m_fieldRows.value(key))
+        row->setVisible(visible);
+}
+
+int SmartTaxWorkspace::ComboValue(const QString &key) const
+{
+    auto combo = qobject_cast<QComboBox *>(m_fieldEditors.value(key));
+    return combo ? combo->currentData().toInt() : 0;
+}
+
+void SmartTaxWorkspace::UpdateConditionalFields()
+{
+    const QString id = m_currentId;
+    if (id == QLatin1String("intermediary")) {
+        const int m = ComboValue(QStringLiteral("socialMode"));
+        const int p = ComboValue(QStringLiteral("payment"));
+        SetFieldVisible(QStringLiteral("months"), p == 1 || m == 1);
+        SetFieldVisible(QStringLiteral("extraSocial"), m == 1);
+        SetFieldVisible(QStringLiteral("salary"), m == 0);
+        SetFieldVisible(QStringLiteral("bonus"), m == 0);
+        SetFieldVisible(QStringLiteral("social"), m != 2);
+        SetFieldVisible(QStringLiteral("fund"), m != 2);
+    }
+    if (id == QLatin1String("invoice-uplift") || id == QLatin1String("procurement")) {
+        if (auto combo = qobject_cast<QComboBox *>(m_fieldEditors.value(QStringLiteral("invoiceType")))) {
+            const QSignalBlocker blocker(combo);
+            const int previous = combo->currentData().toInt();
+            combo->clear();
+            const bool general = ComboValue(QStringLiteral("general")) == 1;
+            QStringList items = general
+                ? Text("13% 发票|9% 发票|6% 发票").split(QLatin1Char('|'))
+                : Text("普票：未超过免税额度|普票：已超过免税额度|3% 专票|1% 专票|免税发票").split(QLatin1Char('|'));
+            if (id == QLatin1String("invoice-uplift") && !general)
+                items[0] = Text("普票(季度未超30万，普票免征增值税)");
+            if (id == QLatin1String("procurement") && general)
+                items << Text("免税发票");
+            for (int i = 0; i < items.size(); ++i)
+                combo->addItem(items.at(i), double(i));
+            combo->setCurrentIndex(qMin(previous, combo->count() - 1));
+        }
+    }
+    if (id == QLatin1String("procurement")) {
+        const bool withSale = ComboValue(QStringLiteral("withSale")) == 1;
+        SetFieldVisible(QStringLiteral("salePrice"), withSale);
+        SetFieldVisible(QStringLiteral("invoiceType"), withSale);
+    }
+    if (id == QLatin1String("invoice-uplift")) {
+        if (QLabel *label = m_fieldLabels.value(QStringLiteral("burden")))
+            label->setText(ComboValue(QStringLiteral("general")) == 1 ? Text("企业增值税税负率") : Text("企业毛利率"));
+    }
+    if (id.startsWith(QLatin1String("personal-business"))) {
+        const int assessed = ComboValue(QStringLiteral("assessed"));
+        SetFieldVisible(QStringLiteral("costOrProfitRate"), assessed == 0);
+        SetFieldVisible(QStringLiteral("profitRate"), assessed == 1);
+    }
+    if (id.startsWith(QLatin1String("loan-"))) {
+        SetFieldVisible(QStringLiteral("unpaidCapital"), ComboValue(QStringLiteral("capitalPaid")) == 0);
+        SetFieldVisible(QStringLiteral("annualRate"), ComboValue(QStringLiteral("chargeInterest")) == 1);
+    }
+    if (id == QLatin1String("vehicle-rental")) {
+        const bool agreement = ComboValue(QStringLiteral("agreement")) == 0;
+        const bool employee = ComboValue(QStringLiteral("employee")) == 1;
+        SetFieldVisible(QStringLiteral("employee"), agreement);
+        for (const char *key : {"salary", "social", "fund", "special"})
+            SetFieldVisible(QLatin1String(key), agreement && employee);
+    }
+    if (id == QLatin1String("internet-labor"))
+        SetFieldVisible(QStringLiteral("salaryAnnual"), ComboValue(QStringLiteral("employed")) == 1);
+    if (id == QLatin1String("severance"))
+        SetFieldVisible(QStringLiteral("lastSalary"), ComboValue(QStringLiteral("departure")) == 5);
+    if (id == QLatin1String("bonus-planning"))
+        SetFieldVisible(QStringLiteral("minimumSalary"), ComboValue(QStringLiteral("salaryFloor")) != 0);
+    if (id == QLatin1String("annual-planning")) {
+        for (const char *key : {"socialMin", "socialMax", "pensionRate", "medicalRate", "unemploymentRate", "fundMin",
+                                "fundMax", "fundRate", "extraFundRate"})
+            SetFieldVisible(QLatin1String(key), false);
+    }
+    if (id == QLatin1String("capital-reduction")) {
+        const bool proportional = ComboValue(QStringLiteral("reductionMode")) == 0;
+        SetFieldVisible(QStringLiteral("reductionRate"), proportional);
+        if (m_recordTable && m_recordTable->columnCount() > 3)
+            m_recordTable->setColumnHidden(3, !proportional);
+    }
+}
+
+// --- Input errors ---------------------------------------------------------
+
+void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fieldKey)
+{
+    m_lastError = message;
+    ClearInputErrors();
+    m_statusLabel->setText(message);
+    StyleResultBrowser(m_resultBrowser, 0);
+    m_resultBrowser->setHtml(QString());
+    m_resultBrowser->SetStatus(message, kErrorColour);
+    QWidget *editor = m_fieldEditors.value(fieldKey);
+    if (!editor)
+        return;
+    const QString id = m_currentId;
+    if (QLabel *inlineError = m_inlineErrors.value(fieldKey)) {
+        inlineError->setText(message);
+        const bool quiet = id == QLatin1String("intermediary") || id == QLatin1String("income-forms")
+            || id == QLatin1String("severance");
+        inlineError->setVisible(!quiet);
+    }
+    editor->setProperty("inputError", true);
+    Repolish(editor);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void SmartTaxWorkspace::ClearInputErrors()
+{
+    for (auto it = m_inlineErrors.constBegin(); it != m_inlineErrors.constEnd(); ++it) {
+        it.value()->hide();
+        if (QWidget *editor = m_fieldEditors.value(it.key())) {
+            editor->setProperty("inputError", false);
+            Repolish(editor);
+        }
+    }
+}
+
+// --- Units ----------------------------------------------------------------
+
+bool SmartTaxWorkspace::ConvertRecordAmounts(int targetUnit, bool checkOnly)
+{
+    if (!m_recordTable)
+        return true;
+    const SmartTaxScenario &scenario = CurrentScenario();
+    for (int row = 0; row < m_recordTable->rowCount(); ++row) {
+        for (int c = 0; c < scenario.extraFields.size(); ++c) {
+            if (scenario.extraFields.at(c).kind != FieldKind::Amount)
+                continue;
+            QTableWidgetItem *item = m_recordTable->item(row, c);
+            if (!item)
+                continue;
+            if (checkOnly) {
+                if (!IsExactAmount(item->text(), m_currentUnit))
+                    return false;
+                continue;
+            }
+            QString text = item->text();
+            if (!ConvertAmountText(&text, targetUnit)) {
+                text = QStringLiteral("0");
+                ConvertAmountText(&text, targetUnit);
+            }
+            item->setText(text);
+        }
+    }
+    return true;
+}
+
+void SmartTaxWorkspace::ChangeUnit(int index)
+{
+    const QString id = m_currentId;
+    const auto snap = [this](int unit) {
+        const QSignalBlocker blocker(m_unitCombo);
+        m_unitCombo->setCurrentIndex(unit);
+    };
+    if (id == QLatin1String("company-closure")) {
+        m_currentUnit = 0;
+        snap(0);
+        for (const ScenarioField &field : CurrentScenario().fields) {
+            if (field.kind == FieldKind::Amount && m_fieldLabels.value(field.key))
+                m_fieldLabels.value(field.key)->setText(field.label);
+        }
+        return;
+    }
+    if (id == QLatin1String("affiliation")) {
+        m_currentUnit = 1;
+        snap(1);
+        return;
+    }
+    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")) {
+        m_currentUnit = 0;
+        snap(0);
+        return;
+    }
+    const int n = index != 0 ? 1 : 0;
+    if (n == m_currentUnit)
+        return;
+    const SmartTaxScenario &scenario = CurrentScenario();
+    if (!ConvertRecordAmounts(n, true)) {
+        snap(m_currentUnit);
+        ShowInputError(Text("请先修正股东表中的无效金额，再切换单位。"), QString());
+        return;
+    }
+    for (const ScenarioField &field : scenario.fields) {
+        auto line = qobject_cast<QLineEdit *>(m_fieldEditors.value(field.key));
+        if (field.kind != FieldKind::Amount || !line || line->text().trimmed().isEmpty())
+            continue;
+        if (!IsExactAmount(line->text(), m_currentUnit)) {
+            snap(m_currentUnit);
+            ShowInputError(Text("请先为“%1”填写精确到分的有效金额，再切换单位。").arg(field.label), field.key);
+            return;
+        }
+    }
+    m_unitConverting = true;
+    for (const ScenarioField &field : scenario.fields) {
+        if (field.kind != FieldKind::Amount)
+            continue;
+        if (auto line = qobject_cast<QLineEdit *>(m_fieldEditors.value(field.key))) {
+            QString text = line->text();
+            if (ConvertAmountText(&text, n))
+                line->setText(text);
+        }
+        if (!IsUpliftOrAnnualPlanning(id)) {
+            if (QLabel *label = m_fieldLabels.value(field.key))
+                label->setText(UnitLabel(field.label, n));
+        } else if (QWidget *row = m_fieldRows.value(field.key)) {
+            if (auto unit = row->findChild<QLabel *>(QStringLiteral("smartTaxSampleUnit")))
+                unit->setText(n == 1 ? Text("万元") : Text("元"));
+        }
+    }
+    ConvertRecordAmounts(n, false);
+    m_currentUnit = n;
+    m_unitConverting = false;
+    Invalidate();
+}
+
+// --- Result clearing ------------------------------------------------------
+
+void SmartTaxWorkspace::Invalidate()
+{
+    ClearResult();
+}
+
+void SmartTaxWorkspace::ClearResult()
+{
+    const bool hadResult = !m_resultHtml.isEmpty();
+    const QString id = m_currentId;
+    m_resultBrowser->FinishReveal();
+    ClearInputErrors();
+    m_reportButton->setEnabled(false);
+    if (id == QLatin1String("equity-structure") || id == QLatin1String("income-forms"))
+        m_reportButton->hide();
+    else
+        m_reportButton->show();
+    ++m_resultGeneration;
+    m_resultHtml.clear();
+    m_exportButton->setEnabled(false);
+    m_copyButton->setEnabled(false);
+    m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
+    StyleResultBrowser(m_resultBrowser, 0);
+    m_resultBrowser->setHtml(QString());
+    const QString message = hadResult ? Text("参数已变更，之前的计算结果已失效。请重新计算。")
+                                      : Text("尚未测算。填写参数后，点击“%1”查看结果。").arg(m_calculateButton->text());
+    m_resultBrowser->SetStatus(id == QLatin1String("annual-planning") ? QString() : message, kIdleColour);
+    if (id == QLatin1String("annual-planning"))
+        m_resultBrowser->setAccessibleDescription(message);
+    m_statusLabel->setText(m_calculationThread ? Text("参数已更改，正在完成的旧计算将被忽略。")
+                                               : Text("参数已更新，请开始计算。"));
+}
+
+// --- Calculation ----------------------------------------------------------
+
+void SmartTaxWorkspace::Calculate()
+{
+    if (m_calculationThread)
+        return;   // one calculation at a time; a second press is ignored
+    ClearResult();
+    const SmartTaxScenario &scenario = CurrentScenario();
+    SmartTaxRequest request;
+    request.scenarioId = scenario.id;
+    request.unit = m_currentUnit;
+    for (const ScenarioField &field : scenario.fields) {
+        if (scenario.id == QLatin1String("internet-labor") && field.key == QLatin1String("salaryAnnual")
+            && qobject_cast<QComboBox *>(m_fieldEditors.value(QStringLiteral("employed")))
+            && ComboValue(QStringLiteral("employed")) == 0) {
+            request.values.insert(field.key, 0);
+            continue;
+        }
+        if (scenario.id == QLatin1String("severance") && field.key == QLatin1String("lastSalary")
+            && qobject_cast<QComboBox *>(m_fieldEditors.value(QStringLiteral("departure")))
+            && ComboValue(QStringLiteral("departure")) != 5) {
+            request.values.insert(field.key, 0);
+            continue;
+        }
+        QWidget *editor = m_fieldEditors.value(field.key);
+        if (auto combo = qobject_cast<QComboBox *>(editor)) {
+            request.values.insert(field.key, combo->currentData().toDouble());
+        } else if (auto date = qobject_cast<QDateEdit *>(editor)) {
+            const QDate d = date->date();
+            request.values.insert(field.key, double(d.year() * 10000 + d.month() * 100 + d.day()));
+        } else {
+            auto line = qobject_cast<QLineEdit *>(editor);
+            const QString text = line ? line->text() : QString();
+            double value = 0;
+            const bool number = ReadPlainNumber(text, &value);
+            if (scenario.id == QLatin1String("property-rental") && field.key == QLatin1String("rent")
+                && (text.trimmed().isEmpty() || (number && value == 0))) {
+                ShowInputError(Text("请输入月租金"), field.key);
+                return;
+            }
+            if (!number) {
+                ShowInputError(Text("请为“%1”填写有效数字。").arg(field.label), field.key);
+                return;
+            }
+            request.values.insert(field.key, value);
+        }
+    }
+    if (!ReadRecords(request))
+        return;
+    m_calculationGeneration = m_resultGeneration;
+    m_calculationScenario = request.scenarioId;
+    m_calculationThread = new SmartTaxCalculationThread(request, this);
+    connect(m_calculationThread, &QThread::finished, this, &SmartTaxWorkspace::CalculationFinished);
+    m_calculateButton->setEnabled(false);
+    m_statusLabel->setText(Text("正在计算…"));
+    m_calculationThread->start(QThread::InheritPriority);
+}
+
+void SmartTaxWorkspace::CalculationFinished()
+{
+    SmartTaxCalculationThread *thread = m_calculationThread;
+    if (!thread)
+        return;
+    const SmartTaxResult result = thread->Result();
+    thread->deleteLater();
+    m_calculationThread = nullptr;
+    m_calculateButton->setEnabled(true);
+    if (m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario) {
+        // The inputs moved on while it ran: the result belongs to old inputs.
+        m_statusLabel->setText(Text("参数已更新，请开始计算。"));
+        return;
+    }
+    if (!result.ok) {
+        ShowInputError(result.message, result.failingKey);
+        return;
+    }
+    const SmartTaxScenario &scenario = CurrentScenario();
+    m_resultHtml = ComposeCalculationSheetHtml(result, scenario, QDateTime::currentDateTime());
+    m_lastResult = result;
+    m_resultBrowser->SetStatus(QString(), kIdleColour);
+    StyleResultBrowser(m_resultBrowser, 1);
+    const QFontMetrics metrics(m_resultBrowser->font());
+    const int width = qMax(80, m_resultBrowser->width() - 28);
+    QString card;
+    if (!scenario.extraFields.isEmpty()) {
+        QString first = result.title.toHtmlEscaped();
+        const SmartTaxResultRow *headline = nullptr;
+        for (const SmartTaxResultRow &row : result.rows) {
+            if (row.key == QLatin1String("tax")) {
+                headline = &row;
+                break;
+            }
+        }
+        if (!headline && !result.rows.isEmpty())
+            headline = &result.rows.first();
+        if (headline)
+            first = RowText(*headline);
+        card = QStringLiteral("<div style='font-size:15px;font-weight:700;color:#F7FBFF'>%1</div><div "
+                              "style='font-size:13px;color:#D6EAFF'>%2</div>")
+                   .arg(Elided(first, metrics, width), Elided(result.summary, metrics, width));
+    } else {
+        card = QStringLiteral("<div style='background-color:#103D6B;color:#FFFFFF;font-size:16px;font-weight:700'>%1"
+                              "</div>")
+                   .arg(Elided(result.title, metrics, width));
+        int lines = 0;
+        for (const SmartTaxResultRow &row : result.rows) {
+            if (row.key == QLatin1String("tax")) {
+                card += QStringLiteral("<div style='color:#FFFFFF;font-size:16px'>%1</div>")
+                            .arg(Elided(RowText(row), metrics, width));
+                ++lines;
+                break;
+            }
+        }
+        for (const SmartTaxResultRow &row : result.rows) {
+            if (lines >= 3)
+                break;
+            if (row.key == QLatin1String("tax"))
+                continue;
+            card += QStringLiteral("<div style='color:#D6EAFF;font-size:14px'>%1</div>")
+                        .arg(Elided(RowText(row), metrics, width));
+            ++lines;
+        }
+        if (lines < 3 && !result.summary.isEmpty())
+            card += QStringLiteral("<div style='color:#D6EAFF;font-size:13px'>%1</div>")
+                        .arg(Elided(result.summary, metrics, width));
+        if (lines == 0 && result.summary.isEmpty()) {
+            QString explanation = result.html;
+            const int table = explanation.indexOf(QLatin1String("<table"), 0, Qt::CaseInsensitive);
+            if (table >= 0)
+                explanation.truncate(table);
+            explanation.remove(QRegularExpression(QStringLiteral("<h3[^>]*>.*?</h3>"),
+                                                  QRegularExpression::CaseInsensitiveOption
+                                                      | QRegularExpression::DotMatchesEverythingOption));
+            QTextDocument document;
+            document.setHtml(explanation);
+            QString plain = document.toPlainText();
+            for (const QString &mark : {Text("。"), Text("；"), Text("，")})
+                plain.replace(mark, mark + QLatin1Char('\n'));
+            int shown = 0;
+            for (const QString &piece : plain.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                if (piece.simplified().isEmpty() || shown == 3)
+                    continue;
+                card +=
+                    QStringLiteral("<div style='color:%1;font-size:%2px;line-height:135%;margin:3px 6px 0'>%3</div>")
+                        .arg(shown == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#D6EAFF"),
+                             shown == 0 ? QStringLiteral("15") : QStringLiteral("14"),
+                             Elided(piece, metrics, qMax(80, m_resultBrowser->width() - 32)));
+                ++shown;
+            }
+        }
+    }
+    m_resultBrowser->setHtml(card);
+    m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->StartReveal();
+    m_reportButton->setEnabled(true);
+    m_copyButton->setEnabled(true);
+    m_exportButton->setEnabled(true);
+    m_clearResultButton->setEnabled(true);
+    m_statusLabel->setText(Text("计算完成；更改任一参数后需重新计算。"));
+}
+
+void SmartTaxWorkspace::CopyResult()
+{
+    if (!m_resultHtml.isEmpty())
+        QApplication::clipboard()->setText(m_resultBrowser->toPlainText());
+}
+
+// --- State capture and restore --------------------------------------------
+
+QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) const
+{
+    QVariantMap state;
+    if (scenarioId.isEmpty())
+        return state;
+    state.insert(QStringLiteral("_unit"), m_currentUnit);
+    const auto found = m_idIndex.constFind(scenarioId);
+    if (found != m_idIndex.constEnd()) {
+        for (const ScenarioField &field : m_catalogue.at(found.value()).fields) {
+            QWidget *editor = m_fieldEditors.value(field.key);
+            if (auto combo = qobject_cast<QComboBox *>(editor))
+                state.insert(field.key, combo->currentData().toDouble());
+            else if (auto date = qobject_cast<QDateEdit *>(editor))
+                state.insert(field.key, date->date());
+            else if (auto line = qobject_cast<QLineEdit *>(editor))
+                state.insert(field.key, line->text());
+        }
+    }
+    if (m_recordTable && found != m_idIndex.constEnd()) {
+        const QList<ScenarioField> &columns = m_catalogue.at(found.value()).extraFields;
+        QVariantList records;
+        for (int row = 0; row < m_recordTable->rowCount(); ++row) {
+            QVariantMap record;
+            for (int c = 0; c < columns.size(); ++c) {
+                if (auto combo = qobject_cast<QComboBox *>(m_recordTable->cellWidget(row, c)))
+                    record.insert(columns.at(c).key, combo->currentData());
+                else if (const QTableWidgetItem *item = m_recordTable->item(row, c))
+                    record.insert(columns.at(c).key, item->text());
+            }
+            if (const QTableWidgetItem *name = m_recordTable->item(row, columns.size()))
+                record.insert(QStringLiteral("_name"), name->text());
+            records << record;
+        }
+        state.insert(QStringLiteral("_records"), records);
+    }
+    return state;
+}
+
+void SmartTaxWorkspace::ApplyScenarioState(const QString &scenarioId, bool invoiceTypePass)
+{
+    QVariantMap state = m_savedStates.value(scenarioId);
+    if (scenarioId == QLatin1String("invoice-uplift") && state.value(QStringLiteral("_unit")).toInt() == 1) {
+        double gross = 0;
+        if (ReadPlainNumber(state.value(QStringLiteral("gross")).toString(), &gross))
+            state.insert(QStringLiteral("gross"), QString::number(gross * 10000, 'f', 2));
+        state.insert(QStringLiteral("_unit"), 0);
+        m_savedStates.insert(scenarioId, state);
+    }
+    if (state.isEmpty())
+        return;
+    for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
+        if (it.key().startsWith(QLatin1Char('_')))
+            continue;
+        if ((it.key() == QLatin1String("invoiceType")) != invoiceTypePass)
+            continue;
+        QWidget *editor = m_fieldEditors.value(it.key());
+        if (!editor)
+            continue;
+        const QSignalBlocker blocker(editor);
+        if (auto combo = qobject_cast<QComboBox *>(editor)) {
+            const int index = combo->findData(it.value().toDouble());
+            if (index >= 0)
+                combo->setCurrentIndex(index);
+        } else if (auto date = qobject_cast<QDateEdit *>(editor)) {
+            date->setDate(it.value().toDate());
+        } else if (auto line = qobject_cast<QLineEdit *>(editor)) {
+            line->setText(it.value().toString());
+        }
+    }
+}
+
+void SmartTaxWorkspace::RestoreRecords(const QString &scenarioId)
+{
+    const QVariantMap state = m_savedStates.value(scenarioId);
+    if (!m_recordTable || !state.contains(QStringLiteral("_records"))) {
+        RefreshRecordPage();
+        return;
+    }
+    const QList<ScenarioField> &columns = CurrentScenario().extraFields;
+    const bool wasBlocked = m_recordTable->blockSignals(true);
+    m_recordTable->setRowCount(0);
+    for (const QVariant &value : state.value(QStringLiteral("_records")).toList()) {
+        const int row = m_recordTable->rowCount();
+        AddRecord();
+        if (m_recordTable->rowCount() == row)
+            break;   // the row limit is reached
+        const QVariantMap record = value.toMap();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (!record.contains(columns.at(c).key))
+                continue;
+            const QVariant cell = record.value(columns.at(c).key);
+            if (auto combo = qobject_cast<QComboBox *>(m_recordTable->cellWidget(row, c))) {
+                const QSignalBlocker blocker(combo);
+                combo->setCurrentIndex(combo->findData(cell.toDouble()));
+            } else if (QTableWidgetItem *item = m_recordTable->item(row, c)) {
+                item->setText(cell.toString());
+            }
+        }
+        if (QTableWidgetItem *name = m_recordTable->item(row, columns.size()))
+            name->setText(record.value(QStringLiteral("_name")).toString());
+    }
+    m_recordTable->blockSignals(wasBlocked);
+    RefreshRecordPage();
+}
+
+void SmartTaxWorkspace::Reset()
+{
+    const QString id = m_currentId;
+    if (id.isEmpty())
+        return;
+    if (CaptureScenarioState(id) != m_defaultStates.value(id)) {
+        const auto answer =
+            QMessageBox::question(this, Text("重置本页输入"), Text("恢复本场景的原始默认值？当前未保存的输入将清除。"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    m_savedStates.remove(id);
+    m_resetting = true;
+    m_builtId.clear();
+    ChangeScenario();
+    m_resetting = false;
+    ClearResult();
 }

@@ -1,21 +1,41 @@
 #pragma once
 
+#include "smarttax/engine/scenario_records.h"
+
+#include <QHash>
+#include <QMap>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
 
+class CategoryButton;
+class HintLineEdit;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTabBar;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class ResultBrowser;
+class SmartTaxCalculationThread;
 
-// The smart-tax workspace: the scenario catalogue home page and the pages of
-// the scenarios. This build has the home page with its search box; the
-// catalogue, forms and calculations join it with the scenario engine.
+// The smart-tax workspace: the catalogue home with its 24 category tiles and
+// the page of the open scenario, whose form is built from the scenario's
+// fields, calculated off the GUI thread and shown in the result view.
 class SmartTaxWorkspace : public QWidget
 {
     Q_OBJECT
 public:
     explicit SmartTaxWorkspace(QWidget *parent = nullptr);
+    // Waits for a running calculation; no result handler runs afterwards.
+    ~SmartTaxWorkspace() override;
 
     // Stores the factor clamped to 1..1.5 and sizes the category tiles to it.
     void ApplyScale(double factor);
@@ -25,12 +45,41 @@ public:
     // original-help catalogue, any other id the library catalogue.
     bool HasMaterial(const QString &materialId) const;
     void OpenMaterial(const QString &materialId);
-    // Opens a scenario's page; false when the scenario is not known.
+    // Opens a scenario's page; false when no category holds the id.
     bool OpenScenario(const QString &scenarioId);
+    // Shows the message on the status line and in the result view and marks
+    // the field of the key (the key may be empty).
     void ShowInputError(const QString &message, const QString &fieldKey);
+    void ClearInputErrors();
 
     QString SearchText() const;
     QString LastInputError() const { return m_lastError; }
+    // The scenario whose page was built last; an empty record when none.
+    const smarttax::SmartTaxScenario &CurrentScenario() const;
+    QString CurrentScenarioId() const { return m_currentId; }
+    int CurrentUnit() const { return m_currentUnit; }
+    quint64 ResultGeneration() const { return m_resultGeneration; }
+    bool IsCalculating() const { return m_calculationThread != nullptr; }
+    QString ResultHtml() const { return m_resultHtml; }
+    const smarttax::SmartTaxResult &LastResult() const { return m_lastResult; }
+    QList<int> VisibleTiles() const { return m_visibleTiles; }
+    QStringList Favorites() const { return m_favorites; }
+    QStringList RecentEntries() const { return m_recent; }
+    int RecordPage() const { return m_recordPage; }
+
+    // The page's inputs as a map (field keys, "_unit", "_records").
+    QVariantMap CaptureScenarioState(const QString &scenarioId) const;
+    void ApplyScenarioState(const QString &scenarioId, bool invoiceTypePass);
+    void RestoreRecords(const QString &scenarioId);
+    void RememberRecentScenario(const QString &scenarioId);
+    void OpenSearchResult(int categoryIndex);
+    void OpenRecentScenarioSlot(const QString &scenarioId);
+    void ShowCategoriesEntry() { ShowCategories(); }
+    void CopyResult();
+    void ClearResult();
+    void PreviousRecordPage();
+    void NextRecordPage();
+    void RefreshRecordPage();
 
     // Checks original-help ids ("original:<code>"); set by the shell, which
     // owns the catalogue.
@@ -43,15 +92,109 @@ signals:
     void ScenarioChanged(const QString &scenarioId);
 
 public slots:
+    void ChangeScenario();
+    void ChangeUnit(int index);
+    void Invalidate();
+    void Calculate();
+    void CalculationFinished();
+    void Reset();
+    void AddRecord();
+    void UpdateConditionalFields();
     void ShowCategories();
+    void FilterCategories();
+    void ToggleFavorite(int index);
     void SetSearchTextSlot(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void BuildHome(QVBoxLayout *outer);
+    void BuildDetailPage(QVBoxLayout *outer);
+    void RebuildRecentLinks();
+    void RebuildTabs(int category);
+    void LeavePage();
+    void BuildForm(const smarttax::SmartTaxScenario &scenario);
+    void BuildRecordSection(const smarttax::SmartTaxScenario &scenario);
+    QWidget *MakeEditor(const smarttax::ScenarioField &field);
+    void SetFieldVisible(const QString &key, bool visible);
+    int ComboValue(const QString &key) const;
+    void StoreSettingsList(const QString &key, const QStringList &list) const;
+    void ResetScrollPositions();
+    void RemoveRecord();
+    bool ReadRecords(smarttax::SmartTaxRequest &request);
+    bool ConvertRecordAmounts(int targetUnit, bool checkOnly);
+
+    // Scenario data
+    QList<smarttax::SmartTaxScenario> m_catalogue;
+    QHash<QString, int> m_idIndex;
+    QString m_currentId;
+    QString m_builtId;
+    int m_currentCategory = -1;
+    QMap<QString, QVariantMap> m_savedStates;
+    QMap<QString, QVariantMap> m_defaultStates;
+    bool m_resetting = false;
+    bool m_constructed = false;
+
+    // Home
     double m_scale = 1.0;
-    QString m_lastError;
-    QStackedWidget *m_pages = nullptr;
     QWidget *m_home = nullptr;
-    QLineEdit *m_search = nullptr;
+    HintLineEdit *m_search = nullptr;
     QLabel *m_status = nullptr;
-    QList<QWidget *> m_tiles;
+    QWidget *m_grid = nullptr;
+    QWidget *m_recentRow = nullptr;
+    QLabel *m_recentEmpty = nullptr;
+    QList<CategoryButton *> m_tiles;
+    QList<int> m_visibleTiles;
+    int m_filterIndex = -1;
+    QStringList m_favorites;
+    QStringList m_recent;
+    int m_homeScroll = 0;
+
+    // Scenario page
+    QWidget *m_detail = nullptr;
+    QLabel *m_pageTitle = nullptr;
+    QLabel *m_pageDescription = nullptr;
+    QLabel *m_basisLabel = nullptr;
+    QLabel *m_inputTitle = nullptr;
+    QLabel *m_resultTitle = nullptr;
+    QTabBar *m_tabBar = nullptr;
+    QToolButton *m_moreButton = nullptr;
+    QComboBox *m_unitCombo = nullptr;
+    QSplitter *m_bodySplitter = nullptr;
+    QScrollArea *m_formScroll = nullptr;
+    QWidget *m_inputForm = nullptr;
+    QVBoxLayout *m_formLayout = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+    QPushButton *m_clearResultButton = nullptr;
+    QPushButton *m_resetButton = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    ResultBrowser *m_resultBrowser = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_reportButton = nullptr;
+    bool m_tabsUpdating = false;
+
+    // Field registry of the page shown
+    QMap<QString, QWidget *> m_fieldRows;
+    QMap<QString, QLabel *> m_fieldLabels;
+    QMap<QString, QWidget *> m_fieldEditors;
+    QMap<QString, QLabel *> m_inlineErrors;
+    QTableWidget *m_recordTable = nullptr;
+    QLabel *m_recordPageLabel = nullptr;
+    QPushButton *m_recordPrevious = nullptr;
+    QPushButton *m_recordNext = nullptr;
+    int m_recordPage = 0;
+
+    // Calculation
+    int m_currentUnit = 0;
+    bool m_unitConverting = false;
+    quint64 m_resultGeneration = 0;
+    quint64 m_calculationGeneration = 0;
+    QString m_calculationScenario;
+    SmartTaxCalculationThread *m_calculationThread = nullptr;
+    QString m_resultHtml;
+    smarttax::SmartTaxResult m_lastResult;
+    QString m_lastError;
 };

@@ -36,7 +36,7 @@ void SmartTaxShellServicesTest::ScaleIsClamped()
     SmartTaxWorkspace workspace;
     workspace.ApplyScale(factor);
     QCOMPARE(workspace.Scale(), stored);
-    QCOMPARE(workspace.findChild<QWidget *>(QStringLiteral("smartTaxCategory_qgq"))->size(), tile);
+    QCOMPARE(workspace.findChild<QWidget *>(QStringLiteral("smartTaxCategory_salary"))->size(), tile);
 }
 
 void SmartTaxShellServicesTest::UnknownMaterialReportsItsError()
@@ -45,7 +45,7 @@ void SmartTaxShellServicesTest::UnknownMaterialReportsItsError()
     QVERIFY(!workspace.HasMaterial(QStringLiteral("article-1-5")));
     workspace.OpenMaterial(QStringLiteral("article-1-5"));
     QCOMPARE(workspace.LastInputError(), QStringLiteral("文章未能打开，请检查资料包和本机 PDF 阅读器。"));
-    QVERIFY(!workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    QVERIFY(!workspace.OpenScenario(QStringLiteral("no-such-scenario")));
     workspace.SetSearchTextSlot(QStringLiteral("工资"));
     QCOMPARE(workspace.SearchText(), QStringLiteral("工资"));
 }

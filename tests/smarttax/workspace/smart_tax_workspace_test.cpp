@@ -1,0 +1,471 @@
+#include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/workspace/workspace_widgets.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+class SmartTaxWorkspaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void HomeShowsTwentyFourTiles();
+    void TilesPaintTheirTitleOnTwoLines();
+    void SearchFiltersTiles_data();
+    void SearchFiltersTiles();
+    void ArrowKeysStayInsideTheGrid();
+    void TileOpensItsCategory();
+    void EquityTileAsksForTheDialog();
+    void FavoriteToggles();
+    void BonusIsCalculated();
+    void EditDuringCalculationDropsTheResult();
+    void SecondPressIsIgnored();
+    void DeletingDuringCalculationShowsNothing();
+    void UnreadableInputsAreMarked_data();
+    void UnreadableInputsAreMarked();
+    void UnitSwitchKeepsValues();
+    void UnitSwitchRefusesInexactAmounts();
+    void YuanOnlyPagesSnapBack();
+    void StateSurvivesAPageSwitch();
+    void ResetOfUntouchedPageAsksNothing();
+    void RecordTablePages();
+    void RevealFollowsReducedMotion();
+};
+
+namespace {
+
+template<typename T> T *Child(QWidget &parent, const QString &name)
+{
+    T *child = parent.findChild<T *>(name);
+    if (!child)
+        qWarning("no child %s", qPrintable(name));
+    return child;
+}
+
+QLineEdit *Input(QWidget &workspace, const char *key)
+{
+    return Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+QString ResultText(QWidget &workspace)
+{
+    return Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"))->toPlainText();
+}
+
+QString Status(QWidget &workspace)
+{
+    return Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text();
+}
+
+// Shown at a size where result lines are not elided.
+void ShowWide(QWidget &workspace)
+{
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+}   // namespace
+
+void SmartTaxWorkspaceTest::HomeShowsTwentyFourTiles()
+{
+    SmartTaxWorkspace workspace;
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxHome"))->isHidden());
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxDetail"))->isHidden());
+    const auto tiles = workspace.findChildren<CategoryButton *>();
+    QCOMPARE(tiles.size(), 24);
+    QCOMPARE(workspace.VisibleTiles().size(), 24);
+    auto salary = Child<CategoryButton>(workspace, QStringLiteral("smartTaxCategory_salary"));
+    QCOMPARE(salary->size(), QSize(200, 76));
+    QCOMPARE(salary->property("scenarioIds").toStringList().size(), 14);
+    QCOMPARE(salary->accessibleName(), QStringLiteral("工资个税规划，14 个测算项目"));
+    QVERIFY(salary->property("iconAvailable").toBool());
+    QVERIFY(salary->toolTip().contains(QStringLiteral("年终奖单独计税")));
+    // The salary page is built at start, but not remembered as used.
+    QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("salary"));
+    QVERIFY(workspace.RecentEntries().isEmpty());
+    workspace.ApplyScale(1.25);
+    QCOMPARE(salary->size(), QSize(250, 95));
+}
+
+void SmartTaxWorkspaceTest::TilesPaintTheirTitleOnTwoLines()
+{
+    QCOMPARE(CategoryButton::PaintedTitle(QStringLiteral("劳务报酬算税（互联网）")),
+             QStringLiteral("劳务报酬算税\n（互联网）"));
+    SmartTaxWorkspace workspace;
+    workspace.resize(1100, 900);
+    const QImage image = workspace.grab().toImage();
+    QVERIFY(!image.isNull());
+}
+
+void SmartTaxWorkspaceTest::SearchFiltersTiles_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<QString>("firstTile");
+    QTest::newRow("empty") << QString() << 24 << QStringLiteral("salary");
+    QTest::newRow("blanks") << QStringLiteral("   ") << 24 << QStringLiteral("salary");
+    QTest::newRow("a scenario title") << QStringLiteral("年终奖单独计税") << 1 << QStringLiteral("salary");
+    QTest::newRow("a category title") << QStringLiteral("采购比价") << 1 << QStringLiteral("procurement");
+    QTest::newRow("nothing") << QStringLiteral("zzzz") << 0 << QString();
+}
+
+void SmartTaxWorkspaceTest::SearchFiltersTiles()
+{
+    QFETCH(QString, search);
+    QFETCH(int, visible);
+    QFETCH(QString, firstTile);
+    SmartTaxWorkspace workspace;
+    workspace.SetSearchTextSlot(search);
+    QCOMPARE(workspace.VisibleTiles().size(), visible);
+    auto status = Child<QLabel>(workspace, QStringLiteral("smartTaxCatalogStatus"));
+    if (visible == 0) {
+        QCOMPARE(status->text(), QStringLiteral("没有找到对应业务，请换个关键词或清除筛选。"));
+        QVERIFY(!status->isHidden());
+        QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxCategoryGrid"))->isHidden());
+        return;
+    }
+    auto tiles = workspace.findChildren<CategoryButton *>();
+    int first = workspace.VisibleTiles().first();
+    QCOMPARE(tiles.at(first)->objectName(), QStringLiteral("smartTaxCategory_") + firstTile);
+    QCOMPARE(status->text(), QStringLiteral("共 %1 类业务场景，选择后填写参数进行测算。").arg(visible));
+}
+
+void SmartTaxWorkspaceTest::ArrowKeysStayInsideTheGrid()
+{
+    SmartTaxWorkspace workspace;
+    workspace.show();
+    QApplication::setActiveWindow(&workspace);
+    QVERIFY(QTest::qWaitForWindowActive(&workspace));
+    QObject *filter = &workspace;   // the tiles' event filter
+    auto tiles = workspace.findChildren<CategoryButton *>();
+    tiles.first()->setFocus();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QVERIFY(filter->eventFilter(tiles.first(), &right));
+    QCOMPARE(QApplication::focusWidget(), tiles.at(1));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QVERIFY(filter->eventFilter(tiles.at(1), &down));
+    QCOMPARE(QApplication::focusWidget(), tiles.at(5));
+    tiles.last()->setFocus();
+    QVERIFY(filter->eventFilter(tiles.last(), &right));   // consumed, nowhere to go
+    QCOMPARE(QApplication::focusWidget(), tiles.last());
+    QVERIFY(filter->eventFilter(tiles.last(), &down));
+    QCOMPARE(QApplication::focusWidget(), tiles.last());
+}
+
+void SmartTaxWorkspaceTest::TileOpensItsCategory()
+{
+    SmartTaxWorkspace workspace;
+    QSignalSpy changed(&workspace, &SmartTaxWorkspace::ScenarioChanged);
+    Child<QPushButton>(workspace, QStringLiteral("smartTaxCategory_loan"))->click();
+    QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("loan-personal"));
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxHome"))->isHidden());
+    QCOMPARE(changed.last().first().toString(), QStringLiteral("loan-personal"));
+    QCOMPARE(workspace.RecentEntries().size(), 1);
+    QVERIFY(workspace.RecentEntries().first().startsWith(QStringLiteral("loan-personal|")));
+    auto tabs = Child<QTabBar>(workspace, QStringLiteral("smartTaxScenario"));
+    QCOMPARE(tabs->count(), 2);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("loan-corporate"));
+    Child<QPushButton>(workspace, QStringLiteral("smartTaxBack"))->click();
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxHome"))->isHidden());
+    QCOMPARE(changed.last().first().toString(), QString());
+    QVERIFY(!workspace.OpenScenario(QStringLiteral("no-such-scenario")));
+}
+
+void SmartTaxWorkspaceTest::EquityTileAsksForTheDialog()
+{
+    SmartTaxWorkspace workspace;
+    QSignalSpy requested(&workspace, &SmartTaxWorkspace::CalculatorDialogRequested);
+    Child<QPushButton>(workspace, QStringLiteral("smartTaxCategory_equity-income"))->click();
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.first().first().toString(), QStringLiteral("equity-income"));
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxHome"))->isHidden());
+}
+
+void SmartTaxWorkspaceTest::FavoriteToggles()
+{
+    SmartTaxWorkspace workspace;
+    auto tile = Child<CategoryButton>(workspace, QStringLiteral("smartTaxCategory_retirement"));
+    tile->FavoriteButton()->click();
+    QCOMPARE(workspace.Favorites(), QStringList {QStringLiteral("retirement-age")});
+    QCOMPARE(tile->FavoriteButton()->text(), QStringLiteral("已收藏"));
+    workspace.ToggleFavorite(1);
+    QVERIFY(workspace.Favorites().isEmpty());
+    QCOMPARE(tile->FavoriteButton()->text(), QStringLiteral("收藏"));
+}
+
+void SmartTaxWorkspaceTest::BonusIsCalculated()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    Input(workspace, "bonus")->setText(QStringLiteral("36000"));
+    auto calculate = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    calculate->click();
+    QVERIFY(workspace.IsCalculating());
+    QVERIFY(!calculate->isEnabled());
+    QCOMPARE(Status(workspace), QStringLiteral("正在计算…"));
+    QTRY_VERIFY(!workspace.IsCalculating());
+    QVERIFY(calculate->isEnabled());
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastResult().message));
+    const QString shown = ResultText(workspace);
+    QVERIFY2(shown.contains(QStringLiteral("年终奖个税：1,080.00 元")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("税后奖金：34,920.00 元")), qPrintable(shown));
+    QVERIFY(workspace.ResultHtml().contains(QStringLiteral("34,920.00")));
+    QCOMPARE(Status(workspace), QStringLiteral("计算完成；更改任一参数后需重新计算。"));
+    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"))->isEnabled());
+    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxExport"))->isEnabled());
+
+    // Any edit drops the shown result.
+    Input(workspace, "bonus")->setText(QStringLiteral("36001"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"))->isEnabled());
+    QCOMPARE(Child<ResultBrowser>(workspace, QStringLiteral("smartTaxResult"))->StatusText(),
+             QStringLiteral("参数已变更，之前的计算结果已失效。请重新计算。"));
+}
+
+void SmartTaxWorkspaceTest::EditDuringCalculationDropsTheResult()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    Input(workspace, "bonus")->setText(QStringLiteral("36000"));
+    Child<QPushButton>(workspace, QStringLiteral("primaryButton"))->click();
+    // The finished handler cannot run before the event loop does, so this
+    // edit always lands while the calculation is outstanding.
+    Input(workspace, "bonus")->setText(QStringLiteral("50000"));
+    QCOMPARE(Status(workspace), QStringLiteral("参数已更改，正在完成的旧计算将被忽略。"));
+    QTRY_VERIFY(!workspace.IsCalculating());
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(!ResultText(workspace).contains(QStringLiteral("1,080.00")));
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"))->isEnabled());
+}
+
+void SmartTaxWorkspaceTest::SecondPressIsIgnored()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    Input(workspace, "bonus")->setText(QStringLiteral("36000"));
+    workspace.Calculate();
+    const quint64 generation = workspace.ResultGeneration();
+    workspace.Calculate();
+    QCOMPARE(workspace.ResultGeneration(), generation);
+    QTRY_VERIFY(!workspace.IsCalculating());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+void SmartTaxWorkspaceTest::DeletingDuringCalculationShowsNothing()
+{
+    QWidget host;
+    QPointer<SmartTaxWorkspace> workspace = new SmartTaxWorkspace(&host);
+    workspace->OpenScenario(QStringLiteral("bonus"));
+    Input(*workspace, "bonus")->setText(QStringLiteral("36000"));
+    workspace->Calculate();
+    QVERIFY(workspace->IsCalculating());
+    delete workspace;
+    QVERIFY(workspace.isNull());
+    // Any finished signal still queued must find nobody to deliver to.
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QVERIFY(host.findChildren<QTextBrowser *>().isEmpty());
+}
+
+void SmartTaxWorkspaceTest::UnreadableInputsAreMarked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("group separator") << QStringLiteral("1,000");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("letters") << QStringLiteral("abc");
+}
+
+void SmartTaxWorkspaceTest::UnreadableInputsAreMarked()
+{
+    QFETCH(QString, text);
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    QLineEdit *bonus = Input(workspace, "bonus");
+    bonus->setText(text);
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    const QString message = QStringLiteral("请为“全年一次性奖金”填写有效数字。");
+    QCOMPARE(Status(workspace), message);
+    QVERIFY(bonus->property("inputError").toBool());
+    auto row = Child<QWidget>(workspace, QStringLiteral("smartTaxField_bonus"));
+    auto inlineError = row->findChild<QLabel *>(QStringLiteral("smartTaxInlineError"));
+    QCOMPARE(inlineError->text(), message);
+    QVERIFY(!inlineError->isHidden());
+    // The next edit clears the mark.
+    bonus->setText(QStringLiteral("1000"));
+    QVERIFY(!bonus->property("inputError").toBool());
+    QVERIFY(inlineError->isHidden());
+}
+
+void SmartTaxWorkspaceTest::UnitSwitchKeepsValues()
+{
+    qputenv("QRX_REDUCE_MOTION", "1");
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    QLineEdit *bonus = Input(workspace, "bonus");
+    bonus->setText(QStringLiteral("12345.67"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    auto label = Child<QWidget>(workspace, QStringLiteral("smartTaxField_bonus"))
+                     ->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"));
+    QCOMPARE(label->text(), QStringLiteral("全年一次性奖金（元）"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(bonus->text(), QStringLiteral("1.234567"));
+    QCOMPARE(label->text(), QStringLiteral("全年一次性奖金（万元）"));
+    unit->setCurrentIndex(0);
+    QCOMPARE(bonus->text(), QStringLiteral("12345.67"));
+
+    // An amount in ten thousands reaches the engine as yuan.
+    bonus->setText(QStringLiteral("3.6"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(bonus->text(), QStringLiteral("0.000360"));
+    bonus->setText(QStringLiteral("3.6"));
+    workspace.Calculate();
+    QTRY_VERIFY(!workspace.IsCalculating());
+    QVERIFY(ResultText(workspace).contains(QStringLiteral("1,080.00")));
+    qunsetenv("QRX_REDUCE_MOTION");
+}
+
+void SmartTaxWorkspaceTest::UnitSwitchRefusesInexactAmounts()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    unit->setCurrentIndex(1);
+    QLineEdit *bonus = Input(workspace, "bonus");
+    bonus->setText(QStringLiteral("1.2345675"));
+    unit->setCurrentIndex(0);
+    QCOMPARE(unit->currentIndex(), 1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(bonus->text(), QStringLiteral("1.2345675"));
+    QCOMPARE(Status(workspace), QStringLiteral("请先为“全年一次性奖金”填写精确到分的有效金额，再切换单位。"));
+    QVERIFY(bonus->property("inputError").toBool());
+    // An empty amount does not block the switch.
+    bonus->clear();
+    unit->setCurrentIndex(0);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QVERIFY(bonus->text().isEmpty());
+}
+
+void SmartTaxWorkspaceTest::YuanOnlyPagesSnapBack()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("invoice-uplift"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(unit->currentIndex(), 0);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    workspace.OpenScenario(QStringLiteral("affiliation"));
+    unit->setCurrentIndex(1);
+    unit->setCurrentIndex(0);
+    QCOMPARE(unit->currentIndex(), 1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+}
+
+void SmartTaxWorkspaceTest::StateSurvivesAPageSwitch()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    Input(workspace, "bonus")->setText(QStringLiteral("12000"));
+    Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"))->setCurrentIndex(1);
+    const QVariantMap before = workspace.CaptureScenarioState(QStringLiteral("bonus"));
+    QCOMPARE(before.value(QStringLiteral("_unit")).toInt(), 1);
+    QCOMPARE(before.value(QStringLiteral("bonus")).toString(), QStringLiteral("1.200000"));
+    workspace.OpenScenario(QStringLiteral("salary"));
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"))->currentIndex(), 1);
+    QCOMPARE(Input(workspace, "bonus")->text(), QStringLiteral("1.200000"));
+    QCOMPARE(workspace.CaptureScenarioState(QStringLiteral("bonus")), before);
+}
+
+void SmartTaxWorkspaceTest::ResetOfUntouchedPageAsksNothing()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("labor"));
+    const QVariantMap first = workspace.CaptureScenarioState(QStringLiteral("labor"));
+    workspace.Reset();   // equal to the first-built state: no question box
+    QCOMPARE(workspace.CaptureScenarioState(QStringLiteral("labor")), first);
+    QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("labor"));
+}
+
+void SmartTaxWorkspaceTest::RecordTablePages()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    auto label = Child<QLabel>(workspace, QStringLiteral("smartTaxRecordPage"));
+    QVERIFY(label->isHidden());
+    workspace.AddRecord();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(workspace.RecordPage(), 1);
+    QCOMPARE(label->text(), QStringLiteral("2 / 2 页"));
+    QVERIFY(!label->isHidden());
+    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxRecordPrevious"))->isEnabled());
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxRecordNext"))->isEnabled());
+    QVERIFY(table->isRowHidden(0));
+    QVERIFY(!table->isRowHidden(2));
+    workspace.PreviousRecordPage();
+    QCOMPARE(label->text(), QStringLiteral("1 / 2 页"));
+    QVERIFY(!table->isRowHidden(0));
+
+    // A record cell that is no number stops the calculation with its row.
+    int amountColumn = -1;
+    for (int c = 0; c < table->columnCount() - 1 && amountColumn < 0; ++c) {
+        if (!table->cellWidget(0, c))
+            amountColumn = c;
+    }
+    QVERIFY(amountColumn >= 0);
+    table->item(1, amountColumn)->setText(QStringLiteral("x"));
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    QVERIFY2(Status(workspace).startsWith(QStringLiteral("第 2 行“")), qPrintable(Status(workspace)));
+    QVERIFY(Status(workspace).endsWith(QStringLiteral("”请填写有效金额。")));
+
+    // The rows come back after a page switch.
+    table->item(0, amountColumn)->setText(QStringLiteral("123"));
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, amountColumn)->text(), QStringLiteral("123"));
+}
+
+void SmartTaxWorkspaceTest::RevealFollowsReducedMotion()
+{
+    ResultBrowser browser;
+    browser.show();
+    qputenv("QRX_REDUCE_MOTION", "1");
+    browser.StartReveal();
+    QVERIFY(!browser.Revealing());
+    QCOMPARE(browser.RevealProgress(), 100);
+    qputenv("QRX_REDUCE_MOTION", "0");
+    browser.StartReveal();
+    QVERIFY(browser.Revealing());
+    QCOMPARE(browser.property("revealProgress").toInt(), 0);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(browser.viewport(), &wheel);
+    QVERIFY(!browser.Revealing());
+    QCOMPARE(browser.RevealProgress(), 100);
+    qunsetenv("QRX_REDUCE_MOTION");
+}
+
+QTEST_MAIN(SmartTaxWorkspaceTest)
+#include "smart_tax_workspace_test.moc"
