@@ -1,0 +1,204 @@
+#include "reports/commentary/indicator_commentary.h"
+
+#include <QtTest>
+
+namespace {
+
+StatementItem Item(const QString &name, double opening, double closing, const QList<StatementItem> &children = {})
+{
+    StatementItem item;
+    item.name = name;
+    item.opening = opening;
+    item.closing = closing;
+    item.children = children;
+    return item;
+}
+
+FinancialStatementSet Set(const QList<StatementItem> &items, const QString &unit = QStringLiteral("元"))
+{
+    FinancialStatementSet set;
+    set.companyName = QStringLiteral("  测试有限公司 ");
+    set.unit = unit;
+    set.items = items;
+    return set;
+}
+
+FinancialVavorariResult Build(const FinancialStatementSet &set)
+{
+    return BuildIndicatorCommentary(set, FinancialRuleResults(), TaxRiskScore(), QStringLiteral("分析参数：x"));
+}
+
+const StatementTrendRow &Row(const QList<StatementTrendRow> &rows, const QString &name)
+{
+    for (const StatementTrendRow &row : rows)
+        if (row.name == name)
+            return row;
+    static const StatementTrendRow none;
+    return none;
+}
+
+}   // namespace
+
+class IndicatorCommentaryTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ChangePhrase_data()
+    {
+        QTest::addColumn<double>("opening");
+        QTest::addColumn<double>("closing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hasBase");
+        QTest::newRow("zero to zero") << 0.0 << 0.0 << QStringLiteral("无变化") << false;
+        QTest::newRow("zero to negative") << 0.0 << -5.0 << QStringLiteral("由零转负") << false;
+        QTest::newRow("zero to positive") << 0.0 << 5.0 << QStringLiteral("由零增长") << false;
+        QTest::newRow("four percent") << 100.0 << 104.0 << QStringLiteral("基本稳定") << true;
+        QTest::newRow("five percent") << 100.0 << 105.0 << QStringLiteral("温和上升") << true;
+        QTest::newRow("thirty down") << 100.0 << 70.0 << QStringLiteral("显著下降") << true;
+        QTest::newRow("half up") << 100.0 << 150.0 << QStringLiteral("大幅上升") << true;
+        QTest::newRow("negative base") << -100.0 << -50.0 << QStringLiteral("大幅上升") << true;
+    }
+    void ChangePhrase()
+    {
+        QFETCH(double, opening);
+        QFETCH(double, closing);
+        QFETCH(QString, text);
+        QFETCH(bool, hasBase);
+        const StatementTrendRow row = MakeTrendRow(QStringLiteral("x"), opening, closing, 10000);
+        QCOMPARE(row.changeText, text);
+        QCOMPARE(row.hasBase, hasBase);
+        QCOMPARE(row.opening, opening / 10000);
+        if (!hasBase)
+            QCOMPARE(row.changeRate, 0.0);
+    }
+
+    void AliasesAndQualifiers()
+    {
+        // The import writes half-width qualifiers; the aliases name the bare item.
+        const FinancialStatementSet set = Set({
+            Item(QStringLiteral("资产"), 0, 0,
+                 {Item(QStringLiteral(" 存货 "), 1, 2), Item(QStringLiteral("存 货"), 9, 9),
+                  Item(QStringLiteral("固定资产净额"), 5, 6), Item(QStringLiteral("预付款项"), 7, 8)}),
+            Item(QStringLiteral("实收资本(或股本)"), 100, 100),
+            Item(QStringLiteral("所有者权益(或股东权益)合计"), 300, 400),
+        });
+        const FinancialVavorariResult result = Build(set);
+        QCOMPARE(Row(result.assetItems, QStringLiteral("存货")).closing * 10000, 2.0);
+        QCOMPARE(Row(result.assetItems, QStringLiteral("固定资产")).closing * 10000, 6.0);
+        QCOMPARE(Row(result.assetItems, QStringLiteral("预付账款")).closing * 10000, 8.0);
+        QCOMPARE(Row(result.equityItems, QStringLiteral("实收资本")).closing * 10000, 100.0);
+        QCOMPARE(Row(result.equityItems, QStringLiteral("所有者权益合计")).closing * 10000, 400.0);
+    }
+
+    void ExactNameBeatsDeeperAndLooserOnes()
+    {
+        const FinancialStatementSet set = Set({
+            Item(QStringLiteral("固定资产净额"), 1, 1),
+            Item(QStringLiteral("非流动资产"), 0, 0, {Item(QStringLiteral("固定资产"), 2, 2)}),
+        });
+        QCOMPARE(FindStatementItemByAliases(set, {QStringLiteral("固定资产"), QStringLiteral("固定资产净额")}).closing,
+                 2.0);
+        QVERIFY(!FindStatementItem(set.items, QStringLiteral("股本")).found);
+    }
+
+    void Trends_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("assetsOpening");
+        QTest::addColumn<double>("assetsClosing");
+        QTest::addColumn<double>("debtOpening");
+        QTest::addColumn<double>("debtClosing");
+        QTest::addColumn<double>("equityOpening");
+        QTest::addColumn<double>("equityClosing");
+        QTest::addColumn<QString>("assetTrend");
+        QTest::addColumn<QString>("debtTrend");
+        QTest::addColumn<QString>("equityTrend");
+        QTest::newRow("small yuan") << QStringLiteral("元") << 7000.0 << 8000.0 << 0.0 << 0.0 << -20.0 << -10.0
+                                    << QStringLiteral("资产规模较小") << QStringLiteral("无债务负担")
+                                    << QStringLiteral("总体表现为上行趋势");
+        // 8000 万元 is eighty million yuan: judged by the same amount as in 元.
+        QTest::newRow("wan yuan") << QStringLiteral("万元") << 7000.0 << 8000.0 << 5.0 << 0.0 << 10.0 << 10.0
+                                  << QStringLiteral("资产总额温和上升") << QStringLiteral("负债已清零")
+                                  << QStringLiteral("总体保持稳定");
+        QTest::newRow("large") << QStringLiteral("元") << 1e6 << 2e6 << 1e6 << 1.4e6 << 0.0 << 5.0
+                               << QStringLiteral("资产总额大幅上升") << QStringLiteral("整体债务水平显著上升")
+                               << QStringLiteral("所有者权益由零增长");
+    }
+    void Trends()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, assetsOpening);
+        QFETCH(double, assetsClosing);
+        QFETCH(double, debtOpening);
+        QFETCH(double, debtClosing);
+        QFETCH(double, equityOpening);
+        QFETCH(double, equityClosing);
+        const FinancialVavorariResult result =
+            Build(Set({Item(QStringLiteral("资产总计"), assetsOpening, assetsClosing),
+                       Item(QStringLiteral("负债合计"), debtOpening, debtClosing),
+                       Item(QStringLiteral("所有者权益（或股东权益）合计"), equityOpening, equityClosing)},
+                      unit));
+        QTEST(result.assetTrend, "assetTrend");
+        QTEST(result.debtTrend, "debtTrend");
+        QTEST(result.equityTrend, "equityTrend");
+    }
+
+    void Ratios()
+    {
+        FinancialStatementSet set =
+            Set({Item(QStringLiteral("资产合计"), 0, 100), Item(QStringLiteral("负债合计"), 0, 70)});
+        set.figures.Line(IncomeLine::Revenue).current = 200;
+        set.figures.Line(IncomeLine::NetProfit).current = 0;
+        const FinancialVavorariResult result = Build(set);
+        QCOMPARE(result.ratios.size(), 7);
+        QCOMPARE(result.ratios[0].name, QStringLiteral("资产负债率"));
+        QCOMPARE(result.ratios[0].verdict, QStringLiteral("负债水平处于常规区间"));
+        QCOMPARE(result.ratios[1].available, false);
+        QCOMPARE(result.ratios[1].verdict, QStringLiteral("缺少有效分母，未评价"));
+        QCOMPARE(result.ratios[1].value, 0.0);
+        QCOMPARE(result.ratios[5].name, QStringLiteral("净利率"));
+        QCOMPARE(result.ratios[5].verdict, QStringLiteral("本期实现净盈利"));
+        QCOMPARE(EvaluateRatioIndicator(QStringLiteral("资产负债率"), QString(), 0.7000001, 1, QStringLiteral("低"),
+                                        QStringLiteral("中"), QStringLiteral("高"), 0.2, 0.7)
+                     .verdict,
+                 QStringLiteral("高"));
+    }
+
+    void Headers_data()
+    {
+        QTest::addColumn<bool>("fullYear");
+        QTest::addColumn<QDate>("reportDate");
+        QTest::addColumn<QDate>("periodStart");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("quarter") << false << QDate(2024, 9, 30) << QDate() << QStringLiteral("2024年三季度");
+        QTest::newRow("month") << false << QDate() << QDate(2024, 3, 1) << QStringLiteral("2024年3月份");
+        QTest::newRow("annual") << true << QDate(2024, 12, 31) << QDate() << QStringLiteral("2024年");
+        QTest::newRow("none") << false << QDate() << QDate() << QStringLiteral("未提供");
+    }
+    void Headers()
+    {
+        QFETCH(bool, fullYear);
+        QFETCH(QDate, reportDate);
+        QFETCH(QDate, periodStart);
+        FinancialStatementSet set = Set({});
+        set.fullYear = fullYear;
+        set.reportDate = reportDate;
+        set.periodStart = periodStart;
+        const FinancialVavorariResult result = Build(set);
+        QTEST(result.periodLabel, "label");
+        QCOMPARE(result.companyName, QStringLiteral("测试有限公司"));
+        QCOMPARE(result.openingLabel, QStringLiteral("期初"));
+        QCOMPARE(result.currentLabel, QStringLiteral("本期"));
+        QCOMPARE(result.amountUnit, QStringLiteral("万元"));
+    }
+
+    void Numbers()
+    {
+        QCOMPARE(FormatReportNumber(-1234.5), QStringLiteral("-1,234.50"));
+        QCOMPARE(FormatReportNumber(1234567.891), QStringLiteral("1,234,567.89"));
+        QCOMPARE(FormatReportNumber(0), QStringLiteral("0.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(IndicatorCommentaryTest)
+#include "indicator_commentary_test.moc"
