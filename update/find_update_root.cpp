@@ -18,7 +18,7 @@ QString LauncherName(const char *windowsName)
     return QString::fromStdString(platform::ProgramFileName(windowsName));
 }
 
-} // namespace
+}   // namespace
 
 QString FindUpdateRootFor(const QString &applicationFolder)
 {
@@ -39,6 +39,16 @@ QString FindUpdateRootFor(const QString &applicationFolder)
     if (!QFileInfo(LauncherPath(candidate.absolutePath())).isFile())
         return QString();
     return QFileInfo(candidate.absolutePath()).canonicalFilePath();
+}
+
+QString VersionedInstallRoot(const QString &programFolder)
+{
+    QDir folder(QDir::cleanPath(QDir(programFolder).absolutePath()));
+    if (NameIs(folder, "program") && !folder.cdUp())
+        return QString();
+    if (!folder.cdUp() || !NameIs(folder, "versions") || !folder.cdUp())
+        return QString();
+    return QFileInfo(folder.absolutePath()).canonicalFilePath();
 }
 
 QString LauncherPath(const QString &root)

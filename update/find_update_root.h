@@ -16,3 +16,8 @@ QString FindUpdateRootFor(const QString &applicationFolder);
 // The launcher program of an installation root: "Tarvic2.0" when it is a
 // regular file there, else "Launcher" (which need not exist).
 QString LauncherPath(const QString &root);
+
+// The installation root of the versions layout that holds the program
+// folder (<root>/versions/<release>/program or <root>/versions/<release>),
+// or empty.
+QString VersionedInstallRoot(const QString &programFolder);

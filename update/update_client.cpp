@@ -6,6 +6,7 @@
 #include "update/manual_update_fetch.h"
 #include "update/stage_progress.h"
 #include "update/staged_intent.h"
+#include "update/update_bridge.h"
 #include "update/update_status_label.h"
 #include "update/win_update_lifecycle_broker.h"
 
@@ -145,6 +146,11 @@ UpdateClient::~UpdateClient()
 {
     if (!m_pendingJobPrefix.isEmpty())
         WriteMarker(m_pendingJobPrefix + QStringLiteral(".cancel"), "cancel");
+    if (m_bridgeCheckProcess && m_bridgeCheckProcess->state() != QProcess::NotRunning) {
+        m_bridgeCheckProcess->disconnect(this);
+        m_bridgeCheckProcess->kill();
+        m_bridgeCheckProcess->waitForFinished(5000);
+    }
     for (ManualUpdateFetch *fetch : {m_feedFetchThread, m_installerDownloadThread}) {
         if (!fetch)
             continue;
@@ -164,6 +170,16 @@ void UpdateClient::FinishAtExit()
     if (m_finished || SavingSession() || m_sessionEnding)
         return;
     m_finished = true;
+    const QString bridgeId = m_root.isEmpty() ? QString() : ReadBridgeReadyId(m_root);
+    if (!bridgeId.isEmpty()) {
+        // The bridge takes precedence; a waiting automatic job is withdrawn
+        // when the client goes.
+        QProcess::startDetached(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--bridge-apply"), bridgeId, QString::number(QCoreApplication::applicationPid())},
+            QCoreApplication::applicationDirPath());
+        return;
+    }
     if (!m_readyJobPrefix.isEmpty() && WriteMarker(m_readyJobPrefix + QStringLiteral(".exit"), "normal-exit")) {
         m_pendingJobPrefix.clear();
         m_readyJobPrefix.clear();
@@ -189,7 +205,7 @@ void UpdateClient::SetStatus(const QString &text)
 
 void UpdateClient::StartStage(bool startedByTimer)
 {
-    if (m_root.isEmpty() || m_stageProcess->state() != QProcess::NotRunning || m_choiceDialog)
+    if (m_root.isEmpty() || m_bridgeCheckProcess || m_stageProcess->state() != QProcess::NotRunning || m_choiceDialog)
         return;
     m_automaticRun = startedByTimer;
     m_stagedManifest.clear();
@@ -257,9 +273,9 @@ void UpdateClient::StageFinished(int exitCode, QProcess::ExitStatus status)
     } else if (m_lastStatus == QLatin1String("restart-pending")) {
         SetStatus(QStringLiteral("另一个窗口正在确认重启，请稍候。"));
     } else if (m_lastStatus == QLatin1String("full-required")) {
-        // The installer check of the bridge is not in this build; the text
-        // still says that the package is being looked at.
         SetStatus(QStringLiteral("正在核对新版安装包，您可以继续使用。"));
+        if (!m_automaticRun)
+            StartBridgeCheck();
     } else if (m_lastStatus == QLatin1String("no-release")) {
         SetStatus(QStringLiteral("此渠道暂无已发布版本，可继续使用当前版本。"));
     } else if (m_lastStatus == QLatin1String("current")) {
@@ -267,6 +283,60 @@ void UpdateClient::StageFinished(int exitCode, QProcess::ExitStatus status)
     } else {
         SetStatus(StageFailureMessage(m_failureReason));
     }
+}
+
+void UpdateClient::StartBridgeCheck()
+{
+    if (m_bridgeCheckProcess || m_choiceDialog)
+        return;
+    m_bridgeCheckProcess = new QProcess(this);
+    m_checkButton->setEnabled(false);
+    connect(m_bridgeCheckProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &UpdateClient::BridgeCheckFinished);
+    m_bridgeCheckProcess->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bridge-check")});
+    if (!m_bridgeCheckProcess->waitForStarted(5000)) {
+        delete m_bridgeCheckProcess;
+        m_bridgeCheckProcess = nullptr;
+        m_checkButton->setEnabled(true);
+        SetStatus(QStringLiteral("无法检查完整更新，可稍后重试。"));
+    }
+}
+
+void UpdateClient::BridgeCheckFinished(int exitCode, QProcess::ExitStatus status)
+{
+    const QString id = QString::fromLatin1(m_bridgeCheckProcess->readAllStandardOutput().trimmed());
+    m_bridgeCheckProcess->deleteLater();
+    m_bridgeCheckProcess = nullptr;
+    m_checkButton->setEnabled(true);
+    if (status != QProcess::NormalExit || exitCode > 2) {
+        SetStatus(QStringLiteral("完整更新未能确认，可继续使用，稍后重试。"));
+        return;
+    }
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    if (exitCode != 0 || !digest.match(id).hasMatch())
+        return;
+    SetStatus(QStringLiteral("新版已下载，正常退出后将自动安装。"));
+    QWidget *window = m_statusLabel->window();
+    auto box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tarvic2.0 更新"),
+                               QStringLiteral("新版已准备好。请先保存工作并关闭其他Tarvic窗口。"),
+                               QMessageBox::NoButton, window);
+    box->setObjectName(QStringLiteral("desktopBridgeChoice"));
+    QPushButton *now = box->addButton(QStringLiteral("立即升级"), QMessageBox::AcceptRole);
+    QPushButton *later = box->addButton(QStringLiteral("稍后退出时升级"), QMessageBox::RejectRole);
+    box->setDefaultButton(later);
+    box->setEscapeButton(later);
+    m_choiceDialog = box;
+    connect(box, &QDialog::finished, this, [this, box, now](int) {
+        const bool upgradeNow = box->clickedButton() == now;
+        m_choiceDialog.clear();
+        box->deleteLater();
+        if (upgradeNow && !m_sessionEnding && !SavingSession()) {
+            QWidget *main = m_statusLabel->window();
+            QTimer::singleShot(0, main, [main] { main->close(); });
+        }
+    });
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 void UpdateClient::StageProcessError(QProcess::ProcessError)

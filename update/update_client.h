@@ -66,6 +66,8 @@ private:
     void AutomaticDownloadFinished(ManualUpdateFetch *fetch, const DesktopRelease &release, const QString &installer,
                                    const QString &folder, const QUrl &feedUrl, const QString &channel);
     void PollAutomaticInstaller();
+    void StartBridgeCheck();
+    void BridgeCheckFinished(int exitCode, QProcess::ExitStatus status);
     void SetStatus(const QString &text);
     QString VersionText() const;
 
@@ -75,6 +77,7 @@ private:
     UpdateStatusLabel *m_statusLabel = nullptr;   // owned by the main window
     QPushButton *m_checkButton = nullptr;   // owned by the main window
     QPointer<QDialog> m_choiceDialog;
+    QProcess *m_bridgeCheckProcess = nullptr;   // a child of ours while a bridge check runs
     bool m_automaticRun = false;
     QString m_stagedManifest;
     QString m_failureReason;
