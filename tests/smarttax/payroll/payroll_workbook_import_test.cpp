@@ -1,0 +1,365 @@
+#include "smarttax/payroll/payroll_workbook_import.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/import/spreadsheet_workbook.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace smarttax;
+
+namespace {
+
+using Rows = QList<QVariantList>;
+
+WorkbookSheet Sheet(const Rows &rows, const QString &name = QStringLiteral("Sheet1"))
+{
+    int columns = 0;
+    for (const QVariantList &row : rows)
+        columns = qMax(columns, row.size());
+    WorkbookSheet sheet(name, rows.size(), columns);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            const QVariant value = rows.at(r).at(c);
+            WorkbookCell cell;
+            if (value.type() == QVariant::String) {
+                if (value.toString().isEmpty())
+                    continue;
+                cell.type = WorkbookCell::Text;
+                cell.text = value.toString();
+            } else if (value.type() == QVariant::Bool) {
+                cell.type = WorkbookCell::Boolean;
+                cell.boolean = value.toBool();
+            } else if (value.isValid()) {
+                cell.type = WorkbookCell::Number;
+                cell.number = value.toDouble();
+            } else {
+                continue;
+            }
+            sheet.SetCell(r, c, cell);
+        }
+    }
+    return sheet;
+}
+
+QVariantList Header()
+{
+    QVariantList row;
+    for (const QString &text : PayrollColumnHeaders())
+        row.append(text);
+    return row;
+}
+
+// 姓名, five cumulative figures, gross, net, social, fund, additional, tax.
+QVariantList Person(const QVariant &name, const QVariant &gross = 10000, const QVariant &net = QString())
+{
+    return {name, 10000, 5000, 1500, 1000, 75, gross, net, 1000, 500, 1000, QString()};
+}
+
+const QString kNoHeader = QStringLiteral("未找到完整表头：姓名、五项累计数据及社保、公积金、附加扣除。"
+                                         "请使用本页12列表头，金额按元；原扣缴端列名不同需先核对。 ");
+
+}   // namespace
+
+class PayrollWorkbookImportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ReadsTemplateRows();
+    void TwoRowHeader();
+    void ClientHeadersAndMissingSalary();
+    void DuplicateHeader();
+    void HeaderSearchRange();
+    void UnitCheck();
+    void UnsupportedColumns_data();
+    void UnsupportedColumns();
+    void RowErrors_data();
+    void RowErrors();
+    void EmployeeLimit();
+    void Sheets();
+    void Advice_data();
+    void Advice();
+    void RealWorkbooks();
+};
+
+void PayrollWorkbookImportTest::ReadsTemplateRows()
+{
+    const WorkbookSheet sheet =
+        Sheet({{QStringLiteral("逐月工资测算；金额单位：元")},
+               Header(),
+               Person(QStringLiteral("甲")),
+               QVariantList(),
+               Person(QStringLiteral("乙"), QString(), QStringLiteral("8425.5")),
+               {QStringLiteral(" 丙 "), 1234.5, QStringLiteral("0"), 0, 0, 0, QString(), QString(), 0, 0, 0, 99}});
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY2(ParsePayrollSheet(sheet, &employees, &error, &recognised), qPrintable(error));
+    QVERIFY(recognised);
+    QCOMPARE(employees.size(), 3);
+    const PayrollEmployee &a = employees.at(0);
+    QCOMPARE(a.name, QStringLiteral("甲"));
+    QCOMPARE(a.cumulativeIncome, 1000000);
+    QCOMPARE(a.cumulativeDeduction, 500000);
+    QCOMPARE(a.cumulativeTaxPaid, 7500);
+    QCOMPARE(a.additionalDeduction, 100000);
+    QCOMPARE(a.salaryAmount, 1000000);
+    QVERIFY(!a.netIsInput);
+    QCOMPARE(employees.at(1).salaryAmount, 842550);
+    QVERIFY(employees.at(1).netIsInput);
+    QCOMPARE(employees.at(2).name, QStringLiteral("丙"));
+    QCOMPARE(employees.at(2).cumulativeIncome, 123450);
+    QCOMPARE(employees.at(2).salaryAmount, -1);
+}
+
+void PayrollWorkbookImportTest::TwoRowHeader()
+{
+    const WorkbookSheet sheet =
+        Sheet({{QStringLiteral("姓名"), QStringLiteral("累计数据"), QString(), QString(), QString(), QString(),
+                QStringLiteral("社会 保险费"), QStringLiteral("住房\n公积金"), QStringLiteral("专项附加扣除合计")},
+               {QString(), QStringLiteral("累计收入"), QStringLiteral("累计减除费用"), QStringLiteral("累计专项扣除"),
+                QStringLiteral("累计专项附加扣除"), QStringLiteral("累计已预扣预缴税额")},
+               {QStringLiteral("甲"), 1, 2, 3, 4, 5, 6, 7, 8}});
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY2(ParsePayrollSheet(sheet, &employees, &error, &recognised), qPrintable(error));
+    QCOMPARE(employees.size(), 1);
+    QCOMPARE(employees.at(0).cumulativeTaxPaid, 500);
+    QCOMPARE(employees.at(0).additionalDeduction, 800);
+}
+
+void PayrollWorkbookImportTest::ClientHeadersAndMissingSalary()
+{
+    const WorkbookSheet sheet =
+        Sheet({{QStringLiteral("姓名"), QStringLiteral("累计收入"), QStringLiteral("累计减除费用"),
+                QStringLiteral("累计专项扣除"), QStringLiteral("累计附加扣除"), QStringLiteral("累计已缴税款"),
+                QStringLiteral("社保"), QStringLiteral("公积金"), QStringLiteral("附加扣除")},
+               {QStringLiteral("甲"), 0, 0, 0, 0, 0, 0, 0, 0}});
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY2(ParsePayrollSheet(sheet, &employees, &error, &recognised), qPrintable(error));
+    QCOMPARE(employees.at(0).salaryAmount, -1);
+    QVERIFY(!employees.at(0).netIsInput);
+}
+
+void PayrollWorkbookImportTest::DuplicateHeader()
+{
+    const WorkbookSheet sheet = Sheet({{QStringLiteral("姓名"), QStringLiteral("社保"), QStringLiteral("社会保险费")}});
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY(!ParsePayrollSheet(sheet, &employees, &error, &recognised));
+    QVERIFY(recognised);
+    QCOMPARE(error, QStringLiteral("表头重复：社保。请保留唯一列。"));
+}
+
+void PayrollWorkbookImportTest::HeaderSearchRange()
+{
+    Rows rows;
+    for (int i = 0; i < 39; ++i)
+        rows.append({QStringLiteral("说明")});
+    rows << Header() << Person(QStringLiteral("甲"));
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY2(ParsePayrollSheet(Sheet(rows), &employees, &error, &recognised), qPrintable(error));
+    rows.prepend({QStringLiteral("说明")});
+    QVERIFY(!ParsePayrollSheet(Sheet(rows), &employees, &error, &recognised));
+    QVERIFY(!recognised);
+    QVERIFY(error.isEmpty());
+}
+
+void PayrollWorkbookImportTest::UnitCheck()
+{
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY(!ParsePayrollSheet(Sheet({{QStringLiteral("金额单位：万元")}, Header(), Person(QStringLiteral("甲"))}),
+                               &employees, &error, &recognised));
+    QCOMPARE(error, QStringLiteral("本页导入金额单位为元；文件标为万元，请先换算后导入。"));
+    QVERIFY(ParsePayrollSheet(Sheet({Header(), Person(QStringLiteral("甲")), {QStringLiteral("金额单位：万元")}}),
+                              &employees, &error, &recognised)
+            || error.contains(QStringLiteral("第 3 行")));
+}
+
+void PayrollWorkbookImportTest::UnsupportedColumns_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("zero") << QVariant(0) << true;
+    QTest::newRow("zero text") << QVariant(QStringLiteral("0.00")) << true;
+    QTest::newRow("blank") << QVariant(QString()) << true;
+    QTest::newRow("12.50") << QVariant(12.5) << false;
+    QTest::newRow("text") << QVariant(QStringLiteral("无")) << false;
+}
+
+void PayrollWorkbookImportTest::UnsupportedColumns()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, ok);
+    QVariantList header = Header();
+    header.append(QStringLiteral("累计免税收入"));
+    QVariantList person = Person(QStringLiteral("甲"));
+    person.append(value);
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QCOMPARE(ParsePayrollSheet(Sheet({header, person}), &employees, &error, &recognised), ok);
+    if (!ok)
+        QCOMPARE(
+            error,
+            QStringLiteral("第 2 行含非零或无效的“累计免税收入”；12列表不包含该扣除，请先核对口径，不能忽略后计算。"));
+}
+
+void PayrollWorkbookImportTest::RowErrors_data()
+{
+    QTest::addColumn<QVariantList>("person");
+    QTest::addColumn<QString>("error");
+    const QString amount = QStringLiteral("第 2 行“累计收入”须明确填写非负金额，最多两位小数；无金额填0。");
+    QVariantList p = Person(QString());
+    p[1] = 1;
+    QTest::newRow("no name") << p << QStringLiteral("第 2 行姓名缺失或过长。");
+    QTest::newRow("long name") << Person(QString(101, QLatin1Char('n'))) << QStringLiteral("第 2 行姓名缺失或过长。");
+    p = Person(QStringLiteral("甲"));
+    p[1] = 1234.567;
+    QTest::newRow("three decimals") << p << amount;
+    p[1] = QStringLiteral("1,234.00");
+    QTest::newRow("grouped text") << p << amount;
+    p[1] = QString();
+    QTest::newRow("empty amount") << p << amount;
+    p[1] = true;
+    QTest::newRow("boolean") << p << amount;
+    p[1] = -1;
+    QTest::newRow("negative") << p << amount;
+    QTest::newRow("both salaries") << Person(QStringLiteral("甲"), 1, 1)
+                                   << QStringLiteral(
+                                          "第 2 行同时填写发放工资和到手工资；请选择一个输入方向，清空另一列再导入。");
+    QTest::newRow("bad salary") << Person(QStringLiteral("甲"), QStringLiteral("一万"))
+                                << QStringLiteral("第 2 行工资金额无效。");
+    p = Person(QStringLiteral("甲"));
+    p[2] = 60000.01;
+    QTest::newRow("deduction cap") << p << QStringLiteral("第 2 行累计减除费用超过60000元，请核对年度。");
+}
+
+void PayrollWorkbookImportTest::RowErrors()
+{
+    QFETCH(QVariantList, person);
+    QFETCH(QString, error);
+    QList<PayrollEmployee> employees {PayrollEmployee()};
+    QString message;
+    bool recognised = false;
+    QVERIFY(!ParsePayrollSheet(Sheet({Header(), person}), &employees, &message, &recognised));
+    QCOMPARE(message, error);
+    QCOMPARE(employees.size(), 1);
+}
+
+void PayrollWorkbookImportTest::EmployeeLimit()
+{
+    Rows rows {Header()};
+    for (int i = 0; i < 200; ++i)
+        rows << Person(QStringLiteral("员工%1").arg(i)) << QVariantList();
+    QList<PayrollEmployee> employees;
+    QString error;
+    bool recognised = false;
+    QVERIFY2(ParsePayrollSheet(Sheet(rows), &employees, &error, &recognised), qPrintable(error));
+    QCOMPARE(employees.size(), 200);
+    rows << Person(QStringLiteral("多"));
+    QVERIFY(!ParsePayrollSheet(Sheet(rows), &employees, &error, &recognised));
+    QCOMPARE(error, QStringLiteral("一次最多导入200位员工；原数据未改变。"));
+    QVERIFY(!ParsePayrollSheet(Sheet({Header(), QVariantList()}), &employees, &error, &recognised));
+    QCOMPARE(error, QStringLiteral("表内没有员工记录；原数据未改变。"));
+}
+
+void PayrollWorkbookImportTest::Sheets()
+{
+    const WorkbookSheet good = Sheet({Header(), Person(QStringLiteral("甲"))});
+    const WorkbookSheet other = Sheet({{QStringLiteral("说明")}});
+    const WorkbookSheet empty = Sheet({Header()});
+    QList<PayrollEmployee> employees;
+    QString error;
+    SpreadsheetWorkbook one;
+    one.AppendSheet(other);
+    one.AppendSheet(good);
+    QVERIFY2(ParsePayrollWorkbook(one, &employees, &error), qPrintable(error));
+    QCOMPARE(employees.size(), 1);
+    SpreadsheetWorkbook two;
+    two.AppendSheet(good);
+    two.AppendSheet(good);
+    QVERIFY(!ParsePayrollWorkbook(two, &employees, &error));
+    QCOMPARE(error, QStringLiteral("多个工作表均符合表头，无法唯一确定；请只保留一个待导入工作表。"));
+    SpreadsheetWorkbook stops;
+    stops.AppendSheet(empty);
+    stops.AppendSheet(good);
+    QVERIFY(!ParsePayrollWorkbook(stops, &employees, &error));
+    QCOMPARE(error, QStringLiteral("表内没有员工记录；原数据未改变。"));
+    SpreadsheetWorkbook none;
+    none.AppendSheet(other);
+    QVERIFY(!ParsePayrollWorkbook(none, &employees, &error));
+    QCOMPARE(error, kNoHeader);
+}
+
+void PayrollWorkbookImportTest::Advice_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("salary") << "第 12 行工资金额无效。"
+                            << "第 12 行金额格式有误，请填写非负金额，最多保留两位小数。";
+    QTest::newRow("both") << "第 3 行同时填写发放工资和到手工资；请选择一个输入方向，清空另一列再导入。"
+                          << "第 3 行同时填写了“发放工资”和“到手工资”，请保留其中一项再导入。";
+    QTest::newRow("name") << "第 4 行姓名缺失或过长。"
+                          << "第 4 行姓名缺失或过长，请核对后重新导入。";
+    QTest::newRow("unsupported") << "第 5 行含非零或无效的“减免税额”；12列表不包含该扣除"
+                                 << "第 5 行含当前表格不支持的扣除项，请核对后重新导入。";
+    QTest::newRow("deduction") << "第 6 行累计减除费用超过60000元，请核对年度。"
+                               << "";
+    QTest::newRow("duplicate") << "表头重复：社保。请保留唯一列。"
+                               << "";
+    QTest::newRow("unit") << "本页导入金额单位为元；文件标为万元，请先换算后导入。"
+                          << "表格以万元为单位，请先换算为元再导入。";
+    QTest::newRow("sheets") << "多个工作表均符合表头，无法唯一确定；请只保留一个待导入工作表。"
+                            << "多个工作表均符合表头，请只保留一个待导入工作表。";
+    QTest::newRow("eight digits") << "第 12345678 行工资金额无效。"
+                                  << "";
+}
+
+void PayrollWorkbookImportTest::Advice()
+{
+    QFETCH(QString, error);
+    QFETCH(QString, advice);
+    QCOMPARE(DescribePayrollImportProblem(error), advice);
+}
+
+void PayrollWorkbookImportTest::RealWorkbooks()
+{
+    TestInstallTree tree;
+    tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString path = tree.Path(QStringLiteral("payroll.XLSX"));
+    QProcess python;
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\n"
+                        "ws.append(['逐月工资测算'])\nws.append(%1)\n"
+                        "ws.append(['甲', 10000, 5000, 1500, 1000, 75, None, '8425.00', 1000, 500, 1000])\n"
+                        "wb.save(sys.argv[1])\n")
+             .arg(QStringLiteral("['") + PayrollColumnHeaders().join(QStringLiteral("', '")) + QStringLiteral("']")),
+         path});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    QList<PayrollEmployee> employees;
+    QString error;
+    QVERIFY2(ReadPayrollWorkbook(path, &employees, &error), qPrintable(error));
+    QCOMPARE(employees.size(), 1);
+    QCOMPARE(employees.at(0).salaryAmount, 842500);
+    QVERIFY(employees.at(0).netIsInput);
+
+    QVERIFY(!ReadPayrollWorkbook(tree.AddFile(QStringLiteral("payroll.csv"), "a,b"), &employees, &error));
+    QCOMPARE(error, QStringLiteral("请选择 Excel .xls 或 .xlsx 文件。"));
+    QVERIFY(!ReadPayrollWorkbook(tree.AddFile(QStringLiteral("broken.xls"), "nope"), &employees, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(employees.size(), 1);
+}
+
+QTEST_APPLESS_MAIN(PayrollWorkbookImportTest)
+#include "payroll_workbook_import_test.moc"
