@@ -29,6 +29,11 @@ struct PensionDataset {
     QString payloadSha256;
     QMap<QString, PensionBaseEntry> entries;   // by PensionEntryKey
     QByteArray raw;
+
+    // A downloaded document: parsed, newer than this one (or the same
+    // fingerprint again), saved unchanged and atomically at cachePath, and
+    // only then adopted. This dataset is unchanged on failure.
+    bool AcceptUpdate(const QByteArray &document, const QString &cachePath, QString *message = nullptr);
 };
 
 // "北京/2024"

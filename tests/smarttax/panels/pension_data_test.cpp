@@ -1,51 +1,11 @@
 #include "smarttax/panels/salaries/pension_data.h"
+#include "tests/smarttax/panels/pension_documents.h"
 
-#include <QCryptographicHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 using namespace smarttax;
 
-namespace {
-
-QJsonObject Entry(const QString &name, const QString &id, int year, const QJsonValue &amount)
-{
-    return QJsonObject {{"regionId", id},
-                        {"regionName", name},
-                        {"baseYear", year},
-                        {"amount", amount},
-                        {"source", QStringLiteral("人社厅公告")},
-                        {"sourceUrl", "https://hrss.example.gov.cn/a"}};
-}
-
-QJsonObject Payload(const QJsonArray &entries)
-{
-    return QJsonObject {{"schemaVersion", 1}, {"dataset", "pension-calculation-base"}, {"unit", "CNY/month"},
-                        {"version", 3},       {"publishedAt", "2025-03-01T08:00:00Z"}, {"entries", entries}};
-}
-
-QByteArray Envelope(const QByteArray &payloadText, const QString &digestOverride = QString())
-{
-    const QString digest = digestOverride.isNull()
-        ? QString::fromLatin1(QCryptographicHash::hash(payloadText, QCryptographicHash::Sha256).toHex())
-        : digestOverride;
-    return QJsonDocument(QJsonObject {{"payload", QString::fromUtf8(payloadText)}, {"sha256", digest}})
-        .toJson(QJsonDocument::Compact);
-}
-
-QByteArray Document(const QJsonObject &payload)
-{
-    return Envelope(QJsonDocument(payload).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject Beijing(int year = 2024)
-{
-    return Entry(QStringLiteral("北京"), QStringLiteral("beijing"), year, QStringLiteral("3500.00"));
-}
-
-}   // namespace
+using namespace pension_documents;
 
 class PensionDataTest : public QObject
 {
