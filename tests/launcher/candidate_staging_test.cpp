@@ -217,9 +217,9 @@ void CandidateStagingTest::StagesByWholeFiles()
 
     // The installed release and everything else of the root are as they were.
     auto after = Snapshot(m_tree->Root());
-    for (const QString &added : {"state/staged-ready.json", "state/staging/r-2/manifest.json",
-                                 "state/staging/r-2/receipt.json"})
-        after.remove(added);
+    for (const char *added : {"state/staged-ready.json", "state/staging/r-2/manifest.json",
+                              "state/staging/r-2/receipt.json"})
+        after.remove(QString::fromLatin1(added));
     QCOMPARE(after, before);
 
     // A second run finds everything in place and downloads nothing.
