@@ -185,11 +185,14 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
         instanceDataFolder + QStringLiteral("/public-content"));
     PublishedContentRegistry::Instance() = PublishedContentRegistry();
     PublishedContentRegistry::Instance().localFallback = false;
+    // Calculation threads read the published snapshot, never Instance().
+    PublishedContentRegistry::Publish(PublishedContentRegistry::Instance());
     PublicContentRefresh *refreshThread = refresh.get();
     // Queued to the GUI thread; the thread object is the context, so a
     // notification that arrives after it is gone is dropped.
     QObject::connect(refreshThread, &QThread::finished, refreshThread, [refreshThread] {
         PublishedContentRegistry::Instance() = refreshThread->State();
+        PublishedContentRegistry::Publish(PublishedContentRegistry::Instance());
     }, Qt::QueuedConnection);
     if (!refresh->isRunning())
         refresh->start(QThread::InheritPriority);

@@ -147,7 +147,7 @@ void Steps(const QString &form, const char *account, QStringList &lines)
           << P(S("第3步：") + Note("办理") + Word(form) + Note("的交付和权属转移；"))
           << P(S("第4步：") + Note("办理工商变更登记；"))
           << P(S("第5步：") + Note("公司将") + Word(form) + Note("计入企业资产：借记“") + Word(S(account)) + Note("”，贷记“实收资本”")
-               + Note(QString::fromUtf8(account) == QLatin1String("固定资产") ? "，以后按期计提折旧。" : "，以后按期摊销。"));
+               + Note(QString::fromUtf8(account) == QStringLiteral("固定资产") ? "，以后按期计提折旧。" : "，以后按期摊销。"));
 }
 
 } // namespace

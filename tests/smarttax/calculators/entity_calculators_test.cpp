@@ -138,11 +138,15 @@ void EntityCalculatorsTest::CapitalAssessment_data()
                            << QStringList() << QString();
     QTest::newRow("house") << Values{{"capitalKind", 2}, {"capitalValue", 1000000}}
                            << QStringList{T("缴纳为 500.00元"), T("1）印花税：250.00 元")} << QStringList() << QString();
+    // Equipment enters the books as a fixed asset, which is depreciated.
+    QTest::newRow("equipment") << Values{{"capitalKind", 5}, {"capitalValue", 100000}}
+                               << QStringList{T("“固定资产”"), T("以后按期计提折旧。")} << QStringList{T("以后按期摊销。")}
+                               << QString();
     QTest::newRow("factory") << Values{{"capitalKind", 4}, {"capitalValue", 1050000}}
                              << QStringList{T("按全额5%缴纳为 50000.00元")} << QStringList() << QString();
     QTest::newRow("trademark") << Values{{"capitalKind", 8}, {"capitalValue", 101000}}
-                               << QStringList{T("个人用自己的商标出资的"), T("即 1000.00 元"), T("无形资产")}
-                               << QStringList{T("财税〔2016〕101 号")} << QString();
+                               << QStringList{T("个人用自己的商标出资的"), T("即 1000.00 元"), T("无形资产"), T("以后按期摊销。")}
+                               << QStringList{T("财税〔2016〕101 号"), T("以后按期计提折旧。")} << QString();
     QTest::newRow("patent") << Values{{"capitalKind", 9}, {"capitalValue", 101000}}
                             << QStringList{T("财税〔2016〕101 号），以专利出资的")} << QStringList() << QString();
     QTest::newRow("raw materials at 0") << Values{{"capitalKind", 6}, {"capitalValue", 0}}
