@@ -37,7 +37,7 @@ void AssetItemsTest::Sentences_data()
     // The cases follow the investment income; every one ends with three.
     QTest::newRow("equity investments rise without income") << equity << yuan << 50000.0 << 80000.0 << 3
                                                             << QStringList{};
-    QTest::newRow("equity investments fall with income, the income shown")
+    QTest::newRow("equity investments fall with income: three, none removed")
         << equity << StatementBuilder().Unit(QStringLiteral("元")).Line(IncomeLine::InvestmentIncome, 125000).Set()
         << 80000.0 << 50000.0 << 3 << QStringList{};
     QTest::newRow("equity investments fall on a loss: six cut to three")
