@@ -1,7 +1,11 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include "smarttax/calculators/scenario_table.h"
+#include "smarttax/dialogs/scenario_help_dialog.h"
+#include "smarttax/dialogs/tax_parameter_dialog.h"
 #include "smarttax/engine/scenario_catalogue.h"
+#include "smarttax/payroll/batch_planning_workbook.h"
+#include "smarttax/payroll/records/record_csv.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -11,7 +15,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,18 +32,24 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -132,6 +146,39 @@ const SmartTaxScenario &EmptyScenario()
 QString Elided(const QString &text, const QFontMetrics &metrics, int width)
 {
     return metrics.elidedText(text.simplified(), Qt::ElideRight, width).toHtmlEscaped();
+}
+
+// Pages whose rows carry no "?" button: their own help sits elsewhere or
+// their configuration buttons take the place.
+bool FieldGetsHelpButton(const QString &id)
+{
+    static const QStringList none {
+        QStringLiteral("company-closure"), QStringLiteral("boss-income"),    QStringLiteral("invoice-uplift"),
+        QStringLiteral("vat-sales"),       QStringLiteral("vat-credit"),     QStringLiteral("property-sale"),
+        QStringLiteral("intermediary"),    QStringLiteral("income-forms"),   QStringLiteral("people-planning"),
+        QStringLiteral("internet-labor"),  QStringLiteral("annual-planning")};
+    return !none.contains(id);
+}
+
+// The question badge of the field help buttons, painted once.
+QIcon QuestionIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pixmap(40, 40);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(QStringLiteral("#1768B3")), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawEllipse(QRectF(2.5, 2.5, 15, 15));
+        QFont font = painter.font();
+        font.setPixelSize(13);
+        font.setWeight(75);
+        painter.setFont(font);
+        painter.drawText(QRectF(2.5, 2, 15, 16), Qt::AlignCenter, QStringLiteral("?"));
+        return QIcon(pixmap);
+    }();
+    return icon;
 }
 
 QString RowText(const SmartTaxResultRow &row)
@@ -418,6 +465,20 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     actionLayout->addWidget(m_resetButton);
     actionLayout->addStretch(1);
     inputLayout->addWidget(actions);
+    auto toolRow = new QWidget(inputPane);
+    auto toolLayout = new QHBoxLayout(toolRow);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    toolLayout->setSpacing(8);
+    auto sourceHelp = new QPushButton(Text("操作与计税帮助"), toolRow);
+    sourceHelp->setObjectName(QStringLiteral("smartTaxSourceHelp"));
+    auto parameters = new QPushButton(Text("查询扣除标准与地区参数"), toolRow);
+    parameters->setObjectName(QStringLiteral("smartTaxParameters"));
+    toolLayout->addWidget(sourceHelp);
+    toolLayout->addWidget(parameters);
+    toolLayout->addStretch(1);
+    inputLayout->addWidget(toolRow);
+    connect(sourceHelp, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenScenarioHelpSlot);
+    connect(parameters, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenTaxParameterDialogSlot);
     m_statusLabel = MakeWrappedLabel(Text("填写收入等必填金额后开始计算。"), "smartTaxStatus", inputPane);
     m_statusLabel->setAccessibleName(Text("计算状态"));
     inputLayout->addWidget(m_statusLabel);
@@ -479,6 +540,8 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         m_statusLabel->clear();
     });
     connect(m_copyButton, &QPushButton::clicked, this, &SmartTaxWorkspace::CopyResult);
+    connect(m_exportButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Export);
+    connect(m_reportButton, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenReport);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
         if (!m_tabsUpdating && index >= 0)
             OpenScenario(m_tabBar->tabData(index).toString());
@@ -949,6 +1012,17 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
         label->setBuddy(editor);
         line->addWidget(label);
         line->addWidget(editor, 1);
+        if (FieldGetsHelpButton(scenario.id)) {
+            auto help = new QToolButton(row);
+            help->setObjectName(QStringLiteral("smartTaxFieldHelp_") + field.key);
+            help->setText(QStringLiteral("?"));
+            help->setIcon(QuestionIcon());
+            help->setAccessibleName(Text("查看%1帮助").arg(labelText));
+            help->setToolTip(help->accessibleName());
+            const QString key = field.key;
+            connect(help, &QToolButton::clicked, this, [this, key] { OpenFieldHelpSlot(key); });
+            line->addWidget(help);
+        }
         rowLayout->addLayout(line);
         auto inlineError = MakeWrappedLabel(QString(), "smartTaxInlineError", row);
         inlineError->hide();
@@ -1787,4 +1861,139 @@ void SmartTaxWorkspace::Reset()
     ChangeScenario();
     m_resetting = false;
     ClearResult();
+}
+
+// --- Export, report and help ----------------------------------------------
+
+void SmartTaxWorkspace::SetSavePathChooser(
+    std::function<QString(const QString &, const QString &, const QString &, const QString &)> chooser)
+{
+    m_savePathChooser = std::move(chooser);
+}
+
+void SmartTaxWorkspace::SetUrlOpener(std::function<bool(const QUrl &)> opener)
+{
+    m_urlOpener = std::move(opener);
+}
+
+bool SmartTaxWorkspace::WriteExport(const QString &path, QString *error)
+{
+    if (m_resultHtml.isEmpty()) {
+        *error = Text("当前参数尚无有效计算结果。");
+        return false;
+    }
+    const QString suffix = QFileInfo(path).suffix();
+    QByteArray content;
+    if (m_currentId == QLatin1String("batch-planning")
+        && suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
+        content = BuildBatchPlanningResultXlsx(m_lastResult, error);
+        if (content.isEmpty())
+            return false;
+    } else if (suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        content = HtmlTablesToCsv(m_resultHtml);
+    } else {
+        content = m_resultHtml.toUtf8();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void SmartTaxWorkspace::Export()
+{
+    if (m_resultHtml.isEmpty())
+        return;
+    const QString sheet = m_resultHtml;
+    const bool batch = m_currentId == QLatin1String("batch-planning");
+    const QString suffix = batch ? QStringLiteral("xlsx") : QStringLiteral("html");
+    const QString filter =
+        batch ? Text("Excel 工作簿 (*.xlsx)") : Text("HTML 完整测算单 (*.html);;CSV 表格数据 (*.csv)");
+    const QString title = batch ? Text("导出批量工资测算结果") : Text("保存测算单");
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(Text("智能算税_%1_%2.%3")
+                          .arg(CurrentScenario().title,
+                               QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd_HHmmss")),
+                               suffix));
+    QString path;
+    if (m_savePathChooser) {
+        path = m_savePathChooser(title, suggested, filter, suffix);
+    } else {
+        // The dialog adds a missing suffix itself, so an existing file of
+        // that name is asked about before it is replaced.
+        QFileDialog dialog(this, title, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty())
+        return;
+    if (m_resultHtml != sheet) {
+        m_statusLabel->setText(Text("参数已更改，请重新计算后保存。"));
+        return;
+    }
+    QString error;
+    if (WriteExport(path, &error))
+        m_statusLabel->setText(QDir::toNativeSeparators(path));
+    else
+        m_statusLabel->setText(Text("测算单保存失败：") + error);
+}
+
+void SmartTaxWorkspace::OpenReport()
+{
+    if (m_currentId == QLatin1String("individual-company") || m_resultHtml.isEmpty() || !m_reportButton->isEnabled())
+        return;
+    const bool closure = m_currentId == QLatin1String("company-closure");
+    if (!m_reportFolder)
+        m_reportFolder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zembrak-smart-tax-XXXXXX"));
+    if (!m_reportFolder->isValid()) {
+        m_statusLabel->setText(closure
+                                   ? Text("无法创建临时报告目录，请检查系统临时目录权限和磁盘空间，重启程序后重试。")
+                                   : Text("无法创建本地预览目录，请使用保存报告。"));
+        return;
+    }
+    const QString path = m_reportFolder->filePath(QUuid::createUuid().toString() + QStringLiteral(".html"));
+    QString error;
+    if (!WriteExport(path, &error)) {
+        m_statusLabel->setText(Text("报告预览失败：") + error
+                               + (closure ? Text("；请检查磁盘空间和目录权限后重新出具报告。") : QString()));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url);
+    if (opened)
+        m_statusLabel->setText(
+            closure ? Text("已在浏览器打开注销算税报告；需要留存时请在浏览器中另存为，关闭程序后临时文件将移除。")
+                    : Text("已在浏览器打开本次完整报告；需要留存时请保存 HTML 报告。"));
+    else
+        m_statusLabel->setText(closure ? Text("无法打开默认浏览器。请在关闭程序前复制此临时文件路径到浏览器打开：%1")
+                                             .arg(QDir::toNativeSeparators(path))
+                                       : Text("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
+}
+
+void SmartTaxWorkspace::OpenFieldHelpSlot(const QString &fieldKey)
+{
+    const SmartTaxScenario &scenario = CurrentScenario();
+    if (scenario.id.isEmpty())
+        return;
+    ScenarioHelpDialog *&dialog = m_helpDialogs[scenario.id];
+    if (!dialog)
+        dialog = new ScenarioHelpDialog(scenario, this);   // kept: closing only hides it
+    ShowHelpDialog(dialog, fieldKey.isEmpty() ? QString() : QStringLiteral("field-") + fieldKey);
+}
+
+void SmartTaxWorkspace::OpenScenarioHelpSlot()
+{
+    OpenFieldHelpSlot(QString());
+}
+
+void SmartTaxWorkspace::OpenTaxParameterDialogSlot()
+{
+    TaxParameterDialog dialog(this);
+    dialog.exec();
 }

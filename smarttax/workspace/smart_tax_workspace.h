@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CategoryButton;
 class HintLineEdit;
@@ -20,6 +21,9 @@ class QScrollArea;
 class QSplitter;
 class QTabBar;
 class QTableWidget;
+class QTemporaryDir;
+class QUrl;
+class ScenarioHelpDialog;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -81,6 +85,19 @@ public:
     void NextRecordPage();
     void RefreshRecordPage();
 
+    // Writes the sheet of the shown result: CSV for a ".csv" path, the batch
+    // workbook for ".xlsx" on batch planning, else the HTML. Through a save
+    // file, so a failed write leaves nothing behind.
+    bool WriteExport(const QString &path, QString *error);
+    // Replaces the save dialog and the desktop opener (tests use them).
+    void SetSavePathChooser(std::function<QString(const QString &title, const QString &suggested, const QString &filter,
+                                                  const QString &suffix)>
+                                chooser);
+    void SetUrlOpener(std::function<bool(const QUrl &)> opener);
+    void OpenScenarioHelpSlot();
+    void OpenFieldHelpSlot(const QString &fieldKey);
+    void OpenTaxParameterDialogSlot();
+
     // Checks original-help ids ("original:<code>"); set by the shell, which
     // owns the catalogue.
     static void SetOriginalHelpCheck(std::function<bool(const QString &)> hasHelp,
@@ -98,6 +115,8 @@ public slots:
     void Calculate();
     void CalculationFinished();
     void Reset();
+    void Export();
+    void OpenReport();
     void AddRecord();
     void UpdateConditionalFields();
     void ShowCategories();
@@ -197,4 +216,10 @@ private:
     QString m_resultHtml;
     smarttax::SmartTaxResult m_lastResult;
     QString m_lastError;
+
+    // Export, report and help
+    std::function<QString(const QString &, const QString &, const QString &, const QString &)> m_savePathChooser;
+    std::function<bool(const QUrl &)> m_urlOpener;
+    std::unique_ptr<QTemporaryDir> m_reportFolder;
+    QMap<QString, ScenarioHelpDialog *> m_helpDialogs;
 };

@@ -1,6 +1,8 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
+#include "smarttax/dialogs/scenario_help_dialog.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -39,6 +42,11 @@ private slots:
     void ResetOfUntouchedPageAsksNothing();
     void RecordTablePages();
     void RevealFollowsReducedMotion();
+    void ExportWritesByItsSuffix_data();
+    void ExportWritesByItsSuffix();
+    void ExportRefusesASheetChangedMeanwhile();
+    void ReportOpensANewFileEachTime();
+    void FieldHelpOpensTheScenarioHelp();
 };
 
 namespace {
@@ -72,6 +80,22 @@ void ShowWide(QWidget &workspace)
     workspace.resize(1500, 1000);
     workspace.show();
     QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+// A bonus page with its result shown.
+void CalculateBonus(SmartTaxWorkspace &workspace)
+{
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    Input(workspace, "bonus")->setText(QStringLiteral("36000"));
+    workspace.Calculate();
+    QTRY_VERIFY(!workspace.IsCalculating());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }   // namespace
@@ -465,6 +489,98 @@ void SmartTaxWorkspaceTest::RevealFollowsReducedMotion()
     QVERIFY(!browser.Revealing());
     QCOMPARE(browser.RevealProgress(), 100);
     qunsetenv("QRX_REDUCE_MOTION");
+}
+
+void SmartTaxWorkspaceTest::ExportWritesByItsSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("html");
+    QTest::newRow("html") << QStringLiteral("sheet.html") << true;
+    QTest::newRow("csv in capitals") << QStringLiteral("sheet.CSV") << false;
+    QTest::newRow("other suffix") << QStringLiteral("sheet.txt") << true;
+}
+
+void SmartTaxWorkspaceTest::ExportWritesByItsSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, html);
+    SmartTaxWorkspace workspace;
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY(!workspace.WriteExport(folder.filePath(name), &error));
+    QCOMPARE(error, QStringLiteral("当前参数尚无有效计算结果。"));
+    CalculateBonus(workspace);
+    QVERIFY2(workspace.WriteExport(folder.filePath(name), &error), qPrintable(error));
+    const QString written = QString::fromUtf8(ReadAll(folder.filePath(name)));
+    QCOMPARE(written.startsWith(QStringLiteral("<!doctype html>")), html);
+    QVERIFY(written.contains(QStringLiteral("34,920.00")));
+    if (!html)
+        QVERIFY(written.contains(QStringLiteral("项目")));
+    // A folder that does not exist fails with the file's own error.
+    QVERIFY(!workspace.WriteExport(folder.filePath(QStringLiteral("missing/sheet.html")), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void SmartTaxWorkspaceTest::ExportRefusesASheetChangedMeanwhile()
+{
+    SmartTaxWorkspace workspace;
+    CalculateBonus(workspace);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.html"));
+    QString suggested;
+    workspace.SetSavePathChooser([&](const QString &, const QString &name, const QString &, const QString &suffix) {
+        suggested = name;
+        Q_UNUSED(suffix);
+        Input(workspace, "bonus")->setText(QStringLiteral("1"));   // edited while the dialog is open
+        return path;
+    });
+    workspace.Export();
+    QVERIFY(QFileInfo(suggested).fileName().startsWith(QStringLiteral("智能算税_年终奖单独计税_")));
+    QCOMPARE(Status(workspace), QStringLiteral("参数已更改，请重新计算后保存。"));
+    QVERIFY(!QFile::exists(path));
+
+    CalculateBonus(workspace);
+    workspace.SetSavePathChooser(
+        [&](const QString &, const QString &, const QString &, const QString &) { return path; });
+    workspace.Export();
+    QCOMPARE(Status(workspace), QDir::toNativeSeparators(path));
+    QVERIFY(QFile::exists(path));
+}
+
+void SmartTaxWorkspaceTest::ReportOpensANewFileEachTime()
+{
+    SmartTaxWorkspace workspace;
+    CalculateBonus(workspace);
+    QList<QUrl> opened;
+    workspace.SetUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    workspace.OpenReport();
+    workspace.OpenReport();
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened.at(0) != opened.at(1));
+    QVERIFY(ReadAll(opened.at(1).toLocalFile()).contains("34,920.00"));
+    QCOMPARE(Status(workspace), QStringLiteral("已在浏览器打开本次完整报告；需要留存时请保存 HTML 报告。"));
+    workspace.SetUrlOpener([](const QUrl &) { return false; });
+    workspace.OpenReport();
+    QCOMPARE(Status(workspace), QStringLiteral("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
+}
+
+void SmartTaxWorkspaceTest::FieldHelpOpensTheScenarioHelp()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    auto help = Child<QToolButton>(workspace, QStringLiteral("smartTaxFieldHelp_bonus"));
+    QCOMPARE(help->accessibleName(), QStringLiteral("查看全年一次性奖金（元）帮助"));
+    help->click();
+    auto dialogs = workspace.findChildren<ScenarioHelpDialog *>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.first()->isVisible());
+    dialogs.first()->hide();
+    Child<QPushButton>(workspace, QStringLiteral("smartTaxSourceHelp"))->click();
+    QCOMPARE(workspace.findChildren<ScenarioHelpDialog *>().size(), 1);   // kept and shown again
+    QVERIFY(dialogs.first()->isVisible());
 }
 
 QTEST_MAIN(SmartTaxWorkspaceTest)
