@@ -27,6 +27,8 @@ private slots:
     void SummaryAndReport();
     void Report_data();
     void Report();
+    void ShippedPictures_data();
+    void ShippedPictures();
     void ReportWithoutPictures();
 };
 
@@ -226,6 +228,23 @@ void IntermediaryTest::Report()
                               "注册核定个体户接收居间费的模式分析：", "注册查账个体户接收居间费的模式分析：",
                               "注册个人独资/合伙企业接收居间费的模式分析：", "注册有限公司接收居间费的模式分析："})
         QVERIFY2(result.reportHtml.contains(T("<h2>") + T(title) + T("</h2>")), title);
+}
+
+// The pictures delivered with the program cover every way of every report.
+void IntermediaryTest::ShippedPictures_data()
+{
+    Report_data();
+}
+
+void IntermediaryTest::ShippedPictures()
+{
+    QFETCH(Values, values);
+    ScopedEnvironment environment;
+    environment.Set("QRX_INTERMEDIARY_ASSET_PATH", QByteArrayLiteral(QRX_SOURCE_ROOT "/resources/intermediary-assets"));
+    const SmartTaxResult result = Run(QStringLiteral("intermediary"), values);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QVERIFY2(result.notes.isEmpty(), qPrintable(result.notes.join(QLatin1Char(' '))));
+    QVERIFY(result.reportHtml.contains(T("<img src='data:image/png;base64,")));
 }
 
 void IntermediaryTest::ReportWithoutPictures()
