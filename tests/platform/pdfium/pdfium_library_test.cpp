@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -87,6 +88,8 @@ private slots:
     void ImportKeepsAnnotations();
     void ListsPageObjectsWithBounds();
     void SetsPageBoxes();
+    void RenderAfterObjectsIsTheSame_data();
+    void RenderAfterObjectsIsTheSame();
     void ServesSeveralThreads();
 
 private:
@@ -373,6 +376,49 @@ void PdfiumLibraryTest::SetsPageBoxes()
     QVERIFY(qAbs(FPDF_GetPageWidth(page) - 224) < 0.01);
     FPDF_ClosePage(page);
     FPDF_CloseDocument(document);
+}
+
+void PdfiumLibraryTest::RenderAfterObjectsIsTheSame_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("newBoxes");
+    for (const char *name : {"statement.pdf", "rot90.pdf", "landscape.pdf", "image-only.pdf", "cid-font.pdf"})
+        QTest::newRow(name) << name << false;
+    QTest::newRow("invoice with boxes set after its objects were read") << "invoice.pdf" << true;
+    QTest::newRow("rotated page with new boxes") << "rot90.pdf" << true;
+}
+
+// Once a page's objects are read, a render runs the content recorded then:
+// the pixels must be those of a page rendered straight from its content,
+// also when its boxes change in between.
+void PdfiumLibraryTest::RenderAfterObjectsIsTheSame()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, newBoxes);
+    const auto render = [&](bool objectsFirst) {
+        FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture(file)).constData(), nullptr);
+        FPDF_PAGE page = FPDF_LoadPage(document, 0);
+        if (objectsFirst)
+            FPDFPage_CountObjects(page);
+        if (newBoxes) {
+            FPDFPage_SetMediaBox(page, 80, 380, 420, 720);
+            FPDFPage_SetCropBox(page, 80, 380, 420, 720);
+        }
+        const int width = int(std::ceil(2 * FPDF_GetPageWidth(page)));
+        const int height = int(std::ceil(2 * FPDF_GetPageHeight(page)));
+        FPDF_BITMAP bitmap = FPDFBitmap_Create(width, height, 0);
+        FPDFBitmap_FillRect(bitmap, 0, 0, width, height, 0xFFFFFFFF);
+        FPDF_RenderPageBitmap(bitmap, page, 0, 0, width, height, 0, 0);
+        const QByteArray pixels(static_cast<const char *>(FPDFBitmap_GetBuffer(bitmap)),
+                                FPDFBitmap_GetStride(bitmap) * height);
+        FPDFBitmap_Destroy(bitmap);
+        FPDF_ClosePage(page);
+        FPDF_CloseDocument(document);
+        return pixels;
+    };
+    const QByteArray straight = render(false);
+    QVERIFY(straight.count('\xFF') < straight.size());  // something was drawn
+    QVERIFY(straight == render(true));
 }
 
 void PdfiumLibraryTest::ServesSeveralThreads()
