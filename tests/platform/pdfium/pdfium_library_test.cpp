@@ -88,6 +88,7 @@ private slots:
     void ImportKeepsAnnotations();
     void ListsPageObjectsWithBounds();
     void SetsPageBoxes();
+    void GlyphBoxesKeptForTheDocumentAreTheSame();
     void RenderAfterObjectsIsTheSame_data();
     void RenderAfterObjectsIsTheSame();
     void ServesSeveralThreads();
@@ -376,6 +377,36 @@ void PdfiumLibraryTest::SetsPageBoxes()
     QVERIFY(qAbs(FPDF_GetPageWidth(page) - 224) < 0.01);
     FPDF_ClosePage(page);
     FPDF_CloseDocument(document);
+}
+
+// A document keeps the glyph boxes its pages met: the boxes of a page read
+// after others must be those of the page read first in a fresh document.
+void PdfiumLibraryTest::GlyphBoxesKeptForTheDocumentAreTheSame()
+{
+    const auto chars = [&](FPDF_DOCUMENT document, int index) {
+        FPDF_PAGE page = FPDF_LoadPage(document, index);
+        const QVector<CharBox> result = PageChars(page);
+        FPDF_ClosePage(page);
+        return result;
+    };
+    const QByteArray path = QFile::encodeName(Fixture("p5.pdf"));
+    FPDF_DOCUMENT fresh = FPDF_LoadDocument(path.constData(), nullptr);
+    const QVector<CharBox> cold = chars(fresh, 4);
+    FPDF_CloseDocument(fresh);
+    QVERIFY(cold.size() >= 3);
+    FPDF_DOCUMENT warm = FPDF_LoadDocument(path.constData(), nullptr);
+    for (int index = 0; index < 4; ++index)
+        chars(warm, index);
+    const QVector<CharBox> again = chars(warm, 4);
+    FPDF_CloseDocument(warm);
+    QCOMPARE(again.size(), cold.size());
+    for (int i = 0; i < cold.size(); ++i) {
+        QCOMPARE(again[i].code, cold[i].code);
+        QCOMPARE(again[i].left, cold[i].left);
+        QCOMPARE(again[i].right, cold[i].right);
+        QCOMPARE(again[i].bottom, cold[i].bottom);
+        QCOMPARE(again[i].top, cold[i].top);
+    }
 }
 
 void PdfiumLibraryTest::RenderAfterObjectsIsTheSame_data()
