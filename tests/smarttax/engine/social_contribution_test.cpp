@@ -358,8 +358,15 @@ void SocialContributionTest::VerifyCurrent()
 void SocialContributionTest::SchemaTwoComponents()
 {
     QJsonObject components;
-    const auto base = [](const char *state) {
-        return QJsonObject{{QStringLiteral("state"), QLatin1String(state)}, {QStringLiteral("source"), QStringLiteral("公告")},
+    const QJsonObject source{{QStringLiteral("title"), QStringLiteral("公告")},
+                             {QStringLiteral("url"), QStringLiteral("https://hrss.gz.gov.cn/notice")},
+                             {QStringLiteral("authority"), QStringLiteral("市人社局")},
+                             {QStringLiteral("published_on"), QStringLiteral("2020-01-01")},
+                             {QStringLiteral("effective_from"), QStringLiteral("2020-01-01")},
+                             {QStringLiteral("scope"), QStringLiteral("全市")},
+                             {QStringLiteral("checked_on"), QStringLiteral("2020-01-02")}};
+    const auto base = [&source](const char *state) {
+        return QJsonObject{{QStringLiteral("state"), QLatin1String(state)}, {QStringLiteral("source"), source},
                            {QStringLiteral("min"), 7460}, {QStringLiteral("max"), 37302}};
     };
     components.insert(QStringLiteral("social_base"), base("verified"));
@@ -367,7 +374,7 @@ void SocialContributionTest::SchemaTwoComponents()
     for (int i = 0; i < kContributionItemCount; ++i) {
         for (const char *side : {"_employee", "_employer"}) {
             const QJsonObject component{{QStringLiteral("state"), QStringLiteral("verified")},
-                                        {QStringLiteral("source"), QStringLiteral("公告")},
+                                        {QStringLiteral("source"), source},
                                         {QStringLiteral("model"), QStringLiteral("percentage")},
                                         {QStringLiteral("rounding"), QStringLiteral("half_up_cent")},
                                         {QStringLiteral("percent"), 1}};
