@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -101,6 +102,11 @@ int RunInstallerService(const QStringList &arguments)
         QThread::msleep(kPollMs);
     }
 
+    // The bridge tidies completed jobs' installers only while nobody installs.
+    QLockFile apply(QDir(folder).filePath(QStringLiteral("apply.lock")));
+    apply.setStaleLockTime(0);
+    if (!apply.lock())
+        return 1;
     QFile::setPermissions(installer, QFile::permissions(installer) | QFileDevice::ExeOwner);
     QProcess install;
     install.start(installer, {QStringLiteral("--install"), installation});
