@@ -24,6 +24,11 @@ class QTableWidget;
 class QTemporaryDir;
 class QUrl;
 class ScenarioHelpDialog;
+class EquityBoardFrame;
+class EquitySlotButton;
+class EquityTargetButton;
+class ShareholderPreview;
+class QCheckBox;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -70,6 +75,9 @@ public:
     QStringList Favorites() const { return m_favorites; }
     QStringList RecentEntries() const { return m_recent; }
     int RecordPage() const { return m_recordPage; }
+    // The shareholder table's row sitting on a seat, -1 when none.
+    int ShareholderRowForSlot(int seat) const;
+    void EditSlotShare(int seat);
 
     // The page's inputs as a map (field keys, "_unit", "_records").
     QVariantMap CaptureScenarioState(const QString &scenarioId) const;
@@ -118,6 +126,9 @@ public slots:
     void Export();
     void OpenReport();
     void AddRecord();
+    void AddShareholder();
+    void UpdateShareholderRoles();
+    void RefreshEquityBoard();
     void UpdateConditionalFields();
     void ShowCategories();
     void FilterCategories();
@@ -144,6 +155,11 @@ private:
     void RemoveRecord();
     bool ReadRecords(smarttax::SmartTaxRequest &request);
     bool ConvertRecordAmounts(int targetUnit, bool checkOnly);
+    void BuildEquityBoard();
+    void CheckShareholders();
+    void RemoveShareholderAt(int seat);
+    void ShowSeatMenu(int seat, const QPoint &position);
+    bool ReadShareholders(smarttax::SmartTaxRequest &request);
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;
@@ -205,6 +221,13 @@ private:
     QPushButton *m_recordPrevious = nullptr;
     QPushButton *m_recordNext = nullptr;
     int m_recordPage = 0;
+    QTableWidget *m_shareholderTable = nullptr;
+    QList<EquitySlotButton *> m_seats;
+    EquityBoardFrame *m_equityFrame = nullptr;
+    EquityTargetButton *m_targetButton = nullptr;
+    QLabel *m_shareSummary = nullptr;
+    ShareholderPreview *m_preview = nullptr;
+    QCheckBox *m_confirmBox = nullptr;
 
     // Calculation
     int m_currentUnit = 0;

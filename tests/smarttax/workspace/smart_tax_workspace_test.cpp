@@ -2,7 +2,9 @@
 #include "smarttax/workspace/workspace_widgets.h"
 
 #include "smarttax/dialogs/scenario_help_dialog.h"
+#include "smarttax/workspace/equity_board.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +49,9 @@ private slots:
     void ExportRefusesASheetChangedMeanwhile();
     void ReportOpensANewFileEachTime();
     void FieldHelpOpensTheScenarioHelp();
+    void EquityBoardTakesShareholders();
+    void EquityBoardComesBackOnItsSeats();
+    void ShareSegmentsFillTheBar();
 };
 
 namespace {
@@ -581,6 +586,85 @@ void SmartTaxWorkspaceTest::FieldHelpOpensTheScenarioHelp()
     Child<QPushButton>(workspace, QStringLiteral("smartTaxSourceHelp"))->click();
     QCOMPARE(workspace.findChildren<ScenarioHelpDialog *>().size(), 1);   // kept and shown again
     QVERIFY(dialogs.first()->isVisible());
+}
+
+void SmartTaxWorkspaceTest::EquityBoardTakesShareholders()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("equity-structure"));
+    auto seats = workspace.findChildren<EquitySlotButton *>();
+    QCOMPARE(seats.size(), 10);
+    auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxShareholders"));
+    auto confirm = Child<QCheckBox>(workspace, QStringLiteral("smartTaxOwnershipConfirmed"));
+    auto summary = Child<QLabel>(workspace, QStringLiteral("smartTaxShareTotal"));
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(!confirm->isEnabled());
+
+    // A kind card click takes the next free seat; a drop takes the seat dropped on.
+    workspace.findChildren<EquityKindCard *>().at(1)->click();
+    QCOMPARE(workspace.ShareholderRowForSlot(0), 0);
+    QVERIFY(seats.at(0)->Occupied());
+    QCOMPARE(seats.at(0)->OccupantKind(), 1);
+    QVERIFY(seats.at(4)->AcceptPayload(QLatin1String(kEquityKindFormat), "0"));
+    QVERIFY(seats.at(7)->AcceptPayload(QLatin1String(kEquityKindFormat), "3"));
+    QCOMPARE(table->rowCount(), 3);
+    QVERIFY(!seats.at(7)->AcceptPayload(QLatin1String(kEquityKindFormat), "7"));   // no such kind
+    QVERIFY(!seats.at(7)->AcceptPayload(QLatin1String(kEquityKindFormat), "x"));
+    // A shareholder moves only to a free seat.
+    QVERIFY(!seats.at(4)->AcceptPayload(QLatin1String(kEquitySlotFormat), "0"));
+    QCOMPARE(Status(workspace), QStringLiteral("该席位已有股东，请选择空位。"));
+    QVERIFY(seats.at(2)->AcceptPayload(QLatin1String(kEquitySlotFormat), "7"));
+    QVERIFY(!seats.at(7)->Occupied());
+    QVERIFY(seats.at(2)->Occupied());
+
+    for (int row = 0; row < 3; ++row)
+        qobject_cast<QLineEdit *>(table->cellWidget(row, 1))->setText(QStringLiteral("33.33"));
+    QCOMPARE(summary->text(), QStringLiteral("3 位股东，持股合计 99.99%。还差 0.01%，请核对后调整。"));
+    QVERIFY(!confirm->isEnabled());
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(Status(workspace), QStringLiteral("请先修正并核对股东信息，勾选本次确认后生成报告。"));
+
+    qobject_cast<QLineEdit *>(table->cellWidget(2, 1))->setText(QStringLiteral("33.34"));
+    QCOMPARE(summary->text(), QStringLiteral("3 位股东，持股合计 100.00%。仅分析一层直接持股关系。"));
+    QVERIFY(confirm->isEnabled());
+    QCOMPARE(seats.at(2)->Share(), QStringLiteral("33.34"));
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QVERIFY(confirm->isChecked());
+    QTRY_VERIFY(!workspace.IsCalculating());
+
+    // A shareholder leaves when dragged out.
+    seats.at(4)->draggedOut(4);
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(!seats.at(4)->Occupied());
+}
+
+void SmartTaxWorkspaceTest::EquityBoardComesBackOnItsSeats()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("equity-structure"));
+    auto seats = workspace.findChildren<EquitySlotButton *>();
+    const QList<int> taken {2, 5, 9};
+    for (int seat : taken)
+        QVERIFY(seats.at(seat)->AcceptPayload(QLatin1String(kEquityKindFormat), QByteArray::number(seat % 4)));
+    auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxShareholders"));
+    qobject_cast<QLineEdit *>(table->cellWidget(1, 1))->setText(QStringLiteral("40"));
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    workspace.OpenScenario(QStringLiteral("equity-structure"));
+    seats = workspace.findChildren<EquitySlotButton *>();
+    for (int seat = 0; seat < 10; ++seat)
+        QCOMPARE(seats.at(seat)->Occupied(), taken.contains(seat));
+    QCOMPARE(seats.at(5)->OccupantKind(), 1);
+    QCOMPARE(seats.at(5)->Share(), QStringLiteral("40"));
+    QCOMPARE(seats.at(9)->OccupantKind(), 1);
+}
+
+void SmartTaxWorkspaceTest::ShareSegmentsFillTheBar()
+{
+    QCOMPARE(ShareSegmentWidths({50, 30, 20}, 400), QList<int>({200, 120, 80}));
+    QCOMPARE(ShareSegmentWidths({33.33, 33.33, 33.34}, 100), QList<int>({33, 33, 34}));
+    QCOMPARE(EquityKindCard::CardWidth(104, 136), 78);
 }
 
 QTEST_MAIN(SmartTaxWorkspaceTest)
