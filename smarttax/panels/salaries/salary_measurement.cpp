@@ -218,6 +218,26 @@ SalaryCombinedResult MeasureCombinedTax(const SalaryWageRequest &request)
     return result;
 }
 
+WithholdingInput SalaryMonthlyWithholdingInput(const SalaryWageResult &result)
+{
+    WithholdingInput input;
+    input.year = 2026;
+    input.entryMonth = 1;
+    input.deductionMode = 0;
+    const int months = result.months > 0 ? result.months : 1;
+    const qint64 even = result.gross / months;
+    for (int month = 1; month <= months; ++month) {
+        WithholdingMonthRow row;
+        row.month = month;
+        row.amount = month < months ? even : result.gross - even * (months - 1);
+        row.social = result.social + result.fund;
+        row.special = result.special;
+        row.other = result.supplementary;
+        input.rows << row;
+    }
+    return input;
+}
+
 QString CentsText(qint64 cents)
 {
     const qint64 magnitude = cents < 0 ? -cents : cents;

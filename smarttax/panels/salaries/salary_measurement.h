@@ -1,5 +1,6 @@
 #pragma once
 
+#include "smarttax/engine/cumulative_withholding.h"
 #include "smarttax/engine/deduction_rules.h"
 #include "smarttax/engine/social_contribution.h"
 
@@ -76,6 +77,11 @@ bool ParseAmountCents(const QString &text, bool tenThousand, bool emptyAllowed, 
 SalaryWageResult MeasureSalaryTax(const SalaryWageRequest &request);
 SalaryBonusResult MeasureBonusTax(qint64 bonus);
 SalaryCombinedResult MeasureCombinedTax(const SalaryWageRequest &request);
+
+// The wage result spread evenly over its months (the remainder of cents in
+// the last month) as the employer's cumulative withholding input of 2026;
+// the once-a-year certificate and medical deductions stay out of the months.
+WithholdingInput SalaryMonthlyWithholdingInput(const SalaryWageResult &result);
 
 // Fixed two decimals, no separators.
 QString CentsText(qint64 cents);
