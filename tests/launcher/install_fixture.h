@@ -110,7 +110,9 @@ public:
     QList<QJsonObject> DesktopLog() const;
     QString KeyStoreFolder() const { return m_dir.filePath(QStringLiteral("config")); }
 
-    void KeepOnFailure() { m_dir.setAutoRemove(false); }
+    // Called when a test failed: the tree stays under /tmp for a look when
+    // QRX_KEEP_TEST_TREES is set, and is removed otherwise.
+    void KeepOnFailure() { m_dir.setAutoRemove(!qEnvironmentVariableIsSet("QRX_KEEP_TEST_TREES")); }
 
 private:
     FeedKind m_kind;

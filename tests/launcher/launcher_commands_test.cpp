@@ -62,11 +62,12 @@ void LauncherCommandsTest::init()
     m_install = std::make_unique<LauncherInstall>();
     QString error;
     QVERIFY2(m_install->Prepare(&error), qPrintable(error));
-    m_install->KeepOnFailure();
 }
 
 void LauncherCommandsTest::cleanup()
 {
+    if (QTest::currentTestFailed())
+        m_install->KeepOnFailure();
     m_install.reset();
 }
 

@@ -107,7 +107,6 @@ void UpdateLifeTest::init()
     m_install = std::make_unique<LauncherInstall>();
     QString error;
     QVERIFY2(m_install->Prepare(&error), qPrintable(error));
-    m_install->KeepOnFailure();
     m_install->UseServer(m_proxy, m_server.Http().CaFile());
     m_server.Http().ClearRules();
     m_server.Http().ClearRequests();
@@ -115,6 +114,8 @@ void UpdateLifeTest::init()
 
 void UpdateLifeTest::cleanup()
 {
+    if (QTest::currentTestFailed())
+        m_install->KeepOnFailure();
     m_install.reset();
 }
 
