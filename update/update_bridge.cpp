@@ -2,6 +2,7 @@
 
 #include "platform/keystore/key_store.h"
 #include "platform/lock/file_lock.h"
+#include "update/bridge_pins.h"
 #include "update/find_update_root.h"
 #include "update/guarded_lock_file.h"
 #include "update/installer_file.h"
@@ -30,10 +31,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
-
-#ifndef QRX_BRIDGE_EDITION_KEY
-#define QRX_BRIDGE_EDITION_KEY "zembrak-expert"
-#endif
 
 namespace {
 
@@ -64,7 +61,7 @@ bool ProcessEnded(qint64 pid)
 QString EditionValue(const char *name)
 {
     platform::keystore::Key key;
-    if (platform::keystore::Key::Open(std::string("Software\\ZembrakVavorari\\Desktop\\") + QRX_BRIDGE_EDITION_KEY,
+    if (platform::keystore::Key::Open(std::string("Software\\ZembrakVavorari\\Desktop\\") + bridge_pins::kEditionKey,
                                       &key)
         != platform::keystore::kSuccess)
         return QString();
