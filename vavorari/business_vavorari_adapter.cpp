@@ -1,25 +1,317 @@
 #include "vavorari/business_vavorari_adapter.h"
 
+#include "reports/orchestration/vavorari_report_generation.h"
+#include "textengine/financial_rules/financial_rule_runner.h"
+#include "textengine/taxrisk/tax_risk_texts.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/statement_import.h"
+#include "vavorari/vavorari_financial_preview.h"
+#include "vavorari/vavorari_parameter_choices.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+
 namespace {
 
-const char kUnavailable[] = "财税分析引擎尚未安装，无法处理所选文件。";
+const QString kStatementsModule = QStringLiteral("financial-statements");
+const QString kInvoicesModule = QStringLiteral("purchase-sales-invoices");
+// The invoice readers and report belong to the invoice family, which this
+// program does not carry yet.
+const QString kInvoicesUnavailable = QStringLiteral("发票分析组件未安装，暂不能处理发票文件");
 
-} // namespace
-
-bool LegacyBusinessVavorariAdapter::Validate(const QString &, const QStringList &,
-                                             const VavorariParameters &, QString *message)
+int PositionOf(const ChoiceList &choices, const QString &id)
 {
-    *message = QString::fromUtf8(kUnavailable);
-    return false;
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].first == id)
+            return i;
+    return -1;
 }
 
-bool LegacyBusinessVavorariAdapter::Generate(const QString &, const QStringList &,
-                                             const VavorariParameters &, QString *reportPath,
-                                             QString *message)
+}   // namespace
+
+struct LegacyBusinessVavorariAdapter::State {
+    QString reportRoot;
+    QString moduleId;
+    QStringList files;
+    QStringList fingerprints;
+    VavorariParameters parameters;
+    FinancialStatementSet statements;
+    VavorariParameterIndices indices;
+    QString vavorariId;
+    FinancialStatementSet reviewedStatements;
+    VavorariParameterIndices reviewedIndices;
+    FinancialRuleResults reviewedRules;
+    TaxRiskScore reviewedScore;
+};
+
+bool ResolveVavorariParameters(const VavorariParameters &parameters, VavorariParameterIndices *indices, QString *error)
 {
-    reportPath->clear();
-    *message = QString::fromUtf8(kUnavailable);
-    return false;
+    if (!VavorariParametersValid(parameters)) {
+        *error = QStringLiteral("请先完整选择行业、纳税人类型、企业规模和地区");
+        return false;
+    }
+    const int industry = PositionOf(IndustryChoices(), parameters.industry);
+    const int taxpayer = PositionOf(TaxpayerTypeChoices(), parameters.taxpayerType);
+    const int size = PositionOf(EnterpriseSizeChoices(), parameters.enterpriseSize);
+    const int region = PositionOf(RegionTypeChoices(), parameters.region);
+    if (industry < 0 || taxpayer < 0 || size < 0 || region < 0) {
+        *error = QStringLiteral("行业、纳税人类型、企业属性或地区参数无效");
+        return false;
+    }
+    indices->industryIndex = static_cast<quint32>(industry);
+    indices->taxpayerTypeIndex = static_cast<quint32>(taxpayer);
+    indices->enterpriseSizeIndex = static_cast<quint32>(size);
+    indices->regionIndex = static_cast<quint32>(region);
+    indices->parameterSummary =
+        QStringLiteral("分析参数：%1").arg(VavorariParametersSummary(parameters, QStringLiteral(" / ")));
+    return true;
+}
+
+QStringList FileFingerprints(const QStringList &paths)
+{
+    QStringList fingerprints;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        fingerprints << QStringLiteral("%1:%2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    return fingerprints;
+}
+
+LegacyBusinessVavorariAdapter::LegacyBusinessVavorariAdapter(const QString &reportRoot)
+        : m_state(std::make_unique<State>())
+{
+    m_state->reportRoot = reportRoot;
+}
+
+LegacyBusinessVavorariAdapter::~LegacyBusinessVavorariAdapter() = default;
+
+ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleId, const QStringList &filePaths,
+                                                          const VavorariParameters &parameters)
+{
+    State &state = *m_state;
+    if (moduleId == kStatementsModule)
+        state.vavorariId.clear();
+    state.moduleId.clear();
+    state.files.clear();
+    state.parameters = VavorariParameters();
+    state.statements = FinancialStatementSet();
+
+    ValidationOutcome outcome;
+    const auto fail = [&outcome](const QString &message) {
+        outcome.message = message;
+        return outcome;
+    };
+    if (moduleId == kInvoicesModule) {
+        const int industry = PositionOf(IndustryChoices(), parameters.industry);
+        if (industry < 0)
+            return fail(QStringLiteral("请选择行业"));
+        state.indices.industryIndex = static_cast<quint32>(industry);
+        state.indices.parameterSummary.clear();
+        if (filePaths.size() != 2)
+            return fail(QStringLiteral("请分别选择一份进项发票和一份销项发票文件"));
+        for (const QString &path : filePaths) {
+            if (path.isEmpty())
+                continue;
+            const QFileInfo info(path);
+            if (!info.isFile())
+                return fail(QStringLiteral("找不到文件：%1").arg(info.fileName()));
+            const QString suffix = info.suffix().toLower();
+            if (suffix != QLatin1String("xls") && suffix != QLatin1String("xlsx"))
+                return fail(QStringLiteral("发票导入首版支持 XLS/XLSX 文件"));
+        }
+        return fail(kInvoicesUnavailable);
+    }
+
+    QString error;
+    if (!ResolveVavorariParameters(parameters, &state.indices, &error))
+        return fail(error);
+    if (moduleId != kStatementsModule)
+        return fail(QStringLiteral("不支持的分析模块"));
+    if (filePaths.isEmpty() || filePaths.size() > 2)
+        return fail(QStringLiteral("请选择一份财务报表文件，或两份同期间的补充文件"));
+    for (const QString &path : filePaths) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            return fail(QStringLiteral("找不到文件：%1").arg(info.fileName()));
+        const QString suffix = info.suffix().toLower();
+        if (suffix != QLatin1String("xls") && suffix != QLatin1String("xlsx") && suffix != QLatin1String("pdf"))
+            return fail(QStringLiteral("财务报表引擎支持 XLS、XLSX 和文本型 PDF"));
+    }
+    const QStringList before = FileFingerprints(filePaths);
+    QList<FinancialStatementSet> sets;
+    {
+        BusinessWorkbookReader reader;
+        if (!ImportFinancialStatements(filePaths, &sets, &error, &reader))
+            return fail(error);
+    }
+    if (sets.size() != 1)
+        return fail(QStringLiteral("所选文件未能形成同一报告期间的完整财务报表"));
+    state.moduleId = moduleId;
+    state.files = filePaths;
+    state.parameters = parameters;
+    state.statements = sets.first();
+    if (FileFingerprints(filePaths) != before)
+        return fail(QStringLiteral("导入过程中财务报表发生变化，请重新导入"));
+    state.fingerprints = before;
+    outcome.passed = true;
+    outcome.message = QStringLiteral("资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）");
+    outcome.financialPreview = BuildFinancialPreview(state.statements);
+    return outcome;
+}
+
+InvoicePreviewOutcome LegacyBusinessVavorariAdapter::PreviewInvoices(const QStringList &filePaths)
+{
+    InvoicePreviewOutcome outcome;
+    outcome.message =
+        filePaths.size() != 2 ? QStringLiteral("发票预览需要固定的进项、销项文件位置") : kInvoicesUnavailable;
+    return outcome;
+}
+
+ReportOutcome LegacyBusinessVavorariAdapter::Generate(const QString &moduleId, const QStringList &filePaths,
+                                                      const VavorariParameters &parameters)
+{
+    ReportOutcome outcome;
+    const State &state = *m_state;
+    if (moduleId != state.moduleId || filePaths != state.files
+        || VavorariParametersDiffer(parameters, state.parameters)) {
+        const ValidationOutcome validation = Validate(moduleId, filePaths, parameters);
+        if (!validation.passed) {
+            outcome.message = validation.message;
+            return outcome;
+        }
+    }
+    outcome.message = moduleId == kInvoicesModule ? kInvoicesUnavailable : QStringLiteral("不支持的分析模块");
+    return outcome;
+}
+
+ReviewOutcome LegacyBusinessVavorariAdapter::Review(const QString &moduleId, const QStringList &filePaths,
+                                                    const VavorariParameters &parameters)
+{
+    State &state = *m_state;
+    ReviewOutcome outcome;
+    state.vavorariId.clear();
+    if (moduleId != kStatementsModule) {
+        outcome.message = QStringLiteral("该模块不支持财务简报");
+        return outcome;
+    }
+    if (moduleId != state.moduleId || filePaths != state.files) {
+        const ValidationOutcome validation = Validate(moduleId, filePaths, parameters);
+        if (!validation.passed) {
+            outcome.message = validation.message;
+            return outcome;
+        }
+    }
+    if (FileFingerprints(filePaths) != state.fingerprints) {
+        outcome.message = QStringLiteral("财务报表已改变，请重新导入后分析");
+        return outcome;
+    }
+    QString error;
+    if (!ResolveVavorariParameters(parameters, &state.indices, &error)) {
+        outcome.message = error;
+        return outcome;
+    }
+    state.parameters = parameters;
+    const VavorariParameterIndices &indices = state.indices;
+    TaxRiskScore score;
+    if (!TaxRiskTexts::EvaluateTaxHealth(
+            state.statements, score, indices.industryIndex, static_cast<int>(indices.taxpayerTypeIndex),
+            static_cast<int>(indices.enterpriseSizeIndex), static_cast<int>(indices.regionIndex))) {
+        outcome.message = QStringLiteral("税务风险规则引擎执行失败");
+        return outcome;
+    }
+    FinancialRuleResults rules;
+    if (!RunFinancialRules(state.statements, indices.industryIndex, rules, error)) {
+        outcome.message = error;
+        return outcome;
+    }
+    state.reviewedStatements = state.statements;
+    state.reviewedIndices = indices;
+    state.reviewedRules = rules;
+    state.reviewedScore = score;
+    state.vavorariId = QUuid::createUuid().toString();
+
+    const FinancialPreviewData preview = BuildFinancialPreview(state.statements);
+    VavorariSummary &summary = outcome.summary;
+    summary.vavorariId = state.vavorariId;
+    summary.companyName = preview.companyName;
+    summary.periodLabel = preview.periodLabel;
+    summary.parameterSummary = indices.parameterSummary;
+    summary.strengthTitles = rules.strengthTitles;
+    summary.weaknessTitles = rules.weaknessTitles;
+    summary.suggestionTitles = rules.suggestionTitles;
+    summary.strengthDescriptions = rules.strengthDescriptions;
+    summary.weaknessDescriptions = rules.weaknessDescriptions;
+    summary.suggestionTexts = rules.suggestionTexts;
+    summary.conclusion = rules.conclusion;
+    summary.taxScore = score.overallScore;
+    summary.taxVerdict = score.verdict;
+    summary.taxVerdictText = score.summary;
+    for (const TaxDimensionNote &note : score.normalNotes) {
+        summary.taxGoodTitles << note.label;
+        summary.taxGoodDetails << note.text;
+    }
+    for (const TaxDimensionNote &note : score.abnormalNotes) {
+        summary.taxRiskTitles << note.label;
+        summary.taxRiskDetails << note.text;
+    }
+    summary.amountUnit = preview.amountUnit;
+    summary.metrics = preview.metrics;
+    outcome.ok = true;
+    return outcome;
+}
+
+ReportOutcome LegacyBusinessVavorariAdapter::Export(const QString &moduleId, const VavorariExportRequest &request)
+{
+    const State &state = *m_state;
+    ReportOutcome outcome;
+    if (moduleId != kStatementsModule || request.vavorariId.isEmpty() || request.vavorariId != state.vavorariId) {
+        outcome.message = QStringLiteral("分析结果已失效，请返回文件页重新分析");
+        return outcome;
+    }
+    const bool financial = request.reportType == QLatin1String("financial");
+    const bool html = request.format == QLatin1String("html");
+    if ((!financial && request.reportType != QLatin1String("tax"))
+        || (!html && request.format != QLatin1String("pptx"))) {
+        outcome.message = QStringLiteral("请选择有效的报告类型和文件格式");
+        return outcome;
+    }
+    int financialTheme = 5;
+    int taxTheme = 5;
+    if (html) {
+        const int theme =
+            PositionOf(HtmlReportThemeChoices(), financial ? request.financialHtmlTheme : request.taxHtmlTheme);
+        if (theme < 0) {
+            outcome.message = QStringLiteral("HTML 主题无效，请重新选择");
+            return outcome;
+        }
+        (financial ? financialTheme : taxTheme) = theme;
+    }
+    const QString financialPpt = request.pptTheme.isEmpty() ? request.financialPptTheme : request.pptTheme;
+    const QString taxPpt = request.pptTheme.isEmpty() ? request.taxPptTheme : request.pptTheme;
+    const FinancialStatementSet statements = state.reviewedStatements;
+    const VavorariParameterIndices &indices = state.reviewedIndices;
+    ReportSelection selection;
+    selection.financial = financial;
+    selection.tax = !financial;
+    selection.html = html;
+    selection.pptx = !html;
+    QString folder;
+    QString error;
+    if (!GenerateVavorariReports(statements, state.reviewedRules, state.reviewedScore, indices.parameterSummary, folder,
+                                 error, state.reportRoot, static_cast<int>(indices.industryIndex), financialTheme,
+                                 taxTheme, static_cast<int>(indices.taxpayerTypeIndex),
+                                 static_cast<int>(indices.enterpriseSizeIndex), static_cast<int>(indices.regionIndex),
+                                 financialPpt, taxPpt, selection)) {
+        outcome.message = error;
+        return outcome;
+    }
+    outcome.ok = true;
+    outcome.path =
+        QDir(folder).filePath((financial ? QStringLiteral("财务状况分析报告") : QStringLiteral("税务风险评估报告"))
+                              + QLatin1Char('.') + request.format);
+    return outcome;
 }
 
 BusinessVavorariAdapter *CreateLegacyBusinessVavorariAdapter()

@@ -5,30 +5,53 @@
 #include <QString>
 #include <QStringList>
 
-// The analysis operations behind the worker; each returns success plus a
-// Chinese message.
+#include <memory>
+
+// The analysis operations behind the worker; each returns one outcome with a
+// success flag and a Chinese message.
 class BusinessVavorariAdapter
 {
 public:
     virtual ~BusinessVavorariAdapter() = default;
-    virtual bool Validate(const QString &moduleId, const QStringList &filePaths,
-                          const VavorariParameters &parameters, QString *message) = 0;
-    virtual bool Generate(const QString &moduleId, const QStringList &filePaths,
-                          const VavorariParameters &parameters, QString *reportPath,
-                          QString *message) = 0;
+    virtual ValidationOutcome Validate(const QString &moduleId, const QStringList &filePaths,
+                                       const VavorariParameters &parameters) = 0;
+    virtual InvoicePreviewOutcome PreviewInvoices(const QStringList &filePaths) = 0;
+    virtual ReportOutcome Generate(const QString &moduleId, const QStringList &filePaths,
+                                   const VavorariParameters &parameters) = 0;
+    virtual ReviewOutcome Review(const QString &moduleId, const QStringList &filePaths,
+                                 const VavorariParameters &parameters) = 0;
+    virtual ReportOutcome Export(const QString &moduleId, const VavorariExportRequest &request) = 0;
 };
 
-// The only adapter. The statement import and report writers are not part of
-// this build, so every operation answers that the analysis is unavailable.
+// The adapter of both analysis modules. It keeps the validated input and the
+// last review between calls; use one instance from one thread at a time.
 class LegacyBusinessVavorariAdapter : public BusinessVavorariAdapter
 {
 public:
-    bool Validate(const QString &moduleId, const QStringList &filePaths,
-                  const VavorariParameters &parameters, QString *message) override;
-    bool Generate(const QString &moduleId, const QStringList &filePaths,
-                  const VavorariParameters &parameters, QString *reportPath,
-                  QString *message) override;
+    // reportRoot: where report folders go; empty for the documents folder.
+    explicit LegacyBusinessVavorariAdapter(const QString &reportRoot = QString());
+    ~LegacyBusinessVavorariAdapter() override;
+
+    ValidationOutcome Validate(const QString &moduleId, const QStringList &filePaths,
+                               const VavorariParameters &parameters) override;
+    InvoicePreviewOutcome PreviewInvoices(const QStringList &filePaths) override;
+    ReportOutcome Generate(const QString &moduleId, const QStringList &filePaths,
+                           const VavorariParameters &parameters) override;
+    ReviewOutcome Review(const QString &moduleId, const QStringList &filePaths,
+                         const VavorariParameters &parameters) override;
+    ReportOutcome Export(const QString &moduleId, const VavorariExportRequest &request) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
-// A new adapter for BusinessVavorariController, which takes it over.
+// A new adapter with an empty report root; the caller owns it until it hands
+// it to BusinessVavorariController.
 BusinessVavorariAdapter *CreateLegacyBusinessVavorariAdapter();
+
+// The four choices as list positions and the summary line; false with the
+// error when a choice is missing or unknown.
+bool ResolveVavorariParameters(const VavorariParameters &parameters, VavorariParameterIndices *indices, QString *error);
+// "<size>:<last modified ms>" per path, in order.
+QStringList FileFingerprints(const QStringList &paths);

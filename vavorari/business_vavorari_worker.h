@@ -4,27 +4,48 @@
 
 #include <QObject>
 
-// Runs the adapter's operations on the controller's thread and reports
-// through queued signals carrying the module and request ids.
+#include <memory>
+
+// Runs one adapter operation per queued request on the analysis thread and
+// answers with exactly one final signal carrying the module and request ids;
+// previews come before ValidationFinished.
 class BusinessVavorariWorker : public QObject
 {
     Q_OBJECT
 public:
-    explicit BusinessVavorariWorker(BusinessVavorariAdapter *adapter) : m_adapter(adapter) {}
+    // Takes over the adapter.
+    explicit BusinessVavorariWorker(BusinessVavorariAdapter *adapter) : m_adapter(adapter) { }
 
 public slots:
-    void Validate(const QString &moduleId, quint64 requestId, const QStringList &filePaths,
+    void PreviewInvoices(qulonglong requestId, const QStringList &files);
+    void Validate(const QString &moduleId, qulonglong requestId, const QStringList &filePaths,
                   const VavorariParameters &parameters);
-    void Generate(const QString &moduleId, quint64 requestId, const QStringList &filePaths,
+    void Generate(const QString &moduleId, qulonglong requestId, const QStringList &filePaths,
                   const VavorariParameters &parameters);
+    void Review(const QString &moduleId, qulonglong requestId, const QStringList &files,
+                const VavorariParameters &parameters);
+    void Export(const QString &moduleId, qulonglong requestId, const VavorariExportRequest &request);
 
 signals:
-    void ValidationResult(const QString &moduleId, quint64 requestId, bool passed,
-                          const QString &message);
-    void Generating(const QString &moduleId, quint64 requestId, bool generating);
-    void ReportReady(const QString &moduleId, quint64 requestId, const QString &path);
+    void InvoiceImportFinished(qulonglong requestId, bool passed, const QString &message,
+                               const InvoicePreviewData &preview);
+    void ValidationFinished(const QString &moduleId, qulonglong requestId, bool passed, const QString &message);
+    void InvoicePreviewReady(const QString &moduleId, qulonglong requestId, const InvoicePreviewData &preview);
+    void FinancialPreviewReady(const QString &moduleId, qulonglong requestId, const FinancialPreviewData &preview);
+    void ReportReady(const QString &moduleId, qulonglong requestId, const QString &reportPath);
+    void GenerationFailed(const QString &moduleId, qulonglong requestId, const QString &message);
+    void VavorariReady(const QString &moduleId, qulonglong requestId, const VavorariSummary &summary);
+    void ExportReady(const QString &moduleId, qulonglong requestId, const QString &path);
+
+    // The names the desktop session still connects: emitted together with
+    // ValidationFinished and GenerationFailed. Generating is never emitted;
+    // the workspace sets its running state itself.
+    void ValidationResult(const QString &moduleId, quint64 requestId, bool passed, const QString &message);
     void ModuleError(const QString &moduleId, quint64 requestId, const QString &message);
+    void Generating(const QString &moduleId, quint64 requestId, bool generating);
 
 private:
-    BusinessVavorariAdapter *const m_adapter;   // owned by the controller
+    void Fail(const QString &moduleId, qulonglong requestId, const QString &message);
+
+    const std::unique_ptr<BusinessVavorariAdapter> m_adapter;
 };

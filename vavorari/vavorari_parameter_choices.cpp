@@ -64,10 +64,10 @@ bool IsKnownChoice(const ChoiceList &choices, const QString &id)
 bool VavorariParametersEqual(const VavorariParameters &a, const VavorariParameters &b)
 {
     return a.industry == b.industry && a.taxpayerType == b.taxpayerType
-        && a.enterpriseSize == b.enterpriseSize && a.regionType == b.regionType
+        && a.enterpriseSize == b.enterpriseSize && a.region == b.region
         && a.financialHtmlTheme == b.financialHtmlTheme && a.taxHtmlTheme == b.taxHtmlTheme
         && a.financialPptTheme == b.financialPptTheme && a.taxPptTheme == b.taxPptTheme
-        && a.reportThemes == b.reportThemes;
+        && a.pptTheme == b.pptTheme;
 }
 
 bool VavorariParametersDiffer(const VavorariParameters &a, const VavorariParameters &b)
@@ -80,7 +80,7 @@ bool VavorariParametersValid(const VavorariParameters &parameters)
     return IsKnownChoice(IndustryChoices(), parameters.industry)
         && IsKnownChoice(TaxpayerTypeChoices(), parameters.taxpayerType)
         && IsKnownChoice(EnterpriseSizeChoices(), parameters.enterpriseSize)
-        && IsKnownChoice(RegionTypeChoices(), parameters.regionType);
+        && IsKnownChoice(RegionTypeChoices(), parameters.region);
 }
 
 QString VavorariParametersSummary(const VavorariParameters &parameters, const QString &separator)
@@ -90,6 +90,6 @@ QString VavorariParametersSummary(const VavorariParameters &parameters, const QS
     return QStringList{ChoiceLabel(IndustryChoices(), parameters.industry),
                        ChoiceLabel(TaxpayerTypeChoices(), parameters.taxpayerType),
                        ChoiceLabel(EnterpriseSizeChoices(), parameters.enterpriseSize),
-                       ChoiceLabel(RegionTypeChoices(), parameters.regionType)}
+                       ChoiceLabel(RegionTypeChoices(), parameters.region)}
         .join(separator);
 }

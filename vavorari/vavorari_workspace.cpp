@@ -79,7 +79,7 @@ void VavorariWorkspace::SetInvoicePreview(quint64 requestId, const InvoicePrevie
 void VavorariWorkspace::SetFinancialPreview(quint64 requestId, const FinancialPreviewData &preview)
 {
     if (IsCurrent(requestId))
-        ShowMessage(preview.note);
+        ShowMessage(preview.companyName);
 }
 
 void VavorariWorkspace::SetGenerating(quint64, bool)

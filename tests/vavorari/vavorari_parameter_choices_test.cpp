@@ -11,7 +11,7 @@ VavorariParameters Parameters(const char *industry, const char *taxpayer, const 
     parameters.industry = QString::fromUtf8(industry);
     parameters.taxpayerType = QString::fromUtf8(taxpayer);
     parameters.enterpriseSize = QString::fromUtf8(size);
-    parameters.regionType = QString::fromUtf8(region);
+    parameters.region = QString::fromUtf8(region);
     return parameters;
 }
 

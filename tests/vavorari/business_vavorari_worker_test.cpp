@@ -1,0 +1,203 @@
+#include "tests/support/test_install_tree.h"
+#include "vavorari/business_vavorari_adapter.h"
+#include "vavorari/business_vavorari_controller.h"
+#include "vavorari/business_vavorari_worker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The worker and the real adapter on statement workbooks written by openpyxl
+// and read through the real spreadsheet worker.
+class BusinessVavorariWorkerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ValidationPreviewThenVerdict();
+    void ValidationFailures_data();
+    void ValidationFailures();
+    void ReviewAndExport();
+    void ChangedFileNeedsANewImport();
+    void AnswersInRequestOrder();
+
+private:
+    QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+    static VavorariParameters Parameters();
+
+    TestInstallTree m_tree;
+};
+
+VavorariParameters BusinessVavorariWorkerTest::Parameters()
+{
+    VavorariParameters parameters;
+    parameters.industry = QStringLiteral("software-internet");
+    parameters.taxpayerType = QStringLiteral("general");
+    parameters.enterpriseSize = QStringLiteral("small-micro");
+    parameters.region = QStringLiteral("urban");
+    return parameters;
+}
+
+void BusinessVavorariWorkerTest::initTestCase()
+{
+    RegisterVavorariMetaTypes();
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
+                  m_tree.Path(QStringLiteral("fixtures"))});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()
+{
+    BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
+    QList<QString> order;
+    connect(
+        &worker, &BusinessVavorariWorker::FinancialPreviewReady, this,
+        [&order](const QString &, qulonglong id, const FinancialPreviewData &preview) {
+            order << QStringLiteral("preview %1 %2 %3").arg(id).arg(preview.companyName).arg(preview.metrics.size());
+        });
+    connect(&worker, &BusinessVavorariWorker::ValidationFinished, this,
+            [&order](const QString &, qulonglong id, bool passed, const QString &message) {
+                order << QStringLiteral("finished %1 %2 %3").arg(id).arg(passed).arg(message);
+            });
+    worker.Validate(QStringLiteral("financial-statements"), 7, {File(QStringLiteral("statements.xlsx"))}, Parameters());
+    QCOMPARE(order.size(), 2);
+    QVERIFY2(order[0].startsWith(QStringLiteral("preview 7 甲乙科技有限公司")), qPrintable(order[0]));
+    QCOMPARE(order[1],
+             QStringLiteral("finished 7 1 资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）"));
+}
+
+void BusinessVavorariWorkerTest::ValidationFailures_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("message");
+    const QString xlsx = File(QStringLiteral("statements.xlsx"));
+    QTest::newRow("three files") << "financial-statements" << QStringList {xlsx, xlsx, xlsx} << "urban"
+                                 << "请选择一份财务报表文件，或两份同期间的补充文件";
+    QTest::newRow("empty region") << "financial-statements" << QStringList {xlsx} << ""
+                                  << "请先完整选择行业、纳税人类型、企业规模和地区";
+    QTest::newRow("missing file") << "financial-statements" << QStringList {xlsx, File(QStringLiteral("gone.xlsx"))}
+                                  << "urban"
+                                  << "找不到文件：gone.xlsx";
+    QTest::newRow("unknown module") << "payroll" << QStringList {xlsx} << "urban"
+                                    << "不支持的分析模块";
+}
+
+void BusinessVavorariWorkerTest::ValidationFailures()
+{
+    QFETCH(QString, module);
+    QFETCH(QStringList, files);
+    QFETCH(QString, region);
+    QFETCH(QString, message);
+    BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter);
+    QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
+    QSignalSpy finished(&worker, &BusinessVavorariWorker::ValidationFinished);
+    VavorariParameters parameters = Parameters();
+    parameters.region = region;
+    worker.Validate(module, 3, files, parameters);
+    QCOMPARE(previews.size(), 0);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][2].toBool(), false);
+    QCOMPARE(finished[0][3].toString(), message);
+}
+
+void BusinessVavorariWorkerTest::ReviewAndExport()
+{
+    LegacyBusinessVavorariAdapter adapter(m_tree.Path(QStringLiteral("out")));
+    const QStringList files {File(QStringLiteral("statements.xlsx"))};
+    const ReviewOutcome review = adapter.Review(QStringLiteral("financial-statements"), files, Parameters());
+    QVERIFY2(review.ok, qPrintable(review.message));
+    QVERIFY(!review.summary.vavorariId.isEmpty());
+    QCOMPARE(review.summary.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(review.summary.parameterSummary, QStringLiteral("分析参数：软件与互联网 / 一般纳税人 / 小微企业 / 城区"));
+    QCOMPARE(review.summary.metrics.first().label, QStringLiteral("收入金额"));
+    QCOMPARE(review.summary.strengthTitles.size(), review.summary.strengthDescriptions.size());
+
+    VavorariExportRequest request;
+    request.vavorariId = review.summary.vavorariId;
+    request.reportType = QStringLiteral("tax");
+    request.format = QStringLiteral("html");
+    request.taxHtmlTheme = QStringLiteral("official");
+    const ReportOutcome html = adapter.Export(QStringLiteral("financial-statements"), request);
+    QVERIFY2(html.ok, qPrintable(html.message));
+    QCOMPARE(QFileInfo(html.path).fileName(), QStringLiteral("税务风险评估报告.html"));
+    QFile page(html.path);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("data-report-fallback=\"historical-tax\"")));
+
+    request.format = QStringLiteral("pptx");
+    const ReportOutcome pptx = adapter.Export(QStringLiteral("financial-statements"), request);
+    QVERIFY2(pptx.ok, qPrintable(pptx.message));
+    QVERIFY(QFileInfo(pptx.path).size() > 1000);
+
+    // The workspace always names a presentation theme: without the scripted
+    // presentations that needs a configuration.
+    request.pptTheme = QStringLiteral("commercial");
+    QCOMPARE(adapter.Export(QStringLiteral("financial-statements"), request).message,
+             QStringLiteral("当前程序未配置 PPTX 模板，请配置后重试"));
+
+    request.format = QStringLiteral("docx");
+    QCOMPARE(adapter.Export(QStringLiteral("financial-statements"), request).message,
+             QStringLiteral("请选择有效的报告类型和文件格式"));
+
+    QVERIFY(adapter.Validate(QStringLiteral("financial-statements"), files, Parameters()).passed);
+    request.format = QStringLiteral("html");
+    QCOMPARE(adapter.Export(QStringLiteral("financial-statements"), request).message,
+             QStringLiteral("分析结果已失效，请返回文件页重新分析"));
+    QCOMPARE(adapter.Review(QStringLiteral("purchase-sales-invoices"), files, Parameters()).message,
+             QStringLiteral("该模块不支持财务简报"));
+}
+
+void BusinessVavorariWorkerTest::ChangedFileNeedsANewImport()
+{
+    const QString copy = m_tree.Path(QStringLiteral("fixtures/copy.xlsx"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(File(QStringLiteral("statements.xlsx")), copy));
+    LegacyBusinessVavorariAdapter adapter;
+    QVERIFY(adapter.Validate(QStringLiteral("financial-statements"), {copy}, Parameters()).passed);
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("x");
+    file.close();
+    QCOMPARE(adapter.Review(QStringLiteral("financial-statements"), {copy}, Parameters()).message,
+             QStringLiteral("财务报表已改变，请重新导入后分析"));
+}
+
+void BusinessVavorariWorkerTest::AnswersInRequestOrder()
+{
+    BusinessVavorariController controller(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
+    BusinessVavorariWorker *worker = controller.Worker();
+    QList<qulonglong> answered;
+    connect(worker, &BusinessVavorariWorker::ValidationFinished, this,
+            [&answered](const QString &, qulonglong id, bool, const QString &) { answered << id; });
+    connect(worker, &BusinessVavorariWorker::VavorariReady, this,
+            [&answered](const QString &, qulonglong id, const VavorariSummary &) { answered << id; });
+    connect(worker, &BusinessVavorariWorker::GenerationFailed, this,
+            [&answered](const QString &, qulonglong id, const QString &) { answered << id; });
+    const QStringList files {File(QStringLiteral("statements.xlsx"))};
+    for (qulonglong id : {1ull, 2ull}) {
+        QMetaObject::invokeMethod(worker, "Validate", Qt::QueuedConnection,
+                                  Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, id),
+                                  Q_ARG(QStringList, files), Q_ARG(VavorariParameters, Parameters()));
+    }
+    QMetaObject::invokeMethod(worker, "Review", Qt::QueuedConnection,
+                              Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, 3ull),
+                              Q_ARG(QStringList, files), Q_ARG(VavorariParameters, Parameters()));
+    QMetaObject::invokeMethod(worker, "Generate", Qt::QueuedConnection,
+                              Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, 4ull),
+                              Q_ARG(QStringList, files), Q_ARG(VavorariParameters, Parameters()));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 4, 120000);
+    QCOMPARE(answered, (QList<qulonglong> {1, 2, 3, 4}));
+}
+
+QTEST_MAIN(BusinessVavorariWorkerTest)
+#include "business_vavorari_worker_test.moc"
