@@ -25,3 +25,7 @@ private:
 
 // No part of path (the path itself or a folder above it) is a symbolic link.
 bool PathHasNoReparsePoint(const QString &path);
+
+// Flushes the folder that holds path, so a file just renamed into it stays
+// there after a crash (the installation's state files are written this way).
+void SyncFolderOf(const QString &path);

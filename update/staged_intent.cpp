@@ -76,6 +76,7 @@ int RewriteStagedIntent(const QString &root, const QString &manifestSha256, cons
     const QByteArray out = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
         return kIntentFailed;
+    SyncFolderOf(path);
     return kIntentRewritten;
 }
 

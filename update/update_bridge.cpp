@@ -141,6 +141,7 @@ int Check(const QString &root, const BridgeRelease &release, const QString &inst
     const QByteArray id = release.sha256.toLatin1();
     if (!ready.open(QIODevice::WriteOnly) || ready.write(id) != id.size() || !ready.commit())
         return kTransient;
+    SyncFolderOf(QDir(root).filePath(QLatin1String(kReadyFile)));
     std::printf("%s\n", id.constData());
     std::fflush(stdout);
     return kDone;
