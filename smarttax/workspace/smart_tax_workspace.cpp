@@ -8,6 +8,7 @@
 #include "smarttax/payroll/records/record_csv.h"
 #include "smarttax/workspace/equity_board.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
+#include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
@@ -208,6 +209,10 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
     outer->setSpacing(0);
     BuildHome(outer);
     BuildDetailPage(outer);
+
+    // Remarks of the earlier dialogs on the page's widgets.
+    auto hover = new SourceHover(m_detail);
+    connect(this, &SmartTaxWorkspace::ScenarioChanged, this, [hover](const QString &id) { hover->LoadSourceHelp(id); });
 
     OpenScenario(QStringLiteral("salary"));
     ShowCategories();
