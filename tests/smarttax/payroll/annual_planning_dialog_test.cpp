@@ -1,0 +1,176 @@
+#include "smarttax/payroll/annual_planning_dialog.h"
+#include "smarttax/payroll/social_contribution_dialog.h"
+#include "tests/support/scoped_environment.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace smarttax;
+
+namespace {
+
+QString Status(const QGZCHDlg &dialog)
+{
+    return dialog.findChild<QLabel *>(QStringLiteral("status"))->text();
+}
+
+QLineEdit *Edit(const QGZCHDlg &dialog, const char *name)
+{
+    return dialog.findChild<QLineEdit *>(QLatin1String(name));
+}
+
+SocialContributionChoice ConfirmedChoice()
+{
+    SocialContributionDialog social {SocialContributionChoice()};
+    social.CollectInputs();
+    return social.Choice();
+}
+
+}   // namespace
+
+class AnnualPlanningDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void StartsEmpty();
+    void CollectsValues();
+    void NeedsSocialChoice();
+    void SocialOnlyNeedsFund();
+    void CalculatesAndTypes();
+    void InputChangeDropsRunningResult();
+    void ShowsEngineFailure();
+
+private:
+    ScopedEnvironment m_env;
+};
+
+void AnnualPlanningDialogTest::initTestCase()
+{
+    m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA",
+              QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json"));
+    m_env.Set("QRX_REDUCE_MOTION", "1");
+}
+
+void AnnualPlanningDialogTest::StartsEmpty()
+{
+    QGZCHDlg dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("qgzchDialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("工资综合计税 · 年薪规划"));
+    QVERIFY(Edit(dialog, "lineEdit_zsr")->text().isEmpty());
+    QCOMPARE(Edit(dialog, "lineEdit_zxfjkc")->text(), QStringLiteral("0"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("pushButton_showAll"))->isEnabled());
+    QVERIFY(dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"))->isHidden());
+    QVERIFY(Edit(dialog, "lineEdit_sb")->isReadOnly());
+}
+
+void AnnualPlanningDialogTest::CollectsValues()
+{
+    QGZCHDlg dialog;
+    QMap<QString, double> values = dialog.CollectValues();
+    QVERIFY(std::isnan(values.value(QStringLiteral("gross"))));
+    QCOMPARE(values.value(QStringLiteral("social")), 0.0);
+    QCOMPARE(values.value(QStringLiteral("months")), 12.0);
+    QCOMPARE(values.value(QStringLiteral("linked")), 0.0);
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("1,000"));
+    Edit(dialog, "lineEdit_zxfjkc")->clear();
+    values = dialog.CollectValues();
+    QVERIFY(std::isnan(values.value(QStringLiteral("gross"))));
+    QCOMPARE(values.value(QStringLiteral("special")), 0.0);
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("3e5"));
+    QCOMPARE(dialog.CollectValues().value(QStringLiteral("gross")), 300000.0);
+}
+
+void AnnualPlanningDialogTest::NeedsSocialChoice()
+{
+    QGZCHDlg dialog;
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("300000"));
+    dialog.on_pushButton_calc_clicked();
+    QCOMPARE(Status(dialog), QStringLiteral("请选择社保缴费模式并确认社保配置。"));
+}
+
+void AnnualPlanningDialogTest::SocialOnlyNeedsFund()
+{
+    QGZCHDlg dialog;
+    const SocialContributionChoice choice = ConfirmedChoice();
+    dialog.AcceptSocialChoice(choice, 1);
+    QVERIFY(Status(dialog).startsWith(QStringLiteral("已确认 %1 参数 v%2").arg(choice.regionName).arg(choice.version)));
+    QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("checkBox_sb_change"))->isChecked());
+    QVERIFY(!Edit(dialog, "lineEdit_gjj")->isReadOnly());
+    QCOMPARE(Edit(dialog, "lineEdit_pensionRate")->text(), QStringLiteral("8.00"));
+    QCOMPARE(Edit(dialog, "lineEdit_socialMin")->text(), QStringLiteral("7460.00"));
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("300000"));
+    dialog.on_pushButton_calc_clicked();
+    QCOMPARE(Status(dialog), QStringLiteral("请填写每月个人承担的公积金金额。"));
+    Edit(dialog, "lineEdit_gjj")->setText(QStringLiteral("500"));
+    dialog.on_pushButton_reset_clicked();
+    QCOMPARE(Edit(dialog, "lineEdit_gjj")->text(), QStringLiteral("500"));
+}
+
+void AnnualPlanningDialogTest::CalculatesAndTypes()
+{
+    QGZCHDlg dialog;
+    dialog.AcceptSocialChoice(ConfirmedChoice(), 2);
+    QVERIFY(Edit(dialog, "lineEdit_gjj")->isReadOnly());
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("300000"));
+    QSignalSpy shown(&dialog, &QGZCHDlg::CalculationShown);
+    QSignalSpy busy(dialog.Controller(), &AnnualPlanningController::BusyChanged);
+    dialog.on_pushButton_calc_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
+    QCoreApplication::processEvents();
+    QVERIFY2(shown.count() == 1, qPrintable(Status(dialog)));
+    QCOMPARE(Status(dialog), QStringLiteral("正在逐字展示测算结果，请按适用期间核对政策。"));
+    auto showAll = dialog.findChild<QPushButton *>(QStringLiteral("pushButton_showAll"));
+    QVERIFY(showAll->isEnabled());
+    showAll->click();
+    QVERIFY(!showAll->isEnabled());
+    QCOMPARE(Status(dialog), QStringLiteral("测算完成。清除结果会保留本次输入。"));
+    QVERIFY(!dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText().isEmpty());
+    auto table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(!table->isHidden());
+    QVERIFY(table->columnCount() > 0);
+    QVERIFY(!Edit(dialog, "lineEdit_sb")->text().isEmpty());
+
+    // Editing the income clears the views and the computed amounts.
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("310000"));
+    QVERIFY(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText().isEmpty());
+    QVERIFY(Edit(dialog, "lineEdit_sb")->text().isEmpty());
+    QVERIFY(table->isHidden());
+}
+
+void AnnualPlanningDialogTest::InputChangeDropsRunningResult()
+{
+    QGZCHDlg dialog;
+    dialog.AcceptSocialChoice(ConfirmedChoice(), 2);
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("300000"));
+    QSignalSpy shown(&dialog, &QGZCHDlg::CalculationShown);
+    QSignalSpy busy(dialog.Controller(), &AnnualPlanningController::BusyChanged);
+    dialog.on_pushButton_calc_clicked();
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("300001"));
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_calc"))->isEnabled());
+}
+
+void AnnualPlanningDialogTest::ShowsEngineFailure()
+{
+    QGZCHDlg dialog;
+    dialog.AcceptSocialChoice(ConfirmedChoice(), 2);
+    Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("abc"));
+    QSignalSpy busy(dialog.Controller(), &AnnualPlanningController::BusyChanged);
+    dialog.on_pushButton_calc_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
+    QTRY_VERIFY(!Status(dialog).isEmpty() && Status(dialog) != QStringLiteral("正在测算…"));
+}
+
+QTEST_MAIN(AnnualPlanningDialogTest)
+#include "annual_planning_dialog_test.moc"
