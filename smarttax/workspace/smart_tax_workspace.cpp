@@ -7,6 +7,7 @@
 #include "smarttax/payroll/batch_planning_workbook.h"
 #include "smarttax/payroll/records/record_csv.h"
 #include "smarttax/workspace/equity_board.h"
+#include "smarttax/workspace/record_import_thread.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -227,6 +228,12 @@ SmartTaxWorkspace::~SmartTaxWorkspace()
         m_calculationThread->wait();
         delete m_calculationThread;
         m_calculationThread = nullptr;
+    }
+    if (m_importThread) {
+        disconnect(m_importThread, nullptr, this, nullptr);
+        m_importThread->wait();
+        delete m_importThread;
+        m_importThread = nullptr;
     }
 }
 
@@ -894,6 +901,7 @@ void SmartTaxWorkspace::LeavePage()
     m_fieldLabels.clear();
     m_inlineErrors.clear();
     m_recordTable = nullptr;
+    m_importButton = nullptr;
     m_shareholderTable = nullptr;
     m_seats.clear();
     m_equityFrame = nullptr;
@@ -1204,9 +1212,29 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
     m_recordPageLabel = MakeWrappedLabel(QString(), "smartTaxRecordPage", section);
     m_recordNext = new QPushButton(Text("下一页"), section);
     m_recordNext->setObjectName(QStringLiteral("smartTaxRecordNext"));
+    auto templateButton = new QPushButton(Text("下载表格模板"), section);
+    templateButton->setObjectName(QStringLiteral("smartTaxTemplate"));
+    m_importButton = new QPushButton(Text("导入 Excel / CSV"), section);
+    m_importButton->setObjectName(QStringLiteral("smartTaxImport"));
+    m_importButton->setEnabled(!m_importThread);
     buttons->addWidget(add);
     buttons->addWidget(remove);
+    buttons->addWidget(templateButton);
+    buttons->addWidget(m_importButton);
     buttons->addStretch(1);
+    connect(m_importButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, Text("导入输入表（金额单位：元）"), QString(),
+                                                          QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)"));
+        if (!path.isEmpty())
+            StartRecordImport(path);
+    });
+    connect(templateButton, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, Text("保存输入模板（元）"),
+                                         CurrentScenario().title + Text("_模板_元.csv"), QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty())
+            SaveRecordTemplate(path);
+    });
     buttons->addWidget(m_recordPrevious);
     buttons->addWidget(m_recordPageLabel);
     buttons->addWidget(m_recordNext);
@@ -2423,4 +2451,79 @@ bool SmartTaxWorkspace::ReadShareholders(SmartTaxRequest &request)
         }
     }
     return true;
+}
+
+// --- Record import and templates ------------------------------------------
+
+bool SmartTaxWorkspace::StartRecordImport(const QString &path)
+{
+    if (m_importThread || !m_recordTable)
+        return false;
+    const SmartTaxScenario scenario = CurrentScenario();
+    if (scenario.id != QLatin1String("batch-planning"))
+        Invalidate();
+    m_importGeneration = m_resultGeneration;
+    m_importScenario = scenario.id;
+    m_importThread = new SmartTaxRecordImportThread(path, scenario, this);
+    if (m_importButton)
+        m_importButton->setEnabled(false);
+    m_statusLabel->setText(Text("正在读取表格…"));
+    connect(m_importThread, &QThread::finished, this, &SmartTaxWorkspace::RecordImportFinished);
+    m_importThread->start(QThread::InheritPriority);
+    return true;
+}
+
+void SmartTaxWorkspace::RecordImportFinished()
+{
+    SmartTaxRecordImportThread *thread = m_importThread;
+    if (!thread)
+        return;
+    m_importThread = nullptr;
+    thread->deleteLater();
+    if (m_importButton)
+        m_importButton->setEnabled(true);
+    // Any change while the file was read makes its rows void.
+    if (m_resultGeneration != m_importGeneration || m_currentId != m_importScenario || !m_recordTable)
+        return;
+    if (!thread->Ok()) {
+        ShowInputError(thread->Error(), QString());
+        return;
+    }
+    const QList<ScenarioField> &columns = CurrentScenario().extraFields;
+    const bool wasBlocked = m_recordTable->blockSignals(true);
+    m_recordTable->setRowCount(0);
+    for (int r = 0; r < thread->Rows().size(); ++r) {
+        const int row = m_recordTable->rowCount();
+        AddRecord();
+        if (m_recordTable->rowCount() == row)
+            break;
+        const QMap<QString, double> &values = thread->Rows().at(r);
+        for (int c = 0; c < columns.size(); ++c) {
+            const double value = values.value(columns.at(c).key, 0);
+            if (auto combo = qobject_cast<QComboBox *>(m_recordTable->cellWidget(row, c))) {
+                combo->setCurrentIndex(combo->findData(value));
+            } else if (QTableWidgetItem *item = m_recordTable->item(row, c)) {
+                const bool amount = columns.at(c).kind == FieldKind::Amount;
+                item->setText(m_currentUnit == 0 ? QString::number(value, 'f', 2)
+                                                 : QString::number(amount ? value / 10000 : value, 'f', 6));
+            }
+        }
+        if (QTableWidgetItem *name = m_recordTable->item(row, columns.size()))
+            name->setText(thread->Names().value(r));
+    }
+    m_recordTable->blockSignals(wasBlocked);
+    m_recordPage = 0;
+    RefreshRecordPage();
+    Invalidate();
+    m_statusLabel->setText(Text("共 %1 行，请核对后开始计算。").arg(m_recordTable->rowCount()));
+}
+
+bool SmartTaxWorkspace::SaveRecordTemplate(const QString &path)
+{
+    const QByteArray bytes = BuildRecordTemplateCsv(CurrentScenario());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    ShowInputError(Text("模板保存失败：") + file.errorString(), QString());
+    return false;
 }

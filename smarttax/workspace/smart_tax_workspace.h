@@ -34,6 +34,7 @@ class QToolButton;
 class QVBoxLayout;
 class ResultBrowser;
 class SmartTaxCalculationThread;
+class SmartTaxRecordImportThread;
 
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
 // the page of the open scenario, whose form is built from the scenario's
@@ -69,6 +70,12 @@ public:
     int CurrentUnit() const { return m_currentUnit; }
     quint64 ResultGeneration() const { return m_resultGeneration; }
     bool IsCalculating() const { return m_calculationThread != nullptr; }
+    bool IsImporting() const { return m_importThread != nullptr; }
+    // Fills the record table from a file on a thread; false when an import
+    // runs already or the page has no record table.
+    bool StartRecordImport(const QString &path);
+    // Writes the CSV input template of the page's record table.
+    bool SaveRecordTemplate(const QString &path);
     QString ResultHtml() const { return m_resultHtml; }
     const smarttax::SmartTaxResult &LastResult() const { return m_lastResult; }
     QList<int> VisibleTiles() const { return m_visibleTiles; }
@@ -160,6 +167,7 @@ private:
     void RemoveShareholderAt(int seat);
     void ShowSeatMenu(int seat, const QPoint &position);
     bool ReadShareholders(smarttax::SmartTaxRequest &request);
+    void RecordImportFinished();
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;
@@ -236,6 +244,10 @@ private:
     quint64 m_calculationGeneration = 0;
     QString m_calculationScenario;
     SmartTaxCalculationThread *m_calculationThread = nullptr;
+    SmartTaxRecordImportThread *m_importThread = nullptr;
+    quint64 m_importGeneration = 0;
+    QString m_importScenario;
+    QPushButton *m_importButton = nullptr;
     QString m_resultHtml;
     smarttax::SmartTaxResult m_lastResult;
     QString m_lastError;

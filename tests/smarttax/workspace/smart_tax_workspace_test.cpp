@@ -52,6 +52,8 @@ private slots:
     void EquityBoardTakesShareholders();
     void EquityBoardComesBackOnItsSeats();
     void ShareSegmentsFillTheBar();
+    void RecordTemplateImportsBack();
+    void ImportDroppedAfterAnEdit();
 };
 
 namespace {
@@ -665,6 +667,56 @@ void SmartTaxWorkspaceTest::ShareSegmentsFillTheBar()
     QCOMPARE(ShareSegmentWidths({50, 30, 20}, 400), QList<int>({200, 120, 80}));
     QCOMPARE(ShareSegmentWidths({33.33, 33.33, 33.34}, 100), QList<int>({33, 33, 34}));
     QCOMPARE(EquityKindCard::CardWidth(104, 136), 78);
+}
+
+void SmartTaxWorkspaceTest::RecordTemplateImportsBack()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("template.csv"));
+    QVERIFY(workspace.SaveRecordTemplate(path));
+    QVERIFY(ReadAll(path).startsWith("\xEF\xBB\xBF"));   // UTF-8 with byte order mark
+    auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(workspace.StartRecordImport(path));
+    QVERIFY(!workspace.StartRecordImport(path));   // one import at a time
+    QCOMPARE(Status(workspace), QStringLiteral("正在读取表格…"));
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxImport"))->isEnabled());
+    QTRY_VERIFY(!workspace.IsImporting());
+    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxImport"))->isEnabled());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(Status(workspace), QStringLiteral("共 1 行，请核对后开始计算。"));
+
+    // A file that is no record table leaves the rows as they were.
+    const QString bad = folder.filePath(QStringLiteral("bad.csv"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no,header,here\r\n1,2,3\r\n");
+    file.close();
+    QVERIFY(workspace.StartRecordImport(bad));
+    QTRY_VERIFY(!workspace.IsImporting());
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(!Status(workspace).isEmpty());
+    QVERIFY(Status(workspace) != QStringLiteral("正在读取表格…"));
+
+    QVERIFY(!workspace.SaveRecordTemplate(folder.filePath(QStringLiteral("missing/template.csv"))));
+    QVERIFY(Status(workspace).startsWith(QStringLiteral("模板保存失败：")));
+}
+
+void SmartTaxWorkspaceTest::ImportDroppedAfterAnEdit()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("template.csv"));
+    QVERIFY(workspace.SaveRecordTemplate(path));
+    auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
+    QVERIFY(workspace.StartRecordImport(path));
+    workspace.AddRecord();   // an edit while the file is read
+    QCOMPARE(table->rowCount(), 3);
+    QTRY_VERIFY(!workspace.IsImporting());
+    QCOMPARE(table->rowCount(), 3);
 }
 
 QTEST_MAIN(SmartTaxWorkspaceTest)
