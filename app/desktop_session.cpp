@@ -1,5 +1,6 @@
 #include "app/desktop_session.h"
 
+#include "app/diagnostics_report.h"
 #include "app/main_window.h"
 #include "library/public_content_refresh.h"
 #include "library/content/published_content_registry.h"
@@ -205,6 +206,7 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
         session, serverBaseAddress, serverDataFolder + QStringLiteral("/payroll-mail"));
     auto window = std::make_unique<MainWindow>();
     window->SetPayslipService(payslips.get());
+    UpdateClient::SetDiagnosticsProvider(&DiagnosticsReport);
     auto updateClient = std::make_unique<UpdateClient>(window.get(), true);
     auto controller = std::make_unique<BusinessVavorariController>(
         CreateLegacyBusinessVavorariAdapter());
