@@ -3,6 +3,7 @@
 #include "smarttax/dialogs/calculator_dialog.h"
 #include "smarttax/dialogs/equity_income_dialog.h"
 #include "smarttax/dialogs/older_calculator_dialogs.h"
+#include "smarttax/payroll/annual_planning_dialog.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QFrame>
@@ -50,8 +51,8 @@ void SmartTaxPage::MakeCalculatorFactories()
     SmartTaxWorkspace *workspace = m_workspace;
     auto &factories = m_dialogs->factories;
     factories.insert(QStringLiteral("qgzch"), [owner, workspace]() -> QWidget * {
-        auto dialog = new QGZCHDlg(owner);
-        connect(dialog, &QGZCHDlg::MonthlyPayrollRequested, workspace, [workspace, dialog] {
+        auto dialog = new smarttax::QGZCHDlg(owner);
+        connect(dialog, &smarttax::QGZCHDlg::MonthlyPayrollRequested, workspace, [workspace, dialog] {
             if (workspace->OpenScenario(QStringLiteral("monthly-payroll")))
                 dialog->hide();
         });
