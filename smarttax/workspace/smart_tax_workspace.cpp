@@ -901,6 +901,7 @@ void SmartTaxWorkspace::LeavePage()
     m_fieldLabels.clear();
     m_inlineErrors.clear();
     m_recordTable = nullptr;
+    m_fieldGrids.clear();
     m_importButton = nullptr;
     m_shareholderTable = nullptr;
     m_seats.clear();
@@ -1139,6 +1140,10 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
             place(key);
         gridParent->setProperty("fieldIds", placed);
         gridParent->setProperty("columns", 4);
+        QList<QWidget *> cells;
+        for (int i = 0; i < grid->count(); ++i)
+            cells << grid->itemAt(i)->widget();
+        m_fieldGrids.append({grid, cells});
         return;
     }
     QStringList remaining;
@@ -1162,6 +1167,7 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
         gridParent->setProperty("fieldIds", block.keys);
         gridParent->setProperty("columns", columns);
         int n = 0;
+        QList<QWidget *> cells;
         for (const QString &key : block.keys) {
             QWidget *row = m_fieldRows.value(key);
             if (!row || placed.contains(key))
@@ -1170,8 +1176,10 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
             grid->addWidget(row, n / columns, n % columns);
             row->show();
             placed << key;
+            cells << row;
             ++n;
         }
+        m_fieldGrids.append({grid, cells});
         if (n == 0)
             gridParent->parentWidget()->hide();
     }
@@ -1446,6 +1454,40 @@ void SmartTaxWorkspace::UpdateConditionalFields()
         if (m_recordTable && m_recordTable->columnCount() > 3)
             m_recordTable->setColumnHidden(3, !proportional);
     }
+    LayoutCommonFields();
+}
+
+void SmartTaxWorkspace::LayoutCommonFields()
+{
+    static const QStringList own {QStringLiteral("vat-cost"),       QStringLiteral("income-cost"),
+                                  QStringLiteral("severance"),      QStringLiteral("property-rental"),
+                                  QStringLiteral("invoice-uplift"), QStringLiteral("annual-planning")};
+    if (own.contains(m_currentId))
+        return;
+    // Rows hidden by a rule leave no gap; a section without rows goes.
+    for (const auto &entry : qAsConst(m_fieldGrids)) {
+        QGridLayout *grid = entry.first;
+        QWidget *gridParent = grid->parentWidget();
+        while (QLayoutItem *item = grid->takeAt(0))
+            delete item;
+        const int columns = qMax(1, gridParent->property("columns").toInt());
+        for (int column = 0; column < 4; ++column)
+            grid->setColumnStretch(column, column < columns ? 1 : 0);
+        int n = 0;
+        int rows = 0;
+        for (QWidget *cell : entry.second) {
+            const bool title = qobject_cast<QLabel *>(cell) != nullptr;
+            if (!title && cell->isHidden())
+                continue;
+            grid->addWidget(cell, n / columns, n % columns);
+            ++n;
+            rows += title ? 0 : 1;
+        }
+        gridParent->parentWidget()->setVisible(rows > 0);
+    }
+    m_formLayout->invalidate();
+    m_formLayout->activate();
+    m_inputForm->updateGeometry();
 }
 
 // --- Input errors ---------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ class CategoryButton;
 class HintLineEdit;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -168,6 +170,7 @@ private:
     void ShowSeatMenu(int seat, const QPoint &position);
     bool ReadShareholders(smarttax::SmartTaxRequest &request);
     void RecordImportFinished();
+    void LayoutCommonFields();
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;
@@ -225,6 +228,7 @@ private:
     QMap<QString, QWidget *> m_fieldEditors;
     QMap<QString, QLabel *> m_inlineErrors;
     QTableWidget *m_recordTable = nullptr;
+    QList<QPair<QGridLayout *, QList<QWidget *>>> m_fieldGrids;
     QLabel *m_recordPageLabel = nullptr;
     QPushButton *m_recordPrevious = nullptr;
     QPushButton *m_recordNext = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ private slots:
     void ShareSegmentsFillTheBar();
     void RecordTemplateImportsBack();
     void ImportDroppedAfterAnEdit();
+    void HiddenRowsLeaveNoGap();
 };
 
 namespace {
@@ -717,6 +719,31 @@ void SmartTaxWorkspaceTest::ImportDroppedAfterAnEdit()
     QCOMPARE(table->rowCount(), 3);
     QTRY_VERIFY(!workspace.IsImporting());
     QCOMPARE(table->rowCount(), 3);
+}
+
+void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("loan-personal"));
+    auto paid = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_capitalPaid"));
+    auto unpaid = Child<QWidget>(workspace, QStringLiteral("smartTaxField_unpaidCapital"));
+    auto lpr = Child<QWidget>(workspace, QStringLiteral("smartTaxField_lpr"));
+    auto grid = qobject_cast<QGridLayout *>(lpr->parentWidget()->layout());
+    QVERIFY(grid);
+    const auto cellOf = [grid](QWidget *row) {
+        int r = -1, c = -1, rs = 0, cs = 0;
+        const int index = grid->indexOf(row);
+        if (index >= 0)
+            grid->getItemPosition(index, &r, &c, &rs, &cs);
+        return QPoint(c, r);
+    };
+    paid->setCurrentIndex(paid->findData(0.0));
+    QVERIFY(!unpaid->isHidden());
+    QCOMPARE(cellOf(lpr), QPoint(2, 0));
+    paid->setCurrentIndex(paid->findData(1.0));
+    QVERIFY(unpaid->isHidden());
+    QCOMPARE(grid->indexOf(unpaid), -1);
+    QCOMPARE(cellOf(lpr), QPoint(1, 0));
 }
 
 QTEST_MAIN(SmartTaxWorkspaceTest)
