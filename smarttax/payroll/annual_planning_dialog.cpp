@@ -5,6 +5,7 @@
 #include "smarttax/dialogs/scenario_help_dialog.h"
 #include "smarttax/dialogs/tax_parameter_dialog.h"
 #include "smarttax/payroll/annual_planning_job.h"
+#include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
 
 #include <QCheckBox>
@@ -171,8 +172,7 @@ void QGZCHDlg::BuildForm()
                     ConfigureSocialContributions(m_socialOnly->isChecked() ? 1 : m_socialAndFund->isChecked() ? 2 : 0);
                 });
             } else {
-                // The deduction items dialog is not in this tree yet.
-                button->setEnabled(false);
+                connect(button, &QPushButton::clicked, this, &QGZCHDlg::ConfigureDeductions);
             }
         } else {
             form->addRow(label, edit);
@@ -407,6 +407,30 @@ bool QGZCHDlg::ConfigureSocialContributions(int mode)
     }
     AcceptSocialChoice(dialog.Choice(), mode);
     return true;
+}
+
+bool QGZCHDlg::ConfigureDeductions()
+{
+    DeductionItemsDialog dialog(m_deductionChoice, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    AcceptDeductionChoice(dialog.Choice());
+    return true;
+}
+
+void QGZCHDlg::AcceptDeductionChoice(const DeductionChoice &choice)
+{
+    m_deductionChoice = choice;
+    QLineEdit *special = m_inputs.value(QStringLiteral("special"));
+    m_updating = true;
+    special->setText(QString::number(double(choice.amounts.monthlyCents) / 100.0, 'f', 2));
+    m_updating = false;
+    ClearResult();
+    special->setReadOnly(false);
+    m_status->setText(QStringLiteral("已确认扣除项 v%1：专项附加 %2 元/月；面板月均 %3 元，年度项目按年计一次。")
+                          .arg(choice.rules.version)
+                          .arg(QString::number(double(choice.amounts.monthlyCents) / 100.0, 'f', 2),
+                               QString::number(double(choice.amounts.averageMonthlyCents) / 100.0, 'f', 2)));
 }
 
 void QGZCHDlg::HandleCheckBox(QCheckBox *box, int mode)

@@ -64,6 +64,9 @@ public:
     const SocialContributionChoice &SocialChoice() const { return m_socialChoice; }
     // A confirmed set-up as the social dialog would hand it over.
     void AcceptSocialChoice(const SocialContributionChoice &choice, int mode);
+    bool ConfigureDeductions();
+    void AcceptDeductionChoice(const DeductionChoice &choice);
+    const DeductionChoice &Deductions() const { return m_deductionChoice; }
     AnnualPlanningController *Controller() const { return m_controller; }
 
 signals:

@@ -1,4 +1,5 @@
 #include "smarttax/payroll/annual_planning_dialog.h"
+#include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
 #include "tests/support/scoped_environment.h"
 
@@ -48,6 +49,7 @@ private slots:
     void CalculatesAndTypes();
     void InputChangeDropsRunningResult();
     void ShowsEngineFailure();
+    void DeductionChoiceFillsSpecial();
 
 private:
     ScopedEnvironment m_env;
@@ -170,6 +172,26 @@ void AnnualPlanningDialogTest::ShowsEngineFailure()
     dialog.on_pushButton_calc_clicked();
     QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
     QTRY_VERIFY(!Status(dialog).isEmpty() && Status(dialog) != QStringLiteral("正在测算…"));
+}
+
+void AnnualPlanningDialogTest::DeductionChoiceFillsSpecial()
+{
+    ScopedEnvironment environment;
+    environment.Set("QRX_DEDUCTION_RULES_DATA",
+                    QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"));
+    DeductionChoice choice;
+    choice.confirmed = true;
+    choice.rules = LoadDeductionRules();
+    choice.state = DefaultDeductionState();
+    choice.amounts = ComputeMonthlyDeduction(choice.rules, choice.state);
+    QVERIFY(choice.amounts.ok);
+    QGZCHDlg dialog;
+    dialog.AcceptDeductionChoice(choice);
+    QCOMPARE(Edit(dialog, "lineEdit_zxfjkc")->text(), QString::number(choice.amounts.monthlyCents / 100.0, 'f', 2));
+    QVERIFY(Status(dialog).startsWith(QStringLiteral("已确认扣除项 v%1").arg(choice.rules.version)));
+    QVERIFY(dialog.Deductions().confirmed);
+    Edit(dialog, "lineEdit_zxfjkc")->setText(QStringLiteral("1000"));
+    QVERIFY(!dialog.Deductions().confirmed);
 }
 
 QTEST_MAIN(AnnualPlanningDialogTest)
