@@ -1,0 +1,103 @@
+#include "vavorari/input_feedback.h"
+
+#include "vavorari/statement/statement_problem_message.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace InputFeedback {
+
+Prompt::Prompt(QWidget *owner, const QString &message) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("inputFeedback"));
+    setWindowTitle(QStringLiteral("请检查输入"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(20, 18, 20, 14);
+    layout->setSpacing(14);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    auto *text = new QLabel(this);
+    text->setObjectName(QStringLiteral("inputFeedbackText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setText(message);
+    text->setWordWrap(true);
+    text->setMinimumWidth(240);
+    layout->addWidget(text, 0, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("知道了"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    owner->installEventFilter(this);
+}
+
+bool Prompt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Hide)
+        reject();
+    return QDialog::eventFilter(watched, event);
+}
+
+}   // namespace InputFeedback
+
+void ShowInputFeedback(QWidget *owner, const QString &message)
+{
+    if (!owner || !owner->isVisible() || message.isEmpty())
+        return;
+    QWidget *window = owner->window();
+    if (window->isMinimized())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window)
+        return;
+    for (const QDialog *dialog : window->findChildren<QDialog *>(QStringLiteral("inputFeedback"))) {
+        if (dialog->isVisible())
+            return;
+    }
+    auto *prompt = new InputFeedback::Prompt(owner, message);
+    prompt->open();
+}
+
+QString ClassifyImportMessage(const QString &message, const QString &fallback)
+{
+    for (quint32 code = 0; code < 20; ++code) {
+        if (message == StatementProblemMessage(code))
+            return message;
+    }
+    struct Rule {
+        QStringList keywords;
+        const char *headline;
+    };
+    static const QList<Rule> rules = {
+        {{QStringLiteral("文件正被其他程序占用")},
+         "文件正被其他程序占用，请在 Excel、WPS 或其他程序中关闭这份文件后重试。"},
+        {{QStringLiteral("请检查读取权限")}, "无法读取文件，请检查读取权限或另存到可访问的位置。"},
+        {{QStringLiteral("所选发票包含不同企业")}, "请核对进项的购买方和销项的销售方，每次只导入一家企业的发票。"},
+        {{QStringLiteral("报告期间不匹配")}, "资产负债表与利润表的报告期间不同，请选择同一期间的两张报表。"},
+        {{QStringLiteral("报告期间缺失")}, "未识别到完整的报告期间，请核对两张报表表头的日期。"},
+        {{QStringLiteral("加密"), QStringLiteral("密码")}, "请将文件另存为不需要密码的副本，再重新导入。"},
+        {{QStringLiteral("扫描件"), QStringLiteral("可识别的文字")}, "请上传原始 Excel，或可选中文字的 PDF。"},
+        {{QStringLiteral("超过"), QStringLiteral("容量"), QStringLiteral("超时")},
+         "请分批导入资料，或缩小单份文件后重试。"},
+        {{QStringLiteral("期间"), QStringLiteral("所属期")}, "请核对资产负债表和利润表的所属期，选择同一期间的报表。"},
+        {{QStringLiteral("不一致"), QStringLiteral("不同企业")},
+         "请核对资料是否属于同一家企业，并检查企业名称和纳税人识别号。"},
+        {{QStringLiteral("利润表"), QStringLiteral("资产负债表")},
+         "请确认报表包含资产负债表和利润表，表名、表头和数据完整。"},
+    };
+    for (const Rule &rule : rules) {
+        for (const QString &keyword : rule.keywords) {
+            if (message.contains(keyword))
+                return QString::fromUtf8(rule.headline);
+        }
+    }
+    return fallback;
+}
