@@ -56,6 +56,7 @@ private slots:
     void RecordTemplateImportsBack();
     void ImportDroppedAfterAnEdit();
     void HiddenRowsLeaveNoGap();
+    void EveryPageOpensAndAnswers();
 };
 
 namespace {
@@ -744,6 +745,32 @@ void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
     QVERIFY(unpaid->isHidden());
     QCOMPARE(grid->indexOf(unpaid), -1);
     QCOMPARE(cellOf(lpr), QPoint(1, 0));
+}
+
+void SmartTaxWorkspaceTest::EveryPageOpensAndAnswers()
+{
+    // Every scenario of every tile builds its page and, calculated with its
+    // empty amounts filled in, ends in a shown result or a message.
+    SmartTaxWorkspace workspace;
+    int shown = 0;
+    for (CategoryButton *tile : workspace.findChildren<CategoryButton *>()) {
+        for (const QString &id : tile->property("scenarioIds").toStringList()) {
+            if (id == QLatin1String("equity-income") || id == QLatin1String("dividend"))
+                continue;   // opened as the calculator dialog
+            QVERIFY2(workspace.OpenScenario(id), qPrintable(id));
+            QCOMPARE(workspace.CurrentScenarioId(), id);
+            for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+                if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+                    edit->setText(QStringLiteral("100000"));
+            }
+            workspace.Calculate();
+            QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+            const bool answered = !workspace.ResultHtml().isEmpty() || !workspace.LastInputError().isEmpty();
+            QVERIFY2(answered, qPrintable(id));
+            shown += workspace.ResultHtml().isEmpty() ? 0 : 1;
+        }
+    }
+    QVERIFY(shown > 0);
 }
 
 QTEST_MAIN(SmartTaxWorkspaceTest)
