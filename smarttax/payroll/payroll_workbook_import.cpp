@@ -172,7 +172,12 @@ bool ParsePayrollSheet(const WorkbookSheet &sheet, QList<PayrollEmployee> *emplo
     QVector<int> unsupported;
     QStringList unsupportedTexts;
     for (int j = 0; j < sheet.LastColumn(); ++j) {
-        const QString t = NormalizePayrollHeader(sheet.CellText(headerRow, j));
+        // Read like the header search: a column merged over both header rows
+        // names itself in the upper cell, and its amounts must not pass
+        // unchecked.
+        QString t = NormalizePayrollHeader(sheet.CellText(headerRow, j));
+        if (t.isEmpty() && headerRow > 0)
+            t = NormalizePayrollHeader(sheet.CellText(headerRow - 1, j));
         if (UnsupportedHeaders().contains(t)) {
             unsupported.append(j);
             unsupportedTexts.append(t);

@@ -79,6 +79,7 @@ private slots:
     void Advice_data();
     void Advice();
     void RealWorkbooks();
+    void ClientExportThroughWorker();
 };
 
 void PayrollWorkbookImportTest::ReadsTemplateRows()
@@ -359,6 +360,52 @@ void PayrollWorkbookImportTest::RealWorkbooks()
     QVERIFY(!ReadPayrollWorkbook(tree.AddFile(QStringLiteral("broken.xls"), "nope"), &employees, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(employees.size(), 1);
+}
+
+// A client export with a header merged over two rows and a column the
+// 12-column table cannot carry, read as xlsx and, converted by LibreOffice,
+// as xls.
+void PayrollWorkbookImportTest::ClientExportThroughWorker()
+{
+    TestInstallTree tree;
+    tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString path = tree.Path(QStringLiteral("client.xlsx"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = '申报'\n"
+                                 "ws.append(['姓名', '累计数据', None, None, None, None, '社会保险费', '住房公积金', "
+                                 "'专项附加扣除合计', '累计免税收入'])\n"
+                                 "ws.append([None, '累计收入', '累计减除费用', '累计专项扣除', '累计专项附加扣除', "
+                                 "'累计已预扣预缴税额'])\n"
+                                 "for col in 'AGHIJ':\n    ws.merge_cells(f'{col}1:{col}2')\n"
+                                 "ws.merge_cells('B1:F1')\n"
+                                 "ws.append(['甲', 10000, 5000, 1500, 1000, 75, 1000, 500, 1000, 0])\n"
+                                 "ws.append(['乙', 20000, 5000, 1500, 1000, 75, 1000, 500, 1000, 12.5])\n"
+                                 "wb.save(sys.argv[1])\n"),
+                  path});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QString expected =
+        QStringLiteral("第 4 行含非零或无效的“累计免税收入”；12列表不包含该扣除，请先核对口径，不能忽略后计算。");
+    QList<PayrollEmployee> employees;
+    QString error;
+    QVERIFY(!ReadPayrollWorkbook(path, &employees, &error));
+    QCOMPARE(error, expected);
+
+    QTemporaryDir profile;
+    QProcess office;
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                  QStringLiteral("--convert-to"), QStringLiteral("xls"), QStringLiteral("--outdir"), tree.Root(),
+                  path});
+    QVERIFY(office.waitForFinished(120000));
+    const QString xls = tree.Path(QStringLiteral("client.xls"));
+    QVERIFY2(QFile::exists(xls), office.readAllStandardError().constData());
+    QVERIFY(!ReadPayrollWorkbook(xls, &employees, &error));
+    QCOMPARE(error, expected);
+    QCOMPARE(DescribePayrollImportProblem(error),
+             QStringLiteral("第 4 行含当前表格不支持的扣除项，请核对后重新导入。"));
 }
 
 QTEST_APPLESS_MAIN(PayrollWorkbookImportTest)
