@@ -207,10 +207,10 @@ void RetirementPanelTest::resultShownAndCleared()
                                  "<p>所填地区的养老金</p><h3>计算过程与说明</h3></div>");
     m_panel->ShowResult(result);
     auto view = Find<RetirementUi::ResultView>("retirementResult");
+    // Without a region the placeholder stays; only the leading heading goes.
     QCOMPARE(view->StoredHtml(),
-             QStringLiteral("<div style='background-color:#050F28;font-size:20px;'><p>未选择的养老金"
-                            "</p><h3>计算过程与说明</h3></div>")
-                 .replace(QStringLiteral("未选择"), QStringLiteral("所填地区")));
+             QStringLiteral("<div style='background-color:#050F28;font-size:20px;'><p>所填地区的"
+                            "养老金</p><h3>计算过程与说明</h3></div>"));
     QVERIFY(Find<QPushButton>("retirementCopy")->isEnabled());
     QCOMPARE(Find<QLabel>("retirementStatus")->text(),
              QStringLiteral("测算日期：2025-06-01\u3000退休地区：未选择\u3000计发基数年度：2024"));
