@@ -58,16 +58,15 @@ QList<IndustryRate> ToList(const BuiltInRate (&entries)[N])
     return ToList(entries, N);
 }
 
-// The object of the key's verified published file; empty when there is none.
-QJsonObject ReadPublishedObject(const PublishedContentRegistry &registry, const QString &key)
+}   // namespace
+
+QJsonObject ReadPublishedContentObject(const QString &key)
 {
-    QFile file(registry.VerifiedPath(key, QString()));
+    QFile file(PublishedContentRegistry::Instance().VerifiedPath(key, QString()));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
 }
-
-}   // namespace
 
 QList<IndustryRate> PublishedIndustryRates(const QString &key, const QList<IndustryRate> &builtIn)
 {
@@ -75,7 +74,7 @@ QList<IndustryRate> PublishedIndustryRates(const QString &key, const QList<Indus
     if (registry.localFallback && !registry.entries.contains(key))
         return builtIn;
     QList<IndustryRate> rates;
-    const QJsonArray entries = ReadPublishedObject(registry, key).value(QStringLiteral("entries")).toArray();
+    const QJsonArray entries = ReadPublishedContentObject(key).value(QStringLiteral("entries")).toArray();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();
         rates << IndustryRate{object.value(QStringLiteral("name")).toString(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,9 @@ struct IndustryRate {
     QString name;
     double value = 0;
 };
+
+// The object of the key's verified published file; empty when there is none.
+QJsonObject ReadPublishedContentObject(const QString &key);
 
 // The published reference list under the key, or the built-in list when the
 // registry holds no entry for it and still allows built-in fallbacks.
