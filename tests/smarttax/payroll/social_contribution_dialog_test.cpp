@@ -77,6 +77,7 @@ private slots:
     void SwitchingAsksWhenModified();
     void ConfirmsAndAsksOutsideRange();
     void HiddenSides();
+    void AsksAboveConfirmedRange();
     void DisabledRejects();
     void SavesAndLoadsDefault();
     void RefusesDefaults_data();
@@ -242,6 +243,42 @@ void SocialContributionDialogTest::ConfirmsAndAsksOutsideRange()
     QVERIFY(!Status(stale).isEmpty());
     QVERIFY(!Button(stale, QStringLiteral("socialConfirm"))->isEnabled());
     QCOMPARE(stale.result(), int(QDialog::Rejected));
+}
+
+// A reviewed region whose base ranges are confirmed by a current official
+// reference: a base outside them needs the user's word.
+void SocialContributionDialogTest::AsksAboveConfirmedRange()
+{
+    QJsonObject root = ShippedRegions();
+    QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+    QJsonObject first = regions.at(0).toObject();
+    const QString year = QString::number(QDate::currentDate().year());
+    first.insert(QStringLiteral("review_status"), QStringLiteral("已复核"));
+    first.insert(QStringLiteral("effective_from"), year + QStringLiteral("-01-01"));
+    first.insert(QStringLiteral("effective_to"), year + QStringLiteral("-12-31"));
+    const QJsonObject reference {{QStringLiteral("url"), QStringLiteral("https://rsj.example.gov.cn/notice")},
+                                 {QStringLiteral("checkedOn"), year + QStringLiteral("-01-01")},
+                                 {QStringLiteral("baseYear"), year.toInt()},
+                                 {QStringLiteral("scope"), QStringLiteral("全市")}};
+    first.insert(QStringLiteral("policy_reference"),
+                 QJsonObject {{QStringLiteral("social"), reference}, {QStringLiteral("housing"), reference}});
+    regions[0] = first;
+    root.insert(QStringLiteral("regions"), regions);
+    WriteRegions(root);
+
+    SocialContributionDialog dialog {SocialContributionChoice()};
+    dialog.show();
+    QVERIFY2(dialog.Choice().socialReferenceCurrent, qPrintable(Status(dialog)));
+    Edit(dialog, QStringLiteral("socialActualBase_0"))->setText(QStringLiteral("37302.01"));
+    QString question;
+    AnswerNextQuestion(QMessageBox::No, &question);
+    dialog.ConfirmClicked();
+    QCOMPARE(question, QStringLiteral("填写值超出当前参考范围。确认这是实际缴费基数并继续计算吗？"));
+    QVERIFY(dialog.isVisible());
+    // The bound itself is inside.
+    Edit(dialog, QStringLiteral("socialActualBase_0"))->setText(QStringLiteral("37302.00"));
+    dialog.ConfirmClicked();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void SocialContributionDialogTest::HiddenSides()
