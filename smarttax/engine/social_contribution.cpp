@@ -252,7 +252,7 @@ bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choi
             return false;
         if (region.value(QStringLiteral("scope")).toString().trimmed().isEmpty())
             return false;
-        if (!ParseSocialRegionComponents(region, choice))
+        if (!ParseSocialRegionComponents(region, choice, content.date))
             return false;
         choice.fingerprint = CompactSha256(Compact(region));
         return true;
