@@ -153,6 +153,29 @@ QString Elided(const QString &text, const QFontMetrics &metrics, int width)
     return metrics.elidedText(text.simplified(), Qt::ElideRight, width).toHtmlEscaped();
 }
 
+// The labels of the two sample-style pages; empty keeps the field label.
+QString SampleLabel(const QString &id, const QString &key)
+{
+    static const QHash<QString, QString> uplift {
+        {QStringLiteral("incomeRate"), QStringLiteral("企业属性")},
+        {QStringLiteral("general"), QStringLiteral("企业类型")},
+        {QStringLiteral("gross"), QStringLiteral("开票加点前购销双方协商的销售价格")},
+        {QStringLiteral("invoiceType"), QStringLiteral("开票税率/征收率")},
+        {QStringLiteral("region"), QStringLiteral("所在地区")},
+        {QStringLiteral("burden"), QStringLiteral("企业毛利率")},
+        {QStringLiteral("supplierUplift"), QStringLiteral("供应商加收的税点")}};
+    static const QHash<QString, QString> annual {{QStringLiteral("gross"), QStringLiteral("税前年收入总额")},
+                                                 {QStringLiteral("social"), QStringLiteral("每月社保个人承担金额")},
+                                                 {QStringLiteral("fund"), QStringLiteral("每月公积金个人承担金额")},
+                                                 {QStringLiteral("special"), QStringLiteral("每月专项附加扣除总额")},
+                                                 {QStringLiteral("months"), QStringLiteral("工资一年发放总月份数")}};
+    if (id == QLatin1String("invoice-uplift"))
+        return uplift.value(key);
+    if (id == QLatin1String("annual-planning"))
+        return annual.value(key);
+    return QString();
+}
+
 // Pages whose rows carry no "?" button: their own help sits elsewhere or
 // their configuration buttons take the place.
 bool FieldGetsHelpButton(const QString &id)
@@ -916,7 +939,10 @@ void SmartTaxWorkspace::LeavePage()
     m_recordPage = 0;
     while (QLayoutItem *item = m_formLayout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
+            // Out of the tree at once, so no lookup by name finds the old
+            // page; deleted once the signal that got here has returned.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         }
         delete item;
@@ -1031,15 +1057,34 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
         rowLayout->setSpacing(sample ? 2 : 6);
         auto line = new QHBoxLayout;
         line->setSpacing(sample ? 5 : 6);
-        const QString labelText =
-            !sample && field.kind == FieldKind::Amount ? UnitLabel(field.label, m_currentUnit) : field.label;
+        const QString sampleText = SampleLabel(scenario.id, field.key);
+        const QString labelText = sample      ? (sampleText.isEmpty() ? field.label : sampleText)
+            : field.kind == FieldKind::Amount ? UnitLabel(field.label, m_currentUnit)
+                                              : field.label;
         auto label = MakeWrappedLabel(labelText, "smartTaxFieldLabel", row);
-        label->setFixedWidth(132);
+        const bool choiceRow = field.kind == FieldKind::Choice;
+        label->setFixedWidth(!sample                                               ? 132
+                                 : scenario.id == QLatin1String("annual-planning") ? 164
+                                 : choiceRow                                       ? 115
+                                                                                   : 301);
         QWidget *editor = MakeEditor(field);
         editor->setParent(row);
         label->setBuddy(editor);
         line->addWidget(label);
         line->addWidget(editor, 1);
+        if (sample && !choiceRow) {
+            // The unit beside the input on the sample-style pages.
+            const bool months = field.key == QLatin1String("months");
+            const QString unit = months ? Text("月")
+                : field.kind == FieldKind::Amount || field.key == QLatin1String("gross")
+                ? (m_currentUnit == 1 ? Text("万元") : Text("元"))
+                : QStringLiteral("%");
+            auto unitLabel = MakeWrappedLabel(unit, "smartTaxSampleUnit", row);
+            unitLabel->setWordWrap(false);
+            if (scenario.id == QLatin1String("annual-planning"))
+                unitLabel->setFixedWidth(30);
+            line->addWidget(unitLabel);
+        }
         if (FieldGetsHelpButton(scenario.id)) {
             auto help = new QToolButton(row);
             help->setObjectName(QStringLiteral("smartTaxFieldHelp_") + field.key);

@@ -57,6 +57,7 @@ private slots:
     void ImportDroppedAfterAnEdit();
     void HiddenRowsLeaveNoGap();
     void EveryPageOpensAndAnswers();
+    void SamplePagesSwitchTheirUnitLabels();
 };
 
 namespace {
@@ -472,13 +473,20 @@ void SmartTaxWorkspaceTest::RecordTablePages()
     QVERIFY2(Status(workspace).startsWith(QStringLiteral("第 2 行“")), qPrintable(Status(workspace)));
     QVERIFY(Status(workspace).endsWith(QStringLiteral("”请填写有效金额。")));
 
-    // The rows come back after a page switch.
-    table->item(0, amountColumn)->setText(QStringLiteral("123"));
+    // Capital reduction keeps no saved state; a people page gets its rows back.
     workspace.OpenScenario(QStringLiteral("bonus"));
     workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    QCOMPARE(Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"))->rowCount(), 2);
+    workspace.OpenScenario(QStringLiteral("people-planning"));
+    table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
+    workspace.AddRecord();
+    QCOMPARE(table->rowCount(), 3);
+    table->item(0, 0)->setText(QStringLiteral("123"));
+    workspace.OpenScenario(QStringLiteral("bonus"));
+    workspace.OpenScenario(QStringLiteral("people-planning"));
     table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(table->item(0, amountColumn)->text(), QStringLiteral("123"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("123"));
 }
 
 void SmartTaxWorkspaceTest::RevealFollowsReducedMotion()
@@ -771,6 +779,23 @@ void SmartTaxWorkspaceTest::EveryPageOpensAndAnswers()
         }
     }
     QVERIFY(shown > 0);
+}
+
+void SmartTaxWorkspaceTest::SamplePagesSwitchTheirUnitLabels()
+{
+    SmartTaxWorkspace workspace;
+    workspace.OpenScenario(QStringLiteral("annual-planning"));
+    auto row = Child<QWidget>(workspace, QStringLiteral("smartTaxField_gross"));
+    auto label = row->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"));
+    auto unit = row->findChild<QLabel *>(QStringLiteral("smartTaxSampleUnit"));
+    QCOMPARE(label->text(), QStringLiteral("税前年收入总额"));
+    QCOMPARE(unit->text(), QStringLiteral("元"));
+    QCOMPARE(Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_special"))->text(), QStringLiteral("3000"));
+    Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"))->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(unit->text(), QStringLiteral("万元"));
+    QCOMPARE(label->text(), QStringLiteral("税前年收入总额"));
+    QCOMPARE(Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_special"))->text(), QStringLiteral("0.300000"));
 }
 
 QTEST_MAIN(SmartTaxWorkspaceTest)
