@@ -2,7 +2,13 @@
 
 #include "smarttax/panels/transactions/industry_rates.h"
 
+#include "library/content/published_content_registry.h"
+#include "widgets/once_gif_movie.h"
+#include "widgets/original_help_catalog.h"
+
 #include <QButtonGroup>
+#include <QFileInfo>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPushButton>
@@ -66,6 +72,58 @@ IndustryDialog::IndustryDialog(int selectedIndex, QWidget *parent)
 }
 
 IndustryDialog::~IndustryDialog() = default;
+
+QString HelpAnimationPath(bool abnormal)
+{
+    const QString fileName = abnormal ? QStringLiteral("/zzssflyc.gif") : QStringLiteral("/zzssfl.gif");
+    QString path;
+    const QString folder = qEnvironmentVariable("QRX_TAX_BURDEN_HELP_PATH");
+    if (!folder.isEmpty() && QFileInfo::exists(folder + fileName))
+        path = folder + fileName;
+    else
+        path = HelpAssetPath(QStringLiteral(":/original-help") + fileName);
+    return PublishedContentRegistry::VerifiedFilePath(
+        abnormal ? QStringLiteral("animation-vat-abnormal") : QStringLiteral("animation-vat-burden"), path);
+}
+
+HelpDialog::HelpDialog(bool abnormal, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("taxBurdenHelpDialog"));
+    setWindowTitle(abnormal ? QStringLiteral("税负率异常指什么") : QStringLiteral("增值税税负率计算方式"));
+    auto *layout = new QVBoxLayout(this);
+    auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("taxBurdenOriginalHelp"));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    auto *close = new QPushButton(QStringLiteral("关闭"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close);
+
+    // The movie counts its frames and rests on the last one by itself.
+    auto *movie = new OnceGifMovie(HelpAnimationPath(abnormal), this);
+    movie->setObjectName(QStringLiteral("taxBurdenHelpMovie"));
+    const bool ready = movie->isValid();
+    setProperty("animationReady", ready);
+    if (!ready) {
+        label->setText(QStringLiteral("说明文件缺失，请联系客服。"));
+        return;
+    }
+    if (movie->FrameSize().isValid()) {
+        const QSize size = movie->FrameSize().scaled(QSize(960, 580), Qt::KeepAspectRatio);
+        movie->setScaledSize(size);
+        label->setFixedSize(size);
+    }
+    label->setMovie(movie);
+    if (movie->currentFrameNumber() < movie->LastFrame()) {
+        if (movie->state() == QMovie::Paused)
+            movie->setPaused(false);
+        else if (movie->state() != QMovie::Running)
+            movie->start();
+    }
+}
+
+HelpDialog::~HelpDialog() = default;
 
 QString ResultHtml(const SmartTaxResult &result, bool sales)
 {

@@ -18,6 +18,21 @@ public:
     ~IndustryDialog() override;
 };
 
+// One of the two animated explanations: the calculation method, or what an
+// abnormal burden rate means. Property animationReady: whether it loaded.
+class HelpDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    HelpDialog(bool abnormal, QWidget *parent = nullptr);
+    ~HelpDialog() override;
+};
+
+// The animation file of the help dialog, by the override folder, the file
+// beside the program and the published content, in that order.
+QString HelpAnimationPath(bool abnormal);
+
 // The short result text of vat-sales (sales true) or vat-credit; empty for
 // a failed result.
 QString ResultHtml(const SmartTaxResult &result, bool sales);

@@ -7,6 +7,9 @@
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +46,7 @@ private slots:
     void burdenIndustryDialog_data();
     void burdenIndustryDialog();
     void burdenResultThroughTheEngine();
+    void helpAnimation();
 };
 
 void ReferenceDialogsTest::cleanup()
@@ -176,6 +180,37 @@ void ReferenceDialogsTest::burdenResultThroughTheEngine()
     const SmartTaxResult refused = RunScenarioCalculation(request);
     QVERIFY(!refused.ok);
     QVERIFY(TaxBurdenUi::ResultHtml(refused, true).isEmpty());
+}
+
+void ReferenceDialogsTest::helpAnimation()
+{
+    QTemporaryDir folder;
+    const int made = QProcess::execute(QStringLiteral("python3"),
+                                       {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_gif.py"),
+                                        folder.filePath(QStringLiteral("zzssflyc.gif")), QStringLiteral("1920"),
+                                        QStringLiteral("580"), QStringLiteral("3")});
+    QCOMPARE(made, 0);
+    qputenv("QRX_TAX_BURDEN_HELP_PATH", folder.path().toLocal8Bit());
+    {
+        TaxBurdenUi::HelpDialog dialog(true);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("税负率异常指什么"));
+        QVERIFY(dialog.property("animationReady").toBool());
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("taxBurdenOriginalHelp"));
+        QCOMPARE(label->size(), QSize(960, 290));
+        QVERIFY(label->movie());
+        QCOMPARE(label->movie()->objectName(), QStringLiteral("taxBurdenHelpMovie"));
+    }
+    // The folder lacks the other animation and nothing lies beside the program.
+    TaxBurdenUi::HelpDialog missing(false);
+    QCOMPARE(missing.windowTitle(), QStringLiteral("增值税税负率计算方式"));
+    QVERIFY(!missing.property("animationReady").toBool());
+    QCOMPARE(missing.findChild<QLabel *>(QStringLiteral("taxBurdenOriginalHelp"))->text(),
+             QStringLiteral("说明文件缺失，请联系客服。"));
+
+    // Published content without built-in fallbacks: an unlisted animation is not used.
+    PublishedContentRegistry::Instance().localFallback = false;
+    QVERIFY(TaxBurdenUi::HelpAnimationPath(true).isEmpty());
+    qunsetenv("QRX_TAX_BURDEN_HELP_PATH");
 }
 
 QTEST_MAIN(ReferenceDialogsTest)
