@@ -14,6 +14,13 @@
 
 #include <cmath>
 
+// The check-box pictures live in this static library; naming them keeps the
+// linker from leaving them out of the program.
+static void InitDeductionIcons()
+{
+    Q_INIT_RESOURCE(deduction_icons);
+}
+
 namespace smarttax {
 
 namespace {
@@ -129,6 +136,7 @@ QString Description(const QString &item, const DeductionRules &rules)
 
 DeductionItemsDialog::DeductionItemsDialog(const DeductionChoice &current, QWidget *parent) : QDialog(parent)
 {
+    InitDeductionIcons();
     setObjectName(QStringLiteral("deductionItemsDialog"));
     setWindowTitle(QStringLiteral("扣除项"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QFile>
 #include <QtTest>
 
 using namespace smarttax;
@@ -78,6 +79,9 @@ void DeductionItemsDialogTest::DefaultState()
 {
     DeductionItemsDialog dialog {DeductionChoice()};
     QVERIFY2(Status(dialog).isEmpty(), qPrintable(Status(dialog)));
+    // The check-box pictures travel with the dialog's library.
+    QVERIFY(QFile::exists(QStringLiteral(":/deduction/check-on.svg")));
+    QVERIFY(QFile::exists(QStringLiteral(":/deduction/check-off.svg")));
     QVERIFY(!Check(dialog, "housing_loan.selected")->isChecked());
     QVERIFY(Check(dialog, "housing_rent.selected")->isChecked());
     QVERIFY(Check(dialog, "elderly.only_child")->isChecked());
