@@ -48,18 +48,6 @@ QString Evaluate(const QString &expression, const QVariantMap &variables = QVari
     }
 }
 
-// The option of the last chart a script renders, as JSON, or the error.
-QString RenderedOption(const QString &script, QList<EmbeddedChart> *charts = nullptr)
-{
-    QList<EmbeddedChart> local;
-    QMap<QString, QString> html;
-    QString error;
-    if (!CompileChartScript(script, Schema(), charts ? charts : &local, &html, &error))
-        return error;
-    const QList<EmbeddedChart> &list = charts ? *charts : local;
-    return list.isEmpty() ? QString() : WriteChartJson(list.last().option);
-}
-
 QVariant JsonValue(const QString &json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).toVariant();

@@ -26,13 +26,6 @@ bool BracesDoubled(const QString &text)
     return true;
 }
 
-QString Undoubled(QString text)
-{
-    text.replace(QLatin1String("{{"), QLatin1String("{"));
-    text.replace(QLatin1String("}}"), QLatin1String("}"));
-    return text;
-}
-
 } // namespace
 
 class ReportSnippetsTest : public QObject
