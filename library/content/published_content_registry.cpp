@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 PublishedContentRegistry::PublishedContentRegistry() : date(QDate::currentDate())
 {
@@ -57,4 +58,23 @@ QString PublishedContentRegistry::VerifiedPath(const QString &key, const QString
     if (!hash.addData(&file) || QString::fromLatin1(hash.result().toHex()) != item.sha256)
         return QString();
     return item.localPath;
+}
+
+QJsonObject PublishedContentRegistry::ReadObject(const QString &key)
+{
+    return Instance().ReadVerifiedObject(key);
+}
+
+QJsonObject PublishedContentRegistry::ReadVerifiedObject(const QString &key) const
+{
+    const QString path = VerifiedPath(key, QString());
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool PublishedContentRegistry::Governs(const QString &key)
+{
+    return Instance().GovernsKey(key);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 
@@ -41,6 +42,14 @@ public:
     static QString VerifiedFilePath(const QString &key, const QString &fallbackPath);
     // The same against this registry.
     QString VerifiedPath(const QString &key, const QString &fallbackPath) const;
+    // The JSON object of the key's verified copy; an empty object without
+    // one, or when its file does not open or holds no JSON object.
+    static QJsonObject ReadObject(const QString &key);
+    QJsonObject ReadVerifiedObject(const QString &key) const;
+    // Whether the caller must take the key's data from this registry rather
+    // than its built-in copy: always while local files are refused.
+    static bool Governs(const QString &key);
+    bool GovernsKey(const QString &key) const { return !localFallback || entries.contains(key); }
 
     QString contentFolder;
     QDate date;

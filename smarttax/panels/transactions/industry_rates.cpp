@@ -60,21 +60,12 @@ QList<IndustryRate> ToList(const BuiltInRate (&entries)[N])
 
 }   // namespace
 
-QJsonObject ReadPublishedContentObject(const QString &key)
-{
-    QFile file(PublishedContentRegistry::Instance().VerifiedPath(key, QString()));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 QList<IndustryRate> PublishedIndustryRates(const QString &key, const QList<IndustryRate> &builtIn)
 {
-    const PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
-    if (registry.localFallback && !registry.entries.contains(key))
+    if (!PublishedContentRegistry::Governs(key))
         return builtIn;
     QList<IndustryRate> rates;
-    const QJsonArray entries = ReadPublishedContentObject(key).value(QStringLiteral("entries")).toArray();
+    const QJsonArray entries = PublishedContentRegistry::ReadObject(key).value(QStringLiteral("entries")).toArray();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();
         rates << IndustryRate{object.value(QStringLiteral("name")).toString(),

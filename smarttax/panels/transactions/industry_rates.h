@@ -13,9 +13,6 @@ struct IndustryRate {
     double value = 0;
 };
 
-// The object of the key's verified published file; empty when there is none.
-QJsonObject ReadPublishedContentObject(const QString &key);
-
 // The published reference list under the key, or the built-in list when the
 // registry holds no entry for it and still allows built-in fallbacks.
 QList<IndustryRate> PublishedIndustryRates(const QString &key, const QList<IndustryRate> &builtIn);

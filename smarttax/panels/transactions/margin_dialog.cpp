@@ -45,7 +45,7 @@ MarginTable LoadIndustryMargins()
     if (registry.localFallback && !registry.entries.contains(key))
         return BuiltInMargins();
     MarginTable table;
-    const QJsonArray entries = smarttax::ReadPublishedContentObject(key).value(QStringLiteral("entries")).toArray();
+    const QJsonArray entries = PublishedContentRegistry::ReadObject(key).value(QStringLiteral("entries")).toArray();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();
         table << qMakePair(object.value(QStringLiteral("name")).toString(),

@@ -21,6 +21,9 @@ private slots:
     void Listed_data();
     void Listed();
     void UnlistedFollowsTheFallbackFlag();
+    void ReadObject_data();
+    void ReadObject();
+    void Governs();
 };
 
 void PublishedContentRegistryTest::Listed_data()
@@ -71,6 +74,50 @@ void PublishedContentRegistryTest::UnlistedFollowsTheFallbackFlag()
     PublishedContentRegistry::Instance().localFallback = false;
     QCOMPARE(PublishedContentRegistry::VerifiedFilePath(QStringLiteral("other"), QStringLiteral("/fallback")),
              QString());
+}
+
+void PublishedContentRegistryTest::ReadObject_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("members");
+    QTest::newRow("object") << QByteArray(R"({"entries": [1, 2], "note": "n"})") << 2;
+    QTest::newRow("array") << QByteArray("[1, 2]") << 0;
+    QTest::newRow("not JSON") << QByteArray("{\"entries\":") << 0;
+}
+
+void PublishedContentRegistryTest::ReadObject()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, members);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rates.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    PublishedContentItem item;
+    item.localPath = path;
+    item.size = bytes.size();
+    item.sha256 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("rates"), item);
+    QCOMPARE(PublishedContentRegistry::ReadObject(QStringLiteral("rates")).size(), members);
+    // Unlisted: no file to read, whatever the fallback flag says.
+    QVERIFY(PublishedContentRegistry::ReadObject(QStringLiteral("other")).isEmpty());
+    // A copy that no longer matches its digest is not read.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write(" ");
+    file.close();
+    QVERIFY(PublishedContentRegistry::ReadObject(QStringLiteral("rates")).isEmpty());
+}
+
+void PublishedContentRegistryTest::Governs()
+{
+    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("listed"), PublishedContentItem());
+    QVERIFY(PublishedContentRegistry::Governs(QStringLiteral("listed")));
+    QVERIFY(!PublishedContentRegistry::Governs(QStringLiteral("other")));
+    // Waiting for content: every key is governed, so nothing built in is used.
+    PublishedContentRegistry::Instance().localFallback = false;
+    QVERIFY(PublishedContentRegistry::Governs(QStringLiteral("other")));
 }
 
 QTEST_GUILESS_MAIN(PublishedContentRegistryTest)
