@@ -1,6 +1,7 @@
 #include "textengine/phrases/financial_texts.h"
 
 #include "textengine/asset_texts/item_text_support.h"
+#include "textengine/phrases/long_term_assets.h"
 #include "textengine/statement_texts/retained_earnings_figures.h"
 
 #include <cmath>
@@ -10,37 +11,11 @@ using namespace ItemTextSupport;
 namespace {
 
 const int kEquitySection = 2;
-const int kAssetSection = 0;
 const double kNoDriver = 1e10;
 
 double Named(const FinancialStatementSet &statements, const char *name, bool opening)
 {
     return statements.Amount(QString::fromUtf8(name), opening);
-}
-
-// Long-term assets whose fall may explain a rise of retained earnings.
-const QStringList &LongTermAssetNames()
-{
-    static const QStringList names = Phrases({
-        "交易性金融资产",
-        "以公允价值计量且其变动计入当期损益的金融资产",
-        "衍生金融资产",
-        "长期股权投资",
-        "债权投资",
-        "债券投资",
-        "其他债权投资",
-        "其他债券投资",
-        "其他权益工具投资",
-        "投资性房地产",
-        "其他非流动金融资产",
-        "固定资产",
-        "固定资产合计",
-        "固定资产总计",
-        "固定资产账面价值",
-        "固定资产净额",
-        "无形资产",
-    });
-    return names;
 }
 
 int GrowthSource(const RetainedEarningsFigures &f)
@@ -170,14 +145,9 @@ RetainedEarningsFigures FinancialTexts::RetainedEarningsFiguresOf(const Financia
     f.netProfit = ReportingPeriodValue(statements.figures, IncomeLine::NetProfit);
     f.netProfitCurrent = statements.figures.Line(IncomeLine::NetProfit).current;
 
-    QList<StatementItem> assets;
-    statements.SectionItems(assets, kAssetSection);
-    for (const StatementItem &line : assets) {
-        if (LongTermAssetNames().contains(line.name)) {
-            f.longTermOpening += line.opening;
-            f.longTermClosing += line.closing;
-        }
-    }
+    const LongTermAssetSums longTerm = SumLongTermAssets(statements);
+    f.longTermOpening = longTerm.opening;
+    f.longTermClosing = longTerm.closing;
     f.growthSource = GrowthSource(f);
     f.mainDriver = MainEquityDriver(
         f.totalOpening, f.totalClosing,

@@ -1,6 +1,7 @@
 #include "textengine/taxrisk/equity_line_support.h"
 
 #include "common/number_format.h"
+#include "textengine/phrases/long_term_assets.h"
 #include "textengine/taxrisk/tax_risk_support.h"
 
 #include <cmath>
@@ -48,37 +49,8 @@ QString ChangeRatio(double change, double opening)
 
 bool RelatedAssetsShrank(const FinancialStatementSet &statements)
 {
-    static const char *const names[] = {"交易性金融资产",
-                                        "以公允价值计量且其变动计入当期损益的金融资产",
-                                        "衍生金融资产",
-                                        "长期股权投资",
-                                        "债权投资",
-                                        "债券投资",
-                                        "其他债权投资",
-                                        "其他债券投资",
-                                        "其他权益工具投资",
-                                        "投资性房地产",
-                                        "其他非流动金融资产",
-                                        "固定资产",
-                                        "固定资产合计",
-                                        "固定资产总计",
-                                        "固定资产账面价值",
-                                        "固定资产净额",
-                                        "无形资产"};
-    QList<StatementItem> items;
-    statements.SectionItems(items, 0);
-    double opening = 0.0;
-    double closing = 0.0;
-    for (const StatementItem &item : items) {
-        for (const char *name : names) {
-            if (item.name == QString::fromUtf8(name)) {
-                opening += item.opening;
-                closing += item.closing;
-                break;
-            }
-        }
-    }
-    return opening > closing;
+    const LongTermAssetSums sums = SumLongTermAssets(statements);
+    return sums.opening > sums.closing;
 }
 
 bool SurplusReserveShortfall(const FinancialStatementSet &statements)
