@@ -64,7 +64,9 @@ std::shared_ptr<WinHttpConnection> AcquireWinHttpConnection(const QUrl &address,
     settings.connectTimeout = kTimeout;
     settings.readTimeout = kTimeout;
     settings.userAgent = userAgent.toStdString();
-    settings.httpsOnly = address.scheme() == QLatin1String("https");
+    // Plain http only to this machine (a local trial server); anywhere else a
+    // request over http is refused before anything is sent.
+    settings.httpsOnly = !(address.scheme() == QLatin1String("http") && connection->noProxy);
     settings.noProxy = connection->noProxy;
     connection->session = std::make_shared<platform::http::Session>(settings);
 

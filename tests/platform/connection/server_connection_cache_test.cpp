@@ -11,6 +11,8 @@ private slots:
     void SameKeyShares();
     void DefaultPortsAndModes();
     void LoopbackWithoutProxy();
+    void PlainHttpOnlyToLoopback_data();
+    void PlainHttpOnlyToLoopback();
     void InvalidAddressGivesNothing();
     void ThirteenthEvictsSmallestKey();
 };
@@ -48,6 +50,27 @@ void ServerConnectionCacheTest::LoopbackWithoutProxy()
                                      QStringLiteral("agent"), false)->noProxy);
     QVERIFY(!AcquireWinHttpConnection(QUrl(QStringLiteral("https://c.example.invalid")),
                                       QStringLiteral("agent"), false)->noProxy);
+}
+
+void ServerConnectionCacheTest::PlainHttpOnlyToLoopback_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("httpsOnly");
+    QTest::newRow("http loopback address") << "http://127.0.0.1:8081" << false;
+    QTest::newRow("http localhost") << "http://localhost:8081" << false;
+    QTest::newRow("http elsewhere") << "http://d.example.invalid" << true;
+    QTest::newRow("http host that starts like loopback") << "http://127.0.0.1.example.invalid" << true;
+    QTest::newRow("https elsewhere") << "https://d.example.invalid" << true;
+    QTest::newRow("https loopback") << "https://127.0.0.1:8444" << true;
+}
+
+void ServerConnectionCacheTest::PlainHttpOnlyToLoopback()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, httpsOnly);
+    const auto connection = AcquireWinHttpConnection(QUrl(address), QStringLiteral("agent"), false);
+    QVERIFY(connection);
+    QCOMPARE(connection->session->Settings().httpsOnly, httpsOnly);
 }
 
 void ServerConnectionCacheTest::InvalidAddressGivesNothing()
