@@ -5,6 +5,7 @@
 #include "smarttax/panels/salaries/salary_measurement.h"
 #include "smarttax/panels/salaries/widgets/retirement_region_dialog.h"
 #include "smarttax/panels/salaries/widgets/retirement_result_view.h"
+#include "widgets/field_marks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,7 +113,7 @@ Panel::Panel(QWidget *parent) : QWidget(parent)
     auto socialEdit = new QToolButton(this);
     socialEdit->setObjectName(QStringLiteral("retirementSocialEdit"));
     socialEdit->setFixedSize(25, 27);
-    socialEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    socialEdit->setIcon(HintIcon());
     socialEdit->setIconSize(QSize(20, 20));
     socialEdit->setAccessibleName(QStringLiteral("编辑社保缴费基数"));
     socialEdit->setToolTip(QStringLiteral("打开社保设置，确认后回填所选地区最低社保基数"));

@@ -1,6 +1,7 @@
 #include "smarttax/panels/salaries/widgets/salary_measurement_panel.h"
 
 #include "smarttax/panels/salaries/widgets/monthly_salary_dialog.h"
+#include "widgets/field_marks.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
 
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,8 +32,6 @@ const char kPanelStyle[] =
     "QLineEdit, QComboBox { background: white; color: #163A5F; border: 1px solid #C7D9EE; border-radius: 3px; "
     "min-height: 25px; padding: 0 5px; font-size: 14px; }"
     "QLineEdit:focus, QComboBox:focus { border: 2px solid #1768B3; padding: 0 4px; }"
-    "QLineEdit[computedFieldState=\"missing\"], QLineEdit[computedFieldState=\"ready\"], "
-    "QLineEdit[computedFieldState=\"calculated\"] { background: #F3F7FB; }"
     "QPushButton { background: #1768B3; color: white; border: 1px solid #1768B3; border-radius: 3px; "
     "padding: 3px 8px; font-size: 14px; }"
     "QPushButton:hover { background: #125DA6; }"
@@ -52,24 +50,6 @@ const char kResultViewStyle[] = "QTextBrowser { background: #103D6B; color: #FFF
 const char kResultDocumentStyle[] =
     "body{color:#fff;font-family:'Microsoft YaHei UI';font-size:14px;}p{margin:2px 0;}b{color:#FFE08A;}"
     "b.rate{color:#FFC18C;}b.net{color:#FFFFFF;}b.separate,span.detail{color:#8CCFFF;}";
-
-// The derived-input marking: "missing", "ready" or "calculated"; read-only
-// while the value is the program's.
-void MarkComputedField(QLineEdit *edit, const char *state, bool readOnly)
-{
-    edit->setProperty("computedFieldState", QString::fromLatin1(state));
-    edit->setReadOnly(readOnly);
-    edit->style()->unpolish(edit);
-    edit->style()->polish(edit);
-}
-
-void ClearComputedField(QLineEdit *edit)
-{
-    edit->setProperty("computedFieldState", QVariant());
-    edit->setReadOnly(false);
-    edit->style()->unpolish(edit);
-    edit->style()->polish(edit);
-}
 
 QLabel *RowLabel(const QString &text, QWidget *parent)
 {
@@ -346,7 +326,7 @@ void SalaryMeasurementPanel::AddInputRow(QGridLayout *grid, int row, QWidget *fi
     button->setAccessibleName(name);
     button->setToolTip(name);
     if (key == QLatin1String("salary")) {
-        button->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+        button->setIcon(QuestionHintIcon());
         // The help binding takes a push button; the tool button opens it through one.
         auto helpLink = new QPushButton(slot);
         helpLink->hide();
@@ -354,7 +334,7 @@ void SalaryMeasurementPanel::AddInputRow(QGridLayout *grid, int row, QWidget *fi
         button->setEnabled(helpLink->isEnabled());
         connect(button, &QToolButton::clicked, helpLink, &QPushButton::click);
     } else {
-        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        button->setIcon(HintIcon());
         if (key == QLatin1String("social"))
             connect(button, &QToolButton::clicked, this, [this] { EditSocialContribution(m_linkedMode); });
         else
@@ -493,8 +473,8 @@ void SalaryMeasurementPanel::RefreshLinkedFields()
     QLineEdit *social = Edit(QStringLiteral("social"));
     QLineEdit *fund = Edit(QStringLiteral("fund"));
     if (m_linkedMode == 0) {
-        ClearComputedField(social);
-        ClearComputedField(fund);
+        ClearComputedFieldState(social);
+        ClearComputedFieldState(fund);
         social->setAccessibleDescription(QStringLiteral("个人每月社保，留空按 0"));
         fund->setAccessibleDescription(QStringLiteral("个人每月公积金，留空按 0"));
         return;
@@ -503,12 +483,12 @@ void SalaryMeasurementPanel::RefreshLinkedFields()
     qint64 salary = 0;
     const bool salaryValid =
         ParseAmountCents(Edit(QStringLiteral("salary"))->text(), m_unitIsTenThousand, false, salary) && salary > 0;
-    const char *state = salaryValid ? (regionUsable ? "calculated" : "missing") : (regionUsable ? "ready" : "missing");
-    MarkComputedField(social, state, true);
+    const int state = salaryValid ? (regionUsable ? 2 : 0) : (regionUsable ? 1 : 0);
+    SetComputedFieldState(social, state, true);
     if (m_linkedMode == 2)
-        MarkComputedField(fund, state, true);
+        SetComputedFieldState(fund, state, true);
     else
-        ClearComputedField(fund);
+        ClearComputedFieldState(fund);
     if (salaryValid && regionUsable) {
         const double base = m_incomeAnnual->isChecked() ? salary / 1200.0 : salary / 100.0;
         const SocialContributionAmounts amounts = ComputeSocialContribution(m_contributions, base);
@@ -556,7 +536,7 @@ void SalaryMeasurementPanel::EditDeductionItems()
     m_deductions = choice;
     SetAmountField(QStringLiteral("special"), m_deductions.amounts.monthlyCents);
     ClearWageResults();
-    MarkComputedField(Edit(QStringLiteral("special")), "ready", false);
+    SetComputedFieldState(Edit(QStringLiteral("special")), 1, false);
 }
 
 bool SalaryMeasurementPanel::CollectWageRequest(SalaryWageRequest &request)
@@ -751,7 +731,7 @@ void SalaryMeasurementPanel::AmountEdited(const QString &key)
         NotifyResultChanged();
     } else if (key == QLatin1String("special")) {
         m_deductions = DeductionChoice();
-        ClearComputedField(Edit(key));
+        ClearComputedFieldState(Edit(key));
         ClearWageResults();
     } else if (key == QLatin1String("salary")) {
         ClearWageResults();
@@ -776,7 +756,7 @@ void SalaryMeasurementPanel::Reset()
     m_unitIsTenThousand = false;
     for (QLabel *label : qAsConst(m_unitLabels))
         label->setText(QStringLiteral("元"));
-    ClearComputedField(Edit(QStringLiteral("special")));
+    ClearComputedFieldState(Edit(QStringLiteral("special")));
     m_incomeAnnual->setChecked(true);
     SyncLinkedChecks();
     ChangeIncomeBasis();
