@@ -1,6 +1,6 @@
 #include "textengine/phrases/financial_texts.h"
 
-#include "textengine/asset_texts/financial_asset_item_names.h"
+#include "textengine/phrases/financial_asset_item_names.h"
 #include "textengine/phrases/narrative_phrases.h"
 #include "vavorari/statement/financial_statement_set.h"
 

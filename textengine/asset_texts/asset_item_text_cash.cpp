@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 #include "textengine/asset_texts/cash_change_attribution.h"
-#include "textengine/asset_texts/financial_asset_item_names.h"
+#include "textengine/phrases/financial_asset_item_names.h"
 #include "textengine/asset_texts/item_text_support.h"
 #include "textengine/phrases/narrative_phrases.h"
 

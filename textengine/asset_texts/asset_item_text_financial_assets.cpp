@@ -1,7 +1,7 @@
 #include "textengine/phrases/financial_texts.h"
 
 #include "common/number_format.h"
-#include "textengine/asset_texts/financial_asset_item_names.h"
+#include "textengine/phrases/financial_asset_item_names.h"
 #include "textengine/asset_texts/item_text_support.h"
 
 #include <QVector>

@@ -1,7 +1,7 @@
 #include "textengine/phrases/financial_texts.h"
 
 #include "textengine/asset_texts/item_text_support.h"
-#include "textengine/phrases/long_term_assets.h"
+#include "textengine/phrases/financial_asset_item_names.h"
 #include "textengine/statement_texts/retained_earnings_figures.h"
 
 #include <cmath>

@@ -1,38 +1,10 @@
 #include "textengine/taxrisk/tax_risk_texts.h"
 
+#include "textengine/phrases/financial_asset_item_names.h"
 #include "textengine/taxrisk/tax_risk_support.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 using namespace TaxRiskSupport;
-
-namespace {
-
-// Assets whose write-down creates deductible differences.
-const QStringList &WatchedAssetNames()
-{
-    static const QStringList names = {
-        QStringLiteral("交易性金融资产"),
-        QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产"),
-        QStringLiteral("衍生金融资产"),
-        QStringLiteral("长期股权投资"),
-        QStringLiteral("债权投资"),
-        QStringLiteral("债券投资"),
-        QStringLiteral("其他债权投资"),
-        QStringLiteral("其他债券投资"),
-        QStringLiteral("其他权益工具投资"),
-        QStringLiteral("投资性房地产"),
-        QStringLiteral("其他非流动金融资产"),
-        QStringLiteral("固定资产"),
-        QStringLiteral("固定资产合计"),
-        QStringLiteral("固定资产总计"),
-        QStringLiteral("固定资产账面价值"),
-        QStringLiteral("固定资产净额"),
-        QStringLiteral("无形资产"),
-    };
-    return names;
-}
-
-} // namespace
 
 QStringList TaxRiskTexts::AssetItemTaxRiskDeferredTaxAssets(const FinancialStatementSet &statements,
                                                            double openingAmount, double closingAmount, IndustryIndex,
@@ -40,17 +12,10 @@ QStringList TaxRiskTexts::AssetItemTaxRiskDeferredTaxAssets(const FinancialState
 {
     const bool yuan = IsYuan(statements.unit);
     const double netProfit = ReportingValue(statements.figures, IncomeLine::NetProfit);
-    QList<StatementItem> assets;
-    statements.SectionItems(assets, 0);
-    double watchedOpening = 0.0;
-    double watchedClosing = 0.0;
-    for (const StatementItem &item : assets) {
-        if (WatchedAssetNames().contains(item.name)) {
-            watchedOpening += item.opening;
-            watchedClosing += item.closing;
-        }
-    }
-    const bool watchedFell = watchedOpening > watchedClosing;
+    // A fall of the long-term assets, whose write-down creates deductible
+    // differences.
+    const LongTermAssetSums watched = SumLongTermAssets(statements);
+    const bool watchedFell = watched.opening > watched.closing;
     const QString decrease = WanText(yuan, openingAmount - closingAmount);
     const QString increase = WanText(yuan, closingAmount - openingAmount);
     const QString balance = WanText(yuan, openingAmount);

@@ -1,7 +1,7 @@
 #include "textengine/taxrisk/equity_line_support.h"
 
 #include "common/number_format.h"
-#include "textengine/phrases/long_term_assets.h"
+#include "textengine/phrases/financial_asset_item_names.h"
 #include "textengine/taxrisk/tax_risk_support.h"
 
 #include <cmath>

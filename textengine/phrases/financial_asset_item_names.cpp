@@ -1,4 +1,4 @@
-#include "textengine/asset_texts/financial_asset_item_names.h"
+#include "textengine/phrases/financial_asset_item_names.h"
 
 const QStringList &FinancialAssetItemNames()
 {
@@ -29,4 +29,18 @@ const QStringList &NonRecurringAssetNames()
         QStringLiteral("无形资产"),
     };
     return names;
+}
+
+LongTermAssetSums SumLongTermAssets(const FinancialStatementSet &statements)
+{
+    QList<StatementItem> assets;
+    statements.SectionItems(assets, 0);
+    LongTermAssetSums sums;
+    for (const StatementItem &line : assets) {
+        if (NonRecurringAssetNames().contains(line.name)) {
+            sums.opening += line.opening;
+            sums.closing += line.closing;
+        }
+    }
+    return sums;
 }
