@@ -149,6 +149,31 @@ QString Terms(std::initializer_list<double> amounts)
     return text;
 }
 
+// The deduction part of a business-income profit formula and the profit
+// after it: nothing when the person's deductions are taken where they work
+// (social mode 0), else 5000 a month, the contributions paid here (mode 1)
+// and the special deductions, each over twelve months.
+void AppendBusinessDeductions(const IntermediaryComparison &c, QString &formula, double &profit)
+{
+    if (c.socialMode == 0) {
+        formula += S(" = ");
+        return;
+    }
+    formula += S(" - 扣除项(5000×12");
+    if (c.socialMode == 1) {
+        if (c.social > 0)
+            formula += S("+") + N(c.social) + S("×12");
+        if (c.fund > 0)
+            formula += S("+") + N(c.fund) + S("×12");
+    }
+    if (c.special > 0)
+        formula += S("+") + N(c.special) + S("×12");
+    formula += S(") = ");
+    profit -= (c.special + 5000) * 12;
+    if (c.socialMode == 1)
+        profit -= (c.social + c.fund) * 12;
+}
+
 } // namespace
 
 void ExplainLabourInvoiceMode(const IntermediaryComparison &c, QStringList &list, bool &bonusPictureShown)
@@ -387,23 +412,7 @@ void ExplainBooksBusinessMode(const IntermediaryComparison &c, QStringList &list
     p << "<p>。利润 = ";
     QString formula = S("<p>居间费") + N(c.gross) + S(" - 增值税") + N(v) + S(" - 附加税") + N(s) + S(" - 成本费用") + N(c.cost);
     double profit = c.gross - v - s - c.cost;
-    if (c.socialMode == 0) {
-        formula += S(" = ");
-    } else {
-        formula += S(" - 扣除项(5000×12");
-        if (c.socialMode == 1) {
-            if (c.social > 0)
-                formula += S("+") + N(c.social) + S("×12");
-            if (c.fund > 0)
-                formula += S("+") + N(c.fund) + S("×12");
-        }
-        if (c.special > 0)
-            formula += S("+") + N(c.special) + S("×12");
-        formula += S(") = ");
-        profit -= (c.special + 5000) * 12;
-        if (c.socialMode == 1)
-            profit -= (c.social + c.fund) * 12;
-    }
+    AppendBusinessDeductions(c, formula, profit);
     p << formula;
     p.Red(profit) << "<p>元。";
     p << "<pbegin>查账个体户经营所得个税计算的第二步，见下图：" << "<img>:/report/rep/czgth_gs_step2.png";
@@ -461,23 +470,7 @@ void ExplainSoleProprietorshipMode(const IntermediaryComparison &c, QStringList 
         p << "<p>。利润 = ";
         QString formula = S("<p>居间费") + N(c.gross) + S(" - 增值税") + N(v) + S(" - 附加税") + N(s) + S(" - 成本费用") + N(cost);
         double profit = ((c.gross - v) - s) - cost;
-        if (c.socialMode == 0) {
-            formula += S(" = ");
-        } else {
-            formula += S(" - 扣除项(5000×12");
-            if (c.socialMode == 1) {
-                if (c.social > 0)
-                    formula += S("+") + N(c.social) + S("×12");
-                if (c.fund > 0)
-                    formula += S("+") + N(c.fund) + S("×12");
-            }
-            if (c.special > 0)
-                formula += S("+") + N(c.special) + S("×12");
-            formula += S(") = ");
-            profit -= (5000 + c.special) * 12;
-            if (c.socialMode == 1)
-                profit -= 12 * (c.social + c.fund);
-        }
+        AppendBusinessDeductions(c, formula, profit);
         p << formula;
         p.Red(profit) << "<p>元。";
         if (profit <= 0) {
