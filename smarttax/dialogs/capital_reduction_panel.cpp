@@ -5,6 +5,7 @@
 #include "smarttax/payroll/records/record_csv.h"
 #include "smarttax/payroll/records/scenario_record_import.h"
 #include "widgets/footer_reading.h"
+#include "widgets/save_path_dialog.h"
 #include "widgets/original_help_footer.h"
 
 #include <QComboBox>
@@ -740,46 +741,6 @@ bool CapitalReductionPanel::ExportResult(const QString &path, QString *error) co
     file.cancelWriting();
     return false;
 }
-
-namespace {
-
-QString SuffixOfFilter(const QString &filter)
-{
-    return filter.startsWith(QLatin1String("CSV")) ? QStringLiteral("csv") : QStringLiteral("html");
-}
-
-// A save dialog that adds the suffix of the chosen filter itself, so its
-// question about an existing file covers the name that will be written.
-// A name that still comes back without the suffix gets it here, with the
-// same question.
-QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &proposed, const QStringList &filters)
-{
-    QFileDialog dialog(parent, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(SuffixOfFilter(filters.first()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString &filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString path = dialog.selectedFiles().first();
-    const QString suffix = SuffixOfFilter(dialog.selectedNameFilter());
-    const bool needsSuffix = filters.size() == 1
-        ? !path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)
-        : QFileInfo(path).suffix().isEmpty();
-    if (needsSuffix) {
-        path += QLatin1Char('.') + suffix;
-        if (QFileInfo::exists(path)
-            && QMessageBox::question(parent, caption, QStringLiteral("%1 已存在，要替换它吗？").arg(QFileInfo(path).fileName()),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                != QMessageBox::Yes)
-            return QString();
-    }
-    return path;
-}
-
-} // namespace
 
 void CapitalReductionPanel::ExportWithDialog()
 {
