@@ -1,5 +1,6 @@
 #include "vavorari/business_vavorari_adapter.h"
 
+#include "common/mask_company_name.h"
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
@@ -290,7 +291,12 @@ ReportOutcome LegacyBusinessVavorariAdapter::Export(const QString &moduleId, con
     }
     const QString financialPpt = request.pptTheme.isEmpty() ? request.financialPptTheme : request.pptTheme;
     const QString taxPpt = request.pptTheme.isEmpty() ? request.taxPptTheme : request.pptTheme;
-    const FinancialStatementSet statements = state.reviewedStatements;
+    // The kept review stays whole; only the copy for this report is masked.
+    FinancialStatementSet statements = state.reviewedStatements;
+    if (request.hideCompany) {
+        statements.companyName = MaskCompanyName(statements.companyName, true);
+        statements.figures.companyName = MaskCompanyName(statements.figures.companyName, true);
+    }
     const VavorariParameterIndices &indices = state.reviewedIndices;
     ReportSelection selection;
     selection.financial = financial;

@@ -1,5 +1,5 @@
+#include "common/mask_company_name.h"
 #include "reportcenter/extended_length_path.h"
-#include "reportcenter/mask_company_name.h"
 
 #include <QDir>
 #include <QTemporaryDir>

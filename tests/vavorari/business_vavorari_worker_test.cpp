@@ -20,6 +20,7 @@ private slots:
     void ValidationFailures_data();
     void ValidationFailures();
     void ReviewAndExport();
+    void HiddenCompanyOnlyInThatExport();
     void ChangedFileNeedsANewImport();
     void AnswersInRequestOrder();
 
@@ -155,6 +156,34 @@ void BusinessVavorariWorkerTest::ReviewAndExport()
              QStringLiteral("分析结果已失效，请返回文件页重新分析"));
     QCOMPARE(adapter.Review(QStringLiteral("purchase-sales-invoices"), files, Parameters()).message,
              QStringLiteral("该模块不支持财务简报"));
+}
+
+void BusinessVavorariWorkerTest::HiddenCompanyOnlyInThatExport()
+{
+    LegacyBusinessVavorariAdapter adapter(m_tree.Path(QStringLiteral("out")));
+    const ReviewOutcome review =
+        adapter.Review(QStringLiteral("financial-statements"), {File(QStringLiteral("statements.xlsx"))}, Parameters());
+    QVERIFY2(review.ok, qPrintable(review.message));
+    VavorariExportRequest request;
+    request.vavorariId = review.summary.vavorariId;
+    request.reportType = QStringLiteral("tax");
+    request.format = QStringLiteral("html");
+    request.taxHtmlTheme = QStringLiteral("simple");
+    request.hideCompany = true;
+    auto pageText = [&adapter, &request]() {
+        const ReportOutcome outcome = adapter.Export(QStringLiteral("financial-statements"), request);
+        if (!outcome.ok)
+            return QStringLiteral("failed: ") + outcome.message;
+        QFile page(outcome.path);
+        return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QStringLiteral("unreadable");
+    };
+    const QString masked = pageText();
+    QVERIFY2(masked.contains(QStringLiteral("甲乙******有限公司")), qPrintable(masked.left(200)));
+    QVERIFY(!masked.contains(QStringLiteral("甲乙科技有限公司")));
+    request.hideCompany = false;
+    const QString plain = pageText();
+    QVERIFY2(plain.contains(QStringLiteral("甲乙科技有限公司")), qPrintable(plain.left(200)));
+    QVERIFY(!plain.contains(QStringLiteral("甲乙******有限公司")));
 }
 
 void BusinessVavorariWorkerTest::ChangedFileNeedsANewImport()

@@ -1,4 +1,4 @@
-#include "reportcenter/mask_company_name.h"
+#include "common/mask_company_name.h"
 
 #include <QVector>
 
@@ -12,8 +12,6 @@ QString MaskCompanyName(const QString &name, bool mask)
     if (n < 3)
         return QString(n, QLatin1Char('*'));
     if (n <= 6)
-        return QString::fromUcs4(points.constData(), 1) + stars
-            + QString::fromUcs4(points.constData() + n - 1, 1);
-    return QString::fromUcs4(points.constData(), 2) + stars
-        + QString::fromUcs4(points.constData() + n - 4, 4);
+        return QString::fromUcs4(points.constData(), 1) + stars + QString::fromUcs4(points.constData() + n - 1, 1);
+    return QString::fromUcs4(points.constData(), 2) + stars + QString::fromUcs4(points.constData() + n - 4, 4);
 }
