@@ -48,6 +48,8 @@ private slots:
     void IdentityWaitsForNoSwitch();
     void HealthCheckRunsTheSelfTest();
     void CanUninstallSeesTheDesktop();
+    void CanUninstallSeesReleaseScripts_data();
+    void CanUninstallSeesReleaseScripts();
     void ApplyWithNothingStagedFails();
     void RollbackReturnsToThePrevious();
 
@@ -350,6 +352,67 @@ void LauncherCommandsTest::CanUninstallSeesTheDesktop()
     platform::FileLock after;
     QVERIFY(after.Acquire(m_install->Path(QStringLiteral("state/operation.lock")).toStdString(),
                           platform::LockMode::Exclusive));
+}
+
+void LauncherCommandsTest::CanUninstallSeesReleaseScripts_data()
+{
+    QTest::addColumn<QString>("interpreter");   // "<release>/" is the release's program folder
+    QTest::addColumn<QString>("workingFolder");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("seen");
+    const QString release = QStringLiteral("<release>/");
+    QTest::newRow("system python, absolute script") << QStringLiteral("/usr/bin/python3") << QString()
+                                                    << release + "runtime/python/worker.py" << true;
+    QTest::newRow("system python, script beside it") << QStringLiteral("/usr/bin/python3") << release + "runtime"
+                                                     << QStringLiteral("python/worker.py") << true;
+    QTest::newRow("script through ..") << QStringLiteral("/usr/bin/python3") << QString()
+                                       << release + "runtime/../runtime/python/worker.py" << true;
+    QTest::newRow("the release's own interpreter") << release + "runtime/python/python" << QString()
+                                                   << QStringLiteral("<scratch>/worker.py") << true;
+    QTest::newRow("a script elsewhere") << QStringLiteral("/usr/bin/python3") << QString()
+                                        << QStringLiteral("<scratch>/worker.py") << false;
+}
+
+// A Python worker's image is the interpreter; the script it runs from a
+// release folder still counts as that release's work.
+void LauncherCommandsTest::CanUninstallSeesReleaseScripts()
+{
+    QFETCH(QString, interpreter);
+    QFETCH(QString, workingFolder);
+    QFETCH(QString, script);
+    QFETCH(bool, seen);
+    const QByteArray worker = "import sys\nsys.stdin.read()\n";
+    QFile python(QStringLiteral("/usr/bin/python3"));
+    QVERIFY(python.open(QIODevice::ReadOnly));
+    m_install->LayOut(QStringLiteral("r1"), 5, Behaviour().version,
+                      install::DesktopFiles(Behaviour(), {{QStringLiteral("program/runtime/python/python"), python.readAll()},
+                                                          {QStringLiteral("program/runtime/python/worker.py"), worker}}));
+    install::Run run = m_install->Launch({QStringLiteral("init-install"), QStringLiteral("r1")});
+    QCOMPARE(run.exitCode, 0);
+    m_install->WriteFile(QStringLiteral("../worker.py"), worker);
+
+    const auto expand = [&](QString text) {
+        return text.replace(QStringLiteral("<release>"), m_install->Path(QStringLiteral("versions/r1/program")))
+            .replace(QStringLiteral("<scratch>"), m_install->Scratch());
+    };
+    QProcess process;
+    process.setProgram(expand(interpreter));
+    process.setArguments({QStringLiteral("-B"), expand(script)});
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(expand(workingFolder));
+    process.start();
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+
+    run = m_install->Launch({QStringLiteral("can-uninstall")});
+    QCOMPARE(run.exitCode, seen ? 1 : 0);
+    if (seen)
+        QCOMPARE(ErrorMessage(run), QStringLiteral("installed work is still running"));
+
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    run = m_install->Launch({QStringLiteral("can-uninstall")});
+    QCOMPARE(run.exitCode, 0);
 }
 
 void LauncherCommandsTest::ApplyWithNothingStagedFails()
