@@ -90,17 +90,31 @@ void WriteStateFile(MainWindow *window)
 void ConnectController(MainWindow *window, BusinessVavorariController *controller)
 {
     BusinessVavorariWorker *worker = controller->Worker();
+    QObject::connect(window, &MainWindow::InvoiceImportRequested, worker,
+                     &BusinessVavorariWorker::PreviewInvoices, Qt::QueuedConnection);
+    QObject::connect(worker, &BusinessVavorariWorker::InvoiceImportFinished, window,
+                     &MainWindow::SetInvoiceImportResult, Qt::QueuedConnection);
     QObject::connect(window, &MainWindow::ValidationRequested, worker,
                      &BusinessVavorariWorker::Validate, Qt::QueuedConnection);
     QObject::connect(window, &MainWindow::GenerationRequested, worker,
                      &BusinessVavorariWorker::Generate, Qt::QueuedConnection);
-    QObject::connect(worker, &BusinessVavorariWorker::ValidationResult, window,
+    QObject::connect(window, &MainWindow::ReviewRequested, worker, &BusinessVavorariWorker::Review,
+                     Qt::QueuedConnection);
+    QObject::connect(window, &MainWindow::ExportRequested, worker, &BusinessVavorariWorker::Export,
+                     Qt::QueuedConnection);
+    QObject::connect(worker, &BusinessVavorariWorker::VavorariReady, window,
+                     &MainWindow::SetVavorariReady, Qt::QueuedConnection);
+    QObject::connect(worker, &BusinessVavorariWorker::ExportReady, window,
+                     &MainWindow::SetExportReady, Qt::QueuedConnection);
+    QObject::connect(worker, &BusinessVavorariWorker::ValidationFinished, window,
                      &MainWindow::SetValidationResult, Qt::QueuedConnection);
-    QObject::connect(worker, &BusinessVavorariWorker::Generating, window,
-                     &MainWindow::SetGenerating, Qt::QueuedConnection);
+    QObject::connect(worker, &BusinessVavorariWorker::InvoicePreviewReady, window,
+                     &MainWindow::SetInvoicePreview, Qt::QueuedConnection);
+    QObject::connect(worker, &BusinessVavorariWorker::FinancialPreviewReady, window,
+                     &MainWindow::SetFinancialPreview, Qt::QueuedConnection);
     QObject::connect(worker, &BusinessVavorariWorker::ReportReady, window,
                      &MainWindow::SetReportReady, Qt::QueuedConnection);
-    QObject::connect(worker, &BusinessVavorariWorker::ModuleError, window,
+    QObject::connect(worker, &BusinessVavorariWorker::GenerationFailed, window,
                      &MainWindow::SetModuleError, Qt::QueuedConnection);
 }
 

@@ -1,11 +1,5 @@
 #include "vavorari/business_vavorari_worker.h"
 
-void BusinessVavorariWorker::Fail(const QString &moduleId, qulonglong requestId, const QString &message)
-{
-    emit GenerationFailed(moduleId, requestId, message);
-    emit ModuleError(moduleId, requestId, message);
-}
-
 void BusinessVavorariWorker::PreviewInvoices(qulonglong requestId, const QStringList &files)
 {
     const InvoicePreviewOutcome outcome = m_adapter->PreviewInvoices(files);
@@ -21,7 +15,6 @@ void BusinessVavorariWorker::Validate(const QString &moduleId, qulonglong reques
     if (outcome.passed && moduleId == QLatin1String("financial-statements"))
         emit FinancialPreviewReady(moduleId, requestId, outcome.financialPreview);
     emit ValidationFinished(moduleId, requestId, outcome.passed, outcome.message);
-    emit ValidationResult(moduleId, requestId, outcome.passed, outcome.message);
 }
 
 void BusinessVavorariWorker::Generate(const QString &moduleId, qulonglong requestId, const QStringList &filePaths,
@@ -31,7 +24,7 @@ void BusinessVavorariWorker::Generate(const QString &moduleId, qulonglong reques
     if (outcome.ok)
         emit ReportReady(moduleId, requestId, outcome.path);
     else
-        Fail(moduleId, requestId, outcome.message);
+        emit GenerationFailed(moduleId, requestId, outcome.message);
 }
 
 void BusinessVavorariWorker::Review(const QString &moduleId, qulonglong requestId, const QStringList &files,
@@ -41,7 +34,7 @@ void BusinessVavorariWorker::Review(const QString &moduleId, qulonglong requestI
     if (outcome.ok)
         emit VavorariReady(moduleId, requestId, outcome.summary);
     else
-        Fail(moduleId, requestId, outcome.message);
+        emit GenerationFailed(moduleId, requestId, outcome.message);
 }
 
 void BusinessVavorariWorker::Export(const QString &moduleId, qulonglong requestId, const VavorariExportRequest &request)
@@ -50,5 +43,5 @@ void BusinessVavorariWorker::Export(const QString &moduleId, qulonglong requestI
     if (outcome.ok)
         emit ExportReady(moduleId, requestId, outcome.path);
     else
-        Fail(moduleId, requestId, outcome.message);
+        emit GenerationFailed(moduleId, requestId, outcome.message);
 }

@@ -37,15 +37,6 @@ signals:
     void VavorariReady(const QString &moduleId, qulonglong requestId, const VavorariSummary &summary);
     void ExportReady(const QString &moduleId, qulonglong requestId, const QString &path);
 
-    // The names the desktop session still connects: emitted together with
-    // ValidationFinished and GenerationFailed. Generating is never emitted;
-    // the workspace sets its running state itself.
-    void ValidationResult(const QString &moduleId, quint64 requestId, bool passed, const QString &message);
-    void ModuleError(const QString &moduleId, quint64 requestId, const QString &message);
-    void Generating(const QString &moduleId, quint64 requestId, bool generating);
-
 private:
-    void Fail(const QString &moduleId, qulonglong requestId, const QString &message);
-
     const std::unique_ptr<BusinessVavorariAdapter> m_adapter;
 };
