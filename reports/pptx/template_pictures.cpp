@@ -1,0 +1,125 @@
+#include "reports/pptx/pptx_template_package.h"
+
+#include <QImage>
+#include <QSet>
+
+#include <limits>
+
+namespace {
+
+constexpr int kMaxPictureBytes = 33554432;
+
+bool ValidPicture(const NativePicture &picture)
+{
+    const qint64 max = TemplateXml::kMaxLength;
+    if (picture.cx < 1 || picture.cx > max || picture.cy < 1 || picture.cy > max || picture.x < -max
+        || picture.x > max || picture.y < -max || picture.y > max || picture.png.size() > kMaxPictureBytes)
+        return false;
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    return picture.png.startsWith(signature) && !QImage::fromData(picture.png, "PNG").isNull();
+}
+
+}   // namespace
+
+bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &error)
+{
+    if (!ValidPicture(picture))
+        return FailTemplateEdit(error, QStringLiteral("无效 PNG 图像或位置"));
+    QDomDocument slide;
+    if (!LoadSlideShapeTree(picture.page, slide, error))
+        return false;
+    QDomElement tree = SlideShapeTree(slide);
+
+    QList<QDomElement> properties;
+    CollectDescendantsByName(tree, QStringLiteral("cNvPr"), properties);
+    quint32 largest = 1;
+    for (const QDomElement &element : properties)
+        largest = qMax(largest, ReadShapeId(element));
+    if (largest == std::numeric_limits<quint32>::max())
+        return FailTemplateEdit(error, QStringLiteral("形状编号耗尽"));
+    const quint32 shapeId = largest + 1;
+
+    const QString slidePart = slides.at(picture.page);
+    const QString relationshipsPart = RelationshipsPartName(slidePart);
+    QDomDocument relationships;
+    if (parts.contains(relationshipsPart)) {
+        if (!ParsePartXml(relationshipsPart, relationships, error))
+            return false;
+    } else {
+        ParseTemplateXml(QStringLiteral("<Relationships xmlns=\"%1\"/>")
+                             .arg(TemplateXml::kPackageRelationshipsNamespace)
+                             .toUtf8(),
+                         relationships);
+    }
+    QSet<QString> usedIds;
+    for (const QDomElement &relationship :
+         ChildElementsByName(relationships.documentElement(), QStringLiteral("Relationship")))
+        usedIds.insert(relationship.attribute(QStringLiteral("Id")));
+    int n = 1;
+    while (usedIds.contains(QStringLiteral("rId%1").arg(n)))
+        ++n;
+    const QString relationshipId = QStringLiteral("rId%1").arg(n);
+    n = 1;
+    while (parts.contains(QStringLiteral("ppt/media/native-report-%1.png").arg(n)))
+        ++n;
+    const QString mediaName = QStringLiteral("native-report-%1.png").arg(n);
+
+    QDomElement relationship = AppendChildElement(relationships, relationships.documentElement(),
+                                                  QStringLiteral("Relationship"));
+    relationship.setAttribute(QStringLiteral("Id"), relationshipId);
+    relationship.setAttribute(QStringLiteral("Type"),
+                              TemplateXml::kDocumentRelationshipsNamespace + QStringLiteral("/image"));
+    relationship.setAttribute(QStringLiteral("Target"), QStringLiteral("../media/") + mediaName);
+    parts.insert(relationshipsPart, SerializeTemplateXml(relationships));
+    parts.insert(QStringLiteral("ppt/media/") + mediaName, picture.png);
+
+    const QString contentTypesPart = QStringLiteral("[Content_Types].xml");
+    QDomDocument contentTypes;
+    if (!ParsePartXml(contentTypesPart, contentTypes, error))
+        return false;
+    bool hasPng = false;
+    for (const QDomElement &entry : ChildElementsByName(contentTypes.documentElement(), QStringLiteral("Default"))) {
+        if (entry.attribute(QStringLiteral("Extension")).toLower() != QLatin1String("png"))
+            continue;
+        if (entry.attribute(QStringLiteral("ContentType")) != QLatin1String("image/png"))
+            return FailTemplateEdit(error, QStringLiteral("PNG 内容类型冲突"));
+        hasPng = true;
+    }
+    if (!hasPng) {
+        QDomElement entry =
+            AppendChildElement(contentTypes, contentTypes.documentElement(), QStringLiteral("Default"));
+        entry.setAttribute(QStringLiteral("Extension"), QStringLiteral("png"));
+        entry.setAttribute(QStringLiteral("ContentType"), QStringLiteral("image/png"));
+        parts.insert(contentTypesPart, SerializeTemplateXml(contentTypes));
+    }
+
+    QDomElement root = slide.documentElement();
+    root.setAttribute(QStringLiteral("xmlns:a"), TemplateXml::kDrawingNamespace);
+    root.setAttribute(QStringLiteral("xmlns:p"), TemplateXml::kPresentationNamespace);
+    root.setAttribute(QStringLiteral("xmlns:r"), TemplateXml::kDocumentRelationshipsNamespace);
+    QDomElement pic = AppendChildElement(slide, tree, QStringLiteral("p:pic"));
+    QDomElement nonVisual = AppendChildElement(slide, pic, QStringLiteral("p:nvPicPr"));
+    QDomElement identity = AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvPr"));
+    identity.setAttribute(QStringLiteral("id"), QString::number(shapeId));
+    identity.setAttribute(QStringLiteral("name"), picture.name);
+    QDomElement pictureProperties = AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvPicPr"));
+    AppendChildElement(slide, pictureProperties, QStringLiteral("a:picLocks"))
+        .setAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    AppendChildElement(slide, nonVisual, QStringLiteral("p:nvPr"));
+    QDomElement fill = AppendChildElement(slide, pic, QStringLiteral("p:blipFill"));
+    AppendChildElement(slide, fill, QStringLiteral("a:blip")).setAttribute(QStringLiteral("r:embed"), relationshipId);
+    AppendChildElement(slide, AppendChildElement(slide, fill, QStringLiteral("a:stretch")),
+                       QStringLiteral("a:fillRect"));
+    QDomElement shapeProperties = AppendChildElement(slide, pic, QStringLiteral("p:spPr"));
+    QDomElement transform = AppendChildElement(slide, shapeProperties, QStringLiteral("a:xfrm"));
+    QDomElement offset = AppendChildElement(slide, transform, QStringLiteral("a:off"));
+    offset.setAttribute(QStringLiteral("x"), QString::number(picture.x));
+    offset.setAttribute(QStringLiteral("y"), QString::number(picture.y));
+    QDomElement extent = AppendChildElement(slide, transform, QStringLiteral("a:ext"));
+    extent.setAttribute(QStringLiteral("cx"), QString::number(picture.cx));
+    extent.setAttribute(QStringLiteral("cy"), QString::number(picture.cy));
+    QDomElement geometry = AppendChildElement(slide, shapeProperties, QStringLiteral("a:prstGeom"));
+    geometry.setAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    AppendChildElement(slide, geometry, QStringLiteral("a:avLst"));
+    return true;
+}
