@@ -282,7 +282,7 @@ private slots:
         if (!result.contains(QLatin1Char('<')) && !result.startsWith(QLatin1Char('!')) && !result.startsWith('s')) {
             QVERIFY(!ok);
             QCOMPARE(error, kPrefix + result);
-            if (result == QLatin1String("无效形状编辑参数"))
+            if (result == QStringLiteral("无效形状编辑参数"))
                 QVERIFY(package.parsedSlides.isEmpty());   // refused before the slide is read
             return;
         }
