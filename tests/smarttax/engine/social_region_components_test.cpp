@@ -1,5 +1,7 @@
 #include "smarttax/engine/social_region_components.h"
 
+#include "library/content/published_content_registry.h"
+
 #include <QJsonArray>
 #include <QtTest>
 
@@ -78,6 +80,8 @@ private slots:
     void refusesRegion_data();
     void refusesRegion();
     void sourceUsability();
+    void regionReadOnTheRegistrysDate_data();
+    void regionReadOnTheRegistrysDate();
     void isoDates_data();
     void isoDates();
 };
@@ -184,6 +188,38 @@ void SocialRegionComponentsTest::sourceUsability()
     QCOMPARE(choice.items[0].employerRate, 16.0);
     QVERIFY(!choice.items[0].employerConfirmed);
     QVERIFY(choice.items[0].employerApplicable);
+}
+
+void SocialRegionComponentsTest::regionReadOnTheRegistrysDate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("inEffect");
+    QTest::newRow("within the sources' period") << kToday << true;
+    QTest::newRow("last day") << QDate(2025, 12, 31) << true;
+    QTest::newRow("after it") << QDate(2026, 1, 1) << false;
+}
+
+// A whole region read against a given registry takes that registry's date,
+// not the one of the registry in force, for its components' periods.
+void SocialRegionComponentsTest::regionReadOnTheRegistrysDate()
+{
+    QFETCH(QDate, date);
+    QFETCH(bool, inEffect);
+    QJsonObject region = Region();
+    region.insert(QStringLiteral("id"), QStringLiteral("gz"));
+    region.insert(QStringLiteral("name"), QStringLiteral("广州市"));
+    region.insert(QStringLiteral("review_status"), QStringLiteral("已复核"));
+    region.insert(QStringLiteral("version"), 3);
+    PublishedContentRegistry content;
+    content.date = date;
+    QVERIFY(PublishedContentRegistry::Current()->date != date);
+    SocialContributionChoice choice;
+    QVERIFY(ParseSocialRegion(region, choice, 2, content));
+    QCOMPARE(choice.version, 3);
+    QCOMPARE(choice.socialReferenceCurrent, inEffect);
+    QCOMPARE(choice.items[0].employeeConfirmed, inEffect);
+    QCOMPARE(choice.items[6].employerConfirmed, inEffect);
+    QVERIFY(choice.items[0].employeeApplicable);
 }
 
 void SocialRegionComponentsTest::isoDates_data()
