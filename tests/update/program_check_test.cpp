@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,11 +17,18 @@
 // The desktop's own release check and the installer hand-off outside a
 // managed installation: the channel file beside the program, the feed and
 // the installer on a loopback HTTPS server reached under the feed's name
-// through a CONNECT proxy, and the installer service program beside the test.
+// through a CONNECT proxy, and the installer service program beside the test
+// (for two cases a stand-in that becomes ready late or leaves an empty marker).
 
 namespace {
 
 const QString kOrigin = QStringLiteral("https://updates.zembrak.test");
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 bool WriteFile(const QString &path, const QByteArray &content)
 {
@@ -56,8 +64,13 @@ private slots:
     void newerReleaseIsHandedToTheService();
     void tamperedInstallerIsRefused();
     void recentFailureWaits();
+    void lateServiceIsCancelled();
+    void emptyReadyMarkerCounts();
 
 private:
+    QString Service() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/Rollvane"); }
+    bool UseService(const QString &program);
+    QString OnlyJob() const;
     QString ChannelFile() const
     {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/desktop-update.json");
@@ -93,6 +106,20 @@ void ProgramCheckTest::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0.1218"));
     m_server.AddFile(QStringLiteral("installer.exe"), Installer());
+    QVERIFY(UseService(QStringLiteral(QRX_ROLLVANE)));
+}
+
+bool ProgramCheckTest::UseService(const QString &program)
+{
+    QFile::remove(Service());
+    return QFile::copy(program, Service())
+        && QFile::setPermissions(Service(), QFile::permissions(Service()) | QFileDevice::ExeOwner);
+}
+
+QString ProgramCheckTest::OnlyJob() const
+{
+    const QStringList jobs = QDir(Updates()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    return jobs.size() == 1 ? Updates() + QLatin1Char('/') + jobs.first() : QString();
 }
 
 void ProgramCheckTest::cleanupTestCase()
@@ -119,6 +146,8 @@ void ProgramCheckTest::cleanup()
 {
     m_window.reset();
     QFile::remove(ChannelFile());
+    qunsetenv("QRX_TEST_SERVICE_MODE");
+    QVERIFY(UseService(QStringLiteral(QRX_ROLLVANE)));
 }
 
 QByteArray ProgramCheckTest::Feed(const QString &version, const QString &sha256) const
@@ -271,6 +300,55 @@ void ProgramCheckTest::recentFailureWaits()
     RunCheck(client);
     QCOMPARE(Label()->text(), QStringLiteral("上次更新未完成，旧版仍可使用，稍后自动重试。"));
     QVERIFY(m_server.RequestsFor(QStringLiteral("/installer.exe")).isEmpty());
+}
+
+// The service must answer within 10 s; one that answers later finds its job
+// withdrawn, and its late marker changes nothing.
+void ProgramCheckTest::lateServiceIsCancelled()
+{
+    QVERIFY(UseService(QStringLiteral(QRX_TEST_SOURCE_DIR "/late_installer_service.sh")));
+    qputenv("QRX_TEST_SERVICE_MODE", "late");
+    m_server.SetRules({{"/feed.json",
+                        QJsonArray {QJsonObject {
+                            {"status", 200}, {"body", QString::fromUtf8(Feed("2.0.0.1219", Sha256(Installer())))}}}}});
+    auto client = std::make_unique<UpdateClient>(m_window.get(), true, QString());
+    QElapsedTimer clock;
+    clock.start();
+    client->StartProgramCheck(false);
+    QTRY_COMPARE_WITH_TIMEOUT(Label()->text(), QStringLiteral("自动安装服务未准备好，旧版仍可正常使用。"), 40000);
+    QVERIFY2(clock.elapsed() >= 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(Check()->isEnabled());
+    const QString job = OnlyJob();
+    QVERIFY(!job.isEmpty());
+    QCOMPARE(ReadFile(job + QStringLiteral(".cancel")), QByteArray("cancel"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(job + QStringLiteral(".ready")), 20000);
+    QCoreApplication::processEvents();
+    QCOMPARE(Label()->text(), QStringLiteral("自动安装服务未准备好，旧版仍可正常使用。"));
+    client->FinishAtExit();
+    QVERIFY(!QFileInfo::exists(job + QStringLiteral(".exit")));
+}
+
+void ProgramCheckTest::emptyReadyMarkerCounts()
+{
+    QVERIFY(UseService(QStringLiteral(QRX_TEST_SOURCE_DIR "/late_installer_service.sh")));
+    qputenv("QRX_TEST_SERVICE_MODE", "empty-ready");
+    m_server.SetRules({{"/feed.json",
+                        QJsonArray {QJsonObject {
+                            {"status", 200}, {"body", QString::fromUtf8(Feed("2.0.0.1219", Sha256(Installer())))}}}}});
+    auto client = std::make_unique<UpdateClient>(m_window.get(), true, QString());
+    client->StartProgramCheck(false);
+    QTRY_COMPARE_WITH_TIMEOUT(Label()->text(), QStringLiteral("新版已准备好，将在正常退出后自动安装并重新打开。"),
+                              30000);
+    const QString job = OnlyJob();
+    QVERIFY(!job.isEmpty());
+    QCOMPARE(QFileInfo(job + QStringLiteral(".ready")).size(), 0);
+    QVERIFY(!QFileInfo::exists(job + QStringLiteral(".cancel")));
+    client->FinishAtExit();
+    QCOMPARE(ReadFile(job + QStringLiteral(".exit")), QByteArray("normal-exit"));
+    client.reset();
+    QVERIFY(!QFileInfo::exists(job + QStringLiteral(".cancel")));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(job), 20000);
 }
 
 QTEST_MAIN(ProgramCheckTest)
