@@ -195,10 +195,11 @@ def main():
         write(path, parts, [(zipfile.ZipInfo(f"pad/{i}.bin"), b"") for i in range(count - len(parts))])
     elif variant == "bytes":  # a file of exactly ARG bytes
         target = int(arg)
-        info = zipfile.ZipInfo("pad/fill.bin")
-        write(path, parts, [(info, b"")])
+        first = (zipfile.ZipInfo("pad/fill1.bin"), os.urandom(32 * 1024 * 1024))
+        info = zipfile.ZipInfo("pad/fill2.bin")
+        write(path, parts, [first, (info, b"")])
         missing = target - os.path.getsize(path)
-        write(path, parts, [(info, os.urandom(missing))])
+        write(path, parts, [first, (info, os.urandom(missing))])
         assert os.path.getsize(path) == target
     elif variant == "name":  # one more entry with the given name
         write(path, parts, [(zipfile.ZipInfo(arg), b"x")])
