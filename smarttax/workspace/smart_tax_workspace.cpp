@@ -6,12 +6,16 @@
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/payroll/batch_planning_workbook.h"
 #include "smarttax/payroll/records/record_csv.h"
+#include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
 #include "smarttax/workspace/equity_board.h"
+#include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/record_import_thread.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "widgets/field_marks.h"
+#include "widgets/save_path_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -188,27 +192,6 @@ bool FieldGetsHelpButton(const QString &id)
     return !none.contains(id);
 }
 
-// The question badge of the field help buttons, painted once.
-QIcon QuestionIcon()
-{
-    static const QIcon icon = [] {
-        QPixmap pixmap(40, 40);
-        pixmap.setDevicePixelRatio(2);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(QStringLiteral("#1768B3")), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawEllipse(QRectF(2.5, 2.5, 15, 15));
-        QFont font = painter.font();
-        font.setPixelSize(13);
-        font.setWeight(75);
-        painter.setFont(font);
-        painter.drawText(QRectF(2.5, 2, 15, 16), Qt::AlignCenter, QStringLiteral("?"));
-        return QIcon(pixmap);
-    }();
-    return icon;
-}
-
 QString RowText(const SmartTaxResultRow &row)
 {
     return row.label + Text("：") + FormatGroupedAmount(row.amount) + (row.percent ? QStringLiteral("%") : Text(" 元"));
@@ -220,6 +203,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("smartTaxWorkspace"));
     m_catalogue = BuildScenarioCatalogue();
+    m_hosts = std::make_unique<SmartTaxPanelHosts>();
     for (int i = 0; i < m_catalogue.size(); ++i)
         m_idIndex.insert(m_catalogue.at(i).id, i);
     if (SettingsPersist()) {
@@ -245,6 +229,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
 
 SmartTaxWorkspace::~SmartTaxWorkspace()
 {
+    ReleasePanelHosts();
     // Disconnect first, so no finished handler runs on a half-destroyed page.
     if (m_calculationThread) {
         disconnect(m_calculationThread, nullptr, this, nullptr);
@@ -452,7 +437,20 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_bodySplitter->setObjectName(QStringLiteral("smartTaxBodySplitter"));
     m_bodySplitter->setHandleWidth(12);
     m_bodySplitter->setChildrenCollapsible(false);
-    layout->addWidget(m_bodySplitter, 1);
+    // The body row: the splitter between two gutters; some panels sit here.
+    m_bodyRow = new QHBoxLayout;
+    m_bodyRow->setContentsMargins(0, 0, 0, 0);
+    m_bodyRow->setSpacing(0);
+    auto leftGutter = new QWidget(m_detail);
+    leftGutter->setObjectName(QStringLiteral("leftGutter"));
+    leftGutter->setFixedWidth(0);
+    auto rightGutter = new QWidget(m_detail);
+    rightGutter->setObjectName(QStringLiteral("rightGutter"));
+    rightGutter->setFixedWidth(0);
+    m_bodyRow->addWidget(leftGutter);
+    m_bodyRow->addWidget(m_bodySplitter, 1);
+    m_bodyRow->addWidget(rightGutter);
+    layout->addLayout(m_bodyRow, 1);
     m_basisLabel = MakeWrappedLabel(QString(), "smartTaxBasis", m_detail);
     layout->addWidget(m_basisLabel);
 
@@ -903,6 +901,8 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
     m_currentId = scenarioId;
     if (m_builtId != scenarioId)
         ChangeScenario();
+    else if (scenarioId != QLatin1String("salary") && !scenarioId.startsWith(QLatin1String("invoice-")))
+        ShowHostedPage(scenarioId);   // the same page: its panel is put back
     m_tabsUpdating = true;
     for (int i = 0; i < m_tabBar->count(); ++i) {
         if (m_tabBar->tabData(i).toString() == scenarioId)
@@ -917,6 +917,7 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
 
 void SmartTaxWorkspace::LeavePage()
 {
+    ReturnVatDualWidgets();
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
     m_fieldEditors.clear();
@@ -953,9 +954,14 @@ void SmartTaxWorkspace::LeavePage()
 
 void SmartTaxWorkspace::ChangeScenario()
 {
+    LeaveHostedPages(m_builtId);
     LeavePage();
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
+    if (ShowHostedPage(id)) {
+        m_builtId = id;
+        return;
+    }
     if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))
         m_savedStates.insert(id, DefaultInputValues(scenario));
     const QVariantMap saved = m_savedStates.value(id);
@@ -971,6 +977,8 @@ void SmartTaxWorkspace::ChangeScenario()
     m_basisLabel->setText(scenario.basis);
 
     BuildForm(scenario);
+    if (IsVatDualPage(id))
+        ArrangeVatDualPage();
     if (!scenario.extraFields.isEmpty())
         BuildRecordSection(scenario);
     if (id == QLatin1String("equity-structure"))
@@ -989,6 +997,9 @@ void SmartTaxWorkspace::ChangeScenario()
     Invalidate();
     if (m_confirmBox && m_confirmBox->isEnabled() && saved.value(QStringLiteral("_confirmed")).toBool())
         m_confirmBox->setChecked(true);
+    ConnectPageChoices();
+    if (id == QLatin1String("capital-assessment"))
+        ShowCapitalAssessmentPanel();
 }
 
 QWidget *SmartTaxWorkspace::MakeEditor(const ScenarioField &field)
@@ -1089,7 +1100,7 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
             auto help = new QToolButton(row);
             help->setObjectName(QStringLiteral("smartTaxFieldHelp_") + field.key);
             help->setText(QStringLiteral("?"));
-            help->setIcon(QuestionIcon());
+            help->setIcon(QuestionHintIcon());
             help->setAccessibleName(Text("查看%1帮助").arg(labelText));
             help->setToolTip(help->accessibleName());
             const QString key = field.key;
@@ -1282,9 +1293,8 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
             StartRecordImport(path);
     });
     connect(templateButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, Text("保存输入模板（元）"),
-                                         CurrentScenario().title + Text("_模板_元.csv"), QStringLiteral("CSV (*.csv)"));
+        const QString path = ChooseSavePath(this, Text("保存输入模板（元）"), CurrentScenario().title + Text("_模板_元.csv"),
+                                            {QStringLiteral("CSV (*.csv)")});
         if (!path.isEmpty())
             SaveRecordTemplate(path);
     });
@@ -1603,6 +1613,8 @@ bool SmartTaxWorkspace::ConvertRecordAmounts(int targetUnit, bool checkOnly)
 
 void SmartTaxWorkspace::ChangeUnit(int index)
 {
+    if (ChangeUnitInPanel(index))
+        return;
     const QString id = m_currentId;
     const auto snap = [this](int unit) {
         const QSignalBlocker blocker(m_unitCombo);
@@ -1691,6 +1703,8 @@ void SmartTaxWorkspace::ClearResult()
         m_reportButton->show();
     ++m_resultGeneration;
     m_resultHtml.clear();
+    if (m_hosts->overlay)
+        m_hosts->overlay->InvalidateResult();
     m_exportButton->setEnabled(false);
     m_copyButton->setEnabled(false);
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
@@ -1709,6 +1723,8 @@ void SmartTaxWorkspace::ClearResult()
 
 void SmartTaxWorkspace::Calculate()
 {
+    if (CalculateInPanel())
+        return;   // the page's panel calculates itself
     if (m_calculationThread)
         return;   // one calculation at a time; a second press is ignored
     ClearResult();
@@ -1716,7 +1732,12 @@ void SmartTaxWorkspace::Calculate()
     SmartTaxRequest request;
     request.scenarioId = scenario.id;
     request.unit = m_currentUnit;
+    bool filledByPanel = false;
+    if (!FillPanelRequest(request, &filledByPanel))
+        return;
     for (const ScenarioField &field : scenario.fields) {
+        if (filledByPanel)
+            break;
         if (scenario.id == QLatin1String("internet-labor") && field.key == QLatin1String("salaryAnnual")
             && qobject_cast<QComboBox *>(m_fieldEditors.value(QStringLiteral("employed")))
             && ComboValue(QStringLiteral("employed")) == 0) {
@@ -1761,6 +1782,7 @@ void SmartTaxWorkspace::Calculate()
     m_calculateButton->setEnabled(false);
     m_statusLabel->setText(Text("正在计算…"));
     m_calculationThread->start(QThread::InheritPriority);
+    StartedPanelCalculation();
 }
 
 void SmartTaxWorkspace::CalculationFinished()
@@ -1772,6 +1794,9 @@ void SmartTaxWorkspace::CalculationFinished()
     thread->deleteLater();
     m_calculationThread = nullptr;
     m_calculateButton->setEnabled(true);
+    if (FinishPanelCalculation(result, m_resultGeneration != m_calculationGeneration
+                                           || m_currentId != m_calculationScenario))
+        return;
     if (m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario) {
         // The inputs moved on while it ran: the result belongs to old inputs.
         m_statusLabel->setText(Text("参数已更新，请开始计算。"));
@@ -2101,13 +2126,8 @@ void SmartTaxWorkspace::Export()
     if (m_savePathChooser) {
         path = m_savePathChooser(title, suggested, filter, suffix);
     } else {
-        // The dialog adds a missing suffix itself, so an existing file of
-        // that name is asked about before it is replaced.
-        QFileDialog dialog(this, title, suggested, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().first();
+        // The suffix follows the chosen filter, so a CSV choice writes CSV.
+        path = ChooseSavePath(this, title, suggested, filter.split(QStringLiteral(";;")));
     }
     if (path.isEmpty())
         return;

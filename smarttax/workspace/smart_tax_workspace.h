@@ -37,6 +37,8 @@ class QVBoxLayout;
 class ResultBrowser;
 class SmartTaxCalculationThread;
 class SmartTaxRecordImportThread;
+struct SmartTaxPanelHosts;
+class QHBoxLayout;
 
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
 // the page of the open scenario, whose form is built from the scenario's
@@ -111,6 +113,8 @@ public:
                                                   const QString &suffix)>
                                 chooser);
     void SetUrlOpener(std::function<bool(const QUrl &)> opener);
+    // Replaces the open-file dialog of the imports (tests use it).
+    void SetOpenPathChooser(std::function<QString(const QString &title, const QString &filter)> chooser);
     void OpenScenarioHelpSlot();
     void OpenFieldHelpSlot(const QString &fieldKey);
     void OpenTaxParameterDialogSlot();
@@ -143,6 +147,15 @@ public slots:
     void FilterCategories();
     void ToggleFavorite(int index);
     void SetSearchTextSlot(const QString &text);
+    // Company-closure: fills the eighteen balances from a statement file.
+    void ImportClosureBalanceSlot();
+    // Industry reference values of the VAT burden and invoice uplift pages.
+    void OpenMarginDialogSlot();
+    void OpenIndustryMarginSlot();
+    void ChooseTaxBurdenIndustrySlot();
+    void OpenTaxBurdenHelpSlot(bool abnormal);
+    void ResetInvoiceVatIndustry();
+    void ResetTaxBurdenIndustry();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -171,6 +184,44 @@ private:
     bool ReadShareholders(smarttax::SmartTaxRequest &request);
     void RecordImportFinished();
     void LayoutCommonFields();
+
+    // Both VAT-burden scenarios on one page (vat_burden_page.cpp).
+    static bool IsVatDualPage(const QString &scenarioId);
+    void ArrangeVatDualPage();
+    void RunQuickCalculation(const smarttax::SmartTaxScenario &sibling);
+    void ClearDualResult(const QString &status, const QString &description);
+    void OpenDualReport();
+    void ReturnVatDualWidgets();
+    QString m_dualResultHtml;
+
+    // Scenario panel hosts (panel_hosts.cpp): pages shown by a panel of
+    // their own, and the overlay of the capital-assessment form.
+    bool ShowHostedPage(const QString &scenarioId);
+    void LeaveHostedPages(const QString &leftId);
+    bool CalculateInPanel();
+    bool ChangeUnitInPanel(int index);
+    bool FillPanelRequest(smarttax::SmartTaxRequest &request, bool *filled);
+    void StartedPanelCalculation();
+    bool FinishPanelCalculation(const smarttax::SmartTaxResult &result, bool dropped);
+    void ReleasePanelHosts();
+    void ShowMonthlyPayrollPanel();
+    void ShowVehicleTradePanel();
+    void ShowCapitalReductionPanel();
+    void ShowProcurementPanel();
+    void ShowInvoiceTaxPanel();
+    void ShowRetirementPanel();
+    void ShowTaxCostPanel();
+    void ShowLoanInterestPanel();
+    void EnsureSalaryPanel();
+    void ShowSalaryPanel();
+    void ShowCapitalAssessmentPanel();
+    void RemoveScenarioPanel();
+    void SetCapitalAssessmentBusyLook();
+    void BeginHostedPage(const QMargins &margins, int spacing, const QString &styleSheet);
+    void HidePageWidgets(const QStringList &names);
+    QWidget *PageWidget(const QString &name) const;
+    void ConnectPageChoices();
+    QString PanelSheet(const smarttax::SmartTaxResult &result, const QString &scenarioId) const;
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;
@@ -259,6 +310,11 @@ private:
     // Export, report and help
     std::function<QString(const QString &, const QString &, const QString &, const QString &)> m_savePathChooser;
     std::function<bool(const QUrl &)> m_urlOpener;
+    std::function<QString(const QString &, const QString &)> m_openPathChooser;
     std::unique_ptr<QTemporaryDir> m_reportFolder;
     QMap<QString, ScenarioHelpDialog *> m_helpDialogs;
+
+    // Panel hosts
+    QHBoxLayout *m_bodyRow = nullptr;
+    std::unique_ptr<SmartTaxPanelHosts> m_hosts;
 };
