@@ -1,3 +1,4 @@
+#include "library/content/published_content_registry.h"
 #include "scenario_form.h"
 #include "smarttax/panels/transactions/vehicle_rental_panel.h"
 #include "smarttax/payroll/deduction_items_dialog.h"
@@ -8,10 +9,13 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -84,6 +88,7 @@ private slots:
     void engineResultRestyled();
 
 private:
+    QTemporaryDir m_dir;
     ScopedEnvironment m_env;
 };
 
@@ -93,7 +98,17 @@ void VehicleRentalPanelTest::initTestCase()
     QSettings(QStringLiteral("Ostrel"), QStringLiteral("vizevo")).remove(QStringLiteral("annual/social-default-v1"));
     m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA",
               QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json"));
-    m_env.Set("QRX_DEDUCTION_RULES_DATA", QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"));
+    // The shipped rules, for this year: the rules count only in their own year.
+    QFile shipped(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QJsonObject rules = QJsonDocument::fromJson(shipped.readAll()).object();
+    rules.insert(QStringLiteral("year"), PublishedContentRegistry::Current()->date.year());
+    QVERIFY(m_dir.isValid());
+    QFile current(m_dir.filePath(QStringLiteral("rules.json")));
+    QVERIFY(current.open(QIODevice::WriteOnly));
+    current.write(QJsonDocument(rules).toJson());
+    current.close();
+    m_env.Set("QRX_DEDUCTION_RULES_DATA", current.fileName().toLocal8Bit());
 }
 
 void VehicleRentalPanelTest::buildsAroundTheWorkspaceEditors()
