@@ -16,6 +16,12 @@ struct BonusPlanningChoices {
     MinimumWageChoice minimumWage;
 };
 
+// The confirmed choices of the salary raise page, owned by the workspace.
+struct SalaryRaiseChoices {
+    SocialContributionChoice social;
+    DeductionChoice deductions;
+};
+
 // What the workspace keeps for the multi-source income page across
 // rebuilds of its form.
 struct MultiSourceSettings {
