@@ -238,7 +238,7 @@ void AffiliationPanelTest::resultInTenThousands()
     QCOMPARE(Output(panel, "outputVat"), QStringLiteral("8.26"));
     QCOMPARE(Output(panel, "fee"), QStringLiteral("3.00"));
     QCOMPARE(Output(panel, "providedCost"), Output(panel, "cost"));
-    QVERIFY(Output(panel, "feeRatio") != QLatin1String("不适用"));
+    QVERIFY(Output(panel, "feeRatio") != QStringLiteral("不适用"));
     QCOMPARE(panel.statusLabel->text(), QStringLiteral("金额单位为万元，费率为百分比。"));
     QVERIFY(panel.lastResult.ok);
     QCOMPARE(panel.sheetHtml, QStringLiteral("<p>sheet %1 rows</p>").arg(expected.rows.size()));
