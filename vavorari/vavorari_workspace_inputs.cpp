@@ -151,11 +151,16 @@ void VavorariWorkspace::HandleParametersChanged()
     if (m_financialOverview) {
         // The statement validation does not depend on the parameters: only
         // the review and any export under way are dropped.
+        const bool wasRunning = m_busy;
         m_vavorariId.clear();
         m_reportPath.clear();
         m_generationRequestId = 0;
         m_busy = m_exporting = m_vavorariReady = false;
         m_resultPage->SetGenerating(false);
+        // The banner still says the review runs; it no longer does.
+        if (wasRunning && m_filesValidated)
+            ShowStatus(QStringLiteral("success"), QStringLiteral("文件校验通过"),
+                       QStringLiteral("所需文件已齐全，可以生成报告"));
         UpdateGenerateButton();
         return;
     }

@@ -457,6 +457,7 @@ void VavorariWorkspaceTest::ParameterChangeDropsTheRunningReview()
     auto *industry = page.Find<QComboBox>(QStringLiteral("vavorariIndustrySelect"));
     industry->setCurrentIndex(industry->findData(QStringLiteral("manufacturing")));
     QVERIFY(page.Generate()->isEnabled());   // the files stay validated
+    QCOMPARE(page.BannerTitle(), QStringLiteral("文件校验通过"));   // no longer "正在分析报表"
     page.workspace->SetVavorariReady(id, Summary(QStringLiteral("{late}")));
     QVERIFY(page.CurrentPage()->objectName() != QLatin1String("vavorariResultPage"));
     page.workspace->SetModuleError(id, QStringLiteral("迟到的错误"));

@@ -1,0 +1,256 @@
+#include "tests/support/test_install_tree.h"
+#include "vavorari/business_vavorari_adapter.h"
+#include "vavorari/business_vavorari_controller.h"
+#include "vavorari/business_vavorari_worker.h"
+#include "vavorari/vavorari_workspace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+// Takes the desktop's "open this file" requests.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList paths;
+public slots:
+    void Open(const QUrl &url) { paths << url.toLocalFile(); }
+};
+
+// The statement workspace over the real analysis worker and adapter, as the
+// main window wires them: statement workbooks written by openpyxl are chosen
+// in the file dialog, validated, reviewed and exported.
+class VavorariWorkspaceRunTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void FromFileChoiceToExportedReport();
+    void ParameterChangeDropsTheRunningReview();
+
+private:
+    static constexpr int kWorkMs = 120000;
+    QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+    template<typename T> T *Find(const QString &name) const { return m_workspace->findChild<T *>(name); }
+    QString BannerTitle() const { return Find<QLabel>(QStringLiteral("statusTitle"))->text(); }
+    QString CurrentPage() const
+    {
+        return Find<QStackedWidget>(QStringLiteral("vavorariPages"))->currentWidget()->objectName();
+    }
+    QString ExportStatus() const { return Find<QLabel>(QStringLiteral("financialExportStatus"))->text(); }
+    void ChooseInDialog(const QStringList &names);
+    void Select(const char *combo, const QString &id);
+
+    TestInstallTree m_tree;
+    OpenedFiles m_opened;
+    QScrollArea *m_area = nullptr;
+    VavorariWorkspace *m_workspace = nullptr;
+    BusinessVavorariController *m_controller = nullptr;
+};
+
+void VavorariWorkspaceRunTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("qrx-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("vavorari-workspace-run"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_tree.Path(QStringLiteral("settings")));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "Open");
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
+                  m_tree.Path(QStringLiteral("fixtures"))});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+void VavorariWorkspaceRunTest::init()
+{
+    QSettings().clear();
+    m_opened.paths.clear();
+    ModuleDescriptor descriptor;
+    descriptor.id = QStringLiteral("financial-statements");
+    const QStringList suffixes {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("pdf")};
+    descriptor.fileRequirements << FileRequirement {QStringLiteral("financial-statements"),
+                                                    QStringLiteral("财务报表文件"), QString(), suffixes, true}
+                                << FileRequirement {QStringLiteral("supplemental-statements"),
+                                                    QStringLiteral("补充财务报表（可选）"), QString(), suffixes, false};
+    m_area = new QScrollArea;
+    m_area->setWidgetResizable(true);
+    m_workspace = new VavorariWorkspace(descriptor, m_area);
+    m_area->setWidget(m_workspace);
+    m_area->resize(1200, 800);
+    m_area->show();
+
+    m_controller =
+        new BusinessVavorariController(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
+    BusinessVavorariWorker *worker = m_controller->Worker();
+    VavorariWorkspace *page = m_workspace;
+    connect(page, &VavorariWorkspace::ValidationRequested, worker, &BusinessVavorariWorker::Validate,
+            Qt::QueuedConnection);
+    connect(page, &VavorariWorkspace::ReviewRequested, worker, &BusinessVavorariWorker::Review, Qt::QueuedConnection);
+    connect(page, &VavorariWorkspace::ExportRequested, worker, &BusinessVavorariWorker::Export, Qt::QueuedConnection);
+    // The main window's forwarding: the module id picks the page and is dropped.
+    connect(worker, &BusinessVavorariWorker::FinancialPreviewReady, page,
+            [page](const QString &, qulonglong id, const FinancialPreviewData &preview) {
+                page->SetFinancialPreview(id, preview);
+            });
+    connect(worker, &BusinessVavorariWorker::ValidationFinished, page,
+            [page](const QString &, qulonglong id, bool passed, const QString &message) {
+                page->SetValidationResult(id, passed, message);
+            });
+    connect(worker, &BusinessVavorariWorker::VavorariReady, page,
+            [page](const QString &, qulonglong id, const VavorariSummary &summary) {
+                page->SetVavorariReady(id, summary);
+            });
+    connect(worker, &BusinessVavorariWorker::ExportReady, page,
+            [page](const QString &, qulonglong id, const QString &path) { page->SetExportReady(id, path); });
+    connect(worker, &BusinessVavorariWorker::GenerationFailed, page,
+            [page](const QString &, qulonglong id, const QString &message) { page->SetModuleError(id, message); });
+}
+
+void VavorariWorkspaceRunTest::cleanup()
+{
+    delete m_controller;   // waits for a running operation
+    m_controller = nullptr;
+    delete m_area;
+    m_area = nullptr;
+    m_workspace = nullptr;
+}
+
+void VavorariWorkspaceRunTest::ChooseInDialog(const QStringList &names)
+{
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("选择同一期间的财务报表"));
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+        dialog->setDirectory(m_tree.Path(QStringLiteral("fixtures")));
+        QStringList quoted;
+        for (const QString &name : names)
+            quoted << QLatin1Char('"') + name + QLatin1Char('"');
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
+        static_cast<QDialog *>(dialog)->accept();   // as the dialog's open button does
+        answered = true;
+    });
+    Find<QPushButton>(QStringLiteral("financialImportButton"))->click();
+    QVERIFY(answered);
+}
+
+void VavorariWorkspaceRunTest::Select(const char *combo, const QString &id)
+{
+    auto *select = Find<QComboBox>(QLatin1String(combo));
+    select->setCurrentIndex(select->findData(id));
+    QCOMPARE(select->currentData().toString(), id);
+}
+
+void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
+{
+    ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialImportedFiles"))->text(),
+             QStringLiteral("balance.xlsx  ＋  income.xlsx"));
+    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：甲乙******有限公司"));
+    QVERIFY(
+        Find<QLabel>(QStringLiteral("financialOverviewPeriod"))->text().startsWith(QStringLiteral("报表所属期：20")));
+    const QLabel *income = Find<QLabel>(QStringLiteral("financialOverviewValue"));   // the first card
+    QVERIFY(income->toolTip().endsWith(QStringLiteral("万元")));
+    QVERIFY(income->toolTip() != QStringLiteral("万元"));
+
+    Select("vavorariTaxpayerTypeSelect", QStringLiteral("general"));
+    Select("vavorariRegionSelect", QStringLiteral("urban"));
+    auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
+    QVERIFY(generate->isEnabled());
+    generate->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
+    QCOMPARE(BannerTitle(), QStringLiteral("分析已完成"));
+    const QString brief = Find<QTextBrowser>(QStringLiteral("vavorariSummaryBrowser"))->toPlainText();
+    QVERIFY(brief.contains(QStringLiteral("财务状况分析结论如下：")));
+    QVERIFY(brief.contains(QStringLiteral("税务风险总体得分：")));
+    QVERIFY(!brief.contains(QStringLiteral("甲乙科技有限公司")));
+    QCOMPARE(Find<QLabel>(QStringLiteral("summaryCompany"))->text(), QStringLiteral("企业名称：甲乙******有限公司"));
+
+    // The "正式汇报风格" tile sets both HTML themes; the tax page is the generic
+    // one with its notice while its chart template is not installed.
+    const QList<QToolButton *> tiles = m_workspace->findChildren<QToolButton *>(QStringLiteral("reportThemeTile"));
+    QCOMPARE(tiles.size(), 6);
+    QVERIFY(tiles[2]->isVisible());
+    tiles[2]->click();
+    QCOMPARE(QSettings().value(QStringLiteral("reports/taxHtmlTheme")).toString(), QStringLiteral("official"));
+    Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 1, kWorkMs);
+    const QString report = m_opened.paths.first();
+    QCOMPARE(QFileInfo(report).fileName(), QStringLiteral("税务风险评估报告.html"));
+    QVERIFY(report.startsWith(m_tree.Path(QStringLiteral("out"))));
+    QFile page(report);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY(html.contains(QStringLiteral("甲乙******有限公司")));
+    QVERIFY(!html.contains(QStringLiteral("甲乙科技有限公司")));
+    QCOMPARE(ExportStatus(), QString());
+    QCOMPARE(BannerTitle(), QStringLiteral("报告已生成"));
+
+    // Without the hide choice the next report names the company in full.
+    Find<QCheckBox>(QStringLiteral("resultHideCompany"))->setChecked(false);
+    QVERIFY(!Find<QCheckBox>(QStringLiteral("financialHideCompany"))->isChecked());
+    Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 2, kWorkMs);
+    QFile plain(m_opened.paths.last());
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(plain.readAll()).contains(QStringLiteral("甲乙科技有限公司")));
+
+    // Routes that are not installed answer with their own texts on the page.
+    Find<QPushButton>(QStringLiteral("exportReportButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ExportStatus(), QStringLiteral("财务状况报告模板组件未安装"), kWorkMs);
+    Find<QRadioButton>(QStringLiteral("reportPptMode"))->click();
+    QCOMPARE(tiles[0]->text(), QStringLiteral("蓝色商务风格"));
+    Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ExportStatus(), QStringLiteral("当前程序未配置 PPTX 模板，请配置后重试"), kWorkMs);
+    QCOMPARE(m_opened.paths.size(), 2);
+    QVERIFY(Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->isEnabled());
+}
+
+void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
+{
+    ChooseInDialog({QStringLiteral("statements.xlsx")});
+    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QSignalSpy answered(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
+    generate->click();
+    QCOMPARE(generate->text(), QStringLiteral("正在生成…"));
+    // Changing a parameter while the review runs drops its answer.
+    Select("vavorariIndustrySelect", QStringLiteral("manufacturing"));
+    QCOMPARE(generate->text(), QStringLiteral("出具财税分析报告"));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kWorkMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(CurrentPage(), QString());
+    QCOMPARE(BannerTitle(), QStringLiteral("文件校验通过"));
+    // The next click reviews again, with the new industry.
+    generate->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
+    QCOMPARE(answered.size(), 2);
+}
+
+QTEST_MAIN(VavorariWorkspaceRunTest)
+#include "vavorari_workspace_run_test.moc"
