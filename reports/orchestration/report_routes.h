@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/orchestration/native_tax_presentation.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "textengine/taxrisk/tax_risk_score.h"
 #include "vavorari/statement/financial_statement_set.h"
@@ -19,22 +20,14 @@ struct LegacyPptConfig {
     int timeoutMs = 120000;
 };
 
-struct NativePresentationOptions {
-    int industryIndex = 0;
-    int taxpayerTypeIndex = 0;
-    int enterpriseSizeIndex = 0;
-    int regionIndex = 0;
-    int styleIndex = 6;
-    bool hideCompanyName = false;
-};
-
 // The report builders that live in their own report families: the chart
 // program builders of the financial-condition and tax-risk templates, the
 // scripted presentations and the native tax deck. Each family sets its
 // member when it is linked into the program; a member left empty behaves as
 // that family's absence: the template route fails with its message, the
 // scripted configuration counts as not present and the native route is not
-// taken.
+// taken. The native route is this library's own and set from the start (its
+// deck builders have their own table).
 struct ReportRoutes {
     std::function<bool(FinancialStatementSet, FinancialRuleResults, bool hideCompany, QString &program, QString &page,
                        QString &error, int industryIndex, int themeIndex)>
@@ -52,7 +45,7 @@ struct ReportRoutes {
         RunLegacyPresentationJob;
     std::function<bool(const QString &templateFolder, const QString &outputPath, const FinancialStatementSet &,
                        const TaxRiskScore &, const NativePresentationOptions &, QString &error)>
-        GenerateNativeTaxPresentation;
+        GenerateNativeTaxPresentation = ::GenerateNativeTaxPresentation;
 };
 
 // The process-wide table; set it at start-up, before any report is built.
