@@ -6,11 +6,18 @@ lays out a release, so that the launcher has a tree to start.
                                    of this build only) and its update-config.json,
                                    and prints the configuration's SHA-256, which
                                    the launcher must be built to trust
-  dev_install.py lay-out BUILD     copies the programs of BUILD/bin into
-                                   BUILD/dev-install/versions/dev-1/program/,
-                                   signs its manifest, adds the launcher and the
-                                   configuration, then runs the launcher's
-                                   init-install on it; prints the root
+  dev_install.py lay-out BUILD [--launcher PROGRAM] [--root FOLDER]
+                                   copies the programs of BUILD/bin into
+                                   FOLDER/versions/dev-1/program/ (FOLDER is
+                                   BUILD/dev-install unless given) with the
+                                   content a release carries beside them (the
+                                   Python runtime, the presentation templates,
+                                   the library index, legacy-ppt.ini), signs its
+                                   manifest, adds the launcher (BUILD/bin's
+                                   unless given) and the configuration, then
+                                   runs the launcher's init-install on it,
+                                   whose start-up self-test checks that
+                                   content; prints the root
 
 The key never leaves the build folder and signs nothing but this tree.
 """
@@ -26,6 +33,12 @@ import sys
 
 RELEASE = "dev-1"
 ROOT_PROGRAMS = {"Tarvic2.0", "setuplint"}
+# What the desktop's start-up self-test looks for beside the program.
+WORKERS = ("pagegleam", "billsieve", "sheetlynx", "libpdfium.so")
+# The release's Python runtime runs Debian's interpreter (release folders
+# hold no symbolic links, so the interpreter is copied).
+SYSTEM_PYTHON = "/usr/bin/python3"
+TOOLS = os.path.dirname(os.path.abspath(__file__))
 
 
 def fail(message):
@@ -64,8 +77,10 @@ def write_config(build):
         "public_keys": {"dev": base64.b64encode(public).decode("ascii")},
     })
     path = os.path.join(folder, "update-config.json")
-    with open(path, "wb") as stream:
-        stream.write(config)
+    # Left alone when unchanged: the build watches this file.
+    if not os.path.isfile(path) or open(path, "rb").read() != config:
+        with open(path, "wb") as stream:
+            stream.write(config)
     print(hashlib.sha256(config).hexdigest())
 
 
@@ -98,6 +113,60 @@ def copy_release(bin_folder, program):
             shutil.copy2(source, target)
 
 
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as stream:
+        stream.write(text)
+
+
+def lay_out_python_runtime(program):
+    """runtime/python: the interpreter beside a pyvenv.cfg that adds Debian's
+    packages (matplotlib, numpy, PIL, lxml, …), and runtime/lib holding our
+    own modules, compiled ahead so that nothing is written into the release
+    folder when the product runs them."""
+    if not os.path.isfile(SYSTEM_PYTHON):
+        fail("missing %s (Debian package python3)" % SYSTEM_PYTHON)
+    runtime = os.path.join(program, "runtime", "python")
+    os.makedirs(runtime, exist_ok=True)
+    interpreter = os.path.join(runtime, "python")
+    shutil.copy2(os.path.realpath(SYSTEM_PYTHON), interpreter)
+    os.chmod(interpreter, 0o755)
+    probe = subprocess.run([SYSTEM_PYTHON, "-c", "import sys; print('%d.%d.%d' % sys.version_info[:3])"],
+                           capture_output=True, text=True)
+    version = probe.stdout.strip()
+    if probe.returncode != 0 or not version:
+        fail("%s does not run" % SYSTEM_PYTHON)
+    write_text(os.path.join(runtime, "pyvenv.cfg"),
+               "home = %s\ninclude-system-site-packages = true\nversion = %s\n"
+               % (os.path.dirname(SYSTEM_PYTHON), version))
+    # The interpreter takes the folder above its own as its prefix; Debian's
+    # site module adds that prefix's lib/python3/dist-packages.
+    site = os.path.join(os.path.dirname(runtime), "lib", "python3", "dist-packages")
+    shutil.copytree(os.path.join(TOOLS, "python_runtime", "site-packages"), site,
+                    ignore=shutil.ignore_patterns("__pycache__", "*.pyc"))
+    compiled = subprocess.run([interpreter, "-I", "-m", "compileall", "-q", "--invalidation-mode", "unchecked-hash",
+                               site], capture_output=True, text=True)
+    if compiled.returncode != 0:
+        fail("cannot compile the runtime's modules: " + (compiled.stderr or compiled.stdout).strip())
+
+
+def lay_out_release_content(program):
+    lay_out_python_runtime(program)
+    made = subprocess.run([sys.executable, os.path.join(TOOLS, "make_ppt_templates.py"),
+                           os.path.join(program, "templates", "ppt")], capture_output=True, text=True)
+    if made.returncode != 0:
+        fail("cannot write the presentation templates: " + made.stderr.strip())
+    # A development build carries no document library: an index without
+    # entries, in the library's format.
+    write_text(os.path.join(program, "library", "index.json"),
+               json.dumps({"schemaVersion": 1, "entries": [], "relatedCategories": {}}, indent=2) + "\n")
+    # The scripted presentation route, with the runtime and templates above
+    # (paths relative to this file's folder).
+    write_text(os.path.join(program, "legacy-ppt.ini"),
+               "[runtime]\npythonPath=runtime/python/python\ntemplateDirectory=templates/ppt\n\n"
+               "[themes]\nfinancial=commercial\ntax=commercial\n")
+
+
 def manifest_files(release_folder):
     files = []
     for folder, _, names in os.walk(release_folder):
@@ -113,17 +182,22 @@ def manifest_files(release_folder):
     return sorted(files, key=lambda entry: entry["path"].encode("utf-8"))
 
 
-def lay_out(build):
-    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+def lay_out(build, launcher=None, root=None):
+    source = os.path.dirname(TOOLS)
     bin_folder = os.path.join(build, "bin")
-    launcher = os.path.join(bin_folder, "Tarvic2.0")
+    launcher = launcher or os.path.join(bin_folder, "Tarvic2.0")
     config = os.path.join(key_folder(build), "update-config.json")
     key = os.path.join(key_folder(build), "signing-key.pem")
     for needed in (launcher, config, key, os.path.join(bin_folder, "deskora")):
         if not os.path.isfile(needed):
             fail("missing " + needed)
+    for worker in WORKERS:
+        if not os.path.isfile(os.path.join(bin_folder, worker)):
+            fail("missing %s: build every program first" % os.path.join(bin_folder, worker))
 
-    root = os.path.join(build, "dev-install")
+    root = os.path.abspath(root or os.path.join(build, "dev-install"))
+    if os.path.isdir(root) and os.listdir(root) and not os.path.isfile(os.path.join(root, "update-config.json")):
+        fail("refusing to replace %s: it holds no installation" % root)
     if os.path.isdir(root):
         # Protected files are read-only once placed.
         for folder, dirs, files in os.walk(root):
@@ -134,6 +208,7 @@ def lay_out(build):
         shutil.rmtree(root)
     release_folder = os.path.join(root, "versions", RELEASE)
     copy_release(bin_folder, os.path.join(release_folder, "program"))
+    lay_out_release_content(os.path.join(release_folder, "program"))
     shutil.copy2(launcher, os.path.join(root, "Tarvic2.0"))
     shutil.copy2(config, os.path.join(root, "update-config.json"))
 
@@ -172,13 +247,24 @@ def lay_out(build):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("config", "lay-out"):
-        fail("usage: dev_install.py config|lay-out BUILD")
-    build = os.path.abspath(sys.argv[2])
-    if sys.argv[1] == "config":
+    arguments = sys.argv[1:]
+    usage = "usage: dev_install.py config BUILD | lay-out BUILD [--launcher PROGRAM] [--root FOLDER]"
+    if len(arguments) < 2 or arguments[0] not in ("config", "lay-out"):
+        fail(usage)
+    build = os.path.abspath(arguments[1])
+    if arguments[0] == "config":
+        if len(arguments) != 2:
+            fail(usage)
         write_config(build)
-    else:
-        lay_out(build)
+        return
+    options = {}
+    rest = arguments[2:]
+    while rest:
+        if len(rest) < 2 or rest[0] not in ("--launcher", "--root") or rest[0] in options:
+            fail(usage)
+        options[rest[0]] = os.path.abspath(rest[1])
+        rest = rest[2:]
+    lay_out(build, options.get("--launcher"), options.get("--root"))
 
 
 if __name__ == "__main__":

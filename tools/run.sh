@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the product the way its users start it: through
 # the launcher, from a development install laid out from the build with the
-# launcher's own init-install. When the launcher refuses that install (its
-# start-up self-test needs the whole release content), the desktop program
-# is started from the build instead, and the reason is shown.
+# content a release carries and accepted by the launcher's own init-install.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$top/tools/setup.sh"
@@ -12,12 +10,8 @@ build=${QRX_BUILD_DIR:-$top/build}
 # launcher built here trusts its configuration.
 digest=$(python3 "$top/tools/dev_install.py" config "$build")
 bash "$top/tools/build.sh" -DQRX_UPDATE_CONFIG_SHA256="$digest"
-program="$build/bin/deskora"
-if root=$(python3 "$top/tools/dev_install.py" lay-out "$build"); then
-  program="$root/Tarvic2.0"
-else
-  echo "Starting deskora from the build instead of the launcher."
-fi
+root=$(python3 "$top/tools/dev_install.py" lay-out "$build")
+program="$root/Tarvic2.0"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: start it under a virtual one with"
   echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $program"

@@ -1,0 +1,336 @@
+// The development install that tools/run.sh starts the product from: laid
+// out from this build by tools/dev_install.py (the path run.sh takes),
+// accepted by the launcher's init-install, whose start-up self-test runs the
+// desktop's update health check on the release content, and started through
+// the launcher under a virtual display.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const QString kRelease = QStringLiteral("dev-1");
+const QString kVersion = QStringLiteral("2.0.0.1218");
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Execute(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+            int timeoutMs = 240000)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = "did not finish: " + program.toUtf8();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Processes whose image is the given program.
+QList<qint64> ProcessesRunning(const QString &program)
+{
+    QList<qint64> found;
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == wanted)
+            found.append(pid);
+    }
+    return found;
+}
+
+QStringList FilesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+bool HasInstanceOnTheBus(const QString &root)
+{
+    QDirIterator it(root + QStringLiteral("/state/instances"), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isDir())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class DevInstallTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void releaseCarriesItsContent();
+    void stateRecordsTheInstall();
+    void runtimeRunsTheReportPackages();
+    void templatesOpenInLibreOffice();
+    void launcherStartsTheDesktop();
+    void layOutRefusesAForeignFolder();
+
+private:
+    QString Program(const QString &relative) const
+    {
+        return m_root + QStringLiteral("/versions/") + kRelease + QStringLiteral("/program/") + relative;
+    }
+    QProcessEnvironment Environment() const;
+
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+QProcessEnvironment DevInstallTest::Environment() const
+{
+    // The key store, the desktop's settings and data stay in the test's folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("LOCALAPPDATA"), m_dir.filePath(QStringLiteral("local")));
+    return environment;
+}
+
+void DevInstallTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const char *folder : {"config", "data", "local"})
+        QVERIFY(QDir().mkpath(m_dir.filePath(QLatin1String(folder))));
+    m_root = m_dir.filePath(QStringLiteral("install"));
+    const QString build = QFileInfo(QStringLiteral(QRX_BIN_DIR "/..")).absoluteFilePath();
+    const Run run = Execute(QStringLiteral("python3"),
+                            {QStringLiteral(QRX_SOURCE_ROOT "/tools/dev_install.py"), QStringLiteral("lay-out"), build,
+                             QStringLiteral("--launcher"), QStringLiteral(QRX_DEV_INSTALL_LAUNCHER),
+                             QStringLiteral("--root"), m_root},
+                            Environment());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out.trimmed()), m_root);
+}
+
+void DevInstallTest::cleanupTestCase()
+{
+    // Protected files are read-only once placed.
+    QDirIterator it(m_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink())
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    }
+}
+
+void DevInstallTest::releaseCarriesItsContent()
+{
+    for (const QString &program : {QStringLiteral("deskora"), QStringLiteral("pagegleam"), QStringLiteral("billsieve"),
+                                   QStringLiteral("sheetlynx"), QStringLiteral("runtime/python/python")}) {
+        const QFileInfo info(Program(program));
+        QVERIFY2(info.isFile() && !info.isSymLink() && info.isExecutable(), qPrintable(program));
+    }
+    QVERIFY(QFileInfo(Program(QStringLiteral("libpdfium.so"))).isFile());
+    QVERIFY(ReadAll(Program(QStringLiteral("runtime/python/pyvenv.cfg"))).contains("include-system-site-packages = true"));
+    for (const char *kind : {"cw", "sw"}) {
+        for (const char *theme : {"commercial", "dark", "red", "green", "white"}) {
+            const QByteArray deck = ReadAll(Program(QStringLiteral("templates/ppt/%1_%2.pptx").arg(kind, theme)));
+            QVERIFY2(deck.startsWith("PK\x03\x04") && deck.size() > 1024, kind);
+        }
+    }
+
+    const QJsonObject index = QJsonDocument::fromJson(ReadAll(Program(QStringLiteral("library/index.json")))).object();
+    QCOMPARE(index.value(QStringLiteral("schemaVersion")).toInt(), 1);
+    QVERIFY(index.value(QStringLiteral("entries")).isArray());
+    QVERIFY(index.value(QStringLiteral("relatedCategories")).isObject());
+
+    QSettings legacy(Program(QStringLiteral("legacy-ppt.ini")), QSettings::IniFormat);
+    legacy.setIniCodec("UTF-8");
+    const QDir program(Program(QString()));
+    QVERIFY(QFileInfo(program.absoluteFilePath(legacy.value(QStringLiteral("runtime/pythonPath")).toString())).isFile());
+    QVERIFY(QFileInfo(program.absoluteFilePath(legacy.value(QStringLiteral("runtime/templateDirectory")).toString()))
+                .isDir());
+    QCOMPARE(legacy.value(QStringLiteral("themes/financial")).toString(), QStringLiteral("commercial"));
+    QCOMPARE(legacy.value(QStringLiteral("themes/tax")).toString(), QStringLiteral("commercial"));
+
+    // The signed manifest lists every file of the release, so the launcher
+    // verifies the content too.
+    const QJsonObject envelope =
+        QJsonDocument::fromJson(ReadAll(m_root + QStringLiteral("/manifests/dev-1.json"))).object();
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(QByteArray::fromBase64(envelope.value(QStringLiteral("payload")).toString().toLatin1()))
+            .object();
+    QStringList listed;
+    for (const QJsonValue &file : manifest.value(QStringLiteral("files")).toArray())
+        listed << file.toObject().value(QStringLiteral("path")).toString();
+    for (const QString &needed : {QStringLiteral("program/runtime/python/python"), QStringLiteral("program/legacy-ppt.ini"),
+                                  QStringLiteral("program/library/index.json"),
+                                  QStringLiteral("program/templates/ppt/sw_dark.pptx")})
+        QVERIFY2(listed.contains(needed), qPrintable(needed));
+}
+
+void DevInstallTest::stateRecordsTheInstall()
+{
+    Run run = Execute(m_root + QStringLiteral("/Tarvic2.0"), {QStringLiteral("status")}, Environment());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject state = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(state.value(QStringLiteral("active")).toObject().value(QStringLiteral("id")).toString(), kRelease);
+    QCOMPARE(state.value(QStringLiteral("notice")).toString(), QStringLiteral("installed"));
+    QVERIFY(state.value(QStringLiteral("rejected")).toArray().isEmpty());
+    run = Execute(m_root + QStringLiteral("/Tarvic2.0"), {QStringLiteral("installed-version")}, Environment());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.out), kVersion);
+    // The check init-install ran, once more by hand.
+    QProcessEnvironment headless = Environment();
+    headless.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run = Execute(Program(QStringLiteral("deskora")), {QStringLiteral("--update-health-check"), kVersion}, headless);
+    QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("health check %1: %2").arg(run.exitCode).arg(
+                                    QString::fromUtf8(run.err))));
+}
+
+// The runtime the product starts isolated (-I) still sees Debian's packages,
+// its own presentation module, which opens, edits and saves a template, and
+// the Chinese fonts under the family names the chart scripts ask for.
+void DevInstallTest::runtimeRunsTheReportPackages()
+{
+    const QString output = m_dir.filePath(QStringLiteral("edited.pptx"));
+    const QString script = QStringLiteral(
+        "import sys, matplotlib\n"
+        "matplotlib.use('Agg')\n"
+        "import matplotlib.pyplot, numpy, lxml.etree, PIL.Image\n"
+        "from pptx import Presentation\n"
+        "from pptx.util import Pt\n"
+        "from pptx.dml.color import RGBColor\n"
+        "prs = Presentation(sys.argv[1])\n"
+        "texts = [s.text_frame.text for s in prs.slides[0].shapes if s.has_text_frame]\n"
+        "assert texts[1] == '税务风险分析报告', texts\n"
+        "for shape in prs.slides[0].shapes:\n"
+        "    for paragraph in shape.text_frame.paragraphs if shape.has_text_frame else []:\n"
+        "        for run in paragraph.runs:\n"
+        "            if run.text.strip() == '{公司名称}':\n"
+        "                run.text = '测试有限公司'\n"
+        "                run.font.size = Pt(20)\n"
+        "                run.font.color.rgb = RGBColor(0xC0, 0, 0)\n"
+        "prs.save(sys.argv[2])\n"
+        "again = Presentation(sys.argv[2])\n"
+        "from matplotlib import font_manager\n"
+        "fonts = {font_manager.findfont(font_manager.FontProperties(family=f), fallback_to_default=False)\n"
+        "         for f in ('Microsoft YaHei', 'SimHei')}\n"
+        "assert all('CJK' in f or 'wqy' in f for f in fonts), fonts\n"
+        "print(len(again.slides), [s.text_frame.text for s in again.slides[0].shapes if s.has_text_frame][3])\n");
+    const QStringList before = FilesBelow(Program(QStringLiteral("runtime")));
+    const Run run = Execute(Program(QStringLiteral("runtime/python/python")),
+                            {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"), script,
+                             Program(QStringLiteral("templates/ppt/sw_red.pptx")), output},
+                            Environment());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out.trimmed()), QStringLiteral("2 测试有限公司"));
+    // The modules come compiled: nothing was written into the release folder.
+    QCOMPARE(FilesBelow(Program(QStringLiteral("runtime"))), before);
+}
+
+void DevInstallTest::templatesOpenInLibreOffice()
+{
+    const QString out = m_dir.filePath(QStringLiteral("pdf"));
+    QStringList arguments {QStringLiteral("-env:UserInstallation=file://") + m_dir.filePath(QStringLiteral("office")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"), out};
+    const QStringList decks = QDir(Program(QStringLiteral("templates/ppt"))).entryList({QStringLiteral("*.pptx")});
+    QCOMPARE(decks.size(), 10);
+    for (const QString &deck : decks)
+        arguments << Program(QStringLiteral("templates/ppt/") + deck);
+    const Run converted = Execute(QStringLiteral("soffice"), arguments, Environment());
+    QVERIFY2(converted.exitCode == 0, converted.err.constData());
+    for (const QString &deck : decks) {
+        const QString pdf = out + QLatin1Char('/') + QFileInfo(deck).completeBaseName() + QStringLiteral(".pdf");
+        const Run pages = Execute(QStringLiteral("/usr/bin/python3"),
+                                  {QStringLiteral("-c"),
+                                   QStringLiteral("import sys, pypdf; print(len(pypdf.PdfReader(sys.argv[1]).pages))"), pdf},
+                                  Environment());
+        QVERIFY2(pages.exitCode == 0, pages.err.constData());
+        QCOMPARE(pages.out.trimmed(), QByteArray("2"));
+    }
+}
+
+void DevInstallTest::launcherStartsTheDesktop()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        QFAIL("xvfb-run is not installed (Debian package xvfb)");
+    QProcessEnvironment environment = Environment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));   // the desktop's own window on the virtual display
+    QProcess launcher;
+    launcher.setProcessEnvironment(environment);
+    launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+    launcher.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                                QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
+                                                m_root + QStringLiteral("/Tarvic2.0"), QStringLiteral("launch")});
+    QVERIFY(launcher.waitForStarted());
+
+    // The desktop of the release runs and has joined the installation's bus.
+    const QString desktop = Program(QStringLiteral("deskora"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessesRunning(desktop).isEmpty() && HasInstanceOnTheBus(m_root), 90000);
+    QCOMPARE(launcher.state(), QProcess::Running);
+    const QList<qint64> running = ProcessesRunning(desktop);
+    QCOMPARE(running.size(), 1);
+    QCOMPARE(::kill(static_cast<pid_t>(running.first()), SIGTERM), 0);
+    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(ProcessesRunning(desktop).isEmpty());
+
+    const Run status = Execute(m_root + QStringLiteral("/Tarvic2.0"), {QStringLiteral("status")}, Environment());
+    QCOMPARE(status.exitCode, 0);
+    const QJsonObject state = QJsonDocument::fromJson(status.out).object();
+    QCOMPARE(state.value(QStringLiteral("active")).toObject().value(QStringLiteral("id")).toString(), kRelease);
+    QVERIFY(state.value(QStringLiteral("rejected")).toArray().isEmpty());
+}
+
+void DevInstallTest::layOutRefusesAForeignFolder()
+{
+    const QString foreign = m_dir.filePath(QStringLiteral("documents"));
+    QVERIFY(QDir().mkpath(foreign));
+    QFile keep(foreign + QStringLiteral("/keep.txt"));
+    QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("mine") == 4);
+    keep.close();
+    const Run run = Execute(QStringLiteral("python3"),
+                            {QStringLiteral(QRX_SOURCE_ROOT "/tools/dev_install.py"), QStringLiteral("lay-out"),
+                             QFileInfo(QStringLiteral(QRX_BIN_DIR "/..")).absoluteFilePath(),
+                             QStringLiteral("--launcher"), QStringLiteral(QRX_DEV_INSTALL_LAUNCHER),
+                             QStringLiteral("--root"), foreign},
+                            Environment());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("holds no installation"), run.err.constData());
+    QCOMPARE(ReadAll(foreign + QStringLiteral("/keep.txt")), QByteArray("mine"));
+}
+
+QTEST_GUILESS_MAIN(DevInstallTest)
+#include "dev_install_test.moc"
