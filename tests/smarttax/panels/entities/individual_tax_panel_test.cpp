@@ -3,6 +3,8 @@
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/panels/entities/individual_tax_summary.h"
 #include "smarttax/panels/entities/widgets/individual_tax_panel.h"
+#include "smarttax/payroll/social_contribution_dialog.h"
+#include "tests/support/scoped_environment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +294,8 @@ void IndividualTaxPanelTest::typedAmountsForgetTheConfirmedChoice()
 
 void IndividualTaxPanelTest::embeddedDialogComesAndGoes()
 {
+    ScopedEnvironment environment;
+    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json");
     IndividualTaxPanel panel;
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -314,6 +318,27 @@ void IndividualTaxPanelTest::embeddedDialogComesAndGoes()
     QVERIFY(panel.findChild<QWidget *>(QStringLiteral("individualCalculationPage"))->isVisible());
     QCOMPARE(QApplication::focusWidget(), button);
     QTRY_VERIFY(!dialog);
+
+    // An accepted social dialog writes both amounts without forgetting the
+    // choice it confirmed.
+    QLineEdit *social = Edit(panel, QStringLiteral("individualInput_individual-books_social"));
+    QLineEdit *fund = Edit(panel, QStringLiteral("individualInput_individual-books_fund"));
+    social->setText(QStringLiteral("77"));
+    panel.findChild<QPushButton *>(QStringLiteral("individualSocialEdit"))->click();
+    auto socialDialog = qobject_cast<SocialContributionDialog *>(panel.embeddedPanel.data());
+    QVERIFY(socialDialog);
+    const SocialContributionChoice confirmed = socialDialog->Choice();
+    const SocialContributionAmounts amounts = ComputeSocialContribution(confirmed, 0);
+    socialDialog->accept();
+    QVERIFY(!panel.embeddedPanel);
+    QCOMPARE(social->text(), QString::number(amounts.employeeSocialCents / 100.0, 'g', 15));
+    QCOMPARE(fund->text(), QString::number(amounts.employeeHousingCents / 100.0, 'g', 15));
+    QVERIFY(!confirmed.regionId.isEmpty());
+    QVERIFY(amounts.employeeSocialCents > 0);
+    QCOMPARE(panel.socialChoice.regionId, confirmed.regionId);
+    QCOMPARE(panel.socialChoice.version, confirmed.version);
+    QCOMPARE(panel.socialChoice.fingerprint, confirmed.fingerprint);
+    QCOMPARE(QApplication::focusWidget(), panel.findChild<QPushButton *>(QStringLiteral("individualSocialEdit")));
 
     // Leaving the page removes an open one.
     panel.findChild<QPushButton *>(QStringLiteral("individualSocialEdit"))->click();
