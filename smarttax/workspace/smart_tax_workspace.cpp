@@ -958,10 +958,6 @@ void SmartTaxWorkspace::ChangeScenario()
     LeavePage();
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
-    if (ShowHostedPage(id)) {
-        m_builtId = id;
-        return;
-    }
     if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))
         m_savedStates.insert(id, DefaultInputValues(scenario));
     const QVariantMap saved = m_savedStates.value(id);
@@ -975,6 +971,10 @@ void SmartTaxWorkspace::ChangeScenario()
     const QString description = presentation.value(QStringLiteral("description")).toString();
     m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
     m_basisLabel->setText(scenario.basis);
+    if (ShowHostedPage(id)) {
+        m_builtId = id;
+        return;
+    }
 
     BuildForm(scenario);
     if (IsVatDualPage(id))

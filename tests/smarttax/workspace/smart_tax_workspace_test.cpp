@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 class SmartTaxWorkspaceTest : public QObject
 {
     Q_OBJECT
@@ -441,7 +443,7 @@ void SmartTaxWorkspaceTest::ResetOfUntouchedPageAsksNothing()
 void SmartTaxWorkspaceTest::RecordTablePages()
 {
     SmartTaxWorkspace workspace;
-    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    workspace.OpenScenario(QStringLiteral("batch-planning"));
     auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
@@ -473,10 +475,10 @@ void SmartTaxWorkspaceTest::RecordTablePages()
     QVERIFY2(Status(workspace).startsWith(QStringLiteral("第 2 行“")), qPrintable(Status(workspace)));
     QVERIFY(Status(workspace).endsWith(QStringLiteral("”请填写有效金额。")));
 
-    // Capital reduction keeps no saved state; a people page gets its rows back.
+    // The record pages get their rows back.
     workspace.OpenScenario(QStringLiteral("bonus"));
-    workspace.OpenScenario(QStringLiteral("capital-reduction"));
-    QCOMPARE(Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"))->rowCount(), 2);
+    workspace.OpenScenario(QStringLiteral("batch-planning"));
+    QCOMPARE(Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"))->rowCount(), 3);
     workspace.OpenScenario(QStringLiteral("people-planning"));
     table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
     workspace.AddRecord();
@@ -683,7 +685,7 @@ void SmartTaxWorkspaceTest::ShareSegmentsFillTheBar()
 void SmartTaxWorkspaceTest::RecordTemplateImportsBack()
 {
     SmartTaxWorkspace workspace;
-    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    workspace.OpenScenario(QStringLiteral("batch-planning"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("template.csv"));
     QVERIFY(workspace.SaveRecordTemplate(path));
@@ -718,7 +720,7 @@ void SmartTaxWorkspaceTest::RecordTemplateImportsBack()
 void SmartTaxWorkspaceTest::ImportDroppedAfterAnEdit()
 {
     SmartTaxWorkspace workspace;
-    workspace.OpenScenario(QStringLiteral("capital-reduction"));
+    workspace.OpenScenario(QStringLiteral("batch-planning"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("template.csv"));
     QVERIFY(workspace.SaveRecordTemplate(path));
@@ -733,11 +735,10 @@ void SmartTaxWorkspaceTest::ImportDroppedAfterAnEdit()
 void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
 {
     SmartTaxWorkspace workspace;
-    workspace.OpenScenario(QStringLiteral("loan-personal"));
-    auto paid = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_capitalPaid"));
-    auto unpaid = Child<QWidget>(workspace, QStringLiteral("smartTaxField_unpaidCapital"));
-    auto lpr = Child<QWidget>(workspace, QStringLiteral("smartTaxField_lpr"));
-    auto grid = qobject_cast<QGridLayout *>(lpr->parentWidget()->layout());
+    workspace.OpenScenario(QStringLiteral("internet-labor"));
+    auto employed = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_employed"));
+    auto annual = Child<QWidget>(workspace, QStringLiteral("smartTaxField_salaryAnnual"));
+    auto grid = qobject_cast<QGridLayout *>(annual->parentWidget()->layout());
     QVERIFY(grid);
     const auto cellOf = [grid](QWidget *row) {
         int r = -1, c = -1, rs = 0, cs = 0;
@@ -746,13 +747,29 @@ void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
             grid->getItemPosition(index, &r, &c, &rs, &cs);
         return QPoint(c, r);
     };
-    paid->setCurrentIndex(paid->findData(0.0));
-    QVERIFY(!unpaid->isHidden());
-    QCOMPARE(cellOf(lpr), QPoint(2, 0));
-    paid->setCurrentIndex(paid->findData(1.0));
-    QVERIFY(unpaid->isHidden());
-    QCOMPARE(grid->indexOf(unpaid), -1);
-    QCOMPARE(cellOf(lpr), QPoint(1, 0));
+    // The rows in grid order while the annual salary is shown.
+    employed->setCurrentIndex(employed->findData(1.0));
+    QVERIFY(!annual->isHidden());
+    QList<QPair<QPoint, QWidget *>> cells;
+    for (int i = 0; i < grid->count(); ++i) {
+        if (QWidget *row = grid->itemAt(i)->widget())
+            cells.append({cellOf(row), row});
+    }
+    std::sort(cells.begin(), cells.end(), [](const QPair<QPoint, QWidget *> &a, const QPair<QPoint, QWidget *> &b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    int at = -1;
+    for (int i = 0; i < cells.size(); ++i) {
+        if (cells.at(i).second == annual)
+            at = i;
+    }
+    QVERIFY(at >= 0);
+    employed->setCurrentIndex(employed->findData(0.0));
+    QVERIFY(annual->isHidden());
+    QCOMPARE(grid->indexOf(annual), -1);
+    // The next row moves up into the freed cell.
+    if (at + 1 < cells.size())
+        QCOMPARE(cellOf(cells.at(at + 1).second), cells.at(at).first);
 }
 
 void SmartTaxWorkspaceTest::EveryPageOpensAndAnswers()

@@ -1,0 +1,63 @@
+#pragma once
+
+// The scenario panels the workspace hosts in its page, and what a hosted
+// page changed on the standard page so that leaving it gives the page back.
+// Private to the workspace.
+
+#include <QList>
+#include <QMargins>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class CapitalReductionPanel;
+class InvoiceTaxPanel;
+class LoanInterestPanel;
+class VehicleTradePanel;
+namespace ProcurementUi {
+class Panel;
+}
+namespace RetirementUi {
+class Panel;
+}
+namespace smarttax {
+class CapitalAssessmentPanel;
+class MonthlyPayrollPanel;
+class SalaryMeasurementPanel;
+namespace TaxCost {
+class Panel;
+}
+}   // namespace smarttax
+
+struct SmartTaxPanelHosts
+{
+    // Created on the first visit of their page, children of smartTaxDetail.
+    QPointer<smarttax::MonthlyPayrollPanel> monthlyPayroll;
+    QPointer<VehicleTradePanel> vehicleTrade;
+    QPointer<CapitalReductionPanel> capitalReduction;
+    QPointer<ProcurementUi::Panel> procurement;
+    QPointer<InvoiceTaxPanel> invoiceTax;
+    QPointer<RetirementUi::Panel> retirement;
+    QPointer<smarttax::TaxCost::Panel> taxCost;
+    QPointer<LoanInterestPanel> loanInterest;
+    QPointer<smarttax::SalaryMeasurementPanel> salary;
+
+    // The capital-assessment overlay and the page layout it replaced.
+    QPointer<smarttax::CapitalAssessmentPanel> overlay;
+    QMargins overlayMargins;
+    int overlaySpacing = 0;
+    QList<int> overlayStretches;
+    QList<QPointer<QWidget>> overlayHidden;
+
+    // What a hosted page changed: taken on the first change, given back and
+    // forgotten when the page is left.
+    bool pageSaved = false;
+    QMargins margins;
+    int spacing = 0;
+    QString detailStyle;
+    QString tabStyle;
+    QVariant layoutMode;
+    QList<QPair<QPointer<QWidget>, bool>> hidden;   // widget, hidden before
+};

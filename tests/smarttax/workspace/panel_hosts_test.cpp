@@ -1,0 +1,542 @@
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include "smarttax/dialogs/calculator_controller.h"
+#include "smarttax/dialogs/capital_reduction_panel.h"
+#include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
+#include "smarttax/panels/salaries/widgets/salary_measurement_panel.h"
+#include "smarttax/panels/transactions/industry_rates.h"
+#include "smarttax/panels/transactions/invoice_tax_panel.h"
+#include "smarttax/panels/transactions/loan_interest_panel.h"
+#include "smarttax/panels/transactions/procurement_panel.h"
+#include "smarttax/panels/transactions/tax_cost_panel.h"
+#include "smarttax/panels/transactions/vehicle_trade_panel.h"
+#include "smarttax/payroll/monthly_payroll_panel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace smarttax;
+
+class PanelHostsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void EachHostedPageShowsItsPanel_data();
+    void EachHostedPageShowsItsPanel();
+    void HostedPagesCalculate_data();
+    void HostedPagesCalculate();
+    void MonthlyPayrollIsCreatedOnceInYuan();
+    void InvoicePagesShareOnePanel();
+    void LeavingGivesThePageBack();
+    void PanelInputsSurviveAPageSwitch();
+    void StaleResultCallbackChangesNothing();
+    void CapitalAssessmentOverlayFollowsTheForm();
+    void CapitalAssessmentOverlayIsRemovedExactly();
+    void RetirementRequestsAndErrors();
+    void DeletingDuringPanelCalculationIsSafe();
+    void TaxBurdenIndustryIsWrittenBack();
+    void IndustryDialogOnARebuiltPageWritesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+template<typename T> T *Child(QObject &parent, const QString &name = QString())
+{
+    T *child = parent.findChild<T *>(name);
+    if (!child)
+        qWarning("no child %s", qPrintable(name));
+    return child;
+}
+
+// The two panels without a meta-object of their own, found by name.
+RetirementUi::Panel *Retirement(QObject &parent)
+{
+    return static_cast<RetirementUi::Panel *>(Child<QWidget>(parent, QStringLiteral("retirementPensionPanel")));
+}
+
+CapitalAssessmentPanel *Overlay(QObject &parent)
+{
+    return static_cast<CapitalAssessmentPanel *>(parent.findChild<QWidget *>(QStringLiteral("capitalAssessmentPanel")));
+}
+
+QWidget *Detail(SmartTaxWorkspace &workspace)
+{
+    return Child<QWidget>(workspace, QStringLiteral("smartTaxDetail"));
+}
+
+void ShowWide(QWidget &workspace)
+{
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+// Accepts the next modal dialog with the industry of the index checked.
+void AcceptIndustryLater(int index)
+{
+    QTimer::singleShot(0, [index] {
+        auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto group = dialog->findChild<QButtonGroup *>(QStringLiteral("taxBurdenIndustryOptions"))) {
+            if (QAbstractButton *button = group->button(index))
+                button->setChecked(true);
+        }
+        dialog->accept();
+    });
+}
+
+}   // namespace
+
+void PanelHostsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    qputenv("QRX_PENSION_CACHE_FILE", QFile::encodeName(m_dir.filePath(QStringLiteral("pension/published.json"))));
+}
+
+void PanelHostsTest::EachHostedPageShowsItsPanel_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("tabsShown");
+    QTest::newRow("monthly payroll") << "monthly-payroll" << "monthlyPayrollPanel" << true;
+    QTest::newRow("vehicle purchase") << "vehicle-purchase" << "vehicleTradePanel" << false;
+    QTest::newRow("vehicle sale") << "vehicle-sale" << "vehicleTradePanel" << false;
+    QTest::newRow("capital reduction") << "capital-reduction" << "capitalReductionPanel" << false;
+    QTest::newRow("procurement") << "procurement" << "procurementPanel" << false;
+    QTest::newRow("invoice general") << "invoice-general" << "invoiceTaxPanel" << false;
+    QTest::newRow("invoice small") << "invoice-small" << "invoiceTaxPanel" << false;
+    QTest::newRow("retirement age") << "retirement-age" << "retirementPensionPanel" << false;
+    QTest::newRow("pension") << "pension" << "retirementPensionPanel" << false;
+    QTest::newRow("vat cost") << "vat-cost" << "taxCostPanel" << false;
+    QTest::newRow("income cost") << "income-cost" << "taxCostPanel" << false;
+    QTest::newRow("loan personal") << "loan-personal" << "loanInterestPanel" << false;
+    QTest::newRow("loan corporate") << "loan-corporate" << "loanInterestPanel" << false;
+    QTest::newRow("salary") << "salary" << "salaryMeasurementPanel" << true;
+}
+
+void PanelHostsTest::EachHostedPageShowsItsPanel()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, panel);
+    QFETCH(bool, tabsShown);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(id));
+    QCOMPARE(workspace.CurrentScenarioId(), id);
+    QWidget *shown = Child<QWidget>(workspace, panel);
+    QVERIFY(shown);
+    QCOMPARE(shown->parentWidget(), Detail(workspace));
+    QTRY_VERIFY(shown->isVisible());
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxBodySplitter"))->isVisible());
+    QCOMPARE(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->isVisible(), tabsShown);
+    // No generic form was built behind the panel.
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm"))->findChildren<QWidget *>().isEmpty());
+    QCOMPARE(workspace.CurrentUnit(), 0);
+}
+
+void PanelHostsTest::HostedPagesCalculate_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("vat cost") << "vat-cost" << QStringLiteral("应缴增值税税额：<strong>3000.00</strong> 元");
+    QTest::newRow("invoice general") << "invoice-general" << QString();
+    QTest::newRow("invoice small") << "invoice-small" << QString();
+    QTest::newRow("procurement") << "procurement" << QStringLiteral("采购比价");
+    QTest::newRow("monthly payroll") << "monthly-payroll" << QStringLiteral("张三");
+    QTest::newRow("salary") << "salary" << QStringLiteral("工资单独计税");
+    QTest::newRow("retirement age") << "retirement-age" << QString();
+    QTest::newRow("capital reduction") << "capital-reduction" << QString();
+}
+
+// Each page is filled through its panel's inputs, calculated from the
+// workspace (off the GUI thread where the panel calculates so) and its sheet
+// becomes the workspace's result text.
+void PanelHostsTest::HostedPagesCalculate()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, expected);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    if (id == QLatin1String("vat-cost")) {
+        auto panel = Child<TaxCost::Panel>(workspace);
+        panel->grossEdit->setText(QStringLiteral("113000"));
+        workspace.Calculate();
+        QCoreApplication::processEvents();
+        QVERIFY2(panel->fullHtml[0].contains(expected), qPrintable(panel->fullHtml[0]));
+    } else if (id.startsWith(QLatin1String("invoice-"))) {
+        auto panel = Child<InvoiceTaxPanel>(workspace);
+        panel->inputs.value(QStringLiteral("gross"))->setProperty("text", QStringLiteral("10000"));
+        workspace.Calculate();
+        QVERIFY(panel->controller->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->controller->IsBusy(), 20000);
+        QVERIFY2(!panel->reportHtml.isEmpty(), qPrintable(panel->statusLabel->text()));
+        QCOMPARE(workspace.ResultHtml(), panel->reportHtml);
+        QVERIFY(workspace.ResultHtml().contains(QStringLiteral("background-color:#050f28")));
+        QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxExport"))->isEnabled());
+    } else if (id == QLatin1String("procurement")) {
+        auto panel = Child<ProcurementUi::Panel>(workspace);
+        workspace.Calculate();
+        QVERIFY2(panel->results[0].ok, qPrintable(panel->errorLabels[0]->text()));
+        QVERIFY2(panel->results[1].ok, qPrintable(panel->errorLabels[1]->text()));
+    } else if (id == QLatin1String("monthly-payroll")) {
+        auto panel = Child<MonthlyPayrollPanel>(workspace);
+        panel->AddEmployee();
+        auto table = Child<QTableWidget>(*panel, QStringLiteral("monthlyEmployeeTable"));
+        table->item(0, 0)->setText(QStringLiteral("张三"));
+        table->item(0, 6)->setText(QStringLiteral("10000"));
+        workspace.Calculate();
+        QVERIFY(panel->Result().ok);
+    } else if (id == QLatin1String("salary")) {
+        Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_salary"))->setText(QStringLiteral("120000"));
+        Child<QPushButton>(workspace, QStringLiteral("salaryCalculateWage"))->click();
+        QVERIFY(Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"))->toHtml().contains(expected));
+    } else if (id == QLatin1String("retirement-age")) {
+        auto panel = Retirement(workspace);
+        qobject_cast<QSpinBox *>(panel->inputs.value(QStringLiteral("birthYear")))->setValue(1970);
+        Child<QPushButton>(workspace, QStringLiteral("retirementCalculateAge"))->click();
+        QVERIFY(workspace.IsCalculating());
+        QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("retirementCalculateAge"))->isEnabled());
+        QCOMPARE(Child<QLabel>(workspace, QStringLiteral("retirementStatus"))->text(), QStringLiteral("正在测算…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+        QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+        QVERIFY(Child<QPushButton>(workspace, QStringLiteral("retirementCalculateAge"))->isEnabled());
+        QVERIFY(!workspace.LastResult().html.contains(QStringLiteral("<h3>计算过程与说明</h3>")));
+    } else if (id == QLatin1String("capital-reduction")) {
+        auto panel = Child<CapitalReductionPanel>(workspace);
+        const auto holder = [](double investment, double paid) {
+            return QMap<QString, double> {{"ownerType", 0}, {"investment", investment}, {"paid", paid},
+                                          {"reduction", 0}, {"received", 0}};
+        };
+        panel->ReplaceShareholders({holder(600000, 600000), holder(400000, 0)}, {QStringLiteral("甲"), QString()});
+        Child<QLineEdit>(*panel, QStringLiteral("reductionRate"))->setText(QStringLiteral("20"));
+        workspace.Calculate();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->IsBusy(), 20000);
+        QVERIFY2(!panel->ResultHtml().isEmpty(), qPrintable(Child<QLabel>(*panel, QStringLiteral("reductionStatus"))->text()));
+        QCOMPARE(workspace.ResultHtml(), panel->ResultHtml());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.ResultHtml().isEmpty(), 20000);
+    QVERIFY2(workspace.ResultHtml().contains(expected), qPrintable(workspace.ResultHtml().left(2000)));
+}
+
+void PanelHostsTest::MonthlyPayrollIsCreatedOnceInYuan()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    QCOMPARE(workspace.findChildren<MonthlyPayrollPanel *>().size(), 1);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(unit->currentIndex(), 0);
+    QVERIFY(workspace.findChild<MonthlyPayrollPanel *>()->IsPageActive());
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->styleSheet().contains(
+        QStringLiteral("QTabBar#smartTaxScenario::tab:selected{background:#1768B3")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(!workspace.findChild<MonthlyPayrollPanel *>()->IsPageActive());
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->styleSheet().isEmpty());
+}
+
+void PanelHostsTest::InvoicePagesShareOnePanel()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    const QVariant mode = Detail(workspace)->property("layoutMode");
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-general")));
+    auto panel = Child<InvoiceTaxPanel>(workspace);
+    QVERIFY(panel->active);
+    QVERIFY(!panel->inputs.value(QStringLiteral("outputRate"))->isHidden());
+    QVERIFY(panel->inputs.value(QStringLiteral("invoiceType"))->isHidden());
+    QCOMPARE(panel->inputs.value(QStringLiteral("gross"))->objectName(), QStringLiteral("smartTaxInput_gross"));
+    QCOMPARE(Detail(workspace)->property("layoutMode").toString(), QStringLiteral("invoice-tax"));
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("pageTitle"))->isVisible());
+    QVERIFY(Child<QLabel>(workspace, QStringLiteral("pageTitle"))->text().isEmpty());
+
+    // The panel's own kind button goes to the other page, on the same panel.
+    panel->smallRadio->click();
+    QTRY_COMPARE(workspace.CurrentScenarioId(), QStringLiteral("invoice-small"));
+    QCOMPARE(workspace.findChildren<InvoiceTaxPanel *>().size(), 1);
+    QVERIFY(panel->small);
+    QVERIFY(panel->inputs.value(QStringLiteral("outputRate"))->isHidden());
+    QVERIFY(!panel->inputs.value(QStringLiteral("invoiceType"))->isHidden());
+
+    // A calculation disables the page's calculate button until it ends.
+    panel->inputs.value(QStringLiteral("gross"))->setProperty("text", QStringLiteral("5000"));
+    auto primary = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    workspace.Calculate();
+    QVERIFY(!primary->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->controller->IsBusy(), 20000);
+    QVERIFY(primary->isEnabled());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+
+    // Leaving marks its editors inactive again and clears its result.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(!panel->active);
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->inputs.value(QStringLiteral("gross"))->objectName(), QStringLiteral("invoiceTaxInactive_gross"));
+    QCOMPARE(Detail(workspace)->property("layoutMode"), mode);
+}
+
+void PanelHostsTest::LeavingGivesThePageBack()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    auto layout = static_cast<QVBoxLayout *>(Detail(workspace)->layout());
+    const QMargins margins = layout->contentsMargins();
+    const int spacing = layout->spacing();
+    const QString style = Detail(workspace)->styleSheet();
+    QStringList visible;
+    for (QWidget *child : Detail(workspace)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden())
+            visible << child->objectName();
+    }
+    for (const char *id : {"vehicle-purchase", "capital-reduction", "procurement", "vat-cost", "loan-personal",
+                           "retirement-age", "invoice-general", "monthly-payroll", "salary"}) {
+        QVERIFY(workspace.OpenScenario(QLatin1String(id)));
+        QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+        QCOMPARE(layout->contentsMargins(), margins);
+        QCOMPARE(layout->spacing(), spacing);
+        QCOMPARE(Detail(workspace)->styleSheet(), style);
+        QStringList now;
+        for (QWidget *child : Detail(workspace)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden())
+                now << child->objectName();
+        }
+        QCOMPARE(now, visible);
+        // The generic page calculates again.
+        Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_bonus"))->setText(QStringLiteral("36000"));
+        workspace.Calculate();
+        QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+        QVERIFY2(workspace.ResultHtml().contains(QStringLiteral("34,920.00")), id);
+    }
+}
+
+void PanelHostsTest::PanelInputsSurviveAPageSwitch()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-cost")));
+    auto panel = Child<TaxCost::Panel>(workspace);
+    panel->grossEdit->setText(QStringLiteral("226000"));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_bonus"))->setText(QStringLiteral("12345"));
+    QVERIFY(!panel->active);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("income-cost")));
+    QCOMPARE(workspace.findChildren<TaxCost::Panel *>().size(), 1);
+    QVERIFY(panel->active);
+    QCOMPARE(panel->grossEdit->text(), QStringLiteral("226000"));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_bonus"))->text(), QStringLiteral("12345"));
+}
+
+void PanelHostsTest::StaleResultCallbackChangesNothing()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("procurement")));
+    auto panel = Child<ProcurementUi::Panel>(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    const quint64 generation = workspace.ResultGeneration();
+    panel->Calculate(0);   // its answer arrives while another page is shown
+    QVERIFY(panel->results[0].ok);
+    QCOMPARE(workspace.ResultGeneration(), generation);
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(workspace.OpenScenario(QStringLiteral("procurement")));
+    QVERIFY(!workspace.ResultHtml().isEmpty());   // the page shows the panel's sheet again
+}
+
+void PanelHostsTest::CapitalAssessmentOverlayFollowsTheForm()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("capital-assessment")));
+    auto panel = Overlay(workspace);
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    auto kind = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_capitalKind"));
+    auto value = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_capitalValue"));
+    QVERIFY(!kind->isVisible());
+    QCOMPARE(panel->KindGroup()->checkedId(), kind->currentData().toInt());
+    panel->KindGroup()->button(1)->click();
+    QCOMPARE(kind->currentData().toInt(), 1);
+    kind->setCurrentIndex(kind->findData(0));
+    QVERIFY(panel->KindGroup()->button(0)->isChecked());
+    panel->KindGroup()->button(1)->click();
+    panel->ValueInput()->setText(QStringLiteral("500000"));
+    QCOMPARE(value->text(), QStringLiteral("500000"));
+    value->setText(QStringLiteral("600000"));
+    QCOMPARE(panel->ValueInput()->text(), QStringLiteral("600000"));
+
+    // Calculated through the form's own editors, shown in the overlay.
+    panel->CalculateButton()->click();
+    QVERIFY(workspace.IsCalculating());
+    QVERIFY(!panel->CalculateButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(panel->CalculateButton()->isEnabled());
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QVERIFY(!panel->ResultView()->toPlainText().trimmed().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    // An edit drops the shown result in the overlay too.
+    panel->ValueInput()->setText(QStringLiteral("600001"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(panel->ResultView()->toPlainText().trimmed().isEmpty()
+            || !panel->ResultView()->toPlainText().contains(QStringLiteral("600000")));
+}
+
+void PanelHostsTest::CapitalAssessmentOverlayIsRemovedExactly()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    auto layout = static_cast<QVBoxLayout *>(Detail(workspace)->layout());
+    const QMargins margins = layout->contentsMargins();
+    const int spacing = layout->spacing();
+    QList<int> stretches;
+    for (int i = 0; i < layout->count(); ++i)
+        stretches << layout->stretch(i);
+    QWidget *basis = Child<QWidget>(workspace, QStringLiteral("smartTaxBasis"));
+    basis->hide();   // hidden before: stays hidden
+    QVERIFY(workspace.OpenScenario(QStringLiteral("capital-assessment")));
+    QCOMPARE(layout->contentsMargins(), QMargins());
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Overlay(workspace));
+    QCOMPARE(layout->contentsMargins(), margins);
+    QCOMPARE(layout->spacing(), spacing);
+    QList<int> now;
+    for (int i = 0; i < layout->count(); ++i)
+        now << layout->stretch(i);
+    QCOMPARE(now, stretches);
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxBodySplitter"))->isVisible());
+    QVERIFY(basis->isHidden());
+}
+
+void PanelHostsTest::RetirementRequestsAndErrors()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("pension")));
+    auto panel = Retirement(workspace);
+    // Without a region the pension request is refused at the region button.
+    Child<QPushButton>(workspace, QStringLiteral("retirementCalculatePension"))->click();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("请选择退休地区。"));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("retirementStatus"))->text(), QStringLiteral("请选择退休地区。"));
+    // The age calculation of the same page runs under the panel's own id.
+    Child<QPushButton>(workspace, QStringLiteral("retirementCalculateAge"))->click();
+    QCOMPARE(panel->scenarioId, QStringLiteral("retirement-age"));
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(workspace.LastResult().ok);
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    // Leaving clears the panel's result.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(!panel->active);
+    QVERIFY(!Child<QPushButton>(*panel, QStringLiteral("retirementCopy"))
+                 || !Child<QPushButton>(*panel, QStringLiteral("retirementCopy"))->isEnabled());
+}
+
+void PanelHostsTest::DeletingDuringPanelCalculationIsSafe()
+{
+    {
+        auto workspace = new SmartTaxWorkspace;
+        ShowWide(*workspace);
+        QVERIFY(workspace->OpenScenario(QStringLiteral("invoice-general")));
+        auto panel = Child<InvoiceTaxPanel>(*workspace);
+        panel->inputs.value(QStringLiteral("gross"))->setProperty("text", QStringLiteral("10000"));
+        workspace->Calculate();
+        QVERIFY(panel->controller->IsBusy());
+        delete workspace;
+    }
+    {
+        auto workspace = new SmartTaxWorkspace;
+        ShowWide(*workspace);
+        QVERIFY(workspace->OpenScenario(QStringLiteral("retirement-age")));
+        Child<QPushButton>(*workspace, QStringLiteral("retirementCalculateAge"))->click();
+        QVERIFY(workspace->IsCalculating());
+        delete workspace;
+    }
+    {
+        auto workspace = new SmartTaxWorkspace;
+        ShowWide(*workspace);
+        QVERIFY(workspace->OpenScenario(QStringLiteral("loan-personal")));
+        auto panel = Child<LoanInterestPanel>(*workspace);
+        panel->inputs.value(QStringLiteral("principal"))->setText(QStringLiteral("100000"));
+        panel->Calculate(0);
+        QVERIFY(panel->controllers[0]->IsBusy());
+        delete workspace;
+    }
+    QTest::qWait(50);   // late answers find nothing to write into
+}
+
+void PanelHostsTest::TaxBurdenIndustryIsWrittenBack()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    auto burden = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_burden"));
+    QCOMPARE(burden->property("taxBurdenIndustryIndex").toInt(), -1);
+    const QList<IndustryRate> rates = TaxBurdenUi::IndustryBurdenRates();
+    QVERIFY(rates.size() > 2);
+    AcceptIndustryLater(2);
+    workspace.ChooseTaxBurdenIndustrySlot();
+    QCOMPARE(burden->text(), QString::number(rates.at(2).value, 'g', 12));
+    QCOMPARE(burden->property("taxBurdenIndustryIndex").toInt(), 2);
+    // Typing forgets the pick.
+    burden->setText(QStringLiteral("3.1"));
+    QCOMPARE(burden->property("taxBurdenIndustryIndex").toInt(), -1);
+}
+
+void PanelHostsTest::IndustryDialogOnARebuiltPageWritesNothing()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    auto burden = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_burden"));
+    burden->setText(QStringLiteral("2.5"));
+    QTimer::singleShot(0, &workspace, [&workspace] {
+        auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        workspace.OpenScenario(QStringLiteral("vat-credit"));   // another page while the dialog is open
+        if (auto group = dialog ? dialog->findChild<QButtonGroup *>(QStringLiteral("taxBurdenIndustryOptions")) : nullptr)
+            group->button(1)->setChecked(true);
+        if (dialog)
+            dialog->accept();
+    });
+    const quint64 before = workspace.ResultGeneration();
+    workspace.ChooseTaxBurdenIndustrySlot();
+    QVERIFY(workspace.ResultGeneration() != before);
+    auto now = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_burden"));
+    QCOMPARE(now->property("taxBurdenIndustryIndex").toInt(), -1);
+    QVERIFY(now->text() != QString::number(TaxBurdenUi::IndustryBurdenRates().at(1).value, 'g', 12));
+}
+
+QTEST_MAIN(PanelHostsTest)
+#include "panel_hosts_test.moc"
