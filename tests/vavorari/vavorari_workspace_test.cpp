@@ -1,5 +1,6 @@
 #include "vavorari/vavorari_workspace.h"
 
+#include "vavorari/file_slot_widget.h"
 #include "vavorari/vavorari_result_widget.h"
 #include "widgets/financial_metric_card.h"
 
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -56,6 +58,12 @@ private slots:
     void ExportAnswers();
     void OverviewCards();
     void BackRestoresTheScrollPosition();
+    void FocusFromTheReportCentre();
+    void InvoiceButtonNamesTheSides_data();
+    void InvoiceButtonNamesTheSides();
+    void InvoiceIndustryMirrorsThePanel();
+    void InvoiceImportFollowsTheSlots();
+    void InvoiceReportFromAFolder();
 
 private:
     struct Page {
@@ -83,6 +91,7 @@ private:
     };
 
     static ModuleDescriptor Statements();
+    static ModuleDescriptor Invoices();
     static VavorariSummary Summary(const QString &id);
     QString File(const QString &name);
     static QDialog *OpenPrompt();
@@ -102,6 +111,18 @@ ModuleDescriptor VavorariWorkspaceTest::Statements()
                             QStringLiteral("可选择一份同时包含资产负债表和利润表的 Excel 或文本型 PDF"), suffixes, true}
         << FileRequirement {QStringLiteral("supplemental-statements"), QStringLiteral("补充财务报表（可选）"),
                             QStringLiteral("两张报表分开导出时，再选择第二份同期间文件"), suffixes, false};
+    return descriptor;
+}
+
+ModuleDescriptor VavorariWorkspaceTest::Invoices()
+{
+    ModuleDescriptor descriptor;
+    descriptor.id = QStringLiteral("purchase-sales-invoices");
+    const QStringList suffixes {QStringLiteral("xlsx"), QStringLiteral("xls")};
+    descriptor.fileRequirements << FileRequirement {QStringLiteral("purchase-invoices"), QStringLiteral("进项发票"),
+                                                    QString(), suffixes, true}
+                                << FileRequirement {QStringLiteral("sales-invoices"), QStringLiteral("销项发票"),
+                                                    QString(), suffixes, true};
     return descriptor;
 }
 
@@ -585,6 +606,137 @@ void VavorariWorkspaceTest::BackRestoresTheScrollPosition()
     page.Reviewed(Summary(QStringLiteral("{r1}")));
     page.Find<QPushButton>(QStringLiteral("financialReportBack"))->click();
     QTRY_COMPARE(bar->value(), 100);
+}
+
+void VavorariWorkspaceTest::FocusFromTheReportCentre()
+{
+    Page page;
+    page.workspace->FocusReportTarget(QStringLiteral("tax"));
+    QCOMPARE(page.workspace->property("reportCenterTarget").toString(), QStringLiteral("tax"));
+    QCOMPARE(page.area.focusWidget()->objectName(), QStringLiteral("financialImportButton"));
+    page.Validated({File(QStringLiteral("a.xlsx"))});
+    page.Reviewed(Summary(QStringLiteral("{r1}")));
+    page.workspace->FocusReportTarget(QStringLiteral("tax"));
+    QCOMPARE(page.area.focusWidget()->objectName(), QStringLiteral("exportTaxReportButton"));
+    page.workspace->FocusReportTarget(QStringLiteral("financial"));
+    QCOMPARE(page.area.focusWidget()->objectName(), QStringLiteral("exportReportButton"));
+}
+
+namespace {
+
+struct InvoicePage {
+    QScrollArea area;
+    VavorariWorkspace *workspace;
+    QSignalSpy *imports;
+    explicit InvoicePage(const ModuleDescriptor &descriptor) : workspace(new VavorariWorkspace(descriptor, &area))
+    {
+        area.setWidgetResizable(true);
+        area.setWidget(workspace);
+        area.show();
+        imports = new QSignalSpy(workspace, &VavorariWorkspace::InvoiceImportRequested);
+    }
+    ~InvoicePage() { delete imports; }
+    FileSlotWidget *Slot(int i) const { return workspace->findChildren<FileSlotWidget *>().at(i); }
+    QString ImportStatus() const
+    {
+        return workspace->findChild<QLabel *>(QStringLiteral("invoiceImportStatus"))->text();
+    }
+    QPushButton *Generate() const { return workspace->findChild<QPushButton *>(QStringLiteral("primaryButton")); }
+    void ChooseIndustry()
+    {
+        auto *industry = workspace->findChild<QComboBox *>(QStringLiteral("invoiceIndustrySelect"));
+        industry->setCurrentIndex(industry->findData(QStringLiteral("manufacturing")));
+    }
+};
+
+}   // namespace
+
+void VavorariWorkspaceTest::InvoiceButtonNamesTheSides_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("sales");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("neither") << false << false << "生成进销项分析报告";
+    QTest::newRow("purchase only") << true << false << "生成进项分析报告";
+    QTest::newRow("sales only") << false << true << "生成销项分析报告";
+    QTest::newRow("both") << true << true << "生成进销项分析报告";
+}
+
+void VavorariWorkspaceTest::InvoiceButtonNamesTheSides()
+{
+    QFETCH(bool, purchase);
+    QFETCH(bool, sales);
+    QFETCH(QString, text);
+    InvoicePage page(Invoices());
+    QCOMPARE(page.workspace->findChild<QTabWidget *>(QStringLiteral("invoiceWorkflowTabs"))->tabText(0),
+             QStringLiteral("进销项分析"));
+    if (purchase)
+        page.Slot(0)->SetFile(File(QStringLiteral("in.xlsx")));
+    if (sales)
+        page.Slot(1)->SetFile(File(QStringLiteral("out.XLSX")));
+    QCOMPARE(page.Generate()->text(), text);
+}
+
+void VavorariWorkspaceTest::InvoiceIndustryMirrorsThePanel()
+{
+    InvoicePage page(Invoices());
+    QSignalSpy validations(page.workspace, &VavorariWorkspace::ValidationRequested);
+    auto *row = page.workspace->findChild<QComboBox *>(QStringLiteral("invoiceIndustrySelect"));
+    auto *panel = page.workspace->findChild<QComboBox *>(QStringLiteral("vavorariIndustrySelect"));
+    QVERIFY(!panel->isVisible());
+    page.Slot(1)->SetFile(File(QStringLiteral("out.xlsx")));
+    QCOMPARE(validations.size(), 0);   // no industry yet
+    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("statusDetail"))->text(), QStringLiteral("请选择行业"));
+    page.ChooseIndustry();
+    QCOMPARE(panel->currentData().toString(), QStringLiteral("manufacturing"));
+    QCOMPARE(validations.size(), 1);
+    QCOMPARE(validations.last().at(2).toStringList(), (QStringList {QString(), File(QStringLiteral("out.xlsx"))}));
+    panel->setCurrentIndex(panel->findData(QStringLiteral("medical")));
+    QCOMPARE(row->currentData().toString(), QStringLiteral("medical"));
+}
+
+void VavorariWorkspaceTest::InvoiceImportFollowsTheSlots()
+{
+    InvoicePage page(Invoices());
+    page.Slot(0)->SetFile(File(QStringLiteral("in.xlsx")));
+    QCOMPARE(page.imports->size(), 1);
+    QCOMPARE(page.ImportStatus(), QStringLiteral("正在读取发票 Excel…"));
+    const qulonglong first = page.imports->last().at(0).toULongLong();
+    // The purchase file is replaced before the answer comes: it is dropped.
+    page.Slot(0)->SetFile(File(QStringLiteral("in2.xlsx")));
+    page.workspace->SetInvoiceImportResult(first, true, QStringLiteral("旧文件"), InvoicePreviewData());
+    QCOMPARE(page.ImportStatus(), QStringLiteral("正在读取发票 Excel…"));
+    const qulonglong second = page.imports->last().at(0).toULongLong();
+    QVERIFY(second > first);
+    page.workspace->SetInvoiceImportResult(second, true, QStringLiteral("进项 3 条"), InvoicePreviewData());
+    QCOMPARE(page.ImportStatus(), QStringLiteral("进项 3 条"));
+    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("invoiceImportStatus"))->property("state").toString(),
+             QStringLiteral("success"));
+    // Both slots emptied: nothing is sent and the status is cleared.
+    page.Slot(0)->Clear();
+    QCOMPARE(page.imports->size(), 2);
+    QCOMPARE(page.ImportStatus(), QString());
+}
+
+void VavorariWorkspaceTest::InvoiceReportFromAFolder()
+{
+    InvoicePage page(Invoices());
+    QSignalSpy generations(page.workspace, &VavorariWorkspace::GenerationRequested);
+    QSignalSpy validations(page.workspace, &VavorariWorkspace::ValidationRequested);
+    page.ChooseIndustry();
+    page.Slot(0)->SetFile(File(QStringLiteral("in.xlsx")));
+    page.workspace->SetValidationResult(validations.last().at(1).toULongLong(), true, QString());
+    QVERIFY(page.Generate()->isEnabled());
+    page.Generate()->click();
+    QCOMPARE(generations.size(), 1);
+    QCOMPARE(page.Generate()->text(), QStringLiteral("正在生成…"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("run"));
+    File(QStringLiteral("run/发票分析报告.html"));
+    page.workspace->SetReportReady(generations.last().at(1).toULongLong(), m_dir.filePath(QStringLiteral("run")));
+    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("statusTitle"))->text(), QStringLiteral("报告已生成"));
+    QCOMPARE(m_desktop.opened,
+             QList<QUrl> {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("run/发票分析报告.html")))});
+    QCOMPARE(page.Generate()->text(), QStringLiteral("重新生成报告"));
 }
 
 QTEST_MAIN(VavorariWorkspaceTest)
