@@ -20,10 +20,10 @@ QMutex &NativeDeckLock()
 
 bool Complete(const NativeTaxDeckBuilders &b)
 {
-    return b.BuildNativeScoreSummary && b.BuildNativeTitlePage && b.BuildTaxBurdenPages
-        && b.BuildCurrentAccountsPages && b.BuildRevenueCostExpensePages && b.BuildOwnersEquityPages
-        && b.BuildAssetRiskPages && b.BuildTaxesPayablePages && b.BuildProfitGainsPages && b.BuildTaxHealthPictures
-        && b.FillNativeSummaryTable && b.FillNativeBalanceSheetTable;
+    return b.BuildNativeScoreSummary && b.BuildNativeTitlePage && b.BuildTaxBurdenPages && b.BuildCurrentAccountsPages
+        && b.BuildRevenueCostExpensePages && b.BuildOwnersEquityPages && b.BuildAssetRiskPages
+        && b.BuildTaxesPayablePages && b.BuildProfitGainsPages && b.BuildTaxHealthPictures && b.FillNativeSummaryTable
+        && b.FillNativeBalanceSheetTable;
 }
 
 QByteArray ReadWhole(const QString &path, bool *opened)
@@ -46,8 +46,7 @@ QString NativeTemplateFileName(bool forTaxReport, int styleIndex)
     static const char *const words[] = {"commercial", "dark", "red", "green", "white"};
     if (styleIndex < 6 || styleIndex > 10)
         return QString();
-    return QLatin1String(forTaxReport ? "sw_" : "cw_") + QLatin1String(words[styleIndex - 6])
-        + QLatin1String(".pptx");
+    return QLatin1String(forTaxReport ? "sw_" : "cw_") + QLatin1String(words[styleIndex - 6]) + QLatin1String(".pptx");
 }
 
 bool BuildNativeTaxDeck(const FinancialStatementSet &statements, const TaxRiskScore &score,

@@ -142,8 +142,8 @@ bool ApplyContinuationSlides(PptxTemplatePackage &package, const QVector<NativeC
             ++n;
         const QString relationshipId = QStringLiteral("rId%1").arg(n);
         relationshipIds.insert(relationshipId);
-        QDomElement relationship = AppendChildElement(presentationRels, presentationRels.documentElement(),
-                                                      QStringLiteral("Relationship"));
+        QDomElement relationship =
+            AppendChildElement(presentationRels, presentationRels.documentElement(), QStringLiteral("Relationship"));
         relationship.setAttribute(QStringLiteral("Id"), relationshipId);
         relationship.setAttribute(QStringLiteral("Type"),
                                   TemplateXml::kDocumentRelationshipsNamespace + QStringLiteral("/slide"));

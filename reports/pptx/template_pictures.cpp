@@ -12,8 +12,8 @@ constexpr int kMaxPictureBytes = 33554432;
 bool ValidPicture(const NativePicture &picture)
 {
     const qint64 max = TemplateXml::kMaxLength;
-    if (picture.cx < 1 || picture.cx > max || picture.cy < 1 || picture.cy > max || picture.x < -max
-        || picture.x > max || picture.y < -max || picture.y > max || picture.png.size() > kMaxPictureBytes)
+    if (picture.cx < 1 || picture.cx > max || picture.cy < 1 || picture.cy > max || picture.x < -max || picture.x > max
+        || picture.y < -max || picture.y > max || picture.png.size() > kMaxPictureBytes)
         return false;
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     return picture.png.startsWith(signature) && !QImage::fromData(picture.png, "PNG").isNull();
@@ -46,10 +46,9 @@ bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &e
         if (!ParsePartXml(relationshipsPart, relationships, error))
             return false;
     } else {
-        ParseTemplateXml(QStringLiteral("<Relationships xmlns=\"%1\"/>")
-                             .arg(TemplateXml::kPackageRelationshipsNamespace)
-                             .toUtf8(),
-                         relationships);
+        ParseTemplateXml(
+            QStringLiteral("<Relationships xmlns=\"%1\"/>").arg(TemplateXml::kPackageRelationshipsNamespace).toUtf8(),
+            relationships);
     }
     QSet<QString> usedIds;
     for (const QDomElement &relationship :
@@ -64,8 +63,8 @@ bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &e
         ++n;
     const QString mediaName = QStringLiteral("native-report-%1.png").arg(n);
 
-    QDomElement relationship = AppendChildElement(relationships, relationships.documentElement(),
-                                                  QStringLiteral("Relationship"));
+    QDomElement relationship =
+        AppendChildElement(relationships, relationships.documentElement(), QStringLiteral("Relationship"));
     relationship.setAttribute(QStringLiteral("Id"), relationshipId);
     relationship.setAttribute(QStringLiteral("Type"),
                               TemplateXml::kDocumentRelationshipsNamespace + QStringLiteral("/image"));
@@ -86,8 +85,7 @@ bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &e
         hasPng = true;
     }
     if (!hasPng) {
-        QDomElement entry =
-            AppendChildElement(contentTypes, contentTypes.documentElement(), QStringLiteral("Default"));
+        QDomElement entry = AppendChildElement(contentTypes, contentTypes.documentElement(), QStringLiteral("Default"));
         entry.setAttribute(QStringLiteral("Extension"), QStringLiteral("png"));
         entry.setAttribute(QStringLiteral("ContentType"), QStringLiteral("image/png"));
         parts.insert(contentTypesPart, SerializeTemplateXml(contentTypes));

@@ -187,7 +187,7 @@ bool PptxTemplatePackage::SetTableCell(const NativeCellEdit &edit, QString &erro
         if (!FirstChildElement(solid, QStringLiteral("srgbClr")).isNull())
             return true;   // the template's own colour wins
     }
-    static const QStringList fills {QStringLiteral("solidFill"), QStringLiteral("noFill"), QStringLiteral("gradFill"),
+    static const QStringList fills {QStringLiteral("solidFill"), QStringLiteral("noFill"),   QStringLiteral("gradFill"),
                                     QStringLiteral("pattFill"),  QStringLiteral("blipFill"), QStringLiteral("grpFill")};
     for (QDomElement child = properties.firstChildElement(); !child.isNull();) {
         const QDomElement next = child.nextSiblingElement();

@@ -19,11 +19,11 @@ FinancialStatementSet Statements()
     set.companyName = QStringLiteral("测试<贸易>有限公司");
     set.unit = QStringLiteral("元");
     set.reportDate = QDate(2024, 12, 31);
-    for (const auto &entry : QList<QPair<QString, QPair<double, double>>> {
-             {QStringLiteral("货币资金"), {1e6, 1.3e6}},
-             {QStringLiteral("资产总计"), {4e6, 4.4e6}},
-             {QStringLiteral("负债合计"), {1e6, 1.1e6}},
-             {QStringLiteral("所有者权益(或股东权益)合计"), {3e6, 3.3e6}}}) {
+    for (const auto &entry :
+         QList<QPair<QString, QPair<double, double>>> {{QStringLiteral("货币资金"), {1e6, 1.3e6}},
+                                                       {QStringLiteral("资产总计"), {4e6, 4.4e6}},
+                                                       {QStringLiteral("负债合计"), {1e6, 1.1e6}},
+                                                       {QStringLiteral("所有者权益(或股东权益)合计"), {3e6, 3.3e6}}}) {
         StatementItem item;
         item.name = entry.first;
         item.opening = entry.second.first;
@@ -68,23 +68,25 @@ struct Builders {
             NativeTextReplacement cover;
             cover.strict = true;
             cover.replacements.insert(QStringLiteral("{{company}}"), {set.companyName, 0});
-            cover.replacements.insert(QStringLiteral("{{period}}"), {QStringLiteral("%1年").arg(set.reportDate.year()), 0});
+            cover.replacements.insert(QStringLiteral("{{period}}"),
+                                      {QStringLiteral("%1年").arg(set.reportDate.year()), 0});
             deck.texts << cover;
         };
         const QStringList sections {"burden", "accounts", "revenue", "equity", "assets", "payable", "profit"};
         QList<NativeTaxDeckBuilders::Section *> members {
             &table.BuildTaxBurdenPages,    &table.BuildCurrentAccountsPages, &table.BuildRevenueCostExpensePages,
-            &table.BuildOwnersEquityPages, &table.BuildAssetRiskPages,      &table.BuildTaxesPayablePages,
+            &table.BuildOwnersEquityPages, &table.BuildAssetRiskPages,       &table.BuildTaxesPayablePages,
             &table.BuildProfitGainsPages};
         for (int i = 0; i < members.size(); ++i) {
             const QString name = sections.at(i);
             *members.at(i) = [this, name](const FinancialStatementSet &, const NativePresentationOptions &options,
                                           NativeTemplateEdits &deck, QString &error) {
-                calls << name + QStringLiteral(" %1 %2 %3 %4")
-                                    .arg(options.industryIndex)
-                                    .arg(options.taxpayerTypeIndex)
-                                    .arg(options.enterpriseSizeIndex)
-                                    .arg(options.styleIndex);
+                calls << name
+                        + QStringLiteral(" %1 %2 %3 %4")
+                              .arg(options.industryIndex)
+                              .arg(options.taxpayerTypeIndex)
+                              .arg(options.enterpriseSizeIndex)
+                              .arg(options.styleIndex);
                 if (name == QLatin1String("accounts"))
                     AddAccounts(deck);
                 if (name == QLatin1String("profit"))
@@ -247,9 +249,12 @@ private slots:
     {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<QString>("lastCall");
-        QTest::newRow("score summary") << "score" << "score";
-        QTest::newRow("fourth section") << "equity" << "equity 3 1 2 6";
-        QTest::newRow("health pictures") << "health" << "health 6";
+        QTest::newRow("score summary") << "score"
+                                       << "score";
+        QTest::newRow("fourth section") << "equity"
+                                        << "equity 3 1 2 6";
+        QTest::newRow("health pictures") << "health"
+                                         << "health 6";
     }
     void StopsAtTheFirstFailingBuilder()
     {
@@ -326,12 +331,21 @@ private slots:
         QTest::addColumn<QString>("present");   // template file written into the folder ("!" = empty)
         QTest::addColumn<QString>("outputName");
         QTest::addColumn<QString>("expected");   // %1 = template folder
-        QTest::newRow("missing template") << 8 << "" << "out.pptx" << "无法读取 PPT 模板：%1/sw_red.pptx";
-        QTest::newRow("empty template") << 8 << "!sw_red.pptx" << "out.pptx" << "PPT 模板读取失败";
-        QTest::newRow("color") << 11 << "" << "out.pptx" << "PPT 仅支持商业、暗黑、红色、绿色、白色模板";
-        QTest::newRow("output links to the template") << 10 << "sw_white.pptx" << "link"
+        QTest::newRow("missing template") << 8 << ""
+                                          << "out.pptx"
+                                          << "无法读取 PPT 模板：%1/sw_red.pptx";
+        QTest::newRow("empty template") << 8 << "!sw_red.pptx"
+                                        << "out.pptx"
+                                        << "PPT 模板读取失败";
+        QTest::newRow("color") << 11 << ""
+                               << "out.pptx"
+                               << "PPT 仅支持商业、暗黑、红色、绿色、白色模板";
+        QTest::newRow("output links to the template") << 10 << "sw_white.pptx"
+                                                      << "link"
                                                       << "报告输出不能覆盖模板资源";
-        QTest::newRow("template in its place") << 10 << "sw_white.pptx" << "@" << "报告输出不能覆盖模板资源";
+        QTest::newRow("template in its place") << 10 << "sw_white.pptx"
+                                               << "@"
+                                               << "报告输出不能覆盖模板资源";
     }
     void RefusesStaging()
     {
@@ -371,10 +385,10 @@ private slots:
         QTemporaryDir root;
         QString folder;
         QString error;
-        const bool ok = GenerateVavorariReports(Statements(), FinancialRuleResults(), TaxRiskScore(),
-                                                QStringLiteral("分析参数：其他行业"), folder, error, root.path(), 9, 5,
-                                                5, 1, 2, 0, QString(), QStringLiteral("white"),
-                                                ReportSelection {false, true, false, true});
+        const bool ok =
+            GenerateVavorariReports(Statements(), FinancialRuleResults(), TaxRiskScore(),
+                                    QStringLiteral("分析参数：其他行业"), folder, error, root.path(), 9, 5, 5, 1, 2, 0,
+                                    QString(), QStringLiteral("white"), ReportSelection {false, true, false, true});
         QVERIFY2(ok, qPrintable(error));
         QCOMPARE(builders.calls.at(2), QStringLiteral("burden 9 1 2 10"));
         const QString pptx = QDir(folder).filePath(QStringLiteral("税务风险评估报告.pptx"));
@@ -388,8 +402,8 @@ private slots:
 
         // Without the deck builders the route fails and leaves no folder.
         NativeTaxDeckBuilderTable() = NativeTaxDeckBuilders();
-        QVERIFY(!GenerateVavorariReports(Statements(), FinancialRuleResults(), TaxRiskScore(), QString(), folder,
-                                         error, root.path(), 9, 5, 5, 1, 2, 0, QString(), QStringLiteral("white"),
+        QVERIFY(!GenerateVavorariReports(Statements(), FinancialRuleResults(), TaxRiskScore(), QString(), folder, error,
+                                         root.path(), 9, 5, 5, 1, 2, 0, QString(), QStringLiteral("white"),
                                          ReportSelection {false, true, true, true}));
         QCOMPARE(error, QStringLiteral("原生税务报告组件未安装"));
         QCOMPARE(QDir(QDir(root.path()).filePath(QStringLiteral("财税分析报告")))

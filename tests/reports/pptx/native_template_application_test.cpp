@@ -35,15 +35,15 @@ bool MakeDeck(const QString &path, const QString &variant = QString(), const QSt
 QStringList ShowOrder(const QString &pptx, QString *error)
 {
     QByteArray out;
-    const QString script = QStringLiteral(
-        "import sys,zipfile,re\n"
-        "z=zipfile.ZipFile(sys.argv[1])\n"
-        "assert z.testzip() is None\n"
-        "p=z.read('ppt/presentation.xml').decode()\n"
-        "r=z.read('ppt/_rels/presentation.xml.rels').decode()\n"
-        "rels=dict(re.findall(r'<Relationship[^>]*?Id=\"([^\"]+)\"[^>]*?Target=\"([^\"]+)\"',r))\n"
-        "ids=re.findall(r'<p:sldId id=\"(\\d+)\" r:id=\"([^\"]+)\"',p)\n"
-        "print('\\n'.join(i+' '+rels[k] for i,k in ids))\n");
+    const QString script =
+        QStringLiteral("import sys,zipfile,re\n"
+                       "z=zipfile.ZipFile(sys.argv[1])\n"
+                       "assert z.testzip() is None\n"
+                       "p=z.read('ppt/presentation.xml').decode()\n"
+                       "r=z.read('ppt/_rels/presentation.xml.rels').decode()\n"
+                       "rels=dict(re.findall(r'<Relationship[^>]*?Id=\"([^\"]+)\"[^>]*?Target=\"([^\"]+)\"',r))\n"
+                       "ids=re.findall(r'<p:sldId id=\"(\\d+)\" r:id=\"([^\"]+)\"',p)\n"
+                       "print('\\n'.join(i+' '+rels[k] for i,k in ids))\n");
     if (!PackageReader::RunPython(script, {pptx}, &out, error))
         return {};
     return QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -183,12 +183,13 @@ private slots:
         QCOMPARE(ReadAll(m_deck), before);
 
         const QStringList show = ShowOrder(output, &error);
-        QCOMPARE(show, (QStringList {"256 slides/slide1.xml", "257 slides/slide2.xml",
-                                     "260 slides/native-continuation-1.xml", "258 slides/slide3.xml",
-                                     "261 slides/native-continuation-2.xml", "259 slides/slide4.xml"}));
+        QCOMPARE(
+            show,
+            (QStringList {"256 slides/slide1.xml", "257 slides/slide2.xml", "260 slides/native-continuation-1.xml",
+                          "258 slides/slide3.xml", "261 slides/native-continuation-2.xml", "259 slides/slide4.xml"}));
         const QStringList entries = PackageReader::EntryNames(output, &error);
-        QCOMPARE(entries.mid(0, 4), (QStringList {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml",
-                                                  "docProps/core.xml"}));
+        QCOMPARE(entries.mid(0, 4),
+                 (QStringList {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml"}));
         QVERIFY(entries.contains(QStringLiteral("ppt/slides/slide5.xml")));   // dropped from the show only
         QVERIFY(entries.contains(QStringLiteral("ppt/media/native-report-1.png")));
         QVERIFY(entries.contains(QStringLiteral("ppt/media/native-report-2.png")));
@@ -252,24 +253,60 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("detail");   // empty: accepted
-        QTest::newRow("8192 entries") << "entries" << "8192" << "";
-        QTest::newRow("8193 entries") << "entries" << "8193" << "无法读取模板 ZIP";
-        QTest::newRow("no entries") << "empty-zip" << "" << "无法读取模板 ZIP";
-        QTest::newRow("not a zip") << "text" << "" << "无法读取模板 ZIP";
-        QTest::newRow("leading slash") << "name" << "/ppt/x.xml" << "无效或过大的模板部件";
-        QTest::newRow("backslash") << "name" << "ppt\\x.xml" << "无效或过大的模板部件";
-        QTest::newRow("colon") << "name" << "ppt/c:x.xml" << "无效或过大的模板部件";
-        QTest::newRow("parent") << "name" << "../x.xml" << "无效或过大的模板部件";
-        QTest::newRow("dot segment") << "name" << "ppt/./x.xml" << "无效或过大的模板部件";
-        QTest::newRow("doubled slash") << "name" << "ppt//x.xml" << "无效或过大的模板部件";
-        QTest::newRow("same name twice") << "duplicate-name" << "" << "无效或过大的模板部件";
-        QTest::newRow("symbolic link") << "symlink" << "" << "无效或过大的模板部件";
-        QTest::newRow("crc") << "crc" << "" << "模板部件校验失败：ppt/crc.bin";
-        QTest::newRow("missing media") << "missing-media" << "" << "模板包含缺失的内部关系目标";
-        QTest::newRow("external link") << "external-link" << "" << "";
-        QTest::newRow("slide listed twice") << "duplicate-slide" << "" << "模板幻灯片关系无效";
-        QTest::newRow("64 MiB") << "bytes" << "67108864" << "";
-        QTest::newRow("64 MiB and one byte") << "bytes" << "67108865" << "模板不存在或超过大小限制";
+        QTest::newRow("8192 entries") << "entries"
+                                      << "8192"
+                                      << "";
+        QTest::newRow("8193 entries") << "entries"
+                                      << "8193"
+                                      << "无法读取模板 ZIP";
+        QTest::newRow("no entries") << "empty-zip"
+                                    << ""
+                                    << "无法读取模板 ZIP";
+        QTest::newRow("not a zip") << "text"
+                                   << ""
+                                   << "无法读取模板 ZIP";
+        QTest::newRow("leading slash") << "name"
+                                       << "/ppt/x.xml"
+                                       << "无效或过大的模板部件";
+        QTest::newRow("backslash") << "name"
+                                   << "ppt\\x.xml"
+                                   << "无效或过大的模板部件";
+        QTest::newRow("colon") << "name"
+                               << "ppt/c:x.xml"
+                               << "无效或过大的模板部件";
+        QTest::newRow("parent") << "name"
+                                << "../x.xml"
+                                << "无效或过大的模板部件";
+        QTest::newRow("dot segment") << "name"
+                                     << "ppt/./x.xml"
+                                     << "无效或过大的模板部件";
+        QTest::newRow("doubled slash") << "name"
+                                       << "ppt//x.xml"
+                                       << "无效或过大的模板部件";
+        QTest::newRow("same name twice") << "duplicate-name"
+                                         << ""
+                                         << "无效或过大的模板部件";
+        QTest::newRow("symbolic link") << "symlink"
+                                       << ""
+                                       << "无效或过大的模板部件";
+        QTest::newRow("crc") << "crc"
+                             << ""
+                             << "模板部件校验失败：ppt/crc.bin";
+        QTest::newRow("missing media") << "missing-media"
+                                       << ""
+                                       << "模板包含缺失的内部关系目标";
+        QTest::newRow("external link") << "external-link"
+                                       << ""
+                                       << "";
+        QTest::newRow("slide listed twice") << "duplicate-slide"
+                                            << ""
+                                            << "模板幻灯片关系无效";
+        QTest::newRow("64 MiB") << "bytes"
+                                << "67108864"
+                                << "";
+        QTest::newRow("64 MiB and one byte") << "bytes"
+                                             << "67108865"
+                                             << "模板不存在或超过大小限制";
     }
     void RefusesTemplates()
     {
@@ -309,8 +346,8 @@ private slots:
         QVERIFY(QFile::copy(m_deck, deck));
         QVERIFY(QFile::link(deck, dir.filePath(QStringLiteral("link.pptx"))));
         const QByteArray before = ReadAll(deck);
-        for (const QString &output : {deck, dir.path() + QStringLiteral("/./sub/../t.pptx"),
-                                      dir.filePath(QStringLiteral("link.pptx"))}) {
+        for (const QString &output :
+             {deck, dir.path() + QStringLiteral("/./sub/../t.pptx"), dir.filePath(QStringLiteral("link.pptx"))}) {
             QString error;
             QVERIFY(!ApplyNativeTemplate(deck, output, NativeTemplateEdits(), error));
             QCOMPARE(error, kPrefix + QStringLiteral("输出不能覆盖原模板"));
@@ -386,13 +423,19 @@ private slots:
         QTest::addColumn<QString>("detail");
         const QString notes = QStringLiteral("续页含尚不支持复制的关系：http://schemas.openxmlformats.org/"
                                              "officeDocument/2006/relationships/notesSlide");
-        QTest::newRow("deleted anchor") << "" << 0 << 4 << 1 << "" << "续页锚点已删除";
-        QTest::newRow("source past the end") << "" << 5 << 0 << 1 << "" << "续页原模板页码越界";
-        QTest::newRow("negative anchor") << "" << 0 << -1 << 1 << "" << "续页原模板页码越界";
+        QTest::newRow("deleted anchor") << "" << 0 << 4 << 1 << ""
+                                        << "续页锚点已删除";
+        QTest::newRow("source past the end") << "" << 5 << 0 << 1 << ""
+                                             << "续页原模板页码越界";
+        QTest::newRow("negative anchor") << "" << 0 << -1 << 1 << ""
+                                         << "续页原模板页码越界";
         QTest::newRow("notes relationship") << "notes" << 3 << 3 << 1 << "" << notes;
-        QTest::newRow("missing key") << "" << 3 << 3 << 1 << "{{nothing}}" << "第 6 页缺少文字替换目标";
-        QTest::newRow("1000 copies") << "" << 3 << 3 << 1000 << "" << "";
-        QTest::newRow("1001 copies") << "" << 3 << 3 << 1001 << "" << "续页数量超过限制";
+        QTest::newRow("missing key") << "" << 3 << 3 << 1 << "{{nothing}}"
+                                     << "第 6 页缺少文字替换目标";
+        QTest::newRow("1000 copies") << "" << 3 << 3 << 1000 << ""
+                                     << "";
+        QTest::newRow("1001 copies") << "" << 3 << 3 << 1001 << ""
+                                     << "续页数量超过限制";
     }
     void RefusesContinuations()
     {

@@ -24,8 +24,8 @@ QString Shape(qint64 id, const QString &runs, const QString &extra = QString())
                           "<a:off x=\"10\" y=\"20\"/><a:ext cx=\"100\" cy=\"200\"/></a:xfrm><a:prstGeom prst=\"rect\"/>"
                           "</p:spPr>%2%3</p:sp>")
         .arg(id)
-        .arg(runs.isNull() ? QString() : QStringLiteral("<p:txBody><a:bodyPr/><a:p>") + runs
-                     + QStringLiteral("</a:p></p:txBody>"))
+        .arg(runs.isNull() ? QString()
+                           : QStringLiteral("<p:txBody><a:bodyPr/><a:p>") + runs + QStringLiteral("</a:p></p:txBody>"))
         .arg(extra);
 }
 
@@ -43,9 +43,9 @@ QString ContentTypes(const QString &defaults)
 PptxTemplatePackage Package(const QList<QByteArray> &slides)
 {
     PptxTemplatePackage package;
-    package.parts.insert(QStringLiteral("[Content_Types].xml"),
-                         ContentTypes(QStringLiteral("<Default Extension=\"xml\" ContentType=\"application/xml\"/>"))
-                             .toUtf8());
+    package.parts.insert(
+        QStringLiteral("[Content_Types].xml"),
+        ContentTypes(QStringLiteral("<Default Extension=\"xml\" ContentType=\"application/xml\"/>")).toUtf8());
     for (int i = 0; i < slides.size(); ++i) {
         const QString name = QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1);
         package.parts.insert(name, slides.at(i));
@@ -103,11 +103,21 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("part");
-        QTest::newRow("relative") << "ppt/slides/slide1.xml" << "../media/a.png" << "ppt/media/a.png";
-        QTest::newRow("same folder") << "ppt/presentation.xml" << "slides/slide2.xml" << "ppt/slides/slide2.xml";
-        QTest::newRow("from root") << "ppt/slides/slide1.xml" << "/ppt/x.xml" << "ppt/x.xml";
-        QTest::newRow("package root") << "" << "ppt/presentation.xml" << "ppt/presentation.xml";
-        QTest::newRow("dots and doubled slashes") << "ppt/a.xml" << ".//b/./c.xml" << "ppt/b/c.xml";
+        QTest::newRow("relative") << "ppt/slides/slide1.xml"
+                                  << "../media/a.png"
+                                  << "ppt/media/a.png";
+        QTest::newRow("same folder") << "ppt/presentation.xml"
+                                     << "slides/slide2.xml"
+                                     << "ppt/slides/slide2.xml";
+        QTest::newRow("from root") << "ppt/slides/slide1.xml"
+                                   << "/ppt/x.xml"
+                                   << "ppt/x.xml";
+        QTest::newRow("package root") << ""
+                                      << "ppt/presentation.xml"
+                                      << "ppt/presentation.xml";
+        QTest::newRow("dots and doubled slashes") << "ppt/a.xml"
+                                                  << ".//b/./c.xml"
+                                                  << "ppt/b/c.xml";
     }
     void ResolvesTargets()
     {
@@ -157,8 +167,8 @@ private slots:
 
     void LoadsSlidesOnceAndChecksPages()
     {
-        PptxTemplatePackage package = Package({Slide(Shape(2, Run(QStringLiteral("a")))),
-                                               QByteArray("<p:sld xmlns:p=\"urn:p\"><p:cSld/></p:sld>")});
+        PptxTemplatePackage package = Package(
+            {Slide(Shape(2, Run(QStringLiteral("a")))), QByteArray("<p:sld xmlns:p=\"urn:p\"><p:cSld/></p:sld>")});
         QDomDocument first;
         QDomDocument again;
         QString error;
@@ -175,10 +185,11 @@ private slots:
 
     void ReplacesWholeRunTexts()
     {
-        PptxTemplatePackage package = Package(
-            {Slide(Shape(2, Run(QStringLiteral("  营业收入 ")) + Run(QStringLiteral("营业收入"))) + Shape(3, Run("{{a}}"))),
-             Slide(Shape(2, Run(QStringLiteral("{{lo")) + Run(QStringLiteral("st}}")))),
-             Slide(Shape(2, Run(QStringLiteral("{{lost}}"))))});
+        PptxTemplatePackage package =
+            Package({Slide(Shape(2, Run(QStringLiteral("  营业收入 ")) + Run(QStringLiteral("营业收入")))
+                           + Shape(3, Run("{{a}}"))),
+                     Slide(Shape(2, Run(QStringLiteral("{{lo")) + Run(QStringLiteral("st}}")))),
+                     Slide(Shape(2, Run(QStringLiteral("{{lost}}"))))});
         NativeTextReplacement edit;
         edit.replacements.insert(QStringLiteral("营业收入"), {QStringLiteral("1,000.00"), 0});
         edit.replacements.insert(QStringLiteral("{{a}}"), {QStringLiteral("甲"), 1800});
@@ -229,7 +240,8 @@ private slots:
 
     void GivesTextlessShapesAnEmptyBody()
     {
-        PptxTemplatePackage package = Package({Slide(Shape(2, QString(), QStringLiteral("<p:extLst/>")) + Shape(3, QString()))});
+        PptxTemplatePackage package =
+            Package({Slide(Shape(2, QString(), QStringLiteral("<p:extLst/>")) + Shape(3, QString()))});
         NativeTextReplacement edit;
         edit.replacements.insert(QStringLiteral("none"), {QStringLiteral("x"), 0});
         QString error;
@@ -267,8 +279,9 @@ private slots:
         QFETCH(qint64, x);
         QFETCH(qint64, cx);
         QFETCH(QString, result);
-        const QString group = QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"6\" name=\"g\"/></p:nvGrpSpPr>%1%2</p:grpSp>")
-                                  .arg(Shape(7, Run("g7")), Shape(8, Run("g8")));
+        const QString group =
+            QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"6\" name=\"g\"/></p:nvGrpSpPr>%1%2</p:grpSp>")
+                .arg(Shape(7, Run("g7")), Shape(8, Run("g8")));
         const QString bare = QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"9\" name=\"s9\"/></p:nvSpPr></p:sp>");
         PptxTemplatePackage package = Package({Slide(Shape(2, Run("a")) + Shape(3, Run("b")) + group + bare)});
         NativeShapeEdit edit;
@@ -300,14 +313,22 @@ private slots:
         QTest::addColumn<qint64>("width");
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("width 0") << 2u << qint64(0) << "rect" << "";
-        QTest::newRow("any preset") << 2u << qint64(5) << "" << "";
-        QTest::newRow("negative") << 2u << qint64(-1) << "" << "无效形状宽度或编号";
-        QTest::newRow("id 0") << 0u << qint64(1) << "" << "无效形状宽度或编号";
-        QTest::newRow("other preset") << 2u << qint64(1) << "roundRect" << "目标形状类型与原模板不符";
-        QTest::newRow("twice") << 3u << qint64(1) << "" << "目标形状编号重复";
-        QTest::newRow("missing") << 4u << qint64(1) << "" << "找不到指定形状";
-        QTest::newRow("no size") << 9u << qint64(1) << "" << "目标形状没有尺寸";
+        QTest::newRow("width 0") << 2u << qint64(0) << "rect"
+                                 << "";
+        QTest::newRow("any preset") << 2u << qint64(5) << ""
+                                    << "";
+        QTest::newRow("negative") << 2u << qint64(-1) << ""
+                                  << "无效形状宽度或编号";
+        QTest::newRow("id 0") << 0u << qint64(1) << ""
+                              << "无效形状宽度或编号";
+        QTest::newRow("other preset") << 2u << qint64(1) << "roundRect"
+                                      << "目标形状类型与原模板不符";
+        QTest::newRow("twice") << 3u << qint64(1) << ""
+                               << "目标形状编号重复";
+        QTest::newRow("missing") << 4u << qint64(1) << ""
+                                 << "找不到指定形状";
+        QTest::newRow("no size") << 9u << qint64(1) << ""
+                                 << "目标形状没有尺寸";
     }
     void SetsShapeWidths()
     {
@@ -316,7 +337,8 @@ private slots:
         QFETCH(QString, preset);
         QFETCH(QString, detail);
         const QString bare = QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"9\" name=\"s9\"/></p:nvSpPr></p:sp>");
-        PptxTemplatePackage package = Package({Slide(Shape(2, Run("a")) + Shape(3, Run("b")) + Shape(3, Run("c")) + bare)});
+        PptxTemplatePackage package =
+            Package({Slide(Shape(2, Run("a")) + Shape(3, Run("b")) + Shape(3, Run("c")) + bare)});
         NativeShapeWidth edit;
         edit.shapeId = id;
         edit.width = width;
@@ -344,14 +366,14 @@ private slots:
         QString error;
         QVERIFY2(package.InsertPicture(Picture(0), error), qPrintable(error));
         const QString slide = SlideText(package, 0);
-        QVERIFY2(slide.endsWith(
-                     QStringLiteral("<p:pic><p:nvPicPr><p:cNvPr id=\"8\" name=\"fs.png\"/><p:cNvPicPr>"
-                                    "<a:picLocks noChangeAspect=\"1\"/></p:cNvPicPr><p:nvPr/></p:nvPicPr>"
-                                    "<p:blipFill><a:blip r:embed=\"rId3\"/><a:stretch><a:fillRect/></a:stretch>"
-                                    "</p:blipFill><p:spPr><a:xfrm><a:off x=\"100\" y=\"200\"/>"
-                                    "<a:ext cx=\"300\" cy=\"400\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
-                                    "</a:prstGeom></p:spPr></p:pic></p:spTree></p:cSld></p:sld>")),
-                 qPrintable(slide));
+        QVERIFY2(
+            slide.endsWith(QStringLiteral("<p:pic><p:nvPicPr><p:cNvPr id=\"8\" name=\"fs.png\"/><p:cNvPicPr>"
+                                          "<a:picLocks noChangeAspect=\"1\"/></p:cNvPicPr><p:nvPr/></p:nvPicPr>"
+                                          "<p:blipFill><a:blip r:embed=\"rId3\"/><a:stretch><a:fillRect/></a:stretch>"
+                                          "</p:blipFill><p:spPr><a:xfrm><a:off x=\"100\" y=\"200\"/>"
+                                          "<a:ext cx=\"300\" cy=\"400\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
+                                          "</a:prstGeom></p:spPr></p:pic></p:spTree></p:cSld></p:sld>")),
+            qPrintable(slide));
         QVERIFY(package.parts.contains(QStringLiteral("ppt/media/native-report-2.png")));
         QVERIFY(package.parts.value(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"))
                     .contains("<Relationship Id=\"rId3\" Target=\"../media/native-report-2.png\" "

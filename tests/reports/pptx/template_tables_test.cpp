@@ -138,12 +138,18 @@ private slots:
         QCOMPARE(rows.size(), 6);
         QCOMPARE(rows.at(0), (QStringList {"项目", "期初", "期末"}));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(rows.at(i + 1), (QStringList {QStringLiteral("行%1").arg(i), QString::number(i), QString::number(i * 10)}));
+            QCOMPARE(rows.at(i + 1),
+                     (QStringList {QStringLiteral("行%1").arg(i), QString::number(i), QString::number(i * 10)}));
         // Added rows copy the template row's formatting.
         const QList<QDomElement> added = ChildElementsByName(table, QStringLiteral("tr"));
-        QVERIFY(!FirstChildElement(FirstChildElement(FirstChildElement(FirstChildElement(FirstChildElement(
-                                    added.last(), QStringLiteral("tc")), QStringLiteral("txBody")),
-                                    QStringLiteral("p")), QStringLiteral("r")), QStringLiteral("rPr")).isNull());
+        QVERIFY(!FirstChildElement(
+                     FirstChildElement(
+                         FirstChildElement(FirstChildElement(FirstChildElement(added.last(), QStringLiteral("tc")),
+                                                             QStringLiteral("txBody")),
+                                           QStringLiteral("p")),
+                         QStringLiteral("r")),
+                     QStringLiteral("rPr"))
+                     .isNull());
         QCOMPARE(FrameSize(table, QStringLiteral("cy")), QString::number(6 * 370840));
         QCOMPARE(Texts(TableAt(package, 0)), (QList<QStringList> {{"x", "y"}}));   // the chart is no table
     }
@@ -252,7 +258,8 @@ private slots:
         QVERIFY2(package.FillTable(fill, error), qPrintable(error));
         const QDomElement table = TableAt(package, 2);
         QCOMPARE(Texts(table), (QList<QStringList> {{"新", "空"}}));
-        const QDomElement first = FirstChildElement(FirstChildElement(table, QStringLiteral("tr")), QStringLiteral("tc"));
+        const QDomElement first =
+            FirstChildElement(FirstChildElement(table, QStringLiteral("tr")), QStringLiteral("tc"));
         QList<QDomElement> runs;
         CollectDescendantsByName(first, QStringLiteral("r"), runs);
         QCOMPARE(runs.size(), 2);   // the second run stays, without text
@@ -300,18 +307,26 @@ private slots:
         QTest::addColumn<QString>("properties");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("expected");   // the rPr after the edit, or an error detail
-        QTest::newRow("no colour") << "<a:rPr sz=\"1400\"/>" << "bdd7ee"
-                                   << "<a:rPr sz=\"1400\"><a:solidFill><a:srgbClr val=\"BDD7EE\"/></a:solidFill></a:rPr>";
-        QTest::newRow("no properties") << "" << "BDD7EE"
+        QTest::newRow("no colour")
+            << "<a:rPr sz=\"1400\"/>"
+            << "bdd7ee"
+            << "<a:rPr sz=\"1400\"><a:solidFill><a:srgbClr val=\"BDD7EE\"/></a:solidFill></a:rPr>";
+        QTest::newRow("no properties") << ""
+                                       << "BDD7EE"
                                        << "<a:rPr><a:solidFill><a:srgbClr val=\"BDD7EE\"/></a:solidFill></a:rPr>";
-        QTest::newRow("own RGB colour kept")
-            << "<a:rPr><a:solidFill><a:srgbClr val=\"112233\"/></a:solidFill></a:rPr>" << "BDD7EE"
-            << "<a:rPr><a:solidFill><a:srgbClr val=\"112233\"/></a:solidFill></a:rPr>";
+        QTest::newRow("own RGB colour kept") << "<a:rPr><a:solidFill><a:srgbClr val=\"112233\"/></a:solidFill></a:rPr>"
+                                             << "BDD7EE"
+                                             << "<a:rPr><a:solidFill><a:srgbClr val=\"112233\"/></a:solidFill></a:rPr>";
         QTest::newRow("scheme colour replaced")
             << "<a:rPr><a:latin typeface=\"x\"/><a:solidFill><a:schemeClr val=\"tx1\"/></a:solidFill><a:noFill/></a:rPr>"
-            << "00ff00" << "<a:rPr><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:latin typeface=\"x\"/></a:rPr>";
-        QTest::newRow("number sign") << "<a:rPr/>" << "#BDD7EE" << "无效单元格备用颜色";
-        QTest::newRow("five digits") << "<a:rPr/>" << "BDD7E" << "无效单元格备用颜色";
+            << "00ff00"
+            << "<a:rPr><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:latin typeface=\"x\"/></a:rPr>";
+        QTest::newRow("number sign") << "<a:rPr/>"
+                                     << "#BDD7EE"
+                                     << "无效单元格备用颜色";
+        QTest::newRow("five digits") << "<a:rPr/>"
+                                     << "BDD7E"
+                                     << "无效单元格备用颜色";
     }
     void EditsCells()
     {
