@@ -26,11 +26,15 @@ bool Complete(const NativeTaxDeckBuilders &b)
         && b.FillNativeBalanceSheetTable;
 }
 
+// Empty on a read error, so a template cut short is never staged.
 QByteArray ReadWhole(const QString &path, bool *opened)
 {
     QFile file(path);
     *opened = file.open(QIODevice::ReadOnly);
-    return *opened ? file.readAll() : QByteArray();
+    if (!*opened)
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
 }
 
 }   // namespace
