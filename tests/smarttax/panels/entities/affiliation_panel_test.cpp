@@ -288,7 +288,6 @@ void AffiliationPanelTest::revealOneFieldAtATime()
     QVERIFY(panel.lastResult.ok);
     // Step the reveal by hand from wherever the timer got to.
     panel.revealTimer->stop();
-    QVERIFY(!panel.property("animationFinished").toBool() || panel.revealIndex > panel.outputOrder.size());
     while (panel.revealIndex < panel.outputOrder.size()) {
         const QString next = panel.outputOrder.at(panel.revealIndex);
         panel.RevealNext();

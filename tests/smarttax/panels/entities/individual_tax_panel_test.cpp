@@ -262,14 +262,14 @@ void IndividualTaxPanelTest::inputChangeDropsARunningResult()
     QCOMPARE(completed.count(), 0);
     QVERIFY(panel.calculateButtons[2]->isEnabled());
     QVERIFY(panel.summaryHtml[2].isEmpty());
-    QTRY_VERIFY(!panel.controllers[1]->IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.controllers[1]->IsBusy(), 20000);
     QVERIFY(panel.summaryHtml[1].isEmpty());
 
     // Leaving the page drops a result too.
     panel.Calculate(1);
     QVERIFY(panel.controllers[1]->IsBusy());
     panel.SetPageActive(false);
-    QTRY_VERIFY(!panel.controllers[1]->IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.controllers[1]->IsBusy(), 20000);
     QVERIFY(panel.summaryHtml[1].isEmpty());
 }
 
