@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 FinancialStatementSet Statements()
@@ -289,6 +292,37 @@ private slots:
         QVERIFY(!BuildNativeTaxDeck(Statements(), TaxRiskScore(), Options(style), edits, error));
         QCOMPARE(error, QStringLiteral("原生税务报告候选仅支持五套固定模板"));
         QVERIFY(builders.calls.isEmpty());
+    }
+
+    void BuildsOneDeckAtATime()
+    {
+        std::atomic_bool busy {false};
+        std::atomic_bool overlapped {false};
+        std::atomic_int built {0};
+        Builders builders;
+        builders.Install();
+        NativeTaxDeckBuilderTable().BuildTaxBurdenPages =
+            [&](const FinancialStatementSet &, const NativePresentationOptions &, NativeTemplateEdits &, QString &) {
+                if (busy.exchange(true))
+                    overlapped = true;
+                QThread::msleep(20);   // gives the other thread its chance to enter
+                busy = false;
+                return true;
+            };
+        auto build = [&] {
+            for (int i = 0; i < 5; ++i) {
+                NativeTemplateEdits edits;
+                QString error;
+                if (BuildNativeTaxDeck(Statements(), TaxRiskScore(), Options(8), edits, error))
+                    ++built;
+            }
+        };
+        std::thread first(build);
+        std::thread second(build);
+        first.join();
+        second.join();
+        QCOMPARE(built.load(), 10);
+        QVERIFY(!overlapped);
     }
 
     void FailsWithoutTheBuilders()

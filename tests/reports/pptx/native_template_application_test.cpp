@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 const QString kPrefix = QStringLiteral("PPT 模板编辑失败：");
@@ -233,6 +235,23 @@ private slots:
         const QString types =
             QString::fromUtf8(PackageReader::Entry(output, QStringLiteral("[Content_Types].xml"), &error));
         QVERIFY(types.contains(QStringLiteral("PartName=\"/ppt/slides/native-continuation-2.xml\"")));
+    }
+
+    void TwoThreadsApplyAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.pptx"));
+        const QString b = dir.filePath(QStringLiteral("b.pptx"));
+        bool okA = false;
+        bool okB = false;
+        QString errorA;
+        QString errorB;
+        std::thread first([&] { okA = ApplyNativeTemplate(m_deck, a, ReportEdits(), errorA); });
+        std::thread second([&] { okB = ApplyNativeTemplate(m_deck, b, ReportEdits(), errorB); });
+        first.join();
+        second.join();
+        QVERIFY2(okA && okB, qPrintable(errorA + errorB));
+        QCOMPARE(ReadAll(a), ReadAll(b));   // nothing shared between the runs
     }
 
     void EmptyEditsRepackTheTemplate()
