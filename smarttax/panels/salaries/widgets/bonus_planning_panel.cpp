@@ -305,7 +305,6 @@ void BonusPlanningPanel::BuildFloorRow(QWidget *host)
         SyncMinimumSalaryField();
         InvalidateResult();
     });
-    connect(m_customMinimumInput, &QLineEdit::returnPressed, this, [this] { Calculate(); });
 
     m_floorMode = new QComboBox(row);
     m_floorMode->setObjectName(QStringLiteral("smartTaxInput_salaryFloor"));
