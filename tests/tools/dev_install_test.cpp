@@ -2,7 +2,7 @@
 // out from this build by tools/dev_install.py (the path run.sh takes),
 // accepted by the launcher's init-install, whose start-up self-test runs the
 // desktop's update health check on the release content, and started through
-// the launcher under a virtual display.
+// the launcher on a virtual display (Xvfb).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -285,20 +286,34 @@ void DevInstallTest::templatesOpenInLibreOffice()
 
 void DevInstallTest::launcherStartsTheDesktop()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-        QFAIL("xvfb-run is not installed (Debian package xvfb)");
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QFAIL("Xvfb is not installed (Debian package xvfb)");
+    // -displayfd: the server takes a free display and names it, so tests
+    // running side by side never race for one.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY2(server.waitForStarted(), qPrintable(server.errorString()));
+    QByteArray display;
+    QTRY_VERIFY_WITH_TIMEOUT((display += server.readAllStandardOutput()).contains('\n'), 20000);
+
     QProcessEnvironment environment = Environment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));   // the desktop's own window on the virtual display
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display.trimmed()));
     QProcess launcher;
     launcher.setProcessEnvironment(environment);
     launcher.setProcessChannelMode(QProcess::ForwardedChannels);
-    launcher.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
-                                                QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
-                                                m_root + QStringLiteral("/Tarvic2.0"), QStringLiteral("launch")});
+    const QString desktop = Program(QStringLiteral("deskora"));
+    // The desktop runs in its own process group: a failed check must not leave it behind.
+    const auto stopDesktops = qScopeGuard([&] {
+        for (const qint64 pid : ProcessesRunning(desktop))
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+    });
+    launcher.start(m_root + QStringLiteral("/Tarvic2.0"), {QStringLiteral("launch")});
     QVERIFY(launcher.waitForStarted());
 
     // The desktop of the release runs and has joined the installation's bus.
-    const QString desktop = Program(QStringLiteral("deskora"));
     QTRY_VERIFY_WITH_TIMEOUT(!ProcessesRunning(desktop).isEmpty() && HasInstanceOnTheBus(m_root), 90000);
     QCOMPARE(launcher.state(), QProcess::Running);
     const QList<qint64> running = ProcessesRunning(desktop);
@@ -306,6 +321,8 @@ void DevInstallTest::launcherStartsTheDesktop()
     QCOMPARE(::kill(static_cast<pid_t>(running.first()), SIGTERM), 0);
     QVERIFY(launcher.waitForFinished(60000));
     QVERIFY(ProcessesRunning(desktop).isEmpty());
+    server.terminate();
+    QVERIFY(server.waitForFinished());
 
     const Run status = Execute(m_root + QStringLiteral("/Tarvic2.0"), {QStringLiteral("status")}, Environment());
     QCOMPARE(status.exitCode, 0);
