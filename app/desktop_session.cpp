@@ -87,7 +87,9 @@ void WriteStateFile(MainWindow *window)
         qWarning("desktop state file %s not written: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 
-void ConnectController(MainWindow *window, BusinessVavorariController *controller)
+} // namespace
+
+void ConnectAnalysisWorker(MainWindow *window, BusinessVavorariController *controller)
 {
     BusinessVavorariWorker *worker = controller->Worker();
     QObject::connect(window, &MainWindow::InvoiceImportRequested, worker,
@@ -117,8 +119,6 @@ void ConnectController(MainWindow *window, BusinessVavorariController *controlle
     QObject::connect(worker, &BusinessVavorariWorker::GenerationFailed, window,
                      &MainWindow::SetModuleError, Qt::QueuedConnection);
 }
-
-} // namespace
 
 bool IsOnAnyScreen(const QRect &frame, const QList<QRect> &workAreas)
 {
@@ -224,7 +224,7 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
     auto updateClient = std::make_unique<UpdateClient>(window.get(), true);
     auto controller = std::make_unique<BusinessVavorariController>(
         CreateLegacyBusinessVavorariAdapter());
-    ConnectController(window.get(), controller.get());
+    ConnectAnalysisWorker(window.get(), controller.get());
 
     auto loop = std::make_unique<QEventLoop>();
     auto observer = std::make_unique<WorkspaceCloseObserver>(window.get(), loop.get());

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+class BusinessVavorariController;
+class MainWindow;
 class QApplication;
 class QWidget;
 
@@ -20,6 +22,10 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
                    const AccountSession &session);
 int DesktopSession(QApplication &application, const QString &serverBaseAddress,
                    const QString &dataFolder, const AccountSession &session);
+
+// Queues the main window's analysis requests to the controller's worker and
+// the worker's answers back to the window's forwarding slots.
+void ConnectAnalysisWorker(MainWindow *window, BusinessVavorariController *controller);
 
 // Rejects the window's open modal dialogs, nested ones first.
 void CloseOpenDialogs(QWidget *window);

@@ -1,9 +1,15 @@
 #include "app/desktop_session.h"
 #include "app/main_window.h"
+#include "vavorari/business_vavorari_adapter.h"
+#include "vavorari/business_vavorari_controller.h"
+#include "vavorari/business_vavorari_worker.h"
 #include "vavorari/vavorari_types.h"
+#include "vavorari/vavorari_workspace.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +23,7 @@ private slots:
     void ClosingWithAModalDialogEndsTheSession();
     void OffScreenWindowIsCentredBeforeRaising();
     void NullWidgetIsNotRaised();
+    void AnalysisRequestsReachTheWorker();
 
 private:
     QTemporaryDir m_data;
@@ -72,6 +79,47 @@ void DesktopSessionTest::OffScreenWindowIsCentredBeforeRaising()
 void DesktopSessionTest::NullWidgetIsNotRaised()
 {
     QVERIFY(!BringWindowToFront(nullptr));
+}
+
+void DesktopSessionTest::AnalysisRequestsReachTheWorker()
+{
+    MainWindow window;
+    BusinessVavorariController controller(CreateLegacyBusinessVavorariAdapter());
+    ConnectAnalysisWorker(&window, &controller);
+    BusinessVavorariWorker *worker = controller.Worker();
+    for (int row = 0; row < window.ModuleList()->count(); ++row) {
+        if (window.ModuleList()->item(row)->data(Qt::UserRole).toString() == QLatin1String("financial-statements"))
+            window.ActivateModule(row);
+    }
+    auto *page = window.findChild<VavorariWorkspace *>();
+    QVERIFY(page);
+    const QString gone = QDir(m_data.path()).filePath(QStringLiteral("gone.xlsx"));
+
+    // Page -> window -> worker -> window -> page.
+    page->ApplyFinancialSelection({gone}, false);
+    QTRY_COMPARE(page->findChild<QLabel *>(QStringLiteral("statusTitle"))->text(), QStringLiteral("文件校验未通过"));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("statusDetail"))->text(), QStringLiteral("找不到文件：gone.xlsx"));
+
+    // The other requests reach the worker and are answered.
+    QSignalSpy failed(worker, &BusinessVavorariWorker::GenerationFailed);
+    QSignalSpy imported(worker, &BusinessVavorariWorker::InvoiceImportFinished);
+    VavorariParameters parameters;
+    parameters.industry = QStringLiteral("other");
+    parameters.taxpayerType = QStringLiteral("general");
+    parameters.enterpriseSize = QStringLiteral("general");
+    parameters.region = QStringLiteral("urban");
+    emit window.ReviewRequested(QStringLiteral("financial-statements"), 7, {gone}, parameters);
+    VavorariExportRequest request;
+    request.vavorariId = QStringLiteral("{none}");
+    emit window.ExportRequested(QStringLiteral("financial-statements"), 8, request);
+    emit window.InvoiceImportRequested(9, {QString(), QString()});
+    QTRY_COMPARE(failed.size(), 2);
+    QCOMPARE(failed[0][1].toULongLong(), 7ull);
+    QCOMPARE(failed[0][2].toString(), QStringLiteral("找不到文件：gone.xlsx"));
+    QCOMPARE(failed[1][1].toULongLong(), 8ull);
+    QCOMPARE(failed[1][2].toString(), QStringLiteral("分析结果已失效，请返回文件页重新分析"));
+    QTRY_COMPARE(imported.size(), 1);
+    QCOMPARE(imported[0][0].toULongLong(), 9ull);
 }
 
 QTEST_MAIN(DesktopSessionTest)
