@@ -50,6 +50,7 @@ private slots:
     void restoredRegionModeWithoutChoice();
     void changesUnit();
     void typedContributionDropsTheChoice();
+    void defaultEditorsAreTheDialogs();
     void restylesTheResult_data();
     void restylesTheResult();
 
@@ -350,6 +351,27 @@ void BonusPlanningPanelTest::typedContributionDropsTheChoice()
 
     panel.SocialContributionEditor = [](SocialContributionChoice &) { return false; };
     panel.findChild<QToolButton *>(QStringLiteral("bonusSocialEdit"))->click();
+    QCOMPARE(Edit(panel, "fund")->text(), QStringLiteral("300"));
+}
+
+void BonusPlanningPanelTest::defaultEditorsAreTheDialogs()
+{
+    BonusPlanningChoices choices;
+    choices.social.regionId = QStringLiteral("kept");
+    BonusPlanningPanel panel(&choices, 0);
+    Edit(panel, "fund")->setText(QStringLiteral("300"));
+    choices.social.regionId = QStringLiteral("kept");
+    QStringList opened;
+    const auto rejectIt = [&opened](QWidget *dialog) {
+        opened << QString::fromLatin1(dialog->metaObject()->className());
+        qobject_cast<QDialog *>(dialog)->reject();
+    };
+    OnModalDialog(rejectIt);
+    panel.findChild<QToolButton *>(QStringLiteral("bonusSocialEdit"))->click();
+    OnModalDialog(rejectIt);
+    panel.findChild<QToolButton *>(QStringLiteral("bonusDeductionEdit"))->click();
+    QCOMPARE(opened, QStringList({"smarttax::SocialContributionDialog", "smarttax::DeductionItemsDialog"}));
+    QCOMPARE(choices.social.regionId, QStringLiteral("kept"));
     QCOMPARE(Edit(panel, "fund")->text(), QStringLiteral("300"));
 }
 
