@@ -27,9 +27,9 @@ struct SalaryRaiseChoices {
 struct MultiSourceSettings {
     SocialContributionChoice socialChoice;
     DeductionChoice deductionChoice;
-    QString customMinimumText;     // as typed, in customMinimumUnit
-    int customMinimumUnit = 0;     // 0 yuan, 1 ten-thousand yuan
-    double minimumWage = 0;        // yuan, tier 1 of the confirmed region
+    QString customMinimumText;   // as typed, in customMinimumUnit
+    int customMinimumUnit = 0;   // 0 yuan, 1 ten-thousand yuan
+    double minimumWage = 0;   // yuan, tier 1 of the confirmed region
     QString minimumWageRegion;
     bool minimumWageConfirmed = false;
 };

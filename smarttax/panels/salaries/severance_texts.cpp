@@ -35,8 +35,8 @@ const QString kSpacer = QStringLiteral("<p></p>");
 QStringList BuiltInNotes()
 {
     QStringList notes;
-    notes << P(U("主动辞职是指员工出于") + Term("主动") + U("意愿，提出解除劳动合同。")) + kSpacer
-            + P(U("注意：")) + P(U("1. 应提前") + Term("30天") + U("以书面形式通知用人单位；"))
+    notes << P(U("主动辞职是指员工出于") + Term("主动") + U("意愿，提出解除劳动合同。")) + kSpacer + P(U("注意："))
+            + P(U("1. 应提前") + Term("30天") + U("以书面形式通知用人单位；"))
             + P(U("2. 试用期内应提前") + Term("3天") + U("通知用人单位。")) + kSpacer
             + P(U("员工主动辞职离开，用人单位") + Money("无需") + U("支付经济补偿金。"));
     notes << P(U("被动辞职是指员工因用人单位或外部原因") + Term("被迫") + U("提出解除劳动合同。")) + kSpacer
@@ -61,19 +61,23 @@ QStringList BuiltInNotes()
             + P(U("1. ") + Term("试用期内不符合录用条件") + U("：试用期间被证明不符合录用条件；"))
             + P(U("2. ") + Term("严重违纪") + U("：严重违反用人单位依法制定的规章制度；"))
             + P(U("3. ") + Term("严重失职、营私舞弊") + U("：给用人单位造成重大损害；"))
-            + P(U("4. ") + Term("兼职") + U("：同时与其他单位建立劳动关系，对完成本单位工作造成严重影响，或经单位提出拒不改正；"))
-            + P(U("5. 以") + Term("欺诈胁迫手段") + U("或者") + Term("趁人之危") + U("，使用人单位在违背真实意思的情况下订立或变更劳动合同，致使合同无效；"))
+            + P(U("4. ") + Term("兼职")
+                + U("：同时与其他单位建立劳动关系，对完成本单位工作造成严重影响，或经单位提出拒不改正；"))
+            + P(U("5. 以") + Term("欺诈胁迫手段") + U("或者") + Term("趁人之危")
+                + U("，使用人单位在违背真实意思的情况下订立或变更劳动合同，致使合同无效；"))
             + P(U("6. 被依法追究") + Term("刑事责任") + U("。")) + kSpacer
             + P(U("员工因过错被辞退，用人单位") + Money("无需") + U("支付经济补偿金。"));
-    notes << P(U("非过错性辞退是指员工没有过错，但出现法定情形，用人单位提前通知后解除劳动合同，共") + Term("3种") + U("情形："))
+    notes << P(U("非过错性辞退是指员工没有过错，但出现法定情形，用人单位提前通知后解除劳动合同，共") + Term("3种")
+               + U("情形："))
             + P(U("1. 员工患病或非因工负伤，规定的医疗期满后") + Term("不能从事原工作") + U("，")
                 + Term("也不能从事另行安排的工作") + U("；"))
             + P(U("2. 员工") + Term("不能胜任工作") + U("，经过培训或者调整工作岗位后") + Term("仍无法胜任") + U("；"))
             + P(U("3. 订立合同时依据的客观情况发生重大变化，致使合同无法履行，经协商")
-                + Term("未能就变更劳动合同内容达成协议") + U("。")) + kSpacer
-            + P(U("员工被非过错性辞退，用人单位需") + Money("支付补偿金N+1") + U("。"));
+                + Term("未能就变更劳动合同内容达成协议") + U("。"))
+            + kSpacer + P(U("员工被非过错性辞退，用人单位需") + Money("支付补偿金N+1") + U("。"));
     const auto warn = [](const char *before, const char *warning, const char *after) {
-        return QStringLiteral("<p><span style='font-size:14px;color:#01c5e0'>%1<span style='color:#f4550c'>%2</span>%3</span></p>")
+        return QStringLiteral(
+                   "<p><span style='font-size:14px;color:#01c5e0'>%1<span style='color:#f4550c'>%2</span>%3</span></p>")
             .arg(QString::fromUtf8(before), QString::fromUtf8(warning), QString::fromUtf8(after));
     };
     notes << P(U("经济性裁员是指用人单位因经营原因依法定程序裁减人员，共") + Term("4种") + U("情形："))
@@ -95,16 +99,16 @@ QList<RegionAverageWage> BuiltInWages()
     static const struct {
         const char *name;
         double wage;
-    } rows[] = {{"北京", 11937},   {"天津", 8540},    {"河北", 6678},  {"山西", 6997},    {"内蒙古", 8179},
-                {"辽宁", 7264},    {"吉林", 7322},    {"黑龙江", 7570}, {"上海", 12434},   {"江苏", 8254},
-                {"浙江", 8432.83}, {"安徽", 7185},    {"福建", 7535},  {"江西", 6525},    {"山东", 7506},
-                {"河南", 6385},    {"湖北", 7496},    {"湖南", 6787},  {"广东", 8807},    {"深圳", 14553.33},
-                {"广西", 6905},    {"海南", 8188},    {"重庆", 7339},  {"四川", 7646},    {"贵州", 7324.5},
-                {"云南", 7263},    {"西藏", 11777},   {"陕西", 7750},  {"甘肃", 7338},    {"青海", 8816},
+    } rows[] = {{"北京", 11937},   {"天津", 8540},  {"河北", 6678},   {"山西", 6997},  {"内蒙古", 8179},
+                {"辽宁", 7264},    {"吉林", 7322},  {"黑龙江", 7570}, {"上海", 12434}, {"江苏", 8254},
+                {"浙江", 8432.83}, {"安徽", 7185},  {"福建", 7535},   {"江西", 6525},  {"山东", 7506},
+                {"河南", 6385},    {"湖北", 7496},  {"湖南", 6787},   {"广东", 8807},  {"深圳", 14553.33},
+                {"广西", 6905},    {"海南", 8188},  {"重庆", 7339},   {"四川", 7646},  {"贵州", 7324.5},
+                {"云南", 7263},    {"西藏", 11777}, {"陕西", 7750},   {"甘肃", 7338},  {"青海", 8816},
                 {"宁夏", 8258},    {"新疆", 8448}};
     QList<RegionAverageWage> wages;
     for (const auto &row : rows)
-        wages << RegionAverageWage{QString::fromUtf8(row.name), row.wage};
+        wages << RegionAverageWage {QString::fromUtf8(row.name), row.wage};
     return wages;
 }
 
@@ -127,10 +131,11 @@ QList<RegionAverageWage> AverageWages()
     if (!PublishedContentRegistry::Governs(key))
         return BuiltInWages();
     QList<RegionAverageWage> wages;
-    for (const QJsonValue &entry : PublishedContentRegistry::ReadObject(key).value(QStringLiteral("entries")).toArray()) {
+    for (const QJsonValue &entry :
+         PublishedContentRegistry::ReadObject(key).value(QStringLiteral("entries")).toArray()) {
         const QJsonObject object = entry.toObject();
-        wages << RegionAverageWage{object.value(QStringLiteral("name")).toString(),
-                                   object.value(QStringLiteral("value")).toDouble()};
+        wages << RegionAverageWage {object.value(QStringLiteral("name")).toString(),
+                                    object.value(QStringLiteral("value")).toDouble()};
     }
     return wages;
 }

@@ -122,12 +122,30 @@ void BonusPlanningPanelTest::refusesBadInputs_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("custom");
     QTest::addColumn<QString>("named");
-    QTest::newRow("empty salary") << "" << "36000" << "" << 0 << "" << "税前月工资";
-    QTest::newRow("empty bonus") << "10000" << "" << "" << 0 << "" << "年终奖发放金额";
-    QTest::newRow("both, bonus first") << "" << "" << "" << 0 << "" << "年终奖发放金额";
-    QTest::newRow("negative social") << "10000" << "1" << "-5" << 0 << "" << "每月社保个人承担金额";
-    QTest::newRow("letters") << "1万" << "1" << "" << 0 << "" << "税前月工资";
-    QTest::newRow("custom letters") << "10000" << "1" << "" << 2 << "abc" << "最低月工资";
+    QTest::newRow("empty salary") << ""
+                                  << "36000"
+                                  << "" << 0 << ""
+                                  << "税前月工资";
+    QTest::newRow("empty bonus") << "10000"
+                                 << ""
+                                 << "" << 0 << ""
+                                 << "年终奖发放金额";
+    QTest::newRow("both, bonus first") << ""
+                                       << ""
+                                       << "" << 0 << ""
+                                       << "年终奖发放金额";
+    QTest::newRow("negative social") << "10000"
+                                     << "1"
+                                     << "-5" << 0 << ""
+                                     << "每月社保个人承担金额";
+    QTest::newRow("letters") << "1万"
+                             << "1"
+                             << "" << 0 << ""
+                             << "税前月工资";
+    QTest::newRow("custom letters") << "10000"
+                                    << "1"
+                                    << "" << 2 << "abc"
+                                    << "最低月工资";
 }
 
 void BonusPlanningPanelTest::refusesBadInputs()
@@ -180,8 +198,8 @@ void BonusPlanningPanelTest::calculatesThroughTheEngine()
 
     SmartTaxRequest request;
     request.scenarioId = QStringLiteral("bonus-planning");
-    request.values = {{"bonus", 1},          {"fund", 0},   {"minimumSalary", 0}, {"months", 12},
-                      {"salary", 10000},     {"salaryFloor", 2}, {"social", 1000}, {"special", 0}};
+    request.values = {{"bonus", 1},      {"fund", 0},        {"minimumSalary", 0}, {"months", 12},
+                      {"salary", 10000}, {"salaryFloor", 2}, {"social", 1000},     {"special", 0}};
     const SmartTaxResult direct = RunScenarioCalculation(request);
     QVERIFY2(direct.ok, qPrintable(direct.message));
     QCOMPARE(ready.first().html, direct.html);
@@ -380,18 +398,18 @@ void BonusPlanningPanelTest::restylesTheResult_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("empty") << QString() << QStringList{"<body></body>"} << QStringList{"ⓘ"};
+    QTest::newRow("empty") << QString() << QStringList {"<body></body>"} << QStringList {"ⓘ"};
     QTest::newRow("heading and block")
         << "<h3>计算过程与说明</h3><div style='background-color:#050f28;color:#F0F0F0;padding:18px;line-height:1.8'>"
            "<p>结果(注意税后年收入是扣掉社保/公积金/个税后到手的部分)：<span style='color:#E8E810'>1</span></p></div>"
-        << QStringList{"<div style='color:#163A5F'>", "#185FAF", "工资部分应纳税所得额，注意有可能出现负数",
-                       "年终奖应纳税所得额，不可能为负数"}
-        << QStringList{"计算过程与说明", "#050f28", "#E8E810", "结果(注意"};
+        << QStringList {"<div style='color:#163A5F'>", "#185FAF", "工资部分应纳税所得额，注意有可能出现负数",
+                        "年终奖应纳税所得额，不可能为负数"}
+        << QStringList {"计算过程与说明", "#050f28", "#E8E810", "结果(注意"};
     QTest::newRow("colours any case")
         << "<p style='color:#FBF045'>a</p><b style='color:#01C5E0'>b</b><i style='color:#E3DFDC'>c</i>"
            "<u style='color:#F4550C'>d</u>"
-        << QStringList{"#185FAF", "#1768B3", "#17212B", "#B44C0A"}
-        << QStringList{"FBF045", "01C5E0", "E3DFDC", "F4550C"};
+        << QStringList {"#185FAF", "#1768B3", "#17212B", "#B44C0A"}
+        << QStringList {"FBF045", "01C5E0", "E3DFDC", "F4550C"};
 }
 
 void BonusPlanningPanelTest::restylesTheResult()

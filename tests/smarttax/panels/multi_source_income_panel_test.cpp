@@ -69,7 +69,9 @@ struct Page {
         panel->onChanged = [this] { ++changes; };
         panel->canEdit = [this] { return editable; };
         panel->generation = [this] { return generation; };
-        panel->showInputError = [this](const QString &message, const QString &key) { errors << qMakePair(message, key); };
+        panel->showInputError = [this](const QString &message, const QString &key) {
+            errors << qMakePair(message, key);
+        };
     }
     QLineEdit *Edit(const char *key) const { return qobject_cast<QLineEdit *>(editors.value(QLatin1String(key))); }
     QComboBox *Floor() const { return qobject_cast<QComboBox *>(editors.value(QStringLiteral("salaryFloor"))); }
@@ -103,7 +105,8 @@ private slots:
 void MultiSourceIncomePanelTest::laysOutTheEditors()
 {
     Page page;
-    const QStringList keys = {"fund", "gross", "laborPayment", "minimumSalary", "region", "salaryFloor", "social", "special"};
+    const QStringList keys = {"fund",   "gross",       "laborPayment", "minimumSalary",
+                              "region", "salaryFloor", "social",       "special"};
     QCOMPARE(page.panel->Cells().keys(), keys);
     QCOMPARE(page.panel->Labels().keys(), keys);
     QCOMPARE(page.panel->InlineErrors().keys(), keys);
@@ -244,13 +247,18 @@ void MultiSourceIncomePanelTest::referenceChecks_data()
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("message");
-    QTest::newRow("own contributions") << 0 << "" << false << "" << "";
+    QTest::newRow("own contributions") << 0 << "" << false << ""
+                                       << "";
     QTest::newRow("region unconfirmed") << 1 << "" << false << "minimumSalary"
                                         << "请先在最低工资窗口选定并确认最低工资。默认参数不代表当地标准。";
-    QTest::newRow("region confirmed") << 1 << "" << true << "" << "";
-    QTest::newRow("custom empty") << 2 << "" << false << "minimumSalary" << "请填写有效的自定义最低月工资。";
-    QTest::newRow("custom negative") << 2 << "-1" << false << "minimumSalary" << "请填写有效的自定义最低月工资。";
-    QTest::newRow("custom zero") << 2 << "0" << false << "" << "";
+    QTest::newRow("region confirmed") << 1 << "" << true << ""
+                                      << "";
+    QTest::newRow("custom empty") << 2 << "" << false << "minimumSalary"
+                                  << "请填写有效的自定义最低月工资。";
+    QTest::newRow("custom negative") << 2 << "-1" << false << "minimumSalary"
+                                     << "请填写有效的自定义最低月工资。";
+    QTest::newRow("custom zero") << 2 << "0" << false << ""
+                                 << "";
 }
 
 void MultiSourceIncomePanelTest::referenceChecks()

@@ -49,12 +49,18 @@ void SalaryInstallationDataTest::shippedRegions_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<double>>("tiers");
-    QTest::newRow("beijing") << "beijing" << "北京" << QList<double>{2420, 0, 0, 0};
-    QTest::newRow("shanghai") << "shanghai" << "上海" << QList<double>{2690, 0, 0, 0};
-    QTest::newRow("guangdong") << "guangdong" << "广东（不含深圳）" << QList<double>{2300, 1900, 1720, 1620};
-    QTest::newRow("shenzhen") << "shenzhen" << "深圳" << QList<double>{2360, 0, 0, 0};
-    QTest::newRow("jiangsu") << "jiangsu" << "江苏" << QList<double>{2280, 2070, 1840, 0};
-    QTest::newRow("zhejiang") << "zhejiang" << "浙江" << QList<double>{2280, 2070, 1840, 0};
+    QTest::newRow("beijing") << "beijing"
+                             << "北京" << QList<double> {2420, 0, 0, 0};
+    QTest::newRow("shanghai") << "shanghai"
+                              << "上海" << QList<double> {2690, 0, 0, 0};
+    QTest::newRow("guangdong") << "guangdong"
+                               << "广东（不含深圳）" << QList<double> {2300, 1900, 1720, 1620};
+    QTest::newRow("shenzhen") << "shenzhen"
+                              << "深圳" << QList<double> {2360, 0, 0, 0};
+    QTest::newRow("jiangsu") << "jiangsu"
+                             << "江苏" << QList<double> {2280, 2070, 1840, 0};
+    QTest::newRow("zhejiang") << "zhejiang"
+                              << "浙江" << QList<double> {2280, 2070, 1840, 0};
 }
 
 void SalaryInstallationDataTest::shippedRegions()

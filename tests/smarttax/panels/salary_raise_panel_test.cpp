@@ -48,10 +48,9 @@ struct Host {
             for (const ScenarioField &field : scenario.fields) {
                 if (field.key == QLatin1String("raiseMonth") && !withMonth)
                     continue;
-                auto edit = new QLineEdit(field.key == QLatin1String("raiseMonth")
-                                              ? raiseMonth
-                                              : QString::number(field.defaultValue, 'f', 2),
-                                          form);
+                auto edit = new QLineEdit(
+                    field.key == QLatin1String("raiseMonth") ? raiseMonth : QString::number(field.defaultValue, 'f', 2),
+                    form);
                 edit->setObjectName(QStringLiteral("smartTaxInput_") + field.key);
                 formLayout->addWidget(edit);
                 editors.insert(field.key, edit);
@@ -81,7 +80,8 @@ struct Host {
 
     void Build()
     {
-        panel.reset(new SalaryRaisePanel(editors, &choices, actionBar, result, [this] { ++changes; }, &window));
+        panel.reset(new SalaryRaisePanel(
+            editors, &choices, actionBar, result, [this] { ++changes; }, &window));
         panel->stillCurrent = [this] { return current; };
         panel->ChangeUnit(0);
         panel->AdoptScrollArea(area);

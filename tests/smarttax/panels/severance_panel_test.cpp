@@ -66,8 +66,8 @@ struct Page {
                     combo->setCurrentIndex(combo->findData(field.defaultValue));
                     editor = combo;
                 } else {
-                    editor = new QLineEdit(QString::number(field.defaultValue, 'f', field.kind == FieldKind::Date ? 0 : 2),
-                                           row);
+                    editor = new QLineEdit(
+                        QString::number(field.defaultValue, 'f', field.kind == FieldKind::Date ? 0 : 2), row);
                 }
                 line->addWidget(label);
                 line->addWidget(editor);
@@ -256,7 +256,8 @@ void SeverancePanelTest::builtInNotes()
 {
     const QStringList notes = SeveranceUi::DepartureNotes();
     QCOMPARE(notes.size(), 7);
-    const char *const verdicts[] = {"无需", "支付补偿金N", "支付补偿金N", "无需", "无需", "支付补偿金N+1", "支付补偿金N"};
+    const char *const verdicts[] = {"无需", "支付补偿金N",   "支付补偿金N", "无需",
+                                    "无需", "支付补偿金N+1", "支付补偿金N"};
     const char *const terms[] = {"30天", "社会保险", "平等自愿、协商一致", "2步走", "趁人之危", "仍无法胜任", "破产"};
     for (int id = 0; id < 7; ++id) {
         QVERIFY2(notes.at(id).contains(QStringLiteral("<strong style='color:#f4550c;font-size:17px'>%1</strong>")
@@ -307,10 +308,10 @@ void SeverancePanelTest::fitContentRecolours_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("light") << false << QStringList{"#1768b3", "#a34b00"}
-                           << QStringList{"#e8e810", "#f4550c", "#050f28", "17px", "计算过程与说明"};
-    QTest::newRow("dark") << true << QStringList{"#ffd577", "#a8d7ff"}
-                          << QStringList{"#e8e810", "#f4550c", "#01c5e0", "17px", "计算过程与说明"};
+    QTest::newRow("light") << false << QStringList {"#1768b3", "#a34b00"}
+                           << QStringList {"#e8e810", "#f4550c", "#050f28", "17px", "计算过程与说明"};
+    QTest::newRow("dark") << true << QStringList {"#ffd577", "#a8d7ff"}
+                          << QStringList {"#e8e810", "#f4550c", "#01c5e0", "17px", "计算过程与说明"};
 }
 
 void SeverancePanelTest::fitContentRecolours()

@@ -98,20 +98,25 @@ QToolButton *EditButton(const QString &name, const QString &text, QWidget *paren
 QString RestyleBonusResultHtml(const QString &html)
 {
     QString text = html;
-    text.remove(QRegularExpression(QStringLiteral("<h3[^>]*>.*?</h3>"),
-                                   QRegularExpression::DotMatchesEverythingOption));
+    text.remove(
+        QRegularExpression(QStringLiteral("<h3[^>]*>.*?</h3>"), QRegularExpression::DotMatchesEverythingOption));
     if (!text.isEmpty()) {
         text += QStringLiteral("<p>")
-            + AppendInfoTipHtml(QStringLiteral("工资部分应纳税所得额"), QStringLiteral("工资部分应纳税所得额，注意有可能出现负数"))
+            + AppendInfoTipHtml(QStringLiteral("工资部分应纳税所得额"),
+                                QStringLiteral("工资部分应纳税所得额，注意有可能出现负数"))
             + QChar(0x3000)
-            + AppendInfoTipHtml(QStringLiteral("年终奖应纳税所得额"), QStringLiteral("年终奖应纳税所得额，不可能为负数"))
+            + AppendInfoTipHtml(QStringLiteral("年终奖应纳税所得额"),
+                                QStringLiteral("年终奖应纳税所得额，不可能为负数"))
             + QStringLiteral("</p>");
     }
     text.replace(QStringLiteral("<div style='background-color:#050f28;color:#F0F0F0;padding:18px;line-height:1.8'>"),
                  QStringLiteral("<div style='color:#163A5F'>"));
     text.remove(QStringLiteral("结果(注意税后年收入是扣掉社保/公积金/个税后到手的部分)："));
-    const char *const colours[][2] = {{"#e8e810", "#185FAF"}, {"#fbf045", "#185FAF"}, {"#01c5e0", "#1768B3"},
-                                      {"#e3dfdc", "#17212B"}, {"#f4550c", "#B44C0A"}};
+    const char *const colours[][2] = {{"#e8e810", "#185FAF"},
+                                      {"#fbf045", "#185FAF"},
+                                      {"#01c5e0", "#1768B3"},
+                                      {"#e3dfdc", "#17212B"},
+                                      {"#f4550c", "#B44C0A"}};
     for (const auto &pair : colours)
         text.replace(QLatin1String(pair[0]), QLatin1String(pair[1]), Qt::CaseInsensitive);
     return QStringLiteral("<html><head><style>p{margin:1px 0;}body{color:#163A5F;font-size:14px;}</style></head><body>")
@@ -120,10 +125,7 @@ QString RestyleBonusResultHtml(const QString &html)
 
 BonusPlanningPanel::BonusPlanningPanel(BonusPlanningChoices *choices, int unit, QWidget *parent,
                                        QPushButton *hostCalculateButton, QScrollArea *hostScrollArea)
-    : QWidget(parent)
-    , m_choices(choices)
-    , m_unit(unit == 1 ? 1 : 0)
-    , m_hostScrollArea(hostScrollArea)
+        : QWidget(parent), m_choices(choices), m_unit(unit == 1 ? 1 : 0), m_hostScrollArea(hostScrollArea)
 {
     setObjectName(QStringLiteral("bonusPlanningPanel"));
     setAttribute(Qt::WA_StyledBackground);
@@ -133,13 +135,15 @@ BonusPlanningPanel::BonusPlanningPanel(BonusPlanningChoices *choices, int unit, 
     layout->setSpacing(4);
     layout->addWidget(CentredLabel(QStringLiteral("bonusHeading"),
                                    QStringLiteral("月工资固定，需在年度某个月内发放年终奖，相应年终奖方案设计"), this));
+    layout->addWidget(CentredLabel(QStringLiteral("bonusIntro"),
+                                   QStringLiteral("输入月工资以及准备发放的年终奖金额，设计年终奖发放方案"), this));
     layout->addWidget(
-        CentredLabel(QStringLiteral("bonusIntro"), QStringLiteral("输入月工资以及准备发放的年终奖金额，设计年终奖发放方案"), this));
-    layout->addWidget(CentredLabel(QStringLiteral("bonusNotice"),
-                                   QStringLiteral("此测算仅考虑个人每月承担金额不变的情况；未发年终奖时可填“1元”试算。"), this));
+        CentredLabel(QStringLiteral("bonusNotice"),
+                     QStringLiteral("此测算仅考虑个人每月承担金额不变的情况；未发年终奖时可填“1元”试算。"), this));
 
     m_fieldsHost = new QWidget(this);
-    m_fieldsHost->setObjectName(hostScrollArea ? QStringLiteral("smartTaxInputForm") : QStringLiteral("bonusFieldsHost"));
+    m_fieldsHost->setObjectName(hostScrollArea ? QStringLiteral("smartTaxInputForm")
+                                               : QStringLiteral("bonusFieldsHost"));
     m_fieldsHost->setAttribute(Qt::WA_StyledBackground);
     auto hostLayout = new QVBoxLayout(m_fieldsHost);
     hostLayout->setContentsMargins(0, 0, 0, 0);
@@ -156,12 +160,12 @@ BonusPlanningPanel::BonusPlanningPanel(BonusPlanningChoices *choices, int unit, 
         months->addItem(QString::number(month), month);
     months->setCurrentIndex(11);
     const QString none;
-    AddFieldRow(m_fieldsHost, rows, QStringLiteral("salary"), QStringLiteral("* 税前月工资"), new QLineEdit(m_fieldsHost),
-                UnitText(m_unit), none, none);
+    AddFieldRow(m_fieldsHost, rows, QStringLiteral("salary"), QStringLiteral("* 税前月工资"),
+                new QLineEdit(m_fieldsHost), UnitText(m_unit), none, none);
     AddFieldRow(m_fieldsHost, rows, QStringLiteral("months"), QStringLiteral("工资一年发放总月份数"), months,
                 QStringLiteral("月"), none, none);
-    AddFieldRow(m_fieldsHost, rows, QStringLiteral("bonus"), QStringLiteral("* 年终奖发放金额"), new QLineEdit(m_fieldsHost),
-                UnitText(m_unit), none, none);
+    AddFieldRow(m_fieldsHost, rows, QStringLiteral("bonus"), QStringLiteral("* 年终奖发放金额"),
+                new QLineEdit(m_fieldsHost), UnitText(m_unit), none, none);
     AddFieldRow(m_fieldsHost, rows, QStringLiteral("social"), QStringLiteral("每月社保个人承担金额"),
                 new QLineEdit(m_fieldsHost), UnitText(m_unit), QStringLiteral("bonusSocialEdit"),
                 QStringLiteral("配置社保与公积金"));
@@ -268,8 +272,8 @@ void BonusPlanningPanel::BuildFloorRow(QWidget *host)
     auto label = new QLabel(QStringLiteral("最低月工资发放模式"), row);
     label->setObjectName(QStringLiteral("bonusFloorLabel"));
     layout->addWidget(label);
-    const QString texts[] = {QStringLiteral("只发员工个人承担的社保＋公积金"), QStringLiteral("当地要求的最低工资（待选择）"),
-                             QStringLiteral("自定义")};
+    const QString texts[] = {QStringLiteral("只发员工个人承担的社保＋公积金"),
+                             QStringLiteral("当地要求的最低工资（待选择）"), QStringLiteral("自定义")};
     for (int mode = 0; mode < 3; ++mode) {
         auto button = new QRadioButton(texts[mode], row);
         button->setObjectName(QStringLiteral("bonusSalaryFloor_%1").arg(mode));
@@ -279,7 +283,8 @@ void BonusPlanningPanel::BuildFloorRow(QWidget *host)
         m_floorButtons << button;
         layout->addWidget(button);
         if (mode == 1) {
-            m_regionButton = EditButton(QStringLiteral("bonusMinimumWageEdit"), QStringLiteral("选择最低工资地区"), row);
+            m_regionButton =
+                EditButton(QStringLiteral("bonusMinimumWageEdit"), QStringLiteral("选择最低工资地区"), row);
             connect(m_regionButton, &QToolButton::clicked, this, [this] { ChooseMinimumWageRegion(); });
             layout->addWidget(m_regionButton);
         }
@@ -419,9 +424,9 @@ void BonusPlanningPanel::RefreshFloorControls()
         m_floorButtons[index]->setChecked(index == mode);
     }
     const double amount = m_choices->minimumWage.amount;
-    m_floorButtons[1]->setText(amount > 0 ? QStringLiteral("当地要求的最低工资（%1元）")
-                                                .arg(static_cast<qint64>(std::floor(amount + 0.5)))
-                                          : QStringLiteral("当地要求的最低工资（待选择）"));
+    m_floorButtons[1]->setText(
+        amount > 0 ? QStringLiteral("当地要求的最低工资（%1元）").arg(static_cast<qint64>(std::floor(amount + 0.5)))
+                   : QStringLiteral("当地要求的最低工资（待选择）"));
     m_regionButton->setVisible(mode == 1);
     m_customMinimumInput->setReadOnly(mode != 2);
     SyncMinimumSalaryField();
@@ -531,8 +536,8 @@ void BonusPlanningPanel::Calculate()
         if (!edit)
             continue;
         const QString text = edit->text().trimmed();
-        const bool emptyIsZero =
-            it.key() == QLatin1String("social") || it.key() == QLatin1String("fund") || it.key() == QLatin1String("special");
+        const bool emptyIsZero = it.key() == QLatin1String("social") || it.key() == QLatin1String("fund")
+            || it.key() == QLatin1String("special");
         bool ok = false;
         double value = 0;
         if (text.isEmpty()) {

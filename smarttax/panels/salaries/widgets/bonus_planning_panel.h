@@ -65,8 +65,8 @@ protected:
 
 private:
     void BuildFloorRow(QWidget *host);
-    void AddFieldRow(QWidget *host, QVBoxLayout *rows, const QString &key, const QString &label,
-                     QWidget *editor, const QString &unitText, const QString &buttonName, const QString &buttonText);
+    void AddFieldRow(QWidget *host, QVBoxLayout *rows, const QString &key, const QString &label, QWidget *editor,
+                     const QString &unitText, const QString &buttonName, const QString &buttonText);
     void RefreshFloorControls();
     void SyncMinimumSalaryField();
     void AmountEdited(const QString &key);

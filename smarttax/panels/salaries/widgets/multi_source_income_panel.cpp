@@ -62,10 +62,7 @@ QToolButton *HintButton(const QString &name, const QString &text, const QIcon &i
 
 MultiSourceIncomePanel::MultiSourceIncomePanel(const QMap<QString, QWidget *> &editors, MultiSourceSettings *settings,
                                                const QIcon &hintIcon, QWidget *parent)
-    : QWidget(parent)
-    , m_editors(editors)
-    , m_settings(settings)
-    , m_hintIcon(hintIcon)
+        : QWidget(parent), m_editors(editors), m_settings(settings), m_hintIcon(hintIcon)
 {
     setObjectName(QStringLiteral("smartTaxMultiSourceFields"));
     setMinimumHeight(226);
@@ -119,7 +116,8 @@ MultiSourceIncomePanel::MultiSourceIncomePanel(const QMap<QString, QWidget *> &e
     m_customMinimumEdit->setObjectName(QStringLiteral("multiSourceCustomMinimum"));
     m_customMinimumEdit->setAccessibleName(QStringLiteral("自定义最低月工资"));
     m_customMinimumEdit->setFixedSize(110, 26);
-    connect(m_customMinimumEdit, &QLineEdit::textEdited, this, [this](const QString &text) { CustomMinimumEdited(text); });
+    connect(m_customMinimumEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { CustomMinimumEdited(text); });
     line->addWidget(m_customMinimumEdit);
     auto minimumUnit = new QLabel(QStringLiteral("元"), floor);
     minimumUnit->setObjectName(QStringLiteral("multiSourceMinimumUnit"));
@@ -189,9 +187,11 @@ void MultiSourceIncomePanel::AddFieldRow(int row, const QString &key, const QStr
         if (auto edit = qobject_cast<QLineEdit *>(editor)) {
             // Only typing drops a confirmed choice; the program's own writes do not.
             if (key == QLatin1String("social") || key == QLatin1String("fund"))
-                connect(edit, &QLineEdit::textEdited, this, [this] { m_settings->socialChoice = SocialContributionChoice(); });
+                connect(edit, &QLineEdit::textEdited, this,
+                        [this] { m_settings->socialChoice = SocialContributionChoice(); });
             else if (key == QLatin1String("special"))
-                connect(edit, &QLineEdit::textEdited, this, [this] { m_settings->deductionChoice = DeductionChoice(); });
+                connect(edit, &QLineEdit::textEdited, this,
+                        [this] { m_settings->deductionChoice = DeductionChoice(); });
         }
     }
     auto unitLabel = new QLabel(unit, cell);
@@ -298,7 +298,8 @@ bool MultiSourceIncomePanel::ChooseMinimumWage()
     const quint64 startedUnder = generation ? generation() : 0;
     QPointer<MultiSourceIncomePanel> guard(this);
     // The dialog's parent is the window, which may outlive or take the panel with it.
-    QPointer<MultiSourceMinimumWageDialog> dialog = new MultiSourceMinimumWageDialog(m_settings->minimumWageRegion, window());
+    QPointer<MultiSourceMinimumWageDialog> dialog =
+        new MultiSourceMinimumWageDialog(m_settings->minimumWageRegion, window());
     const int answer = dialog->exec();
     const int row = dialog ? dialog->SelectedIndex() : -1;
     delete dialog.data();
@@ -372,7 +373,8 @@ bool MultiSourceIncomePanel::EditDeductions()
     const quint64 startedUnder = generation ? generation() : 0;
     QPointer<MultiSourceIncomePanel> guard(this);
     DeductionChoice choice = m_settings->deductionChoice;
-    const bool accepted = DeductionItemsEditor ? DeductionItemsEditor(choice) : RunDeductionItemsDialog(choice, window());
+    const bool accepted =
+        DeductionItemsEditor ? DeductionItemsEditor(choice) : RunDeductionItemsDialog(choice, window());
     if (!accepted || !guard || !StillEditable(startedUnder))
         return false;
     QString message;
@@ -395,8 +397,7 @@ void MultiSourceIncomePanel::ChangeUnit(int unit)
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         if (ok && std::isfinite(value)) {
-            const double converted =
-                value * (m_settings->customMinimumUnit == 1 ? 10000 : 1) / (unit == 1 ? 10000 : 1);
+            const double converted = value * (m_settings->customMinimumUnit == 1 ? 10000 : 1) / (unit == 1 ? 10000 : 1);
             text = QString::number(converted, 'f', unit == 1 ? 6 : 2);
         }
     }

@@ -69,11 +69,8 @@ QLabel *FieldText(const QString &text, QWidget *parent)
 SalaryRaisePanel::SalaryRaisePanel(const QMap<QString, QWidget *> &editors, SalaryRaiseChoices *choices,
                                    QWidget *actionBar, QTextBrowser *resultView, std::function<void()> inputsChanged,
                                    QWidget *parent)
-    : QWidget(parent)
-    , m_editors(editors)
-    , m_choices(choices)
-    , m_resultView(resultView)
-    , m_inputsChanged(std::move(inputsChanged))
+        : QWidget(parent), m_editors(editors), m_choices(choices), m_resultView(resultView),
+          m_inputsChanged(std::move(inputsChanged))
 {
     if (m_resultView) {
         m_resultDefaultStyleSheet = m_resultView->document()->defaultStyleSheet();
@@ -117,13 +114,15 @@ SalaryRaisePanel::SalaryRaisePanel(const QMap<QString, QWidget *> &editors, Sala
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignHCenter);
     title->setProperty("workspaceTextRole", QStringLiteral("sectionTitle"));
-    auto hint = new QLabel(QStringLiteral("选择具体涨薪月份以及涨薪金额，填写工资和年终奖发放金额，测算相应的合理涨薪额度"), m_fields);
+    auto hint = new QLabel(
+        QStringLiteral("选择具体涨薪月份以及涨薪金额，填写工资和年终奖发放金额，测算相应的合理涨薪额度"), m_fields);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignHCenter);
     hint->setProperty("workspaceTextRole", QStringLiteral("hint"));
     hint->setStyleSheet(QStringLiteral("color:#1768B3;"));
     auto note = new QLabel(
-        QStringLiteral("注意：此测算仅考虑社保、公积金个人每月承担金额不变的情况，暂不考虑随工资浮动变化的情形"), m_fields);
+        QStringLiteral("注意：此测算仅考虑社保、公积金个人每月承担金额不变的情况，暂不考虑随工资浮动变化的情形"),
+        m_fields);
     note->setWordWrap(true);
     note->setProperty("workspaceTextRole", QStringLiteral("hint"));
     note->setStyleSheet(QStringLiteral("color:#526D88;"));
@@ -159,7 +158,8 @@ SalaryRaisePanel::SalaryRaisePanel(const QMap<QString, QWidget *> &editors, Sala
         const QString key = QLatin1String(spec.key);
         const QString text = QString::fromUtf8(spec.label);
         QWidget *editor = m_editors.value(key);
-        auto label = FieldText(spec.required ? QStringLiteral("<span style='color:#B4233F'>* </span>") + text : text, m_fields);
+        auto label =
+            FieldText(spec.required ? QStringLiteral("<span style='color:#B4233F'>* </span>") + text : text, m_fields);
         label->setObjectName(QStringLiteral("salaryRaiseLabel_") + key);
         label->setTextFormat(spec.required ? Qt::RichText : Qt::PlainText);
         grid->addWidget(label, row, 0);
@@ -338,18 +338,21 @@ void SalaryRaisePanel::ShowResult(const SmartTaxResult &result)
                     .arg(QStringLiteral("工资部分应纳税所得额").toHtmlEscaped(),
                          QStringLiteral("工资部分应纳税所得额，注意有可能出现负数").toHtmlEscaped());
     }
-    html.remove(QRegularExpression(QStringLiteral("^\\s*<h3[^>]*>.*?</h3>"),
-                                   QRegularExpression::CaseInsensitiveOption
-                                       | QRegularExpression::DotMatchesEverythingOption));
+    html.remove(
+        QRegularExpression(QStringLiteral("^\\s*<h3[^>]*>.*?</h3>"),
+                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption));
     html.replace(QRegularExpression(QStringLiteral("<div\\s+style\\s*=\\s*(?:'[^']*'|\"[^\"]*\")\\s*>"),
                                     QRegularExpression::CaseInsensitiveOption),
                  QStringLiteral("<div>"));
-    const char *const colours[][2] = {{"#e8e810", "#9A5800"}, {"#f4550c", "#B4233F"}, {"#01c5e0", "#1768B3"},
-                                      {"#e3dfdc", "#164B82"}, {"#F0F0F0", "#164B82"}};
+    const char *const colours[][2] = {{"#e8e810", "#9A5800"},
+                                      {"#f4550c", "#B4233F"},
+                                      {"#01c5e0", "#1768B3"},
+                                      {"#e3dfdc", "#164B82"},
+                                      {"#F0F0F0", "#164B82"}};
     for (const auto &pair : colours)
         html.replace(QLatin1String(pair[0]), QLatin1String(pair[1]), Qt::CaseInsensitive);
-    m_resultView->setHtml(QStringLiteral("<div style='color:#164B82;background-color:#F7FBFF;font-size:14px'>%1</div>")
-                              .arg(html));
+    m_resultView->setHtml(
+        QStringLiteral("<div style='color:#164B82;background-color:#F7FBFF;font-size:14px'>%1</div>").arg(html));
     FitResultHeight();
 }
 

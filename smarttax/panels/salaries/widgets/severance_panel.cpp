@@ -66,8 +66,7 @@ QRadioButton *DepartureButton(const Departure &departure, QWidget *parent)
 
 }   // namespace
 
-NotesBrowser::NotesBrowser(QWidget *parent)
-    : QTextBrowser(parent)
+NotesBrowser::NotesBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("severanceExplanation"));
     setMinimumSize(0, 0);
@@ -88,10 +87,16 @@ void NotesBrowser::FitContent(QTextEdit *view, const QString &html, int startPix
             QStringLiteral("(font-size|line-height|padding|background-color)\\s*:[^;'\"]*;?"),
             QRegularExpression::CaseInsensitiveOption);
         fragment.remove(declarations);
-        const char *const light[][2] = {{"#e8e810", "#1768B3"}, {"#f4550c", "#A34B00"}, {"#01c5e0", "#1768B3"},
-                                        {"#e3dfdc", "#163A5F"}, {"#F0F0F0", "#163A5F"}};
-        const char *const darkColours[][2] = {{"#e8e810", "#FFD577"}, {"#f4550c", "#FFD577"}, {"#01c5e0", "#A8D7FF"},
-                                              {"#e3dfdc", "#F7FBFF"}, {"#F0F0F0", "#F7FBFF"}};
+        const char *const light[][2] = {{"#e8e810", "#1768B3"},
+                                        {"#f4550c", "#A34B00"},
+                                        {"#01c5e0", "#1768B3"},
+                                        {"#e3dfdc", "#163A5F"},
+                                        {"#F0F0F0", "#163A5F"}};
+        const char *const darkColours[][2] = {{"#e8e810", "#FFD577"},
+                                              {"#f4550c", "#FFD577"},
+                                              {"#01c5e0", "#A8D7FF"},
+                                              {"#e3dfdc", "#F7FBFF"},
+                                              {"#F0F0F0", "#F7FBFF"}};
         for (const auto &pair : dark ? darkColours : light)
             fragment.replace(QLatin1String(pair[0]), QLatin1String(pair[1]), Qt::CaseInsensitive);
         for (int size = startPixels; size >= 12; --size) {
@@ -136,10 +141,7 @@ void NotesBrowser::resizeEvent(QResizeEvent *event)
 
 Panel::Panel(const QMap<QString, QWidget *> &rows, const QMap<QString, QWidget *> &editors,
              const QMap<QString, QLabel *> &labels, int unit, QWidget *parent)
-    : QWidget(parent)
-    , m_editors(editors)
-    , m_labels(labels)
-    , m_unitFactor(unit == 1 ? 10000 : 1)
+        : QWidget(parent), m_editors(editors), m_labels(labels), m_unitFactor(unit == 1 ? 10000 : 1)
 {
     setObjectName(QStringLiteral("severancePanel"));
     for (QWidget *row : rows) {
