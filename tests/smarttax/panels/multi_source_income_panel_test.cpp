@@ -89,6 +89,7 @@ class MultiSourceIncomePanelTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void laysOutTheEditors();
     void floorModes();
     void confirmsAMinimumWage();
@@ -98,9 +99,15 @@ private slots:
     void referenceChecks_data();
     void referenceChecks();
     void typedAmountsDropChoices();
+    void acceptedRegionFillsTheAmounts();
     void restylesAnEngineResult();
     void smallestSizeWhenNothingFits();
 };
+
+void MultiSourceIncomePanelTest::initTestCase()
+{
+    qputenv("QRX_SOCIAL_CONTRIBUTION_DATA", QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json");
+}
 
 void MultiSourceIncomePanelTest::laysOutTheEditors()
 {
@@ -321,6 +328,35 @@ void MultiSourceIncomePanelTest::typedAmountsDropChoices()
     page.panel->findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"))->click();
     QCOMPARE(overridden, 1);
     QCOMPARE(page.errors.size(), 1);
+}
+
+void MultiSourceIncomePanelTest::acceptedRegionFillsTheAmounts()
+{
+    QList<SocialContributionChoice> regions;
+    QString message;
+    QVERIFY2(LoadSocialRegions(regions, &message), qPrintable(message));
+    SocialContributionChoice current;
+    for (const SocialContributionChoice &region : qAsConst(regions)) {
+        if (VerifySocialRegionCurrent(region) && ComputeSocialContribution(region, 0).employeeHousingCents > 0) {
+            current = region;
+            break;
+        }
+    }
+    QVERIFY2(!current.regionId.isEmpty(), "no shipped region is in effect today");
+    Page page;
+    page.panel->SocialContributionEditor = [&current](SocialContributionChoice &choice) {
+        choice = current;
+        return true;
+    };
+    page.panel->findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"))->click();
+    const SocialContributionAmounts amounts = ComputeSocialContribution(current, 0);
+    QCOMPARE(page.Edit("social")->text(), QString::number(amounts.employeeSocialCents / 100.0, 'f', 2));
+    QCOMPARE(page.Edit("fund")->text(), QString::number(amounts.employeeHousingCents / 100.0, 'f', 2));
+    QCOMPARE(page.settings.socialChoice.regionId, current.regionId);
+    QCOMPARE(page.changes, 1);
+    QVERIFY(page.errors.isEmpty());
+    QString key;
+    QVERIFY(page.panel->ValidateReferenceData(&key, &message));
 }
 
 void MultiSourceIncomePanelTest::restylesAnEngineResult()

@@ -106,6 +106,7 @@ private slots:
     void laysOutTheGrid();
     void unitLabels();
     void refusedChoicesAreNotTaken();
+    void acceptedRegionWrittenInTheUnit();
     void acceptedDeductionsWrittenInTheUnit();
     void notCurrentOpensNothing();
     void showsAnEngineResult();
@@ -116,6 +117,7 @@ private slots:
 void SalaryRaisePanelTest::initTestCase()
 {
     qputenv("QRX_DEDUCTION_RULES_DATA", QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json");
+    qputenv("QRX_SOCIAL_CONTRIBUTION_DATA", QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json");
 }
 
 void SalaryRaisePanelTest::startMonth_data()
@@ -224,6 +226,38 @@ void SalaryRaisePanelTest::refusedChoicesAreNotTaken()
     host.panel->SocialContributionEditor = [](SocialContributionChoice &) { return false; };
     host.panel->findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"))->click();
     QCOMPARE(host.changes, 1);
+}
+
+void SalaryRaisePanelTest::acceptedRegionWrittenInTheUnit()
+{
+    QList<SocialContributionChoice> regions;
+    QString message;
+    QVERIFY2(LoadSocialRegions(regions, &message), qPrintable(message));
+    SocialContributionChoice current;
+    for (const SocialContributionChoice &region : qAsConst(regions)) {
+        if (VerifySocialRegionCurrent(region) && ComputeSocialContribution(region, 0).employeeSocialCents > 0) {
+            current = region;
+            break;
+        }
+    }
+    QVERIFY2(!current.regionId.isEmpty(), "no shipped region is in effect today");
+    Host host;
+    host.Build();
+    host.panel->ChangeUnit(1);
+    host.panel->SocialContributionEditor = [&current](SocialContributionChoice &choice) {
+        choice = current;
+        return true;
+    };
+    host.panel->findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"))->click();
+    const SocialContributionAmounts amounts = ComputeSocialContribution(current, 0);
+    QCOMPARE(host.Edit("social")->text(), QString::number(amounts.employeeSocialCents / 1000000.0, 'f', 6));
+    QCOMPARE(host.Edit("fund")->text(), QString::number(amounts.employeeHousingCents / 1000000.0, 'f', 6));
+    QCOMPARE(host.choices.social.regionId, current.regionId);
+    QCOMPARE(host.changes, 1);
+    QString key;
+    QVERIFY(host.panel->ValidateReferenceData(&message, &key));
+    QTest::keyClicks(host.Edit("social"), QStringLiteral("1"));
+    QVERIFY(host.choices.social.regionId.isEmpty());
 }
 
 void SalaryRaisePanelTest::acceptedDeductionsWrittenInTheUnit()
