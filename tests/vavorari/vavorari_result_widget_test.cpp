@@ -75,6 +75,7 @@ private slots:
     void TilesFollowTheType();
     void SixthTileChoosesRandomForBoth();
     void GeneratingState();
+    void TileMarkShowsTheCheckedTheme();
     void ScrollPositionComesBackOnce();
 
 private:
@@ -326,6 +327,23 @@ void VavorariResultWidgetTest::ScrollPositionComesBackOnce()
     page.page.show();
     QCoreApplication::processEvents();
     QCOMPARE(bar->value(), 0);
+}
+
+void VavorariResultWidgetTest::TileMarkShowsTheCheckedTheme()
+{
+    Page page;
+    const QList<QToolButton *> tiles = page.Tiles();
+    QCOMPARE(page.CheckedTile(), 1);
+    // The middle of the radio mark in the top right corner.
+    auto mark = [](QToolButton *tile) { return tile->grab().toImage().copy(QRect(tile->width() - 17, 9, 6, 6)); };
+    const QImage on = mark(tiles[1]);
+    const QImage off = mark(tiles[0]);
+    QVERIFY(on != off);
+    QCOMPARE(mark(tiles[2]), off);
+    tiles[0]->setFocus();
+    QCOMPARE(mark(tiles[0]), off);
+    tiles[1]->setFocus();
+    QCOMPARE(mark(tiles[1]), on);
 }
 
 QTEST_MAIN(VavorariResultWidgetTest)
