@@ -182,9 +182,11 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     Select("vavorariRegionSelect", QStringLiteral("urban"));
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     QVERIFY(generate->isEnabled());
+    QSignalSpy reviewed(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
     generate->click();
     QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
     QCOMPARE(BannerTitle(), QStringLiteral("分析已完成"));
+    QCOMPARE(reviewed.size(), 1);
     const QString brief = Find<QTextBrowser>(QStringLiteral("vavorariSummaryBrowser"))->toPlainText();
     QVERIFY(brief.contains(QStringLiteral("财务状况分析结论如下：")));
     QVERIFY(brief.contains(QStringLiteral("税务风险总体得分：")));
@@ -229,6 +231,22 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     QTRY_COMPARE_WITH_TIMEOUT(ExportStatus(), QStringLiteral("当前程序未配置 PPTX 模板，请配置后重试"), kWorkMs);
     QCOMPARE(m_opened.paths.size(), 2);
     QVERIFY(Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->isEnabled());
+
+    // The page always names a presentation theme; the generic presentation
+    // of the same review is reached by a request without one.
+    VavorariExportRequest request;
+    request.vavorariId = reviewed.first().at(2).value<VavorariSummary>().vavorariId;
+    request.reportType = QStringLiteral("tax");
+    request.format = QStringLiteral("pptx");
+    QSignalSpy exported(m_controller->Worker(), &BusinessVavorariWorker::ExportReady);
+    QMetaObject::invokeMethod(m_controller->Worker(), "Export", Qt::QueuedConnection,
+                              Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, 99ull),
+                              Q_ARG(VavorariExportRequest, request));
+    QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, kWorkMs);
+    QFile pptx(exported.first().at(2).toString());
+    QCOMPARE(QFileInfo(pptx).fileName(), QStringLiteral("税务风险评估报告.pptx"));
+    QVERIFY(pptx.open(QIODevice::ReadOnly));
+    QCOMPARE(pptx.read(2), QByteArray("PK"));
 }
 
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
