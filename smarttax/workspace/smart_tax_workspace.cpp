@@ -858,6 +858,8 @@ void SmartTaxWorkspace::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_home->isVisible())
         QTimer::singleShot(0, this, &SmartTaxWorkspace::FilterCategories);
+    else if (m_detail->isVisible())
+        QTimer::singleShot(0, this, &SmartTaxWorkspace::RefitAfterResize);
 }
 
 // --- Opening scenarios ----------------------------------------------------
@@ -993,6 +995,8 @@ void SmartTaxWorkspace::ChangeScenario()
     ApplyScenarioState(id, true);
     RestoreRecords(id);
     m_builtId = id;
+    m_pageLayoutOwned = true;
+    ApplyActionRow();   // the cleared result names the calculate button
     m_resultHtml.clear();
     Invalidate();
     if (m_confirmBox && m_confirmBox->isEnabled() && saved.value(QStringLiteral("_confirmed")).toBool())
@@ -1717,6 +1721,7 @@ void SmartTaxWorkspace::ClearResult()
         m_resultBrowser->setAccessibleDescription(message);
     m_statusLabel->setText(m_calculationThread ? Text("参数已更改，正在完成的旧计算将被忽略。")
                                                : Text("参数已更新，请开始计算。"));
+    LayoutScenarioPage();
 }
 
 // --- Calculation ----------------------------------------------------------
@@ -1889,6 +1894,7 @@ void SmartTaxWorkspace::CalculationFinished()
     m_exportButton->setEnabled(true);
     m_clearResultButton->setEnabled(true);
     m_statusLabel->setText(Text("计算完成；更改任一参数后需重新计算。"));
+    LayoutScenarioPage();
 }
 
 void SmartTaxWorkspace::CopyResult()

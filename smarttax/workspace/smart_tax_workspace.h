@@ -194,6 +194,16 @@ private:
     void ReturnVatDualWidgets();
     QString m_dualResultHtml;
 
+    // Pane sizes by page family and result fitting (page_layout.cpp).
+    void LayoutScenarioPage();
+    void RefitAfterResize();
+    void ApplyActionRow();
+    void UpdateMinimumHeights();
+    void FitResultViewHeight();
+    QWidget *BottomFiller();
+    bool m_pageLayoutOwned = false;
+    int m_lastFittedWidth = 0;
+
     // Scenario panel hosts (panel_hosts.cpp): pages shown by a panel of
     // their own, and the overlay of the capital-assessment form.
     bool ShowHostedPage(const QString &scenarioId);
@@ -215,6 +225,11 @@ private:
     void EnsureSalaryPanel();
     void ShowSalaryPanel();
     void ShowCapitalAssessmentPanel();
+    void ShowBusinessEntityPanel();
+    void ShowAffiliationPanel();
+    void ShowPersonalInvoicePanel();
+    void EnsureIndividualPanel();
+    void ShowIndividualPage();
     void RemoveScenarioPanel();
     void SetCapitalAssessmentBusyLook();
     void BeginHostedPage(const QMargins &margins, int spacing, const QString &styleSheet);

@@ -442,6 +442,7 @@ void SmartTaxWorkspace::OpenDualReport()
 
 void SmartTaxWorkspace::ReturnVatDualWidgets()
 {
+    m_pageLayoutOwned = false;   // the next page lays itself out anew
     QWidget *actions = m_calculateButton->parentWidget();
     QWidget *inputPane = m_formScroll->parentWidget();
     if (actions->parentWidget() == inputPane)

@@ -218,7 +218,8 @@ void VatBurdenPageTest::LeavingGivesTheSharedWidgetsBack()
     auto splitter = Child<QSplitter>(page.workspace, QStringLiteral("smartTaxBodySplitter"));
     QCOMPARE(main->parentWidget(), splitter->widget(1));
     QVERIFY(!splitter->widget(1)->isHidden());
-    QCOMPARE(page.Button("primaryButton")->text(), QStringLiteral("开始计算"));
+    QCOMPARE(page.Button("primaryButton")->text(), QStringLiteral("计 算"));
+    QCOMPARE(page.Button("primaryButton")->width(), 120);
     QVERIFY(!page.workspace.findChild<ResultBrowser *>(QStringLiteral("smartTaxDualResult")));
     page.workspace.OpenScenario(QStringLiteral("vat-credit"));
     QCOMPARE(page.Main()->height(), 70);
