@@ -103,6 +103,7 @@ private slots:
     void releaseCarriesItsContent();
     void stateRecordsTheInstall();
     void runtimeRunsTheReportPackages();
+    void runtimeDrawsATreemap();
     void templatesOpenInLibreOffice();
     void launcherStartsTheDesktop();
     void layOutRefusesAForeignFolder();
@@ -264,6 +265,42 @@ void DevInstallTest::runtimeRunsTheReportPackages()
     QCOMPARE(QString::fromUtf8(run.out.trimmed()), QStringLiteral("2 测试有限公司"));
     // The modules come compiled: nothing was written into the release folder.
     QCOMPARE(FilesBelow(Program(QStringLiteral("runtime"))), before);
+}
+
+// The treemap the financial indicator chart draws: the runtime's squarify
+// lays out the published example (sizes 6 6 4 3 2 2 1 in 6 x 4) row by row,
+// and the chart renders its Chinese labels in the families it asks for.
+void DevInstallTest::runtimeDrawsATreemap()
+{
+    const QString picture = m_dir.filePath(QStringLiteral("treemap.png"));
+    const QString script = QStringLiteral(
+        "import sys, squarify, numpy as np\n"
+        "import matplotlib\n"
+        "matplotlib.use('Agg')\n"
+        "import matplotlib.pyplot as plt\n"
+        "rects = squarify.squarify(squarify.normalize_sizes([6, 6, 4, 3, 2, 2, 1], 6, 4), 0, 0, 6, 4)\n"
+        "print(' '.join('%g,%g,%g,%g' % tuple(round(r[k], 3) for k in ('x', 'y', 'dx', 'dy')) for r in rects))\n"
+        "plt.rcParams['font.family'] = ['Microsoft YaHei', 'SimHei']\n"
+        "plt.rcParams['axes.unicode_minus'] = False\n"
+        "plt.figure(figsize=(16.1, 9.1), dpi=100)\n"
+        "sizes = list(np.log1p(np.array([18.5, 52.3, 7.1, 3.0]) + 0.1))\n"
+        "squarify.plot(sizes=sizes, label=['盈利能力指标\\n净利率：18.5%', '偿债能力指标\\n资产负债率：52.3%',\n"
+        "              '营运能力指标\\n存货周转率：7.1', '发展能力指标\\n营业收入增长率：3.0'],\n"
+        "              color=[(0.2, 0.4, 0.8), (0.8, 0.3, 0.2), (0.2, 0.6, 0.3), (0.5, 0.3, 0.7)], alpha=0.9,\n"
+        "              text_kwargs={'fontsize': 14, 'color': 'white'})\n"
+        "plt.axis('off')\n"
+        "plt.title('财务指标矩形树图', fontsize=18, fontweight='bold', pad=20)\n"
+        "plt.tight_layout()\n"
+        "plt.savefig(sys.argv[1], bbox_inches='tight', transparent=True)\n"
+        "plt.close()\n");
+    const Run run = Execute(Program(QStringLiteral("runtime/python/python")),
+                            {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"), script, picture},
+                            Environment());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out.trimmed(), QByteArray("0,0,3,2 0,2,3,2 3,0,1.714,2.333 4.714,0,1.286,2.333 3,2.333,1.2,1.667 "
+                                           "4.2,2.333,1.2,1.667 5.4,2.333,0.6,1.667"));
+    QVERIFY2(!run.err.contains("missing from current font") && !run.err.contains("findfont"), run.err.constData());
+    QVERIFY(ReadAll(picture).startsWith("\x89PNG"));
 }
 
 void DevInstallTest::templatesOpenInLibreOffice()
