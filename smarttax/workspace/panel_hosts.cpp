@@ -6,7 +6,11 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include "smarttax/dialogs/capital_reduction_panel.h"
+#include "smarttax/panels/entities/widgets/affiliation_panel.h"
+#include "smarttax/panels/entities/widgets/business_entity_panel.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/entities/widgets/individual_tax_panel.h"
+#include "smarttax/panels/entities/widgets/personal_invoice_panel.h"
 #include "smarttax/panels/salaries/pension_data_transport.h"
 #include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/panels/salaries/widgets/salary_measurement_panel.h"
@@ -176,7 +180,15 @@ QString SmartTaxWorkspace::PanelSheet(const SmartTaxResult &result, const QStrin
 
 bool SmartTaxWorkspace::ShowHostedPage(const QString &id)
 {
-    if (id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small"))
+    if (id == QLatin1String("business-entity"))
+        ShowBusinessEntityPanel();
+    else if (id == QLatin1String("affiliation"))
+        ShowAffiliationPanel();
+    else if (IsPersonalInvoiceScenario(id))
+        ShowPersonalInvoicePanel();
+    else if (IsIndividualTaxScenario(id))
+        ShowIndividualPage();
+    else if (id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small"))
         ShowInvoiceTaxPanel();
     else if (id == QLatin1String("procurement"))
         ShowProcurementPanel();
@@ -202,6 +214,10 @@ bool SmartTaxWorkspace::ShowHostedPage(const QString &id)
 void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
 {
     SmartTaxPanelHosts &hosts = *m_hosts;
+    if (hosts.individual) {
+        hosts.individual->SetPageActive(false);
+        hosts.individual->hide();
+    }
     if (hosts.invoiceTax) {
         hosts.invoiceTax->MarkInactiveInputs(false);
         hosts.invoiceTax->hide();
@@ -220,6 +236,23 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         panel->hide();
     }
     RemoveScenarioPanel();
+    if (hosts.personalInvoice) {
+        PersonalInvoicePanel *panel = hosts.personalInvoice;
+        panel->SetPageActive(false);
+        panel->hide();
+        for (auto it = panel->hiddenWorkspaceWidgets.cbegin(); it != panel->hiddenWorkspaceWidgets.cend(); ++it)
+            it.key()->setVisible(!it.value());
+        panel->hiddenWorkspaceWidgets.clear();
+    }
+    if (hosts.affiliation) {
+        hosts.affiliation->SetPageActive(false);
+        hosts.affiliation->hide();
+    }
+    if (hosts.businessEntity) {
+        hosts.businessEntity->Deactivate();
+        hosts.businessEntity->hide();
+        hosts.businessEntity->RestoreHostLayout();
+    }
     if (hosts.loanInterest) {
         hosts.loanInterest->SetPageActive(false);
         hosts.loanInterest->hide();
@@ -802,7 +835,14 @@ bool SmartTaxWorkspace::CalculateInPanel()
 {
     const SmartTaxPanelHosts &hosts = *m_hosts;
     const QString &id = m_currentId;
-    if (IsInvoiceTaxScenario(id) && hosts.invoiceTax)
+    if (IsIndividualTaxScenario(id) && hosts.individual) {
+        int method = 3;
+        for (int i = 0; i < 3; ++i) {
+            if (IndividualTaxMethodScenarioId(i) == id)
+                method = i;
+        }
+        hosts.individual->Calculate(method);
+    } else if (IsInvoiceTaxScenario(id) && hosts.invoiceTax)
         hosts.invoiceTax->Calculate();
     else if (IsTaxCostScenario(id) && hosts.taxCost)
         hosts.taxCost->Calculate(id == QLatin1String("income-cost") ? 1 : 0);
@@ -953,10 +993,33 @@ void SmartTaxWorkspace::ReleasePanelHosts()
         panel->ActionGuard = [] { return false; };
         panel->SocialContributionEditor = nullptr;
     }
+    if (hosts.businessEntity) {
+        hosts.businessEntity->SheetChangedHandler = nullptr;
+        hosts.businessEntity->SheetComposer = nullptr;
+    }
+    if (hosts.affiliation) {
+        hosts.affiliation->SheetChangedHandler = nullptr;
+        hosts.affiliation->SheetComposer = nullptr;
+    }
+    if (hosts.personalInvoice) {
+        hosts.personalInvoice->SheetChangedHandler = nullptr;
+        hosts.personalInvoice->SheetComposer = nullptr;
+        hosts.personalInvoice->ShownHandler = nullptr;
+        hosts.personalInvoice->hiddenWorkspaceWidgets.clear();
+    }
+    if (hosts.individual) {
+        IndividualTaxPanel *panel = hosts.individual;
+        panel->ArticleAvailable = nullptr;
+        panel->ArticleOpener = nullptr;
+        panel->BusinessIncomeOpener = nullptr;
+        panel->SheetComposer = nullptr;
+        panel->ResultsChangedHandler = nullptr;
+    }
     delete hosts.overlay.data();
     for (QWidget *panel : std::initializer_list<QWidget *> {
              hosts.monthlyPayroll.data(), hosts.vehicleTrade.data(), hosts.capitalReduction.data(),
              hosts.procurement.data(), hosts.invoiceTax.data(), hosts.retirement.data(), hosts.taxCost.data(),
-             hosts.loanInterest.data(), hosts.salary.data()})
+             hosts.loanInterest.data(), hosts.salary.data(), hosts.businessEntity.data(), hosts.affiliation.data(),
+             hosts.personalInvoice.data(), hosts.individual.data()})
         delete panel;
 }

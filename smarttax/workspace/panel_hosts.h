@@ -23,6 +23,10 @@ namespace RetirementUi {
 class Panel;
 }
 namespace smarttax {
+class AffiliationPanel;
+class BusinessEntityPanel;
+class IndividualTaxPanel;
+class PersonalInvoicePanel;
 class CapitalAssessmentPanel;
 class MonthlyPayrollPanel;
 class SalaryMeasurementPanel;
@@ -43,6 +47,11 @@ struct SmartTaxPanelHosts
     QPointer<smarttax::TaxCost::Panel> taxCost;
     QPointer<LoanInterestPanel> loanInterest;
     QPointer<smarttax::SalaryMeasurementPanel> salary;
+    QPointer<smarttax::BusinessEntityPanel> businessEntity;
+    QPointer<smarttax::AffiliationPanel> affiliation;
+    QPointer<smarttax::PersonalInvoicePanel> personalInvoice;
+    QPointer<smarttax::IndividualTaxPanel> individual;
+    bool showingPersonalInvoice = false;
 
     // The capital-assessment overlay and the page layout it replaced.
     QPointer<smarttax::CapitalAssessmentPanel> overlay;

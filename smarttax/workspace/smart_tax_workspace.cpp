@@ -975,6 +975,8 @@ void SmartTaxWorkspace::ChangeScenario()
     m_basisLabel->setText(scenario.basis);
     if (ShowHostedPage(id)) {
         m_builtId = id;
+        if (!m_defaultStates.contains(id))
+            m_defaultStates.insert(id, CaptureScenarioState(id));
         return;
     }
 

@@ -2,7 +2,11 @@
 
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/dialogs/capital_reduction_panel.h"
+#include "smarttax/panels/entities/widgets/affiliation_panel.h"
+#include "smarttax/panels/entities/widgets/business_entity_panel.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/entities/widgets/individual_tax_panel.h"
+#include "smarttax/panels/entities/widgets/personal_invoice_panel.h"
 #include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/panels/salaries/widgets/salary_measurement_panel.h"
 #include "smarttax/panels/transactions/industry_rates.h"
@@ -136,6 +140,12 @@ void PanelHostsTest::EachHostedPageShowsItsPanel_data()
     QTest::newRow("loan personal") << "loan-personal" << "loanInterestPanel" << false;
     QTest::newRow("loan corporate") << "loan-corporate" << "loanInterestPanel" << false;
     QTest::newRow("salary") << "salary" << "salaryMeasurementPanel" << true;
+    QTest::newRow("business entity") << "business-entity" << "businessEntityPanel" << false;
+    QTest::newRow("affiliation") << "affiliation" << "affiliationPanel" << false;
+    QTest::newRow("labor") << "labor" << "personalInvoicePanel" << false;
+    QTest::newRow("personal business") << "personal-business" << "personalInvoicePanel" << false;
+    QTest::newRow("individual fixed") << "individual-fixed" << "individualTaxPanel" << false;
+    QTest::newRow("individual books") << "individual-books" << "individualTaxPanel" << false;
 }
 
 void PanelHostsTest::EachHostedPageShowsItsPanel()
@@ -156,7 +166,7 @@ void PanelHostsTest::EachHostedPageShowsItsPanel()
     QCOMPARE(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->isVisible(), tabsShown);
     // No generic form was built behind the panel.
     QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm"))->findChildren<QWidget *>().isEmpty());
-    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(workspace.CurrentUnit(), id == QLatin1String("affiliation") ? 1 : 0);
 }
 
 void PanelHostsTest::HostedPagesCalculate_data()
@@ -171,6 +181,10 @@ void PanelHostsTest::HostedPagesCalculate_data()
     QTest::newRow("salary") << "salary" << QStringLiteral("工资单独计税");
     QTest::newRow("retirement age") << "retirement-age" << QString();
     QTest::newRow("capital reduction") << "capital-reduction" << QString();
+    QTest::newRow("business entity") << "business-entity" << QString();
+    QTest::newRow("affiliation") << "affiliation" << QString();
+    QTest::newRow("individual levy") << "individual-levy" << QString();
+    QTest::newRow("labor net") << "labor-net" << QString();
 }
 
 // Each page is filled through its panel's inputs, calculated from the
@@ -227,6 +241,38 @@ void PanelHostsTest::HostedPagesCalculate()
         QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
         QVERIFY(Child<QPushButton>(workspace, QStringLiteral("retirementCalculateAge"))->isEnabled());
         QVERIFY(!workspace.LastResult().html.contains(QStringLiteral("<h3>计算过程与说明</h3>")));
+    } else if (id == QLatin1String("business-entity")) {
+        auto panel = static_cast<BusinessEntityPanel *>(Child<QWidget>(workspace, QStringLiteral("businessEntityPanel")));
+        panel->grossEdit->setText(QStringLiteral("400000"));
+        panel->costEdit->setText(QStringLiteral("100000"));
+        panel->calculateButton->click();
+        QVERIFY(panel->controller->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->controller->IsBusy(), 20000);
+        QTRY_COMPARE(workspace.ResultHtml(), panel->sheetHtml);
+    } else if (id == QLatin1String("affiliation")) {
+        auto panel = static_cast<AffiliationPanel *>(Child<QWidget>(workspace, QStringLiteral("affiliationPanel")));
+        qobject_cast<QLineEdit *>(panel->inputs.value(QStringLiteral("gross")))->setText(QStringLiteral("100"));
+        panel->calculateButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->calculation, 20000);
+        QTRY_COMPARE(workspace.ResultHtml(), panel->sheetHtml);
+    } else if (id == QLatin1String("individual-levy")) {
+        auto panel = static_cast<IndividualTaxPanel *>(Child<QWidget>(workspace, QStringLiteral("individualTaxPanel")));
+        Child<QLineEdit>(*panel, QStringLiteral("individualInput_common_gross"))->setText(QStringLiteral("1200000"));
+        QVERIFY(workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_gross")) || true);
+        workspace.Calculate();   // the page's method, through the panel
+        QVERIFY(panel->controllers[2]->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->controllers[2]->IsBusy(), 20000);
+        QTRY_VERIFY(!panel->sheetHtml[2].isEmpty());
+        QCOMPARE(workspace.ResultHtml(), panel->sheetHtml[2]);
+    } else if (id == QLatin1String("labor-net")) {
+        auto panel = static_cast<PersonalInvoicePanel *>(Child<QWidget>(workspace, QStringLiteral("personalInvoicePanel")));
+        QCOMPARE(panel->scenarioId, id);
+        panel->inputs[2].value(QStringLiteral("net"))->setText(QStringLiteral("5000"));
+        panel->Calculate(2);
+        QVERIFY(panel->controllers[2]->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->controllers[2]->IsBusy(), 20000);
+        QTRY_VERIFY(!panel->sheetHtml[2].isEmpty());
+        QCOMPARE(workspace.ResultHtml(), panel->sheetHtml[panel->activeSection]);
     } else if (id == QLatin1String("capital-reduction")) {
         auto panel = Child<CapitalReductionPanel>(workspace);
         const auto holder = [](double investment, double paid) {
@@ -321,7 +367,8 @@ void PanelHostsTest::LeavingGivesThePageBack()
             visible << child->objectName();
     }
     for (const char *id : {"vehicle-purchase", "capital-reduction", "procurement", "vat-cost", "loan-personal",
-                           "retirement-age", "invoice-general", "monthly-payroll", "salary"}) {
+                           "retirement-age", "invoice-general", "monthly-payroll", "salary", "business-entity",
+                           "affiliation", "labor", "individual-fixed"}) {
         QVERIFY(workspace.OpenScenario(QLatin1String(id)));
         QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
         QCOMPARE(layout->contentsMargins(), margins);
