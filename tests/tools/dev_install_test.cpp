@@ -92,7 +92,7 @@ bool HasInstanceOnTheBus(const QString &root)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 class DevInstallTest : public QObject
 {
@@ -164,7 +164,8 @@ void DevInstallTest::releaseCarriesItsContent()
         QVERIFY2(info.isFile() && !info.isSymLink() && info.isExecutable(), qPrintable(program));
     }
     QVERIFY(QFileInfo(Program(QStringLiteral("libpdfium.so"))).isFile());
-    QVERIFY(ReadAll(Program(QStringLiteral("runtime/python/pyvenv.cfg"))).contains("include-system-site-packages = true"));
+    QVERIFY(
+        ReadAll(Program(QStringLiteral("runtime/python/pyvenv.cfg"))).contains("include-system-site-packages = true"));
     for (const char *kind : {"cw", "sw"}) {
         for (const char *theme : {"commercial", "dark", "red", "green", "white"}) {
             const QByteArray deck = ReadAll(Program(QStringLiteral("templates/ppt/%1_%2.pptx").arg(kind, theme)));
@@ -180,7 +181,8 @@ void DevInstallTest::releaseCarriesItsContent()
     QSettings legacy(Program(QStringLiteral("legacy-ppt.ini")), QSettings::IniFormat);
     legacy.setIniCodec("UTF-8");
     const QDir program(Program(QString()));
-    QVERIFY(QFileInfo(program.absoluteFilePath(legacy.value(QStringLiteral("runtime/pythonPath")).toString())).isFile());
+    QVERIFY(
+        QFileInfo(program.absoluteFilePath(legacy.value(QStringLiteral("runtime/pythonPath")).toString())).isFile());
     QVERIFY(QFileInfo(program.absoluteFilePath(legacy.value(QStringLiteral("runtime/templateDirectory")).toString()))
                 .isDir());
     QCOMPARE(legacy.value(QStringLiteral("themes/financial")).toString(), QStringLiteral("commercial"));
@@ -196,9 +198,9 @@ void DevInstallTest::releaseCarriesItsContent()
     QStringList listed;
     for (const QJsonValue &file : manifest.value(QStringLiteral("files")).toArray())
         listed << file.toObject().value(QStringLiteral("path")).toString();
-    for (const QString &needed : {QStringLiteral("program/runtime/python/python"), QStringLiteral("program/legacy-ppt.ini"),
-                                  QStringLiteral("program/library/index.json"),
-                                  QStringLiteral("program/templates/ppt/sw_dark.pptx")})
+    for (const QString &needed :
+         {QStringLiteral("program/runtime/python/python"), QStringLiteral("program/legacy-ppt.ini"),
+          QStringLiteral("program/library/index.json"), QStringLiteral("program/templates/ppt/sw_dark.pptx")})
         QVERIFY2(listed.contains(needed), qPrintable(needed));
 }
 
@@ -217,8 +219,8 @@ void DevInstallTest::stateRecordsTheInstall()
     QProcessEnvironment headless = Environment();
     headless.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     run = Execute(Program(QStringLiteral("deskora")), {QStringLiteral("--update-health-check"), kVersion}, headless);
-    QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("health check %1: %2").arg(run.exitCode).arg(
-                                    QString::fromUtf8(run.err))));
+    QVERIFY2(run.exitCode == 0,
+             qPrintable(QStringLiteral("health check %1: %2").arg(run.exitCode).arg(QString::fromUtf8(run.err))));
 }
 
 // The runtime the product starts isolated (-I) still sees Debian's packages,
@@ -302,12 +304,13 @@ void DevInstallTest::runtimeDrawsATreemap()
         "plt.tight_layout()\n"
         "plt.savefig(sys.argv[1], bbox_inches='tight', transparent=True)\n"
         "plt.close()\n");
-    const Run run = Execute(Program(QStringLiteral("runtime/python/python")),
-                            {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"), script, picture},
-                            Environment());
+    const Run run =
+        Execute(Program(QStringLiteral("runtime/python/python")),
+                {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"), script, picture}, Environment());
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(run.out.trimmed(), QByteArray("0,0,3,2 0,2,3,2 3,0,1.714,2.333 4.714,0,1.286,2.333 3,2.333,1.2,1.667 "
-                                           "4.2,2.333,1.2,1.667 5.4,2.333,0.6,1.667"));
+    QCOMPARE(run.out.trimmed(),
+             QByteArray("0,0,3,2 0,2,3,2 3,0,1.714,2.333 4.714,0,1.286,2.333 3,2.333,1.2,1.667 "
+                        "4.2,2.333,1.2,1.667 5.4,2.333,0.6,1.667"));
     QVERIFY2(!run.err.contains("missing from current font") && !run.err.contains("findfont"), run.err.constData());
     QVERIFY(ReadAll(picture).startsWith("\x89PNG"));
 }
@@ -316,8 +319,11 @@ void DevInstallTest::templatesOpenInLibreOffice()
 {
     const QString out = m_dir.filePath(QStringLiteral("pdf"));
     QStringList arguments {QStringLiteral("-env:UserInstallation=file://") + m_dir.filePath(QStringLiteral("office")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                           QStringLiteral("--outdir"), out};
+                           QStringLiteral("--headless"),
+                           QStringLiteral("--convert-to"),
+                           QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"),
+                           out};
     const QStringList decks = QDir(Program(QStringLiteral("templates/ppt"))).entryList({QStringLiteral("*.pptx")});
     QCOMPARE(decks.size(), 10);
     for (const QString &deck : decks)
@@ -326,10 +332,11 @@ void DevInstallTest::templatesOpenInLibreOffice()
     QVERIFY2(converted.exitCode == 0, converted.err.constData());
     for (const QString &deck : decks) {
         const QString pdf = out + QLatin1Char('/') + QFileInfo(deck).completeBaseName() + QStringLiteral(".pdf");
-        const Run pages = Execute(QStringLiteral("/usr/bin/python3"),
-                                  {QStringLiteral("-c"),
-                                   QStringLiteral("import sys, pypdf; print(len(pypdf.PdfReader(sys.argv[1]).pages))"), pdf},
-                                  Environment());
+        const Run pages =
+            Execute(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sys, pypdf; print(len(pypdf.PdfReader(sys.argv[1]).pages))"), pdf},
+                    Environment());
         QVERIFY2(pages.exitCode == 0, pages.err.constData());
         QCOMPARE(pages.out.trimmed(), QByteArray("2"));
     }
@@ -342,9 +349,9 @@ void DevInstallTest::launcherStartsTheDesktop()
     // -displayfd: the server takes a free display and names it, so tests
     // running side by side never race for one.
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY2(server.waitForStarted(), qPrintable(server.errorString()));
     QByteArray display;
     QTRY_VERIFY_WITH_TIMEOUT((display += server.readAllStandardOutput()).contains('\n'), 20000);
@@ -389,12 +396,12 @@ void DevInstallTest::layOutRefusesAForeignFolder()
     QFile keep(foreign + QStringLiteral("/keep.txt"));
     QVERIFY(keep.open(QIODevice::WriteOnly) && keep.write("mine") == 4);
     keep.close();
-    const Run run = Execute(QStringLiteral("python3"),
-                            {QStringLiteral(QRX_SOURCE_ROOT "/tools/dev_install.py"), QStringLiteral("lay-out"),
-                             QFileInfo(QStringLiteral(QRX_BIN_DIR "/..")).absoluteFilePath(),
-                             QStringLiteral("--launcher"), QStringLiteral(QRX_DEV_INSTALL_LAUNCHER),
-                             QStringLiteral("--root"), foreign},
-                            Environment());
+    const Run run =
+        Execute(QStringLiteral("python3"),
+                {QStringLiteral(QRX_SOURCE_ROOT "/tools/dev_install.py"), QStringLiteral("lay-out"),
+                 QFileInfo(QStringLiteral(QRX_BIN_DIR "/..")).absoluteFilePath(), QStringLiteral("--launcher"),
+                 QStringLiteral(QRX_DEV_INSTALL_LAUNCHER), QStringLiteral("--root"), foreign},
+                Environment());
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("holds no installation"), run.err.constData());
     QCOMPARE(ReadAll(foreign + QStringLiteral("/keep.txt")), QByteArray("mine"));
