@@ -77,6 +77,7 @@ private slots:
     void firstFailureIsReported();
     void orderFollowsUtf16CodeUnits();
     void lockedFileIsInUseAfterRetries();
+    void unreadableFileIsAccessDenied();
     void wrongArgumentsDoNothing_data();
     void wrongArgumentsDoNothing();
     void compareFiles_data();
@@ -205,6 +206,30 @@ void InstallationCheckTest::lockedFileIsInUseAfterRetries()
     QCOMPARE(locked.out, QByteArray(file.toUtf8() + " (open: Win32 32)"));
 
     QCOMPARE(Setuplint({Root()}).exitCode, 0);
+}
+
+// A file the caller may not read is "access denied" (5). Root reads every
+// file, so as root the check runs as an unprivileged user, from a copy of the
+// program in the test's own folder.
+void InstallationCheckTest::unreadableFileIsAccessDenied()
+{
+    const QString file = kRelease + QStringLiteral("使用说明.txt");
+    QVERIFY(QFile::setPermissions(Path(file), QFileDevice::Permissions()));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFileDevice::ReadOther
+                                                     | QFileDevice::ExeOther));
+    const QString program = m_dir->filePath(QStringLiteral("setuplint"));
+    QVERIFY(QFile::copy(QStringLiteral(QRX_SETUPLINT_TEST_PROGRAM), program));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther));
+    QProcess process;
+    if (::geteuid() == 0)
+        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                   QStringLiteral("--clear-groups"), program, Root()});
+    else
+        process.start(program, {Root()});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray(file.toUtf8() + " (open: Win32 5)"));
 }
 
 void InstallationCheckTest::wrongArgumentsDoNothing_data()
