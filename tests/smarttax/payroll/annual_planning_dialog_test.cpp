@@ -1,6 +1,8 @@
 #include "smarttax/payroll/annual_planning_dialog.h"
 #include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
+#include "library/content/published_content_registry.h"
+#include "tests/support/dated_data.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -177,8 +180,12 @@ void AnnualPlanningDialogTest::ShowsEngineFailure()
 void AnnualPlanningDialogTest::DeductionChoiceFillsSpecial()
 {
     ScopedEnvironment environment;
-    environment.Set("QRX_DEDUCTION_RULES_DATA",
-                    QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
+                                           dir.path(), PublishedContentRegistry::Current()->date.year());
+    QVERIFY(!rules.isEmpty());
+    environment.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
     DeductionChoice choice;
     choice.confirmed = true;
     choice.rules = LoadDeductionRules();

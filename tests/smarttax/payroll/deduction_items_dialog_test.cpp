@@ -1,4 +1,6 @@
 #include "smarttax/payroll/deduction_items_dialog.h"
+#include "library/content/published_content_registry.h"
+#include "tests/support/dated_data.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QFile>
 #include <QtTest>
@@ -68,11 +71,18 @@ private slots:
 
 private:
     ScopedEnvironment m_env;
+    QTemporaryDir m_dir;
 };
 
 void DeductionItemsDialogTest::initTestCase()
 {
-    m_env.Set("QRX_DEDUCTION_RULES_DATA", QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"));
+    // The shipped rules for the year the test runs in: rules count only in
+    // their own year.
+    QVERIFY(m_dir.isValid());
+    const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
+                                           m_dir.path(), PublishedContentRegistry::Current()->date.year());
+    QVERIFY(!rules.isEmpty());
+    m_env.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
 }
 
 void DeductionItemsDialogTest::DefaultState()

@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/dated_data.h"
 #include "scenario_form.h"
 #include "smarttax/panels/transactions/vehicle_rental_panel.h"
 #include "smarttax/payroll/deduction_items_dialog.h"
@@ -9,8 +10,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -99,16 +98,11 @@ void VehicleRentalPanelTest::initTestCase()
     m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA",
               QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json"));
     // The shipped rules, for this year: the rules count only in their own year.
-    QFile shipped(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    QJsonObject rules = QJsonDocument::fromJson(shipped.readAll()).object();
-    rules.insert(QStringLiteral("year"), PublishedContentRegistry::Current()->date.year());
     QVERIFY(m_dir.isValid());
-    QFile current(m_dir.filePath(QStringLiteral("rules.json")));
-    QVERIFY(current.open(QIODevice::WriteOnly));
-    current.write(QJsonDocument(rules).toJson());
-    current.close();
-    m_env.Set("QRX_DEDUCTION_RULES_DATA", current.fileName().toLocal8Bit());
+    const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
+                                           m_dir.path(), PublishedContentRegistry::Current()->date.year());
+    QVERIFY(!rules.isEmpty());
+    m_env.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
 }
 
 void VehicleRentalPanelTest::buildsAroundTheWorkspaceEditors()
