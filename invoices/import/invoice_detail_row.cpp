@@ -1,0 +1,70 @@
+#include "invoices/import/invoice_detail_row.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QRegularExpression>
+
+#include <cmath>
+
+QString InvoiceIdentityKey(const InvoiceDetailRow &row)
+{
+    if (!row.digitalNumber.isEmpty())
+        return row.digitalNumber;
+    if (!row.invoiceCode.isEmpty() || !row.invoiceNumber.isEmpty())
+        return row.invoiceCode + QLatin1Char('/') + row.invoiceNumber;
+    return QString();
+}
+
+QByteArray InvoiceRowDigest(const InvoiceDetailRow &row)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    out << row.invoiceCode << row.invoiceNumber << row.digitalNumber << row.sellerTaxId << row.sellerName
+        << row.buyerTaxId << row.buyerName << row.issueDate << row.taxClassCode << row.businessType
+        << row.productName << row.specification << row.unit << row.quantity << row.unitPrice << row.quantityText
+        << row.unitPriceText << row.taxRateText << row.amount << row.taxRate << row.taxAmount << row.totalAmount
+        << row.source << row.invoiceType << row.status << row.positive << row.riskLevel << row.issuer
+        << row.remarks;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+double ParseInvoiceAmount(const QString &text)
+{
+    QString value = text.trimmed();
+    bool bracketed = false;
+    if (value.size() >= 2
+        && ((value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')')))
+            || (value.startsWith(QChar(0xFF08)) && value.endsWith(QChar(0xFF09))))) {
+        value = value.mid(1, value.size() - 2);
+        bracketed = true;
+    }
+    value.remove(QLatin1Char(',')).remove(QChar(0xFF0C)).remove(QLatin1Char('%'));
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return 0;
+    return bracketed && number >= 0 ? -number : number;
+}
+
+bool IsTotalRow(const InvoiceDetailRow &row)
+{
+    const QString total = QStringLiteral("合计");
+    return row.productName == total || row.sellerName == total || row.buyerName == total;
+}
+
+QString NormalizeCompanyText(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("[\\s\\r\\n()（）]"));
+    return text.trimmed().toLower().remove(pattern);
+}
+
+double LargestShare(const QMap<QString, double> &amounts, double total)
+{
+    double largest = 0;
+    for (const double value : amounts)
+        largest = std::max(largest, std::fabs(value));
+    return largest / std::fabs(total);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One line of an invoice detail list; an invoice with three goods lines is
+// three rows sharing code and number. The field order is the order the row
+// digest serialises, so keep it.
+struct InvoiceDetailRow {
+    QString invoiceCode;
+    QString invoiceNumber;
+    QString digitalNumber;
+    QString sellerTaxId;
+    QString sellerName;
+    QString buyerTaxId;
+    QString buyerName;
+    QString issueDate;
+    QString taxClassCode;
+    QString businessType;
+    QString productName;
+    QString specification;
+    QString unit;
+    double quantity = 0;
+    double unitPrice = 0;
+    QString quantityText;
+    QString unitPriceText;
+    QString taxRateText;
+    double amount = 0;
+    double taxRate = 0;
+    double taxAmount = 0;
+    double totalAmount = 0;
+    QString source;
+    QString invoiceType;
+    QString status;
+    QString positive;
+    QString riskLevel;
+    QString issuer;
+    QString remarks;
+};
+
+// The statistics of one side (purchase or sales).
+struct InvoiceDirectionStats {
+    qint32 rowCount = 0;
+    qint32 invoiceCount = 0;
+    qint32 negativeRows = 0;
+    qint32 voidedRows = 0;
+    qint32 riskRows = 0;
+    qint32 flaggedRows = 0;
+    double amountTotal = 0;
+    double taxTotal = 0;
+    double grossTotal = 0;
+    QMap<QString, double> amountByCounterparty;   // seller for purchases, buyer for sales
+    QMap<QString, double> amountByProduct;
+};
+
+// One company's imported invoices and what the analysis derived from them.
+struct InvoiceDataSet {
+    QString companyName;
+    QString parameterSummary;
+    QVector<InvoiceDetailRow> purchaseRows;
+    QVector<InvoiceDetailRow> salesRows;
+    InvoiceDirectionStats purchaseStats;
+    InvoiceDirectionStats salesStats;
+    QStringList findings;
+    QStringList recommendations;
+    QString duplicateWarning;
+};
+
+// The digital number, else "code/number", else empty.
+QString InvoiceIdentityKey(const InvoiceDetailRow &row);
+// The raw SHA-256 (32 bytes) of all fields in storage order.
+QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
+// "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13; unreadable → 0.
+double ParseInvoiceAmount(const QString &text);
+// 合计 exactly in the product, seller or buyer name.
+bool IsTotalRow(const InvoiceDetailRow &row);
+// Trimmed, lower case, without whitespace and parentheses of both widths.
+QString NormalizeCompanyText(const QString &text);
+// The largest absolute value of the map over |total|; the caller guards a
+// zero total.
+double LargestShare(const QMap<QString, double> &amounts, double total);

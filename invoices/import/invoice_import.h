@@ -1,0 +1,28 @@
+#pragma once
+
+#include "invoices/import/invoice_detail_row.h"
+
+#include <QString>
+#include <QVector>
+
+// Reads one invoice workbook into rows, all or nothing: rows and error are
+// emptied first, and rows again on failure.
+bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error);
+
+// Reads the purchase file, then the sales file (an empty path: that side is
+// not given) and builds the analysed data set. On failure the data set is
+// empty and error holds the reason.
+bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPath, const QString &parameterSummary,
+                            InvoiceDataSet &dataSet, QString &error);
+
+// Empty when the purchase buyers and the sales sellers are one company, else
+// the message for the user.
+QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const QVector<InvoiceDetailRow> &salesRows);
+
+// The most frequent buyer (purchase side) or seller name, as last written;
+// a tie goes to the comparison form that sorts first.
+QString DominantCompanyName(const QVector<InvoiceDetailRow> &rows, bool purchaseSide);
+
+// "<side>有 N 行发票明细疑似重复。" when numbered rows repeat exactly; empty
+// when each row is its own invoice or nothing repeats.
+QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "invoices/import/invoice_detail_row.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class WorkbookSheet;
+
+// Appends the detail rows of one xls/xlsx invoice workbook, read by the
+// spreadsheet worker, to rows (hand in an empty list). Blank and 合计 lines
+// are skipped. Blocks while the worker runs; never on the GUI thread. False
+// with the Chinese reason in error.
+bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error);
+
+// The trimmed cell at the key's column; empty when the key has no column.
+QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);
+
+// A row from the texts of its columns, by canonical key; the numbers are
+// parsed from the amount, quantity, price and rate texts.
+template<typename TextOf>
+InvoiceDetailRow BuildInvoiceRow(TextOf textOf);
+
+// Whether a built row is kept: not a blank line and not a 合计 line.
+bool KeepInvoiceRow(const InvoiceDetailRow &row);
+
+template<typename TextOf>
+InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
+{
+    InvoiceDetailRow row;
+    row.invoiceCode = textOf(QStringLiteral("invoiceCode"));
+    row.invoiceNumber = textOf(QStringLiteral("invoiceNumber"));
+    row.digitalNumber = textOf(QStringLiteral("digitalNumber"));
+    row.sellerTaxId = textOf(QStringLiteral("sellerTaxId"));
+    row.sellerName = textOf(QStringLiteral("sellerName"));
+    row.buyerTaxId = textOf(QStringLiteral("buyerTaxId"));
+    row.buyerName = textOf(QStringLiteral("buyerName"));
+    row.issueDate = textOf(QStringLiteral("issueDate"));
+    row.taxClassCode = textOf(QStringLiteral("taxClassCode"));
+    row.businessType = textOf(QStringLiteral("businessType"));
+    row.productName = textOf(QStringLiteral("productName"));
+    row.specification = textOf(QStringLiteral("specification"));
+    row.unit = textOf(QStringLiteral("unit"));
+    row.quantityText = textOf(QStringLiteral("quantity"));
+    row.unitPriceText = textOf(QStringLiteral("unitPrice"));
+    row.taxRateText = textOf(QStringLiteral("taxRate"));
+    row.source = textOf(QStringLiteral("source"));
+    row.invoiceType = textOf(QStringLiteral("invoiceType"));
+    row.status = textOf(QStringLiteral("status"));
+    row.positive = textOf(QStringLiteral("positive"));
+    row.riskLevel = textOf(QStringLiteral("riskLevel"));
+    row.issuer = textOf(QStringLiteral("issuer"));
+    row.remarks = textOf(QStringLiteral("remarks"));
+    row.quantity = ParseInvoiceAmount(row.quantityText);
+    row.unitPrice = ParseInvoiceAmount(row.unitPriceText);
+    row.amount = ParseInvoiceAmount(textOf(QStringLiteral("amount")));
+    row.taxRate = ParseInvoiceAmount(row.taxRateText);
+    row.taxAmount = ParseInvoiceAmount(textOf(QStringLiteral("taxAmount")));
+    row.totalAmount = ParseInvoiceAmount(textOf(QStringLiteral("totalAmount")));
+    return row;
+}

@@ -1,0 +1,117 @@
+#include "invoices/import/invoice_detail_row.h"
+
+#include <QtTest>
+
+class InvoiceDetailRowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void Amounts_data();
+    void Amounts();
+    void IdentityKeys_data();
+    void IdentityKeys();
+    void Digests();
+    void TotalRows();
+    void CompanyTexts();
+    void LargestShares();
+};
+
+void InvoiceDetailRowTest::Amounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("grouped") << "1,234.50" << 1234.5;
+    QTest::newRow("full-width brackets") << "（1,000）" << -1000.0;
+    QTest::newRow("bracketed negative") << "(-5)" << -5.0;
+    QTest::newRow("percent") << "13%" << 13.0;
+    QTest::newRow("fraction") << "0.13" << 0.13;
+    QTest::newRow("blanks around") << "  42.5 " << 42.5;
+    QTest::newRow("full-width comma") << "2，000" << 2000.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("tax free") << "免税" << 0.0;
+    QTest::newRow("blank inside") << "1 234" << 0.0;
+}
+
+void InvoiceDetailRowTest::Amounts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(ParseInvoiceAmount(text), value);
+}
+
+void InvoiceDetailRowTest::IdentityKeys_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("digital");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("digital wins") << "3100" << "0001" << "2431" << "2431";
+    QTest::newRow("code and number") << "3100" << "0001" << "" << "3100/0001";
+    QTest::newRow("number only") << "" << "0001" << "" << "/0001";
+    QTest::newRow("none") << "" << "" << "" << "";
+}
+
+void InvoiceDetailRowTest::IdentityKeys()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QString, digital);
+    QFETCH(QString, key);
+    InvoiceDetailRow row;
+    row.invoiceCode = code;
+    row.invoiceNumber = number;
+    row.digitalNumber = digital;
+    QCOMPARE(InvoiceIdentityKey(row), key);
+}
+
+void InvoiceDetailRowTest::Digests()
+{
+    InvoiceDetailRow row;
+    row.invoiceNumber = QStringLiteral("0001");
+    row.amount = 100;
+    row.taxRateText = QStringLiteral("13%");
+    const InvoiceDetailRow copy = row;
+    QCOMPARE(InvoiceRowDigest(row).size(), 32);
+    QCOMPARE(InvoiceRowDigest(copy), InvoiceRowDigest(row));
+    InvoiceDetailRow remarks = row;
+    remarks.remarks = QStringLiteral("备注");
+    QVERIFY(InvoiceRowDigest(remarks) != InvoiceRowDigest(row));
+    InvoiceDetailRow rate = row;
+    rate.taxRateText = QStringLiteral("0.13");
+    QVERIFY(InvoiceRowDigest(rate) != InvoiceRowDigest(row));
+    InvoiceDetailRow emptyText = row;
+    emptyText.issuer = QLatin1String("");
+    QVERIFY(InvoiceRowDigest(emptyText) != InvoiceRowDigest(row));
+}
+
+void InvoiceDetailRowTest::TotalRows()
+{
+    InvoiceDetailRow row;
+    row.productName = QStringLiteral("合计");
+    QVERIFY(IsTotalRow(row));
+    row.productName = QStringLiteral(" 合计");
+    QVERIFY(!IsTotalRow(row));
+    row.productName.clear();
+    row.invoiceNumber = QStringLiteral("合计");
+    QVERIFY(!IsTotalRow(row));
+    row.buyerName = QStringLiteral("合计");
+    QVERIFY(IsTotalRow(row));
+}
+
+void InvoiceDetailRowTest::CompanyTexts()
+{
+    QCOMPARE(NormalizeCompanyText(QStringLiteral(" ABC 科技（上海） 有限公司 ")),
+             NormalizeCompanyText(QStringLiteral("abc科技上海有限公司")));
+    QCOMPARE(NormalizeCompanyText(QStringLiteral("91310000MA1FL0001X")), QStringLiteral("91310000ma1fl0001x"));
+}
+
+void InvoiceDetailRowTest::LargestShares()
+{
+    const QMap<QString, double> amounts{{"a", 300}, {"b", -500}, {"c", 200}};
+    QCOMPARE(LargestShare(amounts, 1000), 0.5);
+    QCOMPARE(LargestShare(amounts, -1000), 0.5);
+    QCOMPARE(LargestShare({}, 1000), 0.0);
+}
+
+QTEST_GUILESS_MAIN(InvoiceDetailRowTest)
+#include "invoice_detail_row_test.moc"

@@ -1,0 +1,139 @@
+#include "invoices/import/invoice_header_policy.h"
+#include "tests/vavorari/statement_import/sheet_grid.h"
+#include "vavorari/import/spreadsheet_workbook.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+const QStringList kEightKeys{"发票号码", "开票日期", "金额", "税额", "价税合计", "销方名称", "购方名称", "税率"};
+
+QStringList Data()
+{
+    return {"00012345", "2024-01-05", "100", "13", "113", "甲", "乙", "13%"};
+}
+
+}   // namespace
+
+class InvoiceHeaderPolicyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void Headers_data();
+    void Headers();
+    void LeftmostColumnWins();
+    void HeaderTexts_data();
+    void HeaderTexts();
+    void PolicyObject();
+};
+
+void InvoiceHeaderPolicyTest::Headers_data()
+{
+    QTest::addColumn<QList<QList<QStringList>>>("sheets");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("sheet");   // -1: refused
+    QTest::addColumn<int>("row");
+
+    const QList<QStringList> top{kEightKeys, Data()};
+    QTest::newRow("first row") << QList<QList<QStringList>>{top} << QStringList{"明细"} << 0 << 0;
+    QTest::newRow("fifth row under a title")
+        << QList<QList<QStringList>>{{{"进项发票"}, {}, {"导出"}, {}, kEightKeys, Data()}} << QStringList{"明细"} << 0
+        << 4;
+    QList<QStringList> deep;
+    for (int i = 0; i < 30; ++i)
+        deep << QStringList{QStringLiteral("标题%1").arg(i)};
+    deep << kEightKeys << Data();
+    QTest::newRow("31st row not searched") << QList<QList<QStringList>>{deep} << QStringList{"明细"} << -1 << -1;
+    QStringList seven = kEightKeys.mid(0, 7);
+    QTest::newRow("seven keys refused") << QList<QList<QStringList>>{{seven, Data()}} << QStringList{"明细"} << -1
+                                        << -1;
+    QStringList digital = kEightKeys;
+    digital[0] = QStringLiteral("数电发票号码");
+    QTest::newRow("digital number") << QList<QList<QStringList>>{{digital, Data()}} << QStringList{"明细"} << 0 << 0;
+    QStringList noNumber = kEightKeys;
+    noNumber[0] = QStringLiteral("序号");
+    noNumber << "备注" << "开票人";
+    QTest::newRow("no number column") << QList<QList<QStringList>>{{noNumber, Data()}} << QStringList{"明细"} << -1
+                                      << -1;
+    QTest::newRow("tie to the first sheet")
+        << QList<QList<QStringList>>{top, top} << QStringList{"一", "二"} << 0 << 0;
+    QTest::newRow("summary sheet wins")
+        << QList<QList<QStringList>>{top, top} << QStringList{"明细", "发票信息汇总表"} << 1 << 0;
+    QTest::newRow("five keys on a summary sheet")
+        << QList<QList<QStringList>>{{kEightKeys.mid(0, 5), Data()}} << QStringList{"信息汇总"} << 0 << 0;
+    QTest::newRow("empty sheet skipped")
+        << QList<QList<QStringList>>{{}, top} << QStringList{"空", "明细"} << 1 << 0;
+}
+
+void InvoiceHeaderPolicyTest::Headers()
+{
+    QFETCH(QList<QList<QStringList>>, sheets);
+    QFETCH(QStringList, names);
+    QFETCH(int, sheet);
+    QFETCH(int, row);
+    SpreadsheetWorkbook workbook;
+    for (int i = 0; i < sheets.size(); ++i)
+        workbook.AppendSheet(SheetFromRows(names.at(i), sheets.at(i)));
+    InvoiceHeaderMatch match;
+    QCOMPARE(RecognizeInvoiceHeader(workbook, &match), sheet >= 0);
+    QCOMPARE(match.sheetIndex, sheet);
+    QCOMPARE(match.headerRow, row);
+}
+
+void InvoiceHeaderPolicyTest::LeftmostColumnWins()
+{
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("明细"), {QStringList{"不含税金额"} + kEightKeys}));
+    InvoiceHeaderMatch match;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match));
+    QCOMPARE(match.columns.value(QStringLiteral("amount")), 0);
+    QCOMPARE(match.columns.value(QStringLiteral("invoiceNumber")), 1);
+}
+
+void InvoiceHeaderPolicyTest::HeaderTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normalized");
+    QTest::newRow("colon") << "开票日期：" << "开票日期";
+    QTest::newRow("blank") << "开票 日期" << "开票日期";
+    QTest::newRow("unit stays") << "金额(元)" << "金额元";
+    QTest::newRow("case, hyphen, underscore") << " Tax_Rate-(X) " << "taxratex";
+}
+
+void InvoiceHeaderPolicyTest::HeaderTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, normalized);
+    QCOMPARE(NormalizeInvoiceHeaderText(text), normalized);
+}
+
+void InvoiceHeaderPolicyTest::PolicyObject()
+{
+    const QJsonObject policy = BuildInvoiceHeaderPolicy();
+    QCOMPARE(policy.size(), 8);
+    QCOMPARE(policy.value("schema").toString(), QStringLiteral("invoice-header-policy"));
+    QCOMPARE(policy.value("version").toVariant().toInt(), 1);
+    QCOMPARE(policy.value("maximumHeaderRows").toVariant().toInt(), 30);
+    QCOMPARE(policy.value("minimumScore").toVariant().toInt(), 8);
+    QCOMPARE(policy.value("summaryBonus").toVariant().toInt(), 3);
+    QCOMPARE(policy.value("summaryName").toString(), QStringLiteral("信息汇总"));
+    QCOMPARE(policy.value("normalizationPattern").toString(), QStringLiteral("[\\s\\r\\n:：()（）_-]"));
+    const QJsonObject aliases = policy.value("aliases").toObject();
+    QCOMPARE(aliases.size(), 26);
+    int count = 0;
+    QSet<QString> forms;
+    for (const QString &key : aliases.keys()) {
+        for (const QJsonValue &alias : aliases.value(key).toArray()) {
+            ++count;
+            forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
+        }
+    }
+    QCOMPARE(count, 39);
+    QCOMPARE(forms.size(), 39);
+    QCOMPARE(aliases.value("productName").toArray(), QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称"}));
+    QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
+}
+
+QTEST_GUILESS_MAIN(InvoiceHeaderPolicyTest)
+#include "invoice_header_policy_test.moc"

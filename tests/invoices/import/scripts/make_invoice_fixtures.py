@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Writes the invoice detail workbooks the invoice tests read.
+
+Usage: make_invoice_fixtures.py <output folder>
+"""
+import os
+import sys
+
+from openpyxl import Workbook
+
+COMPANY = "甲乙科技有限公司"
+COMPANY_ID = "91310000MA1FL0001X"
+
+PURCHASE_HEADER = ["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期",
+                   "商品名称", "金额", "税率", "税额", "价税合计", "发票票种", "发票状态", "开票人"]
+SALES_HEADER = ["数电发票号码", "销售方纳税人识别号", "销售方名称", "购买方纳税人识别号", "购买方名称",
+                "开票日期：", "项目名称", "不含税金额", "税率", "税额", "价税合计", "发票类型", "发票状态",
+                "开票人", "风险等级"]
+
+
+def purchase_rows(buyer_id=COMPANY_ID):
+    return [
+        ["3100231130", "00012345", "91310000SUPPLIER1", "上海供货有限公司", buyer_id, COMPANY,
+         "2024-01-05", "服务器", "1,000.00", "13%", "130.00", "1,130.00", "增值税专用发票", "正常", "张三"],
+        ["3100231130", "00012346", "91310000SUPPLIER2", "北京材料有限公司", buyer_id, COMPANY,
+         "2024-02-10", "办公用品", "500.00", "13%", "65.00", "565.00", "增值税普通发票", "正常", "李四"],
+        ["3100231130", "00012347", "91310000SUPPLIER1", "上海供货有限公司", buyer_id, COMPANY,
+         "2024-03-15", "服务器", "(200.00)", "13%", "(26.00)", "(226.00)", "增值税专用发票", "红冲", "张三"],
+    ]
+
+
+def sales_rows(seller_id=COMPANY_ID, seller=COMPANY):
+    return [
+        ["24312000000000000001", seller_id, seller, "91440000CUSTOMER1", "广州客户有限公司",
+         "2024-01-20", "软件开发服务", "3000", "6%", "180", "3180", "数电发票（增值税专用发票）", "正常", "王五", "无"],
+        ["24312000000000000002", seller_id, seller, "91440000CUSTOMER2", "深圳客户有限公司",
+         "2024-02-25", "技术咨询", "1000", "6%", "60", "1060", "数电发票（普通发票）", "正常", "王五", "中风险"],
+    ]
+
+
+def save(folder, name, sheets):
+    wb = Workbook()
+    wb.remove(wb.active)
+    for title, rows in sheets:
+        ws = wb.create_sheet(title)
+        for row in rows:
+            ws.append(row)
+    wb.save(os.path.join(folder, name))
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    title = [["进项发票明细导出"], [], ["导出时间：2024-04-01"], []]
+    total = ["", "", "", "合计", "", "", "", "", "1,300.00", "", "169.00", "1,469.00"]
+    save(folder, "purchase.xlsx",
+         [("明细", title + [PURCHASE_HEADER] + purchase_rows() + [[], total])])
+    save(folder, "sales.xlsx", [("信息汇总表", [SALES_HEADER] + sales_rows())])
+    save(folder, "sales_other_company.xlsx",
+         [("信息汇总表", [SALES_HEADER] + sales_rows("91110000OTHER0001", "丙丁贸易有限公司"))])
+    save(folder, "no_header.xlsx", [("Sheet1", [["名称", "数量"], ["服务器", 2]])])
+    save(folder, "only_total.xlsx", [("明细", [PURCHASE_HEADER, total])])
+    # Two copies of earlier lines among 12 rows of 10 invoices.
+    rows = []
+    for i in range(10):
+        rows.append(["3100231130", "%08d" % (100 + i), "91310000SUPPLIER1", "上海供货有限公司", COMPANY_ID,
+                     COMPANY, "2024-01-05", "服务器", "100", "13%", "13", "113", "增值税专用发票", "正常", "张三"])
+    rows.append(list(rows[0]))
+    rows.append(list(rows[3]))
+    save(folder, "purchase_duplicates.xlsx", [("明细", [PURCHASE_HEADER] + rows)])
+    with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
+        f.write(",".join(PURCHASE_HEADER) + "\n")
+
+
+if __name__ == "__main__":
+    main()
