@@ -985,8 +985,10 @@ void SmartTaxWorkspace::ChangeScenario()
         ArrangeVatDualPage();
     if (!scenario.extraFields.isEmpty())
         BuildRecordSection(scenario);
-    if (id == QLatin1String("equity-structure"))
+    if (id == QLatin1String("equity-structure")) {
         BuildEquityBoard();
+        BuildSelectedShareholderEditors();
+    }
 
     if (IsUpliftOrAnnualPlanning(id))
         m_defaultStates.insert(id, DefaultInputValues(scenario));
@@ -1004,8 +1006,11 @@ void SmartTaxWorkspace::ChangeScenario()
     if (m_confirmBox && m_confirmBox->isEnabled() && saved.value(QStringLiteral("_confirmed")).toBool())
         m_confirmBox->setChecked(true);
     ConnectPageChoices();
+    if (id == QLatin1String("individual-company"))
+        BuildIndividualCompanyPanel();
     if (id == QLatin1String("capital-assessment"))
         ShowCapitalAssessmentPanel();
+    BuildPagePanels(id);
 }
 
 QWidget *SmartTaxWorkspace::MakeEditor(const ScenarioField &field)
@@ -1444,6 +1449,8 @@ int SmartTaxWorkspace::ComboValue(const QString &key) const
 
 void SmartTaxWorkspace::UpdateConditionalFields()
 {
+    if (UpdatePagePanelFields())
+        return;
     const QString id = m_currentId;
     if (id == QLatin1String("intermediary")) {
         const int m = ComboValue(QStringLiteral("socialMode"));
@@ -1698,6 +1705,8 @@ void SmartTaxWorkspace::Invalidate()
 
 void SmartTaxWorkspace::ClearResult()
 {
+    if (ClearPagePanelResult())
+        return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;
     m_resultBrowser->FinishReveal();
@@ -1958,6 +1967,7 @@ QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) c
         state.insert(QStringLiteral("_shareholders"), shareholders);
         state.insert(QStringLiteral("_confirmed"), m_confirmBox && m_confirmBox->isChecked());
     }
+    CapturePagePanelState(scenarioId, state);
     return state;
 }
 
@@ -2446,6 +2456,7 @@ void SmartTaxWorkspace::RefreshEquityBoard()
                                       occupied && row == m_shareholderTable->currentRow());
     }
     m_equityFrame->update();
+    SyncSelectedShareholderEditors();
 }
 
 void SmartTaxWorkspace::CheckShareholders()

@@ -38,6 +38,8 @@ class ResultBrowser;
 class SmartTaxCalculationThread;
 class SmartTaxRecordImportThread;
 struct SmartTaxPanelHosts;
+struct SmartTaxSalaryPanelHosts;
+struct SmartTaxTransactionPanelHosts;
 class QHBoxLayout;
 
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
@@ -204,6 +206,10 @@ private:
     bool m_pageLayoutOwned = false;
     int m_lastFittedWidth = 0;
 
+    // The selected shareholder's editors on the equity board (equity_editors.cpp).
+    void BuildSelectedShareholderEditors();
+    void SyncSelectedShareholderEditors();
+
     // Scenario panel hosts (panel_hosts.cpp): pages shown by a panel of
     // their own, and the overlay of the capital-assessment form.
     bool ShowHostedPage(const QString &scenarioId);
@@ -230,6 +236,10 @@ private:
     void ShowPersonalInvoicePanel();
     void EnsureIndividualPanel();
     void ShowIndividualPage();
+    void BuildIndividualCompanyPanel();
+    bool ValidateIndividualCompanyReference(QString *message, QString *failingKey) const;
+    bool ShowIndividualCompanyResult(const smarttax::SmartTaxResult &result);
+    void LeaveIndividualCompanyPage();
     void RemoveScenarioPanel();
     void SetCapitalAssessmentBusyLook();
     void BeginHostedPage(const QMargins &margins, int spacing, const QString &styleSheet);
@@ -237,6 +247,37 @@ private:
     QWidget *PageWidget(const QString &name) const;
     void ConnectPageChoices();
     QString PanelSheet(const smarttax::SmartTaxResult &result, const QString &scenarioId) const;
+
+    // Pages whose panels are built into the standard page: the hooks the
+    // page cycle calls (salary_panel_hosts.cpp) and the pages themselves
+    // (salary_panel_hosts.cpp, transaction_panel_hosts.cpp).
+    void BuildPagePanels(const QString &scenarioId);
+    void LeavePagePanels();
+    bool CalculateInPagePanel();
+    bool FinishPagePanelCalculation(const smarttax::SmartTaxResult &result, bool dropped);
+    bool ChangeUnitInPagePanel(int index);
+    bool UpdatePagePanelFields();
+    bool ClearPagePanelResult();
+    void CapturePagePanelState(const QString &scenarioId, QVariantMap &state) const;
+    void ReleasePagePanels();
+    void BuildBonusPlanningPanel();
+    void RemoveBonusPlanningPanel();
+    void BuildSalaryRaisePanel();
+    void ArrangeMultiSourceFields();
+    bool IsMultiSourceScenario() const;
+    void BuildSeverancePanel();
+    void BuildTransactionPanels(const QString &scenarioId);
+    void LeaveTransactionPanels();
+    bool FinishTransactionPanelCalculation(const smarttax::SmartTaxResult &result, QString *status);
+    bool UpdateTransactionPanelFields();
+    void ClearTransactionPanelResult();
+    void CaptureTransactionPanelState(const QString &scenarioId, QVariantMap &state) const;
+    void ReleaseTransactionPanels();
+    void ArrangeInternetLaborFields();
+    void BuildVehicleRentalPanel();
+    void BuildPropertyRentalPanel();
+    std::shared_ptr<SmartTaxSalaryPanelHosts> m_salaryPanels;
+    std::shared_ptr<SmartTaxTransactionPanelHosts> m_transactionPanels;
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;

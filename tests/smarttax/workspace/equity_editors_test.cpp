@@ -1,0 +1,97 @@
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+// The selected shareholder's editors of the equity board follow the table's
+// current row and write into it.
+class EquityEditorsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void EditorsFollowTheCurrentRow();
+    void EditorsWriteIntoTheCurrentRow();
+    void RemoveTakesTheSelectedShareholder();
+};
+
+namespace {
+
+struct Board {
+    SmartTaxWorkspace workspace;
+    Board() { workspace.OpenScenario(QStringLiteral("equity-structure")); }
+    template<typename T> T *Get(const char *name) { return workspace.findChild<T *>(QLatin1String(name)); }
+    QTableWidget *Table() { return Get<QTableWidget>("smartTaxShareholders"); }
+    QComboBox *RowKind(int row) { return qobject_cast<QComboBox *>(Table()->cellWidget(row, 0)); }
+    QLineEdit *RowShare(int row) { return qobject_cast<QLineEdit *>(Table()->cellWidget(row, 1)); }
+    QComboBox *RowRole(int row) { return qobject_cast<QComboBox *>(Table()->cellWidget(row, 2)); }
+};
+
+} // namespace
+
+void EquityEditorsTest::EditorsFollowTheCurrentRow()
+{
+    Board board;
+    auto kind = board.Get<QComboBox>("smartTaxEquityType");
+    auto share = board.Get<QLineEdit>("smartTaxEquityShare");
+    auto role = board.Get<QComboBox>("smartTaxEquityRole");
+    QVERIFY(kind && share && role);
+    QCOMPARE(kind->accessibleName(), QStringLiteral("选中股东身份"));
+    QCOMPARE(share->placeholderText(), QStringLiteral("输入比例"));
+    QCOMPARE(role->itemText(1), QStringLiteral("GP 普通合伙人"));
+    QVERIFY(board.Get<QWidget>("smartTaxEquityEditors")->isHidden());
+    const int start = board.Table()->rowCount();
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    QCOMPARE(board.Table()->rowCount(), start + 2);
+    QCOMPARE(board.Table()->currentRow(), start + 1);   // the new shareholder is selected
+    QVERIFY(kind->isEnabled());
+    board.RowShare(start)->setText(QStringLiteral("60"));
+    board.RowKind(start)->setCurrentIndex(2);
+    board.Table()->setCurrentCell(start, 1);
+    QCOMPARE(share->text(), QStringLiteral("60"));
+    QCOMPARE(kind->currentIndex(), 2);
+    board.Table()->setCurrentCell(-1, -1);
+    QVERIFY(!kind->isEnabled());
+    QVERIFY(!share->isEnabled());
+    QVERIFY(!role->isEnabled());
+}
+
+void EquityEditorsTest::EditorsWriteIntoTheCurrentRow()
+{
+    Board board;
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    const int row = board.Table()->currentRow();
+    QVERIFY(row >= 0);
+    auto share = board.Get<QLineEdit>("smartTaxEquityShare");
+    QTest::keyClicks(share, QStringLiteral("33.33"));
+    QCOMPARE(board.RowShare(row)->text(), QStringLiteral("33.33"));
+    board.Get<QComboBox>("smartTaxEquityType")->setCurrentIndex(1);
+    QCOMPARE(board.RowKind(row)->currentIndex(), 1);
+    board.Get<QComboBox>("smartTaxEquityRole")->setCurrentIndex(1);
+    QCOMPARE(board.RowRole(row)->currentIndex(), 1);
+    // Without a current row an edit changes nothing.
+    board.Table()->setCurrentCell(-1, -1);
+    QTest::keyClicks(share, QStringLiteral("9"));
+    QCOMPARE(board.RowShare(row)->text(), QStringLiteral("33.33"));
+}
+
+void EquityEditorsTest::RemoveTakesTheSelectedShareholder()
+{
+    Board board;
+    const int start = board.Table()->rowCount();
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    board.RowShare(start)->setText(QStringLiteral("70"));
+    board.RowShare(start + 1)->setText(QStringLiteral("30"));
+    board.Table()->setCurrentCell(start, 1);
+    board.Get<QPushButton>("smartTaxRemoveShareholder")->click();
+    QCOMPARE(board.Table()->rowCount(), start + 1);
+    QCOMPARE(board.RowShare(start)->text(), QStringLiteral("30"));
+    QCOMPARE(board.Get<QLineEdit>("smartTaxEquityShare")->text(), QStringLiteral("30"));
+}
+
+QTEST_MAIN(EquityEditorsTest)
+#include "equity_editors_test.moc"
