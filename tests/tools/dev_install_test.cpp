@@ -104,6 +104,7 @@ private slots:
     void stateRecordsTheInstall();
     void runtimeRunsTheReportPackages();
     void runtimeDrawsATreemap();
+    void runtimeEditsATable();
     void templatesOpenInLibreOffice();
     void launcherStartsTheDesktop();
     void layOutRefusesAForeignFolder();
@@ -313,6 +314,18 @@ void DevInstallTest::runtimeDrawsATreemap()
                         "4.2,2.333,1.2,1.667 5.4,2.333,0.6,1.667"));
     QVERIFY2(!run.err.contains("missing from current font") && !run.err.contains("findfont"), run.err.constData());
     QVERIFY(ReadAll(picture).startsWith("\x89PNG"));
+}
+
+void DevInstallTest::runtimeEditsATable()
+{
+    const Run run =
+        Execute(Program(QStringLiteral("runtime/python/python")),
+                {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral(QRX_TEST_SOURCE_DIR "/edit_table.py"),
+                 Program(QStringLiteral("templates/ppt/cw_green.pptx")), m_dir.filePath(QStringLiteral("table.pptx"))},
+                Environment());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out.trimmed()),
+             QStringLiteral("4 2 项目|金额|货币资金|1,200.00|应收账款|800.50|存货|300.00 0.5 True FF0000"));
 }
 
 void DevInstallTest::templatesOpenInLibreOffice()
