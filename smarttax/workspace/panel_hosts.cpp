@@ -213,6 +213,8 @@ bool SmartTaxWorkspace::ShowHostedPage(const QString &id)
 
 void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
 {
+    LeavePagePanels();
+    LeaveIndividualCompanyPage();
     SmartTaxPanelHosts &hosts = *m_hosts;
     if (hosts.individual) {
         hosts.individual->SetPageActive(false);
@@ -833,6 +835,8 @@ void SmartTaxWorkspace::RemoveScenarioPanel()
 
 bool SmartTaxWorkspace::CalculateInPanel()
 {
+    if (CalculateInPagePanel())
+        return true;
     const SmartTaxPanelHosts &hosts = *m_hosts;
     const QString &id = m_currentId;
     if (IsIndividualTaxScenario(id) && hosts.individual) {
@@ -862,6 +866,8 @@ bool SmartTaxWorkspace::CalculateInPanel()
 
 bool SmartTaxWorkspace::ChangeUnitInPanel(int index)
 {
+    if (ChangeUnitInPagePanel(index))
+        return true;
     if (m_currentId != QLatin1String("salary") || !m_hosts->salary)
         return false;
     // The salary panel converts its own amounts, exact to the cent or not at all.
@@ -880,6 +886,14 @@ bool SmartTaxWorkspace::ChangeUnitInPanel(int index)
 bool SmartTaxWorkspace::FillPanelRequest(SmartTaxRequest &request, bool *filled)
 {
     *filled = false;
+    if (m_currentId == QLatin1String("individual-company") && m_hosts->individualCompany) {
+        QString message;
+        QString key;
+        if (!ValidateIndividualCompanyReference(&message, &key)) {
+            ShowInputError(message, key);
+            return false;
+        }
+    }
     RetirementUi::Panel *panel = m_hosts->retirement;
     if (!RetirementUi::IsRetirementScenario(m_currentId) || !panel)
         return true;
@@ -902,6 +916,8 @@ void SmartTaxWorkspace::StartedPanelCalculation()
 
 bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, bool dropped)
 {
+    if (FinishPagePanelCalculation(result, dropped))
+        return true;
     SmartTaxPanelHosts &hosts = *m_hosts;
     if (hosts.retirement)
         hosts.retirement->SetBusy(false);
@@ -941,6 +957,9 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
         return true;
     }
 
+    if (!dropped && result.ok && ShowIndividualCompanyResult(result))
+        return true;
+
     CapitalAssessmentPanel *overlay = hosts.overlay;
     if (overlay && m_currentId == QLatin1String("capital-assessment") && !dropped && result.ok) {
         m_resultHtml = PanelSheet(result, m_currentId);
@@ -960,6 +979,7 @@ void SmartTaxWorkspace::ReleasePanelHosts()
 {
     if (!m_hosts)
         return;
+    ReleasePagePanels();
     // The panels' callbacks hold the workspace: cut them before the members go.
     SmartTaxPanelHosts &hosts = *m_hosts;
     if (hosts.monthlyPayroll)
@@ -1014,6 +1034,13 @@ void SmartTaxWorkspace::ReleasePanelHosts()
         panel->BusinessIncomeOpener = nullptr;
         panel->SheetComposer = nullptr;
         panel->ResultsChangedHandler = nullptr;
+    }
+    if (hosts.individualCompany) {
+        IndividualCompanyPanel *panel = hosts.individualCompany;
+        panel->onChanged = nullptr;
+        panel->generation = nullptr;
+        panel->canEdit = nullptr;
+        panel->showInputError = nullptr;
     }
     delete hosts.overlay.data();
     for (QWidget *panel : std::initializer_list<QWidget *> {

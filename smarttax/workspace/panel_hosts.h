@@ -4,6 +4,8 @@
 // page changed on the standard page so that leaving it gives the page back.
 // Private to the workspace.
 
+#include "smarttax/panels/entities/widgets/individual_company_panel.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPair>
@@ -52,6 +54,12 @@ struct SmartTaxPanelHosts
     QPointer<smarttax::PersonalInvoicePanel> personalInvoice;
     QPointer<smarttax::IndividualTaxPanel> individual;
     bool showingPersonalInvoice = false;
+
+    // The individual-company page: its panel lives for one visit.
+    QPointer<smarttax::IndividualCompanyPanel> individualCompany;
+    smarttax::IndividualCompanyChoices individualCompanyChoices;
+    QString pageTitleStyle;
+    Qt::Alignment pageTitleAlignment;
 
     // The capital-assessment overlay and the page layout it replaced.
     QPointer<smarttax::CapitalAssessmentPanel> overlay;

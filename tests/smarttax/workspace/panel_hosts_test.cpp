@@ -57,6 +57,7 @@ private slots:
     void CapitalAssessmentOverlayIsRemovedExactly();
     void RetirementRequestsAndErrors();
     void DeletingDuringPanelCalculationIsSafe();
+    void IndividualCompanyBorrowsAndGivesBack();
     void TaxBurdenIndustryIsWrittenBack();
     void IndustryDialogOnARebuiltPageWritesNothing();
 
@@ -542,6 +543,48 @@ void PanelHostsTest::DeletingDuringPanelCalculationIsSafe()
         delete workspace;
     }
     QTest::qWait(50);   // late answers find nothing to write into
+}
+
+void PanelHostsTest::IndividualCompanyBorrowsAndGivesBack()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    const QString bonusText = Child<QPushButton>(workspace, QStringLiteral("primaryButton"))->text();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-company")));
+    QWidget *panel = Child<QWidget>(workspace, QStringLiteral("individualCompanyPanel"));
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    auto primary = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    QVERIFY(panel->isAncestorOf(primary));
+    QCOMPARE(primary->text(), QStringLiteral("计 算"));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("pageTitle"))->text(),
+             QStringLiteral("查账征收个体户和小规模公司缴税情况对比（单位：元）"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    QVERIFY(!unit->isVisible());
+    QVERIFY(!unit->isEnabled());
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(QStringLiteral("100000"));
+    }
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    QVERIFY(panel->isAncestorOf(result));
+    QVERIFY(!result->toPlainText().trimmed().isEmpty());
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!workspace.findChild<QWidget *>(QStringLiteral("individualCompanyPanel")));
+    QCOMPARE(primary->parentWidget(), Child<QWidget>(workspace, QStringLiteral("smartTaxActionHost")));
+    QCOMPARE(primary->text(), bonusText);
+    QVERIFY(unit->isEnabled());
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxFormScroll"))->isVisible());
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_bonus"))->setText(QStringLiteral("36000"));
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(workspace.ResultHtml().contains(QStringLiteral("34,920.00")));
 }
 
 void PanelHostsTest::TaxBurdenIndustryIsWrittenBack()

@@ -735,9 +735,9 @@ void SmartTaxWorkspaceTest::ImportDroppedAfterAnEdit()
 void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
 {
     SmartTaxWorkspace workspace;
-    workspace.OpenScenario(QStringLiteral("internet-labor"));
-    auto employed = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_employed"));
-    auto annual = Child<QWidget>(workspace, QStringLiteral("smartTaxField_salaryAnnual"));
+    workspace.OpenScenario(QStringLiteral("intermediary"));
+    auto employed = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_socialMode"));
+    auto annual = Child<QWidget>(workspace, QStringLiteral("smartTaxField_extraSocial"));
     auto grid = qobject_cast<QGridLayout *>(annual->parentWidget()->layout());
     QVERIFY(grid);
     const auto cellOf = [grid](QWidget *row) {
@@ -747,29 +747,31 @@ void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
             grid->getItemPosition(index, &r, &c, &rs, &cs);
         return QPoint(c, r);
     };
-    // The rows in grid order while the annual salary is shown.
+    // The cells the rows take, in reading order.
+    const auto cells = [grid, cellOf] {
+        QList<QPoint> taken;
+        for (int i = 0; i < grid->count(); ++i) {
+            if (QWidget *row = grid->itemAt(i)->widget())
+                taken << cellOf(row);
+        }
+        std::sort(taken.begin(), taken.end(), [](const QPoint &a, const QPoint &b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        return taken;
+    };
     employed->setCurrentIndex(employed->findData(1.0));
     QVERIFY(!annual->isHidden());
-    QList<QPair<QPoint, QWidget *>> cells;
-    for (int i = 0; i < grid->count(); ++i) {
-        if (QWidget *row = grid->itemAt(i)->widget())
-            cells.append({cellOf(row), row});
-    }
-    std::sort(cells.begin(), cells.end(), [](const QPair<QPoint, QWidget *> &a, const QPair<QPoint, QWidget *> &b) {
-        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
-    });
-    int at = -1;
-    for (int i = 0; i < cells.size(); ++i) {
-        if (cells.at(i).second == annual)
-            at = i;
-    }
-    QVERIFY(at >= 0);
+    QVERIFY(grid->indexOf(annual) >= 0);
+    int columns = 0;
+    for (const QPoint &cell : cells())
+        columns = qMax(columns, cell.x() + 1);
     employed->setCurrentIndex(employed->findData(0.0));
     QVERIFY(annual->isHidden());
     QCOMPARE(grid->indexOf(annual), -1);
-    // The next row moves up into the freed cell.
-    if (at + 1 < cells.size())
-        QCOMPARE(cellOf(cells.at(at + 1).second), cells.at(at).first);
+    // The rows left fill the grid from its first cell without a hole.
+    const QList<QPoint> after = cells();
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(after.at(i), QPoint(i % columns, i / columns));
 }
 
 void SmartTaxWorkspaceTest::EveryPageOpensAndAnswers()
