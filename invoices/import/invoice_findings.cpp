@@ -21,7 +21,7 @@ bool IsVoided(const InvoiceDetailRow &row)
 bool IsRisky(const InvoiceDetailRow &row)
 {
     return !row.riskLevel.isEmpty() && row.riskLevel != QStringLiteral("无") && row.riskLevel != QStringLiteral("正常")
-           && row.riskLevel != QStringLiteral("低风险");
+        && row.riskLevel != QStringLiteral("低风险");
 }
 
 double CounterpartyShare(const InvoiceDirectionStats &stats)
@@ -102,7 +102,8 @@ bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<Invoic
     if (flagged < 1)
         dataSet.findings << QStringLiteral("导入数据中未发现明确标注的红字、作废或中高风险发票。");
     else
-        dataSet.findings << QStringLiteral("共识别 %1 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。").arg(flagged);
+        dataSet.findings
+            << QStringLiteral("共识别 %1 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。").arg(flagged);
     const double supplierShare = CounterpartyShare(dataSet.purchaseStats);
     if (supplierShare >= 0.5)
         dataSet.findings << QStringLiteral("第一大供应商金额占比较高（%1%），建议核验采购真实性及供应商依赖。")

@@ -58,16 +58,17 @@ QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const 
         }
         return true;
     };
-    const QString taxIdsDiffer = QStringLiteral("所选发票包含不同企业，纳税人识别号不一致。请核对进项的购买方和销项的销售方，"
-                                                "每次只导入一家企业的资料。");
+    const QString taxIdsDiffer =
+        QStringLiteral("所选发票包含不同企业，纳税人识别号不一致。请核对进项的购买方和销项的销售方，"
+                       "每次只导入一家企业的资料。");
     for (const InvoiceDetailRow &row : purchaseRows)
         if (!visit(row.buyerTaxId, row.buyerName))
             return taxIdsDiffer;
     for (const InvoiceDetailRow &row : salesRows)
         if (!visit(row.sellerTaxId, row.sellerName))
             return taxIdsDiffer;
-    const bool oneCompany = firstTaxId.isEmpty() ? namesWithoutTaxId.size() <= 1
-                                                 : namesWithoutTaxId.subtract(namesWithTaxId).isEmpty();
+    const bool oneCompany =
+        firstTaxId.isEmpty() ? namesWithoutTaxId.size() <= 1 : namesWithoutTaxId.subtract(namesWithTaxId).isEmpty();
     if (!oneCompany)
         return QStringLiteral("所选发票包含不同企业名称，且部分税号缺失。请核对进项的购买方和销项的销售方，"
                               "每次只导入一家企业的资料。");

@@ -28,8 +28,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
         const std::unique_ptr<FinancialWorkbookReader> reader = MakeDefaultSpreadsheetReader();
         if (!reader->ReadWorkbook(path, &workbook, error)) {
             const QString suffix = QFileInfo(path).suffix().toLower();
-            if (reader->HitResourceLimit()
-                && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls"))) {
+            if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls"))) {
                 // Too large for the worker's answer: only the large-table
                 // reader of the report centre could read it, and this
                 // program does not carry that reader.
@@ -47,8 +46,8 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     const int before = rows->size();
     for (int r = match.headerRow + 1; r < sheet.LastRow(); ++r) {
-        InvoiceDetailRow row = BuildInvoiceRow(
-            [&](const QString &key) { return SheetColumnText(sheet, r, match.columns, key); });
+        InvoiceDetailRow row =
+            BuildInvoiceRow([&](const QString &key) { return SheetColumnText(sheet, r, match.columns, key); });
         if (KeepInvoiceRow(row))
             rows->append(std::move(row));
     }

@@ -19,14 +19,12 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 
 // A row from the texts of its columns, by canonical key; the numbers are
 // parsed from the amount, quantity, price and rate texts.
-template<typename TextOf>
-InvoiceDetailRow BuildInvoiceRow(TextOf textOf);
+template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf);
 
 // Whether a built row is kept: not a blank line and not a 合计 line.
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
-template<typename TextOf>
-InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
+template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
 {
     InvoiceDetailRow row;
     row.invoiceCode = textOf(QStringLiteral("invoiceCode"));

@@ -45,10 +45,22 @@ void InvoiceDetailRowTest::IdentityKeys_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("digital");
     QTest::addColumn<QString>("key");
-    QTest::newRow("digital wins") << "3100" << "0001" << "2431" << "2431";
-    QTest::newRow("code and number") << "3100" << "0001" << "" << "3100/0001";
-    QTest::newRow("number only") << "" << "0001" << "" << "/0001";
-    QTest::newRow("none") << "" << "" << "" << "";
+    QTest::newRow("digital wins") << "3100"
+                                  << "0001"
+                                  << "2431"
+                                  << "2431";
+    QTest::newRow("code and number") << "3100"
+                                     << "0001"
+                                     << ""
+                                     << "3100/0001";
+    QTest::newRow("number only") << ""
+                                 << "0001"
+                                 << ""
+                                 << "/0001";
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "";
 }
 
 void InvoiceDetailRowTest::IdentityKeys()
@@ -107,7 +119,7 @@ void InvoiceDetailRowTest::CompanyTexts()
 
 void InvoiceDetailRowTest::LargestShares()
 {
-    const QMap<QString, double> amounts{{"a", 300}, {"b", -500}, {"c", 200}};
+    const QMap<QString, double> amounts {{"a", 300}, {"b", -500}, {"c", 200}};
     QCOMPARE(LargestShare(amounts, 1000), 0.5);
     QCOMPARE(LargestShare(amounts, -1000), 0.5);
     QCOMPARE(LargestShare({}, 1000), 0.0);

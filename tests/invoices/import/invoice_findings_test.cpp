@@ -45,8 +45,10 @@ InvoiceDetailRow CompanyRow(const QString &taxId, const QString &name)
     return row;
 }
 
-const QString kTaxIdMessage = QStringLiteral("所选发票包含不同企业，纳税人识别号不一致。请核对进项的购买方和销项的销售方，每次只导入一家企业的资料。");
-const QString kNameMessage = QStringLiteral("所选发票包含不同企业名称，且部分税号缺失。请核对进项的购买方和销项的销售方，每次只导入一家企业的资料。");
+const QString kTaxIdMessage = QStringLiteral(
+    "所选发票包含不同企业，纳税人识别号不一致。请核对进项的购买方和销项的销售方，每次只导入一家企业的资料。");
+const QString kNameMessage = QStringLiteral(
+    "所选发票包含不同企业名称，且部分税号缺失。请核对进项的购买方和销项的销售方，每次只导入一家企业的资料。");
 
 }   // namespace
 
@@ -74,20 +76,20 @@ void InvoiceFindingsTest::SingleCompany_data()
     QTest::addColumn<Rows>("sales");
     QTest::addColumn<QString>("message");
     QTest::newRow("tax ids differ in case")
-        << Rows{CompanyRow("91310000ma1", "甲公司")} << Rows{CompanyRow("91310000MA1", "甲公司")} << QString();
-    QTest::newRow("tax ids differ") << Rows{CompanyRow("A", "甲公司")} << Rows{CompanyRow("B", "甲公司")}
+        << Rows {CompanyRow("91310000ma1", "甲公司")} << Rows {CompanyRow("91310000MA1", "甲公司")} << QString();
+    QTest::newRow("tax ids differ") << Rows {CompanyRow("A", "甲公司")} << Rows {CompanyRow("B", "甲公司")}
                                     << kTaxIdMessage;
     QTest::newRow("blank in a name without tax id")
-        << Rows{CompanyRow("A", "甲公司")} << Rows{CompanyRow("", "甲 公司")} << QString();
+        << Rows {CompanyRow("A", "甲公司")} << Rows {CompanyRow("", "甲 公司")} << QString();
     QTest::newRow("other name without tax id")
-        << Rows{CompanyRow("A", "甲公司")} << Rows{CompanyRow("", "乙公司")} << kNameMessage;
+        << Rows {CompanyRow("A", "甲公司")} << Rows {CompanyRow("", "乙公司")} << kNameMessage;
     QTest::newRow("no tax ids, brackets ignored")
-        << Rows{CompanyRow("", "甲公司")} << Rows{CompanyRow("", "（甲公司）")} << QString();
+        << Rows {CompanyRow("", "甲公司")} << Rows {CompanyRow("", "（甲公司）")} << QString();
     QTest::newRow("no tax ids, two names")
-        << Rows{CompanyRow("", "甲公司")} << Rows{CompanyRow("", "乙公司")} << kNameMessage;
-    QTest::newRow("rows without either ignored") << Rows{CompanyRow("", "")} << Rows{CompanyRow("A", "甲")}
-                                                 << QString();
-    QTest::newRow("nothing") << Rows{} << Rows{} << QString();
+        << Rows {CompanyRow("", "甲公司")} << Rows {CompanyRow("", "乙公司")} << kNameMessage;
+    QTest::newRow("rows without either ignored")
+        << Rows {CompanyRow("", "")} << Rows {CompanyRow("A", "甲")} << QString();
+    QTest::newRow("nothing") << Rows {} << Rows {} << QString();
 }
 
 void InvoiceFindingsTest::SingleCompany()
@@ -120,7 +122,7 @@ void InvoiceFindingsTest::Duplicates()
     QCOMPARE(DescribeDuplicateRows(rows, 10, "进项"), QStringLiteral("进项有 2 行发票明细疑似重复。"));
     rows << rows[0];
     QCOMPARE(DescribeDuplicateRows(rows, 10, "销项"), QStringLiteral("销项有 3 行发票明细疑似重复。"));
-    Rows unnumbered{Row("", "甲", 1), Row("", "甲", 1)};
+    Rows unnumbered {Row("", "甲", 1), Row("", "甲", 1)};
     QCOMPARE(DescribeDuplicateRows(unnumbered, 1, "进项"), QString());
 }
 
@@ -153,11 +155,11 @@ void InvoiceFindingsTest::Marks()
 
 void InvoiceFindingsTest::Identities()
 {
-    const Rows sameInvoice{Row("9", "甲", 1), Row("9", "甲", 2), Row("9", "甲", 3)};
+    const Rows sameInvoice {Row("9", "甲", 1), Row("9", "甲", 2), Row("9", "甲", 3)};
     const InvoiceDirectionStats one = ComputeInvoiceDirectionStats(sameInvoice, false);
     QCOMPARE(one.rowCount, 3);
     QCOMPARE(one.invoiceCount, 1);
-    const Rows unnumbered{Row("", "甲", 1), Row("", "甲", 2)};
+    const Rows unnumbered {Row("", "甲", 1), Row("", "甲", 2)};
     QCOMPARE(ComputeInvoiceDirectionStats(unnumbered, false).invoiceCount, 2);
 }
 
@@ -167,28 +169,31 @@ void InvoiceFindingsTest::Findings_data()
     QTest::addColumn<Rows>("sales");
     QTest::addColumn<QStringList>("findings");
     const QString clean = QStringLiteral("导入数据中未发现明确标注的红字、作废或中高风险发票。");
-    QTest::newRow("only sales") << Rows{} << Rows{S("1", "客户甲", 60), S("2", "客户乙", 40)}
-                                << QStringList{clean, "第一大客户金额占比较高（60.0%），建议关注收入集中度与回款风险。",
-                                               "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"};
-    QTest::newRow("only purchases") << Rows{P("1", "供应商甲", 40), P("2", "供应商乙", 60)} << Rows{}
-                                    << QStringList{clean, "第一大供应商金额占比较高（60.0%），建议核验采购真实性及供应商依赖。"};
+    QTest::newRow("only sales") << Rows {} << Rows {S("1", "客户甲", 60), S("2", "客户乙", 40)}
+                                << QStringList {clean,
+                                                "第一大客户金额占比较高（60.0%），建议关注收入集中度与回款风险。",
+                                                "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"};
+    QTest::newRow("only purchases") << Rows {P("1", "供应商甲", 40), P("2", "供应商乙", 60)} << Rows {}
+                                    << QStringList {
+                                           clean,
+                                           "第一大供应商金额占比较高（60.0%），建议核验采购真实性及供应商依赖。"};
     QTest::newRow("half is concentrated, negative spread")
-        << Rows{P("1", "供应商甲", 62.5), P("2", "供应商乙", 62.5)}
-        << Rows{S("3", "客户甲", 30), S("4", "客户乙", 30), S("5", "客户丙", 40)}
-        << QStringList{clean, "第一大供应商金额占比较高（50.0%），建议核验采购真实性及供应商依赖。",
-                       "按导入发票口径估算的进销金额差率为 -25.0%；该值不等同于会计毛利率。"};
+        << Rows {P("1", "供应商甲", 62.5), P("2", "供应商乙", 62.5)}
+        << Rows {S("3", "客户甲", 30), S("4", "客户乙", 30), S("5", "客户丙", 40)}
+        << QStringList {clean, "第一大供应商金额占比较高（50.0%），建议核验采购真实性及供应商依赖。",
+                        "按导入发票口径估算的进销金额差率为 -25.0%；该值不等同于会计毛利率。"};
     QTest::newRow("thirds round to one decimal")
-        << Rows{} << Rows{S("1", "客户甲", 200), S("2", "客户乙", 100)}
-        << QStringList{clean, "第一大客户金额占比较高（66.7%），建议关注收入集中度与回款风险。",
-                       "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"};
+        << Rows {} << Rows {S("1", "客户甲", 200), S("2", "客户乙", 100)}
+        << QStringList {clean, "第一大客户金额占比较高（66.7%），建议关注收入集中度与回款风险。",
+                        "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"};
     QTest::newRow("negative sales give no spread")
-        << Rows{} << Rows{S("1", "客户甲", -10), S("2", "客户乙", -10), S("3", "客户丙", -10)}
-        << QStringList{"共识别 3 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。"};
+        << Rows {} << Rows {S("1", "客户甲", -10), S("2", "客户乙", -10), S("3", "客户丙", -10)}
+        << QStringList {"共识别 3 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。"};
     QTest::newRow("tiny purchase total has no share")
-        << Rows{P("1", "供应商甲", 1000), P("2", "供应商乙", -1000)}
-        << Rows{S("3", "客户甲", 0.001), S("4", "客户乙", 0.001), S("5", "客户丙", 0.001)}
-        << QStringList{"共识别 1 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。",
-                       "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"};
+        << Rows {P("1", "供应商甲", 1000), P("2", "供应商乙", -1000)}
+        << Rows {S("3", "客户甲", 0.001), S("4", "客户乙", 0.001), S("5", "客户丙", 0.001)}
+        << QStringList {"共识别 1 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。",
+                        "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"};
 }
 
 void InvoiceFindingsTest::Findings()
@@ -202,7 +207,8 @@ void InvoiceFindingsTest::Findings()
     QVERIFY(error.isEmpty());
     QCOMPARE(dataSet.findings, findings);
     QCOMPARE(dataSet.recommendations.size(), 3);
-    QCOMPARE(dataSet.recommendations.first(), QStringLiteral("将红字、作废及风险标记发票与合同、物流、付款和入账记录逐票勾稽。"));
+    QCOMPARE(dataSet.recommendations.first(),
+             QStringLiteral("将红字、作废及风险标记发票与合同、物流、付款和入账记录逐票勾稽。"));
     QCOMPARE(dataSet.duplicateWarning, QString());
     QCOMPARE(dataSet.parameterSummary, QStringLiteral("分析参数：x"));
     QCOMPARE(dataSet.purchaseRows.size(), purchase.size());
@@ -221,12 +227,13 @@ void InvoiceFindingsTest::Refusals()
     QCOMPARE(error, kTaxIdMessage);
     QVERIFY(dataSet.purchaseRows.isEmpty());
 
-    Rows rows{Row("1", "甲", 1), Row("1", "甲", 1)};
+    Rows rows {Row("1", "甲", 1), Row("1", "甲", 1)};
     rows[0].sellerName = rows[1].sellerName = QStringLiteral("本公司");
     QVERIFY(BuildInvoiceFindings({}, rows, QString(), dataSet, error));
     QCOMPARE(dataSet.companyName, QStringLiteral("本公司"));
     QCOMPARE(dataSet.duplicateWarning,
-             QStringLiteral("销项有 1 行发票明细疑似重复。继续生成会按原表逐行计入金额。请核对是否为同一张发票的多条明细。"));
+             QStringLiteral(
+                 "销项有 1 行发票明细疑似重复。继续生成会按原表逐行计入金额。请核对是否为同一张发票的多条明细。"));
     QVERIFY(BuildInvoiceFindings({Row("", "", 1)}, {}, QString(), dataSet, error));
     QCOMPARE(dataSet.companyName, QStringLiteral("未知企业"));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QStringList kEightKeys{"发票号码", "开票日期", "金额", "税额", "价税合计", "销方名称", "购方名称", "税率"};
+const QStringList kEightKeys {"发票号码", "开票日期", "金额", "税额", "价税合计", "销方名称", "购方名称", "税率"};
 
 QStringList Data()
 {
@@ -35,35 +35,35 @@ void InvoiceHeaderPolicyTest::Headers_data()
     QTest::addColumn<int>("sheet");   // -1: refused
     QTest::addColumn<int>("row");
 
-    const QList<QStringList> top{kEightKeys, Data()};
-    QTest::newRow("first row") << QList<QList<QStringList>>{top} << QStringList{"明细"} << 0 << 0;
+    const QList<QStringList> top {kEightKeys, Data()};
+    QTest::newRow("first row") << QList<QList<QStringList>> {top} << QStringList {"明细"} << 0 << 0;
     QTest::newRow("fifth row under a title")
-        << QList<QList<QStringList>>{{{"进项发票"}, {}, {"导出"}, {}, kEightKeys, Data()}} << QStringList{"明细"} << 0
+        << QList<QList<QStringList>> {{{"进项发票"}, {}, {"导出"}, {}, kEightKeys, Data()}} << QStringList {"明细"} << 0
         << 4;
     QList<QStringList> deep;
     for (int i = 0; i < 30; ++i)
-        deep << QStringList{QStringLiteral("标题%1").arg(i)};
+        deep << QStringList {QStringLiteral("标题%1").arg(i)};
     deep << kEightKeys << Data();
-    QTest::newRow("31st row not searched") << QList<QList<QStringList>>{deep} << QStringList{"明细"} << -1 << -1;
+    QTest::newRow("31st row not searched") << QList<QList<QStringList>> {deep} << QStringList {"明细"} << -1 << -1;
     QStringList seven = kEightKeys.mid(0, 7);
-    QTest::newRow("seven keys refused") << QList<QList<QStringList>>{{seven, Data()}} << QStringList{"明细"} << -1
+    QTest::newRow("seven keys refused") << QList<QList<QStringList>> {{seven, Data()}} << QStringList {"明细"} << -1
                                         << -1;
     QStringList digital = kEightKeys;
     digital[0] = QStringLiteral("数电发票号码");
-    QTest::newRow("digital number") << QList<QList<QStringList>>{{digital, Data()}} << QStringList{"明细"} << 0 << 0;
+    QTest::newRow("digital number") << QList<QList<QStringList>> {{digital, Data()}} << QStringList {"明细"} << 0 << 0;
     QStringList noNumber = kEightKeys;
     noNumber[0] = QStringLiteral("序号");
-    noNumber << "备注" << "开票人";
-    QTest::newRow("no number column") << QList<QList<QStringList>>{{noNumber, Data()}} << QStringList{"明细"} << -1
+    noNumber << "备注"
+             << "开票人";
+    QTest::newRow("no number column") << QList<QList<QStringList>> {{noNumber, Data()}} << QStringList {"明细"} << -1
                                       << -1;
     QTest::newRow("tie to the first sheet")
-        << QList<QList<QStringList>>{top, top} << QStringList{"一", "二"} << 0 << 0;
-    QTest::newRow("summary sheet wins")
-        << QList<QList<QStringList>>{top, top} << QStringList{"明细", "发票信息汇总表"} << 1 << 0;
+        << QList<QList<QStringList>> {top, top} << QStringList {"一", "二"} << 0 << 0;
+    QTest::newRow("summary sheet wins") << QList<QList<QStringList>> {top, top}
+                                        << QStringList {"明细", "发票信息汇总表"} << 1 << 0;
     QTest::newRow("five keys on a summary sheet")
-        << QList<QList<QStringList>>{{kEightKeys.mid(0, 5), Data()}} << QStringList{"信息汇总"} << 0 << 0;
-    QTest::newRow("empty sheet skipped")
-        << QList<QList<QStringList>>{{}, top} << QStringList{"空", "明细"} << 1 << 0;
+        << QList<QList<QStringList>> {{kEightKeys.mid(0, 5), Data()}} << QStringList {"信息汇总"} << 0 << 0;
+    QTest::newRow("empty sheet skipped") << QList<QList<QStringList>> {{}, top} << QStringList {"空", "明细"} << 1 << 0;
 }
 
 void InvoiceHeaderPolicyTest::Headers()
@@ -84,7 +84,7 @@ void InvoiceHeaderPolicyTest::Headers()
 void InvoiceHeaderPolicyTest::LeftmostColumnWins()
 {
     SpreadsheetWorkbook workbook;
-    workbook.AppendSheet(SheetFromRows(QStringLiteral("明细"), {QStringList{"不含税金额"} + kEightKeys}));
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("明细"), {QStringList {"不含税金额"} + kEightKeys}));
     InvoiceHeaderMatch match;
     QVERIFY(RecognizeInvoiceHeader(workbook, &match));
     QCOMPARE(match.columns.value(QStringLiteral("amount")), 0);
@@ -95,10 +95,14 @@ void InvoiceHeaderPolicyTest::HeaderTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("normalized");
-    QTest::newRow("colon") << "开票日期：" << "开票日期";
-    QTest::newRow("blank") << "开票 日期" << "开票日期";
-    QTest::newRow("unit stays") << "金额(元)" << "金额元";
-    QTest::newRow("case, hyphen, underscore") << " Tax_Rate-(X) " << "taxratex";
+    QTest::newRow("colon") << "开票日期："
+                           << "开票日期";
+    QTest::newRow("blank") << "开票 日期"
+                           << "开票日期";
+    QTest::newRow("unit stays") << "金额(元)"
+                                << "金额元";
+    QTest::newRow("case, hyphen, underscore") << " Tax_Rate-(X) "
+                                              << "taxratex";
 }
 
 void InvoiceHeaderPolicyTest::HeaderTexts()

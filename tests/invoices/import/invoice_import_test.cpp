@@ -42,7 +42,7 @@ void InvoiceImportTest::initTestCase()
 
 void InvoiceImportTest::PurchaseBelowTitle()
 {
-    QVector<InvoiceDetailRow> rows{InvoiceDetailRow()};
+    QVector<InvoiceDetailRow> rows {InvoiceDetailRow()};
     QString error = QStringLiteral("old");
     QVERIFY2(ReadInvoiceWorkbookInto(File("purchase.xlsx"), rows, error), qPrintable(error));
     QVERIFY(error.isEmpty());
@@ -81,15 +81,17 @@ void InvoiceImportTest::ReadFailures_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no header") << "no_header.xlsx" << "no_header.xlsx 未找到包含发票号码、开票日期和金额的明细表";
-    QTest::newRow("only a total line") << "only_total.xlsx" << "only_total.xlsx 未读取到有效发票明细";
+    QTest::newRow("no header") << "no_header.xlsx"
+                               << "no_header.xlsx 未找到包含发票号码、开票日期和金额的明细表";
+    QTest::newRow("only a total line") << "only_total.xlsx"
+                                       << "only_total.xlsx 未读取到有效发票明细";
 }
 
 void InvoiceImportTest::ReadFailures()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
-    QVector<InvoiceDetailRow> rows{InvoiceDetailRow()};
+    QVector<InvoiceDetailRow> rows {InvoiceDetailRow()};
     QString error;
     QVERIFY(!ReadInvoiceWorkbookInto(File(file), rows, error));
     QCOMPARE(error, message);
@@ -108,7 +110,8 @@ void InvoiceImportTest::OnlySales()
     QCOMPARE(dataSet.parameterSummary, QStringLiteral("分析参数：软件"));
     QCOMPARE(dataSet.salesStats.amountTotal, 4000.0);
     QCOMPARE(dataSet.salesStats.riskRows, 1);
-    QCOMPARE(dataSet.findings.last(), QStringLiteral("按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"));
+    QCOMPARE(dataSet.findings.last(),
+             QStringLiteral("按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"));
 }
 
 void InvoiceImportTest::FailingPurchaseStopsTheImport()
@@ -138,10 +141,11 @@ void InvoiceImportTest::OtherCompanyRefused()
     QVERIFY(PrepareInvoiceVavorari(File("purchase.xlsx"), File("sales.xlsx"), QString(), dataSet, error));
     QCOMPARE(dataSet.purchaseStats.invoiceCount, 3);
     QCOMPARE(dataSet.purchaseStats.flaggedRows, 1);
-    QVERIFY(!PrepareInvoiceVavorari(File("purchase.xlsx"), File("sales_other_company.xlsx"), QString(), dataSet,
-                                    error));
-    QCOMPARE(error, QStringLiteral("所选发票包含不同企业，纳税人识别号不一致。请核对进项的购买方和销项的销售方，"
-                                   "每次只导入一家企业的资料。"));
+    QVERIFY(
+        !PrepareInvoiceVavorari(File("purchase.xlsx"), File("sales_other_company.xlsx"), QString(), dataSet, error));
+    QCOMPARE(error,
+             QStringLiteral("所选发票包含不同企业，纳税人识别号不一致。请核对进项的购买方和销项的销售方，"
+                            "每次只导入一家企业的资料。"));
     QVERIFY(dataSet.purchaseRows.isEmpty());
 }
 
@@ -152,8 +156,9 @@ void InvoiceImportTest::DuplicatesWarned()
     QVERIFY(PrepareInvoiceVavorari(File("purchase_duplicates.xlsx"), QString(), QString(), dataSet, error));
     QCOMPARE(dataSet.purchaseStats.rowCount, 12);
     QCOMPARE(dataSet.purchaseStats.invoiceCount, 10);
-    QCOMPARE(dataSet.duplicateWarning, QStringLiteral("进项有 2 行发票明细疑似重复。继续生成会按原表逐行计入金额。"
-                                                      "请核对是否为同一张发票的多条明细。"));
+    QCOMPARE(dataSet.duplicateWarning,
+             QStringLiteral("进项有 2 行发票明细疑似重复。继续生成会按原表逐行计入金额。"
+                            "请核对是否为同一张发票的多条明细。"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)
