@@ -1720,6 +1720,8 @@ void SmartTaxWorkspace::ClearResult()
     m_resultHtml.clear();
     if (m_hosts->overlay)
         m_hosts->overlay->InvalidateResult();
+    ClearLinkedContributionInputs();
+    UpdateAnnualPlanningHints();
     m_exportButton->setEnabled(false);
     m_copyButton->setEnabled(false);
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
@@ -1732,6 +1734,7 @@ void SmartTaxWorkspace::ClearResult()
         m_resultBrowser->setAccessibleDescription(message);
     m_statusLabel->setText(m_calculationThread ? Text("参数已更改，正在完成的旧计算将被忽略。")
                                                : Text("参数已更新，请开始计算。"));
+    RefreshDocumentButtons();
     LayoutScenarioPage();
 }
 
@@ -1810,6 +1813,8 @@ void SmartTaxWorkspace::CalculationFinished()
     thread->deleteLater();
     m_calculationThread = nullptr;
     m_calculateButton->setEnabled(true);
+    if (result.ok && m_resultGeneration == m_calculationGeneration && m_currentId == m_calculationScenario)
+        UpdateDocumentData(result);
     if (FinishPanelCalculation(result, m_resultGeneration != m_calculationGeneration
                                            || m_currentId != m_calculationScenario))
         return;

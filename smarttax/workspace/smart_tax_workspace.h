@@ -42,6 +42,15 @@ struct SmartTaxSalaryPanelHosts;
 struct SmartTaxTransactionPanelHosts;
 class QHBoxLayout;
 
+// What a business document captures when it opens, so that it can check
+// later that it still belongs to the result shown.
+struct BusinessDocumentContext {
+    QString kind;
+    QString scenarioId;
+    quint64 resultGeneration = 0;
+    bool needsResult = false;
+};
+
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
 // the page of the open scenario, whose form is built from the scenario's
 // fields, calculated off the GUI thread and shown in the result view.
@@ -61,6 +70,16 @@ public:
     // original-help catalogue, any other id the library catalogue.
     bool HasMaterial(const QString &materialId) const;
     void OpenMaterial(const QString &materialId);
+    // Business documents filled from the shown result (business_documents.cpp).
+    void BindDocumentButton(QPushButton *button, const QString &kind);
+    void RefreshDocumentButtons();
+    void UpdateDocumentData(const smarttax::SmartTaxResult &result);
+    void OpenBusinessDocument(const QString &kind);
+    QPushButton *AddFooterLinks(const QString &text, const QString &materialId, QWidget *parent);
+    BusinessDocumentContext CaptureDocumentContext(const QString &kind) const;
+    bool IsDocumentContextValid(const BusinessDocumentContext &context) const;
+    bool HaveDocumentValues() const;
+    QVariantMap DocumentValues() const { return m_documentValues; }
     // Opens a scenario's page; false when no category holds the id.
     bool OpenScenario(const QString &scenarioId);
     // Shows the message on the status line and in the result view and marks
@@ -158,6 +177,18 @@ public slots:
     void OpenTaxBurdenHelpSlot(bool abnormal);
     void ResetInvoiceVatIndustry();
     void ResetTaxBurdenIndustry();
+    // Contributions and deductions confirmed in their dialogs and written
+    // back into the salary pages (linked_contributions.cpp).
+    void SetLinkedSocialSlot(bool checked);
+    void SetLinkedBothSlot(bool checked);
+    void ConfigureSocialSlot();
+    void EditPlanningDeductions();
+    void EditIncomeFormsSocial();
+    void EditIncomeFormsDeductions();
+    void EditIntermediarySocial();
+    void EditIntermediaryDeductions();
+    void EditInternetLaborSocial();
+    void EditInternetLaborDeductions();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -209,6 +240,9 @@ private:
     // The selected shareholder's editors on the equity board (equity_editors.cpp).
     void BuildSelectedShareholderEditors();
     void SyncSelectedShareholderEditors();
+    QVariantMap m_documentValues;
+    QString m_documentScenarioId;
+    quint64 m_documentGeneration = 0;
 
     // Scenario panel hosts (panel_hosts.cpp): pages shown by a panel of
     // their own, and the overlay of the capital-assessment form.
@@ -240,6 +274,19 @@ private:
     bool ValidateIndividualCompanyReference(QString *message, QString *failingKey) const;
     bool ShowIndividualCompanyResult(const smarttax::SmartTaxResult &result);
     void LeaveIndividualCompanyPage();
+    void WriteFieldValue(const QString &key, double yuan, bool amount);
+    int LinkedMode() const;
+    void SetLinkedMode(int mode);
+    bool ConfirmAnnualSocialSettings(int mode);
+    void UpdateAnnualPlanningHints();
+    void ApplyLinkedContributions(const smarttax::SmartTaxResult &result);
+    void ClearLinkedContributionInputs();
+    bool CollectAnnualPlanningRequest(smarttax::SmartTaxRequest &request, QString *message, QString *failingKey);
+    bool EditSocialChoice(smarttax::SocialContributionChoice &stored, bool sameGeneration, bool verify);
+    bool EditDeductionChoice(smarttax::DeductionChoice &stored, bool sameGeneration, bool verify);
+    void EditPeopleSocial();
+    void EditPeopleDeductions();
+    bool CheckPageChoices(QString *message, QString *failingKey) const;
     void RemoveScenarioPanel();
     void SetCapitalAssessmentBusyLook();
     void BeginHostedPage(const QMargins &margins, int spacing, const QString &styleSheet);
