@@ -1,6 +1,9 @@
 #include "vavorari/business_vavorari_adapter.h"
 
 #include "common/mask_company_name.h"
+#include "invoices/import/invoice_detail_row.h"
+#include "invoices/import/invoice_import.h"
+#include "invoices/reports/invoice_report_save.h"
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
@@ -14,13 +17,13 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 const QString kStatementsModule = QStringLiteral("financial-statements");
 const QString kInvoicesModule = QStringLiteral("purchase-sales-invoices");
-// The invoice readers and report belong to the invoice family, which this
-// program does not carry yet.
-const QString kInvoicesUnavailable = QStringLiteral("发票分析组件未安装，暂不能处理发票文件");
+constexpr int kInvoicePreviewRows = 1000;
 
 int PositionOf(const ChoiceList &choices, const QString &id)
 {
@@ -28,6 +31,22 @@ int PositionOf(const ChoiceList &choices, const QString &id)
         if (choices[i].first == id)
             return i;
     return -1;
+}
+
+QVector<QStringList> InvoicePreviewRows(const QVector<InvoiceDetailRow> &rows, bool purchaseSide)
+{
+    QVector<QStringList> texts;
+    const int count = std::min(rows.size(), kInvoicePreviewRows);
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const InvoiceDetailRow &row = rows.at(i);
+        texts.append({QString::number(i + 1), row.digitalNumber.isEmpty() ? row.invoiceNumber : row.digitalNumber,
+                      purchaseSide ? row.sellerName : row.buyerName, row.issueDate, row.productName,
+                      QString::number(row.amount, 'f', 2), QString::number(row.taxRate, 'g', 8),
+                      QString::number(row.taxAmount, 'f', 2), QString::number(row.totalAmount, 'f', 2), row.invoiceType,
+                      row.status, row.issuer});
+    }
+    return texts;
 }
 
 }   // namespace
@@ -39,6 +58,7 @@ struct LegacyBusinessVavorariAdapter::State {
     QStringList fingerprints;
     VavorariParameters parameters;
     FinancialStatementSet statements;
+    InvoiceDataSet invoices;
     VavorariParameterIndices indices;
     QString vavorariId;
     FinancialStatementSet reviewedStatements;
@@ -80,6 +100,18 @@ QStringList FileFingerprints(const QStringList &paths)
     return fingerprints;
 }
 
+InvoicePreviewData BuildInvoicePreview(const InvoiceDataSet &invoices)
+{
+    InvoicePreviewData preview;
+    preview.purchaseCount = invoices.purchaseRows.size();
+    preview.salesCount = invoices.salesRows.size();
+    // The data set's summary is its suspected-duplicate warning.
+    preview.summary = invoices.duplicateWarning;
+    preview.purchaseRows = InvoicePreviewRows(invoices.purchaseRows, true);
+    preview.salesRows = InvoicePreviewRows(invoices.salesRows, false);
+    return preview;
+}
+
 LegacyBusinessVavorariAdapter::LegacyBusinessVavorariAdapter(const QString &reportRoot)
         : m_state(std::make_unique<State>())
 {
@@ -98,6 +130,7 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
     state.files.clear();
     state.parameters = VavorariParameters();
     state.statements = FinancialStatementSet();
+    state.invoices = InvoiceDataSet();
 
     ValidationOutcome outcome;
     const auto fail = [&outcome](const QString &message) {
@@ -122,7 +155,18 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
             if (suffix != QLatin1String("xls") && suffix != QLatin1String("xlsx"))
                 return fail(QStringLiteral("发票导入首版支持 XLS/XLSX 文件"));
         }
-        return fail(kInvoicesUnavailable);
+        QString error;
+        if (!PrepareInvoiceVavorari(filePaths.at(0), filePaths.at(1), state.indices.parameterSummary, state.invoices,
+                                    error))
+            return fail(error);
+        state.moduleId = moduleId;
+        state.files = filePaths;
+        state.parameters = parameters;
+        state.fingerprints = FileFingerprints(filePaths);
+        outcome.passed = true;
+        outcome.message = QStringLiteral("进项、销项发票字段、企业身份及金额数据校验通过");
+        outcome.invoicePreview = BuildInvoicePreview(state.invoices);
+        return outcome;
     }
 
     QString error;
@@ -165,8 +209,29 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
 InvoicePreviewOutcome LegacyBusinessVavorariAdapter::PreviewInvoices(const QStringList &filePaths)
 {
     InvoicePreviewOutcome outcome;
-    outcome.message =
-        filePaths.size() != 2 ? QStringLiteral("发票预览需要固定的进项、销项文件位置") : kInvoicesUnavailable;
+    if (filePaths.size() != 2) {
+        outcome.message = QStringLiteral("发票预览需要固定的进项、销项文件位置");
+        return outcome;
+    }
+    InvoiceDataSet invoices;
+    QStringList problems;
+    const auto read = [&problems](const QString &path, QVector<InvoiceDetailRow> &rows, const QString &side) {
+        if (path.isEmpty())
+            return;
+        QString error;
+        if (!ReadInvoiceWorkbookInto(path, rows, error))
+            problems << side + error;
+    };
+    read(filePaths.at(0), invoices.purchaseRows, QStringLiteral("进项："));
+    read(filePaths.at(1), invoices.salesRows, QStringLiteral("销项："));
+    if (problems.isEmpty()) {
+        const QString company = CheckSingleCompany(invoices.purchaseRows, invoices.salesRows);
+        if (!company.isEmpty())
+            problems << company;
+    }
+    outcome.passed = problems.isEmpty();
+    outcome.message = problems.join(QStringLiteral("；"));
+    outcome.preview = BuildInvoicePreview(invoices);
     return outcome;
 }
 
@@ -183,7 +248,24 @@ ReportOutcome LegacyBusinessVavorariAdapter::Generate(const QString &moduleId, c
             return outcome;
         }
     }
-    outcome.message = moduleId == kInvoicesModule ? kInvoicesUnavailable : QStringLiteral("不支持的分析模块");
+    if (moduleId != kInvoicesModule) {
+        outcome.message = QStringLiteral("不支持的分析模块");
+        return outcome;
+    }
+    if (FileFingerprints(filePaths) != state.fingerprints) {
+        outcome.message = QStringLiteral("发票文件已变化，请重新导入后生成报告");
+        return outcome;
+    }
+    QString folder;
+    QString error;
+    if (!SaveInvoiceVavorariReport(state.invoices, static_cast<int>(state.indices.industryIndex), folder, error,
+                                   state.reportRoot)) {
+        outcome.message = error;
+        return outcome;
+    }
+    outcome.ok = true;
+    outcome.path = folder;
+    outcome.message = QStringLiteral("发票分析报告.html 和 发票分析报告.pptx 已生成");
     return outcome;
 }
 

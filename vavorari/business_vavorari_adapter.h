@@ -2,6 +2,8 @@
 
 #include "vavorari/vavorari_types.h"
 
+struct InvoiceDataSet;
+
 #include <QString>
 #include <QStringList>
 
@@ -55,3 +57,6 @@ BusinessVavorariAdapter *CreateLegacyBusinessVavorariAdapter();
 bool ResolveVavorariParameters(const VavorariParameters &parameters, VavorariParameterIndices *indices, QString *error);
 // "<size>:<last modified ms>" per path, in order.
 QStringList FileFingerprints(const QStringList &paths);
+// The counts, the summary and the first 1000 rows of each side as the
+// twelve preview column texts.
+InvoicePreviewData BuildInvoicePreview(const InvoiceDataSet &invoices);
