@@ -59,6 +59,7 @@ QString RateText(double rate)
 void SmartTaxWorkspace::ConnectPageChoices()
 {
     const QString id = m_currentId;
+    UpdateAnnualPlanningHints();
     auto burden = qobject_cast<QLineEdit *>(m_fieldEditors.value(QStringLiteral("burden")));
     if (burden && id == QLatin1String("invoice-uplift")) {
         burden->setProperty(kInvoiceVatIndustry, -1);

@@ -894,11 +894,23 @@ bool SmartTaxWorkspace::FillPanelRequest(SmartTaxRequest &request, bool *filled)
             return false;
         }
     }
+    QString message;
+    QString key;
+    if (!CheckPageChoices(&message, &key)) {
+        ShowInputError(message, key);
+        return false;
+    }
+    if (m_currentId == QLatin1String("annual-planning")) {
+        if (!CollectAnnualPlanningRequest(request, &message, &key)) {
+            ShowInputError(message, key);
+            return false;
+        }
+        *filled = true;
+        return true;
+    }
     RetirementUi::Panel *panel = m_hosts->retirement;
     if (!RetirementUi::IsRetirementScenario(m_currentId) || !panel)
         return true;
-    QString message;
-    QString key;
     if (!panel->FillRequest(request, &message, &key)) {
         ShowInputError(message, key);
         panel->ShowInputError(message, key);
@@ -959,6 +971,11 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
 
     if (!dropped && result.ok && ShowIndividualCompanyResult(result))
         return true;
+    if (!dropped && result.ok && m_currentId == QLatin1String("annual-planning")) {
+        ApplyLinkedContributions(result);
+        // The marks follow once the result is shown.
+        QTimer::singleShot(0, this, [this] { UpdateAnnualPlanningHints(); });
+    }
 
     CapitalAssessmentPanel *overlay = hosts.overlay;
     if (overlay && m_currentId == QLatin1String("capital-assessment") && !dropped && result.ok) {

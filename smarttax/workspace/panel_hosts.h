@@ -4,6 +4,8 @@
 // page changed on the standard page so that leaving it gives the page back.
 // Private to the workspace.
 
+#include "smarttax/engine/deduction_rules.h"
+#include "smarttax/engine/social_contribution.h"
 #include "smarttax/panels/entities/widgets/individual_company_panel.h"
 
 #include <QList>
@@ -60,6 +62,19 @@ struct SmartTaxPanelHosts
     smarttax::IndividualCompanyChoices individualCompanyChoices;
     QString pageTitleStyle;
     Qt::Alignment pageTitleAlignment;
+
+    // The choices confirmed in the dialogs of the salary pages, kept while
+    // the workspace lives.
+    smarttax::SocialContributionChoice annualSocialChoice;
+    smarttax::DeductionChoice annualDeductionChoice;
+    smarttax::SocialContributionChoice peopleSocialChoice;
+    smarttax::DeductionChoice peopleDeductionChoice;
+    smarttax::SocialContributionChoice incomeFormsSocialChoice;
+    smarttax::DeductionChoice incomeFormsDeductionChoice;
+    smarttax::SocialContributionChoice intermediarySocialChoice;
+    smarttax::DeductionChoice intermediaryDeductionChoice;
+    smarttax::SocialContributionChoice internetLaborSocialChoice;
+    smarttax::DeductionChoice internetLaborDeductionChoice;
 
     // The capital-assessment overlay and the page layout it replaced.
     QPointer<smarttax::CapitalAssessmentPanel> overlay;

@@ -1000,7 +1000,7 @@ void SmartTaxWorkspace::ChangeScenario()
     RestoreRecords(id);
     m_builtId = id;
     m_pageLayoutOwned = true;
-    ApplyActionRow();   // the cleared result names the calculate button
+    ApplyPageFamily();   // header, action row and margins; the cleared result names the button
     m_resultHtml.clear();
     Invalidate();
     if (m_confirmBox && m_confirmBox->isEnabled() && saved.value(QStringLiteral("_confirmed")).toBool())

@@ -231,6 +231,7 @@ private:
     void LayoutScenarioPage();
     void RefitAfterResize();
     void ApplyActionRow();
+    void ApplyPageFamily();
     void UpdateMinimumHeights();
     void FitResultViewHeight();
     QWidget *BottomFiller();

@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,10 @@ private slots:
     void RetirementRequestsAndErrors();
     void DeletingDuringPanelCalculationIsSafe();
     void IndividualCompanyBorrowsAndGivesBack();
+    void AnnualPlanningNeedsAContributionMode();
+    void AnnualPlanningLinkedModeCalculates();
+    void DialogSlotsStayOnTheirPage();
+    void InternetLaborNeedsConfirmedChoices();
     void TaxBurdenIndustryIsWrittenBack();
     void IndustryDialogOnARebuiltPageWritesNothing();
 
@@ -113,6 +118,52 @@ void AcceptIndustryLater(int index)
     });
 }
 
+// Answers modal dialogs while it lives: confirms the social dialog (and a
+// question it asks), or rejects every dialog when told to; counts them.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(bool confirm) : m_confirm(confirm)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
+        m_timer.start();
+    }
+    int seen = 0;
+
+private:
+    void Answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        m_last = modal;
+        ++seen;
+        auto dialog = qobject_cast<QDialog *>(modal);
+        if (!m_confirm) {
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        if (auto confirm = modal->findChild<QPushButton *>(QStringLiteral("socialConfirm"))) {
+            if (confirm->isEnabled())
+                confirm->click();
+            else if (dialog)
+                dialog->reject();   // nothing to confirm: the test then fails instead of waiting
+        } else if (auto box = qobject_cast<QMessageBox *>(modal)) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (dialog) {
+            dialog->accept();
+        }
+    }
+    bool m_confirm;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
 }   // namespace
 
 void PanelHostsTest::initTestCase()
@@ -120,6 +171,10 @@ void PanelHostsTest::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     qputenv("QRX_PENSION_CACHE_FILE", QFile::encodeName(m_dir.filePath(QStringLiteral("pension/published.json"))));
+    // The social-insurance regions the program ships.
+    const QString regions = QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json");
+    QVERIFY(!regions.isEmpty());
+    qputenv("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(regions));
 }
 
 void PanelHostsTest::EachHostedPageShowsItsPanel_data()
@@ -585,6 +640,86 @@ void PanelHostsTest::IndividualCompanyBorrowsAndGivesBack()
     workspace.Calculate();
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
     QVERIFY(workspace.ResultHtml().contains(QStringLiteral("34,920.00")));
+}
+
+void PanelHostsTest::AnnualPlanningNeedsAContributionMode()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    auto social = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_social"));
+    QCOMPARE(social->property("computedFieldState").toString(), QStringLiteral("missing"));
+    QVERIFY(social->isReadOnly());
+    QCOMPARE(social->accessibleDescription(), QStringLiteral("必选：请选择模式并确认社保配置"));
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("请选择一种社保缴费模式，并在社保配置窗口点“确定”。"));
+    // A cancelled dialog leaves the mode as it was.
+    {
+        DialogAnswerer cancel(false);
+        workspace.SetLinkedSocialSlot(true);
+        QCOMPARE(cancel.seen, 1);
+    }
+    QCOMPARE(Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_linked"))->currentData().toInt(), 0);
+}
+
+void PanelHostsTest::AnnualPlanningLinkedModeCalculates()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    {
+        DialogAnswerer confirm(true);
+        workspace.SetLinkedBothSlot(true);
+        QVERIFY(confirm.seen >= 1);
+    }
+    auto linked = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_linked"));
+    QCOMPARE(linked->currentData().toInt(), 2);
+    QVERIFY2(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text().startsWith(QStringLiteral("已确认 ")),
+             qPrintable(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text()));
+    auto social = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_social"));
+    auto fund = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_fund"));
+    QCOMPARE(social->property("computedFieldState").toString(), QStringLiteral("ready"));
+    QCOMPARE(fund->property("computedFieldState").toString(), QStringLiteral("ready"));
+    QVERIFY(fund->isReadOnly());
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_gross"))->setText(QStringLiteral("300000"));
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    QVERIFY(!social->text().isEmpty());   // the calculation's contribution written back
+    QTRY_COMPARE(social->property("computedFieldState").toString(), QStringLiteral("calculated"));
+
+    // Social insurance only: the fund is the user's again, and optional.
+    linked->setCurrentIndex(linked->findData(1));
+    QVERIFY(!fund->isReadOnly());
+    QCOMPARE(fund->accessibleDescription(), QStringLiteral("仅社保联动模式：选填，留空按 0"));
+}
+
+void PanelHostsTest::DialogSlotsStayOnTheirPage()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    DialogAnswerer cancel(false);
+    workspace.EditIntermediarySocial();
+    workspace.EditIncomeFormsDeductions();
+    workspace.EditInternetLaborSocial();
+    workspace.SetLinkedBothSlot(true);
+    QCOMPARE(cancel.seen, 0);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("intermediary")));
+    workspace.EditIntermediarySocial();
+    QCOMPARE(cancel.seen, 1);
+}
+
+void PanelHostsTest::InternetLaborNeedsConfirmedChoices()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("internet-labor")));
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("请先通过社保公积金弹窗确认本页扣除条件。"));
 }
 
 void PanelHostsTest::TaxBurdenIndustryIsWrittenBack()
