@@ -1,0 +1,114 @@
+#include "smarttax/workspace/smart_tax_workspace.h"
+#include "tests/support/test_install_tree.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// The company-closure balances filled from a statement file: a workbook made
+// by openpyxl, read through the real spreadsheet worker by the import dialog.
+class ClosureImportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void BalancesAreWrittenToTheCent();
+    void AnEditDuringTheImportWritesNothing();
+    void AnUnreadableFileIsReported();
+
+private:
+    QString m_workbook;
+    TestInstallTree m_tree;
+};
+
+namespace {
+
+QLineEdit *Input(QWidget &workspace, const char *key)
+{
+    return workspace.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+QString ImportStatus(QWidget &workspace)
+{
+    auto status = workspace.findChild<QLabel *>(QStringLiteral("closureImportStatus"));
+    return status ? status->text() : QString();
+}
+
+}   // namespace
+
+void ClosureImportTest::initTestCase()
+{
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_workbook = m_tree.Path(QStringLiteral("statement.xlsx"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = '资产负债表'\n"
+                                 "rows = [['资产负债表'], ['编制单位：甲有限公司', '', '', '', '', '', '', '单位：元'],\n"
+                                 " ['资产', '行次', '期末余额', '年初余额', '负债和所有者权益', '行次', '期末余额', '年初余额'],\n"
+                                 " ['货币资金', '1', 1234.567, 98000, '短期借款', '31', 50000, 60000],\n"
+                                 " ['存货', '3', 41000, 39000, '应付职工薪酬', '33', 8500, 7600],\n"
+                                 " ['', '', None, None, '负债合计', '37', 58500, 67600],\n"
+                                 " ['', '', None, None, '实收资本', '38', 100000, 100000],\n"
+                                 " ['', '', None, None, '未分配利润', '41', -2500, 14600],\n"
+                                 " ['资产总计', '7', 166000, 137000, '负债和所有者权益总计', '42', 166000, 137000]]\n"
+                                 "for row in rows:\n    ws.append(row)\nwb.save(sys.argv[1])\n"),
+                  m_workbook});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+}
+
+void ClosureImportTest::BalancesAreWrittenToTheCent()
+{
+    SmartTaxWorkspace workspace;
+    workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_workbook; });
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    auto button = workspace.findChild<QPushButton *>(QStringLiteral("closureImportBalances"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("一键从【资产负债表】导入以下数据"));
+    button->click();   // returns once the dialog has ended
+    QCOMPARE(ImportStatus(workspace), QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。"));
+    QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("1234.57"));
+    QCOMPARE(Input(workspace, "longLoans")->text(), QStringLiteral("0.00"));   // not on the sheet
+    QCOMPARE(Input(workspace, "retainedProfit")->text(), QStringLiteral("-2500.00"));
+    QCOMPARE(Input(workspace, "totalAssets")->text(), QStringLiteral("166000.00"));
+}
+
+void ClosureImportTest::AnEditDuringTheImportWritesNothing()
+{
+    SmartTaxWorkspace workspace;
+    workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_workbook; });
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    Input(workspace, "cash")->setText(QStringLiteral("5"));
+    // While the dialog reads, the user changes an input.
+    QTimer::singleShot(0, &workspace, [&workspace] { Input(workspace, "inventory")->setText(QStringLiteral("7")); });
+    workspace.ImportClosureBalanceSlot();
+    QCOMPARE(ImportStatus(workspace), QStringLiteral("输入已变化，本次导入未回填，请重新导入。"));
+    QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("5"));
+    QCOMPARE(Input(workspace, "inventory")->text(), QStringLiteral("7"));
+}
+
+void ClosureImportTest::AnUnreadableFileIsReported()
+{
+    SmartTaxWorkspace workspace;
+    const QString missing = m_tree.Path(QStringLiteral("missing/statement.pdf"));
+    workspace.SetOpenPathChooser([missing](const QString &, const QString &) { return missing; });
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    Input(workspace, "cash")->setText(QStringLiteral("5"));
+    workspace.ImportClosureBalanceSlot();
+    QVERIFY2(ImportStatus(workspace).startsWith(QStringLiteral("导入失败：")), qPrintable(ImportStatus(workspace)));
+    QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("5"));
+    // A cancelled file choice changes nothing.
+    workspace.SetOpenPathChooser([](const QString &, const QString &) { return QString(); });
+    const QString before = ImportStatus(workspace);
+    workspace.ImportClosureBalanceSlot();
+    QCOMPARE(ImportStatus(workspace), before);
+}
+
+QTEST_MAIN(ClosureImportTest)
+#include "closure_import_test.moc"
