@@ -1,7 +1,9 @@
 #include "vavorari/vavorari_workspace.h"
 
+#include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/inline_preview_widget.h"
+#include "vavorari/input_feedback.h"
 #include "vavorari/vavorari_parameter_choices.h"
 #include "vavorari/vavorari_parameters_widget.h"
 #include "vavorari/vavorari_result_widget.h"
@@ -11,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -25,8 +28,11 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -356,6 +362,36 @@ void VavorariWorkspace::AssembleInvoicePage()
     m_invoiceTabs->setCurrentWidget(m_invoiceAnalysisTab);
     m_parametersPanel->hide();
 
+    auto *panel = new InvoiceProcessingVavorariPanel(m_invoiceAnalysisTab);
+    panel->fileChosen = [this, panel](int side, const QString &path) {
+        if (path.isEmpty() || side < 0 || side >= m_fileSlots.size())
+            return;
+        const QString suffix = QFileInfo(path).suffix();
+        const QStringList accepted = m_definition.fileRequirements.value(side).acceptedSuffixes;
+        const bool known = std::any_of(accepted.cbegin(), accepted.cend(), [&suffix](const QString &one) {
+            return suffix.compare(one, Qt::CaseInsensitive) == 0;
+        });
+        if (!known) {
+            ShowInputFeedback(panel, QStringLiteral("请导入电子税务局导出的进项或销项 Excel 文件（XLS、XLSX）。"));
+            return;
+        }
+        m_fileSlots[side]->SetFile(path);
+    };
+    panel->cleared = [this](int side) {
+        if (side >= 0 && side < m_fileSlots.size())
+            m_fileSlots[side]->Clear();
+    };
+    for (int side = 0; side < std::min(2, int(m_fileSlots.size())); ++side) {
+        connect(m_fileSlots[side], &FileSlotWidget::FileChanged, panel,
+                [panel, side](const QString &, const QString &filePath) {
+                    panel->fileLabel[side]->setText(filePath.isEmpty() ? QStringLiteral("尚未选择文件")
+                                                                       : QFileInfo(filePath).fileName());
+                    panel->fileLabel[side]->setToolTip(filePath);
+                    panel->clearButton[side]->setToolTip(filePath);
+                    panel->clearButton[side]->setEnabled(!filePath.isEmpty());
+                });
+    }
+
     auto *industryRow = new QHBoxLayout;
     industryRow->addWidget(new QLabel(QStringLiteral("行业设置"), this));
     auto *industry = new QComboBox(this);
@@ -388,7 +424,7 @@ void VavorariWorkspace::AssembleInvoicePage()
     m_generateButton->setMinimumHeight(34);
     m_statusBanner->setMinimumHeight(36);
 
-    tab->addStretch(1);
+    tab->addWidget(panel, 1);
     tab->addLayout(industryRow);
     tab->addWidget(m_invoiceImportStatus);
     tab->addSpacing(2);
@@ -435,4 +471,30 @@ void VavorariWorkspace::SetPayslipService(PayslipService *service)
     if (IsStatement())
         return;
     m_payslips = service;
+}
+
+// A member of the invoice panel kept here, with the preview record the
+// workspace owns; both tables repaint once per side.
+void InvoiceProcessingVavorariPanel::ShowPreview(const InvoicePreviewData &preview)
+{
+    const QVector<QStringList> *rows[2] = {&preview.purchaseRows, &preview.salesRows};
+    const qint32 counts[2] = {preview.purchaseCount, preview.salesCount};
+    for (int side = 0; side < 2; ++side) {
+        QTableWidget *table = detailsTable[side];
+        table->setUpdatesEnabled(false);
+        table->setRowCount(rows[side]->size());
+        for (int row = 0; row < rows[side]->size(); ++row) {
+            const QStringList &texts = rows[side]->at(row);
+            for (int column = 0; column < 12; ++column) {
+                auto *item = new QTableWidgetItem(texts.value(column));
+                item->setToolTip(texts.value(column));
+                table->setItem(row, column, item);
+            }
+        }
+        table->setUpdatesEnabled(true);
+        QString count = QStringLiteral("共 %1 条记录").arg(counts[side]);
+        if (rows[side]->size() < counts[side])
+            count += QStringLiteral(" · 仅预览前 %1 条，报告保留完整数据").arg(rows[side]->size());
+        countLabel[side]->setText(count);
+    }
 }

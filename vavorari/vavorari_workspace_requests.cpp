@@ -1,5 +1,6 @@
 // The workspace's requests to the analysis worker and what it does with
 // each answer: an answer counts only while its id is the awaited one.
+#include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/inline_preview_widget.h"
 #include "vavorari/input_feedback.h"
@@ -266,9 +267,12 @@ void VavorariWorkspace::SetInvoicePreview(qulonglong requestId, const InvoicePre
     ShowInvoicePreview(m_shownInvoicePreview);
 }
 
-// The preview tables belong to the invoice analysis panel; without it the
-// preview is only kept.
-void VavorariWorkspace::ShowInvoicePreview(const InvoicePreviewData &) { }
+// The preview tables belong to the invoice analysis panel.
+void VavorariWorkspace::ShowInvoicePreview(const InvoicePreviewData &preview)
+{
+    if (auto *panel = findChild<InvoiceProcessingVavorariPanel *>())
+        panel->ShowPreview(preview);
+}
 
 void VavorariWorkspace::RequestInvoiceImport()
 {
@@ -322,6 +326,13 @@ void VavorariWorkspace::HandleGenerateClicked()
 {
     if (!m_filesValidated || !ParametersReady() || m_busy)
         return;
+    if (IsInvoice() && !m_invoiceReviewNotes.isEmpty()) {
+        // The question runs a nested event loop; inputs may change meanwhile.
+        const quint64 noted = m_lastValidationId;
+        if (!ConfirmInvoiceReview(this, m_invoiceReviewNotes) || noted != m_lastValidationId || !m_filesValidated
+            || m_busy)
+            return;
+    }
     if (m_themeSettings && !m_vavorariId.isEmpty()) {
         m_pages->setCurrentWidget(m_resultPage);
         return;
