@@ -554,6 +554,12 @@ void SmartTaxWorkspace::ShowLoanInterestPanel()
             ++m_resultGeneration;
             m_resultHtml = loan->documents[loan->currentSection == 1 ? 1 : 0];
         };
+        hosts.loanInterest->OpenContractHandler = [this] {
+            LoanInterestPanel *loan = m_hosts->loanInterest;
+            if (loan && IsLoanScenario(m_currentId))
+                OpenBusinessDocument(loan->currentSection == 1 ? QStringLiteral("jkht-company")
+                                                               : QStringLiteral("jkht-person"));
+        };
     }
     BeginHostedPage(QMargins(20, 12, 20, 12), 0, QStringLiteral("QWidget#smartTaxDetail{background:#FFFFFF;color:#164B82;}"));
     HidePageWidgets(CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios"}));
@@ -1014,8 +1020,10 @@ void SmartTaxWorkspace::ReleasePanelHosts()
         hosts.invoiceTax->openScenario = nullptr;
         disconnect(hosts.invoiceTax->controller, nullptr, this, nullptr);
     }
-    if (hosts.loanInterest)
+    if (hosts.loanInterest) {
         hosts.loanInterest->ResultChangedHandler = nullptr;
+        hosts.loanInterest->OpenContractHandler = nullptr;
+    }
     if (hosts.salary) {
         hosts.salary->ResultChangedCallback = nullptr;
         hosts.salary->SocialContributionEditor = nullptr;
