@@ -1,0 +1,349 @@
+// The transaction pages built into the workspace's own scenario page: the
+// internet labour panel over the form's rows with its own buttons and result
+// views, and the vehicle and property rental panels over the form's editors
+// with the page's widgets restyled through a borrowed state that leaving
+// the page writes back.
+
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include "smarttax/panels/salaries/widgets/borrowed_state.h"
+#include "smarttax/panels/transactions/internet_labor_panel.h"
+#include "smarttax/panels/transactions/property_rental_panel.h"
+#include "smarttax/panels/transactions/vehicle_rental_panel.h"
+#include "smarttax/workspace/transaction_panel_hosts.h"
+#include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace smarttax;
+using namespace smarttax::workspace;
+
+namespace {
+
+QString Text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+bool Is(const QString &id, const char *name)
+{
+    return id == QLatin1String(name);
+}
+
+const QColor kIdle(QStringLiteral("#315A80"));
+
+void HideLayoutWidgets(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget *widget = layout->itemAt(i)->widget())
+            widget->hide();
+    }
+}
+
+void RestoreState(QPointer<SeveranceUi::BorrowedState> &state)
+{
+    if (!state)
+        return;
+    state->Restore();
+    state->setParent(nullptr);
+    state->deleteLater();
+    state = nullptr;
+}
+
+}   // namespace
+
+void SmartTaxWorkspace::BuildTransactionPanels(const QString &id)
+{
+    if (!m_transactionPanels)
+        m_transactionPanels = std::make_shared<SmartTaxTransactionPanelHosts>();
+    if (Is(id, "internet-labor"))
+        ArrangeInternetLaborFields();
+    else if (Is(id, "vehicle-rental"))
+        BuildVehicleRentalPanel();
+    else if (Is(id, "property-rental"))
+        BuildPropertyRentalPanel();
+}
+
+void SmartTaxWorkspace::LeaveTransactionPanels()
+{
+    if (!m_transactionPanels)
+        return;
+    SmartTaxTransactionPanelHosts &hosts = *m_transactionPanels;
+    if (hosts.vehicleState || hosts.propertyState) {
+        // Texts are no part of the borrowed look.
+        m_resultTitle->setText(Text("计算结果"));
+        m_calculateButton->setAccessibleName(Text("开始计算"));
+    }
+    RestoreState(hosts.vehicleState);
+    RestoreState(hosts.propertyState);
+    if (hosts.internetLaborResultPane && hosts.internetLaborPaneHidden)
+        hosts.internetLaborResultPane->show();
+    hosts.internetLaborResultPane = nullptr;
+    hosts.internetLaborPaneHidden = false;
+    if (hosts.vehicleRental) {
+        hosts.vehicleRental->availabilityCheck = [] { return false; };
+        hosts.vehicleRental->attachSourceHelp = nullptr;
+    }
+    // The panels are children of the form and go with it, once the page's
+    // state (the lease months) is captured.
+    m_resultBrowser->setProperty("internetLaborOriginalHtml", QVariant());
+    setProperty("internetLaborMonthlyOnly", false);
+}
+
+bool SmartTaxWorkspace::FinishTransactionPanelCalculation(const SmartTaxResult &result, QString *status)
+{
+    if (!m_transactionPanels)
+        return false;
+    SmartTaxTransactionPanelHosts &hosts = *m_transactionPanels;
+    const QString &id = m_currentId;
+    if (Is(id, "internet-labor") && hosts.internetLabor) {
+        m_resultBrowser->SetStatus(QString(), kIdle);
+        m_resultBrowser->setHtml(result.html);
+        m_resultBrowser->setProperty("internetLaborOriginalHtml", result.html);
+        InternetLaborPanel::ShowResult(hosts.internetLabor, result.html, property("internetLaborMonthlyOnly").toBool());
+        *status = Text("计算完成；更改参数后结果会失效，请重新测算。");
+        return true;
+    }
+    if (Is(id, "vehicle-rental") && hosts.vehicleRental) {
+        m_resultBrowser->SetStatus(QString(), kIdle);
+        m_resultBrowser->setHtml(VehicleRentalPanel::RestyleResult(result.html));
+        *status = Text("计算完成；更改参数后需重新测算。");
+        return true;
+    }
+    if (Is(id, "property-rental") && hosts.propertyRental) {
+        m_resultBrowser->SetStatus(QString(), kIdle);
+        m_resultBrowser->setHtml(PropertyRentalPanel::RestyleResult(PropertyRentalPanel::BuildResultText(result)));
+        *status = Text("计算完成；更改参数后需重新计算。");
+        return true;
+    }
+    return false;
+}
+
+bool SmartTaxWorkspace::UpdateTransactionPanelFields()
+{
+    if (!m_transactionPanels || !Is(m_currentId, "vehicle-rental") || !m_transactionPanels->vehicleRental)
+        return false;
+    // The panel keeps the choice editors hidden and shows its wages button.
+    m_transactionPanels->vehicleRental->UpdateConditionalFields();
+    return true;
+}
+
+void SmartTaxWorkspace::ClearTransactionPanelResult()
+{
+    if (!m_transactionPanels || !Is(m_currentId, "internet-labor"))
+        return;
+    InternetLaborPanel::ClearResults(m_transactionPanels->internetLabor);
+    m_resultBrowser->setProperty("internetLaborOriginalHtml", QVariant());
+}
+
+void SmartTaxWorkspace::CaptureTransactionPanelState(const QString &scenarioId, QVariantMap &state) const
+{
+    if (!m_transactionPanels || !Is(scenarioId, "property-rental"))
+        return;
+    if (PropertyRentalPanel *panel = m_transactionPanels->propertyRental; panel && panel->leaseField)
+        state.insert(QStringLiteral("_leaseMonths"), panel->leaseField->text());
+}
+
+void SmartTaxWorkspace::ReleaseTransactionPanels()
+{
+    if (!m_transactionPanels)
+        return;
+    if (VehicleRentalPanel *panel = m_transactionPanels->vehicleRental) {
+        panel->availabilityCheck = [] { return false; };
+        panel->attachSourceHelp = nullptr;
+    }
+}
+
+// --- Internet labour ----------------------------------------------------------
+
+void SmartTaxWorkspace::ArrangeInternetLaborFields()
+{
+    SmartTaxTransactionPanelHosts &hosts = *m_transactionPanels;
+    HideLayoutWidgets(m_formLayout);
+    QWidget *panel = InternetLaborPanel::Build(m_inputForm, m_formLayout, m_fieldRows, m_fieldEditors, m_fieldLabels);
+    hosts.internetLabor = panel;
+    m_fieldGrids.clear();   // the panel lays the rows out
+    panel->show();
+    InternetLaborPanel::ClearResults(panel);
+    setProperty("internetLaborMonthlyOnly", false);
+
+    // Its own result views take the place of the generic result area.
+    QWidget *resultPane = m_resultBrowser->parentWidget();
+    hosts.internetLaborResultPane = resultPane;
+    hosts.internetLaborPaneHidden = !resultPane->isHidden();
+    resultPane->hide();
+
+    const auto calculate = [this](bool monthlyOnly) {
+        if (m_calculationThread || !Is(m_currentId, "internet-labor"))
+            return;
+        setProperty("internetLaborMonthlyOnly", monthlyOnly);
+        Calculate();
+    };
+    if (auto button = panel->findChild<QPushButton *>(QStringLiteral("internetLaborCalculateMonthly")))
+        connect(button, &QPushButton::clicked, this, [calculate] { calculate(true); });
+    if (auto button = panel->findChild<QPushButton *>(QStringLiteral("internetLaborCalculateAnnual")))
+        connect(button, &QPushButton::clicked, this, [calculate] { calculate(false); });
+    for (const char *name : {"internetLaborClearMonthly", "internetLaborClearAnnual"}) {
+        if (auto button = panel->findChild<QPushButton *>(QLatin1String(name)))
+            connect(button, &QPushButton::clicked, this, &SmartTaxWorkspace::ClearResult);
+    }
+    if (auto button = panel->findChild<QPushButton *>(QStringLiteral("internetLaborExport")))
+        connect(button, &QPushButton::clicked, m_exportButton, &QPushButton::click);
+    LayoutScenarioPage();
+}
+
+// --- Vehicle rental -----------------------------------------------------------
+
+void SmartTaxWorkspace::BuildVehicleRentalPanel()
+{
+    SmartTaxTransactionPanelHosts &hosts = *m_transactionPanels;
+    QWidget *inputPane = m_formScroll->parentWidget();
+    QWidget *resultPane = m_resultBrowser->parentWidget();
+    QWidget *actionHost = m_calculateButton->parentWidget();
+    auto state = new SeveranceUi::BorrowedState(m_detail);
+    state->setObjectName(QStringLiteral("vehicleRentalBorrowedState"));
+    hosts.vehicleState = state;
+    auto leadSpacer = actionHost->findChild<QWidget *>(QStringLiteral("actionLeadSpacer"));
+    auto gapSpacer = actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer"));
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             m_detail, m_bodySplitter, inputPane, resultPane, m_resultBrowser, m_formScroll, m_inputForm,
+             m_calculateButton, m_clearResultButton, leadSpacer, gapSpacer})
+        state->Capture(widget);
+    for (QLayout *layout : std::initializer_list<QLayout *> {m_formLayout, inputPane->layout(), resultPane->layout()})
+        state->CaptureLayout(layout);
+
+    HideLayoutWidgets(m_formLayout);
+    auto panel = new VehicleRentalPanel(m_fieldEditors, m_inputForm);
+    hosts.vehicleRental = panel;
+    panel->availabilityCheck = [this] {
+        return m_currentId == QLatin1String("vehicle-rental") && m_detail->isVisible();
+    };
+    m_formLayout->addWidget(panel);
+    m_formLayout->setSpacing(0);
+    panel->show();
+    // The panel lays out and checks its inputs; Calculate still reads the editors.
+    m_fieldRows.clear();
+    m_fieldGrids.clear();
+    m_inlineErrors.clear();
+
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             m_inputTitle, m_pageDescription, m_pageTitle, m_unitCombo, PageWidget(QStringLiteral("_helpRow")),
+             PageWidget(QStringLiteral("_unitLabel")), m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMuted")),
+             PageWidget(QStringLiteral("smartTaxBack")), m_copyButton, m_exportButton, m_reportButton}) {
+        if (widget) {
+            state->Capture(widget);
+            widget->hide();
+        }
+    }
+    m_resultTitle->setText(Text("结果"));
+    m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->document()->setDocumentMargin(6);
+    inputPane->layout()->setContentsMargins(12, 6, 12, 6);
+    inputPane->layout()->setSpacing(4);
+    resultPane->layout()->setContentsMargins(12, 6, 12, 6);
+
+    m_calculateButton->setFixedSize(145, 32);
+    m_clearResultButton->setFixedSize(145, 32);
+    SetStyleSheetIfChanged(m_calculateButton,
+                           QStringLiteral("QPushButton#primaryButton{padding:0 22px;}"
+                                          "QPushButton#primaryButton:focus{padding:0 21px;}"));
+    m_calculateButton->setText(Text("测 算"));
+    m_clearResultButton->setText(Text("清空结果"));
+    panel->UpdateConditionalFields();
+    LayoutScenarioPage();
+}
+
+// --- Property rental ----------------------------------------------------------
+
+void SmartTaxWorkspace::BuildPropertyRentalPanel()
+{
+    SmartTaxTransactionPanelHosts &hosts = *m_transactionPanels;
+    QWidget *inputPane = m_formScroll->parentWidget();
+    QWidget *resultPane = m_resultBrowser->parentWidget();
+    QWidget *actionHost = m_calculateButton->parentWidget();
+    auto state = new SeveranceUi::BorrowedState(m_detail);
+    state->setObjectName(QStringLiteral("propertyRentalBorrowedState"));
+    hosts.propertyState = state;
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             m_detail, m_bodySplitter, inputPane, resultPane, m_resultBrowser, m_formScroll, m_inputForm,
+             m_pageDescription, m_inputTitle, m_resultTitle, m_statusLabel,
+             m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMuted")),
+             actionHost->findChild<QWidget *>(QStringLiteral("actionLeadSpacer")),
+             actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer")), m_copyButton, m_exportButton,
+             m_reportButton, m_calculateButton, m_clearResultButton})
+        state->Capture(widget);
+    for (QLayout *layout :
+         std::initializer_list<QLayout *> {m_detail->layout(), inputPane->layout(), resultPane->layout(), m_formLayout})
+        state->CaptureLayout(layout);
+    if (QWidget *contents = m_formScroll->widget())
+        state->CaptureLayout(contents->layout());
+
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             m_pageTitle, m_pageDescription, m_inputTitle, PageWidget(QStringLiteral("_unitLabel")), m_unitCombo,
+             PageWidget(QStringLiteral("_helpRow")), PageWidget(QStringLiteral("smartTaxMaterialsMenu")),
+             PageWidget(QStringLiteral("smartTaxBack")),
+             m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMuted")),
+             m_detail->findChild<QWidget *>(QStringLiteral("bottomFiller"))}) {
+        if (widget) {
+            state->Capture(widget);
+            widget->hide();
+        }
+    }
+    auto detailLayout = static_cast<QVBoxLayout *>(m_detail->layout());
+    detailLayout->setContentsMargins(16, 12, 16, 12);
+    detailLayout->setSpacing(4);
+    m_formLayout->setSpacing(0);
+    m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    HideLayoutWidgets(m_formLayout);
+    auto panel = new PropertyRentalPanel(m_fieldEditors, m_inputForm);
+    hosts.propertyRental = panel;
+    m_formLayout->addWidget(panel, 0);
+    panel->show();
+    if (panel->leaseField) {
+        const QVariantMap saved = m_savedStates.value(QStringLiteral("property-rental"));
+        const QString lease = saved.value(QStringLiteral("_leaseMonths")).toString();
+        const QSignalBlocker blocker(panel->leaseField);
+        panel->leaseField->setText(lease.isEmpty() ? QStringLiteral("12") : lease);
+        connect(panel->leaseField, &QLineEdit::textChanged, this, [this] {
+            if (m_currentId == QLatin1String("property-rental"))
+                Invalidate();
+        });
+    }
+    panel->ApplyReceiptChoice();
+
+    for (QWidget *pane : {inputPane, resultPane}) {
+        pane->layout()->setContentsMargins(10, 4, 10, 4);
+        pane->layout()->setSpacing(4);
+    }
+    m_calculateButton->setText(Text("计算"));
+    m_calculateButton->setAccessibleName(Text("计算"));
+    SetStyleSheetIfChanged(m_calculateButton,
+                           QStringLiteral("QPushButton#primaryButton{padding-top:0;padding-bottom:0;}"
+                                          "QPushButton#primaryButton:focus{padding-top:0;padding-bottom:0;}"));
+    m_calculateButton->setFixedSize(130, 32);
+    m_clearResultButton->setFixedSize(130, 32);
+    m_resultTitle->setText(Text("结果"));
+    m_copyButton->hide();
+    m_exportButton->hide();
+    m_reportButton->hide();
+    m_resultBrowser->setMinimumHeight(0);
+    m_resultBrowser->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_resultBrowser->document()->setDocumentMargin(4);
+    LayoutScenarioPage();
+}

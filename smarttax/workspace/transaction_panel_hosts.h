@@ -1,0 +1,27 @@
+#pragma once
+
+// The transaction pages whose panels the workspace builds into its own
+// scenario page (internet labour, vehicle rental, property rental) and the
+// borrowed look of the page's widgets that leaving gives back. Private to
+// the workspace.
+
+#include <QPointer>
+#include <QWidget>
+
+class PropertyRentalPanel;
+class VehicleRentalPanel;
+namespace SeveranceUi {
+class BorrowedState;
+}
+
+struct SmartTaxTransactionPanelHosts {
+    // The panels of the page shown; children of the standard form, so they
+    // go with it when the page is left.
+    QPointer<QWidget> internetLabor;
+    QPointer<VehicleRentalPanel> vehicleRental;
+    QPointer<PropertyRentalPanel> propertyRental;
+    QPointer<SeveranceUi::BorrowedState> vehicleState;
+    QPointer<SeveranceUi::BorrowedState> propertyState;
+    QPointer<QWidget> internetLaborResultPane;   // hidden while the panel shows its own results
+    bool internetLaborPaneHidden = false;
+};

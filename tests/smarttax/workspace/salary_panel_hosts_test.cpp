@@ -1,0 +1,400 @@
+// The salary planning pages in the real workspace: each page shows its
+// panel, calculates through the engine off the GUI thread, keeps its inputs
+// across a page switch, gives the borrowed page widgets back on leaving and
+// survives the workspace being deleted mid-calculation.
+
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include "smarttax/panels/salaries/widgets/bonus_planning_panel.h"
+#include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/panels/salaries/widgets/salary_raise_panel.h"
+#include "smarttax/panels/salaries/widgets/severance_panel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace smarttax;
+
+namespace {
+
+template<typename T> T *Child(QObject &parent, const QString &name = QString())
+{
+    return parent.findChild<T *>(name);
+}
+
+// The panels have no meta-object of their own: found by object name.
+template<typename T> T *Panel(QObject &parent, const char *name)
+{
+    return static_cast<T *>(parent.findChild<QWidget *>(QLatin1String(name)));
+}
+
+QLineEdit *Input(QObject &parent, const char *key)
+{
+    return parent.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+void ShowWide(QWidget &workspace)
+{
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+QString PlainText(const QTextBrowser *view)
+{
+    return view ? view->toPlainText() : QString();
+}
+
+}   // namespace
+
+class SalaryPanelHostsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void EachPageShowsItsPanel_data();
+    void EachPageShowsItsPanel();
+    void BonusPlanningCalculatesOnItsOwnThread();
+    void BonusPlanningGivesTheFormBackAndKeepsItsInputs();
+    void BonusPlanningUnitIsConvertedByThePanel();
+    void SalaryRaiseCalculatesAndShowsInTheBorrowedView();
+    void SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth();
+    void MultiSourceIncomeCalculates();
+    void SeveranceCalculatesWithTheRegionWage();
+    void SeveranceRestoresThePageAndItsRegion();
+    void DeletingDuringACalculationIsSafe();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void SalaryPanelHostsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    qputenv("QRX_PENSION_CACHE_FILE", QFile::encodeName(m_dir.filePath(QStringLiteral("pension/published.json"))));
+}
+
+void SalaryPanelHostsTest::EachPageShowsItsPanel_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("bonus planning") << "bonus-planning"
+                                    << "bonusPlanningPanel";
+    QTest::newRow("salary raise") << "salary-raise"
+                                  << "salaryRaisePanel";
+    QTest::newRow("multi-source income") << "multi-source-income"
+                                         << "smartTaxMultiSourceFields";
+    QTest::newRow("severance") << "severance"
+                               << "severancePanel";
+}
+
+void SalaryPanelHostsTest::EachPageShowsItsPanel()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, panel);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    QCOMPARE(workspace.CurrentScenarioId(), id);
+    QList<QWidget *> panels = workspace.findChildren<QWidget *>(panel);
+    QCOMPARE(panels.size(), 1);
+    QTRY_VERIFY(panels.first()->isVisible());
+    // A second visit of another page and back builds one panel again.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_COMPARE(workspace.findChildren<QWidget *>(panel).size(), 0);
+    QVERIFY(workspace.OpenScenario(id));
+    QCOMPARE(workspace.findChildren<QWidget *>(panel).size(), 1);
+}
+
+void SalaryPanelHostsTest::BonusPlanningCalculatesOnItsOwnThread()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus-planning")));
+    auto panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+    QVERIFY(panel);
+    auto salary = qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")));
+    auto bonus = qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("bonus")));
+    QVERIFY(salary && bonus);
+    salary->setText(QStringLiteral("10000"));
+    bonus->setText(QStringLiteral("36000"));
+    // The workspace's own calculate button sits in the panel now.
+    auto button = Child<QPushButton>(*panel, QStringLiteral("primaryButton"));
+    QVERIFY(button);
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    button->click();
+    QVERIFY(panel->IsCalculating());
+    QVERIFY(!workspace.IsCalculating());   // not the workspace's thread
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->IsCalculating(), 20000);
+    QVERIFY2(panel->LastResult().ok,
+             qPrintable(PlainText(Child<QTextBrowser>(*panel, QStringLiteral("smartTaxResult")))));
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxExport"))->isEnabled());
+    QVERIFY(!PlainText(Child<QTextBrowser>(*panel, QStringLiteral("smartTaxResult"))).isEmpty());
+
+    // An edit drops the stored sheet.
+    bonus->setText(QStringLiteral("30000"));
+    panel->InvalidateResult();
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxExport"))->isEnabled());
+}
+
+void SalaryPanelHostsTest::BonusPlanningGivesTheFormBackAndKeepsItsInputs()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    auto scroll = Child<QScrollArea>(workspace, QStringLiteral("smartTaxFormScroll"));
+    auto button = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QWidget *contents = scroll->widget();
+    QWidget *inputPane = scroll->parentWidget();
+    QWidget *actionHost = button->parentWidget();
+    QCOMPARE(actionHost->objectName(), QStringLiteral("smartTaxActionHost"));
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus-planning")));
+    auto panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+    QCOMPARE(button->parentWidget(), static_cast<QWidget *>(panel));
+    QCOMPARE(scroll->parentWidget(), static_cast<QWidget *>(panel));
+    QVERIFY(scroll->widget() != contents);
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxInactiveInputForm")));
+    qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")))->setText(QStringLiteral("12345"));
+    qobject_cast<QComboBox *>(panel->Inputs().value(QStringLiteral("months")))->setCurrentIndex(9);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel"));
+    QCOMPARE(scroll->widget(), contents);
+    QCOMPARE(scroll->parentWidget(), inputPane);
+    QCOMPARE(button->parentWidget(), actionHost);
+    QVERIFY(button->isVisibleTo(&workspace));
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm")));
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxInactiveResult")));
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxResult"))->isVisibleTo(&workspace));
+    // The page left still calculates with the workspace's button.
+    Input(workspace, "bonus")->setText(QStringLiteral("36000"));
+    button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(workspace.LastResult().ok);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus-planning")));
+    panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+    QCOMPARE(qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")))->text(),
+             QStringLiteral("12345"));
+    QCOMPARE(qobject_cast<QComboBox *>(panel->Inputs().value(QStringLiteral("months")))->currentData().toInt(), 10);
+}
+
+void SalaryPanelHostsTest::BonusPlanningUnitIsConvertedByThePanel()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus-planning")));
+    auto panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+    auto salary = qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")));
+    salary->setText(QStringLiteral("10000"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(panel->Unit(), 1);
+    QCOMPARE(salary->text(), QStringLiteral("1.000000"));
+    // An amount finer than a cent refuses the switch back and keeps the unit.
+    salary->setText(QStringLiteral("1.0000001"));
+    unit->setCurrentIndex(0);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(unit->currentIndex(), 1);
+    QCOMPARE(salary->text(), QStringLiteral("1.0000001"));
+}
+
+void SalaryPanelHostsTest::SalaryRaiseCalculatesAndShowsInTheBorrowedView()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary-raise")));
+    auto panel = Panel<SalaryRaisePanel>(workspace, "salaryRaisePanel");
+    QVERIFY(panel);
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    QCOMPARE(result->parentWidget(), static_cast<QWidget *>(panel));
+    auto month = Child<QComboBox>(*panel, QStringLiteral("smartTaxInput_raiseMonth"));
+    QVERIFY(month);
+    month->setCurrentIndex(month->findData(9));
+    Input(*panel, "salary")->setText(QStringLiteral("10000"));
+    Input(*panel, "raise")->setText(QStringLiteral("2000"));
+    Input(*panel, "bonus")->setText(QStringLiteral("36000"));
+    Child<QPushButton>(*panel, QStringLiteral("primaryButton"))->click();
+    QVERIFY(workspace.IsCalculating());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QCOMPARE(workspace.LastResult().figures.value(QStringLiteral("raiseMonth"), 9), 9.0);
+    QVERIFY(!result->toPlainText().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+
+    // An edit marks the result stale.
+    Input(*panel, "bonus")->setText(QStringLiteral("30000"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+}
+
+void SalaryPanelHostsTest::SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    auto button = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    auto scroll = Child<QScrollArea>(workspace, QStringLiteral("smartTaxFormScroll"));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QWidget *actionHost = button->parentWidget();
+    QWidget *inputPane = actionHost->parentWidget();
+    QWidget *resultPane = result->parentWidget();
+    QWidget *contents = scroll->widget();
+    const QSize buttonMinimum = button->minimumSize();
+    const QSize buttonMaximum = button->maximumSize();
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary-raise")));
+    auto panel = Panel<SalaryRaisePanel>(workspace, "salaryRaisePanel");
+    QCOMPARE(actionHost->parentWidget(), static_cast<QWidget *>(panel));
+    QCOMPARE(button->size(), QSize(145, 32));
+    auto month = Child<QComboBox>(*panel, QStringLiteral("smartTaxInput_raiseMonth"));
+    month->setCurrentIndex(month->findData(11));
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Panel<SalaryRaisePanel>(workspace, "salaryRaisePanel"));
+    QCOMPARE(actionHost->parentWidget(), inputPane);
+    QCOMPARE(result->parentWidget(), resultPane);
+    QCOMPARE(scroll->parentWidget(), inputPane);
+    QCOMPARE(scroll->widget(), contents);
+    QCOMPARE(button->minimumSize(), buttonMinimum);
+    QCOMPARE(button->maximumSize(), buttonMaximum);
+    QVERIFY(resultPane->isVisibleTo(&workspace));
+    QVERIFY(Input(workspace, "bonus"));
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary-raise")));
+    panel = Panel<SalaryRaisePanel>(workspace, "salaryRaisePanel");
+    QCOMPARE(Child<QComboBox>(*panel, QStringLiteral("smartTaxInput_raiseMonth"))->currentData().toInt(), 11);
+}
+
+void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
+    auto panel = Panel<MultiSourceIncomePanel>(workspace, "smartTaxMultiSourceFields");
+    QVERIFY(panel);
+    // The page's editors live in the panel's column.
+    auto gross = Input(workspace, "gross");
+    QVERIFY(gross);
+    QVERIFY(panel->isAncestorOf(gross));
+    gross->setText(QStringLiteral("300000"));
+    // The floor of the contributions alone needs no reference data.
+    auto floor = Child<QAbstractButton>(*panel, QStringLiteral("multiSourceSalaryFloor_0"));
+    QVERIFY(floor);
+    floor->click();
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    QVERIFY(!result->property("multiSourceOriginalHtml").toString().isEmpty());
+    QVERIFY(!result->toPlainText().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+void SalaryPanelHostsTest::SeveranceCalculatesWithTheRegionWage()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    auto panel = Panel<SeveranceUi::Panel>(workspace, "severancePanel");
+    QVERIFY(panel);
+    QComboBox *region = panel->RegionCombo();
+    QVERIFY(region && region->count() > 1);
+    region->setCurrentIndex(1);
+    Input(workspace, "averageSalary")->setText(QStringLiteral("10000"));
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    const QString detail = result->property("severanceOriginalDetail").toString();
+    QVERIFY(!detail.isEmpty());
+    QVERIFY(!detail.contains(QStringLiteral("所填地区")));
+    QVERIFY(!result->toPlainText().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    auto copy = Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"));
+    auto button = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    auto detailLayout = Child<QWidget>(workspace, QStringLiteral("smartTaxDetail"))->layout();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    const QMargins margins = detailLayout->contentsMargins();
+    const QString style = button->styleSheet();
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("severanceBorrowedState")));
+    QVERIFY(!copy->isVisibleTo(&workspace));
+    QCOMPARE(detailLayout->contentsMargins(), QMargins(24, 37, 24, 12));
+    Panel<SeveranceUi::Panel>(workspace, "severancePanel")->RegionCombo()->setCurrentIndex(2);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Child<QWidget>(workspace, QStringLiteral("severanceBorrowedState")));
+    QVERIFY(!Panel<SeveranceUi::Panel>(workspace, "severancePanel"));
+    QVERIFY(copy->isVisibleTo(&workspace));
+    QCOMPARE(button->styleSheet(), style);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    QCOMPARE(Panel<SeveranceUi::Panel>(workspace, "severancePanel")->RegionCombo()->currentIndex(), 2);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(detailLayout->contentsMargins(), margins);
+}
+
+void SalaryPanelHostsTest::DeletingDuringACalculationIsSafe()
+{
+    {
+        auto workspace = new SmartTaxWorkspace;
+        ShowWide(*workspace);
+        QVERIFY(workspace->OpenScenario(QStringLiteral("bonus-planning")));
+        auto panel = Panel<BonusPlanningPanel>(*workspace, "bonusPlanningPanel");
+        qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")))->setText(QStringLiteral("10000"));
+        qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("bonus")))->setText(QStringLiteral("36000"));
+        panel->Calculate();
+        QVERIFY(panel->IsCalculating());
+        delete workspace;
+    }
+    {
+        auto workspace = new SmartTaxWorkspace;
+        ShowWide(*workspace);
+        QVERIFY(workspace->OpenScenario(QStringLiteral("salary-raise")));
+        workspace->Calculate();
+        QVERIFY(workspace->IsCalculating());
+        delete workspace;
+    }
+    {
+        // Leaving the bonus page while its panel calculates drops the answer.
+        SmartTaxWorkspace workspace;
+        ShowWide(workspace);
+        QVERIFY(workspace.OpenScenario(QStringLiteral("bonus-planning")));
+        auto panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+        qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")))->setText(QStringLiteral("10000"));
+        qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("bonus")))->setText(QStringLiteral("36000"));
+        panel->Calculate();
+        QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+        auto button = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+        QVERIFY(button->isEnabled());
+        QTest::qWait(50);
+        QVERIFY(workspace.ResultHtml().isEmpty());
+        QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("bonus"));
+    }
+    QTest::qWait(50);   // late answers find nothing to write into
+}
+
+QTEST_MAIN(SalaryPanelHostsTest)
+#include "salary_panel_hosts_test.moc"

@@ -1,0 +1,289 @@
+// The internet labour, vehicle rental and property rental pages in the real
+// workspace: each shows its panel over the form's editors, calculates through
+// the engine off the GUI thread and shows the panel's result text, gives the
+// restyled page widgets back on leaving, keeps its inputs across a page
+// switch and survives the workspace being deleted mid-calculation.
+
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include "smarttax/panels/transactions/property_rental_panel.h"
+#include "smarttax/panels/transactions/vehicle_rental_panel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace smarttax;
+
+namespace {
+
+template<typename T> T *Child(QObject &parent, const QString &name = QString())
+{
+    return parent.findChild<T *>(name);
+}
+
+QLineEdit *Input(QObject &parent, const char *key)
+{
+    return parent.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+void ShowWide(QWidget &workspace)
+{
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+// The look of the standard page that the rental pages restyle.
+struct PageLook {
+    QSize buttonMinimum;
+    QSize buttonMaximum;
+    QString buttonStyle;
+    QString buttonAccessibleName;
+    QString resultTitle;
+    QMargins detailMargins;
+    Qt::ScrollBarPolicy resultVertical = Qt::ScrollBarAsNeeded;
+    bool copyShown = false;
+    bool exportShown = false;
+
+    static PageLook Of(SmartTaxWorkspace &workspace)
+    {
+        PageLook look;
+        auto button = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+        look.buttonMinimum = button->minimumSize();
+        look.buttonMaximum = button->maximumSize();
+        look.buttonStyle = button->styleSheet();
+        look.buttonAccessibleName = button->accessibleName();
+        const auto titles = workspace.findChildren<QLabel *>(QStringLiteral("smartTaxSectionTitle"));
+        look.resultTitle = titles.isEmpty() ? QString() : titles.last()->text();
+        look.detailMargins = Child<QWidget>(workspace, QStringLiteral("smartTaxDetail"))->layout()->contentsMargins();
+        look.resultVertical =
+            Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"))->verticalScrollBarPolicy();
+        look.copyShown = Child<QWidget>(workspace, QStringLiteral("smartTaxCopy"))->isVisibleTo(&workspace);
+        look.exportShown = Child<QWidget>(workspace, QStringLiteral("smartTaxExport"))->isVisibleTo(&workspace);
+        return look;
+    }
+    bool operator==(const PageLook &other) const
+    {
+        return buttonMinimum == other.buttonMinimum && buttonMaximum == other.buttonMaximum
+            && buttonStyle == other.buttonStyle && buttonAccessibleName == other.buttonAccessibleName
+            && resultTitle == other.resultTitle && detailMargins == other.detailMargins
+            && resultVertical == other.resultVertical && copyShown == other.copyShown
+            && exportShown == other.exportShown;
+    }
+};
+
+}   // namespace
+
+class TransactionPanelHostsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void EachPageShowsItsPanel_data();
+    void EachPageShowsItsPanel();
+    void InternetLaborCalculatesMonthlyAndAnnually();
+    void VehicleRentalCalculatesWithTheAgreement();
+    void PropertyRentalCalculatesAndKeepsTheLease();
+    void LeavingGivesThePageLookBack_data();
+    void LeavingGivesThePageLookBack();
+    void DeletingDuringACalculationIsSafe();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TransactionPanelHostsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+}
+
+void TransactionPanelHostsTest::EachPageShowsItsPanel_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("internet labour") << "internet-labor"
+                                     << "internetLaborPanel";
+    QTest::newRow("vehicle rental") << "vehicle-rental"
+                                    << "vehicleRentalPanel";
+    QTest::newRow("property rental") << "property-rental"
+                                     << "propertyRentalPanel";
+}
+
+void TransactionPanelHostsTest::EachPageShowsItsPanel()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, panel);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    const QList<QWidget *> panels = workspace.findChildren<QWidget *>(panel);
+    QCOMPARE(panels.size(), 1);
+    QTRY_VERIFY(panels.first()->isVisible());
+    // The panel holds the form's editors, which the calculation reads.
+    QVERIFY(panels.first()->isAncestorOf(Input(workspace, id == QLatin1String("internet-labor") ? "month1" : "rent")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_COMPARE(workspace.findChildren<QWidget *>(panel).size(), 0);
+}
+
+void TransactionPanelHostsTest::InternetLaborCalculatesMonthlyAndAnnually()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("internet-labor")));
+    auto panel = Child<QWidget>(workspace, QStringLiteral("internetLaborPanel"));
+    Child<QLineEdit>(*panel, QStringLiteral("internetLaborQuickIncome"))->setText(QStringLiteral("8000"));
+    Child<QPushButton>(*panel, QStringLiteral("internetLaborQuickApply"))->click();
+    QCOMPARE(Input(workspace, "month12")->text(), QStringLiteral("8000"));
+    auto monthly = Child<QTextBrowser>(*panel, QStringLiteral("internetLaborMonthlyResult"));
+    auto annual = Child<QTextBrowser>(*panel, QStringLiteral("internetLaborAnnualResult"));
+
+    Child<QPushButton>(*panel, QStringLiteral("internetLaborCalculateMonthly"))->click();
+    QVERIFY(workspace.IsCalculating());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QVERIFY(!monthly->property("internetLaborOriginalHtml").toString().isEmpty());
+    QVERIFY(annual->property("internetLaborOriginalHtml").toString().isEmpty());
+    // The sheet of a monthly run ends with the monthly table.
+    const QString sheet = workspace.ResultHtml();
+    QVERIFY(!sheet.isEmpty());
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("计算完成；更改参数后结果会失效，请重新测算。"));
+
+    // Clearing empties both views and the sheet.
+    Child<QPushButton>(*panel, QStringLiteral("internetLaborClearMonthly"))->click();
+    QVERIFY(monthly->property("internetLaborOriginalHtml").toString().isEmpty());
+    QVERIFY(workspace.ResultHtml().isEmpty());
+
+    // The annual settlement needs the page's confirmed contributions first.
+    Child<QPushButton>(*panel, QStringLiteral("internetLaborCalculateAnnual"))->click();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("请先通过社保公积金弹窗确认本页扣除条件。"));
+    QVERIFY(annual->property("internetLaborOriginalHtml").toString().isEmpty());
+
+    Child<QPushButton>(*panel, QStringLiteral("internetLaborCalculateMonthly"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(!monthly->property("internetLaborOriginalHtml").toString().isEmpty());
+    QVERIFY(workspace.ResultHtml().contains(QStringLiteral("互联网劳务逐月明细")));
+
+    // An edit marks the results stale.
+    Input(workspace, "month3")->setText(QStringLiteral("9000"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(monthly->property("internetLaborOriginalHtml").toString().isEmpty());
+}
+
+void TransactionPanelHostsTest::VehicleRentalCalculatesWithTheAgreement()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vehicle-rental")));
+    auto panel = Child<VehicleRentalPanel>(workspace);
+    QVERIFY(panel);
+    QVERIFY(panel->availabilityCheck && panel->availabilityCheck());
+    Input(workspace, "rent")->setText(QStringLiteral("3000"));
+    auto agreement = Child<QCheckBox>(*panel, QStringLiteral("vehicleRental_agreement"));
+    QVERIFY(agreement);
+    agreement->setChecked(true);
+    // The wage editors the generic rules would show stay in the panel's dialog.
+    QVERIFY(!Input(workspace, "salary")->isVisibleTo(panel));
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    QVERIFY(!result->toPlainText().trimmed().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("计算完成；更改参数后需重新测算。"));
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vehicle-rental")));
+    QCOMPARE(Input(workspace, "rent")->text(), QStringLiteral("3000"));
+}
+
+void TransactionPanelHostsTest::PropertyRentalCalculatesAndKeepsTheLease()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-rental")));
+    auto panel = Child<PropertyRentalPanel>(workspace);
+    QVERIFY(panel && panel->leaseField);
+    QCOMPARE(panel->leaseField->text(), QStringLiteral("12"));
+
+    // An empty rent is refused with the page's own message.
+    Input(workspace, "rent")->clear();
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("请输入月租金"));
+
+    Input(workspace, "rent")->setText(QStringLiteral("5000"));
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    QVERIFY(!result->toPlainText().trimmed().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+
+    // The lease months belong to the page: editing them marks the result stale.
+    panel->leaseField->setText(QStringLiteral("24"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-rental")));
+    panel = Child<PropertyRentalPanel>(workspace);
+    QCOMPARE(panel->leaseField->text(), QStringLiteral("24"));
+    QCOMPARE(Input(workspace, "rent")->text(), QStringLiteral("5000"));
+}
+
+void TransactionPanelHostsTest::LeavingGivesThePageLookBack_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("vehicle rental") << "vehicle-rental"
+                                    << "vehicleRentalBorrowedState";
+    QTest::newRow("property rental") << "property-rental"
+                                     << "propertyRentalBorrowedState";
+}
+
+void TransactionPanelHostsTest::LeavingGivesThePageLookBack()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, state);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    const PageLook before = PageLook::Of(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    QVERIFY(Child<QWidget>(workspace, state));
+    QVERIFY(!(PageLook::Of(workspace) == before));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Child<QWidget>(workspace, state));
+    QVERIFY(PageLook::Of(workspace) == before);
+}
+
+void TransactionPanelHostsTest::DeletingDuringACalculationIsSafe()
+{
+    for (const char *id : {"vehicle-rental", "property-rental", "internet-labor"}) {
+        auto workspace = new SmartTaxWorkspace;
+        ShowWide(*workspace);
+        QVERIFY(workspace->OpenScenario(QLatin1String(id)));
+        if (QLineEdit *rent = Input(*workspace, "rent"))
+            rent->setText(QStringLiteral("3000"));
+        if (auto monthly = Child<QPushButton>(*workspace, QStringLiteral("internetLaborCalculateMonthly")))
+            monthly->click();
+        else
+            workspace->Calculate();
+        QVERIFY2(workspace->IsCalculating(), qPrintable(workspace->LastInputError()));
+        delete workspace;
+    }
+    QTest::qWait(50);   // late answers find nothing to write into
+}
+
+QTEST_MAIN(TransactionPanelHostsTest)
+#include "transaction_panel_hosts_test.moc"
