@@ -11,12 +11,14 @@
 #include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
 #include "smarttax/workspace/panel_hosts.h"
+#include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "widgets/field_marks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cmath>
 
@@ -439,4 +441,100 @@ bool SmartTaxWorkspace::CheckPageChoices(QString *message, QString *failingKey) 
     if (id == QLatin1String("internet-labor") && !property("internetLaborMonthlyOnly").toBool())
         return check(hosts.internetLaborSocialChoice, hosts.internetLaborDeductionChoice, true);
     return true;
+}
+
+// --- The background preview of annual planning --------------------------------
+
+void SmartTaxWorkspace::ScheduleAnnualPreview()
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    ++hosts.previewGeneration;
+    if (!IsLinkedPage(m_currentId))
+        return;
+    if (!hosts.previewTimer) {
+        hosts.previewTimer = new QTimer(this);
+        hosts.previewTimer->setSingleShot(true);
+        connect(hosts.previewTimer, &QTimer::timeout, this, &SmartTaxWorkspace::StartAnnualPreview);
+    }
+    hosts.previewTimer->start(300);
+}
+
+void SmartTaxWorkspace::StopAnnualPreview()
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    ++hosts.previewGeneration;
+    hosts.previewRerunRequested = false;
+    if (hosts.previewTimer)
+        hosts.previewTimer->stop();
+}
+
+void SmartTaxWorkspace::StartAnnualPreview()
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    if (hosts.previewTimer)
+        hosts.previewTimer->stop();
+    if (!IsLinkedPage(m_currentId) || !m_detail->isVisible() || !m_resultHtml.isEmpty())
+        return;
+    if (hosts.previewThread || m_calculationThread) {
+        hosts.previewRerunRequested = true;
+        return;
+    }
+    SmartTaxRequest request;
+    QString message;
+    QString key;
+    if (!CollectAnnualPlanningRequest(request, &message, &key)) {
+        ClearLinkedContributionInputs();
+        m_statusLabel->setText(message);
+        return;
+    }
+    hosts.previewStartedUnder = hosts.previewGeneration;
+    hosts.previewUnit = request.unit;
+    hosts.previewThread = new SmartTaxCalculationThread(request, this);
+    connect(hosts.previewThread, &QThread::finished, this, &SmartTaxWorkspace::FinishAnnualPreview);
+    hosts.previewThread->start(QThread::InheritPriority);
+}
+
+void SmartTaxWorkspace::FinishAnnualPreview()
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    SmartTaxCalculationThread *thread = hosts.previewThread;
+    if (!thread)
+        return;
+    const SmartTaxResult result = thread->Result();
+    thread->deleteLater();
+    hosts.previewThread = nullptr;
+    if (hosts.previewStartedUnder == hosts.previewGeneration && IsLinkedPage(m_currentId) && m_detail->isVisible()
+        && !m_calculationThread && m_resultHtml.isEmpty() && m_currentUnit == hosts.previewUnit) {
+        SmartTaxRequest again;
+        QString message;
+        QString key;
+        if (CollectAnnualPlanningRequest(again, &message, &key) && result.ok) {
+            ApplyLinkedContributions(result);
+            m_statusLabel->setText(Text("已按规划月工资更新个人缴费，点击“测算”查看完整方案。"));
+        } else {
+            ClearLinkedContributionInputs();
+            m_statusLabel->setText(message.isEmpty() ? result.message : message);
+        }
+    }
+    ReplayAnnualPreview();
+}
+
+void SmartTaxWorkspace::ReplayAnnualPreview()
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    if (hosts.previewRerunRequested && hosts.previewTimer && !hosts.previewTimer->isActive()) {
+        hosts.previewRerunRequested = false;
+        hosts.previewTimer->start(0);
+    }
+}
+
+void SmartTaxWorkspace::ReleaseAnnualPreview()
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    if (!hosts.previewThread)
+        return;
+    disconnect(hosts.previewThread, nullptr, this, nullptr);
+    hosts.previewThread->wait();
+    delete hosts.previewThread;
+    hosts.previewThread = nullptr;
 }

@@ -214,6 +214,7 @@ bool SmartTaxWorkspace::ShowHostedPage(const QString &id)
 void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
 {
     LeavePagePanels();
+    StopAnnualPreview();
     LeaveIndividualCompanyPage();
     SmartTaxPanelHosts &hosts = *m_hosts;
     if (hosts.individual) {
@@ -982,6 +983,8 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
         // The marks follow once the result is shown.
         QTimer::singleShot(0, this, [this] { UpdateAnnualPlanningHints(); });
     }
+    if (m_currentId == QLatin1String("annual-planning"))
+        ReplayAnnualPreview();
 
     CapitalAssessmentPanel *overlay = hosts.overlay;
     if (overlay && m_currentId == QLatin1String("capital-assessment") && !dropped && result.ok) {
@@ -1003,6 +1006,7 @@ void SmartTaxWorkspace::ReleasePanelHosts()
     if (!m_hosts)
         return;
     ReleasePagePanels();
+    ReleaseAnnualPreview();   // first of the threads, before the calculation
     // The panels' callbacks hold the workspace: cut them before the members go.
     SmartTaxPanelHosts &hosts = *m_hosts;
     if (hosts.monthlyPayroll)

@@ -17,6 +17,8 @@
 #include <QWidget>
 
 class CapitalReductionPanel;
+class QTimer;
+class SmartTaxCalculationThread;
 class InvoiceTaxPanel;
 class LoanInterestPanel;
 class VehicleTradePanel;
@@ -75,6 +77,15 @@ struct SmartTaxPanelHosts
     smarttax::DeductionChoice intermediaryDeductionChoice;
     smarttax::SocialContributionChoice internetLaborSocialChoice;
     smarttax::DeductionChoice internetLaborDeductionChoice;
+
+    // The annual-planning preview that fills the linked contributions while
+    // the user types: at most one thread, a request meanwhile replayed once.
+    QTimer *previewTimer = nullptr;   // child of the workspace
+    SmartTaxCalculationThread *previewThread = nullptr;
+    quint64 previewGeneration = 0;
+    quint64 previewStartedUnder = 0;
+    int previewUnit = 0;
+    bool previewRerunRequested = false;
 
     // The capital-assessment overlay and the page layout it replaced.
     QPointer<smarttax::CapitalAssessmentPanel> overlay;

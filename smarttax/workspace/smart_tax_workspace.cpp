@@ -1722,6 +1722,7 @@ void SmartTaxWorkspace::ClearResult()
         m_hosts->overlay->InvalidateResult();
     ClearLinkedContributionInputs();
     UpdateAnnualPlanningHints();
+    ScheduleAnnualPreview();
     m_exportButton->setEnabled(false);
     m_copyButton->setEnabled(false);
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));

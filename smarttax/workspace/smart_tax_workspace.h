@@ -189,6 +189,8 @@ public slots:
     void EditIntermediaryDeductions();
     void EditInternetLaborSocial();
     void EditInternetLaborDeductions();
+    // Fills the linked contributions of annual planning in the background.
+    void StartAnnualPreview();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -288,6 +290,11 @@ private:
     void EditPeopleSocial();
     void EditPeopleDeductions();
     bool CheckPageChoices(QString *message, QString *failingKey) const;
+    void ScheduleAnnualPreview();
+    void StopAnnualPreview();
+    void FinishAnnualPreview();
+    void ReplayAnnualPreview();
+    void ReleaseAnnualPreview();
     void RemoveScenarioPanel();
     void SetCapitalAssessmentBusyLook();
     void BeginHostedPage(const QMargins &margins, int spacing, const QString &styleSheet);

@@ -61,6 +61,7 @@ private slots:
     void IndividualCompanyBorrowsAndGivesBack();
     void AnnualPlanningNeedsAContributionMode();
     void AnnualPlanningLinkedModeCalculates();
+    void AnnualPreviewFillsTheContributions();
     void DialogSlotsStayOnTheirPage();
     void InternetLaborNeedsConfirmedChoices();
     void TaxBurdenIndustryIsWrittenBack();
@@ -694,6 +695,29 @@ void PanelHostsTest::AnnualPlanningLinkedModeCalculates()
     linked->setCurrentIndex(linked->findData(1));
     QVERIFY(!fund->isReadOnly());
     QCOMPARE(fund->accessibleDescription(), QStringLiteral("仅社保联动模式：选填，留空按 0"));
+}
+
+void PanelHostsTest::AnnualPreviewFillsTheContributions()
+{
+    auto workspace = new SmartTaxWorkspace;
+    ShowWide(*workspace);
+    QVERIFY(workspace->OpenScenario(QStringLiteral("annual-planning")));
+    {
+        DialogAnswerer confirm(true);
+        workspace->SetLinkedBothSlot(true);
+    }
+    auto social = Child<QLineEdit>(*workspace, QStringLiteral("smartTaxInput_social"));
+    auto gross = Child<QLineEdit>(*workspace, QStringLiteral("smartTaxInput_gross"));
+    gross->setText(QStringLiteral("300000"));
+    QVERIFY(social->text().isEmpty());   // dropped with the result, refilled by the preview
+    QTRY_VERIFY_WITH_TIMEOUT(!social->text().isEmpty(), 20000);
+    QCOMPARE(Child<QLabel>(*workspace, QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("已按规划月工资更新个人缴费，点击“测算”查看完整方案。"));
+    QVERIFY(workspace->ResultHtml().isEmpty());   // a preview shows no result
+    // Deleting the workspace while a preview runs is safe.
+    gross->setText(QStringLiteral("500000"));
+    workspace->StartAnnualPreview();
+    delete workspace;
 }
 
 void PanelHostsTest::DialogSlotsStayOnTheirPage()
