@@ -5,6 +5,7 @@
 
 #include "smarttax/workspace/page_layout.h"
 
+#include "smarttax/workspace/page_header.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
@@ -382,7 +383,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     }
     for (QWidget *side : {leftGutter, rightGutter}) {
         if (side)
-            side->setFixedWidth(0);
+            side->setFixedWidth(a ? 66 : 0);
     }
     PageShape shape;
     shape.id = id;
@@ -398,7 +399,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     pane1->setMaximumHeight(sizing.pane1Maximum);
     m_bodySplitter->setMaximumHeight(a && resultShown ? pane0->maximumHeight() + m_resultBrowser->minimumHeight() + 76
                                                       : kNoLimit);
-    m_bodySplitter->setHandleWidth(12);
+    m_bodySplitter->setHandleWidth(SplitterHandleFor(id));
     filler->setVisible(sizing.bottomFiller);
     m_bodySplitter->setStretchFactor(0, sizing.stretch0);
     m_bodySplitter->setStretchFactor(1, sizing.stretch1);
