@@ -56,6 +56,23 @@ void HideLayoutWidgets(QLayout *layout)
     }
 }
 
+// The page's input pane takes the whole body; the result pane stays hidden.
+// The page lays itself out, so the family layout leaves it alone.
+void FreeInputPane(QSplitter *splitter)
+{
+    QWidget *inputPane = splitter->widget(0);
+    QWidget *resultPane = splitter->widget(1);
+    splitter->setOrientation(Qt::Vertical);
+    splitter->setMinimumHeight(0);
+    splitter->setMaximumHeight(QWIDGETSIZE_MAX);
+    inputPane->setMinimumHeight(0);
+    inputPane->setMaximumHeight(QWIDGETSIZE_MAX);
+    resultPane->setMinimumHeight(0);
+    resultPane->hide();
+    splitter->setHandleWidth(0);
+    splitter->setSizes({1, 0});
+}
+
 }   // namespace
 
 // --- Hooks --------------------------------------------------------------------
@@ -409,7 +426,8 @@ void SmartTaxWorkspace::BuildBonusPlanningPanel()
     paneLayout->invalidate();
     paneLayout->activate();
     panel->InvalidateResult();
-    LayoutScenarioPage();
+    m_pageLayoutOwned = false;
+    FreeInputPane(m_bodySplitter);
 }
 
 void SmartTaxWorkspace::RemoveBonusPlanningPanel()
@@ -529,6 +547,8 @@ void SmartTaxWorkspace::BuildSalaryRaisePanel()
                        "QPushButton:focus{border:2px solid #1768B3;}QPushButton:disabled{background:#F7FBFF;"
                        "color:#6C879F;border-color:#D4E2EF;}"));
     panel->show();
+    m_pageLayoutOwned = false;
+    FreeInputPane(m_bodySplitter);
     panel->FitInputHeight();
 }
 

@@ -58,6 +58,23 @@ void RestoreState(QPointer<SeveranceUi::BorrowedState> &state)
     state = nullptr;
 }
 
+// The page's input pane takes the whole body; the result pane stays hidden.
+// The page lays itself out, so the family layout leaves it alone.
+void FreeInputPane(QSplitter *splitter)
+{
+    QWidget *inputPane = splitter->widget(0);
+    QWidget *resultPane = splitter->widget(1);
+    splitter->setOrientation(Qt::Vertical);
+    splitter->setMinimumHeight(0);
+    splitter->setMaximumHeight(QWIDGETSIZE_MAX);
+    inputPane->setMinimumHeight(0);
+    inputPane->setMaximumHeight(QWIDGETSIZE_MAX);
+    resultPane->setMinimumHeight(0);
+    resultPane->hide();
+    splitter->setHandleWidth(0);
+    splitter->setSizes({1, 0});
+}
+
 }   // namespace
 
 void SmartTaxWorkspace::BuildTransactionPanels(const QString &id)
@@ -197,7 +214,8 @@ void SmartTaxWorkspace::ArrangeInternetLaborFields()
     }
     if (auto button = panel->findChild<QPushButton *>(QStringLiteral("internetLaborExport")))
         connect(button, &QPushButton::clicked, m_exportButton, &QPushButton::click);
-    LayoutScenarioPage();
+    m_pageLayoutOwned = false;
+    FreeInputPane(m_bodySplitter);
 }
 
 // --- Vehicle rental -----------------------------------------------------------

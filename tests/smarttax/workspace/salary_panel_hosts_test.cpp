@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -45,6 +46,12 @@ void ShowWide(QWidget &workspace)
     workspace.resize(1500, 1000);
     workspace.show();
     QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+// The standard result pane, which the pages whose panel shows the result hide.
+QWidget *ResultPane(QObject &workspace)
+{
+    return workspace.findChild<QSplitter *>(QStringLiteral("smartTaxBodySplitter"))->widget(1);
 }
 
 QString PlainText(const QTextBrowser *view)
@@ -140,6 +147,7 @@ void SalaryPanelHostsTest::BonusPlanningCalculatesOnItsOwnThread()
     QVERIFY(!workspace.ResultHtml().isEmpty());
     QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxExport"))->isEnabled());
     QVERIFY(!PlainText(Child<QTextBrowser>(*panel, QStringLiteral("smartTaxResult"))).isEmpty());
+    QVERIFY(!ResultPane(workspace)->isVisible());
 
     // An edit drops the stored sheet.
     bonus->setText(QStringLiteral("30000"));
@@ -235,9 +243,13 @@ void SalaryPanelHostsTest::SalaryRaiseCalculatesAndShowsInTheBorrowedView()
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
 
-    // An edit marks the result stale.
+    QVERIFY(!ResultPane(workspace)->isVisible());
+
+    // An edit marks the result stale; the page keeps its own layout.
     Input(*panel, "bonus")->setText(QStringLiteral("30000"));
     QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(!ResultPane(workspace)->isVisible());
+    QVERIFY(result->isVisible());
 }
 
 void SalaryPanelHostsTest::SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth()
