@@ -18,6 +18,7 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "widgets/field_marks.h"
+#include "widgets/original_help_footer.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -123,6 +124,14 @@ void SmartTaxWorkspace::LeavePagePanels()
         m_resultBrowser->setProperty("severanceOriginalDetail", QVariant());
         m_detail->setProperty("layoutMode", QVariant());
     }
+    for (const QPointer<QPushButton> &link : qAsConst(hosts.severanceLinks)) {
+        if (link) {
+            link->hide();
+            link->setParent(nullptr);
+            link->deleteLater();
+        }
+    }
+    hosts.severanceLinks.clear();
     // The form's panels go with the form, after the page's state is captured.
 }
 
@@ -682,6 +691,26 @@ void SmartTaxWorkspace::BuildSeverancePanel()
     m_resultBrowser->setMaximumHeight(QWIDGETSIZE_MAX);
     m_resultBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_resultBrowser->setToolTip(QString());
+
+    // The help links, before the stretch of the result action row.
+    static const char *const help[][2] = {{"补偿金免个税?", "bcjmgs"},       {"N和N+1指什么?", "norn1"},
+                                          {"合同到期要给补偿吗?", "ldhtdq"}, {"辞退不给补偿金解除流程", "nobc"},
+                                          {"不胜任工作解除流程", "bsrgz"},   {"客观情况变化解除流程", "kgbh"}};
+    QHBoxLayout *row = nullptr;
+    for (int i = 0; i < resultPane->layout()->count() && !row; ++i) {
+        auto candidate = qobject_cast<QHBoxLayout *>(resultPane->layout()->itemAt(i)->layout());
+        if (candidate && candidate->indexOf(m_copyButton) >= 0)
+            row = candidate;
+    }
+    for (int n = 0; n < 6; ++n) {
+        auto button = new QPushButton(Text(help[n][0]), resultPane);
+        button->setObjectName(QStringLiteral("severanceHelp_%1").arg(n));
+        button->setFixedHeight(24);
+        AddFooterReadingLink(button, QLatin1String(help[n][1]));
+        if (row)
+            row->insertWidget(qMax(0, row->count() - 1), button);
+        hosts.severanceLinks << button;
+    }
 
     // The saved region comes back with its amounts and departure type.
     const QVariantMap saved = m_savedStates.value(QStringLiteral("severance"));

@@ -41,6 +41,7 @@ struct SmartTaxSalaryPanelHosts {
     QPointer<smarttax::MultiSourceIncomePanel> multiSourcePanel;
     QPointer<SeveranceUi::Panel> severance;
     QPointer<SeveranceUi::BorrowedState> severanceState;
+    QList<QPointer<QPushButton>> severanceLinks;   // in the result action row
     bool bonusDefaultSeeded = false;
 
     // The bonus planning page: the standard form parked outside the scroll

@@ -13,6 +13,8 @@
 #include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "widgets/footer_reading.h"
+#include "widgets/original_help_footer.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -75,6 +77,18 @@ void FreeInputPane(QSplitter *splitter)
     splitter->setSizes({1, 0});
 }
 
+// The row of the result pane that holds the copy button.
+QHBoxLayout *ResultActionRow(QWidget *resultPane, QWidget *copyButton)
+{
+    QLayout *pane = resultPane->layout();
+    for (int i = 0; i < pane->count(); ++i) {
+        auto row = qobject_cast<QHBoxLayout *>(pane->itemAt(i)->layout());
+        if (row && row->indexOf(copyButton) >= 0)
+            return row;
+    }
+    return nullptr;
+}
+
 }   // namespace
 
 void SmartTaxWorkspace::BuildTransactionPanels(const QString &id)
@@ -101,6 +115,14 @@ void SmartTaxWorkspace::LeaveTransactionPanels()
     }
     RestoreState(hosts.vehicleState);
     RestoreState(hosts.propertyState);
+    for (const QPointer<QPushButton> &link : qAsConst(hosts.links)) {
+        if (link) {
+            link->hide();
+            link->setParent(nullptr);
+            link->deleteLater();
+        }
+    }
+    hosts.links.clear();
     if (hosts.internetLaborResultPane && hosts.internetLaborPaneHidden)
         hosts.internetLaborResultPane->show();
     hosts.internetLaborResultPane = nullptr;
@@ -279,6 +301,42 @@ void SmartTaxWorkspace::BuildVehicleRentalPanel()
     m_calculateButton->setText(Text("测 算"));
     m_clearResultButton->setText(Text("清空结果"));
     panel->UpdateConditionalFields();
+
+    struct Link {
+        const char *text;
+        const char *resource;
+    };
+    static const Link links[] = {{"签订租车合同", "doc-22fa5d5d8e1b6bb6"},
+                                 {"月租金1000以下写收据入账", ""},
+                                 {"月租金定多少合适？", "article-3-25-1"},
+                                 {"4种私车公用方式的对比", "original:scgyhz"},
+                                 {"私车公用时哪些费用能在公司报销", "original:zcbx"}};
+    QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton);
+    for (const Link &link : links) {
+        const QString resource = QLatin1String(link.resource);
+        auto button = new QPushButton(Text(link.text), resultPane);
+        button->setObjectName(QStringLiteral("vehicleRentalLink"));
+        MakeFooterReadingLink(button, 1);
+        button->setProperty("resourceId", resource);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton{border:0;background:transparent;color:#1768B3;font-size:12px;padding:0;text-decoration:"
+            "underline;font-weight:600;}QPushButton:disabled{color:#526D88;text-decoration:none;}"));
+        if (resource.startsWith(QLatin1String("original:"))) {
+            AddFooterReadingLink(button, resource.mid(9));
+        } else if (resource.startsWith(QLatin1String("article-"))) {
+            const bool available = HasMaterial(resource);
+            button->setEnabled(available);
+            button->setToolTip(available ? Text("打开资料") : Text("当前资料包缺少对应原文，暂不可打开"));
+            connect(button, &QPushButton::clicked, this, [this, resource] { OpenMaterial(resource); });
+        } else {
+            BindDocumentButton(button,
+                               resource.startsWith(QLatin1String("doc-")) ? QStringLiteral("zcht")
+                                                                          : QStringLiteral("vehicle-receipt"));
+        }
+        if (row)
+            row->addWidget(button);
+        hosts.links << button;
+    }
     LayoutScenarioPage();
 }
 
@@ -363,5 +421,36 @@ void SmartTaxWorkspace::BuildPropertyRentalPanel()
     m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_resultBrowser->document()->setDocumentMargin(4);
+
+    // The footer links: business documents of the lease, then help pages.
+    struct Link {
+        const char *text;
+        const char *document;
+        const char *help;
+    };
+    static const Link links[] = {{"签订租房合同", "zfht", nullptr},
+                                 {"查看完税证明", "tax-proof", nullptr},
+                                 {"一键生成收据入账", "house-receipt", nullptr},
+                                 {"查看租房流程", nullptr, "zflc"},
+                                 {"租房没有发票怎么办", nullptr, "zfnofp"},
+                                 {"老板能无偿租房给企业吗", nullptr, "lbwczf"}};
+    QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton);
+    int n = 0;
+    for (const Link &link : links) {
+        auto button = new QPushButton(Text(link.text), resultPane);
+        button->setObjectName(QStringLiteral("propertyRentalFooter_%1").arg(n++));
+        MakeFooterReadingLink(button, 1);
+        button->setFixedHeight(24);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton{background:transparent;border:0;color:#1768B3;text-decoration:underline;font-weight:600;"
+            "font-size:12px;padding:0;}QPushButton:disabled{color:#65778A;}"));
+        if (row)
+            row->insertWidget(qMax(0, row->count() - 1), button);
+        if (link.document)
+            BindDocumentButton(button, QLatin1String(link.document));
+        else
+            AddFooterReadingLink(button, QLatin1String(link.help));
+        hosts.links << button;
+    }
     LayoutScenarioPage();
 }

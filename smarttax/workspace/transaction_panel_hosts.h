@@ -5,10 +5,12 @@
 // borrowed look of the page's widgets that leaving gives back. Private to
 // the workspace.
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 class PropertyRentalPanel;
+class QPushButton;
 class VehicleRentalPanel;
 namespace SeveranceUi {
 class BorrowedState;
@@ -24,4 +26,6 @@ struct SmartTaxTransactionPanelHosts {
     QPointer<SeveranceUi::BorrowedState> propertyState;
     QPointer<QWidget> internetLaborResultPane;   // hidden while the panel shows its own results
     bool internetLaborPaneHidden = false;
+    // The links a page put into the result action row; deleted on leaving.
+    QList<QPointer<QPushButton>> links;
 };

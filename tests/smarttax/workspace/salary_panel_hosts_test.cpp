@@ -352,12 +352,16 @@ void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
 
     QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
     QVERIFY(Child<QWidget>(workspace, QStringLiteral("severanceBorrowedState")));
+    for (int n = 0; n < 6; ++n)
+        QVERIFY(Child<QPushButton>(workspace, QStringLiteral("severanceHelp_%1").arg(n)));
+    QCOMPARE(Child<QPushButton>(workspace, QStringLiteral("severanceHelp_1"))->text(), QStringLiteral("N和N+1指什么?"));
     QVERIFY(!copy->isVisibleTo(&workspace));
     QCOMPARE(detailLayout->contentsMargins(), QMargins(24, 37, 24, 12));
     Panel<SeveranceUi::Panel>(workspace, "severancePanel")->RegionCombo()->setCurrentIndex(2);
 
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QTRY_VERIFY(!Child<QWidget>(workspace, QStringLiteral("severanceBorrowedState")));
+    QTRY_VERIFY(!Child<QPushButton>(workspace, QStringLiteral("severanceHelp_0")));
     QVERIFY(!Panel<SeveranceUi::Panel>(workspace, "severancePanel"));
     QVERIFY(copy->isVisibleTo(&workspace));
     QCOMPARE(button->styleSheet(), style);

@@ -93,6 +93,9 @@ private slots:
     void PropertyRentalCalculatesAndKeepsTheLease();
     void LeavingGivesThePageLookBack_data();
     void LeavingGivesThePageLookBack();
+    void PageLinksComeAndGo_data();
+    void PageLinksComeAndGo();
+    void MissingRentArticleIsDisabled();
     void DeletingDuringACalculationIsSafe();
 
 private:
@@ -265,6 +268,63 @@ void TransactionPanelHostsTest::LeavingGivesThePageLookBack()
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QTRY_VERIFY(!Child<QWidget>(workspace, state));
     QVERIFY(PageLook::Of(workspace) == before);
+}
+
+void TransactionPanelHostsTest::PageLinksComeAndGo_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("vehicle rental") << "vehicle-rental"
+                                    << QStringList {"签订租车合同", "月租金1000以下写收据入账", "月租金定多少合适？",
+                                                    "4种私车公用方式的对比", "私车公用时哪些费用能在公司报销"};
+    QTest::newRow("property rental") << "property-rental"
+                                     << QStringList {"签订租房合同", "查看完税证明",       "一键生成收据入账",
+                                                     "查看租房流程", "租房没有发票怎么办", "老板能无偿租房给企业吗"};
+}
+
+void TransactionPanelHostsTest::PageLinksComeAndGo()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, texts);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    const auto links = [&workspace, &id] {
+        QStringList shown;
+        for (QPushButton *button : workspace.findChildren<QPushButton *>()) {
+            const QString name = button->objectName();
+            if (name == QLatin1String("vehicleRentalLink") || name.startsWith(QLatin1String("propertyRentalFooter_")))
+                shown << button->text();
+        }
+        return shown;
+    };
+    QVERIFY(workspace.OpenScenario(id));
+    QCOMPARE(links(), texts);
+    // Each sits in the result action row beside the copy button.
+    auto copy = Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"));
+    for (QPushButton *button : workspace.findChildren<QPushButton *>()) {
+        if (texts.contains(button->text()))
+            QCOMPARE(button->parentWidget(), copy->parentWidget());
+    }
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(links().isEmpty());
+    QVERIFY(workspace.OpenScenario(id));
+    QCOMPARE(links(), texts);
+}
+
+void TransactionPanelHostsTest::MissingRentArticleIsDisabled()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vehicle-rental")));
+    QPushButton *article = nullptr;
+    for (QPushButton *button : workspace.findChildren<QPushButton *>(QStringLiteral("vehicleRentalLink"))) {
+        if (button->property("resourceId").toString() == QLatin1String("article-3-25-1"))
+            article = button;
+    }
+    QVERIFY(article);
+    QCOMPARE(article->isEnabled(), workspace.HasMaterial(QStringLiteral("article-3-25-1")));
+    if (!article->isEnabled())
+        QCOMPARE(article->toolTip(), QStringLiteral("当前资料包缺少对应原文，暂不可打开"));
 }
 
 void TransactionPanelHostsTest::DeletingDuringACalculationIsSafe()
