@@ -248,6 +248,20 @@ void SmartTaxWorkspace::ApplyPageFamily()
             muted->setVisible(!family.sample && !intermediary && !incomeForms && !equity && !propertySale
                               && id != QLatin1String("salary"));
     }
+    // The result actions: copy, save, report, closer together on the two
+    // comparison pages.
+    for (QHBoxLayout *row : m_bodySplitter->widget(1)->findChildren<QHBoxLayout *>()) {
+        if (row->indexOf(m_copyButton) < 0)
+            continue;
+        row->setSpacing(intermediary || incomeForms ? 4 : 12);
+        if (!family.vat && id != QLatin1String("multi-source-income") && row->indexOf(m_reportButton) >= 0) {
+            row->removeWidget(m_reportButton);
+            row->insertWidget(2, m_reportButton);
+            m_reportButton->setStyleSheet(QString());
+            m_reportButton->setMinimumHeight(0);
+            m_reportButton->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+    }
     m_resultBrowser->setContextMenuPolicy(In(id, {"annual-planning", "invoice-uplift", "company-closure"})
                                               ? Qt::NoContextMenu
                                               : Qt::CustomContextMenu);

@@ -3,6 +3,7 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -115,6 +116,14 @@ void PageHeaderTest::HeaderFollowsThePage()
                  QStringLiteral("保存 HTML 报告"));
         QCOMPARE(workspace.findChild<QPushButton *>(QStringLiteral("smartTaxClearResult"))->text(),
                  QStringLiteral("清空以上内容"));
+    }
+    // Copy, save and report side by side, 12 apart.
+    auto copy = workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCopy"));
+    for (QHBoxLayout *row : copy->parentWidget()->findChildren<QHBoxLayout *>()) {
+        if (row->indexOf(copy) >= 0 && id != QLatin1String("vat-sales")) {
+            QCOMPARE(row->spacing(), 12);
+            QCOMPARE(row->indexOf(workspace.findChild<QPushButton *>(QStringLiteral("smartTaxOpenReport"))), 2);
+        }
     }
     // An ordinary page shows them again.
     QVERIFY(workspace.OpenScenario(QStringLiteral("dividend")) || workspace.OpenScenario(QStringLiteral("property-rental")));
