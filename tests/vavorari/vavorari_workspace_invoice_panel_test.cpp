@@ -1,13 +1,16 @@
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "vavorari/vavorari_workspace.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // The invoice import panel on the invoice page of the analysis workspace:
@@ -22,6 +25,8 @@ private slots:
     void RefusedSuffixKeepsTheSlot();
     void ChosenFileNamesTheSide();
     void PreviewFillsTheTables();
+    void DuplicateWarningAsksFirst_data();
+    void DuplicateWarningAsksFirst();
 
 private:
     static ModuleDescriptor Invoices();
@@ -128,6 +133,45 @@ void VavorariWorkspaceInvoicePanelTest::PreviewFillsTheTables()
     m_panel->fileChosen(0, m_dir.filePath(QStringLiteral("另一份进项.xls")));
     QCOMPARE(purchase->rowCount(), 0);
     QCOMPARE(m_panel->countLabel[0]->text(), QStringLiteral("共 0 条记录"));
+}
+
+void VavorariWorkspaceInvoicePanelTest::DuplicateWarningAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("generations");
+    QTest::newRow("back to review") << "返回核对" << 0;
+    QTest::newRow("go on") << "继续生成" << 1;
+}
+
+void VavorariWorkspaceInvoicePanelTest::DuplicateWarningAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, generations);
+    QSignalSpy validations(m_workspace, &VavorariWorkspace::ValidationRequested);
+    QSignalSpy generated(m_workspace, &VavorariWorkspace::GenerationRequested);
+    auto *industry = m_workspace->findChild<QComboBox *>(QStringLiteral("invoiceIndustrySelect"));
+    industry->setCurrentIndex(industry->findData(QStringLiteral("manufacturing")));
+    m_panel->fileChosen(0, m_dir.filePath(QStringLiteral("进项.xlsx")));
+    QVERIFY(!validations.isEmpty());
+    const qulonglong id = validations.last().at(1).toULongLong();
+    InvoicePreviewData preview;
+    preview.summary = QStringLiteral("进项有 2 行发票明细疑似重复。");
+    m_workspace->SetInvoicePreview(id, preview);
+    m_workspace->SetValidationResult(id, true, QString());
+    auto *generate = m_workspace->findChild<QPushButton *>(QStringLiteral("primaryButton"));
+    QVERIFY(generate->isEnabled());
+    QString asked;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = m_workspace->findChild<QMessageBox *>(QStringLiteral("invoiceReviewConfirmation"));
+        QVERIFY(box);
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    });
+    generate->click();
+    QCOMPARE(asked, preview.summary);
+    QCOMPARE(generated.count(), generations);
 }
 
 QTEST_MAIN(VavorariWorkspaceInvoicePanelTest)
