@@ -27,7 +27,7 @@ const QRegularExpression &SuffixPattern()
     return pattern;
 }
 
-} // namespace
+}   // namespace
 
 QString SuffixOfNameFilter(const QString &filter)
 {
@@ -57,7 +57,7 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &p
     if (!filters.isEmpty())
         dialog.setDefaultSuffix(SuffixOfNameFilter(filters.first()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString &filter) { dialog.setDefaultSuffix(SuffixOfNameFilter(filter)); });
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(SuffixOfNameFilter(filter)); });
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
@@ -67,8 +67,8 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &p
         path += QLatin1Char('.') + SuffixOfNameFilter(filter);
         if (QFileInfo::exists(path)
             && QMessageBox::question(parent, caption,
-                   QStringLiteral("%1 已存在，要替换它吗？").arg(QFileInfo(path).fileName()),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                                     QStringLiteral("%1 已存在，要替换它吗？").arg(QFileInfo(path).fileName()),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
             return QString();
     }

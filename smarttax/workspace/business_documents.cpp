@@ -37,7 +37,7 @@ QString TwoDecimals(double value)
     return QString::number(value, 'f', 2);
 }
 
-} // namespace
+}   // namespace
 
 namespace smarttax::workspace {
 
@@ -57,8 +57,7 @@ QString DocumentAmountText(double amount)
     return text;
 }
 
-QVariantMap BuildDocumentValues(const QString &scenarioId, const SmartTaxResult &result,
-                                const QString &leaseMonthsText)
+QVariantMap BuildDocumentValues(const QString &scenarioId, const SmartTaxResult &result, const QString &leaseMonthsText)
 {
     QVariantMap values;
     const QMap<QString, double> &inputs = result.figures;
@@ -70,9 +69,10 @@ QVariantMap BuildDocumentValues(const QString &scenarioId, const SmartTaxResult 
         values.insert(QStringLiteral("gross"), DocumentAmountText(inputs.value(QStringLiteral("gross"))));
         values.insert(QStringLiteral("uplift"), TwoDecimals(result.upliftRate));
         values.insert(QStringLiteral("chooseInvoice"), inputs.value(QStringLiteral("general")) == 1);
-        values.insert(QStringLiteral("invoice"), invoiceType == 2 || invoiceType == 3 ? Text("增值税专用发票")
-                                                 : invoiceType == 4                  ? Text("免税发票")
-                                                                                     : Text("普通发票"));
+        values.insert(QStringLiteral("invoice"),
+                      invoiceType == 2 || invoiceType == 3 ? Text("增值税专用发票")
+                          : invoiceType == 4               ? Text("免税发票")
+                                                           : Text("普通发票"));
         return values;
     }
     const bool property = scenarioId == QLatin1String("property-rental");
@@ -83,17 +83,18 @@ QVariantMap BuildDocumentValues(const QString &scenarioId, const SmartTaxResult 
         return values;
     const bool receipt = property && inputs.value(QStringLiteral("receipt")) == 1
         && (!inputs.contains(QStringLiteral("rent")) || inputs.value(QStringLiteral("rent")) < 1010);
-    const double rent = !property || receipt ? inputs.value(QStringLiteral("rent"))
-                                             : rows.value(QStringLiteral("gross")) / months;
+    const double rent =
+        !property || receipt ? inputs.value(QStringLiteral("rent")) : rows.value(QStringLiteral("gross")) / months;
     values.insert(QStringLiteral("rent"), TwoDecimals(rent));
     values.insert(QStringLiteral("cycle"), QString::number(months));
     values.insert(QStringLiteral("receipt"), receipt);
     if (!property)
         return values;
     values.insert(QStringLiteral("leaseMonths"), leaseMonthsText);
-    values.insert(QStringLiteral("invoice"), receipt ? Text("收据（不开发票）")
-                                             : inputs.value(QStringLiteral("ordinaryInvoice")) == 1 ? Text("普通发票")
-                                                                                                   : Text("专用发票"));
+    values.insert(QStringLiteral("invoice"),
+                  receipt                                                    ? Text("收据（不开发票）")
+                      : inputs.value(QStringLiteral("ordinaryInvoice")) == 1 ? Text("普通发票")
+                                                                             : Text("专用发票"));
     for (const char *key : {"vat", "surcharge", "property", "stamp", "incomeTax", "tax"})
         values.insert(QLatin1String(key), rows.value(QLatin1String(key)));
     return values;
@@ -101,12 +102,14 @@ QVariantMap BuildDocumentValues(const QString &scenarioId, const SmartTaxResult 
 
 QString ComposeTaxProofHtml(const QVariantMap &values, const QDate &start)
 {
-    const int months = values.value(QStringLiteral("receipt")).toBool() ? 1 : values.value(QStringLiteral("cycle")).toInt();
+    const int months =
+        values.value(QStringLiteral("receipt")).toBool() ? 1 : values.value(QStringLiteral("cycle")).toInt();
     const QDate end = start.addMonths(months).addDays(-1);
-    QString html = Text("<p>税款所属期　%1 至 %2</p><table cellpadding='5'><tr><th>税种</th><th>本期测算税额（元）</th></tr>")
-                       .arg(start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")));
-    const QList<QPair<const char *, const char *>> taxes {{"vat", "增值税"},     {"surcharge", "附加税"},
-                                                          {"property", "房产税"}, {"stamp", "印花税"},
+    QString html =
+        Text("<p>税款所属期　%1 至 %2</p><table cellpadding='5'><tr><th>税种</th><th>本期测算税额（元）</th></tr>")
+            .arg(start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")));
+    const QList<QPair<const char *, const char *>> taxes {{"vat", "增值税"},           {"surcharge", "附加税"},
+                                                          {"property", "房产税"},      {"stamp", "印花税"},
                                                           {"incomeTax", "个人所得税"}, {"tax", "合计"}};
     for (const auto &tax : taxes)
         html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td></tr>")
@@ -117,17 +120,18 @@ QString ComposeTaxProofHtml(const QVariantMap &values, const QDate &start)
 DocumentButtonState ResultDocumentButtonState(const QString &kind, bool available, bool haveValues,
                                               const QVariantMap &values, const QString &buttonText)
 {
-    const bool allowed = kind == QLatin1String("house-receipt") ? values.value(QStringLiteral("receipt")).toBool() : true;
+    const bool allowed =
+        kind == QLatin1String("house-receipt") ? values.value(QStringLiteral("receipt")).toBool() : true;
     DocumentButtonState state;
     state.enabled = haveValues && allowed && available;
-    state.tooltip = !available      ? Text(kMissingTemplate)
-        : !haveValues               ? Text(kNeedsResult)
-        : allowed                   ? buttonText
-                                    : Text("勾选收据入账且月租低于 1,010 元时可生成房租收据");
+    state.tooltip = !available ? Text(kMissingTemplate)
+        : !haveValues          ? Text(kNeedsResult)
+        : allowed              ? buttonText
+                               : Text("勾选收据入账且月租低于 1,010 元时可生成房租收据");
     return state;
 }
 
-} // namespace smarttax::workspace
+}   // namespace smarttax::workspace
 
 bool SmartTaxWorkspace::HaveDocumentValues() const
 {
@@ -150,7 +154,8 @@ void SmartTaxWorkspace::BindDocumentButton(QPushButton *button, const QString &k
         button->setEnabled(false);
         button->setToolTip(Text(kMissingTemplate));
     }
-    connect(button, &QPushButton::clicked, this, [this, kind] { OpenBusinessDocument(kind); }, Qt::UniqueConnection);
+    connect(
+        button, &QPushButton::clicked, this, [this, kind] { OpenBusinessDocument(kind); }, Qt::UniqueConnection);
     if (IsResultDocument(kind))
         RefreshDocumentButtons();
 }
@@ -200,7 +205,8 @@ bool SmartTaxWorkspace::IsDocumentContextValid(const BusinessDocumentContext &co
     return m_resultGeneration == context.resultGeneration && m_documentGeneration == context.resultGeneration
         && !property("contractClientChanged").toBool() && m_documentScenarioId == context.scenarioId
         && !m_documentValues.isEmpty()
-        && (context.kind != QLatin1String("house-receipt") || m_documentValues.value(QStringLiteral("receipt")).toBool());
+        && (context.kind != QLatin1String("house-receipt")
+            || m_documentValues.value(QStringLiteral("receipt")).toBool());
 }
 
 void SmartTaxWorkspace::OpenBusinessDocument(const QString &kind)

@@ -36,4 +36,4 @@ struct DocumentButtonState {
 DocumentButtonState ResultDocumentButtonState(const QString &kind, bool available, bool haveValues,
                                               const QVariantMap &values, const QString &buttonText);
 
-} // namespace smarttax::workspace
+}   // namespace smarttax::workspace

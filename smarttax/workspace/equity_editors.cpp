@@ -20,7 +20,7 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-} // namespace
+}   // namespace
 
 void SmartTaxWorkspace::BuildSelectedShareholderEditors()
 {

@@ -34,7 +34,7 @@ bool In(const QString &id, std::initializer_list<const char *> ids)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 namespace smarttax::workspace {
 
@@ -45,8 +45,9 @@ PageFamily PageFamilyOf(const QString &id, int category)
     family.salary = category == 0;
     family.vat = In(id, {"vat-sales", "vat-credit"});
     family.ordinary = !family.salary && !family.sample && !family.vat
-        && !In(id, {"intermediary", "property-sale", "equity-structure", "individual-fixed", "individual-profit",
-                    "individual-levy", "individual-books", "company-closure", "internet-labor"});
+        && !In(id,
+               {"intermediary", "property-sale", "equity-structure", "individual-fixed", "individual-profit",
+                "individual-levy", "individual-books", "company-closure", "internet-labor"});
     return family;
 }
 
@@ -150,7 +151,7 @@ int FormSpacingFor(const QString &id)
     return 8;
 }
 
-} // namespace smarttax::workspace
+}   // namespace smarttax::workspace
 
 void SmartTaxWorkspace::ApplyPageFamily()
 {
@@ -169,13 +170,15 @@ void SmartTaxWorkspace::ApplyPageFamily()
     if (!description.isEmpty())
         m_pageDescription->setText(description);
     const bool emphasised = id == QLatin1String("salary") || !description.isEmpty();
-    m_pageDescription->setAlignment((family.sample || emphasised ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    m_pageDescription->setAlignment((family.sample || emphasised ? Qt::AlignHCenter : Qt::AlignLeft)
+                                    | Qt::AlignVCenter);
     SetStyleSheetIfChanged(m_pageDescription,
                            emphasised ? QStringLiteral("color:#164B82;font-size:18px;font-weight:700;") : QString());
-    SetStyleSheetIfChanged(m_detail, family.sample || id == QLatin1String("boss-income")
-                                         ? QStringLiteral("QWidget#smartTaxDetail{background:#EDF4FB;color:#163A5F;"
-                                                          "border-radius:8px;}")
-                                         : QString());
+    SetStyleSheetIfChanged(m_detail,
+                           family.sample || id == QLatin1String("boss-income")
+                               ? QStringLiteral("QWidget#smartTaxDetail{background:#EDF4FB;color:#163A5F;"
+                                                "border-radius:8px;}")
+                               : QString());
     m_basisLabel->setText(Text("计税口径\n") + scenario.basis);
     m_basisLabel->hide();
     auto sourceHelp = m_detail->findChild<QPushButton *>(QStringLiteral("smartTaxSourceHelp"));
@@ -187,10 +190,10 @@ void SmartTaxWorkspace::ApplyPageFamily()
     m_pageTitle->setText(PageTitleFor(id, m_currentCategory));
     const bool bigTitle = intermediary || family.vat;
     m_pageTitle->setAlignment((bigTitle ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    SetStyleSheetIfChanged(m_pageTitle, bigTitle ? QStringLiteral("font-size:18px;font-weight:700;color:#164B82;")
-                                            : family.salary
-                                            ? QStringLiteral("font-size:14px;font-weight:400;color:#164B82;")
-                                            : QString());
+    SetStyleSheetIfChanged(m_pageTitle,
+                           bigTitle            ? QStringLiteral("font-size:18px;font-weight:700;color:#164B82;")
+                               : family.salary ? QStringLiteral("font-size:14px;font-weight:400;color:#164B82;")
+                                               : QString());
     m_pageTitle->setVisible(!family.salary && !family.sample && !propertySale && !equity);
 
     // What the page shows.
@@ -203,8 +206,8 @@ void SmartTaxWorkspace::ApplyPageFamily()
     m_unitCombo->setVisible(family.ordinary);
     m_unitCombo->setEnabled(!equity && id != QLatin1String("batch-planning") && !family.vat && !internetLabor
                             && id != QLatin1String("invoice-uplift"));
-    const bool toolRow = !family.salary && !family.sample && !intermediary && !propertySale && !family.vat && !equity
-        && !internetLabor;
+    const bool toolRow =
+        !family.salary && !family.sample && !intermediary && !propertySale && !family.vat && !equity && !internetLabor;
     if (sourceHelp && sourceHelp->parentWidget())
         sourceHelp->parentWidget()->setVisible(toolRow);
     if (sourceHelp)
@@ -218,8 +221,8 @@ void SmartTaxWorkspace::ApplyPageFamily()
     m_copyButton->setVisible(!family.sample && !intermediary && !incomeForms && id != QLatin1String("batch-planning"));
     m_exportButton->setVisible(!family.sample && !intermediary && !incomeForms);
     if (!family.vat)
-        m_reportButton->setVisible(!In(id, {"annual-planning", "multi-source-income", "internet-labor",
-                                            "company-closure", "invoice-uplift"}));
+        m_reportButton->setVisible(
+            !In(id, {"annual-planning", "multi-source-income", "internet-labor", "company-closure", "invoice-uplift"}));
     const bool annual = id == QLatin1String("annual-planning");
     m_inputTitle->setVisible(annual
                              || (!family.sample && !records && !intermediary && !incomeForms && !equity
@@ -239,10 +242,10 @@ void SmartTaxWorkspace::ApplyPageFamily()
         m_inputTitle->setText(Text("全年互联网劳务与扣除条件"));
         m_resultTitle->setText(Text("逐月预扣与年度汇算"));
     }
-    m_statusLabel->setVisible(!family.sample && !intermediary && !incomeForms && id != QLatin1String("salary") && !equity
-                              && !propertySale && id != QLatin1String("people-planning"));
+    m_statusLabel->setVisible(!family.sample && !intermediary && !incomeForms && id != QLatin1String("salary")
+                              && !equity && !propertySale && id != QLatin1String("people-planning"));
     m_statusLabel->setTextInteractionFlags(id == QLatin1String("company-closure") ? Qt::TextSelectableByMouse
-                                                                                 : Qt::NoTextInteraction);
+                                                                                  : Qt::NoTextInteraction);
     for (QLabel *muted : m_detail->findChildren<QLabel *>(QStringLiteral("smartTaxMuted"))) {
         if (muted->parentWidget() == m_bodySplitter->widget(1))
             muted->setVisible(!family.sample && !intermediary && !incomeForms && !equity && !propertySale
@@ -262,9 +265,8 @@ void SmartTaxWorkspace::ApplyPageFamily()
             m_reportButton->setMaximumHeight(QWIDGETSIZE_MAX);
         }
     }
-    m_resultBrowser->setContextMenuPolicy(In(id, {"annual-planning", "invoice-uplift", "company-closure"})
-                                              ? Qt::NoContextMenu
-                                              : Qt::CustomContextMenu);
+    m_resultBrowser->setContextMenuPolicy(
+        In(id, {"annual-planning", "invoice-uplift", "company-closure"}) ? Qt::NoContextMenu : Qt::CustomContextMenu);
 
     // Margins and spacings of the page and its two panes.
     const PageMargins page = PageMarginsFor(id, m_currentCategory);

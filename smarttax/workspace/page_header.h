@@ -7,9 +7,9 @@ namespace smarttax::workspace {
 
 // The family of a scenario page, by id and category (0 is the salary one).
 struct PageFamily {
-    bool sample = false;     // annual-planning, invoice-uplift
-    bool salary = false;     // any page of the salary category
-    bool vat = false;        // the two VAT-burden pages
+    bool sample = false;   // annual-planning, invoice-uplift
+    bool salary = false;   // any page of the salary category
+    bool vat = false;   // the two VAT-burden pages
     bool ordinary = false;   // outside all the above and the comparison pages
 };
 PageFamily PageFamilyOf(const QString &id, int category);
@@ -34,4 +34,4 @@ PaneMargins PaneMarginsFor(const QString &id);
 int SplitterHandleFor(const QString &id);
 int FormSpacingFor(const QString &id);
 
-} // namespace smarttax::workspace
+}   // namespace smarttax::workspace

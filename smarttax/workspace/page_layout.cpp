@@ -51,7 +51,7 @@ QWidget *ActionSpacer(QWidget *host, const char *name, int index)
     return spacer;
 }
 
-} // namespace
+}   // namespace
 
 namespace smarttax::workspace {
 
@@ -197,7 +197,7 @@ ActionRow ActionRowFor(const QString &id, bool salaryCategory)
     return {Text("开始计算"), clear, 255, 155, 150, 150};
 }
 
-} // namespace smarttax::workspace
+}   // namespace smarttax::workspace
 
 void SmartTaxWorkspace::ApplyActionRow()
 {

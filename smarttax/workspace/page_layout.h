@@ -19,7 +19,7 @@ struct PaneSizing {
     int pane1Maximum = kNoLimit;
     int stretch0 = 2;
     int stretch1 = 1;
-    QList<int> sizes;        // empty: the splitter keeps its sizes
+    QList<int> sizes;   // empty: the splitter keeps its sizes
     bool bottomFiller = false;
     bool updateMinimumHeights = false;
 };
@@ -59,4 +59,4 @@ struct ActionRow {
 };
 ActionRow ActionRowFor(const QString &id, bool salaryCategory);
 
-} // namespace smarttax::workspace
+}   // namespace smarttax::workspace

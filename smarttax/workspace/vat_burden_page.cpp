@@ -69,7 +69,7 @@ QHBoxLayout *RowLine(QWidget *row)
     return qobject_cast<QHBoxLayout *>(row->layout()->itemAt(0)->layout());
 }
 
-} // namespace
+}   // namespace
 
 bool SmartTaxWorkspace::IsVatDualPage(const QString &scenarioId)
 {
@@ -138,8 +138,8 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
         connect(edit, &QLineEdit::textChanged, this, &SmartTaxWorkspace::Invalidate);
         return edit;
     };
-    const QString siblingLabel =
-        siblingKey == QLatin1String("sales") ? Text("当月开具的增值税销项发票不含税金额") : Text("当月准备抵扣的进项发票税额");
+    const QString siblingLabel = siblingKey == QLatin1String("sales") ? Text("当月开具的增值税销项发票不含税金额")
+                                                                      : Text("当月准备抵扣的进项发票税额");
     makeAmountRow(siblingKey, siblingLabel)->setText(QStringLiteral("0.00"));
 
     // Top block: the burden formula and the two shared inputs.
@@ -206,7 +206,8 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
         m_formLayout->addWidget(Separator(form));
         const bool first = scenarioNumber == 1;
         auto column = new QWidget(form);
-        column->setObjectName(first ? QStringLiteral("smartTaxVatScenarioOne") : QStringLiteral("smartTaxVatScenarioTwo"));
+        column->setObjectName(first ? QStringLiteral("smartTaxVatScenarioOne")
+                                    : QStringLiteral("smartTaxVatScenarioTwo"));
         column->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         auto columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(0, 3, 0, 0);
@@ -217,9 +218,10 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
         title->setMinimumWidth(300);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         columnLayout->addWidget(title);
-        auto description = FieldLabel(first ? Text("场景描述：已知当月准备抵扣的进项税额，推算当月的销项发票应该开具多少")
-                                            : Text("场景描述：已知当月已开具的增值税发票金额，推算当月应该抵扣多少进项"),
-                                      column);
+        auto description =
+            FieldLabel(first ? Text("场景描述：已知当月准备抵扣的进项税额，推算当月的销项发票应该开具多少")
+                             : Text("场景描述：已知当月已开具的增值税发票金额，推算当月应该抵扣多少进项"),
+                       column);
         description->setWordWrap(true);
         columnLayout->addWidget(description);
         if (first) {
@@ -250,7 +252,8 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
         if (QWidget *row = m_fieldRows.value(amountKey)) {
             if (amountKey != siblingKey) {
                 if (QLabel *label = m_fieldLabels.value(amountKey)) {
-                    label->setText(first ? Text("当月准备抵扣的进项发票税额") : Text("当月开具的增值税销项发票不含税金额"));
+                    label->setText(first ? Text("当月准备抵扣的进项发票税额")
+                                         : Text("当月开具的增值税销项发票不含税金额"));
                     label->setFixedWidth(320);
                 }
                 if (QWidget *editor = m_fieldEditors.value(amountKey))
@@ -336,7 +339,8 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
     footerRow->setContentsMargins(0, 0, 0, 0);
     for (const bool abnormal : {false, true}) {
         auto link = new QPushButton(abnormal ? Text("税负率异常指什么") : Text("增值税税负率计算方式"), footer);
-        link->setObjectName(abnormal ? QStringLiteral("taxBurdenAbnormalHelp") : QStringLiteral("taxBurdenCalculationHelp"));
+        link->setObjectName(abnormal ? QStringLiteral("taxBurdenAbnormalHelp")
+                                     : QStringLiteral("taxBurdenCalculationHelp"));
         MakeFooterReadingLink(link, 1);
         link->setFlat(true);
         link->setStyleSheet(QStringLiteral("color:#1768B3;border:0;text-decoration:underline;font-weight:600;"));
@@ -392,8 +396,9 @@ void SmartTaxWorkspace::RunQuickCalculation(const SmartTaxScenario &sibling)
     auto report = m_inputForm->findChild<QPushButton *>(QStringLiteral("smartTaxDualOpenReport"));
     if (!view || !report)
         return;
-    m_dualResultHtml = result.html.isEmpty() ? ComposeCalculationSheetHtml(result, sibling, QDateTime::currentDateTime())
-                                             : result.html;
+    m_dualResultHtml = result.html.isEmpty()
+        ? ComposeCalculationSheetHtml(result, sibling, QDateTime::currentDateTime())
+        : result.html;
     view->SetStatus(QString(), kIdle);
     StyleResultBrowser(view, 1);
     view->setHtml(TaxBurdenUi::ResultHtml(result, sibling.id == QLatin1String("vat-sales")));

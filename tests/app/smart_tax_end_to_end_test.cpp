@@ -61,7 +61,7 @@ const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 class AccessibilityBus
 {
 public:
-    explicit AccessibilityBus(const QDBusConnection &connection) : m_bus(connection) {}
+    explicit AccessibilityBus(const QDBusConnection &connection) : m_bus(connection) { }
 
     QDBusMessage Call(const Node &node, const QString &interface, const QString &method,
                       const QVariantList &arguments = {})
@@ -176,7 +176,7 @@ void LayOutInstallation(TestInstallTree &tree)
     tree.UseOwnLocalAppData();
 }
 
-} // namespace
+}   // namespace
 
 class SmartTaxEndToEndTest : public QObject
 {
@@ -207,7 +207,8 @@ void SmartTaxEndToEndTest::initTestCase()
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tree.Path(QStringLiteral("home/.config")));
     m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_tree.Path(QStringLiteral("home/.local/share")));
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tree.Path(QStringLiteral("runtime")));
-    QFile::setPermissions(m_tree.Path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(m_tree.Path(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const QString number = m_display.Start(
         QStringLiteral("Xvfb"),
@@ -217,10 +218,9 @@ void SmartTaxEndToEndTest::initTestCase()
     QVERIFY2(!number.isEmpty(), "Xvfb gave no display number");
     m_environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + number);
     // The bus activates the AT-SPI launcher when the program asks for it.
-    const QString address =
-        m_sessionBus.Start(QStringLiteral("dbus-daemon"),
-                           {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
-                           m_environment);
+    const QString address = m_sessionBus.Start(
+        QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")}, m_environment);
     QVERIFY2(!address.isEmpty(), "the session bus gave no address");
     m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
 }
@@ -252,22 +252,26 @@ void SmartTaxEndToEndTest::TileOpensAPageThatCalculates()
                                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
     const QDBusMessage answer = session.call(ask, QDBus::Block, 10000);
     QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
-    QDBusConnection a11y = QDBusConnection::connectToBus(answer.arguments().value(0).toString(), QStringLiteral("e2e-a11y"));
+    QDBusConnection a11y =
+        QDBusConnection::connectToBus(answer.arguments().value(0).toString(), QStringLiteral("e2e-a11y"));
     QVERIFY2(a11y.isConnected(), qPrintable(a11y.lastError().message()));
     AccessibilityBus bus(a11y);
     const Node root {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
 
     Node tile;
-    QTRY_VERIFY_WITH_TIMEOUT(bus.Find(root, QStringLiteral("税负率控制测算，2 个测算项目"), &tile, QStringLiteral("Action")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        bus.Find(root, QStringLiteral("税负率控制测算，2 个测算项目"), &tile, QStringLiteral("Action")), 20000);
     QVERIFY(bus.Press(tile));
 
     // The VAT-burden page: the input tax in the page's own column, the
     // sales in its sibling's, and both calculations pressed.
     Node credit;
-    QTRY_VERIFY_WITH_TIMEOUT(bus.Find(root, QStringLiteral("已有进项税额"), &credit, QStringLiteral("EditableText")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.Find(root, QStringLiteral("已有进项税额"), &credit, QStringLiteral("EditableText")),
+                             20000);
     QVERIFY(bus.SetText(credit, QStringLiteral("13000")));
     Node sales;
-    QVERIFY(bus.Find(root, QStringLiteral("当月开具的增值税销项发票不含税金额"), &sales, QStringLiteral("EditableText")));
+    QVERIFY(
+        bus.Find(root, QStringLiteral("当月开具的增值税销项发票不含税金额"), &sales, QStringLiteral("EditableText")));
     QVERIFY(bus.SetText(sales, QStringLiteral("100000")));
     Node calculate;
     QVERIFY(bus.Find(root, QStringLiteral("计算当月能够开具的销项发票金额"), &calculate, QStringLiteral("Action")));

@@ -14,7 +14,8 @@
 
 namespace {
 
-const QStringList kSheetFilters {QStringLiteral("HTML 完整测算单 (*.html *.htm)"), QStringLiteral("CSV 表格数据 (*.csv)")};
+const QStringList kSheetFilters {QStringLiteral("HTML 完整测算单 (*.html *.htm)"),
+                                 QStringLiteral("CSV 表格数据 (*.csv)")};
 
 // Runs the step on each modal window that comes up while the dialog runs,
 // one after the other; the steps answer the file dialog and its question.
@@ -79,7 +80,7 @@ std::function<void(QWidget *)> Cancel()
     return [](QWidget *modal) { QTimer::singleShot(0, modal, [modal] { static_cast<QDialog *>(modal)->reject(); }); };
 }
 
-} // namespace
+}   // namespace
 
 class SavePathDialogTest : public QObject
 {
@@ -89,11 +90,16 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("csv") << "CSV 表格数据 (*.csv)" << "csv";
-        QTest::newRow("first of several") << "HTML (*.html *.htm)" << "html";
-        QTest::newRow("upper case") << "Excel (*.XLSX)" << "xlsx";
-        QTest::newRow("brackets in the title") << "报告(新版) (*.html)" << "html";
-        QTest::newRow("no pattern") << "所有文件 (*)" << "";
+        QTest::newRow("csv") << "CSV 表格数据 (*.csv)"
+                             << "csv";
+        QTest::newRow("first of several") << "HTML (*.html *.htm)"
+                                          << "html";
+        QTest::newRow("upper case") << "Excel (*.XLSX)"
+                                    << "xlsx";
+        QTest::newRow("brackets in the title") << "报告(新版) (*.html)"
+                                               << "html";
+        QTest::newRow("no pattern") << "所有文件 (*)"
+                                    << "";
     }
     void suffixOfFilter()
     {
@@ -107,13 +113,20 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<bool>("needs");
-        QTest::newRow("none") << "/tmp/sheet" << "CSV (*.csv)" << true;
-        QTest::newRow("other suffix under csv") << "/tmp/sheet.html" << "CSV (*.csv)" << true;
-        QTest::newRow("dotted name") << "/tmp/sheet.v2" << "CSV (*.csv)" << true;
-        QTest::newRow("own suffix") << "/tmp/sheet.csv" << "CSV (*.csv)" << false;
-        QTest::newRow("own suffix in capitals") << "/tmp/SHEET.CSV" << "CSV (*.csv)" << false;
-        QTest::newRow("second pattern") << "/tmp/sheet.htm" << "HTML (*.html *.htm)" << false;
-        QTest::newRow("filter without suffix") << "/tmp/sheet" << "所有文件 (*)" << false;
+        QTest::newRow("none") << "/tmp/sheet"
+                              << "CSV (*.csv)" << true;
+        QTest::newRow("other suffix under csv") << "/tmp/sheet.html"
+                                                << "CSV (*.csv)" << true;
+        QTest::newRow("dotted name") << "/tmp/sheet.v2"
+                                     << "CSV (*.csv)" << true;
+        QTest::newRow("own suffix") << "/tmp/sheet.csv"
+                                    << "CSV (*.csv)" << false;
+        QTest::newRow("own suffix in capitals") << "/tmp/SHEET.CSV"
+                                                << "CSV (*.csv)" << false;
+        QTest::newRow("second pattern") << "/tmp/sheet.htm"
+                                        << "HTML (*.html *.htm)" << false;
+        QTest::newRow("filter without suffix") << "/tmp/sheet"
+                                               << "所有文件 (*)" << false;
     }
     void needsSuffix()
     {
@@ -128,7 +141,8 @@ private slots:
     {
         QTemporaryDir folder;
         ModalDriver driver({ChooseIn(folder.path(), QStringLiteral("测算单"), kSheetFilters.at(1))});
-        const QString path = ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QStringLiteral("a.html"), kSheetFilters);
+        const QString path =
+            ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QStringLiteral("a.html"), kSheetFilters);
         QCOMPARE(path, folder.filePath(QStringLiteral("测算单.csv")));
         QCOMPARE(driver.seenTitles, QStringList {QStringLiteral("保存测算单")});
     }
@@ -139,7 +153,7 @@ private slots:
         QTemporaryDir folder;
         ModalDriver driver({ChooseIn(folder.path(), QStringLiteral("测算单.txt"), kSheetFilters.at(1))});
         QCOMPARE(ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QString(), kSheetFilters),
-            folder.filePath(QStringLiteral("测算单.txt.csv")));
+                 folder.filePath(QStringLiteral("测算单.txt.csv")));
     }
 
     // The name the dialog completes is the one the replace question names:
@@ -161,7 +175,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("kept");
         file.close();
-        QList<std::function<void(QWidget *)>> steps {ChooseIn(folder.path(), QStringLiteral("sheet"), kSheetFilters.at(1)),
+        QList<std::function<void(QWidget *)>> steps {
+            ChooseIn(folder.path(), QStringLiteral("sheet"), kSheetFilters.at(1)),
             Answer(QMessageBox::StandardButton(answer))};
         if (!chosen)
             steps << Cancel();   // the file dialog stays open after "No"

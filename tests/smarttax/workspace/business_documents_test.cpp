@@ -47,7 +47,7 @@ SmartTaxResult RentalResult(double months, double rent, bool receipt, double gro
     return result;
 }
 
-} // namespace
+}   // namespace
 
 void BusinessDocumentsTest::AmountTexts_data()
 {
@@ -93,8 +93,10 @@ void BusinessDocumentsTest::PropertyRentalReceiptMode_data()
     QTest::addColumn<bool>("receipt");
     QTest::addColumn<QString>("rentText");
     QTest::addColumn<QString>("invoice");
-    QTest::newRow("below 1010") << 1009.99 << true << "1009.99" << "收据（不开发票）";
-    QTest::newRow("at 1010") << 1010.0 << false << "3000.00" << "专用发票";
+    QTest::newRow("below 1010") << 1009.99 << true << "1009.99"
+                                << "收据（不开发票）";
+    QTest::newRow("at 1010") << 1010.0 << false << "3000.00"
+                             << "专用发票";
 }
 
 void BusinessDocumentsTest::PropertyRentalReceiptMode()
@@ -118,7 +120,8 @@ void BusinessDocumentsTest::RentalWithoutMonthsStoresNothing()
 {
     QVERIFY(BuildDocumentValues(QStringLiteral("property-rental"), RentalResult(0, 800, true), QString()).isEmpty());
     QVERIFY(BuildDocumentValues(QStringLiteral("vehicle-rental"), RentalResult(-3, 800, false), QString()).isEmpty());
-    const QVariantMap vehicle = BuildDocumentValues(QStringLiteral("vehicle-rental"), RentalResult(6.9, 800, true), QString());
+    const QVariantMap vehicle =
+        BuildDocumentValues(QStringLiteral("vehicle-rental"), RentalResult(6.9, 800, true), QString());
     QCOMPARE(vehicle.value(QStringLiteral("cycle")).toString(), QStringLiteral("6"));
     QVERIFY(!vehicle.value(QStringLiteral("receipt")).toBool());   // never receipt mode
     QCOMPARE(vehicle.value(QStringLiteral("rent")).toString(), QStringLiteral("800.00"));
@@ -150,7 +153,8 @@ void BusinessDocumentsTest::TaxProofCoversItsPeriod()
 void BusinessDocumentsTest::ResultButtonStates()
 {
     const QVariantMap plain {{QStringLiteral("receipt"), false}};
-    DocumentButtonState state = ResultDocumentButtonState(QStringLiteral("house-receipt"), true, true, plain, QStringLiteral("房租收据"));
+    DocumentButtonState state =
+        ResultDocumentButtonState(QStringLiteral("house-receipt"), true, true, plain, QStringLiteral("房租收据"));
     QVERIFY(!state.enabled);
     QCOMPARE(state.tooltip, QStringLiteral("勾选收据入账且月租低于 1,010 元时可生成房租收据"));
     state = ResultDocumentButtonState(QStringLiteral("zfht"), true, false, plain, QStringLiteral("租房合同"));
@@ -177,7 +181,8 @@ void BusinessDocumentsTest::FooterLinks()
     QCOMPARE(longLink->toolTip(), QStringLiteral("当前资料包缺少文章：") + seventeen);   // no library in this build
     QCOMPARE(longLink->property("resourceId").toString(), QStringLiteral("article-4-1"));
     QCOMPARE(longLink->height(), 24);
-    QPushButton *contract = workspace.AddFooterLinks(QStringLiteral("居间合同"), QStringLiteral("contract-category"), &parent);
+    QPushButton *contract =
+        workspace.AddFooterLinks(QStringLiteral("居间合同"), QStringLiteral("contract-category"), &parent);
     QCOMPARE(contract->property("businessDocument").toString(), QStringLiteral("jjht"));
 }
 

@@ -29,7 +29,7 @@ struct Board {
     QComboBox *RowRole(int row) { return qobject_cast<QComboBox *>(Table()->cellWidget(row, 2)); }
 };
 
-} // namespace
+}   // namespace
 
 void EquityEditorsTest::EditorsFollowTheCurrentRow()
 {

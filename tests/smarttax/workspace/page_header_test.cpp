@@ -53,7 +53,8 @@ void PageHeaderTest::Families()
 
 void PageHeaderTest::TitlesAndMargins()
 {
-    QCOMPARE(PageTitleFor(QStringLiteral("intermediary"), 13), QStringLiteral("6种模式接收居间费税负水平对比（单位：元）"));
+    QCOMPARE(PageTitleFor(QStringLiteral("intermediary"), 13),
+             QStringLiteral("6种模式接收居间费税负水平对比（单位：元）"));
     QCOMPARE(PageTitleFor(QStringLiteral("bonus"), 0), QStringLiteral("个税测算"));
     QCOMPARE(PageDescriptionOverride(QStringLiteral("company-closure")), QStringLiteral("中小企业注销要缴哪些税？"));
     QVERIFY(PageDescriptionOverride(QStringLiteral("bonus")).isEmpty());
@@ -79,7 +80,8 @@ void PageHeaderTest::HeaderFollowsThePage_data()
     QTest::newRow("invoice-uplift") << "invoice-uplift" << false << "开票加点测算" << false << false << false;
     QTest::newRow("bonus") << "bonus" << false << "个税测算" << false << true << true;
     QTest::newRow("company-closure") << "company-closure" << true << "企业注销算税" << false << false << true;
-    QTest::newRow("vat-sales") << "vat-sales" << true << "一般纳税人企业——增值税税负率控制测算" << false << false << false;
+    QTest::newRow("vat-sales") << "vat-sales" << true << "一般纳税人企业——增值税税负率控制测算" << false << false
+                               << false;
 }
 
 void PageHeaderTest::HeaderFollowsThePage()
@@ -99,7 +101,8 @@ void PageHeaderTest::HeaderFollowsThePage()
     QCOMPARE(!workspace.findChild<QWidget *>(QStringLiteral("smartTaxUnit"))->isHidden(), backShown);
     auto titles = workspace.findChildren<QLabel *>(QStringLiteral("smartTaxSectionTitle"));
     QCOMPARE(titles.size(), 2);
-    if (titles.at(0)->parentWidget() != workspace.findChild<QWidget *>(QStringLiteral("smartTaxFormScroll"))->parentWidget())
+    if (titles.at(0)->parentWidget()
+        != workspace.findChild<QWidget *>(QStringLiteral("smartTaxFormScroll"))->parentWidget())
         titles.swapItemsAt(0, 1);   // input title first
     QCOMPARE(!titles.at(0)->isHidden(), inputTitleShown);
     QCOMPARE(!titles.at(1)->isHidden(), resultTitleShown);
@@ -126,7 +129,8 @@ void PageHeaderTest::HeaderFollowsThePage()
         }
     }
     // An ordinary page shows them again.
-    QVERIFY(workspace.OpenScenario(QStringLiteral("dividend")) || workspace.OpenScenario(QStringLiteral("property-rental")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("dividend"))
+            || workspace.OpenScenario(QStringLiteral("property-rental")));
 }
 
 QTEST_MAIN(PageHeaderTest)

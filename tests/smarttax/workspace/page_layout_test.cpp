@@ -37,7 +37,7 @@ QSplitter *Splitter(QWidget &workspace)
     return workspace.findChild<QSplitter *>(QStringLiteral("smartTaxBodySplitter"));
 }
 
-} // namespace
+}   // namespace
 
 void PageLayoutTest::GeneralSizing_data()
 {
@@ -52,7 +52,8 @@ void PageLayoutTest::GeneralSizing_data()
     QTest::newRow("seven fields") << "bonus-like" << 7 << false << 405 << kNoLimit << 205 << QList<int> {};
     QTest::newRow("six fields") << "bonus-like" << 6 << false << 365 << kNoLimit << 205 << QList<int> {};
     QTest::newRow("ten fields") << "many" << 10 << false << 465 << kNoLimit << 160 << QList<int> {};
-    QTest::newRow("record columns") << "people-planning" << 4 << true << 475 << kNoLimit << 145 << QList<int> {490, 155};
+    QTest::newRow("record columns") << "people-planning" << 4 << true << 475 << kNoLimit << 145
+                                    << QList<int> {490, 155};
     QTest::newRow("equity-structure") << "equity-structure" << 3 << false << 475 << kNoLimit << 205 << QList<int> {};
     QTest::newRow("invoice-uplift") << "invoice-uplift" << 5 << false << 165 << 310 << 180 << QList<int> {310, 1};
     QTest::newRow("intermediary") << "intermediary" << 12 << false << 117 << 117 << 365 << QList<int> {117, 1};
@@ -127,15 +128,20 @@ void PageLayoutTest::ActionRows_data()
     QTest::addColumn<int>("gap");
     QTest::addColumn<int>("calculateWidth");
     QTest::addColumn<int>("clearWidth");
-    QTest::newRow("annual-planning") << "annual-planning" << true << "测 算" << "清空结果" << 177 << 178 << 145 << 145;
-    QTest::newRow("bonus") << "bonus" << true << "测 算" << "清空结果" << 240 << 195 << 150 << 150;
-    QTest::newRow("people-planning") << "people-planning" << true << "测 算" << "清空结果" << 160 << 165 << 150 << 150;
-    QTest::newRow("vat-sales") << "vat-sales" << false << "计算当月能够开具的销项发票金额" << "清空结果" << 120 << 121
-                               << 302 << 100;
-    QTest::newRow("company-closure") << "company-closure" << false << "出具注销算税报告" << "清空以上内容" << 0 << 48
-                                     << 180 << 180;
-    QTest::newRow("equity-structure") << "equity-structure" << false << "开始评估" << "重置" << 344 << 72 << 120 << 120;
-    QTest::newRow("other") << "property-rental" << false << "开始计算" << "清空结果" << 255 << 155 << 150 << 150;
+    QTest::newRow("annual-planning") << "annual-planning" << true << "测 算"
+                                     << "清空结果" << 177 << 178 << 145 << 145;
+    QTest::newRow("bonus") << "bonus" << true << "测 算"
+                           << "清空结果" << 240 << 195 << 150 << 150;
+    QTest::newRow("people-planning") << "people-planning" << true << "测 算"
+                                     << "清空结果" << 160 << 165 << 150 << 150;
+    QTest::newRow("vat-sales") << "vat-sales" << false << "计算当月能够开具的销项发票金额"
+                               << "清空结果" << 120 << 121 << 302 << 100;
+    QTest::newRow("company-closure") << "company-closure" << false << "出具注销算税报告"
+                                     << "清空以上内容" << 0 << 48 << 180 << 180;
+    QTest::newRow("equity-structure") << "equity-structure" << false << "开始评估"
+                                      << "重置" << 344 << 72 << 120 << 120;
+    QTest::newRow("other") << "property-rental" << false << "开始计算"
+                           << "清空结果" << 255 << 155 << 150 << 150;
 }
 
 void PageLayoutTest::ActionRows()
@@ -182,11 +188,16 @@ void PageLayoutTest::PagesTakeTheirFamilyLayout_data()
     QTest::addColumn<int>("calculateWidth");
     QTest::addColumn<bool>("resultPane");
     QTest::addColumn<int>("pane0Maximum");
-    QTest::newRow("bonus") << "bonus" << "测 算" << 150 << true << kNoLimit;
-    QTest::newRow("property-sale") << "property-sale" << "计 算" << 150 << true << 270;
-    QTest::newRow("company-closure") << "company-closure" << "出具注销算税报告" << 180 << false << kNoLimit;
-    QTest::newRow("batch-planning") << "batch-planning" << "测 算" << 150 << false << kNoLimit;
-    QTest::newRow("vat-credit") << "vat-credit" << "计算当月能够抵扣的进项税额" << 302 << false << kNoLimit;
+    QTest::newRow("bonus") << "bonus"
+                           << "测 算" << 150 << true << kNoLimit;
+    QTest::newRow("property-sale") << "property-sale"
+                                   << "计 算" << 150 << true << 270;
+    QTest::newRow("company-closure") << "company-closure"
+                                     << "出具注销算税报告" << 180 << false << kNoLimit;
+    QTest::newRow("batch-planning") << "batch-planning"
+                                    << "测 算" << 150 << false << kNoLimit;
+    QTest::newRow("vat-credit") << "vat-credit"
+                                << "计算当月能够抵扣的进项税额" << 302 << false << kNoLimit;
 }
 
 void PageLayoutTest::PagesTakeTheirFamilyLayout()

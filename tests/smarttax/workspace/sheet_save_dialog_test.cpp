@@ -30,7 +30,7 @@ void CalculateBonus(SmartTaxWorkspace &workspace)
     QVERIFY(!workspace.ResultHtml().isEmpty());
 }
 
-} // namespace
+}   // namespace
 
 void SheetSaveDialogTest::ChosenFilterDecidesTheFormat_data()
 {

@@ -55,7 +55,7 @@ struct Page {
     QPushButton *Button(const char *name) { return Child<QPushButton>(workspace, QLatin1String(name)); }
 };
 
-} // namespace
+}   // namespace
 
 void VatBurdenPageTest::ColumnsFollowThePage_data()
 {
@@ -66,10 +66,14 @@ void VatBurdenPageTest::ColumnsFollowThePage_data()
     QTest::addColumn<int>("dualHeight");
     QTest::addColumn<QString>("mainCalculate");
     QTest::addColumn<QString>("dualCalculate");
-    QTest::newRow("vat-sales") << "vat-sales" << "打开场景一完整报告" << "打开场景二完整报告" << 120 << 70
-                               << "计算当月能够开具的销项发票金额" << "计算当月能够抵扣的进项税额";
-    QTest::newRow("vat-credit") << "vat-credit" << "打开场景二完整报告" << "打开场景一完整报告" << 70 << 120
-                                << "计算当月能够抵扣的进项税额" << "计算当月能够开具的销项发票金额";
+    QTest::newRow("vat-sales") << "vat-sales"
+                               << "打开场景一完整报告"
+                               << "打开场景二完整报告" << 120 << 70 << "计算当月能够开具的销项发票金额"
+                               << "计算当月能够抵扣的进项税额";
+    QTest::newRow("vat-credit") << "vat-credit"
+                                << "打开场景二完整报告"
+                                << "打开场景一完整报告" << 70 << 120 << "计算当月能够抵扣的进项税额"
+                                << "计算当月能够开具的销项发票金额";
 }
 
 void VatBurdenPageTest::ColumnsFollowThePage()
@@ -114,8 +118,12 @@ void VatBurdenPageTest::BothSidesCalculate_data()
     QTest::addColumn<QString>("dualFigure");
     // 13 % output VAT at a 3 % burden: 13,000 of input VAT carries sales of
     // 130,000; sales of 100,000 need 10,000 of input VAT.
-    QTest::newRow("vat-sales") << "vat-sales" << "130,000.00" << "10000.00";
-    QTest::newRow("vat-credit") << "vat-credit" << "10,000.00" << "130000.00";
+    QTest::newRow("vat-sales") << "vat-sales"
+                               << "130,000.00"
+                               << "10000.00";
+    QTest::newRow("vat-credit") << "vat-credit"
+                                << "10,000.00"
+                                << "130000.00";
 }
 
 void VatBurdenPageTest::BothSidesCalculate()
