@@ -57,6 +57,7 @@ private slots:
     void EscapedTexts();
     void FoldersTakeTheNextSuffix();
     void SaveWithoutRows();
+    void PresentationOpensInImpress();
 };
 
 void NativeInvoiceReportTest::Amounts_data()
@@ -204,6 +205,41 @@ void NativeInvoiceReportTest::SaveWithoutRows()
     QCOMPARE(error, QStringLiteral("没有可分析的发票记录"));
     QVERIFY(folder.isEmpty());
     QVERIFY(!QDir(base.path()).exists(QStringLiteral("财税分析报告")));
+}
+
+void NativeInvoiceReportTest::PresentationOpensInImpress()
+{
+    QTemporaryDir base;
+    const InvoiceDataSet dataSet = SalesOnly({Sale("1", "客户甲", 100), Sale("2", "客户乙", 50)});
+    QString folder;
+    QString error;
+    QVERIFY2(SaveInvoiceVavorariReport(dataSet, 0, folder, error, base.path()), qPrintable(error));
+    const QString outDir = QDir(base.path()).filePath(QStringLiteral("pdf"));
+    QProcess office;
+    office.setProcessChannelMode(QProcess::MergedChannels);
+    office.start(
+        QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + QDir(base.path()).filePath(QStringLiteral("profile")),
+         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+         QStringLiteral("--outdir"), outDir, QDir(folder).filePath(QStringLiteral("发票分析报告.pptx"))});
+    QVERIFY(office.waitForStarted(20000));
+    if (!office.waitForFinished(180000)) {
+        office.kill();
+        office.waitForFinished(5000);
+        QFAIL("soffice did not finish");
+    }
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys,pypdf\nr=pypdf.PdfReader(sys.argv[1])\nprint(len(r.pages))\n"
+                                 "print(''.join(p.extract_text() for p in r.pages))"),
+                  QDir(outDir).filePath(QStringLiteral("发票分析报告.pdf"))});
+    QVERIFY(python.waitForFinished(60000));
+    const QString out = QString::fromUtf8(python.readAll());
+    QVERIFY2(python.exitCode() == 0, qPrintable(out));
+    QVERIFY2(out.section(QLatin1Char('\n'), 0, 0).toInt() > 1, qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("核心数据概览")), qPrintable(out));
 }
 
 QTEST_MAIN(NativeInvoiceReportTest)
