@@ -161,10 +161,24 @@ bool SmartTaxWorkspace::CalculateInPagePanel()
 
 bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result, bool dropped)
 {
-    if (dropped || !result.ok)
-        return false;   // the workspace drops it or shows the error
     const QString &id = m_currentId;
     const SmartTaxSalaryPanelHosts *hosts = m_salaryPanels.get();
+    const auto noLocalAverage = [this, &result] {
+        // The engine names no field when the region gave no average wage.
+        auto average = qobject_cast<QLineEdit *>(m_fieldEditors.value(QStringLiteral("localAverage")));
+        double value = 0;
+        return result.failingKey == QLatin1String("localAverage")
+            || (result.failingKey.isEmpty() && average && ReadPlainNumber(average->text(), &value) && value == 0);
+    };
+    if (!dropped && !result.ok && hosts && Is(id, "severance") && hosts->severance && noLocalAverage()) {
+        // The local average is the region's: the region choice is what to mend.
+        ShowInputError(result.message, QStringLiteral("localAverage"));
+        if (QComboBox *region = hosts->severance->RegionCombo())
+            region->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (dropped || !result.ok)
+        return false;   // the workspace drops it or shows the error
     QString status = Text("计算完成；更改任一参数后需重新计算。");
     if (hosts && Is(id, "salary-raise") && hosts->raise) {
         QString message;

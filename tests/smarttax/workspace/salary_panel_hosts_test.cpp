@@ -11,6 +11,7 @@
 #include "smarttax/panels/salaries/widgets/severance_panel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -77,6 +78,7 @@ private slots:
     void MultiSourceIncomeCalculates();
     void SeveranceCalculatesWithTheRegionWage();
     void SeveranceRestoresThePageAndItsRegion();
+    void SeveranceWithoutALocalAverageFocusesTheRegion();
     void DeletingDuringACalculationIsSafe();
 
 private:
@@ -370,6 +372,24 @@ void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
     QCOMPARE(Panel<SeveranceUi::Panel>(workspace, "severancePanel")->RegionCombo()->currentIndex(), 2);
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QCOMPARE(detailLayout->contentsMargins(), margins);
+}
+
+void SalaryPanelHostsTest::SeveranceWithoutALocalAverageFocusesTheRegion()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    workspace.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&workspace));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    auto panel = Panel<SeveranceUi::Panel>(workspace, "severancePanel");
+    auto average = Input(workspace, "localAverage");
+    QVERIFY(average);
+    average->setText(QStringLiteral("0"));
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(!workspace.LastInputError().isEmpty());
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(panel->RegionCombo()));
 }
 
 void SalaryPanelHostsTest::DeletingDuringACalculationIsSafe()
