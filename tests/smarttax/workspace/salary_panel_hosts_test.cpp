@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 using namespace smarttax;
@@ -73,6 +75,7 @@ private slots:
     void BonusPlanningCalculatesOnItsOwnThread();
     void BonusPlanningGivesTheFormBackAndKeepsItsInputs();
     void BonusPlanningUnitIsConvertedByThePanel();
+    void BonusPlanningResetReturnsToTheFreshInputs();
     void SalaryRaiseCalculatesAndShowsInTheBorrowedView();
     void SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth();
     void MultiSourceIncomeCalculates();
@@ -220,6 +223,30 @@ void SalaryPanelHostsTest::BonusPlanningUnitIsConvertedByThePanel()
     QCOMPARE(workspace.CurrentUnit(), 1);
     QCOMPARE(unit->currentIndex(), 1);
     QCOMPARE(salary->text(), QStringLiteral("1.0000001"));
+}
+
+void SalaryPanelHostsTest::BonusPlanningResetReturnsToTheFreshInputs()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus-planning")));
+    auto panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+    const QVariantMap fresh = panel->CaptureState();
+    qobject_cast<QLineEdit *>(panel->Inputs().value(QStringLiteral("salary")))->setText(QStringLiteral("8888"));
+    QCOMPARE(
+        workspace.CaptureScenarioState(QStringLiteral("bonus-planning")).value(QStringLiteral("salary")).toString(),
+        QStringLiteral("8888"));
+    // The changed inputs ask before they go.
+    QTimer::singleShot(0, [] {
+        if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    Child<QPushButton>(workspace, QStringLiteral("smartTaxReset"))->click();
+    panel = Panel<BonusPlanningPanel>(workspace, "bonusPlanningPanel");
+    QVERIFY(panel);
+    QCOMPARE(workspace.findChildren<QWidget *>(QStringLiteral("bonusPlanningPanel")).size(), 1);
+    QCOMPARE(panel->CaptureState(), fresh);
+    QCOMPARE(workspace.CaptureScenarioState(QStringLiteral("bonus-planning")), fresh);
 }
 
 void SalaryPanelHostsTest::SalaryRaiseCalculatesAndShowsInTheBorrowedView()
