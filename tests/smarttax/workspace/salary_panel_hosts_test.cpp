@@ -79,6 +79,8 @@ private slots:
     void SalaryRaiseCalculatesAndShowsInTheBorrowedView();
     void SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth();
     void MultiSourceIncomeCalculates();
+    void FormPagesConvertTheirAmounts_data();
+    void FormPagesConvertTheirAmounts();
     void SeveranceCalculatesWithTheRegionWage();
     void SeveranceRestoresThePageAndItsRegion();
     void SeveranceWithoutALocalAverageFocusesTheRegion();
@@ -343,6 +345,44 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
     QVERIFY(!result->property("multiSourceOriginalHtml").toString().isEmpty());
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+void SalaryPanelHostsTest::FormPagesConvertTheirAmounts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("salary raise") << "salary-raise"
+                                  << "salary";
+    QTest::newRow("multi-source income") << "multi-source-income"
+                                         << "gross";
+    QTest::newRow("severance") << "severance"
+                               << "averageSalary";
+}
+
+void SalaryPanelHostsTest::FormPagesConvertTheirAmounts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, key);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    QLineEdit *amount = Input(workspace, key.toLatin1().constData());
+    QVERIFY(amount);
+    amount->setText(QStringLiteral("12345.67"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    QCOMPARE(amount->text(), QStringLiteral("1.234567"));
+    unit->setCurrentIndex(0);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(amount->text(), QStringLiteral("12345.67"));
+    // Not exact to the cent: the unit stays and the field is named.
+    amount->setText(QStringLiteral("0.001"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(unit->currentIndex(), 0);
+    QCOMPARE(amount->text(), QStringLiteral("0.001"));
+    QVERIFY(workspace.LastInputError().contains(QStringLiteral("精确到分")));
 }
 
 void SalaryPanelHostsTest::SeveranceCalculatesWithTheRegionWage()
