@@ -328,6 +328,10 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         ActionSpacer(actionHost, "actionLeadSpacer", 0)->setFixedWidth(qMax(0, (actionHost->width() - 481) / 2));
         return;
     }
+    if (Is(id, "boss-income")) {
+        ArrangeBossIncomeResult();
+        return;
+    }
     if (Is(id, "severance")) {
         m_bodySplitter->setHandleWidth(0);
         m_bodySplitter->setMinimumHeight(0);
@@ -440,6 +444,35 @@ void SmartTaxWorkspace::FitResultViewHeight()
     const int splitter = m_bodySplitter->widget(0)->maximumHeight() + height + 76;
     m_bodySplitter->setMinimumHeight(splitter);
     m_bodySplitter->setMaximumHeight(splitter);
+    m_detail->setMinimumHeight(0);
+    setMinimumHeight(0);
+}
+
+void SmartTaxWorkspace::ArrangeBossIncomeResult()
+{
+    // The form at its natural height and the result as high as its text, so
+    // the page scrolls as one instead of splitting its height.
+    QWidget *pane0 = m_bodySplitter->widget(0);
+    QWidget *pane1 = m_bodySplitter->widget(1);
+    QWidget *actionHost = m_calculateButton->parentWidget();
+    m_formLayout->activate();
+    m_inputForm->updateGeometry();
+    m_resultBrowser->document()->setTextWidth(qMax(320, m_resultBrowser->viewport()->width()));
+    const int result =
+        m_resultHtml.isEmpty() ? 180 : qMax(180, int(std::ceil(m_resultBrowser->document()->size().height())) + 4);
+    const int form = m_inputForm->sizeHint().height() + actionHost->sizeHint().height() + 12;
+    pane0->setFixedHeight(form);
+    m_resultBrowser->setFixedHeight(result);
+    pane1->show();
+    pane1->layout()->activate();
+    const int lower = pane1->layout()->sizeHint().height();
+    pane1->setFixedHeight(lower);
+    m_bodySplitter->setHandleWidth(4);
+    m_bodySplitter->setFixedHeight(form + lower + 4);
+    m_bodySplitter->setSizes({form, lower});
+    BottomFiller()->hide();
+    m_bodyRow->setAlignment(m_bodySplitter, Qt::AlignTop);
+    m_detail->layout()->activate();
     m_detail->setMinimumHeight(0);
     setMinimumHeight(0);
 }

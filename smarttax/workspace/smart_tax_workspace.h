@@ -236,6 +236,7 @@ private:
     void ApplyPageFamily();
     void UpdateMinimumHeights();
     void FitResultViewHeight();
+    void ArrangeBossIncomeResult();
     QWidget *BottomFiller();
     bool m_pageLayoutOwned = false;
     int m_lastFittedWidth = 0;

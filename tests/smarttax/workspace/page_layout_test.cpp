@@ -28,6 +28,7 @@ private slots:
     void PagesTakeTheirFamilyLayout();
     void AnnualPlanningShowsItsFillerWithoutAResult();
     void VatPageGuttersFollowItsWidth();
+    void BossIncomeStacksFormAndResult();
 };
 
 namespace {
@@ -256,6 +257,30 @@ void PageLayoutTest::VatPageGuttersFollowItsWidth()
     QTRY_COMPARE(left->width(), VatGutterWidth(detail->width()));
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QCOMPARE(left->width(), 0);
+}
+
+void PageLayoutTest::BossIncomeStacksFormAndResult()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1200, 900);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("boss-income")));
+    QCoreApplication::processEvents();
+    QSplitter *splitter = Splitter(workspace);
+    auto result = workspace.findChild<QWidget *>(QStringLiteral("smartTaxResult"));
+    // Without a result the view keeps 180 px; every height is fixed.
+    QCOMPARE(result->height(), 180);
+    QCOMPARE(result->minimumHeight(), result->maximumHeight());
+    QCOMPARE(splitter->minimumHeight(), splitter->maximumHeight());
+    QCOMPARE(splitter->handleWidth(), 4);
+    QCOMPARE(splitter->minimumHeight(),
+             splitter->widget(0)->maximumHeight() + splitter->widget(1)->maximumHeight() + 4);
+    // The next page is free of those fixed heights.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(splitter->minimumHeight(), 365 + 205 + 12);   // its own panes' minimums and handle
+    QCOMPARE(splitter->maximumHeight(), kNoLimit);
+    QCOMPARE(result->maximumHeight(), kNoLimit);
+    QCOMPARE(splitter->widget(0)->maximumHeight(), kNoLimit);
 }
 
 QTEST_MAIN(PageLayoutTest)
