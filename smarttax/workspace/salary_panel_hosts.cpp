@@ -593,7 +593,14 @@ void SmartTaxWorkspace::ArrangeMultiSourceFields()
     panel->canEdit = [this] { return IsMultiSourceScenario(); };
     panel->generation = [this] { return m_resultGeneration; };
     panel->showInputError = [this](const QString &message, const QString &key) { ShowInputError(message, key); };
-    // The panel holds the editors now; the old rows and sections go.
+    // The panel holds the editors now; the old rows and sections go. An
+    // editor it left out stays with it, hidden, so Calculate still reads it.
+    for (QWidget *editor : qAsConst(m_fieldEditors)) {
+        if (editor && !panel->isAncestorOf(editor)) {
+            editor->setParent(panel);
+            editor->hide();
+        }
+    }
     while (QLayoutItem *item = m_formLayout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
             widget->hide();

@@ -332,6 +332,11 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
     auto gross = Input(workspace, "gross");
     QVERIFY(gross);
     QVERIFY(panel->isAncestorOf(gross));
+    for (const char *key :
+         {"gross", "region", "laborPayment", "social", "fund", "special", "salaryFloor", "minimumSalary"}) {
+        auto editor = workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+        QVERIFY2(editor && panel->isAncestorOf(editor), key);
+    }
     gross->setText(QStringLiteral("300000"));
     // The floor of the contributions alone needs no reference data.
     auto floor = Child<QAbstractButton>(*panel, QStringLiteral("multiSourceSalaryFloor_0"));
