@@ -8,9 +8,11 @@
 #include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,20 +107,57 @@ QGZCHDlg::QGZCHDlg(QWidget *parent) : QDialog(parent)
     UpdateComputedFields();
 }
 
-void QGZCHDlg::BuildForm()
+namespace {
+
+// The texts of the form, by object name, in the order the form shows them.
+const QList<QPair<const char *, const char *>> &FormTexts()
 {
-    setObjectName(QStringLiteral("QGZCHDlg"));
-    setWindowTitle(QStringLiteral("工资综合计税 · 年薪规划"));
-    resize(940, 680);
-    auto layout = new QVBoxLayout(this);
+    static const QList<QPair<const char *, const char *>> texts {
+        {"label_tip", "填写全年收入和个人扣除金额，比较工资与年终奖分配。金额单位：元。"},
+        {"label_gross", "全年税前总收入（元）"},
+        {"label_social", "每月个人承担社保（元）"},
+        {"label_fund", "每月个人承担公积金（元）"},
+        {"label_special", "每月专项附加扣除（元）"},
+        {"label_months", "工资发放月数"},
+        {"checkBox_sb_change", "仅社保随工资变化"},
+        {"checkBox_sbgjj_change", "社保和公积金都随工资变化"},
+        {"linkedParameters", "联动参数（填写实际地区、年度对应的基数与个人比例）"},
+        {"label_socialMin", "社保基数下限（元）"},
+        {"label_socialMax", "社保基数上限（元）"},
+        {"label_pensionRate", "养老保险个人比例（%）"},
+        {"label_medicalRate", "医疗保险个人比例（%）"},
+        {"label_unemploymentRate", "失业保险个人比例（%）"},
+        {"label_fundMin", "公积金基数下限（元）"},
+        {"label_fundMax", "公积金基数上限（元）"},
+        {"label_fundRate", "公积金个人比例（%）"},
+        {"label_extraFundRate", "补充公积金比例（%）"},
+        {"pushButton_calc", "测算"},
+        {"pushButton_reset", "清除结果"},
+        {"pushButton_showAll", "显示全部"},
+        {"missingHelp", "可在参数查询中查看适用标准。未收录的参数请核对后手工填写。"},
+    };
+    return texts;
+}
+
+const char *const kLinkedKeys[] = {"socialMin", "socialMax", "pensionRate", "medicalRate", "unemploymentRate",
+                                   "fundMin",   "fundMax",   "fundRate",    "extraFundRate"};
+
+} // namespace
+
+void QGZCHDlg::SetupUi(QDialog *dialog)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("QGZCHDlg"));
+    dialog->resize(940, 680);
+    auto layout = new QVBoxLayout(dialog);
     layout->setObjectName(QStringLiteral("verticalLayout"));
 
-    auto tip = new QLabel(QStringLiteral("填写全年收入和个人扣除金额，比较工资与年终奖分配。金额单位：元。"), this);
+    auto tip = new QLabel(dialog);
     tip->setObjectName(QStringLiteral("label_tip"));
     tip->setWordWrap(true);
     layout->addWidget(tip);
 
-    auto scroll = new QScrollArea(this);
+    auto scroll = new QScrollArea(dialog);
     scroll->setObjectName(QStringLiteral("inputScroll"));
     scroll->setWidgetResizable(true);
     auto contents = new QWidget(scroll);
@@ -128,134 +167,172 @@ void QGZCHDlg::BuildForm()
     auto form = new QFormLayout;
     form->setObjectName(QStringLiteral("inputForm"));
     inputLayout->addLayout(form);
-
-    struct FieldSpec {
-        const char *key;
-        const char *edit;
-        const char *label;
-        const char *labelText;
-        const char *start;
-        const char *tip;
-    };
-    const FieldSpec visible[] = {
-        {"gross", "lineEdit_zsr", "label_gross", "全年税前总收入（元）", "",
-         "全年税前总收入，包括工资、年终奖及计入个税的提成、福利。最高支持 10 亿元。"},
-        {"social", "lineEdit_sb", "label_social", "每月个人承担社保（元）", "",
-         "每月个人承担的社保金额，不含单位承担部分。"},
-        {"fund", "lineEdit_gjj", "label_fund", "每月个人承担公积金（元）", "",
-         "每月个人承担的公积金金额，不含单位承担部分。"},
-        {"special", "lineEdit_zxfjkc", "label_special", "每月专项附加扣除（元）", "0", "每月专项附加扣除总额。"},
-    };
-    for (const FieldSpec &spec : visible) {
-        auto label = new QLabel(QString::fromUtf8(spec.labelText), contents);
-        label->setObjectName(QLatin1String(spec.label));
-        auto edit = new QLineEdit(QString::fromUtf8(spec.start), contents);
-        edit->setObjectName(QLatin1String(spec.edit));
-        edit->setToolTip(QString::fromUtf8(spec.tip));
-        edit->setMaxLength(20);
+    const QList<QPair<const char *, const char *>> rows {{"label_gross", "lineEdit_zsr"},
+                                                         {"label_social", "lineEdit_sb"},
+                                                         {"label_fund", "lineEdit_gjj"},
+                                                         {"label_special", "lineEdit_zxfjkc"}};
+    for (const auto &row : rows) {
+        auto label = new QLabel(contents);
+        label->setObjectName(QLatin1String(row.first));
+        auto edit = new QLineEdit(contents);
+        edit->setObjectName(QLatin1String(row.second));
         label->setBuddy(edit);
-        m_inputs.insert(QLatin1String(spec.key), edit);
-        const QString key = QLatin1String(spec.key);
-        if (key == QLatin1String("social") || key == QLatin1String("special")) {
-            auto row = new QHBoxLayout;
-            row->setContentsMargins(0, 0, 0, 0);
-            row->addWidget(edit);
-            const bool social = key == QLatin1String("social");
-            auto button = new QPushButton(QStringLiteral("编辑"), contents);
-            button->setObjectName(social ? QStringLiteral("socialContributionEdit")
-                                         : QStringLiteral("deductionItemsEdit"));
-            button->setToolTip(social ? QStringLiteral("配置地区社保与公积金") : QStringLiteral("配置扣除项明细"));
-            row->addWidget(button);
-            form->addRow(label, row);
-            if (social) {
-                connect(button, &QPushButton::clicked, this, [this] {
-                    ConfigureSocialContributions(m_socialOnly->isChecked() ? 1 : m_socialAndFund->isChecked() ? 2 : 0);
-                });
-            } else {
-                connect(button, &QPushButton::clicked, this, &QGZCHDlg::ConfigureDeductions);
-            }
-        } else {
-            form->addRow(label, edit);
-        }
+        form->addRow(label, edit);
     }
-    auto monthsLabel = new QLabel(QStringLiteral("工资发放月数"), contents);
+    auto monthsLabel = new QLabel(contents);
     monthsLabel->setObjectName(QStringLiteral("label_months"));
-    m_months = new QComboBox(contents);
-    m_months->setObjectName(QStringLiteral("comboBox"));
-    for (int month = 1; month <= 12; ++month)
-        m_months->addItem(QString::number(month));
-    m_months->setCurrentIndex(11);
-    monthsLabel->setBuddy(m_months);
-    form->addRow(monthsLabel, m_months);
+    auto months = new QComboBox(contents);
+    months->setObjectName(QStringLiteral("comboBox"));
+    monthsLabel->setBuddy(months);
+    form->addRow(monthsLabel, months);
 
-    m_socialOnly = new QCheckBox(QStringLiteral("仅社保随工资变化"), contents);
-    m_socialOnly->setObjectName(QStringLiteral("checkBox_sb_change"));
-    m_socialAndFund = new QCheckBox(QStringLiteral("社保和公积金都随工资变化"), contents);
-    m_socialAndFund->setObjectName(QStringLiteral("checkBox_sbgjj_change"));
-    inputLayout->addWidget(m_socialOnly);
-    inputLayout->addWidget(m_socialAndFund);
+    auto socialOnly = new QCheckBox(contents);
+    socialOnly->setObjectName(QStringLiteral("checkBox_sb_change"));
+    auto socialAndFund = new QCheckBox(contents);
+    socialAndFund->setObjectName(QStringLiteral("checkBox_sbgjj_change"));
+    inputLayout->addWidget(socialOnly);
+    inputLayout->addWidget(socialAndFund);
 
-    m_linked = new QGroupBox(QStringLiteral("联动参数（填写实际地区、年度对应的基数与个人比例）"), contents);
-    m_linked->setObjectName(QStringLiteral("linkedParameters"));
-    auto linkedForm = new QFormLayout(m_linked);
+    auto linked = new QGroupBox(contents);
+    linked->setObjectName(QStringLiteral("linkedParameters"));
+    auto linkedForm = new QFormLayout(linked);
     linkedForm->setObjectName(QStringLiteral("linkedForm"));
-    const QList<QPair<const char *, const char *>> hidden {
-        {"socialMin", "社保基数下限（元）"},           {"socialMax", "社保基数上限（元）"},
-        {"pensionRate", "养老保险个人比例（%）"},      {"medicalRate", "医疗保险个人比例（%）"},
-        {"unemploymentRate", "失业保险个人比例（%）"}, {"fundMin", "公积金基数下限（元）"},
-        {"fundMax", "公积金基数上限（元）"},           {"fundRate", "公积金个人比例（%）"},
-        {"extraFundRate", "补充公积金比例（%）"}};
-    for (const auto &entry : hidden) {
-        const QString key = QLatin1String(entry.first);
-        auto label = new QLabel(QString::fromUtf8(entry.second), m_linked);
-        label->setObjectName(QStringLiteral("label_") + key);
-        auto edit = new QLineEdit(QStringLiteral("0"), m_linked);
-        edit->setObjectName(QStringLiteral("lineEdit_") + key);
-        edit->setMaxLength(20);
+    for (const char *key : kLinkedKeys) {
+        auto label = new QLabel(linked);
+        label->setObjectName(QStringLiteral("label_") + QLatin1String(key));
+        auto edit = new QLineEdit(linked);
+        edit->setObjectName(QStringLiteral("lineEdit_") + QLatin1String(key));
         label->setBuddy(edit);
         linkedForm->addRow(label, edit);
-        m_inputs.insert(key, edit);
     }
-    inputLayout->addWidget(m_linked);
-    m_linked->hide();
+    inputLayout->addWidget(linked);
     scroll->setWidget(contents);
     layout->addWidget(scroll);
 
     auto actions = new QHBoxLayout;
     actions->setObjectName(QStringLiteral("actions"));
-    m_calculate = new QPushButton(QStringLiteral("测算"), this);
-    m_calculate->setObjectName(QStringLiteral("pushButton_calc"));
-    m_calculate->setDefault(true);
-    auto reset = new QPushButton(QStringLiteral("清除结果"), this);
-    reset->setObjectName(QStringLiteral("pushButton_reset"));
-    m_showAll = new QPushButton(QStringLiteral("显示全部"), this);
-    m_showAll->setObjectName(QStringLiteral("pushButton_showAll"));
-    actions->addWidget(m_calculate);
-    actions->addWidget(reset);
-    actions->addWidget(m_showAll);
+    for (const char *name : {"pushButton_calc", "pushButton_reset", "pushButton_showAll"}) {
+        auto button = new QPushButton(dialog);
+        button->setObjectName(QLatin1String(name));
+        actions->addWidget(button);
+    }
     layout->addLayout(actions);
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("status"));
-    m_status->setWordWrap(true);
-    layout->addWidget(m_status);
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("plainTextEdit"));
-    m_text->setReadOnly(true);
-    m_text->setMinimumHeight(140);
-    layout->addWidget(m_text);
-    m_table = new QTableWidget(this);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->setMinimumHeight(115);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    layout->addWidget(m_table);
-    auto missing = new QLabel(QStringLiteral("可在参数查询中查看适用标准。未收录的参数请核对后手工填写。"), this);
+    auto status = new QLabel(dialog);
+    status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
+    layout->addWidget(status);
+    auto text = new QPlainTextEdit(dialog);
+    text->setObjectName(QStringLiteral("plainTextEdit"));
+    text->setReadOnly(true);
+    text->setMinimumHeight(140);
+    layout->addWidget(text);
+    auto table = new QTableWidget(dialog);
+    table->setObjectName(QStringLiteral("tableWidget"));
+    table->setMinimumHeight(115);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(table);
+    auto missing = new QLabel(dialog);
     missing->setObjectName(QStringLiteral("missingHelp"));
     missing->setWordWrap(true);
     layout->addWidget(missing);
+
+    RetranslateUi(dialog);
+    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_calc"))->setDefault(true);
+    QMetaObject::connectSlotsByName(dialog);
+}
+
+void QGZCHDlg::RetranslateUi(QDialog *dialog)
+{
+    dialog->setWindowTitle(QCoreApplication::translate("QGZCHDlg", "工资综合计税 · 年薪规划"));
+    for (const auto &entry : FormTexts()) {
+        const QString text = QCoreApplication::translate("QGZCHDlg", entry.second);
+        QObject *widget = dialog->findChild<QObject *>(QLatin1String(entry.first));
+        if (auto label = qobject_cast<QLabel *>(widget))
+            label->setText(text);
+        else if (auto button = qobject_cast<QAbstractButton *>(widget))
+            button->setText(text);
+        else if (auto group = qobject_cast<QGroupBox *>(widget))
+            group->setTitle(text);
+    }
+    if (auto status = dialog->findChild<QLabel *>(QStringLiteral("status")))
+        status->clear();
+}
+
+void QGZCHDlg::BuildForm()
+{
+    SetupUi(this);
+    m_months = findChild<QComboBox *>(QStringLiteral("comboBox"));
+    m_socialOnly = findChild<QCheckBox *>(QStringLiteral("checkBox_sb_change"));
+    m_socialAndFund = findChild<QCheckBox *>(QStringLiteral("checkBox_sbgjj_change"));
+    m_linked = findChild<QGroupBox *>(QStringLiteral("linkedParameters"));
+    m_calculate = findChild<QPushButton *>(QStringLiteral("pushButton_calc"));
+    m_showAll = findChild<QPushButton *>(QStringLiteral("pushButton_showAll"));
+    m_status = findChild<QLabel *>(QStringLiteral("status"));
+    m_text = findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+    m_table = findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    auto form = findChild<QFormLayout *>(QStringLiteral("inputForm"));
+    auto contents = findChild<QWidget *>(QStringLiteral("inputContents"));
+    auto layout = qobject_cast<QVBoxLayout *>(this->layout());
+
+    // Added to the form: tool tips, lengths and starting texts, the edit
+    // buttons beside the social and deduction amounts, the month choices.
+    struct FieldSpec {
+        const char *key;
+        const char *edit;
+        const char *start;
+        const char *tip;
+    };
+    const FieldSpec visible[] = {
+        {"gross", "lineEdit_zsr", "", "全年税前总收入，包括工资、年终奖及计入个税的提成、福利。最高支持 10 亿元。"},
+        {"social", "lineEdit_sb", "", "每月个人承担的社保金额，不含单位承担部分。"},
+        {"fund", "lineEdit_gjj", "", "每月个人承担的公积金金额，不含单位承担部分。"},
+        {"special", "lineEdit_zxfjkc", "0", "每月专项附加扣除总额。"},
+    };
+    for (const FieldSpec &spec : visible) {
+        auto edit = findChild<QLineEdit *>(QLatin1String(spec.edit));
+        edit->setText(QString::fromUtf8(spec.start));
+        edit->setToolTip(QString::fromUtf8(spec.tip));
+        edit->setMaxLength(20);
+        const QString key = QLatin1String(spec.key);
+        m_inputs.insert(key, edit);
+        if (key != QLatin1String("social") && key != QLatin1String("special"))
+            continue;
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(edit, &row, &role);
+        form->removeWidget(edit);
+        auto line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(edit);
+        const bool social = key == QLatin1String("social");
+        auto button = new QPushButton(QStringLiteral("编辑"), contents);
+        button->setObjectName(social ? QStringLiteral("socialContributionEdit") : QStringLiteral("deductionItemsEdit"));
+        button->setToolTip(social ? QStringLiteral("配置地区社保与公积金") : QStringLiteral("配置扣除项明细"));
+        line->addWidget(button);
+        form->setLayout(row, QFormLayout::FieldRole, line);
+        if (social) {
+            connect(button, &QPushButton::clicked, this, [this] {
+                ConfigureSocialContributions(m_socialOnly->isChecked() ? 1 : m_socialAndFund->isChecked() ? 2 : 0);
+            });
+        } else {
+            connect(button, &QPushButton::clicked, this, &QGZCHDlg::ConfigureDeductions);
+        }
+    }
+    for (int month = 1; month <= 12; ++month)
+        m_months->addItem(QString::number(month));
+    m_months->setCurrentIndex(11);
+    for (const char *key : kLinkedKeys) {
+        auto edit = findChild<QLineEdit *>(QStringLiteral("lineEdit_") + QLatin1String(key));
+        edit->setText(QStringLiteral("0"));
+        edit->setMaxLength(20);
+        m_inputs.insert(QLatin1String(key), edit);
+    }
+    m_linked->hide();
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
     auto month = new QPushButton(QStringLiteral("打开逐月工资（另填月度数据）"), this);
     month->setObjectName(QStringLiteral("pushButton_month"));
     auto parameters = new QPushButton(QStringLiteral("查询扣除标准与地区参数"), this);
@@ -283,10 +360,6 @@ void QGZCHDlg::BuildForm()
             m_inputs.value(QStringLiteral("special"))->setReadOnly(false);
         }
     });
-    connect(m_calculate, &QPushButton::clicked, this, &QGZCHDlg::on_pushButton_calc_clicked);
-    connect(reset, &QPushButton::clicked, this, &QGZCHDlg::on_pushButton_reset_clicked);
-    connect(m_socialOnly, &QCheckBox::clicked, this, &QGZCHDlg::on_checkBox_sb_change_clicked);
-    connect(m_socialAndFund, &QCheckBox::clicked, this, &QGZCHDlg::on_checkBox_sbgjj_change_clicked);
     connect(m_showAll, &QPushButton::clicked, this, &QGZCHDlg::ShowAll);
     connect(m_timer, &QTimer::timeout, this, &QGZCHDlg::AdvanceText);
     connect(month, &QPushButton::clicked, this, &QGZCHDlg::MonthlyPayrollRequested);

@@ -87,6 +87,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The generated form: the widget tree with its object names, then its
+    // texts; the on_<object>_<signal> slots are connected by name.
+    void SetupUi(QDialog *dialog);
+    void RetranslateUi(QDialog *dialog);
+    // The dialog's additions to the form.
     void BuildForm();
     void SetParameterText(const QString &key, double value);
     void HandleBusy(bool busy);

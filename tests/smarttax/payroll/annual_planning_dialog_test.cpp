@@ -6,6 +6,9 @@
 #include "tests/support/scoped_environment.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QGroupBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +56,7 @@ private slots:
     void InputChangeDropsRunningResult();
     void ShowsEngineFailure();
     void DeductionChoiceFillsSpecial();
+    void FormTreeAndTexts();
 
 private:
     ScopedEnvironment m_env;
@@ -199,6 +203,38 @@ void AnnualPlanningDialogTest::DeductionChoiceFillsSpecial()
     QVERIFY(dialog.Deductions().confirmed);
     Edit(dialog, "lineEdit_zxfjkc")->setText(QStringLiteral("1000"));
     QVERIFY(!dialog.Deductions().confirmed);
+}
+
+void AnnualPlanningDialogTest::FormTreeAndTexts()
+{
+    QGZCHDlg dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("qgzchDialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("工资综合计税 · 年薪规划"));
+    // Every label of the two forms is its field's buddy.
+    const QList<QPair<const char *, const char *>> pairs {
+        {"label_gross", "lineEdit_zsr"},       {"label_social", "lineEdit_sb"},
+        {"label_fund", "lineEdit_gjj"},        {"label_special", "lineEdit_zxfjkc"},
+        {"label_months", "comboBox"},          {"label_socialMin", "lineEdit_socialMin"},
+        {"label_extraFundRate", "lineEdit_extraFundRate"}};
+    for (const auto &pair : pairs) {
+        auto label = dialog.findChild<QLabel *>(QLatin1String(pair.first));
+        QVERIFY2(label, pair.first);
+        QVERIFY2(label->buddy() && label->buddy()->objectName() == QLatin1String(pair.second), pair.first);
+    }
+    auto inputs = dialog.findChild<QWidget *>(QStringLiteral("inputContents"));
+    QVERIFY(inputs && dialog.findChild<QScrollArea *>(QStringLiteral("inputScroll"))->widget() == inputs);
+    QVERIFY(inputs->findChild<QGroupBox *>(QStringLiteral("linkedParameters")));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_months"))->text(), QStringLiteral("工资发放月数"));
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_showAll"))->text(), QStringLiteral("显示全部"));
+    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_calc"))->isDefault());
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("status"))->text().isEmpty());
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("comboBox"))->count(), 12);
+    QCOMPARE(dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"))->editTriggers(),
+             QAbstractItemView::NoEditTriggers);
+    // The reset slot is reached by its object name: a typed result is cleared.
+    Edit(dialog, "lineEdit_sb")->setText(QStringLiteral("1"));
+    dialog.findChild<QPushButton *>(QStringLiteral("pushButton_reset"))->click();
+    QVERIFY(Edit(dialog, "lineEdit_sb")->text().isEmpty());
 }
 
 QTEST_MAIN(AnnualPlanningDialogTest)
