@@ -137,6 +137,8 @@ void SmartTaxWorkspace::BeginHostedPage(const QMargins &margins, int spacing, co
         m_hosts->detailStyle = m_detail->styleSheet();
         m_hosts->tabStyle = m_tabBar->styleSheet();
         m_hosts->layoutMode = m_detail->property("layoutMode");
+        m_hosts->descriptionStyle = m_pageDescription->styleSheet();
+        m_hosts->descriptionAlignment = m_pageDescription->alignment();
     }
     layout->setContentsMargins(margins);
     layout->setSpacing(spacing);
@@ -284,6 +286,10 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         hosts.salary->hide();
     }
 
+    for (const QPointer<QWidget> &link : qAsConst(hosts.pageLinks))
+        delete link.data();
+    hosts.pageLinks.clear();
+
     // Give the standard page back what the hosted page changed.
     if (auto gutter = PageWidget(QStringLiteral("smartTaxBodySplitter")))
         gutter->show();
@@ -303,6 +309,8 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         SetStyleSheetIfChanged(m_detail, hosts.detailStyle);
         SetStyleSheetIfChanged(m_tabBar, hosts.tabStyle);
         m_detail->setProperty("layoutMode", hosts.layoutMode);
+        SetStyleSheetIfChanged(m_pageDescription, hosts.descriptionStyle);
+        m_pageDescription->setAlignment(hosts.descriptionAlignment);
         hosts.pageSaved = false;
     }
     auto layout = static_cast<QVBoxLayout *>(m_detail->layout());

@@ -103,4 +103,7 @@ struct SmartTaxPanelHosts
     QString tabStyle;
     QVariant layoutMode;
     QList<QPair<QPointer<QWidget>, bool>> hidden;   // widget, hidden before
+    QString descriptionStyle;
+    Qt::Alignment descriptionAlignment;
+    QList<QPointer<QWidget>> pageLinks;   // deleted when the page is left
 };

@@ -1008,6 +1008,8 @@ void SmartTaxWorkspace::ChangeScenario()
     ConnectPageChoices();
     if (id == QLatin1String("individual-company"))
         BuildIndividualCompanyPanel();
+    if (id == QLatin1String("boss-income"))
+        BuildBossIncomePanel();
     if (id == QLatin1String("capital-assessment"))
         ShowCapitalAssessmentPanel();
     BuildPagePanels(id);

@@ -278,6 +278,8 @@ private:
     bool ValidateIndividualCompanyReference(QString *message, QString *failingKey) const;
     bool ShowIndividualCompanyResult(const smarttax::SmartTaxResult &result);
     void LeaveIndividualCompanyPage();
+    void BuildBossIncomePanel();
+    void PlaceBossIncomeRow(const QMap<QString, QString> &labels, const QString &key);
     void WriteFieldValue(const QString &key, double yuan, bool amount);
     int LinkedMode() const;
     void SetLinkedMode(int mode);

@@ -59,6 +59,7 @@ private slots:
     void RetirementRequestsAndErrors();
     void DeletingDuringPanelCalculationIsSafe();
     void IndividualCompanyBorrowsAndGivesBack();
+    void BossIncomePageRegroupsItsForm();
     void AnnualPlanningNeedsAContributionMode();
     void AnnualPlanningLinkedModeCalculates();
     void AnnualPreviewFillsTheContributions();
@@ -641,6 +642,44 @@ void PanelHostsTest::IndividualCompanyBorrowsAndGivesBack()
     workspace.Calculate();
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
     QVERIFY(workspace.ResultHtml().contains(QStringLiteral("34,920.00")));
+}
+
+void PanelHostsTest::BossIncomePageRegroupsItsForm()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    const QString descriptionStyle = Child<QLabel>(workspace, QStringLiteral("pageDescription"))->styleSheet();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("boss-income")));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("pageDescription"))->text(),
+             QStringLiteral("公司赚钱的情况下，给老板发多少工资合适"));
+    QVERIFY(Child<QLabel>(workspace, QStringLiteral("bossIncomeCompanyHeading")));
+    QCOMPARE(Child<QWidget>(workspace, QStringLiteral("smartTaxField_profit"))
+                 ->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"))
+                 ->text(),
+             QStringLiteral("预估公司一年能赚到"));
+    auto rate = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_incomeRate"));
+    QVERIFY(rate->isHidden());
+    Child<QRadioButton>(workspace, QStringLiteral("bossIncomeType_5"))->click();
+    QCOMPARE(rate->currentData().toInt(), 5);
+    rate->setCurrentIndex(rate->findData(15.0) >= 0 ? rate->findData(15.0) : rate->findData(15));
+    QVERIFY(Child<QRadioButton>(workspace, QStringLiteral("bossIncomeType_15"))->isChecked());
+    QVERIFY(!Child<QRadioButton>(workspace, QStringLiteral("bossIncomeType_5"))->isChecked());
+    for (int n = 0; n < 4; ++n)
+        QVERIFY(Child<QPushButton>(workspace, QStringLiteral("bossIncomeArticle_%1").arg(n)));
+    QCOMPARE(Child<QWidget>(workspace, QStringLiteral("smartTaxField_people"))
+                 ->findChild<QLabel *>(QStringLiteral("smartTaxSampleUnit"))
+                 ->text(),
+             QStringLiteral("人"));
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(!workspace.findChild<QPushButton *>(QStringLiteral("bossIncomeArticle_0")));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("pageDescription"))->styleSheet(), descriptionStyle);
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxCopy"))->isHidden());
 }
 
 void PanelHostsTest::AnnualPlanningNeedsAContributionMode()
