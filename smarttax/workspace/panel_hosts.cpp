@@ -14,6 +14,7 @@
 #include "smarttax/panels/salaries/pension_data_transport.h"
 #include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/panels/salaries/widgets/salary_measurement_panel.h"
+#include "smarttax/panels/transactions/intermediary_report_dialog.h"
 #include "smarttax/panels/transactions/invoice_tax_panel.h"
 #include "smarttax/panels/transactions/loan_interest_panel.h"
 #include "smarttax/panels/transactions/procurement_panel.h"
@@ -876,6 +877,21 @@ bool SmartTaxWorkspace::CalculateInPanel()
         hosts.capitalReduction->StartCalculation();
     else
         return false;
+    return true;
+}
+
+bool SmartTaxWorkspace::OpenPanelReport()
+{
+    if (m_currentId != QLatin1String("intermediary") || m_lastResult.reportHtml.isEmpty())
+        return false;
+    // One viewer at a time, with the report of the result shown.
+    for (QDialog *open : findChildren<QDialog *>(QStringLiteral("intermediaryReportDialog")))
+        open->close();
+    auto dialog = new IntermediaryUi::ReportDialog(m_lastResult.reportHtml, this);
+    dialog->setObjectName(QStringLiteral("intermediaryReportDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
     return true;
 }
 

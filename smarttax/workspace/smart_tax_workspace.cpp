@@ -2172,6 +2172,8 @@ void SmartTaxWorkspace::OpenReport()
 {
     if (m_currentId == QLatin1String("individual-company") || m_resultHtml.isEmpty() || !m_reportButton->isEnabled())
         return;
+    if (OpenPanelReport())
+        return;
     const bool closure = m_currentId == QLatin1String("company-closure");
     if (!m_reportFolder)
         m_reportFolder =

@@ -254,6 +254,7 @@ private:
     void LeaveHostedPages(const QString &leftId);
     bool CalculateInPanel();
     bool ChangeUnitInPanel(int index);
+    bool OpenPanelReport();
     bool FillPanelRequest(smarttax::SmartTaxRequest &request, bool *filled);
     void StartedPanelCalculation();
     bool FinishPanelCalculation(const smarttax::SmartTaxResult &result, bool dropped);

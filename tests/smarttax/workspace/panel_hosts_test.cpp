@@ -60,6 +60,7 @@ private slots:
     void DeletingDuringPanelCalculationIsSafe();
     void IndividualCompanyBorrowsAndGivesBack();
     void BossIncomePageRegroupsItsForm();
+    void IntermediaryReportOpensItsViewer();
     void AnnualPlanningNeedsAContributionMode();
     void AnnualPlanningLinkedModeCalculates();
     void AnnualPreviewFillsTheContributions();
@@ -680,6 +681,28 @@ void PanelHostsTest::BossIncomePageRegroupsItsForm()
     QVERIFY(!workspace.findChild<QPushButton *>(QStringLiteral("bossIncomeArticle_0")));
     QCOMPARE(Child<QLabel>(workspace, QStringLiteral("pageDescription"))->styleSheet(), descriptionStyle);
     QVERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxCopy"))->isHidden());
+}
+
+void PanelHostsTest::IntermediaryReportOpensItsViewer()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("intermediary")));
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(QStringLiteral("100000"));
+    }
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    if (workspace.LastResult().reportHtml.isEmpty())
+        QSKIP("this intermediary result carries no report");
+    auto report = Child<QPushButton>(workspace, QStringLiteral("smartTaxOpenReport"));
+    report->setEnabled(true);
+    workspace.OpenReport();
+    workspace.OpenReport();   // a second request replaces the first viewer
+    QTRY_COMPARE(workspace.findChildren<QDialog *>(QStringLiteral("intermediaryReportDialog")).size(), 1);
+    QVERIFY(!workspace.findChild<QDialog *>(QStringLiteral("intermediaryReportDialog"))->isModal());
 }
 
 void PanelHostsTest::AnnualPlanningNeedsAContributionMode()
