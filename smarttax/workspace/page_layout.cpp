@@ -5,8 +5,11 @@
 
 #include "smarttax/workspace/page_layout.h"
 
+#include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/workspace/page_header.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
 #include <QFontMetrics>
@@ -18,6 +21,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,9 +55,67 @@ QWidget *ActionSpacer(QWidget *host, const char *name, int index)
     return spacer;
 }
 
+// The height of a pane's layout without one of its widgets: margins, the
+// other shown items and the spacing between them.
+int ChromeAround(QWidget *pane, QWidget *left)
+{
+    QLayout *layout = pane ? pane->layout() : nullptr;
+    if (!layout)
+        return 0;
+    const QMargins margins = layout->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    int shown = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == left) {
+            ++shown;
+            continue;
+        }
+        if (item->isEmpty())
+            continue;
+        height += item->sizeHint().height();
+        ++shown;
+    }
+    return height + qMax(0, shown - 1) * qMax(0, layout->spacing());
+}
+
 }   // namespace
 
 namespace smarttax::workspace {
+
+int MultiSourceResultHeight(int splitterHeight, int formHeight, int handleWidth, int paneChrome)
+{
+    return qBound(120, splitterHeight - formHeight - handleWidth - paneChrome, 282);
+}
+
+void FitMultiSourceResult(QSplitter *splitter, QTextBrowser *result, QScrollArea *formScroll)
+{
+    if (!splitter || !result || splitter->count() < 2)
+        return;
+    const QList<int> sizes = splitter->sizes();
+    const int form = sizes.isEmpty() ? splitter->widget(0)->height() : sizes.first();
+    const int height = MultiSourceResultHeight(splitter->height(), form, splitter->handleWidth(),
+                                               ChromeAround(result->parentWidget(), result));
+    result->setFixedHeight(height);
+    result->resize(result->width(), height);   // the restyle below measures the viewport now
+    if (formScroll)
+        formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QString html = result->property("multiSourceOriginalHtml").toString();
+    if (!html.isEmpty())
+        MultiSourceIncomePanel::RestyleResult(result, html);
+}
+
+void FitInternetLaborResults(QWidget *panel)
+{
+    if (!panel)
+        return;
+    for (const char *name : {"internetLaborMonthlyResult", "internetLaborAnnualResult"}) {
+        auto view = panel->findChild<QTextBrowser *>(QLatin1String(name));
+        const QString html = view ? view->property("internetLaborOriginalHtml").toString() : QString();
+        if (!html.isEmpty())
+            InternetLaborPanel::FitResultFont(view, html, view->viewport()->width(), 14);
+    }
+}
 
 PaneSizing GeneralPaneSizing(const PageShape &page)
 {
@@ -206,13 +268,21 @@ void SmartTaxWorkspace::ApplyActionRow()
     auto layout = static_cast<QHBoxLayout *>(host->layout());
     QWidget *lead = ActionSpacer(host, "actionLeadSpacer", 0);
     QWidget *gap = ActionSpacer(host, "actionGapSpacer", layout->indexOf(m_calculateButton) + 1);
-    lead->setFixedWidth(row.leadSpacer);
-    gap->setFixedWidth(row.gapSpacer);
-    m_calculateButton->setText(row.calculate);
-    m_calculateButton->setAccessibleName(row.calculate);
-    m_calculateButton->setFixedWidth(row.calculateWidth);
-    m_clearResultButton->setText(row.clear);
-    m_clearResultButton->setFixedWidth(row.clearWidth);
+    // The rental panels give the buttons texts and sizes of their own, which
+    // every later clear lays out again.
+    const SmartTaxTransactionPanelHosts *panels = m_transactionPanels.get();
+    const bool hosted = panels
+        && ((Is(m_currentId, "vehicle-rental") && !panels->vehicleState.isNull())
+            || (Is(m_currentId, "property-rental") && !panels->propertyState.isNull()));
+    if (!hosted) {
+        lead->setFixedWidth(row.leadSpacer);
+        gap->setFixedWidth(row.gapSpacer);
+        m_calculateButton->setText(row.calculate);
+        m_calculateButton->setAccessibleName(row.calculate);
+        m_calculateButton->setFixedWidth(row.calculateWidth);
+        m_clearResultButton->setText(row.clear);
+        m_clearResultButton->setFixedWidth(row.clearWidth);
+    }
     m_resetButton->hide();
     const bool equity = Is(m_currentId, "equity-structure");
     host->setSizePolicy(QSizePolicy::Preferred, equity ? QSizePolicy::Maximum : QSizePolicy::Preferred);
@@ -417,6 +487,8 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         m_lastFittedWidth = 0;   // the limits above were just set anew
         FitResultViewHeight();
     }
+    if (Is(id, "multi-source-income"))
+        FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);
 }
 
 void SmartTaxWorkspace::RefitAfterResize()
@@ -424,6 +496,9 @@ void SmartTaxWorkspace::RefitAfterResize()
     if (!m_detail->isVisible())
         return;
     LayoutScenarioPage();
+    // Pages that lay themselves out still fit their results to the new width.
+    if (Is(m_currentId, "internet-labor") && m_transactionPanels)
+        FitInternetLaborResults(m_transactionPanels->internetLabor);
 }
 
 void SmartTaxWorkspace::FitResultViewHeight()

@@ -5,6 +5,10 @@
 
 class QFontMetrics;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTextBrowser;
+class QWidget;
 
 namespace smarttax::workspace {
 
@@ -58,5 +62,15 @@ struct ActionRow {
     int clearWidth = 150;
 };
 ActionRow ActionRowFor(const QString &id, bool salaryCategory);
+
+// The multi-source income result: the height left under the form, from 120
+// to 282 pixels.
+int MultiSourceResultHeight(int splitterHeight, int formHeight, int handleWidth, int paneChrome);
+// Fixes the result view (in the splitter's second pane) to that height, turns
+// the form's vertical scroll bar off and restyles a shown result to fit.
+void FitMultiSourceResult(QSplitter *splitter, QTextBrowser *result, QScrollArea *formScroll);
+// Re-renders the internet labour panel's shown results at 14 px for the
+// current widths of their views.
+void FitInternetLaborResults(QWidget *panel);
 
 }   // namespace smarttax::workspace

@@ -14,6 +14,7 @@
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
 #include "smarttax/panels/salaries/widgets/salary_raise_panel.h"
 #include "smarttax/panels/salaries/widgets/severance_panel.h"
+#include "smarttax/workspace/page_layout.h"
 #include "smarttax/workspace/salary_panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -200,7 +201,7 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         }
         m_resultBrowser->setProperty("multiSourceOriginalHtml", result.html);
         m_resultBrowser->SetStatus(QString(), kIdle);
-        MultiSourceIncomePanel::RestyleResult(m_resultBrowser, result.html);
+        FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);   // restyles at the fitted height
     } else if (hosts && Is(id, "severance") && hosts->severance) {
         QString html = result.html;
         if (QComboBox *region = hosts->severance->RegionCombo())

@@ -10,6 +10,7 @@
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/panels/transactions/property_rental_panel.h"
 #include "smarttax/panels/transactions/vehicle_rental_panel.h"
+#include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -17,6 +18,7 @@
 #include "widgets/original_help_footer.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +129,10 @@ void SmartTaxWorkspace::LeaveTransactionPanels()
         hosts.internetLaborResultPane->show();
     hosts.internetLaborResultPane = nullptr;
     hosts.internetLaborPaneHidden = false;
+    if (hosts.internetLaborActionHost && hosts.internetLaborActionHidden)
+        hosts.internetLaborActionHost->show();
+    hosts.internetLaborActionHost = nullptr;
+    hosts.internetLaborActionHidden = false;
     if (hosts.vehicleRental) {
         hosts.vehicleRental->availabilityCheck = [] { return false; };
         hosts.vehicleRental->attachSourceHelp = nullptr;
@@ -219,6 +225,11 @@ void SmartTaxWorkspace::ArrangeInternetLaborFields()
     hosts.internetLaborResultPane = resultPane;
     hosts.internetLaborPaneHidden = !resultPane->isHidden();
     resultPane->hide();
+    // The panel's own calculate and clear buttons replace the action row.
+    QWidget *actionHost = m_calculateButton->parentWidget();
+    hosts.internetLaborActionHost = actionHost;
+    hosts.internetLaborActionHidden = !actionHost->isHidden();
+    actionHost->hide();
 
     const auto calculate = [this](bool monthlyOnly) {
         if (m_calculationThread || !Is(m_currentId, "internet-labor"))
@@ -266,6 +277,10 @@ void SmartTaxWorkspace::BuildVehicleRentalPanel()
     panel->availabilityCheck = [this] {
         return m_currentId == QLatin1String("vehicle-rental") && m_detail->isVisible();
     };
+    // The wage dialog owns its remarks filter.
+    panel->attachSourceHelp = [](QDialog *dialog) {
+        (new SourceHover(dialog))->LoadSourceHelp(QStringLiteral("vehicle-rental"));
+    };
     m_formLayout->addWidget(panel);
     m_formLayout->setSpacing(0);
     panel->show();
@@ -299,6 +314,7 @@ void SmartTaxWorkspace::BuildVehicleRentalPanel()
                            QStringLiteral("QPushButton#primaryButton{padding:0 22px;}"
                                           "QPushButton#primaryButton:focus{padding:0 21px;}"));
     m_calculateButton->setText(Text("测 算"));
+    m_calculateButton->setAccessibleName(Text("测 算"));
     m_clearResultButton->setText(Text("清空结果"));
     panel->UpdateConditionalFields();
 

@@ -20,6 +20,8 @@ private slots:
     void AnnualPlanningResultCapsItsPane();
     void VatGutters_data();
     void VatGutters();
+    void MultiSourceResultHeights_data();
+    void MultiSourceResultHeights();
     void ActionRows_data();
     void ActionRows();
     void ResultLinesAreElidedAndEscaped();
@@ -117,6 +119,31 @@ void PageLayoutTest::VatGutters()
     QFETCH(int, width);
     QFETCH(int, gutter);
     QCOMPARE(VatGutterWidth(width), gutter);
+}
+
+void PageLayoutTest::MultiSourceResultHeights_data()
+{
+    QTest::addColumn<int>("splitter");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<int>("chrome");
+    QTest::addColumn<int>("height");
+    QTest::newRow("room to spare") << 1000 << 320 << 12 << 100 << 282;
+    QTest::newRow("exactly the cap") << 714 << 320 << 12 << 100 << 282;
+    QTest::newRow("between") << 600 << 320 << 12 << 100 << 168;
+    QTest::newRow("exactly the floor") << 552 << 320 << 12 << 100 << 120;
+    QTest::newRow("too little") << 400 << 320 << 12 << 100 << 120;
+    QTest::newRow("form taller than the splitter") << 200 << 320 << 0 << 0 << 120;
+}
+
+void PageLayoutTest::MultiSourceResultHeights()
+{
+    QFETCH(int, splitter);
+    QFETCH(int, form);
+    QFETCH(int, handle);
+    QFETCH(int, chrome);
+    QFETCH(int, height);
+    QCOMPARE(MultiSourceResultHeight(splitter, form, handle, chrome), height);
 }
 
 void PageLayoutTest::ActionRows_data()

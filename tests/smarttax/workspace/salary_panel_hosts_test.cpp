@@ -79,6 +79,7 @@ private slots:
     void SalaryRaiseCalculatesAndShowsInTheBorrowedView();
     void SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth();
     void MultiSourceIncomeCalculates();
+    void MultiSourceResultFitsTheSpaceLeft();
     void FormPagesConvertTheirAmounts_data();
     void FormPagesConvertTheirAmounts();
     void SeveranceCalculatesWithTheRegionWage();
@@ -350,6 +351,39 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
     QVERIFY(!result->property("multiSourceOriginalHtml").toString().isEmpty());
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1400);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    auto scroll = Child<QScrollArea>(workspace, QStringLiteral("smartTaxFormScroll"));
+    QVERIFY(result && scroll);
+    QCOMPARE(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // A tall page gives the result its full height and no more.
+    QTRY_COMPARE(result->maximumHeight(), 282);
+    QCOMPARE(result->minimumHeight(), 282);
+
+    Input(workspace, "gross")->setText(QStringLiteral("300000"));
+    Child<QAbstractButton>(workspace, QStringLiteral("multiSourceSalaryFloor_0"))->click();
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+
+    // A lower window leaves less room under the form: the result follows,
+    // never below 120 pixels, and keeps its text.
+    workspace.resize(1500, 760);
+    QTRY_VERIFY(result->maximumHeight() < 282);
+    QCOMPARE(result->minimumHeight(), result->maximumHeight());
+    QVERIFY(result->maximumHeight() >= 120);
+    QVERIFY(!result->property("multiSourceOriginalHtml").toString().isEmpty());
+    QVERIFY(!result->toPlainText().isEmpty());
+    workspace.resize(1500, 1400);
+    QTRY_COMPARE(result->maximumHeight(), 282);
 }
 
 void SalaryPanelHostsTest::FormPagesConvertTheirAmounts_data()

@@ -8,8 +8,10 @@
 
 #include "smarttax/panels/transactions/property_rental_panel.h"
 #include "smarttax/panels/transactions/vehicle_rental_panel.h"
+#include "smarttax/workspace/source_hover.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -89,6 +91,11 @@ private slots:
     void EachPageShowsItsPanel_data();
     void EachPageShowsItsPanel();
     void InternetLaborCalculatesMonthlyAndAnnually();
+    void InternetLaborHidesTheActionRow();
+    void InternetLaborResultsRefitOnResize();
+    void RentalButtonsKeepTheirTextsThroughClears_data();
+    void RentalButtonsKeepTheirTextsThroughClears();
+    void VehicleWageDialogGetsSourceRemarks();
     void VehicleRentalCalculatesWithTheAgreement();
     void PropertyRentalCalculatesAndKeepsTheLease();
     void LeavingGivesThePageLookBack_data();
@@ -180,6 +187,111 @@ void TransactionPanelHostsTest::InternetLaborCalculatesMonthlyAndAnnually()
     Input(workspace, "month3")->setText(QStringLiteral("9000"));
     QVERIFY(workspace.ResultHtml().isEmpty());
     QVERIFY(monthly->property("internetLaborOriginalHtml").toString().isEmpty());
+}
+
+void TransactionPanelHostsTest::InternetLaborHidesTheActionRow()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    auto actionHost = Child<QWidget>(workspace, QStringLiteral("smartTaxActionHost"));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(actionHost->isVisibleTo(&workspace));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("internet-labor")));
+    QVERIFY(!actionHost->isVisibleTo(&workspace));
+    workspace.ClearResult();
+    Input(workspace, "month2")->setText(QStringLiteral("5000"));
+    QVERIFY(!actionHost->isVisibleTo(&workspace));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(actionHost->isVisibleTo(&workspace));
+}
+
+void TransactionPanelHostsTest::InternetLaborResultsRefitOnResize()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("internet-labor")));
+    auto panel = Child<QWidget>(workspace, QStringLiteral("internetLaborPanel"));
+    auto monthly = Child<QTextBrowser>(*panel, QStringLiteral("internetLaborMonthlyResult"));
+    auto annual = Child<QTextBrowser>(*panel, QStringLiteral("internetLaborAnnualResult"));
+    Child<QPushButton>(*panel, QStringLiteral("internetLaborCalculateMonthly"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    const QString shown = monthly->property("internetLaborOriginalHtml").toString();
+    QVERIFY(!shown.isEmpty());
+
+    // The shown result is rendered anew at 14 px for the new width; the empty
+    // annual view stays empty.
+    QSignalSpy monthlyRendered(monthly, &QTextEdit::textChanged);
+    QSignalSpy annualRendered(annual, &QTextEdit::textChanged);
+    monthly->setFont(QFont(monthly->font().family(), 30));
+    workspace.resize(1200, 1000);
+    QTRY_VERIFY(monthlyRendered.count() > 0);
+    QCOMPARE(monthly->font().pixelSize(), 14);
+    QCOMPARE(monthly->property("internetLaborOriginalHtml").toString(), shown);
+    QVERIFY(monthly->toPlainText().contains(QStringLiteral("1")));
+    QCOMPARE(annualRendered.count(), 0);
+    QVERIFY(annual->toPlainText().isEmpty());
+}
+
+void TransactionPanelHostsTest::RentalButtonsKeepTheirTextsThroughClears_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<int>("width");
+    QTest::newRow("vehicle rental") << "vehicle-rental" << QStringLiteral("测 算") << 145;
+    QTest::newRow("property rental") << "property-rental" << QStringLiteral("计算") << 130;
+}
+
+void TransactionPanelHostsTest::RentalButtonsKeepTheirTextsThroughClears()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, calculate);
+    QFETCH(int, width);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    auto button = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    auto clear = Child<QPushButton>(workspace, QStringLiteral("smartTaxClearResult"));
+    const auto check = [&] {
+        QCOMPARE(button->text(), calculate);
+        QCOMPARE(button->accessibleName(), calculate);
+        QCOMPARE(button->minimumWidth(), width);
+        QCOMPARE(button->maximumWidth(), width);
+        QCOMPARE(clear->text(), QStringLiteral("清空结果"));
+        QCOMPARE(clear->maximumWidth(), width);
+    };
+    check();
+    workspace.ClearResult();
+    check();
+    Input(workspace, "rent")->setText(QStringLiteral("3000"));   // an edit clears too
+    check();
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    check();
+    workspace.ClearResult();
+    check();
+    // Another page gets its own texts back.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("dividend")));
+    QCOMPARE(button->text(), QStringLiteral("开始计算"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("开始计算"));
+}
+
+void TransactionPanelHostsTest::VehicleWageDialogGetsSourceRemarks()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vehicle-rental")));
+    auto panel = Child<VehicleRentalPanel>(workspace);
+    QVERIFY(panel);
+    QVERIFY(panel->attachSourceHelp);
+    QDialog dialog;
+    panel->attachSourceHelp(&dialog);
+    int filters = 0;
+    for (QObject *child : dialog.children())
+        filters += dynamic_cast<SourceHover *>(child) ? 1 : 0;
+    QCOMPARE(filters, 1);   // owned by the dialog, gone with it
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
 }
 
 void TransactionPanelHostsTest::VehicleRentalCalculatesWithTheAgreement()
