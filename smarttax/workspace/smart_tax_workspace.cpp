@@ -922,6 +922,7 @@ void SmartTaxWorkspace::LeavePage()
     ReturnVatDualWidgets();
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
+    ReleaseModeCards();
     m_fieldEditors.clear();
     m_fieldRows.clear();
     m_fieldLabels.clear();
@@ -983,6 +984,7 @@ void SmartTaxWorkspace::ChangeScenario()
     BuildForm(scenario);
     if (IsVatDualPage(id))
         ArrangeVatDualPage();
+    ArrangeModeCardPage();
     if (!scenario.extraFields.isEmpty())
         BuildRecordSection(scenario);
     if (id == QLatin1String("equity-structure")) {
@@ -1570,6 +1572,7 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
     m_resultBrowser->SetStatus(message, kErrorColour);
+    ShowModeCardError(message);
     QWidget *editor = m_fieldEditors.value(fieldKey);
     if (!editor)
         return;
@@ -1730,6 +1733,7 @@ void SmartTaxWorkspace::ClearResult()
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
+    ClearModeCardResults();
     const QString message = hadResult ? Text("参数已变更，之前的计算结果已失效。请重新计算。")
                                       : Text("尚未测算。填写参数后，点击“%1”查看结果。").arg(m_calculateButton->text());
     m_resultBrowser->SetStatus(id == QLatin1String("annual-planning") ? QString() : message, kIdleColour);
@@ -1908,6 +1912,7 @@ void SmartTaxWorkspace::CalculationFinished()
     m_resultBrowser->setHtml(card);
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_resultBrowser->StartReveal();
+    ShowModeCardResults(result);
     m_reportButton->setEnabled(true);
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);

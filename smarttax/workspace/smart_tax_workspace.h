@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -228,6 +229,23 @@ private:
     void OpenDualReport();
     void ReturnVatDualWidgets();
     QString m_dualResultHtml;
+
+    // Pages comparing several ways of one income, a card per way (mode_card_pages.cpp).
+    static bool IsModeCardPage(const QString &scenarioId);
+    void ArrangeModeCardPage();
+    void ArrangeIncomeFormsPage(QGridLayout *modeGrid);
+    void ArrangeIntermediaryPage(QGridLayout *modeGrid);
+    void ArrangeExtraSocialBox(QHBoxLayout *header);
+    ResultBrowser *AddModeCard(int index, const QString &title, int headerSpacing, QHBoxLayout **header);
+    void PlaceModeCardInput(QHBoxLayout *header, const QString &key, const QString &text, int labelWidth,
+                            int editorWidth, int rowWidth);
+    void ClearModeCardResults();
+    void ShowModeCardError(const QString &message);
+    void ShowModeCardResults(const smarttax::SmartTaxResult &result);
+    void ReleaseModeCards();
+    QWidget *m_modeCards = nullptr;
+    QList<ResultBrowser *> m_optionViews;
+    QList<QPointer<QWidget>> m_modeCardExtras;
 
     // Pane sizes by page family and result fitting (page_layout.cpp).
     void LayoutScenarioPage();

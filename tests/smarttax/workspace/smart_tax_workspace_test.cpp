@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -734,44 +735,37 @@ void SmartTaxWorkspaceTest::ImportDroppedAfterAnEdit()
 
 void SmartTaxWorkspaceTest::HiddenRowsLeaveNoGap()
 {
+    // The intermediary page keeps its shared rows in compact strips: a row
+    // hidden by the social mode leaves its neighbours side by side.
     SmartTaxWorkspace workspace;
+    workspace.resize(1500, 900);
+    workspace.show();
     workspace.OpenScenario(QStringLiteral("intermediary"));
     auto employed = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_socialMode"));
     auto annual = Child<QWidget>(workspace, QStringLiteral("smartTaxField_extraSocial"));
-    auto grid = qobject_cast<QGridLayout *>(annual->parentWidget()->layout());
-    QVERIFY(grid);
-    const auto cellOf = [grid](QWidget *row) {
-        int r = -1, c = -1, rs = 0, cs = 0;
-        const int index = grid->indexOf(row);
-        if (index >= 0)
-            grid->getItemPosition(index, &r, &c, &rs, &cs);
-        return QPoint(c, r);
-    };
-    // The cells the rows take, in reading order.
-    const auto cells = [grid, cellOf] {
-        QList<QPoint> taken;
-        for (int i = 0; i < grid->count(); ++i) {
-            if (QWidget *row = grid->itemAt(i)->widget())
-                taken << cellOf(row);
+    auto strip = qobject_cast<QHBoxLayout *>(annual->parentWidget()->layout());
+    QVERIFY(strip);
+    const auto visibleRows = [strip] {
+        QList<QWidget *> rows;
+        for (int i = 0; i < strip->count(); ++i) {
+            QWidget *row = strip->itemAt(i)->widget();
+            if (row && !row->isHidden())
+                rows << row;
         }
-        std::sort(taken.begin(), taken.end(), [](const QPoint &a, const QPoint &b) {
-            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-        });
-        return taken;
+        return rows;
     };
     employed->setCurrentIndex(employed->findData(1.0));
     QVERIFY(!annual->isHidden());
-    QVERIFY(grid->indexOf(annual) >= 0);
-    int columns = 0;
-    for (const QPoint &cell : cells())
-        columns = qMax(columns, cell.x() + 1);
+    QVERIFY(visibleRows().contains(annual));
     employed->setCurrentIndex(employed->findData(0.0));
     QVERIFY(annual->isHidden());
-    QCOMPARE(grid->indexOf(annual), -1);
-    // The rows left fill the grid from its first cell without a hole.
-    const QList<QPoint> after = cells();
-    for (int i = 0; i < after.size(); ++i)
-        QCOMPARE(after.at(i), QPoint(i % columns, i / columns));
+    QCoreApplication::processEvents();
+    strip->activate();
+    const QList<QWidget *> after = visibleRows();
+    QVERIFY(!after.isEmpty());
+    QVERIFY(!after.contains(annual));
+    for (int i = 1; i < after.size(); ++i)
+        QCOMPARE(after.at(i)->geometry().left(), after.at(i - 1)->geometry().right() + 1 + strip->spacing());
 }
 
 void SmartTaxWorkspaceTest::EveryPageOpensAndAnswers()

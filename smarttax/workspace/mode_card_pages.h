@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace smarttax::workspace {
+
+// The part of a comparison result that belongs to one way: the HTML after
+// the first <h3> heading whose trimmed text equals the title, up to the next
+// heading; empty when no heading matches.
+QString ModeCardSection(const QString &html, const QString &title);
+
+// The section titles of the comparison result, in card order; empty for a
+// page without mode cards.
+QStringList ModeCardOptionTitles(const QString &scenarioId);
+
+}   // namespace smarttax::workspace

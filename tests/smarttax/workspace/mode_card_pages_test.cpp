@@ -1,0 +1,323 @@
+#include "smarttax/workspace/mode_card_pages.h"
+#include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/workspace/workspace_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// The comparison pages: shared inputs above, a card per way of receiving the
+// income with its own inputs and result view, filled by the real engine.
+class ModeCardPagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void SectionsSplitByHeading_data();
+    void SectionsSplitByHeading();
+    void CardsHoldTheirInputs_data();
+    void CardsHoldTheirInputs();
+    void CalculationFillsEveryCard_data();
+    void CalculationFillsEveryCard();
+    void RefusedInputShowsInTheCards();
+    void InputsSurviveLeavingThePage();
+    void ExtraSocialBoxFollowsTheChoice();
+    void IntermediaryPaymentSitsInTheHeader();
+    void LeavingTakesTheCardsAway();
+};
+
+namespace {
+
+QString U(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct Page {
+    SmartTaxWorkspace workspace;
+    explicit Page(const QString &id)
+    {
+        workspace.resize(1280, 900);
+        workspace.show();
+        workspace.OpenScenario(id);
+        QCoreApplication::processEvents();
+    }
+    QLineEdit *Input(const QString &key)
+    {
+        return workspace.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + key);
+    }
+    QComboBox *Choice(const QString &key)
+    {
+        return workspace.findChild<QComboBox *>(QStringLiteral("smartTaxInput_") + key);
+    }
+    QList<QFrame *> Cards() { return workspace.findChildren<QFrame *>(QStringLiteral("smartTaxModeCard")); }
+    ResultBrowser *View(int index)
+    {
+        return workspace.findChild<ResultBrowser *>(QStringLiteral("smartTaxModeResult") + QString::number(index));
+    }
+    // The card (by its index) that holds the widget, -1 when none.
+    int CardOf(QWidget *widget)
+    {
+        for (int i = 0; i < 6; ++i) {
+            ResultBrowser *view = View(i);
+            if (view && widget && view->parentWidget()->isAncestorOf(widget))
+                return i;
+        }
+        return -1;
+    }
+    void Calculate()
+    {
+        workspace.findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+        QTRY_VERIFY(!workspace.IsCalculating());
+        QCoreApplication::processEvents();
+    }
+};
+
+}   // namespace
+
+void ModeCardPagesTest::SectionsSplitByHeading_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("section");
+    const QString html = QStringLiteral("<p>intro</p><h3>A</h3><p>one</p><H3 class='x'> B </H3><p>two</p><h3>C</h3>");
+    QTest::newRow("first") << html << "A"
+                           << "<p>one</p>";
+    QTest::newRow("trimmed title, heading with attributes") << html << "B"
+                                                            << "<p>two</p>";
+    QTest::newRow("last heading runs to the end") << html << "C"
+                                                  << "";
+    QTest::newRow("no heading") << html << "D"
+                                << "";
+    QTest::newRow("first of two equal headings") << QStringLiteral("<h3>A</h3>x<h3>A</h3>y") << "A"
+                                                 << "x";
+}
+
+void ModeCardPagesTest::SectionsSplitByHeading()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, title);
+    QFETCH(QString, section);
+    QCOMPARE(smarttax::workspace::ModeCardSection(html, title), section);
+}
+
+void ModeCardPagesTest::CardsHoldTheirInputs_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("cardInputs");   // "key:card"
+    QTest::addColumn<QStringList>("sharedInputs");
+    QTest::addColumn<QString>("sharedHost");
+    QTest::addColumn<QString>("layoutMode");
+    QTest::newRow("income-forms") << "income-forms"
+                                  << U("工资+年终奖模式|发放劳务报酬的模式|核定个体户|查账个体户").split('|')
+                                  << QStringList {"laborPayment:1", "assessedRate:2", "exemptAmount:2", "cost:3"}
+                                  << QStringList {"gross", "region", "social", "fund", "special", "socialMode"}
+                                  << "smartTaxIncomeFormCommon"
+                                  << "four-forms";
+    QTest::newRow("intermediary")
+        << "intermediary"
+        << U("入职员工发工资|个人代开居间费(劳务报酬)发票的模式|注册核定个体户|注册查账个体户|注册个人独资/合伙企业|"
+             "注册有限公司")
+               .split('|')
+        << QStringList {"assessedRate:2",    "exemptAmount:2", "cost:3",
+                        "partnershipCost:4", "companyCost:5",  "bossSalary:5"}
+        << QStringList {"gross", "region", "socialMode", "salary", "bonus", "social", "fund", "special"}
+        << "smartTaxIntermediaryCompactFields"
+        << "six-modes";
+}
+
+void ModeCardPagesTest::CardsHoldTheirInputs()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, cardInputs);
+    QFETCH(QStringList, sharedInputs);
+    QFETCH(QString, sharedHost);
+    QFETCH(QString, layoutMode);
+    Page page(id);
+    QCOMPARE(page.Cards().size(), titles.size());
+    QWidget *area = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxModeCards"));
+    QVERIFY(area);
+    QVERIFY(area->isVisible());
+    QVERIFY(!page.workspace.findChild<ResultBrowser *>(QStringLiteral("smartTaxResult"))->isVisible());
+    for (int i = 0; i < titles.size(); ++i) {
+        ResultBrowser *view = page.View(i);
+        QVERIFY2(view, qPrintable(QString::number(i)));
+        QVERIFY(area->isAncestorOf(view));
+        QCOMPARE(view->accessibleName(), titles.at(i) + U("测算结果"));
+        auto title = view->parentWidget()->findChild<QLabel *>(QStringLiteral("smartTaxModeTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), titles.at(i));
+    }
+    for (const QString &entry : cardInputs) {
+        const QString key = entry.section(':', 0, 0);
+        QWidget *editor = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_") + key);
+        QVERIFY2(editor, qPrintable(key));
+        QCOMPARE(page.CardOf(editor), entry.section(':', 1).toInt());
+        QVERIFY2(editor->isVisible(), qPrintable(key));
+    }
+    QWidget *host = page.workspace.findChild<QWidget *>(sharedHost);
+    QVERIFY(host);
+    for (const QString &key : sharedInputs) {
+        QWidget *editor = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_") + key);
+        QVERIFY2(editor && host->isAncestorOf(editor), qPrintable(key));
+        QCOMPARE(page.CardOf(editor), -1);
+    }
+    QCOMPARE(page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxDetail"))->property("layoutMode").toString(),
+             layoutMode);
+    // Cards without inputs show only their title above the view.
+    if (id == QLatin1String("intermediary")) {
+        for (int i : {0, 1}) {
+            const auto editors = page.View(i)->parentWidget()->findChildren<QLineEdit *>();
+            QCOMPARE(editors.size(), 0);
+        }
+    }
+}
+
+void ModeCardPagesTest::CalculationFillsEveryCard_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QMap<QString, QString>>("inputs");
+    QTest::addColumn<QStringList>("expected");   // a text each card's result shows
+    QTest::newRow("income-forms") << "income-forms" << QMap<QString, QString> {{"gross", "300000"}, {"cost", "50000"}}
+                                  << U("缴个税|缴增值税|缴经营所得个税|缴经营所得个税").split('|');
+    QTest::newRow("intermediary") << "intermediary"
+                                  << QMap<QString, QString> {{"gross", "500000"}, {"companyCost", "10000"}}
+                                  << QStringList {};
+}
+
+void ModeCardPagesTest::CalculationFillsEveryCard()
+{
+    QFETCH(QString, id);
+    using Inputs = QMap<QString, QString>;
+    QFETCH(Inputs, inputs);
+    QFETCH(QStringList, expected);
+    Page page(id);
+    for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it) {
+        QLineEdit *line = page.Input(it.key());
+        QVERIFY2(line, qPrintable(it.key()));
+        line->setText(it.value());
+    }
+    for (int i = 0; i < page.Cards().size(); ++i)
+        QVERIFY(page.View(i)->toPlainText().trimmed().isEmpty());
+    page.Calculate();
+    QVERIFY2(page.workspace.LastResult().ok, qPrintable(page.workspace.LastInputError()));
+    const QStringList titles = smarttax::workspace::ModeCardOptionTitles(id);
+    QCOMPARE(page.Cards().size(), titles.size());
+    QSet<QString> texts;
+    for (int i = 0; i < titles.size(); ++i) {
+        ResultBrowser *view = page.View(i);
+        view->FinishReveal();
+        const QString section =
+            view->property(id == QLatin1String("intermediary") ? "intermediaryOriginalHtml" : "incomeFormsOriginalHtml")
+                .toString();
+        QCOMPARE(section, smarttax::workspace::ModeCardSection(page.workspace.LastResult().html, titles.at(i)));
+        QVERIFY2(!section.isEmpty(), qPrintable(titles.at(i)));
+        const QString plain = view->toPlainText();
+        QVERIFY2(!plain.trimmed().isEmpty(), qPrintable(titles.at(i)));
+        if (!expected.isEmpty())
+            QVERIFY2(plain.contains(expected.at(i)), qPrintable(plain));
+        texts << plain;
+    }
+    QCOMPARE(texts.size(), titles.size());   // every card shows its own way
+
+    // A changed input clears every card.
+    page.Input(QStringLiteral("gross"))->setText(QStringLiteral("310000"));
+    for (int i = 0; i < titles.size(); ++i)
+        QVERIFY(page.View(i)->toPlainText().trimmed().isEmpty());
+}
+
+void ModeCardPagesTest::RefusedInputShowsInTheCards()
+{
+    Page page(QStringLiteral("income-forms"));
+    page.Input(QStringLiteral("gross"))->setText(QStringLiteral("1000"));
+    page.Calculate();
+    QVERIFY(!page.workspace.LastInputError().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(page.View(i)->toPlainText().trimmed().isEmpty());
+}
+
+void ModeCardPagesTest::InputsSurviveLeavingThePage()
+{
+    Page page(QStringLiteral("income-forms"));
+    page.Input(QStringLiteral("gross"))->setText(QStringLiteral("420000"));
+    page.Input(QStringLiteral("cost"))->setText(QStringLiteral("12345"));
+    page.Choice(QStringLiteral("laborPayment"))->setCurrentIndex(1);
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("intermediary")));
+    QCoreApplication::processEvents();
+    page.Input(QStringLiteral("gross"))->setText(QStringLiteral("500000"));
+    page.Input(QStringLiteral("companyCost"))->setText(QStringLiteral("777"));
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("income-forms")));
+    QCoreApplication::processEvents();
+    QCOMPARE(page.Cards().size(), 4);
+    QCOMPARE(page.Input(QStringLiteral("gross"))->text(), QStringLiteral("420000"));
+    QCOMPARE(page.Input(QStringLiteral("cost"))->text(), QStringLiteral("12345"));
+    QCOMPARE(page.CardOf(page.Input(QStringLiteral("cost"))), 3);
+    QCOMPARE(page.Choice(QStringLiteral("laborPayment"))->currentIndex(), 1);
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("intermediary")));
+    QCoreApplication::processEvents();
+    QCOMPARE(page.Input(QStringLiteral("companyCost"))->text(), QStringLiteral("777"));
+    QCOMPARE(page.CardOf(page.Input(QStringLiteral("companyCost"))), 5);
+    page.Calculate();
+    QVERIFY2(page.workspace.LastResult().ok, qPrintable(page.workspace.LastInputError()));
+    QVERIFY(!page.View(5)->property("intermediaryOriginalHtml").toString().isEmpty());
+}
+
+void ModeCardPagesTest::ExtraSocialBoxFollowsTheChoice()
+{
+    Page page(QStringLiteral("income-forms"));
+    auto box = page.workspace.findChild<QCheckBox *>(QStringLiteral("smartTaxExtraSocialCheckbox"));
+    QComboBox *combo = page.Choice(QStringLiteral("extraSocial"));
+    QVERIFY(box && combo);
+    QCOMPARE(page.CardOf(box), 0);
+    QVERIFY(!combo->isVisible());
+    QCOMPARE(box->isChecked(), combo->currentData().toInt() == 1);
+    QSignalSpy toggles(box, &QCheckBox::toggled);
+    box->setChecked(true);
+    QCOMPARE(combo->currentData().toInt(), 1);
+    QCOMPARE(toggles.count(), 1);   // no echo from the combo back to the box
+    box->setChecked(false);
+    QCOMPARE(combo->currentData().toInt(), 0);
+    combo->setCurrentIndex(combo->findData(1.0));
+    QVERIFY(box->isChecked());
+    QCOMPARE(toggles.count(), 2);   // set with its signals blocked
+}
+
+void ModeCardPagesTest::IntermediaryPaymentSitsInTheHeader()
+{
+    Page page(QStringLiteral("intermediary"));
+    QComboBox *payment = page.Choice(QStringLiteral("payment"));
+    auto holder = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxIntermediaryPayment"));
+    QVERIFY(payment && holder);
+    QVERIFY(holder->isAncestorOf(payment));
+    QVERIFY(payment->isVisible());
+    auto form = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxIntermediaryCompactFields"));
+    QVERIFY(form && !form->isAncestorOf(payment));
+    // Before the unit choice in the header row.
+    auto unit = page.workspace.findChild<QComboBox *>(QStringLiteral("smartTaxUnit"));
+    QVERIFY(unit);
+    QVERIFY(holder->mapTo(&page.workspace, QPoint()).x() < unit->mapTo(&page.workspace, QPoint()).x());
+    QVERIFY(page.workspace.findChild<QPushButton *>(QStringLiteral("intermediaryCompliance")));
+    // The quarterly payment shows the months in the compact strip.
+    payment->setCurrentIndex(payment->findData(1.0));
+    QVERIFY(page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_months"))->isVisible());
+}
+
+void ModeCardPagesTest::LeavingTakesTheCardsAway()
+{
+    Page page(QStringLiteral("intermediary"));
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("bonus")));
+    QCoreApplication::processEvents();
+    QVERIFY(page.Cards().isEmpty());
+    QVERIFY(!page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxModeCards")));
+    QVERIFY(!page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxIntermediaryPayment")));
+    QVERIFY(!page.workspace.findChild<QWidget *>(QStringLiteral("intermediaryCompliance")));
+    QVERIFY(page.workspace.findChild<ResultBrowser *>(QStringLiteral("smartTaxResult"))->isVisible());
+}
+
+QTEST_MAIN(ModeCardPagesTest)
+#include "mode_card_pages_test.moc"
