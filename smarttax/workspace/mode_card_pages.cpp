@@ -33,6 +33,7 @@ QString Text(const char *utf8)
 }
 
 const QColor kIdle(QStringLiteral("#315A80"));
+const char kSavedFormStyle[] = "modeCardSavedFormStyle";
 const QColor kError(QStringLiteral("#B4233F"));
 
 QHBoxLayout *InnerLine(QWidget *row)
@@ -178,6 +179,91 @@ void SmartTaxWorkspace::PlaceModeCardInput(QHBoxLayout *header, const QString &k
 void SmartTaxWorkspace::ArrangeModeCardPage()
 {
     const QString id = m_currentId;
+    if (id == QLatin1String("equity-structure")) {
+        m_detail->setProperty("layoutMode", QStringLiteral("equity-board"));
+        m_inputTitle->setText(Text("股权架构评估"));
+        m_formLayout->setSpacing(4);
+        return;
+    }
+    if (id == QLatin1String("people-planning")) {
+        m_inputTitle->hide();
+        QList<QWidget *> sections;
+        for (const auto &entry : qAsConst(m_fieldGrids))
+            sections << entry.first->parentWidget()->parentWidget();
+        m_fieldGrids.clear();
+        for (QWidget *row : qAsConst(m_fieldRows))
+            row->setParent(m_inputForm);
+        for (QWidget *section : qAsConst(sections)) {
+            m_formLayout->removeWidget(section);
+            TakeOut(section);
+        }
+        const auto makeHost = [this](const char *name, const QStringList &keys) {
+            auto host = new QWidget(m_inputForm);
+            host->setObjectName(QLatin1String(name));
+            host->setProperty("fieldIds", keys);
+            host->setProperty("columns", 3);
+            auto grid = new QGridLayout(host);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(8);
+            grid->setVerticalSpacing(2);
+            return grid;
+        };
+        QGridLayout *common = makeHost("smartTaxPeopleCommon", {QStringLiteral("gross"), QStringLiteral("months")});
+        QGridLayout *deductions = makeHost(
+            "smartTaxPeopleDeductions", {QStringLiteral("social"), QStringLiteral("fund"), QStringLiteral("special")});
+        // Given back when the page is left.
+        m_inputForm->setProperty(kSavedFormStyle, m_inputForm->styleSheet());
+        SetStyleSheetIfChanged(m_inputForm,
+                               QStringLiteral("QLineEdit{min-height:24px;max-height:24px;padding:0 5px;font-"
+                                              "size:14px;}QLabel#smartTaxFieldLabel{font-size:13px;}"));
+        struct Entry {
+            const char *key;
+            const char *label;
+            int width;
+        };
+        const Entry entries[] = {{"gross", "税前年收入总额", 130},
+                                 {"months", "工资一年发放总月份", 145},
+                                 {"social", "个人每月交社保", 125},
+                                 {"fund", "个人每月交公积金", 125},
+                                 {"special", "每月专项附加扣除", 125}};
+        for (int i = 0; i < 5; ++i) {
+            const QString key = QLatin1String(entries[i].key);
+            QWidget *row = m_fieldRows.value(key);
+            QLabel *label = m_fieldLabels.value(key);
+            QWidget *editor = m_fieldEditors.value(key);
+            if (!row)
+                continue;
+            if (label) {
+                label->setText(Text(entries[i].label));
+                label->setFixedWidth(entries[i].width);
+                label->setWordWrap(false);
+            }
+            if (editor) {
+                editor->setMinimumWidth(80);
+                editor->setFixedHeight(26);
+                if (auto line = qobject_cast<QLineEdit *>(editor))
+                    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (auto combo = qobject_cast<QComboBox *>(editor)) {
+                    combo->setEditable(true);
+                    combo->lineEdit()->setReadOnly(true);
+                    combo->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                }
+            }
+            row->layout()->setSpacing(0);
+            QGridLayout *grid = i < 2 ? common : deductions;
+            row->setParent(grid->parentWidget());
+            if (i == 0)
+                grid->addWidget(row, 0, 0, 1, 2);
+            else if (i == 1)
+                grid->addWidget(row, 0, 2);
+            else
+                grid->addWidget(row, 0, i - 2);
+            row->show();
+        }
+        m_formLayout->addWidget(common->parentWidget());
+        m_formLayout->addWidget(deductions->parentWidget());
+        return;
+    }
     if (!IsModeCardPage(id))
         return;
     const bool forms = id == QLatin1String("income-forms");
@@ -545,6 +631,11 @@ void SmartTaxWorkspace::ShowModeCardResults(const SmartTaxResult &result)
 
 void SmartTaxWorkspace::ReleaseModeCards()
 {
+    const QVariant savedStyle = m_inputForm->property(kSavedFormStyle);
+    if (savedStyle.isValid()) {
+        SetStyleSheetIfChanged(m_inputForm, savedStyle.toString());
+        m_inputForm->setProperty(kSavedFormStyle, QVariant());
+    }
     m_optionViews.clear();
     for (const QPointer<QWidget> &extra : qAsConst(m_modeCardExtras)) {
         if (extra)

@@ -27,6 +27,7 @@ private slots:
     void ExtraSocialBoxFollowsTheChoice();
     void IntermediaryPaymentSitsInTheHeader();
     void LeavingTakesTheCardsAway();
+    void RecordPagesArrangeTheirRows();
 };
 
 namespace {
@@ -317,6 +318,31 @@ void ModeCardPagesTest::LeavingTakesTheCardsAway()
     QVERIFY(!page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxIntermediaryPayment")));
     QVERIFY(!page.workspace.findChild<QWidget *>(QStringLiteral("intermediaryCompliance")));
     QVERIFY(page.workspace.findChild<ResultBrowser *>(QStringLiteral("smartTaxResult"))->isVisible());
+}
+
+void ModeCardPagesTest::RecordPagesArrangeTheirRows()
+{
+    Page page(QStringLiteral("people-planning"));
+    auto common = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxPeopleCommon"));
+    auto deductions = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxPeopleDeductions"));
+    QVERIFY(common && deductions);
+    QVERIFY(common->isAncestorOf(page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_gross"))));
+    QVERIFY(common->isAncestorOf(page.Choice(QStringLiteral("months"))));
+    for (const char *key : {"social", "fund", "special"})
+        QVERIFY2(deductions->isAncestorOf(page.Input(QLatin1String(key))), key);
+    QVERIFY(page.Choice(QStringLiteral("months"))->isEditable());
+    QVERIFY(page.Choice(QStringLiteral("months"))->lineEdit()->isReadOnly());
+    // Leaving gives the input form its style sheet back.
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("bonus")));
+    QCoreApplication::processEvents();
+    QVERIFY(!page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxPeopleCommon")));
+    for (QWidget *widget : page.workspace.findChildren<QWidget *>())
+        QVERIFY(!widget->styleSheet().contains(QLatin1String("QLabel#smartTaxFieldLabel{font-size:13px;}")));
+
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("equity-structure")));
+    QCoreApplication::processEvents();
+    QCOMPARE(page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxDetail"))->property("layoutMode").toString(),
+             QStringLiteral("equity-board"));
 }
 
 QTEST_MAIN(ModeCardPagesTest)
