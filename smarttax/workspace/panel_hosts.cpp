@@ -959,6 +959,8 @@ void SmartTaxWorkspace::StartedPanelCalculation()
 
 bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, bool dropped)
 {
+    if (FinishRemainingPanelCalculation(result, dropped))
+        return true;
     if (FinishPagePanelCalculation(result, dropped))
         return true;
     SmartTaxPanelHosts &hosts = *m_hosts;

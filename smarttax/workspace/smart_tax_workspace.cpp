@@ -959,6 +959,7 @@ void SmartTaxWorkspace::ChangeScenario()
 {
     LeaveHostedPages(m_builtId);
     LeavePage();
+    LeaveRemainingPanels();
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
     if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))
@@ -1015,6 +1016,7 @@ void SmartTaxWorkspace::ChangeScenario()
     if (id == QLatin1String("capital-assessment"))
         ShowCapitalAssessmentPanel();
     BuildPagePanels(id);
+    BuildRemainingPanels(id);
 }
 
 QWidget *SmartTaxWorkspace::MakeEditor(const ScenarioField &field)

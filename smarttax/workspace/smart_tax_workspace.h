@@ -356,6 +356,18 @@ private:
     std::shared_ptr<SmartTaxSalaryPanelHosts> m_salaryPanels;
     std::shared_ptr<SmartTaxTransactionPanelHosts> m_transactionPanels;
 
+    // The property sale, invoice uplift and batch planning pages
+    // (property_sale_host.cpp, invoice_uplift_host.cpp, batch_planning_host.cpp).
+    void BuildRemainingPanels(const QString &scenarioId);
+    void LeaveRemainingPanels();
+    bool FinishRemainingPanelCalculation(const smarttax::SmartTaxResult &result, bool dropped);
+    void BuildPropertySalePanel();
+    void LeavePropertySalePanel();
+    bool FinishPropertySaleCalculation(const smarttax::SmartTaxResult &result);
+    QPointer<QWidget> m_propertySalePanel;
+    QPointer<QWidget> m_propertySaleExtras;
+    QPointer<QPushButton> m_propertySaleExtrasButton;
+
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;
     QHash<QString, int> m_idIndex;

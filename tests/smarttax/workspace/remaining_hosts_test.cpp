@@ -1,0 +1,150 @@
+// The property sale page in the real workspace: its panel lays out the
+// form's rows, the supplementary dialog holds the deed tax and assessed rate,
+// a calculation through the engine shows the sale's taxes, and leaving gives
+// the result view and the action row back.
+
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace smarttax;
+
+namespace {
+
+template<typename T> T *Child(QObject &parent, const QString &name = QString())
+{
+    return parent.findChild<T *>(name);
+}
+
+QLineEdit *Input(QObject &parent, const char *key)
+{
+    return parent.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+void ShowWide(QWidget &workspace)
+{
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+bool Calculate(SmartTaxWorkspace &workspace)
+{
+    Child<QPushButton>(workspace, QStringLiteral("primaryButton"))->click();
+    if (!QTest::qWaitFor([&workspace] { return !workspace.IsCalculating(); }, 20000))
+        return false;
+    return workspace.LastResult().ok;
+}
+
+}   // namespace
+
+class RemainingHostsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void PropertySaleCalculatesThroughItsPanel();
+    void PropertySaleMovesTheDeedTaxWithTheType();
+    void LeavingPropertySaleGivesThePageBack();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void RemainingHostsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+}
+
+void RemainingHostsTest::PropertySaleCalculatesThroughItsPanel()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-sale")));
+    auto panel = Child<QWidget>(workspace, QStringLiteral("smartTaxPropertySaleCommon"));
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(panel->isAncestorOf(Input(workspace, "salePrice")));
+    QVERIFY(Child<QRadioButton>(*panel, QStringLiteral("propertySaleResidential"))->isChecked());
+    auto extras = Child<QDialog>(workspace, QStringLiteral("smartTaxPropertySaleExtrasDialog"));
+    QVERIFY(extras);
+    QVERIFY(extras->isAncestorOf(Input(workspace, "assessedRate")));
+    QVERIFY(extras->isAncestorOf(Input(workspace, "deedTax")));
+    auto extrasButton = Child<QPushButton>(workspace, QStringLiteral("smartTaxExtraFields"));
+    QVERIFY(extrasButton);
+    QCOMPARE(extrasButton->text(), QStringLiteral("补充条件"));
+
+    Input(workspace, "salePrice")->setText(QStringLiteral("3000000"));
+    Input(workspace, "originalPrice")->setText(QStringLiteral("1000000"));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto view = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    QVERIFY(!view->toPlainText().trimmed().isEmpty());
+    QVERIFY(!view->toHtml().contains(QStringLiteral("计算过程与说明")));
+    QCOMPARE(view->wordWrapMode(), QTextOption::WrapAnywhere);
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    const QString first = view->toPlainText();
+
+    // A higher price through the same page gives another result.
+    Input(workspace, "salePrice")->setText(QStringLiteral("5000000"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(Calculate(workspace));
+    QVERIFY(view->toPlainText() != first);
+}
+
+void RemainingHostsTest::PropertySaleMovesTheDeedTaxWithTheType()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-sale")));
+    auto panel = Child<QWidget>(workspace, QStringLiteral("smartTaxPropertySaleCommon"));
+    auto extras = Child<QDialog>(workspace, QStringLiteral("smartTaxPropertySaleExtrasDialog"));
+    Child<QRadioButton>(*panel, QStringLiteral("propertySaleNonResidential"))->click();
+    QVERIFY(panel->isAncestorOf(Input(workspace, "deedTax")));
+    QVERIFY(Calculate(workspace));
+    Child<QRadioButton>(*panel, QStringLiteral("propertySaleResidential"))->click();
+    QVERIFY(extras->isAncestorOf(Input(workspace, "deedTax")));
+}
+
+void RemainingHostsTest::LeavingPropertySaleGivesThePageBack()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    auto view = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    const Qt::ScrollBarPolicy vertical = view->verticalScrollBarPolicy();
+    const QTextOption::WrapMode wrap = view->wordWrapMode();
+    const qreal margin = view->document()->documentMargin();
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-sale")));
+    Input(workspace, "salePrice")->setText(QStringLiteral("2600000"));
+    QVERIFY(Calculate(workspace));
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Child<QWidget>(workspace, QStringLiteral("smartTaxPropertySaleCommon")));
+    QTRY_VERIFY(!Child<QDialog>(workspace, QStringLiteral("smartTaxPropertySaleExtrasDialog")));
+    QTRY_VERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxExtraFields")));
+    QCOMPARE(view->verticalScrollBarPolicy(), vertical);
+    QCOMPARE(view->wordWrapMode(), wrap);
+    QCOMPARE(view->document()->documentMargin(), margin);
+
+    // Coming back keeps the typed price and builds the panel afresh.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-sale")));
+    QCOMPARE(workspace.findChildren<QWidget *>(QStringLiteral("smartTaxPropertySaleCommon")).size(), 1);
+    QCOMPARE(Input(workspace, "salePrice")->text(), QStringLiteral("2600000"));
+    QVERIFY(Child<QDialog>(workspace, QStringLiteral("smartTaxPropertySaleExtrasDialog"))
+                ->isAncestorOf(Input(workspace, "assessedRate")));
+}
+
+QTEST_MAIN(RemainingHostsTest)
+#include "remaining_hosts_test.moc"
