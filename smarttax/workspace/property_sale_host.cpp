@@ -36,11 +36,14 @@ void SmartTaxWorkspace::BuildRemainingPanels(const QString &scenarioId)
 {
     if (Is(scenarioId, "property-sale"))
         BuildPropertySalePanel();
+    else if (Is(scenarioId, "invoice-uplift"))
+        BuildInvoiceUpliftPanel();
 }
 
 void SmartTaxWorkspace::LeaveRemainingPanels()
 {
     LeavePropertySalePanel();
+    LeaveInvoiceUpliftPanel();
 }
 
 bool SmartTaxWorkspace::FinishRemainingPanelCalculation(const SmartTaxResult &result, bool dropped)
@@ -49,6 +52,8 @@ bool SmartTaxWorkspace::FinishRemainingPanelCalculation(const SmartTaxResult &re
         return false;   // the workspace drops it or shows the error
     if (Is(m_currentId, "property-sale") && m_propertySalePanel)
         return FinishPropertySaleCalculation(result);
+    if (Is(m_currentId, "invoice-uplift") && m_invoiceUpliftFields)
+        return FinishInvoiceUpliftCalculation(result);
     return false;
 }
 

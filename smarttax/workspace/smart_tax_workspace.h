@@ -367,6 +367,13 @@ private:
     QPointer<QWidget> m_propertySalePanel;
     QPointer<QWidget> m_propertySaleExtras;
     QPointer<QPushButton> m_propertySaleExtrasButton;
+    void BuildInvoiceUpliftPanel();
+    void LeaveInvoiceUpliftPanel();
+    bool FinishInvoiceUpliftCalculation(const smarttax::SmartTaxResult &result);
+    QPointer<QWidget> m_invoiceUpliftFields;
+    QList<QPointer<QPushButton>> m_invoiceUpliftLinks;
+    Qt::ScrollBarPolicy m_invoiceUpliftVertical = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy m_invoiceUpliftHorizontal = Qt::ScrollBarAsNeeded;
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;

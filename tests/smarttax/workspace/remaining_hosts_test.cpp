@@ -1,7 +1,8 @@
-// The property sale page in the real workspace: its panel lays out the
-// form's rows, the supplementary dialog holds the deed tax and assessed rate,
-// a calculation through the engine shows the sale's taxes, and leaving gives
-// the result view and the action row back.
+// The property sale and invoice uplift pages in the real workspace: the
+// property sale panel lays out the form's rows with the deed tax and assessed
+// rate in the supplementary dialog, the invoice uplift rows sit in their own
+// arrangement with the reading links after the result actions; each
+// calculates through the engine, and leaving gives the page back.
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
@@ -55,6 +56,7 @@ private slots:
     void PropertySaleCalculatesThroughItsPanel();
     void PropertySaleMovesTheDeedTaxWithTheType();
     void LeavingPropertySaleGivesThePageBack();
+    void InvoiceUpliftCalculatesInItsArrangement();
 
 private:
     QTemporaryDir m_dir;
@@ -144,6 +146,41 @@ void RemainingHostsTest::LeavingPropertySaleGivesThePageBack()
     QCOMPARE(Input(workspace, "salePrice")->text(), QStringLiteral("2600000"));
     QVERIFY(Child<QDialog>(workspace, QStringLiteral("smartTaxPropertySaleExtrasDialog"))
                 ->isAncestorOf(Input(workspace, "assessedRate")));
+}
+
+void RemainingHostsTest::InvoiceUpliftCalculatesInItsArrangement()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    auto view = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    const Qt::ScrollBarPolicy horizontal = view->horizontalScrollBarPolicy();
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    auto fields = Child<QWidget>(workspace, QStringLiteral("invoiceUpliftFields"));
+    QVERIFY(fields);
+    QVERIFY(fields->isAncestorOf(Input(workspace, "gross")));
+    QVERIFY(fields->isAncestorOf(Input(workspace, "burden")));
+    QPushButton *contract = nullptr;
+    for (QPushButton *button : workspace.findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("生成开票加点合同"))
+            contract = button;
+    }
+    QVERIFY(contract);
+
+    Input(workspace, "gross")->setText(QStringLiteral("200000"));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    QVERIFY(!view->toPlainText().trimmed().isEmpty());
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QTRY_VERIFY(!Child<QWidget>(workspace, QStringLiteral("invoiceUpliftFields")));
+    QCOMPARE(view->horizontalScrollBarPolicy(), horizontal);
+    for (QPushButton *button : workspace.findChildren<QPushButton *>())
+        QVERIFY(button->text() != QStringLiteral("生成开票加点合同"));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    QCOMPARE(Input(workspace, "gross")->text(), QStringLiteral("200000"));
 }
 
 QTEST_MAIN(RemainingHostsTest)

@@ -1,0 +1,92 @@
+// The invoice uplift page built into the workspace's own scenario page: its
+// seven rows arranged with the two reference choosers beside the burden
+// rate, the reading links after the result actions with the contract button
+// first, and the result in the page's light style.
+
+#include "smarttax/workspace/smart_tax_workspace.h"
+
+#include "smarttax/panels/transactions/invoice_uplift_page.h"
+#include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
+#include "widgets/field_marks.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace smarttax;
+using namespace smarttax::workspace;
+
+void SmartTaxWorkspace::BuildInvoiceUpliftPanel()
+{
+    if (m_invoiceUpliftFields)
+        return;
+    QWidget *fields = ArrangeTaxBurdenFields(
+        m_inputForm, m_fieldRows, m_fieldEditors, m_fieldLabels, HintIcon(), [this] { OpenMarginDialogSlot(); },
+        [this] { OpenIndustryMarginSlot(); });
+    m_invoiceUpliftFields = fields;
+    if (fields) {
+        m_formLayout->addWidget(fields);
+        fields->show();
+    }
+    m_fieldGrids.clear();   // the arrangement lays the rows out
+
+    QWidget *resultPane = m_resultBrowser->parentWidget();
+    const QList<QPushButton *> links = AddTaxBurdenReadingLinks(resultPane);
+    QHBoxLayout *row = nullptr;
+    for (int i = 0; i < resultPane->layout()->count() && !row; ++i) {
+        auto line = qobject_cast<QHBoxLayout *>(resultPane->layout()->itemAt(i)->layout());
+        if (line && line->indexOf(m_copyButton) >= 0)
+            row = line;
+    }
+    for (int i = 0; i < links.size(); ++i) {
+        if (i == 0)
+            BindDocumentButton(links.at(i), QStringLiteral("kpjdht"));
+        if (row && row->indexOf(links.at(i)) < 0)
+            row->addWidget(links.at(i));
+        m_invoiceUpliftLinks << links.at(i);
+    }
+}
+
+void SmartTaxWorkspace::LeaveInvoiceUpliftPanel()
+{
+    if (!m_invoiceUpliftFields && m_invoiceUpliftLinks.isEmpty()) {
+        // Another page is left before the next one styles the view: its
+        // policies are the ones this page gives back.
+        m_invoiceUpliftVertical = m_resultBrowser->verticalScrollBarPolicy();
+        m_invoiceUpliftHorizontal = m_resultBrowser->horizontalScrollBarPolicy();
+        return;
+    }
+    m_resultBrowser->setVerticalScrollBarPolicy(m_invoiceUpliftVertical);
+    m_resultBrowser->setHorizontalScrollBarPolicy(m_invoiceUpliftHorizontal);
+    for (const QPointer<QPushButton> &link : qAsConst(m_invoiceUpliftLinks)) {
+        if (link) {
+            link->hide();
+            link->setParent(nullptr);
+            link->deleteLater();
+        }
+    }
+    m_invoiceUpliftLinks.clear();
+    m_invoiceUpliftFields = nullptr;   // in the form, gone with it
+}
+
+bool SmartTaxWorkspace::FinishInvoiceUpliftCalculation(const SmartTaxResult &result)
+{
+    m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
+    m_lastResult = result;
+    m_resultBrowser->SetStatus(QString(), QColor(QStringLiteral("#315A80")));
+    StyleResultBrowser(m_resultBrowser, 0);
+    m_resultBrowser->setHtml(RestyleTaxBurdenResult(DarkenResultHtml(result.html)));
+    m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_resultBrowser->verticalScrollBar()->setValue(0);
+    m_resultBrowser->horizontalScrollBar()->setValue(0);
+    m_reportButton->setEnabled(true);
+    m_copyButton->setEnabled(true);
+    m_exportButton->setEnabled(true);
+    m_clearResultButton->setEnabled(true);
+    m_statusLabel->setText(QString::fromUtf8("计算完成；更改任一参数后需重新计算。"));
+    LayoutScenarioPage();
+    return true;
+}
