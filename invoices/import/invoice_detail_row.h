@@ -21,7 +21,7 @@ struct InvoiceDetailRow {
     QString taxClassCode;
     QString businessType;
     QString productName;
-    QString specification;
+    QString specification; // 规格型号, the goods' model
     QString unit;
     double quantity = 0;
     double unitPrice = 0;

@@ -13,31 +13,6 @@
 
 namespace {
 
-QString Escape(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString StyleSheet()
 {
     return QStringLiteral(
@@ -93,7 +68,7 @@ QString ReportCardsHtml(const QStringList &texts, const QString &cardClass)
 {
     QString html;
     for (const QString &text : texts)
-        html += QStringLiteral("<div class=\"card %1\"><p>%2</p></div>").arg(cardClass, Escape(text));
+        html += QStringLiteral("<div class=\"card %1\"><p>%2</p></div>").arg(cardClass, text.toHtmlEscaped());
     return html;
 }
 
@@ -106,12 +81,12 @@ QString TopTenTableHtml(const QString &caption, const QMap<QString, double> &amo
                      [](const auto &a, const auto &b) { return std::fabs(a.second) > std::fabs(b.second); });
     QString html = QStringLiteral("<table class=\"grid\"><caption>%1</caption><thead><tr><th>名称</th><th>金额</th>"
                                   "<th>占比</th></tr></thead><tbody>")
-                       .arg(Escape(caption));
+                       .arg(caption.toHtmlEscaped());
     if (entries.isEmpty())
         html += QStringLiteral("<tr><td colspan=\"3\">无可展示数据</td></tr>");
     for (int i = 0; i < std::min<int>(entries.size(), 10); ++i)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                    .arg(Escape(entries[i].first), FormatReportAmount(entries[i].second),
+                    .arg(entries[i].first.toHtmlEscaped(), FormatReportAmount(entries[i].second),
                          FormatReportShare(entries[i].second, total));
     return html + QStringLiteral("</tbody></table>");
 }
@@ -124,8 +99,8 @@ QString BuildInvoiceReportHtml(const InvoiceDataSet &dataSet)
         QStringLiteral("<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>发票分析报告</title>"
                        "<style>%1</style></head><body><div class=\"cover\"><h1>进销项发票分析报告</h1><div>%2</div>"
                        "<p>%3</p><p>生成时间：%4</p></div>")
-            .arg(StyleSheet(), Escape(dataSet.companyName), Escape(dataSet.parameterSummary),
-                 Escape(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm"))));
+            .arg(StyleSheet(), dataSet.companyName.toHtmlEscaped(), dataSet.parameterSummary.toHtmlEscaped(),
+                 (QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm"))).toHtmlEscaped());
     html += QStringLiteral("<h1>1、核心数据概览</h1><table class=\"grid\"><thead><tr><th>方向</th><th>发票数</th>"
                            "<th>明细行</th><th>金额</th><th>税额</th><th>价税合计</th><th>有效税率</th></tr></thead>"
                            "<tbody>");
