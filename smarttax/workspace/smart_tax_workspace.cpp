@@ -1009,6 +1009,7 @@ void SmartTaxWorkspace::ChangeScenario()
     if (m_confirmBox && m_confirmBox->isEnabled() && saved.value(QStringLiteral("_confirmed")).toBool())
         m_confirmBox->setChecked(true);
     ConnectPageChoices();
+    ConnectFieldLineControls();
     if (id == QLatin1String("individual-company"))
         BuildIndividualCompanyPanel();
     if (id == QLatin1String("boss-income"))
@@ -1124,6 +1125,7 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
             connect(help, &QToolButton::clicked, this, [this, key] { OpenFieldHelpSlot(key); });
             line->addWidget(help);
         }
+        AddFieldLineControls(field, row, line, labelText);
         rowLayout->addLayout(line);
         auto inlineError = MakeWrappedLabel(QString(), "smartTaxInlineError", row);
         inlineError->hide();
@@ -1298,8 +1300,14 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
     m_importButton = new QPushButton(Text("导入 Excel / CSV"), section);
     m_importButton->setObjectName(QStringLiteral("smartTaxImport"));
     m_importButton->setEnabled(!m_importThread);
+    auto recordHelp = new QPushButton(Text("表格填写帮助"), section);
+    recordHelp->setObjectName(QStringLiteral("smartTaxRecordHelp"));
+    connect(recordHelp, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenRecordHelpSlot);
+    connect(m_recordTable->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &SmartTaxWorkspace::OpenRecordHelpAtSlot);
     buttons->addWidget(add);
     buttons->addWidget(remove);
+    buttons->addWidget(recordHelp);
     buttons->addWidget(templateButton);
     buttons->addWidget(m_importButton);
     buttons->addStretch(1);
@@ -2210,20 +2218,34 @@ void SmartTaxWorkspace::OpenReport()
                                        : Text("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
 }
 
-void SmartTaxWorkspace::OpenFieldHelpSlot(const QString &fieldKey)
+void SmartTaxWorkspace::OpenScenarioHelp(const SmartTaxScenario &scenario, const QString &anchor)
 {
-    const SmartTaxScenario &scenario = CurrentScenario();
-    if (scenario.id.isEmpty())
-        return;
     ScenarioHelpDialog *&dialog = m_helpDialogs[scenario.id];
     if (!dialog)
         dialog = new ScenarioHelpDialog(scenario, this);   // kept: closing only hides it
-    ShowHelpDialog(dialog, fieldKey.isEmpty() ? QString() : QStringLiteral("field-") + fieldKey);
+    ShowHelpDialog(dialog, anchor);
+}
+
+void SmartTaxWorkspace::OpenFieldHelpSlot(const QString &fieldKey)
+{
+    OpenScenarioHelp(CurrentScenario(), fieldKey.isEmpty() ? QString() : QStringLiteral("field-") + fieldKey);
 }
 
 void SmartTaxWorkspace::OpenScenarioHelpSlot()
 {
-    OpenFieldHelpSlot(QString());
+    OpenScenarioHelp(CurrentScenario(), QString());
+}
+
+void SmartTaxWorkspace::OpenRecordHelpSlot()
+{
+    OpenRecordHelpAtSlot(0);
+}
+
+void SmartTaxWorkspace::OpenRecordHelpAtSlot(int section)
+{
+    const SmartTaxScenario &scenario = CurrentScenario();
+    if (section >= 0 && section < scenario.extraFields.size())
+        OpenScenarioHelp(scenario, QStringLiteral("record-") + scenario.extraFields.at(section).key);
 }
 
 void SmartTaxWorkspace::OpenTaxParameterDialogSlot()

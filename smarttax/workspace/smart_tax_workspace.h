@@ -139,6 +139,9 @@ public:
     void SetOpenPathChooser(std::function<QString(const QString &title, const QString &filter)> chooser);
     void OpenScenarioHelpSlot();
     void OpenFieldHelpSlot(const QString &fieldKey);
+    void OpenRecordHelpSlot();
+    void OpenRecordHelpAtSlot(int section);
+    void OpenScenarioHelp(const smarttax::SmartTaxScenario &scenario, const QString &anchor);
     void OpenTaxParameterDialogSlot();
 
     // Checks original-help ids ("original:<code>"); set by the shell, which
@@ -246,6 +249,12 @@ private:
     QWidget *m_modeCards = nullptr;
     QList<ResultBrowser *> m_optionViews;
     QList<QPointer<QWidget>> m_modeCardExtras;
+
+    // Page controls on the form lines: configuration buttons, the linked
+    // contribution boxes, unit marks and the deduction reset (field_line_controls.cpp).
+    void AddFieldLineControls(const smarttax::ScenarioField &field, QWidget *row, QHBoxLayout *line,
+                              const QString &labelText);
+    void ConnectFieldLineControls();
 
     // Pane sizes by page family and result fitting (page_layout.cpp).
     void LayoutScenarioPage();
