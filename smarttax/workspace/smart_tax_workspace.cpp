@@ -432,6 +432,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     layout->addLayout(tabRow);
     m_pageDescription = MakeWrappedLabel(QString(), "pageDescription", m_detail);
     layout->addWidget(m_pageDescription);
+    InstallLibraryServices();
 
     m_bodySplitter = new QSplitter(Qt::Horizontal, m_detail);
     m_bodySplitter->setObjectName(QStringLiteral("smartTaxBodySplitter"));
@@ -480,6 +481,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_formLayout->setSpacing(20);
     m_formLayout->setAlignment(Qt::AlignTop);
     contentsLayout->addWidget(m_inputForm);
+    contentsLayout->addWidget(MakeMaterialLinks(contents));
     m_formScroll->setWidget(contents);
     m_formScroll->viewport()->installEventFilter(this);
     inputLayout->addWidget(m_formScroll, 1);
@@ -510,6 +512,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     auto parameters = new QPushButton(Text("查询扣除标准与地区参数"), toolRow);
     parameters->setObjectName(QStringLiteral("smartTaxParameters"));
     toolLayout->addWidget(sourceHelp);
+    toolLayout->addWidget(MakeMaterialsMenuButton(toolRow));
     toolLayout->addWidget(parameters);
     toolLayout->addStretch(1);
     inputLayout->addWidget(toolRow);
@@ -637,7 +640,7 @@ bool SmartTaxWorkspace::HasMaterial(const QString &materialId) const
 {
     if (materialId.startsWith(kOriginalPrefix))
         return HasHelpCheck() && HasHelpCheck()(materialId.mid(kOriginalPrefix.size()));
-    return false;   // no library catalogue in this build
+    return IsLibraryMaterialAvailable(materialId);
 }
 
 void SmartTaxWorkspace::OpenMaterial(const QString &materialId)
@@ -646,6 +649,8 @@ void SmartTaxWorkspace::OpenMaterial(const QString &materialId)
         ShowHelp()(materialId.mid(kOriginalPrefix.size()), this);
         return;
     }
+    if (!materialId.startsWith(kOriginalPrefix) && OpenLibraryMaterial(materialId))
+        return;
     ShowInputError(Text("文章未能打开，请检查资料包和本机 PDF 阅读器。"), QString());
 }
 
@@ -975,6 +980,7 @@ void SmartTaxWorkspace::ChangeScenario()
     const QString description = presentation.value(QStringLiteral("description")).toString();
     m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
     m_basisLabel->setText(scenario.basis);
+    BuildMaterialsMenu();
     if (ShowHostedPage(id)) {
         m_builtId = id;
         if (!m_defaultStates.contains(id))

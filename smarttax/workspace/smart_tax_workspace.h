@@ -14,11 +14,13 @@
 
 class CategoryButton;
 class HintLineEdit;
+class LibraryCatalog;
 class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -77,6 +79,13 @@ public:
     void UpdateDocumentData(const smarttax::SmartTaxResult &result);
     void OpenBusinessDocument(const QString &kind);
     QPushButton *AddFooterLinks(const QString &text, const QString &materialId, QWidget *parent);
+    // The materials of the current scenario from the library catalogue
+    // (materials_section.cpp).
+    void BuildMaterialsMenu();
+    void ShowMaterialsMenuSlot();
+    QMenu *MakeMaterialsMenu(QWidget *parent) const;
+    void SaveContractTemplateSlot(const QString &entryId, QWidget *parent);
+    QString LibraryRoot() const;
     BusinessDocumentContext CaptureDocumentContext(const QString &kind) const;
     bool IsDocumentContextValid(const BusinessDocumentContext &context) const;
     bool HaveDocumentValues() const;
@@ -274,6 +283,19 @@ private:
     QVariantMap m_documentValues;
     QString m_documentScenarioId;
     quint64 m_documentGeneration = 0;
+
+    // The document library (materials_section.cpp).
+    void InstallLibraryServices();
+    QWidget *MakeMaterialLinks(QWidget *parent);
+    QPushButton *MakeMaterialsMenuButton(QWidget *parent);
+    bool IsLibraryMaterialAvailable(const QString &entryId) const;
+    bool OpenLibraryMaterial(const QString &entryId);
+    bool OpenLocalFile(const QString &path);
+    QString MaterialTemplateKind(const QString &filePath) const;
+    void OpenContractTemplate();
+    std::shared_ptr<LibraryCatalog> m_library;
+    QWidget *m_materialLinks = nullptr;
+    QPushButton *m_materialsMenu = nullptr;
 
     // Scenario panel hosts (panel_hosts.cpp): pages shown by a panel of
     // their own, and the overlay of the capital-assessment form.
