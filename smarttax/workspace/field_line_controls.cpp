@@ -39,10 +39,10 @@ bool Is(const QString &id, const char *name)
 struct ConfigButton {
     const char *page;
     const char *key;
-    bool large;                 // 20 px icon on a 24 x 28 button, else 18 on 20 x 20
-    const char *name;           // nullptr: "编辑" + the label
-    const char *toolTip;        // nullptr: the accessible name
-    const char *description;    // nullptr: none
+    bool large;   // 20 px icon on a 24 x 28 button, else 18 on 20 x 20
+    const char *name;   // nullptr: "编辑" + the label
+    const char *toolTip;   // nullptr: the accessible name
+    const char *description;   // nullptr: none
     void (SmartTaxWorkspace::*slot)();
 };
 
@@ -100,15 +100,19 @@ const QIcon &IncomePartsIcon()
 // The unit of an input on the comparison pages, empty when it has none.
 QString ComparisonUnit(const QString &page, const QString &key)
 {
-    static const QHash<QString, QString> forms {
-        {QStringLiteral("gross"), QStringLiteral("元")},         {QStringLiteral("social"), QStringLiteral("元")},
-        {QStringLiteral("fund"), QStringLiteral("元")},          {QStringLiteral("special"), QStringLiteral("元")},
-        {QStringLiteral("assessedRate"), QStringLiteral("%")},   {QStringLiteral("exemptAmount"), QStringLiteral("元/月")},
-        {QStringLiteral("cost"), QStringLiteral("元")}};
-    static const QHash<QString, QString> intermediary {
-        {QStringLiteral("assessedRate"), QStringLiteral("%")},   {QStringLiteral("exemptAmount"), QStringLiteral("元/月")},
-        {QStringLiteral("cost"), QStringLiteral("元")},          {QStringLiteral("partnershipCost"), QStringLiteral("元")},
-        {QStringLiteral("companyCost"), QStringLiteral("元")},   {QStringLiteral("bossSalary"), QStringLiteral("元")}};
+    static const QHash<QString, QString> forms {{QStringLiteral("gross"), QStringLiteral("元")},
+                                                {QStringLiteral("social"), QStringLiteral("元")},
+                                                {QStringLiteral("fund"), QStringLiteral("元")},
+                                                {QStringLiteral("special"), QStringLiteral("元")},
+                                                {QStringLiteral("assessedRate"), QStringLiteral("%")},
+                                                {QStringLiteral("exemptAmount"), QStringLiteral("元/月")},
+                                                {QStringLiteral("cost"), QStringLiteral("元")}};
+    static const QHash<QString, QString> intermediary {{QStringLiteral("assessedRate"), QStringLiteral("%")},
+                                                       {QStringLiteral("exemptAmount"), QStringLiteral("元/月")},
+                                                       {QStringLiteral("cost"), QStringLiteral("元")},
+                                                       {QStringLiteral("partnershipCost"), QStringLiteral("元")},
+                                                       {QStringLiteral("companyCost"), QStringLiteral("元")},
+                                                       {QStringLiteral("bossSalary"), QStringLiteral("元")}};
     if (Is(page, "income-forms"))
         return forms.value(key);
     if (Is(page, "intermediary"))

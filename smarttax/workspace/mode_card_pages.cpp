@@ -34,6 +34,7 @@ QString Text(const char *utf8)
 
 const QColor kIdle(QStringLiteral("#315A80"));
 const char kSavedFormStyle[] = "modeCardSavedFormStyle";
+const char kSavedReportStyle[] = "modeCardSavedReportStyle";
 const QColor kError(QStringLiteral("#B4233F"));
 
 QHBoxLayout *InnerLine(QWidget *row)
@@ -627,6 +628,9 @@ void SmartTaxWorkspace::ShowModeCardResults(const SmartTaxResult &result)
         if (id == QLatin1String("intermediary"))
             view->StartReveal();
     }
+    // Again once the cards have their final geometry.
+    FitModeCardResults();
+    QTimer::singleShot(0, this, [this] { FitModeCardResults(); });
 }
 
 void SmartTaxWorkspace::ReleaseModeCards()
@@ -637,6 +641,13 @@ void SmartTaxWorkspace::ReleaseModeCards()
         m_inputForm->setProperty(kSavedFormStyle, QVariant());
     }
     m_optionViews.clear();
+    const QVariant reportStyle = m_reportButton->property(kSavedReportStyle);
+    if (reportStyle.isValid()) {
+        m_reportButton->setStyleSheet(reportStyle.toString());
+        m_reportButton->setMinimumHeight(0);
+        m_reportButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_reportButton->setProperty(kSavedReportStyle, QVariant());
+    }
     for (const QPointer<QWidget> &extra : qAsConst(m_modeCardExtras)) {
         if (extra)
             TakeOut(extra);

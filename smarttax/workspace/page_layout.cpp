@@ -499,6 +499,7 @@ void SmartTaxWorkspace::RefitAfterResize()
     // Pages that lay themselves out still fit their results to the new width.
     if (Is(m_currentId, "internet-labor") && m_transactionPanels)
         FitInternetLaborResults(m_transactionPanels->internetLabor);
+    FitModeCardResults();
 }
 
 void SmartTaxWorkspace::FitResultViewHeight()

@@ -93,6 +93,7 @@ void SmartTaxWorkspace::BuildPagePanels(const QString &id)
         BuildSeverancePanel();
     else
         BuildTransactionPanels(id);
+    ArrangeModeCardActions();
 }
 
 void SmartTaxWorkspace::LeavePagePanels()

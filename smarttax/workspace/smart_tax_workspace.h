@@ -283,6 +283,13 @@ private:
     QVariantMap m_documentValues;
     QString m_documentScenarioId;
     quint64 m_documentGeneration = 0;
+    // Card results rendered at the largest font that fits, and the reading
+    // links of the result actions (mode_card_fitting.cpp).
+    void FitIntermediaryResult();
+    void FitIncomeFormsText();
+    void FitModeCardViews(bool intermediary);
+    void FitModeCardResults();
+    void ArrangeModeCardActions();
 
     // The document library (materials_section.cpp).
     void InstallLibraryServices();

@@ -52,8 +52,7 @@ QString U(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-template <typename T>
-T *Child(QWidget &parent, const QString &name)
+template<typename T> T *Child(QWidget &parent, const QString &name)
 {
     return parent.findChild<T *>(name);
 }
@@ -125,8 +124,9 @@ void FieldLineControlsTest::initTestCase()
     QVERIFY(!regions.isEmpty());
     m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(regions));
     // Deduction rules count only in their own year.
-    const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
-                                           m_dir.path(), PublishedContentRegistry::Current()->date.year());
+    const QString rules =
+        WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"), m_dir.path(),
+                         PublishedContentRegistry::Current()->date.year());
     QVERIFY(!rules.isEmpty());
     m_env.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
 }
@@ -137,9 +137,10 @@ void FieldLineControlsTest::ButtonsGoToTheirFields_data()
     QTest::addColumn<QStringList>("withButton");   // "*": every field
     QTest::addColumn<bool>("configuration");
     const QStringList socialSpecial {QStringLiteral("social"), QStringLiteral("special")};
-    QTest::newRow("annual-planning")
-        << "annual-planning" << QStringList {QStringLiteral("gross"), QStringLiteral("social"), QStringLiteral("special")}
-        << true;
+    QTest::newRow("annual-planning") << "annual-planning"
+                                     << QStringList {QStringLiteral("gross"), QStringLiteral("social"),
+                                                     QStringLiteral("special")}
+                                     << true;
     QTest::newRow("people-planning") << "people-planning" << socialSpecial << true;
     QTest::newRow("income-forms") << "income-forms" << socialSpecial << true;
     QTest::newRow("intermediary") << "intermediary" << socialSpecial << true;
@@ -193,26 +194,38 @@ void FieldLineControlsTest::ConfigurationButtonsDescribeThemselves_data()
     const QSize small(20, 20);
     const QSize large(24, 28);
     const QString social = U("配置地区社保与公积金");
-    QTest::newRow("intermediary social")
-        << "intermediary" << "social" << U("编辑每月社保公积金") << social << QString() << small;
-    QTest::newRow("intermediary special") << "intermediary" << "special" << U("编辑月度专项附加扣除")
-                                          << U("配置月度专项附加扣除") << QString() << small;
-    QTest::newRow("internet-labor social") << "internet-labor" << "social" << "+" << social << QString() << small;
-    QTest::newRow("internet-labor special")
-        << "internet-labor" << "special" << "+" << U("配置月度专项附加扣除") << QString() << small;
-    QTest::newRow("income-forms social") << "income-forms" << "social" << "+" << social << QString() << small;
-    QTest::newRow("income-forms special")
-        << "income-forms" << "special" << "+" << U("配置专项附加扣除") << QString() << small;
-    QTest::newRow("people-planning social")
-        << "people-planning" << "social" << "+" << social << U("打开社保公积金配置窗口") << small;
-    QTest::newRow("people-planning special")
-        << "people-planning" << "special" << "+" << U("配置扣除项明细") << U("打开扣除项配置窗口") << small;
-    QTest::newRow("annual-planning social") << "annual-planning" << "social" << U("编辑每月社保个人承担金额")
-                                            << social << U("打开社保公积金配置窗口") << large;
-    QTest::newRow("annual-planning special") << "annual-planning" << "special" << U("编辑每月专项附加扣除总额")
-                                             << U("配置扣除项明细") << U("打开扣除项配置窗口") << large;
-    QTest::newRow("annual-planning gross") << "annual-planning" << "gross" << U("查看税前年收入总额")
-                                           << U("查看税前年收入总额") << U("播放工资收入的6个部分") << large;
+    QTest::newRow("intermediary social") << "intermediary"
+                                         << "social" << U("编辑每月社保公积金") << social << QString() << small;
+    QTest::newRow("intermediary special")
+        << "intermediary"
+        << "special" << U("编辑月度专项附加扣除") << U("配置月度专项附加扣除") << QString() << small;
+    QTest::newRow("internet-labor social") << "internet-labor"
+                                           << "social"
+                                           << "+" << social << QString() << small;
+    QTest::newRow("internet-labor special") << "internet-labor"
+                                            << "special"
+                                            << "+" << U("配置月度专项附加扣除") << QString() << small;
+    QTest::newRow("income-forms social") << "income-forms"
+                                         << "social"
+                                         << "+" << social << QString() << small;
+    QTest::newRow("income-forms special") << "income-forms"
+                                          << "special"
+                                          << "+" << U("配置专项附加扣除") << QString() << small;
+    QTest::newRow("people-planning social") << "people-planning"
+                                            << "social"
+                                            << "+" << social << U("打开社保公积金配置窗口") << small;
+    QTest::newRow("people-planning special") << "people-planning"
+                                             << "special"
+                                             << "+" << U("配置扣除项明细") << U("打开扣除项配置窗口") << small;
+    QTest::newRow("annual-planning social")
+        << "annual-planning"
+        << "social" << U("编辑每月社保个人承担金额") << social << U("打开社保公积金配置窗口") << large;
+    QTest::newRow("annual-planning special")
+        << "annual-planning"
+        << "special" << U("编辑每月专项附加扣除总额") << U("配置扣除项明细") << U("打开扣除项配置窗口") << large;
+    QTest::newRow("annual-planning gross")
+        << "annual-planning"
+        << "gross" << U("查看税前年收入总额") << U("查看税前年收入总额") << U("播放工资收入的6个部分") << large;
 }
 
 void FieldLineControlsTest::ConfigurationButtonsDescribeThemselves()

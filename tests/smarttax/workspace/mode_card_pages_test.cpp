@@ -2,6 +2,7 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <cmath>
 
 // The comparison pages: shared inputs above, a card per way of receiving the
 // income with its own inputs and result view, filled by the real engine.
@@ -22,6 +25,10 @@ private slots:
     void CardsHoldTheirInputs();
     void CalculationFillsEveryCard_data();
     void CalculationFillsEveryCard();
+    void CardResultsFitTheirViews_data();
+    void CardResultsFitTheirViews();
+    void ReadingLinksPrecedeTheHiddenReport_data();
+    void ReadingLinksPrecedeTheHiddenReport();
     void RefusedInputShowsInTheCards();
     void InputsSurviveLeavingThePage();
     void ExtraSocialBoxFollowsTheChoice();
@@ -230,6 +237,124 @@ void ModeCardPagesTest::CalculationFillsEveryCard()
     page.Input(QStringLiteral("gross"))->setText(QStringLiteral("310000"));
     for (int i = 0; i < titles.size(); ++i)
         QVERIFY(page.View(i)->toPlainText().trimmed().isEmpty());
+}
+
+void ModeCardPagesTest::CardResultsFitTheirViews_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QMap<QString, QString>>("inputs");
+    QTest::addColumn<QByteArray>("sizeProperty");
+    QTest::addColumn<int>("smallest");
+    QTest::newRow("income-forms") << "income-forms" << QMap<QString, QString> {{"gross", "300000"}, {"cost", "50000"}}
+                                  << QByteArray("incomeFormsFontSize") << 11;
+    QTest::newRow("intermediary") << "intermediary"
+                                  << QMap<QString, QString> {{"gross", "500000"}, {"companyCost", "10000"}}
+                                  << QByteArray("intermediaryFontPixels") << 13;
+}
+
+void ModeCardPagesTest::CardResultsFitTheirViews()
+{
+    QFETCH(QString, id);
+    using Inputs = QMap<QString, QString>;
+    QFETCH(Inputs, inputs);
+    QFETCH(QByteArray, sizeProperty);
+    QFETCH(int, smallest);
+    Page page(id);
+    page.workspace.resize(1600, 1200);
+    QCoreApplication::processEvents();
+    for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it)
+        page.Input(it.key())->setText(it.value());
+    page.Calculate();
+    QVERIFY2(page.workspace.LastResult().ok, qPrintable(page.workspace.LastInputError()));
+    QCoreApplication::processEvents();   // the second fit, after the layout settled
+    const bool intermediary = id == QLatin1String("intermediary");
+    for (int i = 0; i < smarttax::workspace::ModeCardOptionTitles(id).size(); ++i) {
+        ResultBrowser *view = page.View(i);
+        const QString where = QStringLiteral("card %1").arg(i);
+        const int size = view->property(sizeProperty.constData()).toInt();
+        QVERIFY2(size >= smallest && size <= 15, qPrintable(where));
+        QVERIFY2(view->toHtml().contains(QStringLiteral("font-size:%1px").arg(size)), qPrintable(where));
+        // Rendered afresh from the section, so no size of the result is left.
+        QVERIFY2(!view->property(intermediary ? "intermediaryOriginalHtml" : "incomeFormsOriginalHtml")
+                      .toString()
+                      .isEmpty(),
+                 qPrintable(where));
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(view->RevealProgress(), 100);
+        QVERIFY(!view->Revealing());
+        // The whole text shows without scrolling.
+        QVERIFY2(view->viewport()->height() >= std::ceil(view->document()->size().height()),
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(where)
+                                .arg(view->viewport()->height())
+                                .arg(view->document()->size().height())));
+        if (intermediary)
+            QVERIFY(view->property("intermediaryResultFits").toBool());
+    }
+    // A narrower window fits again, never above the size that fitted wider.
+    QList<int> wide;
+    for (int i = 0; i < smarttax::workspace::ModeCardOptionTitles(id).size(); ++i)
+        wide << page.View(i)->property(sizeProperty.constData()).toInt();
+    page.workspace.resize(1100, 800);
+    QTest::qWait(50);
+    for (int i = 0; i < wide.size(); ++i)
+        QVERIFY(page.View(i)->property(sizeProperty.constData()).toInt() <= wide.at(i));
+}
+
+void ModeCardPagesTest::ReadingLinksPrecedeTheHiddenReport_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("intermediary") << "intermediary"
+                                  << U("签订居间合同|居间费合规|居间费与项目金额比例|超大居间费如何处理|"
+                                       "公司接收居间费分配方式")
+                                         .split('|');
+    QTest::newRow("income-forms") << "income-forms"
+                                  << U("工资和劳务报酬哪个更省税?|工资劳务报酬缴税对比|工资和劳务报酬6大差异|"
+                                       "个体户老板又在其他公司上班，个税如何缴?")
+                                         .split('|');
+}
+
+void ModeCardPagesTest::ReadingLinksPrecedeTheHiddenReport()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, links);
+    Page page(id);
+    auto report = page.workspace.findChild<QPushButton *>(QStringLiteral("smartTaxOpenReport"));
+    QVERIFY(report);
+    QVERIFY(report->isHidden());
+    QCOMPARE(report->maximumWidth(), 100);
+    QCOMPARE(report->height(), 22);
+    QBoxLayout *row = nullptr;
+    for (QBoxLayout *candidate : page.workspace.findChildren<QBoxLayout *>()) {
+        if (candidate->indexOf(report) >= 0)
+            row = candidate;
+    }
+    QVERIFY(row);
+    QCOMPARE(row->spacing(), 4);
+    QStringList before;
+    for (int i = 0; i < row->indexOf(report); ++i) {
+        if (auto button = qobject_cast<QPushButton *>(row->itemAt(i)->widget());
+            button && button->objectName() == QLatin1String("smartTaxFooterLink"))
+            before << button->text();
+    }
+    QCOMPARE(before, links);
+    // A link without an article says so and stays disabled.
+    if (id == QLatin1String("intermediary")) {
+        for (QPushButton *button : page.workspace.findChildren<QPushButton *>(QStringLiteral("smartTaxFooterLink"))) {
+            if (button->text() == U("居间费合规")) {
+                QVERIFY(!button->isEnabled());
+                QCOMPARE(button->toolTip(), U("当前资料包缺少文章：居间费合规"));
+            }
+        }
+    }
+    // Another page gets the report button back, without the links.
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("bonus")));
+    QCoreApplication::processEvents();
+    QVERIFY(!report->isHidden());
+    QCOMPARE(report->maximumWidth(), QWIDGETSIZE_MAX);
+    for (QPushButton *button : page.workspace.findChildren<QPushButton *>(QStringLiteral("smartTaxFooterLink")))
+        QVERIFY2(!links.contains(button->text()), qPrintable(button->text()));
 }
 
 void ModeCardPagesTest::RefusedInputShowsInTheCards()
