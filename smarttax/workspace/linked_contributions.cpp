@@ -392,6 +392,7 @@ void SmartTaxWorkspace::EditPeopleSocial()
         if (QWidget *editor = m_fieldEditors.value(QLatin1String(key)))
             editor->setAccessibleDescription(description);
     }
+    SyncPeopleContributions();
     m_statusLabel->setText(Text("已按 %1 最低基数回填个人月社保、公积金；多人规划沿用每月固定金额。")
                                .arg(m_hosts->peopleSocialChoice.regionName));
 }
@@ -404,6 +405,7 @@ void SmartTaxWorkspace::EditPeopleDeductions()
         return;
     if (QWidget *editor = m_fieldEditors.value(QStringLiteral("special")))
         editor->setAccessibleDescription(Text("本页只使用每月专项附加扣除；其他扣除和年度扣除未纳入多人规划"));
+    SyncPeopleContributions();
     m_statusLabel->setText(Text("已回填每月专项附加扣除 %1 元；其他扣除和年度扣除不纳入本页计算。")
                                .arg(Cents(m_hosts->peopleDeductionChoice.amounts.monthlyCents)));
 }

@@ -946,6 +946,7 @@ void SmartTaxWorkspace::LeavePage()
     m_recordPrevious = nullptr;
     m_recordNext = nullptr;
     m_recordPage = 0;
+    m_peopleSync = nullptr;
     while (QLayoutItem *item = m_formLayout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
             // Out of the tree at once, so no lookup by name finds the old
@@ -1268,6 +1269,8 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
 
 void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
 {
+    if (scenario.id == QLatin1String("people-planning"))
+        return BuildPeopleRecordSection(scenario);
     auto section = new QWidget(m_inputForm);
     section->setObjectName(QStringLiteral("smartTaxRecordSection"));
     auto layout = new QVBoxLayout(section);
@@ -1349,6 +1352,8 @@ void SmartTaxWorkspace::AddRecord()
 {
     if (!m_recordTable)
         return;
+    if (IsPeoplePage())
+        return AddPeopleRecord();
     const SmartTaxScenario &scenario = CurrentScenario();
     if (m_recordTable->rowCount() >= RecordRowLimit(scenario.id)) {
         m_statusLabel->setText(Text("最多允许添加 %1 行。").arg(RecordRowLimit(scenario.id)));
@@ -1392,7 +1397,9 @@ void SmartTaxWorkspace::RefreshRecordPage()
 {
     if (!m_recordTable)
         return;
-    const RecordPaging paging = PageRecords(m_recordTable->rowCount(), m_recordPage, false);
+    if (IsPeoplePage())
+        RenumberPeople();
+    const RecordPaging paging = PageRecords(m_recordTable->rowCount(), m_recordPage, IsPeoplePage());
     m_recordPage = paging.currentPage;
     for (int row = 0; row < m_recordTable->rowCount(); ++row)
         m_recordTable->setRowHidden(row, row / paging.pageSize != paging.currentPage);
@@ -1712,6 +1719,7 @@ void SmartTaxWorkspace::ChangeUnit(int index)
     ConvertRecordAmounts(n, false);
     m_currentUnit = n;
     m_unitConverting = false;
+    SyncPeopleContributions();
     Invalidate();
 }
 
@@ -1750,6 +1758,7 @@ void SmartTaxWorkspace::ClearResult()
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
     ClearModeCardResults();
+    ClearPeopleResults();
     const QString message = hadResult ? Text("参数已变更，之前的计算结果已失效。请重新计算。")
                                       : Text("尚未测算。填写参数后，点击“%1”查看结果。").arg(m_calculateButton->text());
     m_resultBrowser->SetStatus(id == QLatin1String("annual-planning") ? QString() : message, kIdleColour);
@@ -1929,6 +1938,7 @@ void SmartTaxWorkspace::CalculationFinished()
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_resultBrowser->StartReveal();
     ShowModeCardResults(result);
+    ShowPeopleResults(result);
     m_reportButton->setEnabled(true);
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);
@@ -1980,6 +1990,7 @@ QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) c
         }
         state.insert(QStringLiteral("_records"), records);
     }
+    CapturePeopleState(scenarioId, state);
     if (m_shareholderTable) {
         QVariantList shareholders;
         for (int row = 0; row < m_shareholderTable->rowCount(); ++row) {
@@ -2063,7 +2074,9 @@ void SmartTaxWorkspace::RestoreRecords(const QString &scenarioId)
         UpdateShareholderRoles();
         RefreshEquityBoard();
     }
+    ApplyPeopleSyncState(state);
     if (!m_recordTable || !state.contains(QStringLiteral("_records"))) {
+        FinishPeopleRestore();
         RefreshRecordPage();
         return;
     }
@@ -2091,6 +2104,7 @@ void SmartTaxWorkspace::RestoreRecords(const QString &scenarioId)
             name->setText(record.value(QStringLiteral("_name")).toString());
     }
     m_recordTable->blockSignals(wasBlocked);
+    FinishPeopleRestore();
     RefreshRecordPage();
 }
 

@@ -134,6 +134,10 @@ public:
     void PreviousRecordPage();
     void NextRecordPage();
     void RefreshRecordPage();
+    // Copies the single person's social, fund and special inputs into the
+    // first people row while the synchronisation is on.
+    void SyncPeopleContributions();
+    void ShowSyncedPeopleContributions();
 
     // Writes the sheet of the shown result: CSV for a ".csv" path, the batch
     // workbook for ".xlsx" on batch planning, else the HTML. Through a save
@@ -412,6 +416,22 @@ private:
     QList<QPointer<QPushButton>> m_invoiceUpliftLinks;
     Qt::ScrollBarPolicy m_invoiceUpliftVertical = Qt::ScrollBarAsNeeded;
     Qt::ScrollBarPolicy m_invoiceUpliftHorizontal = Qt::ScrollBarAsNeeded;
+
+    // The people table of people-planning (people_planning_records.cpp).
+    bool IsPeoplePage() const;
+    void BuildPeopleRecordSection(const smarttax::SmartTaxScenario &scenario);
+    void AddPeopleRecord();
+    void RenumberPeople();
+    void TogglePeopleSyncSlot(bool checked);
+    void RemovePeopleSlot();
+    void ShowRecordMenuSlot(const QPoint &position);
+    void UpdatePeopleUnitDecimals();
+    void ShowPeopleResults(const smarttax::SmartTaxResult &result);
+    void ClearPeopleResults();
+    void CapturePeopleState(const QString &scenarioId, QVariantMap &state) const;
+    void ApplyPeopleSyncState(const QVariantMap &state);
+    void FinishPeopleRestore();
+    QPointer<QCheckBox> m_peopleSync;
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;

@@ -480,16 +480,20 @@ void SmartTaxWorkspaceTest::RecordTablePages()
     workspace.OpenScenario(QStringLiteral("bonus"));
     workspace.OpenScenario(QStringLiteral("batch-planning"));
     QCOMPARE(Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"))->rowCount(), 3);
+    // The people page starts with the synchronised person; the others keep
+    // what was typed.
     workspace.OpenScenario(QStringLiteral("people-planning"));
     table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
+    QCOMPARE(table->rowCount(), 1);
+    workspace.AddRecord();
     workspace.AddRecord();
     QCOMPARE(table->rowCount(), 3);
-    table->item(0, 0)->setText(QStringLiteral("123"));
+    table->item(1, 0)->setText(QStringLiteral("123"));
     workspace.OpenScenario(QStringLiteral("bonus"));
     workspace.OpenScenario(QStringLiteral("people-planning"));
     table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("123"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("123"));
 }
 
 void SmartTaxWorkspaceTest::RevealFollowsReducedMotion()
