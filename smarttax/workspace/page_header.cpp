@@ -195,6 +195,7 @@ void SmartTaxWorkspace::ApplyPageFamily()
                                : family.salary ? QStringLiteral("font-size:14px;font-weight:400;color:#164B82;")
                                                : QString());
     m_pageTitle->setVisible(!family.salary && !family.sample && !propertySale && !equity);
+    ApplyPageDecorations(id, family.salary);
 
     // What the page shows.
     if (auto back = m_detail->findChild<QWidget *>(QStringLiteral("smartTaxBack")))

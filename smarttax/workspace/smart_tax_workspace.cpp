@@ -217,6 +217,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
     outer->setSpacing(0);
     BuildHome(outer);
     BuildDetailPage(outer);
+    BuildPageDecorations();
 
     // Remarks of the earlier dialogs on the page's widgets.
     auto hover = new SourceHover(m_detail);
@@ -827,6 +828,7 @@ void SmartTaxWorkspace::ResetScrollPositions()
 
 bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
+    FilterFrameEvent(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         int step = 0;
@@ -966,6 +968,7 @@ void SmartTaxWorkspace::ChangeScenario()
     LeaveHostedPages(m_builtId);
     LeavePage();
     LeaveRemainingPanels();
+    HidePageDecorations();
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
     if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))

@@ -16,6 +16,7 @@ class CategoryButton;
 class HintLineEdit;
 class LibraryCatalog;
 class QComboBox;
+class QBoxLayout;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -212,6 +213,8 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void BuildHome(QVBoxLayout *outer);
@@ -244,6 +247,24 @@ private:
     void ClearDualResult(const QString &status, const QString &description);
     void OpenDualReport();
     void ReturnVatDualWidgets();
+
+    // Decoration frames, the salary category mark and the fitted action
+    // buttons of the dual page (workspace_frame.cpp).
+    void BuildPageDecorations();
+    void HidePageDecorations();
+    void ApplyPageDecorations(const QString &id, bool salaryCategory);
+    void PlaceDecorationFrames();
+    bool FilterFrameEvent(QObject *watched, QEvent *event);
+    void ArrangeActionButtons(int width);
+    void DeferViewportRepaint();
+    QFrame *m_outerFrame = nullptr;
+    QFrame *m_innerFrame = nullptr;
+    QLabel *m_recordingCategory = nullptr;
+    QPointer<QBoxLayout> m_dualActionRow;
+    QPointer<QPushButton> m_dualCalculate;
+    QPointer<QPushButton> m_dualClear;
+    bool m_arrangingActions = false;
+    bool m_viewportRepaintPending = false;
     QString m_dualResultHtml;
 
     // Pages comparing several ways of one income, a card per way (mode_card_pages.cpp).

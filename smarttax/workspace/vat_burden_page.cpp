@@ -292,6 +292,7 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
             buttons->addWidget(dualClear);
             buttons->addStretch(1);
             columnLayout->addLayout(buttons);
+            m_dualActionRow = buttons;
             auto dual = new ResultBrowser(column);
             dual->setObjectName(QStringLiteral("smartTaxDualResult"));
             dual->setAccessibleName(first ? Text("由进项倒算销售额结果") : Text("由销项倒算进项结果"));
@@ -323,9 +324,12 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
         m_formLayout->addWidget(column);
     }
 
+    m_dualCalculate = dualCalculate;
+    m_dualClear = dualClear;
     for (QPushButton *button : {m_calculateButton, m_clearResultButton, dualCalculate, dualClear}) {
         button->setProperty("vatOriginalHeight", QSize(button->minimumHeight(), button->maximumHeight()));
         button->setMaximumHeight(QWIDGETSIZE_MAX);
+        button->installEventFilter(this);   // a font change re-fits the pair
     }
     m_reportButton->setText(Text(salesPage ? kReportOne : kReportTwo));
     auto dualReport = form->findChild<QPushButton *>(QStringLiteral("smartTaxDualOpenReport"));
@@ -364,6 +368,7 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
     m_detail->setProperty("layoutMode", QStringLiteral("vat-dual"));
     // The page is one column of both calculations: no result pane beside it.
     m_bodySplitter->widget(1)->hide();
+    ArrangeActionButtons(m_formScroll->viewport()->width());
 }
 
 void SmartTaxWorkspace::RunQuickCalculation(const SmartTaxScenario &sibling)
@@ -480,8 +485,18 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     m_calculateButton->setText(Text("开始计算"));
     m_calculateButton->setAccessibleName(m_calculateButton->text());
     m_calculateButton->setFixedWidth(180);
+    m_clearResultButton->setText(Text("清空结果"));
     m_clearResultButton->setMinimumWidth(0);
     m_clearResultButton->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_dualActionRow = nullptr;
+    if (auto row = qobject_cast<QBoxLayout *>(actions->layout())) {
+        row->setDirection(QBoxLayout::LeftToRight);
+        row->setSpacing(-1);
+    }
+    for (QPushButton *button : {m_calculateButton, m_clearResultButton}) {
+        button->removeEventFilter(this);
+        button->setMinimumHeight(button->property("vatOriginalHeight").toSize().width());
+    }
     for (QPushButton *button : {m_calculateButton, m_clearResultButton})
         button->setProperty("vatOriginalHeight", QVariant());
     m_inputTitle->show();

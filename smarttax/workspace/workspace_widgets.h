@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+class QFontMetrics;
 class QToolButton;
 
 // A line edit that paints its hint (the accessible description) itself and
@@ -95,3 +96,10 @@ void EnsureWorkspaceResources();
 // The light (0) or dark frame of a result view.
 void StyleResultBrowser(QTextBrowser *browser, int emphasis);
 void SetStyleSheetIfChanged(QWidget *widget, const QString &styleSheet);
+
+// An action button fitted to the available width: at least the preferred
+// width when there is room, its text wrapped by characters to what fits.
+// Returns the width given.
+int FitActionButton(QPushButton *button, int available, int preferred);
+// The text broken into lines of at most lineWidth pixels, character by character.
+QString WrapButtonText(const QString &text, const QFontMetrics &metrics, int lineWidth);
