@@ -418,6 +418,9 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         return;
     }
 
+    if (Is(id, "people-planning"))
+        return ArrangePeoplePlanningPage();
+
     // The general layout.
     const bool a = Is(id, "annual-planning");
     const bool intermediary = Is(id, "intermediary");

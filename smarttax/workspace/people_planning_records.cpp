@@ -7,10 +7,12 @@
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/workspace/people_record_table.h"
 #include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
 #include "widgets/save_path_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,9 +22,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace smarttax;
 
@@ -80,6 +88,102 @@ QList<QStringList> LastTableRows(const QString &html)
 
 }   // namespace
 
+// The single person's result sits in the form, under its deductions; the
+// layout of the view it changes is given back when the page is left.
+void SmartTaxWorkspace::PlacePeopleResultView()
+{
+    QWidget *contents = m_formScroll->widget();
+    auto contentsLayout = contents ? qobject_cast<QBoxLayout *>(contents->layout()) : nullptr;
+    PeopleResultLayout &saved = m_peopleResultLayout;
+    saved.saved = true;
+    saved.resultVertical = m_resultBrowser->verticalScrollBarPolicy();
+    saved.formVertical = m_formScroll->verticalScrollBarPolicy();
+    saved.contentsSpacing = contentsLayout ? contentsLayout->spacing() : -1;
+    saved.minimumHeight = m_resultBrowser->minimumHeight();
+    saved.maximumHeight = m_resultBrowser->maximumHeight();
+    saved.textWidth = m_resultBrowser->document()->textWidth();
+    saved.documentMargin = m_resultBrowser->document()->documentMargin();
+    m_resultBrowser->document()->setDocumentMargin(8);
+    m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (contentsLayout)
+        contentsLayout->setSpacing(0);
+    m_formLayout->setSpacing(6);
+    m_resultBrowser->installEventFilter(this);
+    m_resultBrowser->setFixedHeight(110);
+    m_resultBrowser->setParent(m_inputForm);
+    m_formLayout->addWidget(m_resultBrowser);
+    m_resultBrowser->show();
+}
+
+void SmartTaxWorkspace::RestoreResultLayout()
+{
+    PeopleResultLayout &saved = m_peopleResultLayout;
+    if (!saved.saved)
+        return;
+    saved.saved = false;
+    m_resultBrowser->removeEventFilter(this);
+    m_resultBrowser->setVerticalScrollBarPolicy(saved.resultVertical);
+    m_formScroll->setVerticalScrollBarPolicy(saved.formVertical);
+    QWidget *contents = m_formScroll->widget();
+    if (auto contentsLayout = contents ? qobject_cast<QBoxLayout *>(contents->layout()) : nullptr) {
+        if (saved.contentsSpacing >= 0)
+            contentsLayout->setSpacing(saved.contentsSpacing);
+    }
+    m_resultBrowser->setMinimumHeight(saved.minimumHeight);
+    m_resultBrowser->setMaximumHeight(saved.maximumHeight);
+    m_resultBrowser->document()->setTextWidth(saved.textWidth);
+    m_resultBrowser->document()->setDocumentMargin(saved.documentMargin);
+    // Back into the result pane before the form's widgets are deleted.
+    QWidget *resultPane = m_bodySplitter->widget(1);
+    if (m_resultBrowser->parentWidget() != resultPane) {
+        m_formLayout->removeWidget(m_resultBrowser);
+        m_resultBrowser->setParent(resultPane);
+        static_cast<QVBoxLayout *>(resultPane->layout())->insertWidget(1, m_resultBrowser, 1);
+        m_resultBrowser->show();
+    }
+}
+
+void SmartTaxWorkspace::FitPeoplePlanningResult()
+{
+    if (m_currentId != QLatin1String("people-planning") || !m_peopleResultLayout.saved)
+        return;
+    m_resultBrowser->document()->setTextWidth(qMax(1, m_resultBrowser->viewport()->width()));
+    m_resultBrowser->setFixedHeight(qMax(110, int(std::ceil(m_resultBrowser->document()->size().height())) + 8));
+    m_resultBrowser->horizontalScrollBar()->setValue(0);
+    m_resultBrowser->verticalScrollBar()->setValue(0);
+    m_formScroll->verticalScrollBar()->setValue(0);
+}
+
+void SmartTaxWorkspace::ArrangePeoplePlanningPage()
+{
+    QWidget *pane0 = m_bodySplitter->widget(0);
+    QWidget *pane1 = m_bodySplitter->widget(1);
+    m_bodyRow->setAlignment(m_bodySplitter, Qt::Alignment());
+    m_bodySplitter->setOrientation(Qt::Vertical);
+    m_bodySplitter->setMinimumHeight(0);
+    m_bodySplitter->setMaximumHeight(QWIDGETSIZE_MAX);
+    pane0->setMinimumHeight(0);
+    pane0->setMaximumHeight(QWIDGETSIZE_MAX);
+    pane1->hide();
+    m_bodySplitter->setHandleWidth(0);
+    m_bodySplitter->setSizes({1, 0});
+    if (auto paneLayout = qobject_cast<QVBoxLayout *>(pane0->layout())) {
+        paneLayout->setContentsMargins(10, 8, 10, 8);
+        paneLayout->setSpacing(6);
+    }
+    m_detail->setMinimumHeight(0);
+    setMinimumHeight(0);
+    FitPeoplePlanningResult();
+}
+
+void SmartTaxWorkspace::FilterPeopleResultEvent(QObject *watched, QEvent *event)
+{
+    if (watched == m_resultBrowser && event->type() == QEvent::Resize
+        && m_currentId == QLatin1String("people-planning"))
+        QTimer::singleShot(0, this, &SmartTaxWorkspace::FitPeoplePlanningResult);
+}
+
 bool SmartTaxWorkspace::IsPeoplePage() const
 {
     return m_currentId == QLatin1String("people-planning") && qobject_cast<PeopleRecordTable *>(m_recordTable);
@@ -109,6 +213,7 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
         m_formLayout->removeWidget(deductions);
         m_formLayout->addWidget(deductions);
     }
+    PlacePeopleResultView();
 
     auto section = new QWidget(m_inputForm);
     section->setObjectName(QStringLiteral("smartTaxRecordSection"));

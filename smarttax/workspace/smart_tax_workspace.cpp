@@ -829,6 +829,7 @@ void SmartTaxWorkspace::ResetScrollPositions()
 bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     FilterFrameEvent(watched, event);
+    FilterPeopleResultEvent(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         int step = 0;
@@ -927,6 +928,7 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
 void SmartTaxWorkspace::LeavePage()
 {
     ReturnVatDualWidgets();
+    RestoreResultLayout();
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
     ReleaseModeCards();

@@ -453,6 +453,23 @@ private:
     void ApplyPeopleSyncState(const QVariantMap &state);
     void FinishPeopleRestore();
     QPointer<QCheckBox> m_peopleSync;
+    void PlacePeopleResultView();
+    void RestoreResultLayout();
+    void FitPeoplePlanningResult();
+    void ArrangePeoplePlanningPage();
+    void FilterPeopleResultEvent(QObject *watched, QEvent *event);
+    // The result view's layout as it was before the people page changed it.
+    struct PeopleResultLayout {
+        bool saved = false;
+        Qt::ScrollBarPolicy resultVertical = Qt::ScrollBarAsNeeded;
+        Qt::ScrollBarPolicy formVertical = Qt::ScrollBarAsNeeded;
+        int contentsSpacing = -1;
+        int minimumHeight = 0;
+        int maximumHeight = 0;
+        qreal textWidth = -1;
+        qreal documentMargin = 0;
+    };
+    PeopleResultLayout m_peopleResultLayout;
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;

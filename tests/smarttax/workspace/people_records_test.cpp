@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace smarttax;
@@ -147,6 +149,7 @@ private slots:
     void UnitSwitchKeepsTheSyncedRow();
     void StateComesBackWithThePage();
     void ImportThroughTheMenu();
+    void ResultSitsInTheFormAndGoesBack();
 
 private:
     QTemporaryDir m_dir;
@@ -602,6 +605,45 @@ void PeopleRecordsTest::ImportThroughTheMenu()
     QCOMPARE(Cell(page.table, 1, PeopleRecordTable::kNameColumn), QStringLiteral("乙"));
     QCOMPARE(Cell(page.table, 2, 10), QStringLiteral("3"));
     QCOMPARE(page.Count(), QStringLiteral("当前人数：3 人"));
+}
+
+void PeopleRecordsTest::ResultSitsInTheFormAndGoesBack()
+{
+    Page page;
+    QVERIFY(page.Open());
+    auto result = Child<QTextBrowser>(page.workspace, QStringLiteral("smartTaxResult"));
+    auto form = Child<QWidget>(page.workspace, QStringLiteral("smartTaxInputForm"));
+    auto splitter = Child<QSplitter>(page.workspace, QStringLiteral("smartTaxBodySplitter"));
+    const qreal margin = 0;
+    QCOMPARE(result->parentWidget(), form);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->height(), 110);
+    QCOMPARE(result->document()->documentMargin(), 8.0);
+    QCOMPARE(result->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!splitter->widget(1)->isVisible());
+    // Under the single person's deductions, above the people.
+    auto deductions = Child<QWidget>(page.workspace, QStringLiteral("smartTaxPeopleDeductions"));
+    auto section = Child<QWidget>(page.workspace, QStringLiteral("smartTaxRecordSection"));
+    QVERIFY(deductions->geometry().bottom() <= result->geometry().top());
+    QVERIFY(result->geometry().bottom() <= section->geometry().top());
+
+    Input(page.workspace, "gross")->setText(QStringLiteral("300000"));
+    page.workspace.AddRecord();
+    page.workspace.Calculate();
+    QVERIFY(QTest::qWaitFor([&page] { return !page.workspace.IsCalculating(); }, 20000));
+    QVERIFY(page.workspace.LastResult().ok);
+    QTRY_VERIFY(result->height() >= qMax(110, int(result->document()->size().height())));
+    QCOMPARE(result->parentWidget(), form);
+
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(result->parentWidget(), splitter->widget(1));
+    QCOMPARE(result->minimumHeight(), 120);
+    QCOMPARE(result->document()->documentMargin(), margin);
+    QCOMPARE(result->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_VERIFY(result->isVisible());
+    // And into the form again on the way back.
+    QVERIFY(page.workspace.OpenScenario(kPeople));
+    QCOMPARE(result->parentWidget(), Child<QWidget>(page.workspace, QStringLiteral("smartTaxInputForm")));
 }
 
 QTEST_MAIN(PeopleRecordsTest)
