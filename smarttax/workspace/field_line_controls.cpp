@@ -2,7 +2,8 @@
 // buttons that open the contribution and deduction dialogs of the salary
 // pages, the contribution-mode check boxes of annual planning, the unit
 // marks after the inputs and the reset of a configured deduction when the
-// user types an amount of their own.
+// user types an amount of their own; the single-column form of annual
+// planning.
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,4 +269,50 @@ void SmartTaxWorkspace::ConnectFieldLineControls()
         connect(special, &QLineEdit::textChanged, this,
                 [hosts] { hosts->internetLaborDeductionChoice = DeductionChoice(); });
     }
+}
+
+void SmartTaxWorkspace::ArrangeSharedFieldSections()
+{
+    if (!Is(m_currentId, "annual-planning"))
+        return;
+    // One column in the order of the salary plan; the generic sections go.
+    QList<QWidget *> sections;
+    for (const auto &entry : qAsConst(m_fieldGrids))
+        sections << entry.first->parentWidget()->parentWidget();
+    m_fieldGrids.clear();
+    for (QWidget *row : qAsConst(m_fieldRows))
+        row->setParent(m_inputForm);
+    for (QWidget *section : qAsConst(sections)) {
+        m_formLayout->removeWidget(section);
+        section->hide();
+        section->setParent(nullptr);
+        section->deleteLater();
+    }
+    static const char *const keys[] = {"linked",           "gross",     "social",    "fund",        "special",
+                                       "months",           "socialMin", "socialMax", "pensionRate", "medicalRate",
+                                       "unemploymentRate", "fundMin",   "fundMax",   "fundRate",    "extraFundRate"};
+    QStringList ids;
+    for (const char *key : keys)
+        ids << QLatin1String(key);
+    auto host = new QWidget(m_inputForm);
+    host->setObjectName(QStringLiteral("smartTaxFieldSection"));
+    host->setProperty("fieldIds", ids);
+    host->setProperty("columns", 1);
+    auto grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(5);
+    QList<QWidget *> cells;
+    for (int i = 0; i < ids.size(); ++i) {
+        QWidget *row = m_fieldRows.value(ids.at(i));
+        if (!row)
+            continue;
+        row->setParent(host);
+        grid->addWidget(row, i, 0);
+        row->show();
+        cells << row;
+    }
+    m_formLayout->addWidget(host);
+    host->show();
+    m_fieldGrids.append({grid, cells});
 }

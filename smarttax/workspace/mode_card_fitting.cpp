@@ -1,12 +1,16 @@
 // The comparison pages' results fitted to their cards: each card's section
 // is rendered again from its unstyled HTML at the largest font size whose
 // text fits the card's view without scrolling. Also the reading links that
-// these pages show in the result-actions row.
+// these pages show in the result-actions row, and the footer of the
+// multi-source income page, whose form holds its actions and result.
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/workspace/salary_panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "widgets/footer_reading.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -162,4 +166,111 @@ void SmartTaxWorkspace::ArrangeModeCardActions()
     m_reportButton->setFixedHeight(22);
     m_reportButton->setMaximumWidth(100);
     m_reportButton->hide();
+}
+
+// --- The multi-source income footer ------------------------------------------------
+
+namespace {
+
+// The box layout below root that holds the widget, with its index there.
+QBoxLayout *LayoutHolding(QLayout *root, QWidget *widget, int *index)
+{
+    if (!root)
+        return nullptr;
+    for (int i = 0; i < root->count(); ++i) {
+        QLayoutItem *item = root->itemAt(i);
+        if (item->widget() == widget) {
+            *index = i;
+            return qobject_cast<QBoxLayout *>(root);
+        }
+        if (QBoxLayout *found = LayoutHolding(item->layout(), widget, index))
+            return found;
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+void SmartTaxWorkspace::BuildMultiSourceFooter()
+{
+    SmartTaxSalaryPanelHosts &hosts = *m_salaryPanels;
+    if (!hosts.multiSourcePanel || !hosts.multiSourceMoved.isEmpty())
+        return;
+    QWidget *actionHost = m_calculateButton->parentWidget();
+    const auto move = [&](QWidget *widget, int stretch, Qt::Alignment alignment) {
+        SmartTaxSalaryPanelHosts::MovedWidget moved;
+        moved.widget = widget;
+        QWidget *holder = widget->parentWidget();
+        moved.layout = holder ? LayoutHolding(holder->layout(), widget, &moved.index) : nullptr;
+        if (moved.layout) {
+            moved.stretch = moved.layout->stretch(moved.index);
+            moved.alignment = moved.layout->itemAt(moved.index)->alignment();
+            moved.layout->removeWidget(widget);
+        }
+        moved.minimum = widget->minimumSize();
+        moved.maximum = widget->maximumSize();
+        moved.styleSheet = widget->styleSheet();
+        const bool hidden = widget->isHidden();
+        widget->setParent(m_inputForm);
+        m_formLayout->addWidget(widget, stretch, alignment);
+        widget->setVisible(!hidden);
+        hosts.multiSourceMoved << moved;
+    };
+    move(actionHost, 0, Qt::Alignment());
+    move(m_resultBrowser, 0, Qt::Alignment());
+    m_resultBrowser->setFixedHeight(282);
+
+    auto footer = new QWidget(m_inputForm);
+    footer->setObjectName(QStringLiteral("multiSourceFooter"));
+    auto row = new FooterReading::Row(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    QPushButton *contract = AddFooterLinks(Text("签订劳务合同"), QString(), footer);
+    contract->setProperty("resourceId", QStringLiteral("labor-contract-category"));
+    BindDocumentButton(contract, QStringLiteral("lwht"));
+    row->addWidget(contract);
+    QPushButton *evidence = AddFooterLinks(Text("劳务报酬8项证据链"), QStringLiteral("original:lwbczjl"), footer);
+    const QString evidenceNote = Text("一个人在多家公司上班的 4 点注意事项：打开劳务报酬 8 项证据链");
+    evidence->setToolTip(evidenceNote);
+    evidence->setAccessibleDescription(evidenceNote);
+    row->addWidget(evidence);
+    static const char *const more[][2] = {{"工资和劳务报酬6大差异", "original:gzvslwbc"},
+                                          {"一家公司能同时领工资+劳务报酬吗?", "original:gzandlwbc"},
+                                          {"手机上代开劳务报酬发票", "original:lwbckp"}};
+    for (const auto &link : more)
+        row->addWidget(AddFooterLinks(Text(link[0]), QLatin1String(link[1]), footer));
+    m_formLayout->addWidget(footer);
+    footer->show();
+
+    move(m_reportButton, 0, Qt::AlignRight);
+    m_reportButton->setStyleSheet(
+        QStringLiteral("QPushButton#smartTaxOpenReport{background:transparent;border:0;color:#1768B3;text-decoration:"
+                       "underline;font-weight:600;font-size:14px;min-height:0;max-height:20px;padding:0;}"));
+    m_reportButton->setFixedHeight(20);
+}
+
+void SmartTaxWorkspace::ReturnMultiSourceWidgets()
+{
+    if (!m_salaryPanels)
+        return;
+    QList<SmartTaxSalaryPanelHosts::MovedWidget> moved;
+    moved.swap(m_salaryPanels->multiSourceMoved);
+    // Back in reverse order, so every index is the one it was taken from.
+    for (int i = moved.size() - 1; i >= 0; --i) {
+        const SmartTaxSalaryPanelHosts::MovedWidget &entry = moved.at(i);
+        QWidget *widget = entry.widget;
+        if (!widget)
+            continue;
+        const bool hidden = widget->isHidden();
+        m_formLayout->removeWidget(widget);
+        widget->setMinimumSize(entry.minimum);
+        widget->setMaximumSize(entry.maximum);
+        widget->setStyleSheet(entry.styleSheet);
+        if (entry.layout) {
+            widget->setParent(entry.layout->parentWidget());
+            entry.layout->insertWidget(qBound(0, entry.index, entry.layout->count()), widget, entry.stretch,
+                                       entry.alignment);
+        }
+        widget->setVisible(!hidden);
+    }
 }

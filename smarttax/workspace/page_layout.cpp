@@ -92,10 +92,23 @@ void FitMultiSourceResult(QSplitter *splitter, QTextBrowser *result, QScrollArea
 {
     if (!splitter || !result || splitter->count() < 2)
         return;
-    const QList<int> sizes = splitter->sizes();
-    const int form = sizes.isEmpty() ? splitter->widget(0)->height() : sizes.first();
-    const int height = MultiSourceResultHeight(splitter->height(), form, splitter->handleWidth(),
-                                               ChromeAround(result->parentWidget(), result));
+    int height = 0;
+    QWidget *contents = formScroll ? formScroll->widget() : nullptr;
+    if (contents && contents->layout() && contents->isAncestorOf(result)) {
+        // The result sits in the form under the inputs: what the form's
+        // viewport leaves below them.
+        if (QLayout *form = result->parentWidget()->layout())
+            form->activate();
+        contents->layout()->activate();
+        const int left = formScroll->viewport()->height() - 4 - contents->layout()->totalMinimumSize().height()
+            + result->minimumHeight();
+        height = left > 282 ? 282 : qMax(left, 120);
+    } else {
+        const QList<int> sizes = splitter->sizes();
+        const int form = sizes.isEmpty() ? splitter->widget(0)->height() : sizes.first();
+        height = MultiSourceResultHeight(splitter->height(), form, splitter->handleWidth(),
+                                         ChromeAround(result->parentWidget(), result));
+    }
     result->setFixedHeight(height);
     result->resize(result->width(), height);   // the restyle below measures the viewport now
     if (formScroll)

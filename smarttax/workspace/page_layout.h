@@ -66,7 +66,8 @@ ActionRow ActionRowFor(const QString &id, bool salaryCategory);
 // The multi-source income result: the height left under the form, from 120
 // to 282 pixels.
 int MultiSourceResultHeight(int splitterHeight, int formHeight, int handleWidth, int paneChrome);
-// Fixes the result view (in the splitter's second pane) to that height, turns
+// Fixes the result view to that height (in the splitter's second pane; in the
+// form, to what the form's viewport leaves under the inputs), turns
 // the form's vertical scroll bar off and restyles a shown result to fit.
 void FitMultiSourceResult(QSplitter *splitter, QTextBrowser *result, QScrollArea *formScroll);
 // Re-renders the internet labour panel's shown results at 14 px for the

@@ -101,6 +101,7 @@ void SmartTaxWorkspace::LeavePagePanels()
     LeaveTransactionPanels();
     if (!m_salaryPanels)
         return;
+    ReturnMultiSourceWidgets();   // before the form's widgets go
     SmartTaxSalaryPanelHosts &hosts = *m_salaryPanels;
     if (hosts.bonus)
         RemoveBonusPlanningPanel();
@@ -619,6 +620,7 @@ void SmartTaxWorkspace::ArrangeMultiSourceFields()
     panel->show();
     if (QLabel *hint = m_pageDescription)
         hint->setText(Text("直接输入从多处取得的年收入总额，点击【测算】按钮，获取工资和劳务报酬发放方案"));
+    BuildMultiSourceFooter();
     LayoutScenarioPage();
 }
 

@@ -8,6 +8,7 @@
 
 #include "smarttax/panels/salaries/planning_choices.h"
 
+#include <QBoxLayout>
 #include <QList>
 #include <QMargins>
 #include <QPair>
@@ -59,4 +60,18 @@ struct SmartTaxSalaryPanelHosts {
     QMargins paneMargins;
     int formSpacing = 0;
     QList<QPair<QPointer<QWidget>, bool>> bonusHidden;   // widget, hidden before
+
+    // The multi-source page moves the action row, the result view and the
+    // report button into its form; where each came from and how it looked.
+    struct MovedWidget {
+        QPointer<QWidget> widget;
+        QPointer<QBoxLayout> layout;
+        int index = -1;
+        int stretch = 0;
+        Qt::Alignment alignment;
+        QSize minimum;
+        QSize maximum;
+        QString styleSheet;
+    };
+    QList<MovedWidget> multiSourceMoved;
 };

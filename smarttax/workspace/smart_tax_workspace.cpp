@@ -998,6 +998,7 @@ void SmartTaxWorkspace::ChangeScenario()
     if (IsVatDualPage(id))
         ArrangeVatDualPage();
     ArrangeModeCardPage();
+    ArrangeSharedFieldSections();
     if (!scenario.extraFields.isEmpty())
         BuildRecordSection(scenario);
     if (id == QLatin1String("equity-structure")) {

@@ -280,6 +280,15 @@ private:
     void ShowModeCardError(const QString &message);
     void ShowModeCardResults(const smarttax::SmartTaxResult &result);
     void ReleaseModeCards();
+    // Card results rendered at the largest font that fits, and the reading
+    // links of the result actions (mode_card_fitting.cpp).
+    void FitIntermediaryResult();
+    void FitIncomeFormsText();
+    void FitModeCardViews(bool intermediary);
+    void FitModeCardResults();
+    void ArrangeModeCardActions();
+    void BuildMultiSourceFooter();
+    void ReturnMultiSourceWidgets();
     QWidget *m_modeCards = nullptr;
     QList<ResultBrowser *> m_optionViews;
     QList<QPointer<QWidget>> m_modeCardExtras;
@@ -289,6 +298,7 @@ private:
     void AddFieldLineControls(const smarttax::ScenarioField &field, QWidget *row, QHBoxLayout *line,
                               const QString &labelText);
     void ConnectFieldLineControls();
+    void ArrangeSharedFieldSections();
 
     // Pane sizes by page family and result fitting (page_layout.cpp).
     void LayoutScenarioPage();
@@ -308,13 +318,6 @@ private:
     QVariantMap m_documentValues;
     QString m_documentScenarioId;
     quint64 m_documentGeneration = 0;
-    // Card results rendered at the largest font that fits, and the reading
-    // links of the result actions (mode_card_fitting.cpp).
-    void FitIntermediaryResult();
-    void FitIncomeFormsText();
-    void FitModeCardViews(bool intermediary);
-    void FitModeCardResults();
-    void ArrangeModeCardActions();
 
     // The document library (materials_section.cpp).
     void InstallLibraryServices();

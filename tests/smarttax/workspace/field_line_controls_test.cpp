@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,6 +40,7 @@ private slots:
     void TypingDropsTheConfiguredDeduction_data();
     void TypingDropsTheConfiguredDeduction();
     void ComparisonPagesShowUnits();
+    void AnnualPlanningIsOneColumn();
 
 private:
     QTemporaryDir m_dir;
@@ -434,6 +436,50 @@ void FieldLineControlsTest::ComparisonPagesShowUnits()
     Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"))->setCurrentIndex(1);
     QCOMPARE(workspace.CurrentUnit(), 1);
     QCOMPARE(people->text(), U("万元"));
+}
+
+void FieldLineControlsTest::AnnualPlanningIsOneColumn()
+{
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    QCoreApplication::processEvents();
+    const QStringList order {QStringLiteral("linked"),           QStringLiteral("gross"),
+                             QStringLiteral("social"),           QStringLiteral("fund"),
+                             QStringLiteral("special"),          QStringLiteral("months"),
+                             QStringLiteral("socialMin"),        QStringLiteral("socialMax"),
+                             QStringLiteral("pensionRate"),      QStringLiteral("medicalRate"),
+                             QStringLiteral("unemploymentRate"), QStringLiteral("fundMin"),
+                             QStringLiteral("fundMax"),          QStringLiteral("fundRate"),
+                             QStringLiteral("extraFundRate")};
+    auto form = Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm"));
+    QList<QWidget *> hosts;
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        if (widget->property("fieldIds").isValid())
+            hosts << widget;
+    }
+    QCOMPARE(hosts.size(), 1);
+    QCOMPARE(hosts.first()->property("fieldIds").toStringList(), order);
+    QCOMPARE(hosts.first()->property("columns").toInt(), 1);
+    auto grid = qobject_cast<QGridLayout *>(hosts.first()->layout());
+    QVERIFY(grid);
+    QCOMPARE(grid->verticalSpacing(), 5);
+    int lastRow = -1;
+    for (const QString &key : order) {
+        auto row = Child<QWidget>(workspace, QStringLiteral("smartTaxField_") + key);
+        if (!row)
+            continue;
+        const int index = grid->indexOf(row);
+        QVERIFY2(index >= 0, qPrintable(key));
+        int gridRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &gridRow, &column, &rowSpan, &columnSpan);
+        QCOMPARE(column, 0);
+        QVERIFY2(gridRow > lastRow, qPrintable(key));
+        lastRow = gridRow;
+    }
+    // The line of the income starts after its leading space.
+    auto gross = Child<QWidget>(workspace, QStringLiteral("smartTaxField_gross"));
+    QVERIFY(gross->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"))->x() >= 14);
 }
 
 QTEST_MAIN(FieldLineControlsTest)

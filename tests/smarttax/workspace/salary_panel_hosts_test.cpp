@@ -80,6 +80,7 @@ private slots:
     void SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth();
     void MultiSourceIncomeCalculates();
     void MultiSourceResultFitsTheSpaceLeft();
+    void MultiSourceFormHoldsActionsResultAndFooter();
     void FormPagesConvertTheirAmounts_data();
     void FormPagesConvertTheirAmounts();
     void SeveranceCalculatesWithTheRegionWage();
@@ -384,6 +385,63 @@ void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
     QVERIFY(!result->toPlainText().isEmpty());
     workspace.resize(1500, 1400);
     QTRY_COMPARE(result->maximumHeight(), 282);
+}
+
+void SalaryPanelHostsTest::MultiSourceFormHoldsActionsResultAndFooter()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QWidget *const actionsHome = Child<QWidget>(workspace, QStringLiteral("smartTaxActionHost"))->parentWidget();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
+    auto form = Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm"));
+    auto actions = Child<QWidget>(workspace, QStringLiteral("smartTaxActionHost"));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    auto report = Child<QPushButton>(workspace, QStringLiteral("smartTaxOpenReport"));
+    auto footer = Child<QWidget>(workspace, QStringLiteral("multiSourceFooter"));
+    QVERIFY(form && actions && result && report && footer);
+    QWidget *const resultHome = ResultPane(workspace);
+    // Inputs, actions, result, footer links and the report, in this order.
+    QLayout *layout = form->layout();
+    const int panelAt = layout->indexOf(Panel<QWidget>(workspace, "smartTaxMultiSourceFields"));
+    QVERIFY(panelAt >= 0);
+    QCOMPARE(layout->indexOf(actions), panelAt + 1);
+    QCOMPARE(layout->indexOf(result), panelAt + 2);
+    QCOMPARE(layout->indexOf(footer), panelAt + 3);
+    QCOMPARE(layout->indexOf(report), panelAt + 4);
+    QCOMPARE(layout->itemAt(panelAt + 4)->alignment(), Qt::AlignRight);
+    QCOMPARE(report->height(), 20);
+    QStringList links;
+    for (QPushButton *link : footer->findChildren<QPushButton *>())
+        links << link->text();
+    QCOMPARE(links, QString::fromUtf8("签订劳务合同|劳务报酬8项证据链|工资和劳务报酬6大差异|"
+                                      "一家公司能同时领工资+劳务报酬吗?|手机上代开劳务报酬发票")
+                        .split(QLatin1Char('|')));
+    QPushButton *contract = footer->findChildren<QPushButton *>().first();
+    QCOMPARE(contract->property("resourceId").toString(), QStringLiteral("labor-contract-category"));
+    QCOMPARE(footer->findChildren<QPushButton *>().at(1)->accessibleDescription(),
+             QString::fromUtf8("一个人在多家公司上班的 4 点注意事项：打开劳务报酬 8 项证据链"));
+
+    // Leaving gives every widget back to its place, across a reset too.
+    QTimer::singleShot(0, [] {
+        if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    workspace.Reset();
+    QCOMPARE(workspace.findChildren<QWidget *>(QStringLiteral("multiSourceFooter")).size(), 1);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(actions->parentWidget(), actionsHome);
+    QVERIFY(resultHome->isAncestorOf(result));
+    QVERIFY(resultHome->isAncestorOf(report));
+    QVERIFY(!form->isAncestorOf(result));
+    QVERIFY(!Child<QWidget>(workspace, QStringLiteral("multiSourceFooter")));
+    QVERIFY(!report->isHidden());
+    QVERIFY(report->maximumHeight() > 20);
+    // And the page still calculates into its view.
+    Input(workspace, "bonus")->setText(QStringLiteral("12000"));
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(!result->toPlainText().trimmed().isEmpty());
 }
 
 void SalaryPanelHostsTest::FormPagesConvertTheirAmounts_data()
