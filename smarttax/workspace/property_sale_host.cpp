@@ -38,16 +38,21 @@ void SmartTaxWorkspace::BuildRemainingPanels(const QString &scenarioId)
         BuildPropertySalePanel();
     else if (Is(scenarioId, "invoice-uplift"))
         BuildInvoiceUpliftPanel();
+    else if (Is(scenarioId, "batch-planning"))
+        ArrangeBatchActions();
 }
 
 void SmartTaxWorkspace::LeaveRemainingPanels()
 {
     LeavePropertySalePanel();
     LeaveInvoiceUpliftPanel();
+    LeaveBatchPanel();
 }
 
 bool SmartTaxWorkspace::FinishRemainingPanelCalculation(const SmartTaxResult &result, bool dropped)
 {
+    if (FinishBatchCalculation(result, dropped))
+        return true;
     if (dropped || !result.ok)
         return false;   // the workspace drops it or shows the error
     if (Is(m_currentId, "property-sale") && m_propertySalePanel)

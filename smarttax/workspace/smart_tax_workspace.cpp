@@ -567,6 +567,10 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     connect(m_calculateButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Calculate);
     connect(m_resetButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Reset);
     connect(m_clearResultButton, &QPushButton::clicked, this, [this] {
+        if (m_currentId == QLatin1String("batch-planning")) {
+            ClearBatchPlanning();
+            return;
+        }
         if (m_currentId == QLatin1String("equity-structure") || m_currentId == QLatin1String("company-closure")) {
             Reset();
             return;
@@ -999,7 +1003,9 @@ void SmartTaxWorkspace::ChangeScenario()
         ArrangeVatDualPage();
     ArrangeModeCardPage();
     ArrangeSharedFieldSections();
-    if (!scenario.extraFields.isEmpty())
+    if (id == QLatin1String("batch-planning"))
+        BuildBatchPanel();
+    else if (!scenario.extraFields.isEmpty())
         BuildRecordSection(scenario);
     if (id == QLatin1String("equity-structure")) {
         BuildEquityBoard();
@@ -1356,7 +1362,7 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
 
 void SmartTaxWorkspace::AddRecord()
 {
-    if (!m_recordTable)
+    if (!m_recordTable || AddBatchRecord())
         return;
     if (IsPeoplePage())
         return AddPeopleRecord();
@@ -1401,7 +1407,7 @@ void SmartTaxWorkspace::RemoveRecord()
 
 void SmartTaxWorkspace::RefreshRecordPage()
 {
-    if (!m_recordTable)
+    if (!m_recordTable || RefreshBatchPage())
         return;
     if (IsPeoplePage())
         RenumberPeople();
@@ -1598,6 +1604,8 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     m_lastError = message;
     ClearInputErrors();
     m_statusLabel->setText(message);
+    if (ShowBatchInputError(message))
+        return;   // the message names the row to select
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
     m_resultBrowser->SetStatus(message, kErrorColour);
@@ -1740,7 +1748,7 @@ void SmartTaxWorkspace::Invalidate()
 
 void SmartTaxWorkspace::ClearResult()
 {
-    if (ClearPagePanelResult())
+    if (ClearPagePanelResult() || ClearBatchResult())
         return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;
@@ -1782,7 +1790,7 @@ void SmartTaxWorkspace::Calculate()
 {
     if (CalculateInPanel())
         return;   // the page's panel calculates itself
-    if (m_calculationThread)
+    if (m_calculationThread || IsBatchCalculationBlocked())
         return;   // one calculation at a time; a second press is ignored
     ClearResult();
     const SmartTaxScenario &scenario = CurrentScenario();
@@ -2052,6 +2060,8 @@ void SmartTaxWorkspace::ApplyScenarioState(const QString &scenarioId, bool invoi
 
 void SmartTaxWorkspace::RestoreRecords(const QString &scenarioId)
 {
+    if (RestoreBatchRecords(scenarioId))
+        return;
     const QVariantMap state = m_savedStates.value(scenarioId);
     if (m_shareholderTable && state.contains(QStringLiteral("_shareholders"))) {
         const bool wasBlocked = m_shareholderTable->blockSignals(true);
@@ -2659,6 +2669,8 @@ bool SmartTaxWorkspace::StartRecordImport(const QString &path)
     if (m_importButton)
         m_importButton->setEnabled(false);
     m_statusLabel->setText(Text("正在读取表格…"));
+    if (scenario.id == QLatin1String("batch-planning"))
+        m_calculateButton->setEnabled(false);
     connect(m_importThread, &QThread::finished, this, &SmartTaxWorkspace::RecordImportFinished);
     m_importThread->start(QThread::InheritPriority);
     return true;
@@ -2673,6 +2685,8 @@ void SmartTaxWorkspace::RecordImportFinished()
     thread->deleteLater();
     if (m_importButton)
         m_importButton->setEnabled(true);
+    if (FinishBatchImport(thread))
+        return;
     // Any change while the file was read makes its rows void.
     if (m_resultGeneration != m_importGeneration || m_currentId != m_importScenario || !m_recordTable)
         return;

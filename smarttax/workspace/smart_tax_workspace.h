@@ -42,6 +42,7 @@ class ResultBrowser;
 class SmartTaxCalculationThread;
 class SmartTaxRecordImportThread;
 struct SmartTaxPanelHosts;
+struct SmartTaxBatchPage;
 struct SmartTaxSalaryPanelHosts;
 struct SmartTaxTransactionPanelHosts;
 class QHBoxLayout;
@@ -112,6 +113,8 @@ public:
     bool StartRecordImport(const QString &path);
     // Writes the CSV input template of the page's record table.
     bool SaveRecordTemplate(const QString &path);
+    // Writes the batch page's workbook template; ".xlsx" is added when missing.
+    bool SaveBatchTemplate(const QString &path);
     QString ResultHtml() const { return m_resultHtml; }
     const smarttax::SmartTaxResult &LastResult() const { return m_lastResult; }
     QList<int> VisibleTiles() const { return m_visibleTiles; }
@@ -440,6 +443,22 @@ private:
     QList<QPointer<QPushButton>> m_invoiceUpliftLinks;
     Qt::ScrollBarPolicy m_invoiceUpliftVertical = Qt::ScrollBarAsNeeded;
     Qt::ScrollBarPolicy m_invoiceUpliftHorizontal = Qt::ScrollBarAsNeeded;
+    void BuildBatchPanel();
+    void ArrangeBatchActions();
+    void LeaveBatchPanel();
+    bool IsBatchPage() const;
+    bool AddBatchRecord();
+    void RemoveBatchRow(int row);
+    bool RefreshBatchPage();
+    bool RestoreBatchRecords(const QString &scenarioId);
+    bool ClearBatchResult();
+    void ClearBatchPlanning();
+    bool IsBatchCalculationBlocked() const;
+    bool FinishBatchCalculation(const smarttax::SmartTaxResult &result, bool dropped);
+    bool ShowBatchInputError(const QString &message);
+    bool FinishBatchImport(SmartTaxRecordImportThread *thread);
+    void SaveBatchTemplateSlot();
+    std::shared_ptr<SmartTaxBatchPage> m_batchPage;
 
     // The people table of people-planning (people_planning_records.cpp).
     bool IsPeoplePage() const;

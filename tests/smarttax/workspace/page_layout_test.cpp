@@ -223,7 +223,7 @@ void PageLayoutTest::PagesTakeTheirFamilyLayout_data()
     QTest::newRow("company-closure") << "company-closure"
                                      << "出具注销算税报告" << 180 << false << kNoLimit;
     QTest::newRow("batch-planning") << "batch-planning"
-                                    << "测 算" << 150 << false << kNoLimit;
+                                    << "批量测算" << 150 << false << kNoLimit;
     QTest::newRow("vat-credit") << "vat-credit"
                                 << "计算当月能够抵扣的进项税额" << 302 << false << kNoLimit;
 }

@@ -448,20 +448,14 @@ void SmartTaxWorkspaceTest::RecordTablePages()
     auto table = Child<QTableWidget>(workspace, QStringLiteral("smartTaxRecords"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
-    auto label = Child<QLabel>(workspace, QStringLiteral("smartTaxRecordPage"));
-    QVERIFY(label->isHidden());
+    // The batch table shows all its rows at once: no pages.
+    QVERIFY(!Child<QLabel>(workspace, QStringLiteral("smartTaxRecordPage")));
     workspace.AddRecord();
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(workspace.RecordPage(), 1);
-    QCOMPARE(label->text(), QStringLiteral("2 / 2 页"));
-    QVERIFY(!label->isHidden());
-    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxRecordPrevious"))->isEnabled());
-    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxRecordNext"))->isEnabled());
-    QVERIFY(table->isRowHidden(0));
-    QVERIFY(!table->isRowHidden(2));
-    workspace.PreviousRecordPage();
-    QCOMPARE(label->text(), QStringLiteral("1 / 2 页"));
-    QVERIFY(!table->isRowHidden(0));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxBatchCount"))->text(),
+             QStringLiteral("共 3 人 / 最多 200 人"));
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!table->isRowHidden(row));
 
     // A record cell that is no number stops the calculation with its row.
     int amountColumn = -1;
@@ -470,6 +464,7 @@ void SmartTaxWorkspaceTest::RecordTablePages()
             amountColumn = c;
     }
     QVERIFY(amountColumn >= 0);
+    table->item(0, amountColumn)->setText(QStringLiteral("300000"));
     table->item(1, amountColumn)->setText(QStringLiteral("x"));
     workspace.Calculate();
     QVERIFY(!workspace.IsCalculating());
@@ -704,7 +699,7 @@ void SmartTaxWorkspaceTest::RecordTemplateImportsBack()
     QTRY_VERIFY(!workspace.IsImporting());
     QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxImport"))->isEnabled());
     QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(Status(workspace), QStringLiteral("共 1 行，请核对后开始计算。"));
+    QCOMPARE(Status(workspace), QStringLiteral("共 1 人，请核对前 5 列后点击“批量测算”。"));
 
     // A file that is no record table leaves the rows as they were.
     const QString bad = folder.filePath(QStringLiteral("bad.csv"));
