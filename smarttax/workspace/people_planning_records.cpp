@@ -110,6 +110,8 @@ void SmartTaxWorkspace::PlacePeopleResultView()
         contentsLayout->setSpacing(0);
     m_formLayout->setSpacing(6);
     m_resultBrowser->installEventFilter(this);
+    saved.sizePolicy = m_resultBrowser->sizePolicy();
+    m_resultBrowser->setSizePolicy(saved.sizePolicy.horizontalPolicy(), QSizePolicy::Fixed);
     m_resultBrowser->setFixedHeight(110);
     m_resultBrowser->setParent(m_inputForm);
     m_formLayout->addWidget(m_resultBrowser);
@@ -130,6 +132,7 @@ void SmartTaxWorkspace::RestoreResultLayout()
         if (saved.contentsSpacing >= 0)
             contentsLayout->setSpacing(saved.contentsSpacing);
     }
+    m_resultBrowser->setSizePolicy(saved.sizePolicy);
     m_resultBrowser->setMinimumHeight(saved.minimumHeight);
     m_resultBrowser->setMaximumHeight(saved.maximumHeight);
     m_resultBrowser->document()->setTextWidth(saved.textWidth);
@@ -266,6 +269,8 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
     m_recordTable = table;
     table->setObjectName(QStringLiteral("smartTaxRecords"));
     table->setFixedHeight(242);
+    // A fixed height only: the section keeps to the top of the form.
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->horizontalHeader()->setMinimumSectionSize(40);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -490,6 +490,7 @@ private:
         int maximumHeight = 0;
         qreal textWidth = -1;
         qreal documentMargin = 0;
+        QSizePolicy sizePolicy;
     };
     PeopleResultLayout m_peopleResultLayout;
 
