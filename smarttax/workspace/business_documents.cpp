@@ -3,14 +3,13 @@
 
 #include "smarttax/workspace/business_documents.h"
 
-#include "library/catalog/business_contracts.h"
+#include "smarttax/workspace/materials_section.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
 
 #include <QDateEdit>
 #include <QDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +36,6 @@ const char kMissingTemplate[] = "资料包缺少对应模板";
 QString TwoDecimals(double value)
 {
     return QString::number(value, 'f', 2);
-}
-
-bool HasTemplateFile(const QString &kind, const QString &libraryRoot)
-{
-    const QString path = BusinessContractTemplatePath(kind, libraryRoot);
-    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 }   // namespace
@@ -153,7 +146,7 @@ void SmartTaxWorkspace::BindDocumentButton(QPushButton *button, const QString &k
     FooterReading::AttachLinkStyle(button);
     // The tax-proof sample needs no template; the contracts and receipts are
     // filled into the library's templates.
-    const bool available = kind == QLatin1String("tax-proof") || HasTemplateFile(kind, LibraryRoot());
+    const bool available = kind == QLatin1String("tax-proof") || BusinessTemplateExists(kind, LibraryRoot());
     button->setProperty("documentAvailable", available);
     if (available) {
         button->setEnabled(!IsResultDocument(kind));
@@ -225,7 +218,7 @@ void SmartTaxWorkspace::OpenBusinessDocument(const QString &kind)
         return;
     }
     if (kind != QLatin1String("tax-proof")) {
-        ShowInputError(HasTemplateFile(kind, LibraryRoot())
+        ShowInputError(BusinessTemplateExists(kind, LibraryRoot())
                            ? Text("合同填写组件未安装，暂不能从测算结果生成合同或收据。")
                            : Text(kMissingTemplate),
                        QString());

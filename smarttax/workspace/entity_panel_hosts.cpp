@@ -7,6 +7,7 @@
 #include "smarttax/panels/entities/widgets/business_entity_panel.h"
 #include "smarttax/panels/entities/widgets/individual_tax_panel.h"
 #include "smarttax/panels/entities/widgets/personal_invoice_panel.h"
+#include "smarttax/workspace/materials_section.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -173,9 +174,9 @@ void SmartTaxWorkspace::ShowPersonalInvoicePanel()
         {"article-1-30-1", "劳务报酬没有发票怎么办", "article-1-30-1"},
         {"article-1-38", "发放劳务报酬的8项证据链", "original:lwbczjl"},
     };
-    // The labour contract opens as a business document once the pages bring
-    // them; until then its button shows disabled.
-    panel->AddReferenceButton(QStringLiteral("labor-contract"), Text("签订劳务合同"), false, [] {}, QString());
+    panel->AddReferenceButton(QStringLiteral("labor-contract"), Text("签订劳务合同"),
+                              BusinessTemplateExists(QStringLiteral("lwht"), LibraryRoot()),
+                              [this] { OpenBusinessDocument(QStringLiteral("lwht")); }, QString());
     for (const Reference &reference : references) {
         const QString material = QLatin1String(reference.material);
         const QString help = material.startsWith(QLatin1String("original:")) ? material.mid(9) : QString();

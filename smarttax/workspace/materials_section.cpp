@@ -2,6 +2,8 @@
 // workspace, the materials section with its menu, and the library templates
 // that the original-help pages save.
 
+#include "smarttax/workspace/materials_section.h"
+
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include "library/catalog/business_contracts.h"
@@ -16,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -41,6 +44,30 @@ QString CategoryButtonText(const QString &category)
 }
 
 }   // namespace
+
+namespace smarttax::workspace {
+
+bool BusinessTemplateExists(const QString &documentId, const QString &libraryRoot)
+{
+    const QString path = BusinessContractTemplatePath(documentId, libraryRoot);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+void OpenInvoiceTaxEntry(SmartTaxWorkspace *workspace, const QString &linkText)
+{
+    if (linkText == Text("签订销售合同")) {
+        workspace->OpenBusinessDocument(QStringLiteral("xsht"));
+    } else if (linkText == Text("一般纳税人计算抵扣汇总")) {
+        const QString tip =
+            Text("请选择成本发票的类型\n\n如果拿到的是专票，\n请选择对应税率的专票\n\n如果拿到的是普通发票，\n"
+                 "税额部分不为0，\n请选择“普通发票”\n\n免税农产品发票中，\n“浅加工”指的是类似如采购土豆，\n"
+                 "然后直接将土豆运输到集贸市场销售这种方式；\n“深加工”指的是类似如采购土豆，\n"
+                 "加工成薯片再进行销售的这种模式");
+        QMessageBox::information(workspace, linkText, tip + Text("\n\n以上为成本发票说明。"), QMessageBox::Ok);
+    }
+}
+
+}   // namespace smarttax::workspace
 
 void SmartTaxWorkspace::InstallLibraryServices()
 {

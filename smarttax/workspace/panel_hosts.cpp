@@ -24,6 +24,7 @@
 #include "smarttax/payroll/monthly_payroll_panel.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
 #include "smarttax/dialogs/calculator_controller.h"
+#include "smarttax/workspace/materials_section.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -486,6 +487,7 @@ void SmartTaxWorkspace::ShowInvoiceTaxPanel()
             // Deferred: the radio button that asked is still in its handler.
             QTimer::singleShot(0, this, [this, id] { OpenScenario(id); });
         };
+        panel->openMaterial = [this](const QString &linkText) { OpenInvoiceTaxEntry(this, linkText); };
         panel->buildReportHtml = [](const SmartTaxResult &result) {
             SmartTaxResult copy = result;
             copy.html = QStringLiteral("<div style='background-color:#050f28;color:#F0F0F0;padding:18px;line-height:1.8'>")

@@ -8,9 +8,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -32,6 +34,8 @@ private slots:
     void FooterLinks();
     void ContractTemplatesMakeDocumentsAvailable();
     void SaveContractTemplate();
+    void InvoiceTaxDocumentLinks();
+    void LabourContractOfThePersonalInvoicePage();
     void NoLibrary();
 
 private:
@@ -409,6 +413,66 @@ void MaterialsSectionTest::SaveContractTemplate()
         QCOMPARE(workspace->LastInputError(), QStringLiteral("未找到所选模板，请核对资料包。"));
     }
     QVERIFY(asked.isEmpty());
+}
+
+void MaterialsSectionTest::InvoiceTaxDocumentLinks()
+{
+    auto workspace = MakeWorkspace(QStringLiteral("invoice-general"));
+    QVERIFY(workspace);
+    QPushButton *contract = nullptr;
+    QPushButton *summary = nullptr;
+    for (QPushButton *button : workspace->findChildren<QPushButton *>(QStringLiteral("invoiceTaxMaterial"))) {
+        if (button->text() == QStringLiteral("签订销售合同"))
+            contract = button;
+        if (button->text() == QStringLiteral("一般纳税人计算抵扣汇总"))
+            summary = button;
+    }
+    QVERIFY(contract);
+    QVERIFY(summary);
+    contract->click();
+    QCOMPARE(workspace->LastInputError(), QStringLiteral("资料包缺少对应模板"));
+    QVERIFY(Write(QStringLiteral("templates/销售合同.docx"), "PK sales"));
+    workspace->ClearInputErrors();
+    contract->click();
+    QVERIFY2(workspace->LastInputError().startsWith(QStringLiteral("合同填写组件未安装")),
+             qPrintable(workspace->LastInputError()));
+
+    QString title;
+    QString text;
+    QTimer::singleShot(0, this, [&title, &text] {
+        auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    summary->click();
+    QCOMPARE(title, QStringLiteral("一般纳税人计算抵扣汇总"));
+    QVERIFY(text.startsWith(QStringLiteral("请选择成本发票的类型\n\n如果拿到的是专票，\n请选择对应税率的专票\n\n")));
+    QVERIFY(text.contains(QStringLiteral("\n请选择“普通发票”\n\n免税农产品发票中，\n")));
+    QVERIFY(text.endsWith(QStringLiteral("加工成薯片再进行销售的这种模式\n\n以上为成本发票说明。")));
+}
+
+void MaterialsSectionTest::LabourContractOfThePersonalInvoicePage()
+{
+    QVERIFY(Write(QStringLiteral("templates/劳务合同.docx"), "PK labour service"));
+    auto workspace = MakeWorkspace(QStringLiteral("labor"));
+    QVERIFY(workspace);
+    auto contract = workspace->findChild<QPushButton *>(QStringLiteral("personalInvoiceReference_labor-contract"));
+    QVERIFY(contract);
+    QVERIFY(contract->isEnabled());
+    workspace->show();
+    contract->click();
+    QVERIFY2(workspace->LastInputError().startsWith(QStringLiteral("合同填写组件未安装")),
+             qPrintable(workspace->LastInputError()));
+    // Without its template the button is shown disabled.
+    QVERIFY(QFile::remove(m_root->filePath(QStringLiteral("templates/劳务合同.docx"))));
+    auto other = MakeWorkspace(QStringLiteral("labor"));
+    QVERIFY(other);
+    contract = other->findChild<QPushButton *>(QStringLiteral("personalInvoiceReference_labor-contract"));
+    QVERIFY(contract);
+    QVERIFY(!contract->isEnabled());
 }
 
 void MaterialsSectionTest::NoLibrary()
