@@ -170,6 +170,17 @@ void SmartTaxWorkspace::AddFieldLineControls(const ScenarioField &field, QWidget
         unit->setFixedWidth(QFontMetrics(font).horizontalAdvance(comparisonUnit) + 2);
         unit->setAccessibleName(labelText + Text("单位：") + comparisonUnit);
         line->insertWidget(editorAt + 1, unit);
+        if (field.kind == FieldKind::Amount) {
+            // After ChangeUnit: an amount's mark reads 万元 while the page is in 万元.
+            const auto follow = [this, unit, comparisonUnit, labelText] {
+                const QString text = m_currentUnit == 1 ? Text("万") + comparisonUnit : comparisonUnit;
+                unit->setText(text);
+                unit->setFixedWidth(unit->fontMetrics().horizontalAdvance(text) + 2);
+                unit->setAccessibleName(labelText + Text("单位：") + text);
+            };
+            follow();
+            connect(m_unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), unit, follow);
+        }
     }
 
     if (annual && key == QLatin1String("linked")) {

@@ -1723,7 +1723,10 @@ void SmartTaxWorkspace::ChangeUnit(int index)
                 line->setText(text);
         }
         if (!IsUpliftOrAnnualPlanning(id)) {
-            if (QLabel *label = m_fieldLabels.value(field.key))
+            // A label the page gave its own text (the cards, the compact
+            // rows) keeps it; its unit mark follows the unit instead.
+            QLabel *label = m_fieldLabels.value(field.key);
+            if (label && label->text() == UnitLabel(field.label, m_currentUnit))
                 label->setText(UnitLabel(field.label, n));
         } else if (QWidget *row = m_fieldRows.value(field.key)) {
             if (auto unit = row->findChild<QLabel *>(QStringLiteral("smartTaxSampleUnit")))

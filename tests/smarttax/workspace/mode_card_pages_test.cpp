@@ -29,6 +29,8 @@ private slots:
     void CardResultsFitTheirViews();
     void ReadingLinksPrecedeTheHiddenReport_data();
     void ReadingLinksPrecedeTheHiddenReport();
+    void UnitSwitchKeepsTheCardLabels_data();
+    void UnitSwitchKeepsTheCardLabels();
     void RefusedInputShowsInTheCards();
     void InputsSurviveLeavingThePage();
     void ExtraSocialBoxFollowsTheChoice();
@@ -275,10 +277,9 @@ void ModeCardPagesTest::CardResultsFitTheirViews()
         QVERIFY2(size >= smallest && size <= 15, qPrintable(where));
         QVERIFY2(view->toHtml().contains(QStringLiteral("font-size:%1px").arg(size)), qPrintable(where));
         // Rendered afresh from the section, so no size of the result is left.
-        QVERIFY2(!view->property(intermediary ? "intermediaryOriginalHtml" : "incomeFormsOriginalHtml")
-                      .toString()
-                      .isEmpty(),
-                 qPrintable(where));
+        QVERIFY2(
+            !view->property(intermediary ? "intermediaryOriginalHtml" : "incomeFormsOriginalHtml").toString().isEmpty(),
+            qPrintable(where));
         QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(view->RevealProgress(), 100);
         QVERIFY(!view->Revealing());
@@ -355,6 +356,59 @@ void ModeCardPagesTest::ReadingLinksPrecedeTheHiddenReport()
     QCOMPARE(report->maximumWidth(), QWIDGETSIZE_MAX);
     for (QPushButton *button : page.workspace.findChildren<QPushButton *>(QStringLiteral("smartTaxFooterLink")))
         QVERIFY2(!links.contains(button->text()), qPrintable(button->text()));
+}
+
+void ModeCardPagesTest::UnitSwitchKeepsTheCardLabels_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("unitInTenThousands");   // empty: no unit mark
+    QTest::newRow("income-forms cost") << "income-forms"
+                                       << "cost" << U("一年能取得的有效成本费用") << U("万元");
+    QTest::newRow("income-forms exempt") << "income-forms"
+                                         << "exemptAmount" << U("个税免税额度") << U("万元/月");
+    QTest::newRow("income-forms rate") << "income-forms"
+                                       << "assessedRate" << U("个税税率") << U("%");
+    QTest::newRow("income-forms gross") << "income-forms"
+                                        << "gross" << U("税前年收入总额") << U("万元");
+    QTest::newRow("intermediary boss") << "intermediary"
+                                       << "bossSalary" << U("年老板工资") << U("万元");
+    QTest::newRow("intermediary gross") << "intermediary"
+                                        << "gross" << U("居间总金额") << QString();
+}
+
+void ModeCardPagesTest::UnitSwitchKeepsTheCardLabels()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, key);
+    QFETCH(QString, label);
+    QFETCH(QString, unitInTenThousands);
+    Page page(id);
+    auto row = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxField_") + key);
+    QVERIFY(row);
+    auto text = row->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"));
+    QCOMPARE(text->text(), label);
+    auto unit = row->findChild<QLabel *>(QStringLiteral("smartTaxOriginalUnit_") + key);
+    page.workspace.findChild<QComboBox *>(QStringLiteral("smartTaxUnit"))->setCurrentIndex(1);
+    QCOMPARE(page.workspace.CurrentUnit(), 1);
+    QCOMPARE(text->text(), label);
+    QCOMPARE(bool(unit), !unitInTenThousands.isEmpty());
+    if (unit) {
+        QCOMPARE(unit->text(), unitInTenThousands);
+        QVERIFY(unit->accessibleName().endsWith(U("单位：") + unitInTenThousands));
+    }
+    page.workspace.findChild<QComboBox *>(QStringLiteral("smartTaxUnit"))->setCurrentIndex(0);
+    QCOMPARE(text->text(), label);
+    if (unit)
+        QVERIFY(!unit->text().startsWith(U("万")));
+    // A page that keeps the catalogue labels still shows the unit in them.
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("bonus")));
+    auto bonus = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxField_bonus"))
+                     ->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"));
+    QVERIFY(bonus->text().endsWith(U("（元）")));
+    page.workspace.findChild<QComboBox *>(QStringLiteral("smartTaxUnit"))->setCurrentIndex(1);
+    QVERIFY(bonus->text().endsWith(U("（万元）")));
 }
 
 void ModeCardPagesTest::RefusedInputShowsInTheCards()
