@@ -590,3 +590,13 @@ void SmartTaxWorkspace::FinishPeopleRestore()
         AddRecord();
     SyncPeopleContributions();
 }
+
+// Imported people replace the table's rows, the first one included: the
+// synchronisation stops so that no later form edit overwrites that person.
+void SmartTaxWorkspace::KeepImportedPeople()
+{
+    if (!IsPeoplePage() || !m_peopleSync || !m_peopleSync->isChecked())
+        return;
+    const QSignalBlocker blocker(m_peopleSync);
+    m_peopleSync->setChecked(false);
+}

@@ -2720,6 +2720,7 @@ void SmartTaxWorkspace::RecordImportFinished()
             name->setText(thread->Names().value(r));
     }
     m_recordTable->blockSignals(wasBlocked);
+    KeepImportedPeople();
     m_recordPage = 0;
     RefreshRecordPage();
     Invalidate();

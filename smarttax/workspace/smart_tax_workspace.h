@@ -474,6 +474,7 @@ private:
     void CapturePeopleState(const QString &scenarioId, QVariantMap &state) const;
     void ApplyPeopleSyncState(const QVariantMap &state);
     void FinishPeopleRestore();
+    void KeepImportedPeople();
     QPointer<QCheckBox> m_peopleSync;
     void PlacePeopleResultView();
     void RestoreResultLayout();

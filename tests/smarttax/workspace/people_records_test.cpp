@@ -545,6 +545,14 @@ void PeopleRecordsTest::UnitSwitchKeepsTheSyncedRow()
     Child<QComboBox>(page.workspace, QStringLiteral("smartTaxUnit"))->setCurrentIndex(0);
     QCOMPARE(Cell(page.table, 0, 0), QStringLiteral("1000.00"));
     QCOMPARE(page.table->property("peopleUnitDecimals").toInt(), 2);
+
+    // A refused switch keeps the decimals of the unit in force.
+    SetCell(page.table, 2, 0, QStringLiteral("abc"));
+    Child<QComboBox>(page.workspace, QStringLiteral("smartTaxUnit"))->setCurrentIndex(1);
+    QCOMPARE(page.workspace.CurrentUnit(), 0);
+    QCOMPARE(Child<QComboBox>(page.workspace, QStringLiteral("smartTaxUnit"))->currentIndex(), 0);
+    QCOMPARE(page.table->property("peopleUnitDecimals").toInt(), 2);
+    QCOMPARE(Cell(page.table, 0, 0), QStringLiteral("1000.00"));
 }
 
 void PeopleRecordsTest::StateComesBackWithThePage()
@@ -605,6 +613,12 @@ void PeopleRecordsTest::ImportThroughTheMenu()
     QCOMPARE(Cell(page.table, 1, PeopleRecordTable::kNameColumn), QStringLiteral("乙"));
     QCOMPARE(Cell(page.table, 2, 10), QStringLiteral("3"));
     QCOMPARE(page.Count(), QStringLiteral("当前人数：3 人"));
+    // The first imported person is no longer the form's: a form edit leaves it.
+    QVERIFY(!page.sync->isChecked());
+    QVERIFY(Editable(page.table, 0, 0));
+    Input(page.workspace, "social")->setText(QStringLiteral("1"));
+    QCOMPARE(Cell(page.table, 0, 0), QStringLiteral("800.00"));
+    QCOMPARE(Cell(page.table, 0, PeopleRecordTable::kNameColumn), QStringLiteral("甲"));
 }
 
 void PeopleRecordsTest::ResultSitsInTheFormAndGoesBack()
