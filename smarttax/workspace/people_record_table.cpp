@@ -82,7 +82,7 @@ void PeopleRecordTable::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const int viewportHeight = viewport()->height();
     for (int index = rows; index <= kSummaryIndex; ++index, top += height) {
-        if (top > viewportHeight)
+        if (top >= viewportHeight)
             break;
         const bool summary = index == kSummaryIndex;
         QFont base = font();
