@@ -218,6 +218,9 @@ void SmartTaxWorkspace::ApplyPageFamily()
     m_pageDescription->setVisible(!intermediary && !family.vat && !equity && !internetLabor);
     if (auto breadcrumb = m_detail->findChild<QWidget *>(QStringLiteral("smartTaxBreadcrumb")))
         breadcrumb->hide();
+    // The materials reach the page through the "本场景资料" menu, which mirrors the section.
+    if (auto materials = m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMaterialLinks")))
+        materials->hide();
     m_resetButton->hide();
     m_copyButton->setVisible(!family.sample && !intermediary && !incomeForms && id != QLatin1String("batch-planning"));
     m_exportButton->setVisible(!family.sample && !intermediary && !incomeForms);

@@ -148,8 +148,7 @@ void MaterialsSectionTest::SectionOfAScenario()
     QCOMPARE(workspace->LibraryRoot(), m_root->path());
     auto section = workspace->findChild<QWidget *>(QStringLiteral("smartTaxMaterialLinks"));
     QVERIFY(section);
-    // The page header may keep the section itself out of sight; the menu
-    // reaches its buttons either way.
+    QVERIFY(section->isHidden());   // the page header keeps it out of sight: the menu shows its buttons
     workspace->BuildMaterialsMenu();
     QVERIFY(!section->isHidden());
     auto grid = qobject_cast<QGridLayout *>(section->layout());
