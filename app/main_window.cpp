@@ -313,9 +313,8 @@ QWidget *MainWindow::BuildSmartTaxPage()
     SmartTaxWorkspace::SetOriginalHelpCheck(&HasOriginalHelp, &ShowOriginalHelpPage);
     auto page = new SmartTaxPage(this, m_pageStack);
     m_smartTax = page->Workspace();
-    // Document spots would offer a contract of the library; there is no
-    // library catalogue in this build, so they open nothing.
-    InstallOriginalHelpContext(m_smartTax, OriginalHelpDocumentOpener());
+    // The workspace installs its own original-help context: its document
+    // spots save the library's templates.
     const QVariant factor = property("windowReadabilityFactor");
     if (factor.isValid())
         m_smartTax->ApplyScale(factor.toDouble());
