@@ -976,7 +976,7 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
         // The panel may have calculated the other retirement id of its page.
         if (m_resultGeneration != m_calculationGeneration || !RetirementUi::IsRetirementScenario(m_currentId)
             || retirement->scenarioId != m_calculationScenario) {
-            m_statusLabel->setText(Text("参数已更新，请开始计算。"));
+            m_statusLabel->setText(Text("参数或场景已更改，请重新计算。"));
             return true;
         }
         if (!result.ok) {

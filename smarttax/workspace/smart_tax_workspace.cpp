@@ -1869,7 +1869,7 @@ void SmartTaxWorkspace::CalculationFinished()
         return;
     if (m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario) {
         // The inputs moved on while it ran: the result belongs to old inputs.
-        m_statusLabel->setText(Text("参数已更新，请开始计算。"));
+        m_statusLabel->setText(Text("参数或场景已更改，请重新计算。"));
         return;
     }
     if (!result.ok) {

@@ -283,6 +283,7 @@ void SmartTaxWorkspaceTest::EditDuringCalculationDropsTheResult()
     Input(workspace, "bonus")->setText(QStringLiteral("50000"));
     QCOMPARE(Status(workspace), QStringLiteral("参数已更改，正在完成的旧计算将被忽略。"));
     QTRY_VERIFY(!workspace.IsCalculating());
+    QCOMPARE(Status(workspace), QStringLiteral("参数或场景已更改，请重新计算。"));
     QVERIFY(workspace.ResultHtml().isEmpty());
     QVERIFY(!ResultText(workspace).contains(QStringLiteral("1,080.00")));
     QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"))->isEnabled());
