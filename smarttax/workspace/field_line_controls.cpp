@@ -327,3 +327,47 @@ void SmartTaxWorkspace::ArrangeSharedFieldSections()
     host->show();
     m_fieldGrids.append({grid, cells});
 }
+
+namespace {
+
+// Pages whose form is arranged by a panel or a layout of their own.
+bool HasOwnArrangement(const QString &id)
+{
+    static const QStringList ids {
+        QStringLiteral("vehicle-rental"),    QStringLiteral("property-rental"),  QStringLiteral("severance"),
+        QStringLiteral("batch-planning"),    QStringLiteral("equity-structure"), QStringLiteral("invoice-uplift"),
+        QStringLiteral("annual-planning"),   QStringLiteral("salary"),           QStringLiteral("multi-source-income"),
+        QStringLiteral("people-planning"),   QStringLiteral("internet-labor"),   QStringLiteral("property-sale"),
+        QStringLiteral("vat-sales"),         QStringLiteral("vat-credit"),       QStringLiteral("income-forms"),
+        QStringLiteral("intermediary"),      QStringLiteral("boss-income"),      QStringLiteral("company-closure"),
+        QStringLiteral("individual-company")};
+    return ids.contains(id);
+}
+
+}   // namespace
+
+void SmartTaxWorkspace::TightenDenseForm()
+{
+    // A page with many fields packs them closer: narrower labels (their
+    // text in the tool tip) and inputs, tighter grids and sections.
+    const SmartTaxScenario &scenario = CurrentScenario();
+    if (HasOwnArrangement(m_currentId) || (scenario.fields.size() < 6 && scenario.extraFields.isEmpty()))
+        return;
+    m_formLayout->setSpacing(scenario.extraFields.isEmpty() ? 6 : 4);
+    for (const auto &entry : qAsConst(m_fieldGrids)) {
+        QGridLayout *grid = entry.first;
+        grid->setHorizontalSpacing(7);
+        grid->setVerticalSpacing(4);
+        QWidget *section = grid->parentWidget() ? grid->parentWidget()->parentWidget() : nullptr;
+        if (section && section->objectName() == QLatin1String("smartTaxFieldSection") && section->layout())
+            section->layout()->setSpacing(2);
+    }
+    for (const ScenarioField &field : scenario.fields) {
+        if (QLabel *label = m_fieldLabels.value(field.key)) {
+            label->setFixedWidth(96);
+            label->setToolTip(label->text());
+        }
+        if (QWidget *editor = m_fieldEditors.value(field.key))
+            editor->setMinimumWidth(100);
+    }
+}

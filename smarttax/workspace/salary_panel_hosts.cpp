@@ -83,6 +83,7 @@ void SmartTaxWorkspace::BuildPagePanels(const QString &id)
 {
     if (!m_salaryPanels)
         m_salaryPanels = std::make_shared<SmartTaxSalaryPanelHosts>();
+    TightenDenseForm();   // after the page header's spacing, before a panel takes the rows
     if (Is(id, "bonus-planning"))
         BuildBonusPlanningPanel();
     else if (Is(id, "salary-raise"))

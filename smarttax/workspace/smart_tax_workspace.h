@@ -302,6 +302,7 @@ private:
                               const QString &labelText);
     void ConnectFieldLineControls();
     void ArrangeSharedFieldSections();
+    void TightenDenseForm();
 
     // Pane sizes by page family and result fitting (page_layout.cpp).
     void LayoutScenarioPage();

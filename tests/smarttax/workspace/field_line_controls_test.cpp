@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "smarttax/calculators/scenario_table.h"
 #include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -41,6 +42,7 @@ private slots:
     void TypingDropsTheConfiguredDeduction();
     void ComparisonPagesShowUnits();
     void AnnualPlanningIsOneColumn();
+    void DensePagesPackTheirRows();
 
 private:
     QTemporaryDir m_dir;
@@ -480,6 +482,63 @@ void FieldLineControlsTest::AnnualPlanningIsOneColumn()
     // The line of the income starts after its leading space.
     auto gross = Child<QWidget>(workspace, QStringLiteral("smartTaxField_gross"));
     QVERIFY(gross->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"))->x() >= 14);
+}
+
+void FieldLineControlsTest::DensePagesPackTheirRows()
+{
+    // Pages laid out by a panel or an arrangement of their own keep theirs.
+    const QStringList own {
+        QStringLiteral("vehicle-rental"),    QStringLiteral("property-rental"),  QStringLiteral("severance"),
+        QStringLiteral("batch-planning"),    QStringLiteral("equity-structure"), QStringLiteral("invoice-uplift"),
+        QStringLiteral("annual-planning"),   QStringLiteral("salary"),           QStringLiteral("multi-source-income"),
+        QStringLiteral("people-planning"),   QStringLiteral("internet-labor"),   QStringLiteral("property-sale"),
+        QStringLiteral("vat-sales"),         QStringLiteral("vat-credit"),       QStringLiteral("income-forms"),
+        QStringLiteral("intermediary"),      QStringLiteral("boss-income"),      QStringLiteral("company-closure"),
+        QStringLiteral("individual-company")};
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    int dense = 0;
+    int loose = 0;
+    for (const smarttax::SmartTaxScenario &scenario : smarttax::BuildScenarioCatalogue()) {
+        if (own.contains(scenario.id) || !workspace.OpenScenario(scenario.id))
+            continue;
+        auto form = Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm"));
+        const bool isDense = scenario.fields.size() >= 6 || !scenario.extraFields.isEmpty();
+        bool checked = false;
+        for (const smarttax::ScenarioField &field : scenario.fields) {
+            auto row = form->findChild<QWidget *>(QStringLiteral("smartTaxField_") + field.key);
+            auto editor = form->findChild<QWidget *>(QStringLiteral("smartTaxInput_") + field.key);
+            if (!row || !editor || !row->isAncestorOf(editor))
+                continue;   // a panel holds the inputs
+            auto label = row->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"));
+            if (!label || label->isHidden())
+                continue;   // the standard form parked under a panel
+            const QString where = scenario.id + QLatin1Char('/') + field.key;
+            if (isDense) {
+                QVERIFY2(label->minimumWidth() == 96 && label->maximumWidth() == 96, qPrintable(where));
+                QVERIFY2(label->toolTip() == label->text(), qPrintable(where));
+                QVERIFY2(editor->minimumWidth() == 100, qPrintable(where));
+            } else {
+                QVERIFY2(label->maximumWidth() == 132, qPrintable(where));
+            }
+            checked = true;
+        }
+        if (!checked)
+            continue;
+        isDense ? ++dense : ++loose;
+        if (!isDense)
+            continue;
+        QCOMPARE(form->layout()->spacing(), scenario.extraFields.isEmpty() ? 6 : 4);
+        for (QWidget *host : form->findChildren<QWidget *>()) {
+            auto grid = qobject_cast<QGridLayout *>(host->layout());
+            if (!grid || !host->property("fieldIds").isValid())
+                continue;
+            QCOMPARE(grid->horizontalSpacing(), 7);
+            QCOMPARE(grid->verticalSpacing(), 4);
+        }
+    }
+    QVERIFY(dense > 0);
+    QVERIFY(loose > 0);
 }
 
 QTEST_MAIN(FieldLineControlsTest)
