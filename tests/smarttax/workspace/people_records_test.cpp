@@ -4,10 +4,15 @@
 // count, the painted phantom and summary rows, a calculation through the
 // engine filling the result columns, the unit switch and the saved state.
 
+#include "library/content/published_content_registry.h"
 #include "smarttax/calculators/scenario_table.h"
+#include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/workspace/people_record_table.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "tests/support/dated_data.h"
+#include "tests/support/scoped_environment.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -22,6 +29,7 @@
 #include <QtTest>
 
 using namespace smarttax;
+using smarttax::DeductionItemsDialog;
 
 namespace {
 
@@ -150,6 +158,7 @@ private slots:
     void StateComesBackWithThePage();
     void ImportThroughTheMenu();
     void ResultSitsInTheFormAndGoesBack();
+    void DialogWriteBacksReachTheFirstPerson();
 
 private:
     QTemporaryDir m_dir;
@@ -658,6 +667,55 @@ void PeopleRecordsTest::ResultSitsInTheFormAndGoesBack()
     // And into the form again on the way back.
     QVERIFY(page.workspace.OpenScenario(kPeople));
     QCOMPARE(result->parentWidget(), Child<QWidget>(page.workspace, QStringLiteral("smartTaxInputForm")));
+}
+
+void PeopleRecordsTest::DialogWriteBacksReachTheFirstPerson()
+{
+    ScopedEnvironment environment;
+    const QString regions = QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json");
+    QVERIFY(!regions.isEmpty());
+    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(regions));
+    // Deduction rules count only in their own year.
+    const QString rules =
+        WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"), m_dir.path(),
+                         PublishedContentRegistry::Current()->date.year());
+    QVERIFY(!rules.isEmpty());
+    environment.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
+
+    Page page;
+    QVERIFY(page.Open());
+    for (const char *key : {"social", "fund", "special"})
+        Input(page.workspace, key)->setText(QStringLiteral("1"));
+    // Both dialogs confirmed; they write back with the inputs' signals blocked.
+    QTimer answer;
+    answer.setInterval(20);
+    QPointer<QWidget> answered;   // each window is answered once
+    connect(&answer, &QTimer::timeout, [&answered] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered)
+            return;
+        answered = modal;
+        if (auto box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto deductions = qobject_cast<DeductionItemsDialog *>(modal)) {
+            QTimer::singleShot(0, deductions, [deductions] {
+                deductions->findChild<QCheckBox *>(QStringLiteral("deduction_housing_rent.selected"))->click();
+                deductions->ConfirmClicked();
+            });
+        } else if (auto confirm = modal->findChild<QPushButton *>(QStringLiteral("socialConfirm"))) {
+            confirm->click();
+        }
+    });
+    answer.start();
+    for (const char *key : {"social", "special"})
+        Child<QAbstractButton>(page.workspace, QStringLiteral("smartTaxFieldHelp_") + QLatin1String(key))->click();
+    answer.stop();
+    for (int c = 0; c < 3; ++c) {
+        const char *key = c == 0 ? "social" : c == 1 ? "fund" : "special";
+        QVERIFY2(Input(page.workspace, key)->text() != QStringLiteral("1"),
+                 qPrintable(page.workspace.LastInputError()));
+        QCOMPARE(Cell(page.table, 0, c), Input(page.workspace, key)->text().trimmed());
+    }
 }
 
 QTEST_MAIN(PeopleRecordsTest)
