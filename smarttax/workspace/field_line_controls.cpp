@@ -142,8 +142,12 @@ void SmartTaxWorkspace::AddFieldLineControls(const ScenarioField &field, QWidget
     QLabel *label = row->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"), Qt::FindDirectChildrenOnly);
     QWidget *editor = row->findChild<QWidget *>(QStringLiteral("smartTaxInput_") + key, Qt::FindDirectChildrenOnly);
     const bool annual = Is(id, "annual-planning");
-    if (annual)
+    if (annual) {
         line->insertSpacing(0, 14);
+        row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    if (Is(id, "income-forms"))
+        line->setSpacing(2);
     const int editorAt = editor ? line->indexOf(editor) : -1;
 
     // Unit marks right after the input.

@@ -427,6 +427,9 @@ void FieldLineControlsTest::ComparisonPagesShowUnits()
     QCOMPARE(unit->property("taxStyle").toString(), QStringLiteral("unit"));
     QVERIFY(unit->accessibleName().endsWith(U("单位：元/月")));
     QVERIFY(Child<QLabel>(workspace, QStringLiteral("smartTaxOriginalUnit_social")));
+    // The card inputs' lines are close.
+    auto cost = Child<QWidget>(workspace, QStringLiteral("smartTaxField_cost"));
+    QCOMPARE(cost->layout()->itemAt(0)->layout()->spacing(), 2);
     QVERIFY(workspace.OpenScenario(QStringLiteral("intermediary")));
     QVERIFY(Child<QLabel>(workspace, QStringLiteral("smartTaxOriginalUnit_bossSalary")));
     QVERIFY(!Child<QLabel>(workspace, QStringLiteral("smartTaxOriginalUnit_social")));
@@ -481,6 +484,8 @@ void FieldLineControlsTest::AnnualPlanningIsOneColumn()
     }
     // The line of the income starts after its leading space.
     auto gross = Child<QWidget>(workspace, QStringLiteral("smartTaxField_gross"));
+    QCOMPARE(gross->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(gross->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QVERIFY(gross->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"))->x() >= 14);
 }
 
