@@ -330,9 +330,11 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
     connect(m_recordNext, &QPushButton::clicked, this, &SmartTaxWorkspace::NextRecordPage);
     connect(table, &QTableWidget::cellChanged, this, &SmartTaxWorkspace::Invalidate);
     connect(templateButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            ChooseSavePath(this, Text("保存输入模板（元）"), CurrentScenario().title + Text("_模板_元.csv"),
-                           {QStringLiteral("CSV (*.csv)")});
+        const QString caption = Text("保存输入模板（元）");
+        const QString proposed = CurrentScenario().title + Text("_模板_元.csv");
+        const QString filter = QStringLiteral("CSV (*.csv)");
+        const QString path = m_savePathChooser ? m_savePathChooser(caption, proposed, filter, QStringLiteral("csv"))
+                                               : ChooseSavePath(this, caption, proposed, {filter});
         if (!path.isEmpty())
             SaveRecordTemplate(path);
     });

@@ -156,7 +156,7 @@ private slots:
     void ResultsArriveOneByOneWithMotion();
     void UnitSwitchKeepsTheSyncedRow();
     void StateComesBackWithThePage();
-    void ImportThroughTheMenu();
+    void TemplateAndImportThroughTheMenu();
     void ResultSitsInTheFormAndGoesBack();
     void DialogWriteBacksReachTheFirstPerson();
 
@@ -597,7 +597,7 @@ void PeopleRecordsTest::StateComesBackWithThePage()
     QVERIFY(Editable(page.table, 1, 1));
 }
 
-void PeopleRecordsTest::ImportThroughTheMenu()
+void PeopleRecordsTest::TemplateAndImportThroughTheMenu()
 {
     const QString path = m_dir.filePath(QStringLiteral("people.csv"));
     {
@@ -609,6 +609,22 @@ void PeopleRecordsTest::ImportThroughTheMenu()
     }
     Page page;
     QVERIFY(page.Open());
+    // The template, also from the menu.
+    const QString saved = m_dir.filePath(QStringLiteral("template.csv"));
+    QStringList offered;
+    page.workspace.SetSavePathChooser(
+        [&offered, saved](const QString &title, const QString &suggested, const QString &filter, const QString &) {
+            offered << title << suggested << filter;
+            return saved;
+        });
+    WithMenu(page.table, RowPoint(page.table, 0), [](QMenu *menu) { Pick(menu, QStringLiteral("下载表格模板")); });
+    QCOMPARE(offered,
+             QStringList({QStringLiteral("保存输入模板（元）"), QStringLiteral("多人领取收入规划_模板_元.csv"),
+                          QStringLiteral("CSV (*.csv)")}));
+    QFile written(saved);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("\xEF\xBB\xBF"));
+
     QString asked;
     page.workspace.SetOpenPathChooser([&asked, path](const QString &title, const QString &) {
         asked = title;
