@@ -264,6 +264,18 @@ void SmartTaxWorkspace::ConnectFieldLineControls()
     if (!special)
         return;
     SmartTaxPanelHosts *hosts = m_hosts.get();
+    if (m_resetting) {
+        // A reset page starts from its default amount, so the configured
+        // items go with it rather than being calculated behind it.
+        if (Is(id, "people-planning"))
+            hosts->peopleDeductionChoice = DeductionChoice();
+        else if (Is(id, "annual-planning"))
+            hosts->annualDeductionChoice = DeductionChoice();
+        else if (Is(id, "internet-labor"))
+            hosts->internetLaborDeductionChoice = DeductionChoice();
+        if (Is(id, "people-planning") || Is(id, "annual-planning"))
+            ClearComputedFieldState(special);
+    }
     if (Is(id, "people-planning")) {
         connect(special, &QLineEdit::textEdited, this, [hosts, special] {
             hosts->peopleDeductionChoice = DeductionChoice();

@@ -40,6 +40,8 @@ private slots:
     void LinkedBoxCancelledKeepsTheChoice();
     void TypingDropsTheConfiguredDeduction_data();
     void TypingDropsTheConfiguredDeduction();
+    void ResetDropsTheConfiguredDeduction_data();
+    void ResetDropsTheConfiguredDeduction();
     void ComparisonPagesShowUnits();
     void AnnualPlanningIsOneColumn();
     void DensePagesPackTheirRows();
@@ -414,6 +416,43 @@ void FieldLineControlsTest::TypingDropsTheConfiguredDeduction()
     QTest::keyClicks(special, QStringLiteral("1200"));
     QCOMPARE(special->text(), QStringLiteral("1200"));
     QCOMPARE(configured(), 0);
+}
+
+void FieldLineControlsTest::ResetDropsTheConfiguredDeduction_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("annual-planning") << "annual-planning";
+    QTest::newRow("people-planning") << "people-planning";
+    QTest::newRow("internet-labor") << "internet-labor";
+}
+
+void FieldLineControlsTest::ResetDropsTheConfiguredDeduction()
+{
+    QFETCH(QString, id);
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    {
+        ModalAnswerer confirm(true);
+        Child<QToolButton>(workspace, QStringLiteral("smartTaxFieldHelp_special"))->click();
+        QVERIFY(confirm.seen.contains(QStringLiteral("smarttax::DeductionItemsDialog")));
+    }
+    QVERIFY(!Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_special"))->text().isEmpty());
+    {
+        ModalAnswerer yes(true);   // the question before the inputs go
+        workspace.Reset();
+    }
+    auto special = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_special"));
+    QVERIFY(special->property("computedFieldState").toString().isEmpty());
+    int kept = -1;
+    QTimer::singleShot(0, [&kept] {
+        if (auto dialog = qobject_cast<DeductionItemsDialog *>(QApplication::activeModalWidget())) {
+            kept = !dialog->findChild<QCheckBox *>(QStringLiteral("deduction_housing_rent.selected"))->isChecked();
+            dialog->reject();
+        }
+    });
+    Child<QToolButton>(workspace, QStringLiteral("smartTaxFieldHelp_special"))->click();
+    QCOMPARE(kept, 0);
 }
 
 void FieldLineControlsTest::ComparisonPagesShowUnits()
