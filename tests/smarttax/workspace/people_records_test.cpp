@@ -683,6 +683,16 @@ void PeopleRecordsTest::ResultSitsInTheFormAndGoesBack()
     // And into the form again on the way back.
     QVERIFY(page.workspace.OpenScenario(kPeople));
     QCOMPARE(result->parentWidget(), Child<QWidget>(page.workspace, QStringLiteral("smartTaxInputForm")));
+
+    // Pages that move the view themselves, before and after.
+    QPointer<QTextBrowser> view = result;
+    for (const char *id :
+         {"multi-source-income", "people-planning", "vat-sales", "people-planning", "annual-planning"}) {
+        QVERIFY(page.workspace.OpenScenario(QLatin1String(id)));
+        QCoreApplication::processEvents();
+        QVERIFY2(view, id);
+    }
+    QCOMPARE(view->parentWidget(), splitter->widget(1));
 }
 
 void PeopleRecordsTest::DialogWriteBacksReachTheFirstPerson()
