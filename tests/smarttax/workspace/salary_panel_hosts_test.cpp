@@ -414,9 +414,10 @@ void SalaryPanelHostsTest::MultiSourceFormHoldsActionsResultAndFooter()
     QStringList links;
     for (QPushButton *link : footer->findChildren<QPushButton *>())
         links << link->text();
-    QCOMPARE(links, QString::fromUtf8("签订劳务合同|劳务报酬8项证据链|工资和劳务报酬6大差异|"
-                                      "一家公司能同时领工资+劳务报酬吗?|手机上代开劳务报酬发票")
-                        .split(QLatin1Char('|')));
+    QCOMPARE(links,
+             QString::fromUtf8("签订劳务合同|劳务报酬8项证据链|工资和劳务报酬6大差异|"
+                               "一家公司能同时领工资+劳务报酬吗?|手机上代开劳务报酬发票")
+                 .split(QLatin1Char('|')));
     QPushButton *contract = footer->findChildren<QPushButton *>().first();
     QCOMPARE(contract->property("resourceId").toString(), QStringLiteral("labor-contract-category"));
     QCOMPARE(footer->findChildren<QPushButton *>().at(1)->accessibleDescription(),
