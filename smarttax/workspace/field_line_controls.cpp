@@ -13,6 +13,7 @@
 #include "widgets/original_help_catalog.h"
 #include "widgets/original_help_page.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace smarttax;
@@ -122,6 +124,19 @@ QString ComparisonUnit(const QString &page, const QString &key)
     return QString();
 }
 
+// Checks the radio button "sampleChoice_<key>_<value>" of the combo's value.
+void SyncChoiceButtons(QComboBox *combo, QWidget *row)
+{
+    const int value = combo->currentData().toInt();
+    for (QRadioButton *button : row->findChildren<QRadioButton *>()) {
+        if (!button->objectName().startsWith(QLatin1String("sampleChoice_")))
+            continue;
+        const QSignalBlocker blocker(button);
+        if (button->objectName().section(QLatin1Char('_'), -1).toInt() == value)
+            button->setChecked(true);
+    }
+}
+
 QLabel *MakeUnitLabel(const QString &text, const QString &objectName, const char *style, QWidget *row)
 {
     auto unit = new QLabel(text, row);
@@ -148,6 +163,10 @@ void SmartTaxWorkspace::AddFieldLineControls(const ScenarioField &field, QWidget
     }
     if (Is(id, "income-forms"))
         line->setSpacing(2);
+    const bool uplift = Is(id, "invoice-uplift");
+    const bool upliftChoice = uplift && (key == QLatin1String("incomeRate") || key == QLatin1String("general"));
+    if (uplift && !upliftChoice)
+        line->insertSpacing(0, 25);
     const int editorAt = editor ? line->indexOf(editor) : -1;
 
     // Unit marks right after the input.
@@ -246,7 +265,14 @@ void SmartTaxWorkspace::AddFieldLineControls(const ScenarioField &field, QWidget
         line->addWidget(button);
     }
 
-    if (annual && key == QLatin1String("gross")) {
+    if (upliftChoice)
+        AddUpliftChoiceButtons(key, qobject_cast<QComboBox *>(editor), row, line);
+
+    const bool required = (annual && key == QLatin1String("gross"))
+        || (uplift
+            && (key == QLatin1String("gross") || key == QLatin1String("invoiceType") || key == QLatin1String("region")
+                || key == QLatin1String("burden")));
+    if (required) {
         auto mark = new QLabel(QStringLiteral("*"), row);
         mark->setObjectName(QStringLiteral("smartTaxRequiredMark"));
         mark->setProperty("taxStyle", QStringLiteral("requiredMark"));
@@ -255,11 +281,56 @@ void SmartTaxWorkspace::AddFieldLineControls(const ScenarioField &field, QWidget
     }
 }
 
+void SmartTaxWorkspace::AddUpliftChoiceButtons(const QString &key, QComboBox *combo, QWidget *row,
+                                               QHBoxLayout *line)
+{
+    if (!combo)
+        return;
+    // Radio buttons drive the hidden choice that the calculation reads.
+    struct Choice {
+        const char *text;
+        int value;
+    };
+    static const Choice incomeRates[] = {
+        {"一般企业(所得税25%)", 25}, {"高新企业(所得税15%)", 15}, {"小微企业(所得税5%)", 5}};
+    static const Choice taxpayers[] = {{"一般纳税人", 1}, {"小规模纳税人", 0}};
+    const bool rates = key == QLatin1String("incomeRate");
+    const Choice *choices = rates ? incomeRates : taxpayers;
+    const int count = rates ? 3 : 2;
+    auto group = new QButtonGroup(row);
+    int at = line->indexOf(combo) + 1;
+    for (int i = 0; i < count; ++i) {
+        auto button = new QRadioButton(Text(choices[i].text), row);
+        button->setObjectName(QStringLiteral("sampleChoice_%1_%2").arg(key).arg(choices[i].value));
+        group->addButton(button);
+        line->insertWidget(at++, button);
+        const int value = choices[i].value;
+        connect(button, &QRadioButton::clicked, combo, [combo, value] {
+            const int index = combo->findData(double(value));
+            if (index >= 0)
+                combo->setCurrentIndex(index);
+        });
+    }
+    line->insertStretch(at, 1);
+    combo->hide();
+    line->setStretchFactor(combo, 0);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), row, [combo, row] { SyncChoiceButtons(combo, row); });
+    SyncChoiceButtons(combo, row);
+}
+
 void SmartTaxWorkspace::ConnectFieldLineControls()
 {
     // Made after the saved inputs are back, so restoring them keeps the
     // configured deduction; the dialogs write back with signals blocked.
     const QString id = m_currentId;
+    if (Is(id, "invoice-uplift")) {
+        // The saved choices came back with the combos' signals blocked.
+        for (const char *key : {"incomeRate", "general"}) {
+            auto combo = qobject_cast<QComboBox *>(m_fieldEditors.value(QLatin1String(key)));
+            if (QWidget *row = m_fieldRows.value(QLatin1String(key)); combo && row)
+                SyncChoiceButtons(combo, row);
+        }
+    }
     auto special = qobject_cast<QLineEdit *>(m_fieldEditors.value(QStringLiteral("special")));
     if (!special)
         return;

@@ -300,6 +300,7 @@ private:
     // contribution boxes, unit marks and the deduction reset (field_line_controls.cpp).
     void AddFieldLineControls(const smarttax::ScenarioField &field, QWidget *row, QHBoxLayout *line,
                               const QString &labelText);
+    void AddUpliftChoiceButtons(const QString &key, QComboBox *combo, QWidget *row, QHBoxLayout *line);
     void ConnectFieldLineControls();
     void ArrangeSharedFieldSections();
     void TightenDenseForm();

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -38,6 +39,9 @@ private slots:
     void ConfigurationButtonOpensItsDialog();
     void LinkedBoxesFollowTheChoice();
     void LinkedBoxCancelledKeepsTheChoice();
+    void UpliftChoicesAreRadioButtons_data();
+    void UpliftChoicesAreRadioButtons();
+    void UpliftMarksItsRequiredRows();
     void TypingDropsTheConfiguredDeduction_data();
     void TypingDropsTheConfiguredDeduction();
     void ResetDropsTheConfiguredDeduction_data();
@@ -331,6 +335,59 @@ void FieldLineControlsTest::LinkedBoxesFollowTheChoice()
     QCOMPARE(socialToggled.count(), 0);
     QCOMPARE(bothToggled.count(), 0);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void FieldLineControlsTest::UpliftChoicesAreRadioButtons_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("income rate") << QStringLiteral("incomeRate") << QList<int> {25, 15, 5}
+                                 << QStringList {U("一般企业(所得税25%)"), U("高新企业(所得税15%)"),
+                                                 U("小微企业(所得税5%)")};
+    QTest::newRow("taxpayer") << QStringLiteral("general") << QList<int> {1, 0}
+                              << QStringList {U("一般纳税人"), U("小规模纳税人")};
+}
+
+void FieldLineControlsTest::UpliftChoicesAreRadioButtons()
+{
+    QFETCH(QString, key);
+    QFETCH(QList<int>, values);
+    QFETCH(QStringList, texts);
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    auto combo = Child<QComboBox>(workspace, QStringLiteral("smartTaxInput_") + key);
+    QVERIFY(combo);
+    QVERIFY(combo->isHidden());   // the buttons drive it
+    QList<QRadioButton *> buttons;
+    for (int i = 0; i < values.size(); ++i) {
+        auto button = Child<QRadioButton>(workspace, QStringLiteral("sampleChoice_%1_%2").arg(key).arg(values.at(i)));
+        QVERIFY2(button, qPrintable(QString::number(values.at(i))));
+        QCOMPARE(button->text(), texts.at(i));
+        QCOMPARE(button->isChecked(), combo->currentData().toInt() == values.at(i));
+        buttons << button;
+    }
+    for (int i = values.size() - 1; i >= 0; --i) {
+        buttons.at(i)->click();
+        QCOMPARE(combo->currentData().toInt(), values.at(i));
+    }
+    combo->setCurrentIndex(combo->findData(double(values.last())));
+    QVERIFY(buttons.last()->isChecked());
+    QVERIFY(!buttons.first()->isChecked());
+}
+
+void FieldLineControlsTest::UpliftMarksItsRequiredRows()
+{
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    for (const char *key : {"incomeRate", "general", "gross", "invoiceType", "region", "burden", "supplierUplift"}) {
+        auto row = Child<QWidget>(workspace, QStringLiteral("smartTaxField_") + QLatin1String(key));
+        QVERIFY2(row, key);
+        const bool required = QByteArray("gross invoiceType region burden").split(' ').contains(key);
+        QCOMPARE(bool(row->findChild<QLabel *>(QStringLiteral("smartTaxRequiredMark"))), required);
+    }
 }
 
 void FieldLineControlsTest::LinkedBoxCancelledKeepsTheChoice()
