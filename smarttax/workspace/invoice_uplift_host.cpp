@@ -40,11 +40,20 @@ void SmartTaxWorkspace::BuildInvoiceUpliftPanel()
         if (line && line->indexOf(m_copyButton) >= 0)
             row = line;
     }
+    if (row) {
+        // The links share the row's width instead of its trailing stretch.
+        const int last = row->count() - 1;
+        if (last >= 0 && row->itemAt(last)->spacerItem()) {
+            delete row->takeAt(last);
+            row->setProperty("upliftStretchTaken", true);
+        }
+        row->setSpacing(8);
+    }
     for (int i = 0; i < links.size(); ++i) {
         if (i == 0)
             BindDocumentButton(links.at(i), QStringLiteral("kpjdht"));
         if (row && row->indexOf(links.at(i)) < 0)
-            row->addWidget(links.at(i));
+            row->addWidget(links.at(i), 1);
         m_invoiceUpliftLinks << links.at(i);
     }
 }
@@ -68,6 +77,14 @@ void SmartTaxWorkspace::LeaveInvoiceUpliftPanel()
         }
     }
     m_invoiceUpliftLinks.clear();
+    QWidget *resultPane = m_resultBrowser->parentWidget();
+    for (int i = 0; resultPane && i < resultPane->layout()->count(); ++i) {
+        auto line = qobject_cast<QHBoxLayout *>(resultPane->layout()->itemAt(i)->layout());
+        if (line && line->property("upliftStretchTaken").toBool()) {
+            line->addStretch(1);
+            line->setProperty("upliftStretchTaken", QVariant());
+        }
+    }
     m_invoiceUpliftFields = nullptr;   // in the form, gone with it
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -167,6 +168,21 @@ void RemainingHostsTest::InvoiceUpliftCalculatesInItsArrangement()
             contract = button;
     }
     QVERIFY(contract);
+    // The links take the result row's width: no trailing stretch, spacing 8.
+    const auto actionRow = [&workspace]() -> QHBoxLayout * {
+        auto copy = Child<QPushButton>(workspace, QStringLiteral("smartTaxCopy"));
+        for (QHBoxLayout *line : copy->parentWidget()->findChildren<QHBoxLayout *>()) {
+            if (line->indexOf(copy) >= 0)
+                return line;
+        }
+        return nullptr;
+    };
+    QHBoxLayout *row = actionRow();
+    QVERIFY(row);
+    QCOMPARE(row->spacing(), 8);
+    QVERIFY(row->indexOf(contract) >= 0);
+    QCOMPARE(row->stretch(row->indexOf(contract)), 1);
+    QVERIFY(!row->itemAt(row->count() - 1)->spacerItem());
 
     Input(workspace, "gross")->setText(QStringLiteral("200000"));
     QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
@@ -179,6 +195,7 @@ void RemainingHostsTest::InvoiceUpliftCalculatesInItsArrangement()
     QCOMPARE(view->horizontalScrollBarPolicy(), horizontal);
     for (QPushButton *button : workspace.findChildren<QPushButton *>())
         QVERIFY(button->text() != QStringLiteral("生成开票加点合同"));
+    QVERIFY(actionRow()->itemAt(actionRow()->count() - 1)->spacerItem());   // the stretch is back
     QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
     QCOMPARE(Input(workspace, "gross")->text(), QStringLiteral("200000"));
 }
