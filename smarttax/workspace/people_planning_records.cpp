@@ -360,10 +360,7 @@ void SmartTaxWorkspace::AddPeopleRecord()
     m_recordTable->insertRow(row);
     for (int c = 0; c < scenario.extraFields.size() && c < PeopleRecordTable::kNameColumn; ++c) {
         const ScenarioField &column = scenario.extraFields.at(c);
-        const bool tenThousand = m_currentUnit == 1 && column.kind == FieldKind::Amount;
-        const double value = tenThousand ? column.defaultValue / 10000 : column.defaultValue;
-        const int decimals = column.wholeNumber ? 0 : m_currentUnit != 0 ? 6 : 2;
-        auto item = new QTableWidgetItem(QString::number(value, 'f', decimals));
+        auto item = new QTableWidgetItem(smarttax::workspace::RecordCellDefaultText(column, m_currentUnit));
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_recordTable->setItem(row, c, item);
     }

@@ -1367,10 +1367,8 @@ void SmartTaxWorkspace::AddRecord()
     if (IsPeoplePage())
         return AddPeopleRecord();
     const SmartTaxScenario &scenario = CurrentScenario();
-    if (m_recordTable->rowCount() >= RecordRowLimit(scenario.id)) {
-        m_statusLabel->setText(Text("最多允许添加 %1 行。").arg(RecordRowLimit(scenario.id)));
-        return;
-    }
+    if (m_recordTable->rowCount() >= RecordRowLimit(scenario.id))
+        return;   // beyond the limit nothing is added
     const bool wasBlocked = m_recordTable->blockSignals(true);
     const int row = m_recordTable->rowCount();
     m_recordTable->insertRow(row);
@@ -1384,7 +1382,11 @@ void SmartTaxWorkspace::AddRecord()
             connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::Invalidate);
             m_recordTable->setCellWidget(row, c, combo);
         } else {
-            m_recordTable->setItem(row, c, new QTableWidgetItem(QString::number(column.defaultValue, 'f', 2)));
+            const bool monthNumber =
+                scenario.id == QLatin1String("monthly-payroll") && column.key == QLatin1String("month");
+            m_recordTable->setItem(row, c,
+                                   new QTableWidgetItem(monthNumber ? QString::number(row + 1)
+                                                                    : RecordCellDefaultText(column, m_currentUnit)));
         }
     }
     m_recordTable->setItem(row, scenario.extraFields.size(), new QTableWidgetItem(QString()));

@@ -385,4 +385,11 @@ QString DarkenResultHtml(QString html)
     return html;
 }
 
+QString RecordCellDefaultText(const ScenarioField &column, int unit)
+{
+    const double value =
+        unit == 1 && column.kind == FieldKind::Amount ? column.defaultValue / 10000 : column.defaultValue;
+    return QString::number(value, 'f', column.wholeNumber ? 0 : unit != 0 ? 6 : 2);
+}
+
 }   // namespace smarttax::workspace

@@ -99,4 +99,9 @@ QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTax
 // Result HTML written for a light page turned into HTML for the dark view.
 QString DarkenResultHtml(QString html);
 
+// The text of a new record cell of the column: its default value, in 万元
+// with 6 decimals for an amount while the unit is 1, whole for a
+// whole-number column, else with 2 decimals.
+QString RecordCellDefaultText(const ScenarioField &column, int unit);
+
 }   // namespace smarttax::workspace

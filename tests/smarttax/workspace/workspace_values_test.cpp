@@ -24,6 +24,8 @@ private slots:
     void PartnershipSummary();
     void RecordPages_data();
     void RecordPages();
+    void NewRecordCells_data();
+    void NewRecordCells();
     void RecentList();
     void Favorites();
     void DefaultInputs();
@@ -224,6 +226,34 @@ void WorkspaceValuesTest::RecordPages()
     QCOMPARE(paging.controlsVisible, controls);
     QCOMPARE(PageAfterAdding(2, 0), 1);
     QCOMPARE(PageAfterAdding(1, 0), 0);
+}
+
+void WorkspaceValuesTest::NewRecordCells_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("amount in yuan") << int(FieldKind::Amount) << false << 1500.0 << 0 << QStringLiteral("1500.00");
+    QTest::newRow("amount in ten thousand") << int(FieldKind::Amount) << false << 1500.0 << 1
+                                            << QStringLiteral("0.150000");
+    QTest::newRow("rate in ten thousand") << int(FieldKind::Number) << false << 0.5 << 1 << QStringLiteral("0.500000");
+    QTest::newRow("whole number") << int(FieldKind::Number) << true << 12.0 << 1 << QStringLiteral("12");
+}
+
+void WorkspaceValuesTest::NewRecordCells()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, whole);
+    QFETCH(double, value);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    smarttax::ScenarioField column;
+    column.kind = kind;
+    column.wholeNumber = whole;
+    column.defaultValue = value;
+    QCOMPARE(RecordCellDefaultText(column, unit), text);
 }
 
 void WorkspaceValuesTest::RecentList()
