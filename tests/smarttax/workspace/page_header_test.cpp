@@ -120,11 +120,12 @@ void PageHeaderTest::HeaderFollowsThePage()
         QCOMPARE(workspace.findChild<QPushButton *>(QStringLiteral("smartTaxClearResult"))->text(),
                  QStringLiteral("清空以上内容"));
     }
-    // Copy, save and report side by side, 12 apart.
+    // Copy, save and report side by side, 12 apart (8 where the uplift page's
+    // reading links share the row).
     auto copy = workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCopy"));
     for (QHBoxLayout *row : copy->parentWidget()->findChildren<QHBoxLayout *>()) {
         if (row->indexOf(copy) >= 0 && id != QLatin1String("vat-sales")) {
-            QCOMPARE(row->spacing(), 12);
+            QCOMPARE(row->spacing(), id == QLatin1String("invoice-uplift") ? 8 : 12);
             QCOMPARE(row->indexOf(workspace.findChild<QPushButton *>(QStringLiteral("smartTaxOpenReport"))), 2);
         }
     }
