@@ -9,6 +9,7 @@
 
 #include "smarttax/engine/scenario_records.h"
 #include "smarttax/workspace/panel_hosts.h"
+#include "smarttax/workspace/workspace_widgets.h"
 #include "widgets/field_marks.h"
 #include "widgets/original_help_catalog.h"
 #include "widgets/original_help_page.h"
@@ -382,9 +383,7 @@ void SmartTaxWorkspace::ArrangeSharedFieldSections()
         row->setParent(m_inputForm);
     for (QWidget *section : qAsConst(sections)) {
         m_formLayout->removeWidget(section);
-        section->hide();
-        section->setParent(nullptr);
-        section->deleteLater();
+        TakeOut(section);
     }
     static const char *const keys[] = {"linked",           "gross",     "social",    "fund",        "special",
                                        "months",           "socialMin", "socialMax", "pensionRate", "medicalRate",

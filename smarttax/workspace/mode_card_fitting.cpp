@@ -170,27 +170,6 @@ void SmartTaxWorkspace::ArrangeModeCardActions()
 
 // --- The multi-source income footer ------------------------------------------------
 
-namespace {
-
-// The box layout below root that holds the widget, with its index there.
-QBoxLayout *LayoutHolding(QLayout *root, QWidget *widget, int *index)
-{
-    if (!root)
-        return nullptr;
-    for (int i = 0; i < root->count(); ++i) {
-        QLayoutItem *item = root->itemAt(i);
-        if (item->widget() == widget) {
-            *index = i;
-            return qobject_cast<QBoxLayout *>(root);
-        }
-        if (QBoxLayout *found = LayoutHolding(item->layout(), widget, index))
-            return found;
-    }
-    return nullptr;
-}
-
-}   // namespace
-
 void SmartTaxWorkspace::BuildMultiSourceFooter()
 {
     SmartTaxSalaryPanelHosts &hosts = *m_salaryPanels;
@@ -201,7 +180,7 @@ void SmartTaxWorkspace::BuildMultiSourceFooter()
         SmartTaxSalaryPanelHosts::MovedWidget moved;
         moved.widget = widget;
         QWidget *holder = widget->parentWidget();
-        moved.layout = holder ? LayoutHolding(holder->layout(), widget, &moved.index) : nullptr;
+        moved.layout = holder ? HoldingLayout(holder->layout(), widget, &moved.index) : nullptr;
         if (moved.layout) {
             moved.stretch = moved.layout->stretch(moved.index);
             moved.alignment = moved.layout->itemAt(moved.index)->alignment();

@@ -45,30 +45,6 @@ QHBoxLayout *InnerLine(QWidget *row)
     return qobject_cast<QHBoxLayout *>(rowLayout->itemAt(0)->layout());
 }
 
-// The box layout below root that holds the widget, with its index there.
-QBoxLayout *HoldingLayout(QLayout *root, QWidget *widget, int *index)
-{
-    if (!root)
-        return nullptr;
-    for (int i = 0; i < root->count(); ++i) {
-        QLayoutItem *item = root->itemAt(i);
-        if (item->widget() == widget) {
-            *index = i;
-            return qobject_cast<QBoxLayout *>(root);
-        }
-        if (QBoxLayout *found = HoldingLayout(item->layout(), widget, index))
-            return found;
-    }
-    return nullptr;
-}
-
-void TakeOut(QWidget *widget)
-{
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
-
 }   // namespace
 
 namespace smarttax::workspace {

@@ -1,5 +1,6 @@
 #include "smarttax/workspace/workspace_widgets.h"
 
+#include <QBoxLayout>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -275,4 +276,27 @@ void SetStyleSheetIfChanged(QWidget *widget, const QString &styleSheet)
 {
     if (widget->styleSheet() != styleSheet)
         widget->setStyleSheet(styleSheet);
+}
+
+QBoxLayout *HoldingLayout(QLayout *root, QWidget *widget, int *index)
+{
+    if (!root)
+        return nullptr;
+    for (int i = 0; i < root->count(); ++i) {
+        QLayoutItem *item = root->itemAt(i);
+        if (item->widget() == widget) {
+            *index = i;
+            return qobject_cast<QBoxLayout *>(root);
+        }
+        if (QBoxLayout *found = HoldingLayout(item->layout(), widget, index))
+            return found;
+    }
+    return nullptr;
+}
+
+void TakeOut(QWidget *widget)
+{
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }

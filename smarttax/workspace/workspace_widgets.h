@@ -6,7 +6,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+class QBoxLayout;
 class QFontMetrics;
+class QLayout;
 class QToolButton;
 
 // A line edit that paints its hint (the accessible description) itself and
@@ -103,3 +105,9 @@ void SetStyleSheetIfChanged(QWidget *widget, const QString &styleSheet);
 int FitActionButton(QPushButton *button, int available, int preferred);
 // The text broken into lines of at most lineWidth pixels, character by character.
 QString WrapButtonText(const QString &text, const QFontMetrics &metrics, int lineWidth);
+
+// The box layout below root that holds the widget, with its index there;
+// none when no layout below root holds it.
+QBoxLayout *HoldingLayout(QLayout *root, QWidget *widget, int *index);
+// Takes a widget out of the page at once and deletes it later.
+void TakeOut(QWidget *widget);
