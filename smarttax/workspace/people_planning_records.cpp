@@ -291,18 +291,7 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
     layout->addWidget(table);
 
     auto pager = new QHBoxLayout;
-    m_recordPrevious = new QPushButton(Text("上一页"), section);
-    m_recordPrevious->setObjectName(QStringLiteral("smartTaxRecordPrevious"));
-    m_recordPageLabel = new QLabel(section);
-    m_recordPageLabel->setObjectName(QStringLiteral("smartTaxRecordPage"));
-    m_recordNext = new QPushButton(Text("下一页"), section);
-    m_recordNext->setObjectName(QStringLiteral("smartTaxRecordNext"));
-    auto templateButton = new QPushButton(Text("下载表格模板"), section);
-    templateButton->setObjectName(QStringLiteral("smartTaxTemplate"));
-    m_importButton = new QPushButton(Text("导入 Excel / CSV"), section);
-    m_importButton->setObjectName(QStringLiteral("smartTaxImport"));
-    m_importButton->setEnabled(!m_importThread);
-    m_importButton->setToolTip(Text("导入金额固定为元；支持本页模板及批量工资、减资模板。"));
+    QPushButton *templateButton = MakeRecordPagerButtons(section);
     // Reached through the table's context menu on this page.
     templateButton->hide();
     m_importButton->hide();

@@ -1311,16 +1311,7 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
     add->setObjectName(QStringLiteral("smartTaxAddRecord"));
     auto remove = new QPushButton(Text("删除选中行"), section);
     remove->setObjectName(QStringLiteral("smartTaxRemoveRecord"));
-    m_recordPrevious = new QPushButton(Text("上一页"), section);
-    m_recordPrevious->setObjectName(QStringLiteral("smartTaxRecordPrevious"));
-    m_recordPageLabel = MakeWrappedLabel(QString(), "smartTaxRecordPage", section);
-    m_recordNext = new QPushButton(Text("下一页"), section);
-    m_recordNext->setObjectName(QStringLiteral("smartTaxRecordNext"));
-    auto templateButton = new QPushButton(Text("下载表格模板"), section);
-    templateButton->setObjectName(QStringLiteral("smartTaxTemplate"));
-    m_importButton = new QPushButton(Text("导入 Excel / CSV"), section);
-    m_importButton->setObjectName(QStringLiteral("smartTaxImport"));
-    m_importButton->setEnabled(!m_importThread);
+    QPushButton *templateButton = MakeRecordPagerButtons(section);
     auto recordHelp = new QPushButton(Text("表格填写帮助"), section);
     recordHelp->setObjectName(QStringLiteral("smartTaxRecordHelp"));
     connect(recordHelp, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenRecordHelpSlot);
@@ -1359,6 +1350,23 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
 }
 
 // --- Records --------------------------------------------------------------
+
+QPushButton *SmartTaxWorkspace::MakeRecordPagerButtons(QWidget *section)
+{
+    m_recordPrevious = new QPushButton(Text("上一页"), section);
+    m_recordPrevious->setObjectName(QStringLiteral("smartTaxRecordPrevious"));
+    m_recordPageLabel = new QLabel(section);
+    m_recordPageLabel->setObjectName(QStringLiteral("smartTaxRecordPage"));
+    m_recordNext = new QPushButton(Text("下一页"), section);
+    m_recordNext->setObjectName(QStringLiteral("smartTaxRecordNext"));
+    auto templateButton = new QPushButton(Text("下载表格模板"), section);
+    templateButton->setObjectName(QStringLiteral("smartTaxTemplate"));
+    m_importButton = new QPushButton(Text("导入 Excel / CSV"), section);
+    m_importButton->setObjectName(QStringLiteral("smartTaxImport"));
+    m_importButton->setEnabled(!m_importThread);   // a running import keeps it off across rebuilds
+    m_importButton->setToolTip(Text("导入金额固定为元；支持本页模板及批量工资、减资模板。"));
+    return templateButton;
+}
 
 void SmartTaxWorkspace::AddRecord()
 {

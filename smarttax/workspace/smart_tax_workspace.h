@@ -227,6 +227,8 @@ private:
     void LeavePage();
     void BuildForm(const smarttax::SmartTaxScenario &scenario);
     void BuildRecordSection(const smarttax::SmartTaxScenario &scenario);
+    // The pager, template and import buttons of a record section; returns the template button.
+    QPushButton *MakeRecordPagerButtons(QWidget *section);
     QWidget *MakeEditor(const smarttax::ScenarioField &field);
     void SetFieldVisible(const QString &key, bool visible);
     int ComboValue(const QString &key) const;
