@@ -9,6 +9,7 @@
 #include "smarttax/panels/salaries/widgets/borrowed_state.h"
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/panels/transactions/property_rental_panel.h"
+#include "smarttax/engine/social_contribution.h"
 #include "smarttax/panels/transactions/vehicle_rental_panel.h"
 #include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/transaction_panel_hosts.h"
@@ -18,13 +19,16 @@
 #include "widgets/original_help_footer.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace smarttax;
@@ -468,5 +472,32 @@ void SmartTaxWorkspace::BuildPropertyRentalPanel()
             AddFooterReadingLink(button, QLatin1String(link.help));
         hosts.links << button;
     }
+    // The regulation's official publication, at an address the installation
+    // may set; only an official https address opens.
+    auto regulation = new QPushButton(Text("查看《住房租赁条例》"), resultPane);
+    regulation->setObjectName(QStringLiteral("propertyRentalFooter_%1").arg(n));
+    MakeFooterReadingLink(regulation, 1);
+    regulation->setFixedHeight(24);
+    regulation->setStyleSheet(hosts.links.last()->styleSheet());
+    const QString address = HousingRentalRegulationUrl();
+    const bool official = smarttax::IsOfficialPolicyUrl(address);
+    regulation->setEnabled(official);
+    regulation->setToolTip(official ? address : Text("未配置《住房租赁条例》的官方网址"));
+    connect(regulation, &QPushButton::clicked, this, [this, address] {
+        const QUrl url(address);
+        if (!(m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url)))
+            ShowInputError(Text("无法打开默认浏览器，请稍后在浏览器中访问：%1").arg(address), QString());
+    });
+    if (row)
+        row->insertWidget(qMax(0, row->count() - 1), regulation);
+    hosts.links << regulation;
     LayoutScenarioPage();
+}
+
+QString HousingRentalRegulationUrl()
+{
+    // The national database of laws and regulations publishes the regulation.
+    return QSettings().value(QStringLiteral("smart-tax/housingRentalRegulationUrl"),
+                             QStringLiteral("https://flk.npc.gov.cn/"))
+        .toString();
 }

@@ -6,6 +6,7 @@
 // the workspace.
 
 #include <QList>
+#include <QString>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,3 +32,8 @@ struct SmartTaxTransactionPanelHosts {
     // The links a page put into the result action row; deleted on leaving.
     QList<QPointer<QPushButton>> links;
 };
+
+// The address "查看《住房租赁条例》" opens: the setting
+// "smart-tax/housingRentalRegulationUrl", by default the national database
+// of laws and regulations.
+QString HousingRentalRegulationUrl();

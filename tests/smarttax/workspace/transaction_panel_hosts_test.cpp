@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QSettings>
+#include <QUrl>
 #include <QtTest>
 
 using namespace smarttax;
@@ -103,6 +105,8 @@ private slots:
     void PageLinksComeAndGo_data();
     void PageLinksComeAndGo();
     void MissingRentArticleIsDisabled();
+    void RegulationLinkOpensOnlyAnOfficialAddress_data();
+    void RegulationLinkOpensOnlyAnOfficialAddress();
     void DeletingDuringACalculationIsSafe();
 
 private:
@@ -391,7 +395,8 @@ void TransactionPanelHostsTest::PageLinksComeAndGo_data()
                                                     "4种私车公用方式的对比", "私车公用时哪些费用能在公司报销"};
     QTest::newRow("property rental") << "property-rental"
                                      << QStringList {"签订租房合同", "查看完税证明",       "一键生成收据入账",
-                                                     "查看租房流程", "租房没有发票怎么办", "老板能无偿租房给企业吗"};
+                                                     "查看租房流程", "租房没有发票怎么办", "老板能无偿租房给企业吗",
+                                                     "查看《住房租赁条例》"};
 }
 
 void TransactionPanelHostsTest::PageLinksComeAndGo()
@@ -437,6 +442,48 @@ void TransactionPanelHostsTest::MissingRentArticleIsDisabled()
     QCOMPARE(article->isEnabled(), workspace.HasMaterial(QStringLiteral("article-3-25-1")));
     if (!article->isEnabled())
         QCOMPARE(article->toolTip(), QStringLiteral("当前资料包缺少对应原文，暂不可打开"));
+}
+
+void TransactionPanelHostsTest::RegulationLinkOpensOnlyAnOfficialAddress_data()
+{
+    QTest::addColumn<QString>("setting");   // empty: not set
+    QTest::addColumn<QString>("opened");    // empty: the link is disabled
+    QTest::newRow("default") << QString() << "https://flk.npc.gov.cn/";
+    QTest::newRow("set") << "https://www.gov.cn/zhengce/content/example.htm"
+                         << "https://www.gov.cn/zhengce/content/example.htm";
+    QTest::newRow("plain http") << "http://www.gov.cn/zhengce/" << QString();
+    QTest::newRow("lookalike host") << "https://evilgov.cn/zhengce/" << QString();
+}
+
+void TransactionPanelHostsTest::RegulationLinkOpensOnlyAnOfficialAddress()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, opened);
+    QSettings settings;
+    if (setting.isEmpty())
+        settings.remove(QStringLiteral("smart-tax/housingRentalRegulationUrl"));
+    else
+        settings.setValue(QStringLiteral("smart-tax/housingRentalRegulationUrl"), setting);
+    settings.sync();
+    SmartTaxWorkspace workspace;
+    QList<QUrl> urls;
+    workspace.SetUrlOpener([&urls](const QUrl &url) {
+        urls << url;
+        return true;
+    });
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-rental")));
+    auto link = Child<QPushButton>(workspace, QStringLiteral("propertyRentalFooter_6"));
+    QVERIFY(link);
+    QCOMPARE(link->text(), QStringLiteral("查看《住房租赁条例》"));
+    QCOMPARE(link->isEnabled(), !opened.isEmpty());
+    if (opened.isEmpty()) {
+        QCOMPARE(link->toolTip(), QStringLiteral("未配置《住房租赁条例》的官方网址"));
+    } else {
+        link->click();
+        QCOMPARE(urls, QList<QUrl> {QUrl(opened)});
+    }
+    settings.remove(QStringLiteral("smart-tax/housingRentalRegulationUrl"));
 }
 
 void TransactionPanelHostsTest::DeletingDuringACalculationIsSafe()
