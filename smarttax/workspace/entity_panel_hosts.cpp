@@ -31,19 +31,10 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// The twenty page widgets the entity pages hide.
+// The page widgets the entity pages hide.
 QStringList EntityPageWidgets()
 {
-    return {QStringLiteral("annualFrameOuter"),      QStringLiteral("annualFrameInner"),
-            QStringLiteral("smartTaxAnnualLinks"),   QStringLiteral("smartTaxBreadcrumb"),
-            QStringLiteral("pageTitle"),             QStringLiteral("smartTaxIntermediaryPayment"),
-            QStringLiteral("smartTaxBack"),          QStringLiteral("_unitLabel"),
-            QStringLiteral("smartTaxUnit"),          QStringLiteral("headerSpacer"),
-            QStringLiteral("pageDescription"),       QStringLiteral("smartTaxMaterialLinks"),
-            QStringLiteral("smartTaxMaterialsMenu"), QStringLiteral("smartTaxBasis"),
-            QStringLiteral("smartTaxBodySplitter"),  QStringLiteral("leftGutter"),
-            QStringLiteral("rightGutter"),           QStringLiteral("smartTaxRecordingCategory"),
-            QStringLiteral("smartTaxScenario"),      QStringLiteral("smartTaxMoreScenarios")};
+    return HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios"});
 }
 
 void SetStretchOf(QVBoxLayout *layout, QLayout *item, int stretch)

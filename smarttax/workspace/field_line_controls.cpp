@@ -375,16 +375,7 @@ void SmartTaxWorkspace::ArrangeSharedFieldSections()
     if (!Is(m_currentId, "annual-planning"))
         return;
     // One column in the order of the salary plan; the generic sections go.
-    QList<QWidget *> sections;
-    for (const auto &entry : qAsConst(m_fieldGrids))
-        sections << entry.first->parentWidget()->parentWidget();
-    m_fieldGrids.clear();
-    for (QWidget *row : qAsConst(m_fieldRows))
-        row->setParent(m_inputForm);
-    for (QWidget *section : qAsConst(sections)) {
-        m_formLayout->removeWidget(section);
-        TakeOut(section);
-    }
+    DropGenericFieldSections();
     static const char *const keys[] = {"linked",           "gross",     "social",    "fund",        "special",
                                        "months",           "socialMin", "socialMax", "pensionRate", "medicalRate",
                                        "unemploymentRate", "fundMin",   "fundMax",   "fundRate",    "extraFundRate"};

@@ -34,12 +34,7 @@ void SmartTaxWorkspace::BuildInvoiceUpliftPanel()
 
     QWidget *resultPane = m_resultBrowser->parentWidget();
     const QList<QPushButton *> links = AddTaxBurdenReadingLinks(resultPane);
-    QHBoxLayout *row = nullptr;
-    for (int i = 0; i < resultPane->layout()->count() && !row; ++i) {
-        auto line = qobject_cast<QHBoxLayout *>(resultPane->layout()->itemAt(i)->layout());
-        if (line && line->indexOf(m_copyButton) >= 0)
-            row = line;
-    }
+    QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton);
     if (row) {
         // The links share the row's width instead of its trailing stretch.
         const int last = row->count() - 1;
@@ -77,33 +72,17 @@ void SmartTaxWorkspace::LeaveInvoiceUpliftPanel()
         }
     }
     m_invoiceUpliftLinks.clear();
-    QWidget *resultPane = m_resultBrowser->parentWidget();
-    for (int i = 0; resultPane && i < resultPane->layout()->count(); ++i) {
-        auto line = qobject_cast<QHBoxLayout *>(resultPane->layout()->itemAt(i)->layout());
-        if (line && line->property("upliftStretchTaken").toBool()) {
-            line->addStretch(1);
-            line->setProperty("upliftStretchTaken", QVariant());
-        }
+    QHBoxLayout *row = ResultActionRow(m_resultBrowser->parentWidget(), m_copyButton);
+    if (row && row->property("upliftStretchTaken").toBool()) {
+        row->addStretch(1);
+        row->setProperty("upliftStretchTaken", QVariant());
     }
     m_invoiceUpliftFields = nullptr;   // in the form, gone with it
 }
 
 bool SmartTaxWorkspace::FinishInvoiceUpliftCalculation(const SmartTaxResult &result)
 {
-    m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
-    m_lastResult = result;
-    m_resultBrowser->SetStatus(QString(), QColor(QStringLiteral("#315A80")));
-    StyleResultBrowser(m_resultBrowser, 0);
-    m_resultBrowser->setHtml(RestyleTaxBurdenResult(DarkenResultHtml(result.html)));
-    m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_resultBrowser->verticalScrollBar()->setValue(0);
-    m_resultBrowser->horizontalScrollBar()->setValue(0);
-    m_reportButton->setEnabled(true);
-    m_copyButton->setEnabled(true);
-    m_exportButton->setEnabled(true);
-    m_clearResultButton->setEnabled(true);
-    m_statusLabel->setText(QString::fromUtf8("计算完成；更改任一参数后需重新计算。"));
-    LayoutScenarioPage();
+    ShowHostedPageResult(result, 0, RestyleTaxBurdenResult(DarkenResultHtml(result.html)),
+                         QTextOption::WrapAtWordBoundaryOrAnywhere);
     return true;
 }

@@ -164,16 +164,7 @@ void SmartTaxWorkspace::ArrangeModeCardPage()
     }
     if (id == QLatin1String("people-planning")) {
         m_inputTitle->hide();
-        QList<QWidget *> sections;
-        for (const auto &entry : qAsConst(m_fieldGrids))
-            sections << entry.first->parentWidget()->parentWidget();
-        m_fieldGrids.clear();
-        for (QWidget *row : qAsConst(m_fieldRows))
-            row->setParent(m_inputForm);
-        for (QWidget *section : qAsConst(sections)) {
-            m_formLayout->removeWidget(section);
-            TakeOut(section);
-        }
+        DropGenericFieldSections();
         const auto makeHost = [this](const char *name, const QStringList &keys) {
             auto host = new QWidget(m_inputForm);
             host->setObjectName(QLatin1String(name));
@@ -246,16 +237,7 @@ void SmartTaxWorkspace::ArrangeModeCardPage()
     const bool forms = id == QLatin1String("income-forms");
 
     // The generic sections go; their rows move into the page's own hosts.
-    QList<QWidget *> sections;
-    for (const auto &entry : qAsConst(m_fieldGrids))
-        sections << entry.first->parentWidget()->parentWidget();
-    m_fieldGrids.clear();
-    for (QWidget *row : qAsConst(m_fieldRows))
-        row->setParent(m_inputForm);
-    for (QWidget *section : qAsConst(sections)) {
-        m_formLayout->removeWidget(section);
-        TakeOut(section);
-    }
+    DropGenericFieldSections();
 
     if (m_resetting) {
         m_hosts->incomeFormsSocialChoice = smarttax::SocialContributionChoice();

@@ -59,30 +59,6 @@ QString Text(const char *utf8)
 
 const QColor kIdle(QStringLiteral("#315A80"));
 
-// The seventeen widgets most hosted pages hide.
-const QStringList &CommonSet()
-{
-    static const QStringList names {
-        QStringLiteral("annualFrameOuter"),      QStringLiteral("annualFrameInner"),
-        QStringLiteral("smartTaxAnnualLinks"),   QStringLiteral("smartTaxBreadcrumb"),
-        QStringLiteral("pageTitle"),             QStringLiteral("smartTaxIntermediaryPayment"),
-        QStringLiteral("smartTaxBack"),          QStringLiteral("_unitLabel"),
-        QStringLiteral("smartTaxUnit"),          QStringLiteral("headerSpacer"),
-        QStringLiteral("pageDescription"),       QStringLiteral("smartTaxMaterialLinks"),
-        QStringLiteral("smartTaxMaterialsMenu"), QStringLiteral("smartTaxBasis"),
-        QStringLiteral("smartTaxBodySplitter"),  QStringLiteral("leftGutter"),
-        QStringLiteral("rightGutter")};
-    return names;
-}
-
-QStringList CommonSetAnd(std::initializer_list<const char *> more)
-{
-    QStringList names = CommonSet();
-    for (const char *name : more)
-        names << QLatin1String(name);
-    return names;
-}
-
 const QString &PayrollTabStyle()
 {
     static const QString style = QStringLiteral(
@@ -343,7 +319,7 @@ void SmartTaxWorkspace::ShowMonthlyPayrollPanel()
     BeginHostedPage(QMargins(12, 37, 12, 14), 6,
                     QStringLiteral("QWidget#smartTaxDetail{background:#FFFFFF;color:#163A5F;}") + PayrollTabStyle());
     SetStyleSheetIfChanged(m_tabBar, PayrollTabStyle());
-    HidePageWidgets(CommonSet());
+    HidePageWidgets(HostedPageWidgets());
     if (QWidget *category = PageWidget(QStringLiteral("smartTaxRecordingCategory"))) {
         category->move(20, 13);
         category->show();
@@ -370,7 +346,7 @@ void SmartTaxWorkspace::ShowVehicleTradePanel()
         AppendToPage(m_detail, hosts.vehicleTrade.data());
     }
     BeginHostedPage(QMargins(8, 4, 8, 4), 0, QStringLiteral("QWidget#smartTaxDetail{background:#EDF4FB;color:#163A5F;}"));
-    HidePageWidgets(CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario"}));
+    HidePageWidgets(HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario"}));
     m_currentUnit = 0;
     {
         const QSignalBlocker blocker(m_unitCombo);
@@ -404,7 +380,7 @@ void SmartTaxWorkspace::ShowCapitalReductionPanel()
         AppendToPage(m_detail, hosts.capitalReduction.data());
     }
     BeginHostedPage(QMargins(10, 14, 10, 12), 6, QStringLiteral("QWidget#smartTaxDetail{background:#FFFFFF;color:#163A5F;}"));
-    HidePageWidgets(CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios", "_helpRow",
+    HidePageWidgets(HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios", "_helpRow",
                                   "smartTaxSourceHelp"}));
     m_currentUnit = 0;
     {
@@ -433,7 +409,7 @@ void SmartTaxWorkspace::ShowProcurementPanel()
         AppendToPage(m_detail, hosts.procurement.data());
     }
     BeginHostedPage(QMargins(12, 8, 12, 8), 5, QStringLiteral("QWidget#smartTaxDetail{background:#FFFFFF;color:#163A5F;}"));
-    HidePageWidgets(CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario"}));
+    HidePageWidgets(HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario"}));
     m_currentUnit = 0;
     {
         const QSignalBlocker blocker(m_unitCombo);
@@ -462,7 +438,7 @@ void SmartTaxWorkspace::ShowTaxCostPanel()
         AppendToPage(m_detail, hosts.taxCost.data());
     }
     BeginHostedPage(QMargins(12, 12, 12, 12), 0, QString());
-    HidePageWidgets(CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario"}));
+    HidePageWidgets(HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario"}));
     m_currentUnit = 0;
     {
         const QSignalBlocker blocker(m_unitCombo);
@@ -540,7 +516,7 @@ void SmartTaxWorkspace::ShowInvoiceTaxPanel()
     setMinimumHeight(0);
     BeginHostedPage(QMargins(10, 4, 10, 6), 3, QString());
     m_detail->setProperty("layoutMode", QStringLiteral("invoice-tax"));
-    QStringList names = CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios", "_helpRow"});
+    QStringList names = HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios", "_helpRow"});
     names.removeAll(QStringLiteral("smartTaxIntermediaryPayment"));
     names.removeAll(QStringLiteral("smartTaxMaterialsMenu"));
     names.removeAll(QStringLiteral("pageTitle"));
@@ -574,7 +550,7 @@ void SmartTaxWorkspace::ShowLoanInterestPanel()
         };
     }
     BeginHostedPage(QMargins(20, 12, 20, 12), 0, QStringLiteral("QWidget#smartTaxDetail{background:#FFFFFF;color:#164B82;}"));
-    HidePageWidgets(CommonSetAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios"}));
+    HidePageWidgets(HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios"}));
     {
         const QSignalBlocker blocker(m_unitCombo);
         m_unitCombo->setCurrentIndex(0);
@@ -1106,4 +1082,27 @@ void SmartTaxWorkspace::ReleasePanelHosts()
              hosts.loanInterest.data(), hosts.salary.data(), hosts.businessEntity.data(), hosts.affiliation.data(),
              hosts.personalInvoice.data(), hosts.individual.data()})
         delete panel;
+}
+
+const QStringList &HostedPageWidgets()
+{
+    static const QStringList names {
+        QStringLiteral("annualFrameOuter"),      QStringLiteral("annualFrameInner"),
+        QStringLiteral("smartTaxAnnualLinks"),   QStringLiteral("smartTaxBreadcrumb"),
+        QStringLiteral("pageTitle"),             QStringLiteral("smartTaxIntermediaryPayment"),
+        QStringLiteral("smartTaxBack"),          QStringLiteral("_unitLabel"),
+        QStringLiteral("smartTaxUnit"),          QStringLiteral("headerSpacer"),
+        QStringLiteral("pageDescription"),       QStringLiteral("smartTaxMaterialLinks"),
+        QStringLiteral("smartTaxMaterialsMenu"), QStringLiteral("smartTaxBasis"),
+        QStringLiteral("smartTaxBodySplitter"),  QStringLiteral("leftGutter"),
+        QStringLiteral("rightGutter")};
+    return names;
+}
+
+QStringList HostedPageWidgetsAnd(std::initializer_list<const char *> more)
+{
+    QStringList names = HostedPageWidgets();
+    for (const char *name : more)
+        names << QLatin1String(name);
+    return names;
 }

@@ -12,6 +12,7 @@
 #include <QMargins>
 #include <QPair>
 #include <QPointer>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -107,3 +108,8 @@ struct SmartTaxPanelHosts
     Qt::Alignment descriptionAlignment;
     QList<QPointer<QWidget>> pageLinks;   // deleted when the page is left
 };
+
+// The standard page's widgets most hosted pages hide, by object name, and
+// that list with more names.
+const QStringList &HostedPageWidgets();
+QStringList HostedPageWidgetsAnd(std::initializer_list<const char *> more);

@@ -124,19 +124,26 @@ void SmartTaxWorkspace::LeavePropertySalePanel()
 
 bool SmartTaxWorkspace::FinishPropertySaleCalculation(const SmartTaxResult &result)
 {
+    ShowHostedPageResult(result, 1, NormalizeResultHtml(DarkenResultHtml(result.html)), QTextOption::WrapAnywhere);
+    return true;
+}
+
+void SmartTaxWorkspace::ShowHostedPageResult(const SmartTaxResult &result, int emphasis, const QString &html,
+                                             QTextOption::WrapMode wrap)
+{
     m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
     m_lastResult = result;
     m_resultBrowser->SetStatus(QString(), QColor(QStringLiteral("#315A80")));
-    StyleResultBrowser(m_resultBrowser, 1);
-    m_resultBrowser->setHtml(NormalizeResultHtml(DarkenResultHtml(result.html)));
-    m_resultBrowser->setWordWrapMode(QTextOption::WrapAnywhere);
+    StyleResultBrowser(m_resultBrowser, emphasis);
+    m_resultBrowser->setHtml(html);
+    m_resultBrowser->setWordWrapMode(wrap);
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_resultBrowser->verticalScrollBar()->setValue(0);
+    m_resultBrowser->horizontalScrollBar()->setValue(0);
     m_reportButton->setEnabled(true);
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);
     m_clearResultButton->setEnabled(true);
     m_statusLabel->setText(QString::fromUtf8("计算完成；更改任一参数后需重新计算。"));
     LayoutScenarioPage();
-    return true;
 }

@@ -49,32 +49,6 @@ bool Is(const QString &id, const char *name)
 
 const QColor kIdle(QStringLiteral("#315A80"));
 
-// Hides every widget of a layout (the field sections the page build made).
-void HideLayoutWidgets(QLayout *layout)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QWidget *widget = layout->itemAt(i)->widget())
-            widget->hide();
-    }
-}
-
-// The page's input pane takes the whole body; the result pane stays hidden.
-// The page lays itself out, so the family layout leaves it alone.
-void FreeInputPane(QSplitter *splitter)
-{
-    QWidget *inputPane = splitter->widget(0);
-    QWidget *resultPane = splitter->widget(1);
-    splitter->setOrientation(Qt::Vertical);
-    splitter->setMinimumHeight(0);
-    splitter->setMaximumHeight(QWIDGETSIZE_MAX);
-    inputPane->setMinimumHeight(0);
-    inputPane->setMaximumHeight(QWIDGETSIZE_MAX);
-    resultPane->setMinimumHeight(0);
-    resultPane->hide();
-    splitter->setHandleWidth(0);
-    splitter->setSizes({1, 0});
-}
-
 }   // namespace
 
 // --- Hooks --------------------------------------------------------------------
@@ -722,12 +696,7 @@ void SmartTaxWorkspace::BuildSeverancePanel()
     static const char *const help[][2] = {{"补偿金免个税?", "bcjmgs"},       {"N和N+1指什么?", "norn1"},
                                           {"合同到期要给补偿吗?", "ldhtdq"}, {"辞退不给补偿金解除流程", "nobc"},
                                           {"不胜任工作解除流程", "bsrgz"},   {"客观情况变化解除流程", "kgbh"}};
-    QHBoxLayout *row = nullptr;
-    for (int i = 0; i < resultPane->layout()->count() && !row; ++i) {
-        auto candidate = qobject_cast<QHBoxLayout *>(resultPane->layout()->itemAt(i)->layout());
-        if (candidate && candidate->indexOf(m_copyButton) >= 0)
-            row = candidate;
-    }
+    QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton);
     for (int n = 0; n < 6; ++n) {
         auto button = new QPushButton(Text(help[n][0]), resultPane);
         button->setObjectName(QStringLiteral("severanceHelp_%1").arg(n));

@@ -1279,6 +1279,20 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
     }
 }
 
+void SmartTaxWorkspace::DropGenericFieldSections()
+{
+    QList<QWidget *> sections;
+    for (const auto &entry : qAsConst(m_fieldGrids))
+        sections << entry.first->parentWidget()->parentWidget();
+    m_fieldGrids.clear();
+    for (QWidget *row : qAsConst(m_fieldRows))
+        row->setParent(m_inputForm);
+    for (QWidget *section : qAsConst(sections)) {
+        m_formLayout->removeWidget(section);
+        TakeOut(section);
+    }
+}
+
 void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
 {
     if (scenario.id == QLatin1String("people-planning"))

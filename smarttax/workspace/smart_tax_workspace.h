@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QVariantMap>
+#include <QTextOption>
 #include <QWidget>
 
 #include <functional>
@@ -226,6 +227,9 @@ private:
     void RebuildTabs(int category);
     void LeavePage();
     void BuildForm(const smarttax::SmartTaxScenario &scenario);
+    // Takes the generic field sections out; their rows stay in the form for
+    // a page's own arrangement.
+    void DropGenericFieldSections();
     void BuildRecordSection(const smarttax::SmartTaxScenario &scenario);
     // The pager, template and import buttons of a record section; returns the template button.
     QPushButton *MakeRecordPagerButtons(QWidget *section);
@@ -437,6 +441,9 @@ private:
     void BuildPropertySalePanel();
     void LeavePropertySalePanel();
     bool FinishPropertySaleCalculation(const smarttax::SmartTaxResult &result);
+    // A hosted page's finished result in the shared view, the actions enabled.
+    void ShowHostedPageResult(const smarttax::SmartTaxResult &result, int emphasis, const QString &html,
+                              QTextOption::WrapMode wrap);
     QPointer<QWidget> m_propertySalePanel;
     QPointer<QWidget> m_propertySaleExtras;
     QPointer<QPushButton> m_propertySaleExtrasButton;

@@ -48,14 +48,6 @@ bool Is(const QString &id, const char *name)
 
 const QColor kIdle(QStringLiteral("#315A80"));
 
-void HideLayoutWidgets(QLayout *layout)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QWidget *widget = layout->itemAt(i)->widget())
-            widget->hide();
-    }
-}
-
 void RestoreState(QPointer<SeveranceUi::BorrowedState> &state)
 {
     if (!state)
@@ -64,35 +56,6 @@ void RestoreState(QPointer<SeveranceUi::BorrowedState> &state)
     state->setParent(nullptr);
     state->deleteLater();
     state = nullptr;
-}
-
-// The page's input pane takes the whole body; the result pane stays hidden.
-// The page lays itself out, so the family layout leaves it alone.
-void FreeInputPane(QSplitter *splitter)
-{
-    QWidget *inputPane = splitter->widget(0);
-    QWidget *resultPane = splitter->widget(1);
-    splitter->setOrientation(Qt::Vertical);
-    splitter->setMinimumHeight(0);
-    splitter->setMaximumHeight(QWIDGETSIZE_MAX);
-    inputPane->setMinimumHeight(0);
-    inputPane->setMaximumHeight(QWIDGETSIZE_MAX);
-    resultPane->setMinimumHeight(0);
-    resultPane->hide();
-    splitter->setHandleWidth(0);
-    splitter->setSizes({1, 0});
-}
-
-// The row of the result pane that holds the copy button.
-QHBoxLayout *ResultActionRow(QWidget *resultPane, QWidget *copyButton)
-{
-    QLayout *pane = resultPane->layout();
-    for (int i = 0; i < pane->count(); ++i) {
-        auto row = qobject_cast<QHBoxLayout *>(pane->itemAt(i)->layout());
-        if (row && row->indexOf(copyButton) >= 0)
-            return row;
-    }
-    return nullptr;
 }
 
 }   // namespace

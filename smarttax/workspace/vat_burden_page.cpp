@@ -470,13 +470,8 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_resultBrowser->show();
     m_reportButton->setParent(resultPane);
-    for (int i = 0; i < resultLayout->count(); ++i) {
-        auto row = qobject_cast<QHBoxLayout *>(resultLayout->itemAt(i)->layout());
-        if (row && row->indexOf(m_copyButton) >= 0) {
-            row->insertWidget(row->indexOf(m_copyButton) + 2, m_reportButton);
-            break;
-        }
-    }
+    if (QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton))
+        row->insertWidget(row->indexOf(m_copyButton) + 2, m_reportButton);
     m_reportButton->setStyleSheet(QString());
     m_reportButton->setMinimumHeight(0);
     m_reportButton->setMaximumHeight(QWIDGETSIZE_MAX);

@@ -1,6 +1,9 @@
 #include "smarttax/workspace/workspace_widgets.h"
 
 #include <QBoxLayout>
+#include <QLayout>
+#include <QSplitter>
+#include <QHBoxLayout>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -299,4 +302,38 @@ void TakeOut(QWidget *widget)
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();
+}
+
+void HideLayoutWidgets(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget *widget = layout->itemAt(i)->widget())
+            widget->hide();
+    }
+}
+
+void FreeInputPane(QSplitter *splitter)
+{
+    QWidget *inputPane = splitter->widget(0);
+    QWidget *resultPane = splitter->widget(1);
+    splitter->setOrientation(Qt::Vertical);
+    splitter->setMinimumHeight(0);
+    splitter->setMaximumHeight(QWIDGETSIZE_MAX);
+    inputPane->setMinimumHeight(0);
+    inputPane->setMaximumHeight(QWIDGETSIZE_MAX);
+    resultPane->setMinimumHeight(0);
+    resultPane->hide();
+    splitter->setHandleWidth(0);
+    splitter->setSizes({1, 0});
+}
+
+QHBoxLayout *ResultActionRow(QWidget *resultPane, QWidget *copyButton)
+{
+    QLayout *pane = resultPane->layout();
+    for (int i = 0; i < pane->count(); ++i) {
+        auto row = qobject_cast<QHBoxLayout *>(pane->itemAt(i)->layout());
+        if (row && row->indexOf(copyButton) >= 0)
+            return row;
+    }
+    return nullptr;
 }

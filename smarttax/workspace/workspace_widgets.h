@@ -8,6 +8,8 @@
 
 class QBoxLayout;
 class QFontMetrics;
+class QHBoxLayout;
+class QSplitter;
 class QLayout;
 class QToolButton;
 
@@ -111,3 +113,10 @@ QString WrapButtonText(const QString &text, const QFontMetrics &metrics, int lin
 QBoxLayout *HoldingLayout(QLayout *root, QWidget *widget, int *index);
 // Takes a widget out of the page at once and deletes it later.
 void TakeOut(QWidget *widget);
+// Hides every widget directly in the layout.
+void HideLayoutWidgets(QLayout *layout);
+// The page's input pane takes the whole body; the result pane stays hidden.
+// The page lays itself out, so the family layout leaves it alone.
+void FreeInputPane(QSplitter *splitter);
+// The row of the result pane that holds the copy button.
+QHBoxLayout *ResultActionRow(QWidget *resultPane, QWidget *copyButton);
