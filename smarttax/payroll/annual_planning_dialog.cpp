@@ -289,12 +289,12 @@ void QGZCHDlg::BuildForm()
         {"fund", "lineEdit_gjj", "", "每月个人承担的公积金金额，不含单位承担部分。"},
         {"special", "lineEdit_zxfjkc", "0", "每月专项附加扣除总额。"},
     };
-    for (const FieldSpec &spec : visible) {
-        auto edit = findChild<QLineEdit *>(QLatin1String(spec.edit));
-        edit->setText(QString::fromUtf8(spec.start));
-        edit->setToolTip(QString::fromUtf8(spec.tip));
+    for (const FieldSpec &field : visible) {
+        auto edit = findChild<QLineEdit *>(QLatin1String(field.edit));
+        edit->setText(QString::fromUtf8(field.start));
+        edit->setToolTip(QString::fromUtf8(field.tip));
         edit->setMaxLength(20);
-        const QString key = QLatin1String(spec.key);
+        const QString key = QLatin1String(field.key);
         m_inputs.insert(key, edit);
         if (key != QLatin1String("social") && key != QLatin1String("special"))
             continue;
