@@ -59,6 +59,12 @@ struct Request {
     StatusCallback status;
     // Raised by any thread to abandon the request; checked while waiting.
     std::shared_ptr<std::atomic_bool> cancel;
+    // The header values and the body hold secrets: the transfer overwrites
+    // its copies with zeros when it lets go of them.
+    bool wipeOnRelease = false;
 };
+
+// Overwrites the header values and the body with zeros and empties them.
+void WipeRequest(Request *request);
 
 } // namespace platform::http

@@ -19,20 +19,26 @@ const ClientSettings &Session::Settings() const
 
 std::unique_ptr<Response> Session::Send(const Request &request, Error *error)
 {
+    return Send(Request(request), error);
+}
+
+std::unique_ptr<Response> Session::Send(Request &&request, Error *error)
+{
     if (request.status)
         request.status(RequestStage::Sending);
-    auto transfer = std::make_shared<Transfer>(m_core, request);
+    const StatusCallback status = request.status;
+    auto transfer = std::make_shared<Transfer>(m_core, std::move(request));
     Error started = transfer->Start();
     if (started) {
         transfer->Abandon();
-        if (request.status)
-            request.status(RequestStage::Failed);
+        if (status)
+            status(RequestStage::Failed);
         if (error)
             *error = std::move(started);
         return nullptr;
     }
-    if (request.status)
-        request.status(RequestStage::HeadersReceived);
+    if (status)
+        status(RequestStage::HeadersReceived);
     if (error)
         *error = Error{};
     return std::make_unique<Response>(std::move(transfer));

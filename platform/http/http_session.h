@@ -56,6 +56,8 @@ public:
     // Sends the request and waits for the final answer's headers. Returns
     // the response, or nullptr with *error set. Any status is an answer.
     std::unique_ptr<Response> Send(const Request &request, Error *error);
+    // The same, taking the request over (a large body is not copied).
+    std::unique_ptr<Response> Send(Request &&request, Error *error);
 
     // Send, then the whole body up to bodyLimit bytes.
     Result Fetch(const Request &request, std::uint64_t bodyLimit);

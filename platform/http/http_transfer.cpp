@@ -100,7 +100,20 @@ bool IsFollowedRedirect(long status, const std::vector<Header> &headers, int max
                        [](const Header &h) { return EqualsNoCase(h.name, "Location"); });
 }
 
+void WipeText(std::string *text)
+{
+    std::fill(text->begin(), text->end(), '\0');
+    text->clear();
+}
+
 } // namespace
+
+void WipeRequest(Request *request)
+{
+    for (Header &header : request->headers)
+        WipeText(&header.value);
+    WipeText(&request->body);
+}
 
 Transfer::Transfer(std::shared_ptr<SessionCore> core, Request request)
     : m_core(std::move(core)), m_request(std::move(request))
@@ -110,6 +123,8 @@ Transfer::Transfer(std::shared_ptr<SessionCore> core, Request request)
 Transfer::~Transfer()
 {
     Abandon();
+    if (m_request.wipeOnRelease)
+        WipeRequest(&m_request);
 }
 
 bool Transfer::Cancelled() const
@@ -210,8 +225,10 @@ void Transfer::Run()
     curl_slist *headers = nullptr;
     for (const Header &header : m_request.headers) {
         // "Name;" sends a header with an empty value; "Name:" would drop it.
-        const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+        std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
         headers = curl_slist_append(headers, line.c_str());
+        if (m_request.wipeOnRelease)
+            WipeText(&line);
     }
     if (m_request.method == "POST" || m_request.method == "PUT")
         headers = curl_slist_append(headers, "Expect:");
@@ -223,6 +240,9 @@ void Transfer::Run()
 
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_cleanup(easy);
+    if (m_request.wipeOnRelease)
+        for (curl_slist *entry = headers; entry; entry = entry->next)
+            std::memset(entry->data, 0, std::strlen(entry->data));
     curl_slist_free_all(headers);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_easy = nullptr;

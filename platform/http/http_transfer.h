@@ -52,7 +52,7 @@ private:
     Error FinalError() const;
 
     const std::shared_ptr<SessionCore> m_core;
-    const Request m_request;
+    Request m_request;   // fixed after construction; wiped at the end when it asks for that
     std::chrono::steady_clock::time_point m_started;
     std::thread m_thread;
 
