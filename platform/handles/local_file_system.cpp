@@ -1,5 +1,7 @@
 #include "platform/handles/local_file_system.h"
 
+#include "platform/files/no_replace_rename.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -48,16 +50,8 @@ int CreateOwnerOnlyDirectory(const QString &path)
 
 int RenameNoReplace(int directory, const QString &name, const QString &target)
 {
-    const QByteArray from = QFile::encodeName(name);
-    const QByteArray to = QFile::encodeName(target);
-    if (::renameat2(directory, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    if (::linkat(directory, from.constData(), AT_FDCWD, to.constData(), 0) != 0)
-        return errno;
-    ::unlinkat(directory, from.constData(), 0);
-    return 0;
+    return RenameNoReplaceAt(directory, QFile::encodeName(name).toStdString(), AT_FDCWD,
+                             QFile::encodeName(target).toStdString());
 }
 
 } // namespace platform

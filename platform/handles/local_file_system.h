@@ -13,8 +13,8 @@ bool IsLocalFileSystem(const QString &path);
 int CreateOwnerOnlyDirectory(const QString &path);
 
 // Moves the entry name of a directory to target, never replacing an
-// existing target (renameat2 RENAME_NOREPLACE, or link + unlink where the
-// file system lacks it). 0 or the errno (EEXIST when the target exists).
+// existing target (RenameNoReplaceAt of the files layer). 0 or the errno
+// (EEXIST when the target exists).
 int RenameNoReplace(int directory, const QString &name, const QString &target);
 
 } // namespace platform

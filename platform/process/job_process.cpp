@@ -1,5 +1,7 @@
 #include "platform/process/job_process.h"
 
+#include "platform/process_list/process_list.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -66,7 +68,18 @@ bool JobProcess::GroupIsEmpty() const
 {
     if (m_group <= 0)
         return true;
-    return ::kill(-m_group, 0) != 0 && errno == ESRCH;
+    if (::kill(-m_group, 0) != 0 && errno == ESRCH)
+        return true;
+    // The signal reaches zombies too: only a member that has not ended
+    // keeps the group alive.
+    bool live = false;
+    const int error = ForEachProcess([this, &live](pid_t pid) {
+        ProcessStatus status;
+        if (ReadProcessStatus(pid, &status) && status.group == m_group && !status.ended)
+            live = true;
+        return !live;
+    });
+    return error == 0 && !live;
 }
 
 void JobProcess::TerminateJob(int waitMs)

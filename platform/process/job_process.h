@@ -35,8 +35,10 @@ public:
     pid_t GroupId() const { return m_group; }
     // Sends SIGKILL to every member of the group.
     void KillGroup();
-    // True when no process of the group is left. An ended child that was
-    // not yet reaped (waitForFinished) still counts as a member.
+    // True when no live process of the group is left. A zombie (state Z in
+    // /proc) has ended and counts as gone: an orphan of a killed group stays
+    // one for good where PID 1 does not reap, and our own child stays one
+    // until it is reaped (waitForFinished).
     bool GroupIsEmpty() const;
 
     // Kills the process group with SIGKILL and waits up to waitMs for the

@@ -1,7 +1,9 @@
 #include "platform/process_list/process_list.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -77,6 +79,35 @@ std::vector<std::string> ProcessArguments(pid_t pid)
 std::string ProcessWorkingFolder(pid_t pid)
 {
     return ReadLink("/proc/" + std::to_string(pid) + "/cwd");
+}
+
+bool ReadProcessStatus(pid_t pid, ProcessStatus *status)
+{
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[1024];
+    ssize_t got;
+    do {
+        got = ::read(fd, buffer, sizeof buffer - 1);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got <= 0)
+        return false;
+    buffer[got] = '\0';
+    // "pid (comm) state ppid pgrp ...": the name may hold spaces and
+    // parentheses, so the fields are counted from its last ')'.
+    const char *close = std::strrchr(buffer, ')');
+    if (!close)
+        return false;
+    char state = 0;
+    long parent = 0;
+    long group = 0;
+    if (std::sscanf(close + 1, " %c %ld %ld", &state, &parent, &group) != 3)
+        return false;
+    status->group = static_cast<pid_t>(group);
+    status->ended = state == 'Z' || state == 'X';
+    return true;
 }
 
 } // namespace platform

@@ -26,4 +26,14 @@ std::vector<std::string> ProcessArguments(pid_t pid);
 // The current folder of the process; empty when it cannot be read.
 std::string ProcessWorkingFolder(pid_t pid);
 
+struct ProcessStatus
+{
+    pid_t group = 0;      // process group id
+    bool ended = false;   // a zombie (Z) or dead (X): exited, not yet reaped
+};
+
+// The group and run state from /proc/<pid>/stat; false when it cannot be
+// read (the process is gone).
+bool ReadProcessStatus(pid_t pid, ProcessStatus *status);
+
 } // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/process/job_process.h"
+#include "platform/process_list/process_list.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+namespace {
+
+char ProcessState(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && close + 2 < line.size() ? line.at(close + 2) : 0;
+}
+
+// Starts a shell in a job that prints the pid of a background sleep it leaves
+// in the group, then either waits for it or exits at once.
+pid_t StartWithOrphan(platform::JobProcess *process, bool leaderWaits)
+{
+    const QString script = leaderWaits ? QStringLiteral("sleep 600 & echo $!; wait")
+                                       : QStringLiteral("sleep 600 & echo $!");
+    process->Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    process->Resume();
+    if (!process->waitForStarted(10000) || !process->waitForReadyRead(10000))
+        return 0;
+    return static_cast<pid_t>(process->readLine().trimmed().toLong());
+}
+
+} // namespace
+
+class JobProcessTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ZombieOrphanCountsAsEnded();
+    void LiveOrphanKeepsGroup();
+    void StatusOfSelf();
+};
+
+void JobProcessTest::initTestCase()
+{
+    // Orphans of the job's group come to us, and we leave them unreaped: the
+    // state of a container whose PID 1 never reaps.
+    QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+}
+
+void JobProcessTest::ZombieOrphanCountsAsEnded()
+{
+    platform::JobProcess process;
+    const pid_t orphan = StartWithOrphan(&process, true);
+    QVERIFY(orphan > 0);
+    QVERIFY(!process.GroupIsEmpty());
+
+    process.KillGroup();
+    QVERIFY(process.waitForFinished(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
+    // The group still answers a signal through its zombie ...
+    QCOMPARE(::kill(-process.GroupId(), 0), 0);
+    // ... yet nothing of it runs any more.
+    QVERIFY(process.GroupIsEmpty());
+
+    QCOMPARE(::waitpid(orphan, nullptr, 0), orphan);
+    QVERIFY(process.GroupIsEmpty());
+}
+
+void JobProcessTest::LiveOrphanKeepsGroup()
+{
+    platform::JobProcess process;
+    const pid_t orphan = StartWithOrphan(&process, false);
+    QVERIFY(orphan > 0);
+    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(!process.GroupIsEmpty());   // the leader ended, its sleep did not
+
+    process.KillGroup();
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
+    QVERIFY(process.GroupIsEmpty());
+    QCOMPARE(::waitpid(orphan, nullptr, 0), orphan);
+}
+
+void JobProcessTest::StatusOfSelf()
+{
+    platform::ProcessStatus status;
+    QVERIFY(platform::ReadProcessStatus(::getpid(), &status));
+    QCOMPARE(status.group, ::getpgrp());
+    QVERIFY(!status.ended);
+    QVERIFY(!platform::ReadProcessStatus(0, &status));
+}
+
+QTEST_GUILESS_MAIN(JobProcessTest)
+#include "job_process_test.moc"
