@@ -1,29 +1,10 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "widgets/input_feedback.h"
 
-// A small window-modal notice over the window of the widget whose input was
-// refused. At most one per window; dropped while another modal dialog is up
-// or when the owner cannot be seen.
-void ShowInputFeedback(QWidget *owner, const QString &message);
+#include <QString>
 
 // The notice text for a raw import message: the statement problem texts
 // unchanged, other messages mapped by keywords to a fixed hint, else
 // fallback.
 QString ClassifyImportMessage(const QString &message, const QString &fallback);
-
-namespace InputFeedback {
-
-class Prompt : public QDialog
-{
-    Q_OBJECT
-public:
-    Prompt(QWidget *owner, const QString &message);
-
-protected:
-    // Closes the prompt with its owner's page.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-};
-
-}   // namespace InputFeedback

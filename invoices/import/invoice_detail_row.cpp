@@ -24,7 +24,7 @@ QByteArray InvoiceRowDigest(const InvoiceDetailRow &row)
     out.setFloatingPointPrecision(QDataStream::DoublePrecision);
     out << row.invoiceCode << row.invoiceNumber << row.digitalNumber << row.sellerTaxId << row.sellerName
         << row.buyerTaxId << row.buyerName << row.issueDate << row.taxClassCode << row.businessType << row.productName
-        << row.goodsModel << row.unit << row.quantity << row.unitPrice << row.quantityText << row.unitPriceText
+        << row.specification << row.unit << row.quantity << row.unitPrice << row.quantityText << row.unitPriceText
         << row.taxRateText << row.amount << row.taxRate << row.taxAmount << row.totalAmount << row.source
         << row.invoiceType << row.status << row.positive << row.riskLevel << row.issuer << row.remarks;
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);

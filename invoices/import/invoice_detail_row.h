@@ -21,7 +21,7 @@ struct InvoiceDetailRow {
     QString taxClassCode;
     QString businessType;
     QString productName;
-    QString goodsModel; // 规格型号
+    QString specification; // 规格型号
     QString unit;
     double quantity = 0;
     double unitPrice = 0;

@@ -36,7 +36,7 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("taxClassCode"), list({"税收分类编码"}));
     aliases.insert(QStringLiteral("businessType"), list({"特定业务类型"}));
     aliases.insert(QStringLiteral("productName"), list({"货物或应税劳务名称", "商品名称", "项目名称"}));
-    aliases.insert(QStringLiteral("goodsModel"), list({"规格型号"}));
+    aliases.insert(QStringLiteral("specification"), list({"规格型号"}));
     aliases.insert(QStringLiteral("unit"), list({"单位"}));
     aliases.insert(QStringLiteral("quantity"), list({"数量"}));
     aliases.insert(QStringLiteral("unitPrice"), list({"单价"}));

@@ -38,7 +38,7 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
     row.taxClassCode = textOf(QStringLiteral("taxClassCode"));
     row.businessType = textOf(QStringLiteral("businessType"));
     row.productName = textOf(QStringLiteral("productName"));
-    row.goodsModel = textOf(QStringLiteral("goodsModel"));
+    row.specification = textOf(QStringLiteral("specification"));
     row.unit = textOf(QStringLiteral("unit"));
     row.quantityText = textOf(QStringLiteral("quantity"));
     row.unitPriceText = textOf(QStringLiteral("unitPrice"));

@@ -26,6 +26,7 @@ private slots:
     void HeaderTexts_data();
     void HeaderTexts();
     void PolicyObject();
+    void EveryKeyInOrder();
 };
 
 void InvoiceHeaderPolicyTest::Headers_data()
@@ -137,6 +138,58 @@ void InvoiceHeaderPolicyTest::PolicyObject()
     QCOMPARE(forms.size(), 39);
     QCOMPARE(aliases.value("productName").toArray(), QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
+}
+
+// The keys are the row's field names and what the large-table reader and the
+// report centre send back as column names, so each one is pinned here.
+void InvoiceHeaderPolicyTest::EveryKeyInOrder()
+{
+    const QList<QPair<QString, QStringList>> expected {
+        {"amount", {"金额", "不含税金额"}},
+        {"businessType", {"特定业务类型"}},
+        {"buyerName", {"购方名称", "购买方名称"}},
+        {"buyerTaxId", {"购方识别号", "购买方纳税人识别号"}},
+        {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码"}},
+        {"invoiceCode", {"发票代码"}},
+        {"invoiceNumber", {"发票号码"}},
+        {"invoiceType", {"发票票种", "发票类型"}},
+        {"issueDate", {"开票日期", "发票日期"}},
+        {"issuer", {"开票人"}},
+        {"positive", {"是否正数发票"}},
+        {"productName", {"货物或应税劳务名称", "商品名称", "项目名称"}},
+        {"quantity", {"数量"}},
+        {"remarks", {"备注"}},
+        {"riskLevel", {"发票风险等级", "风险等级"}},
+        {"sellerName", {"销方名称", "销售方名称"}},
+        {"sellerTaxId", {"销方识别号", "销售方纳税人识别号"}},
+        {"source", {"发票来源"}},
+        {"specification", {"规格型号"}},
+        {"status", {"发票状态"}},
+        {"taxAmount", {"税额"}},
+        {"taxClassCode", {"税收分类编码"}},
+        {"taxRate", {"税率", "征收率"}},
+        {"totalAmount", {"价税合计", "含税金额"}},
+        {"unit", {"单位"}},
+        {"unitPrice", {"单价"}},
+    };
+    const QMap<QString, QStringList> &aliases = InvoiceHeaderAliases();
+    QCOMPARE(aliases.size(), expected.size());
+    int i = 0;
+    for (auto it = aliases.cbegin(); it != aliases.cend(); ++it, ++i) {
+        QCOMPARE(it.key(), expected.at(i).first);
+        QCOMPARE(it.value(), expected.at(i).second);
+    }
+    const QJsonObject policyAliases = BuildInvoiceHeaderPolicy().value("aliases").toObject();
+    QCOMPARE(policyAliases.keys(), aliases.keys());
+    for (const auto &entry : expected)
+        QCOMPARE(policyAliases.value(entry.first).toArray(), QJsonArray::fromStringList(entry.second));
+
+    // The sheet route fills the row field of the same name.
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("明细"), {kEightKeys + QStringList {"规格型号"}, Data()}));
+    InvoiceHeaderMatch match;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match));
+    QCOMPARE(match.columns.value(QStringLiteral("specification"), -1), 8);
 }
 
 QTEST_GUILESS_MAIN(InvoiceHeaderPolicyTest)

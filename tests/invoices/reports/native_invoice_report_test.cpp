@@ -193,7 +193,13 @@ void NativeInvoiceReportTest::FoldersTakeTheNextSuffix()
     QCOMPARE(pptx.read(2), QByteArray("PK"));
     QFile page(run.filePath(QStringLiteral("发票分析报告.html")));
     QVERIFY(page.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(page.readAll()).startsWith(QStringLiteral("<!doctype html>")));
+    // The chart page replaces the native one; the presentation stays.
+    const QString saved = QString::fromUtf8(page.readAll());
+    QVERIFY(saved.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    QVERIFY(saved.contains(QStringLiteral("data-report-theme=\"0\"")));
+    QVERIFY(saved.contains(QStringLiteral("<title>销项发票分析报告</title>")));
+    QVERIFY(run.exists(QStringLiteral("assets/historical")));
+    QVERIFY(!run.exists(QStringLiteral("assets/historical/historical-chart-schema.json")));
 }
 
 void NativeInvoiceReportTest::SaveWithoutRows()
