@@ -183,7 +183,9 @@ void BusinessVavorariAdapterTest::GenerateReusesTheValidation()
     QCOMPARE(QFileInfo(first.path).absolutePath(), QDir(m_tree.Path("out")).filePath("财税分析报告"));
     QFile page(QDir(first.path).filePath("发票分析报告.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("<div>甲乙科技有限公司</div>")));
+    // The chart page over the native one, with its chart assets.
+    QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("<title>进销项发票分析报告</title>")));
+    QVERIFY(QDir(first.path).exists(QStringLiteral("assets/historical")));
 
     // Without a spreadsheet worker, only a run that imports nothing succeeds.
     BreakSpreadsheetWorker();
