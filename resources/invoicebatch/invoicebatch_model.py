@@ -1,0 +1,391 @@
+"""Invoice text recognition: positioned text of one invoice PDF to one
+invoice record, and the review warnings of a batch. Purely geometric and
+textual; money stays the decimal text as printed."""
+
+import copy
+import decimal as _decimal
+import re
+
+HEAD = [
+    ("code", "发票代码"), ("number", "发票号码"), ("date", "开票日期"), ("check", "校验码"),
+    ("machine", "机器编号"), ("buyer", "购买方名称"), ("buyerId", "购买方税号"),
+    ("buyerAddress", "购买方地址电话"), ("buyerBank", "购买方开户行及账号"), ("seller", "销售方名称"),
+    ("sellerId", "销售方税号"), ("sellerAddress", "销售方地址电话"), ("sellerBank", "销售方开户行及账号"),
+    ("password", "密码区"), ("remarks", "备注"), ("payee", "收款人"), ("reviewer", "复核"),
+    ("issuer", "开票人"), ("amount", "合计金额"), ("tax", "合计税额"), ("total", "价税合计"),
+]
+ITEM = [
+    ("name", "项目名称"), ("spec", "规格型号"), ("unit", "单位"), ("quantity", "数量"),
+    ("price", "单价"), ("amount", "金额"), ("rate", "税率"), ("tax", "税额"),
+]
+DIGITAL = ["number", "date", "buyer", "buyerId", "seller", "sellerId", "remarks", "issuer",
+           "amount", "tax", "total"]
+HEAD_LABELS = dict(HEAD)
+
+class BatchError(Exception):
+    """A failure whose message is meant for the user; the worker answers it."""
+
+
+ROW_TOLERANCE = 3.2
+_NUMBER_PATTERN = re.compile(r"[-+]?(?:\d+|[1-9]\d{0,2}(?:,\d{3})+)(?:\.\d+)?")
+_LIMIT = _decimal.Decimal(10) ** 15
+
+
+def compact(value):
+    text = "" if value is None else str(value)
+    text = "".join(ch for ch in text if not ch.isspace())
+    return text.replace("：", ":").replace("\uffe5", "\u00a5")
+
+
+def decimal(value):
+    text = compact(value).replace("，", ",")
+    upper = text.upper()
+    if upper.startswith("CNY") or upper.startswith("RMB"):
+        text = text[3:]
+    elif text.startswith("\u00a5"):
+        text = text[1:]
+    if text.endswith("元"):
+        text = text[:-1]
+    negative = False
+    if len(text) >= 2 and text[0] in "(（" and text[-1] in ")）":
+        negative = True
+        text = text[1:-1]
+    if not _NUMBER_PATTERN.fullmatch(text):
+        return None
+    if negative and text[:1] in "+-":
+        return None
+    digits = "".join(str(int(ch)) if ch.isdigit() else ch for ch in text.replace(",", ""))
+    try:
+        number = _decimal.Decimal(("-" if negative else "") + digits)
+    except _decimal.InvalidOperation:
+        return None
+    if not number.is_finite() or abs(number) >= _LIMIT:
+        return None
+    return number
+
+
+def _text(value):
+    return "" if value is None else str(value)
+
+
+def rows_of(page):
+    segments = [s for s in (page.get("segments") or []) if _text(s.get("text")).strip()]
+    segments.sort(key=lambda s: (-float(s.get("bottom", 0)), float(s.get("left", 0))))
+    rows = []
+    for segment in segments:
+        bottom = float(segment.get("bottom", 0))
+        for row in rows:
+            if abs(row["y"] - bottom) < ROW_TOLERANCE:
+                row["cells"].append(segment)
+                break
+        else:
+            rows.append({"y": bottom, "cells": [segment]})
+    for row in rows:
+        row["cells"].sort(key=lambda s: float(s.get("left", 0)))
+        row["text"] = " ".join(_text(c.get("text")) for c in row["cells"])
+        row["compact"] = compact(row["text"])
+    rows.sort(key=lambda r: -r["y"])
+    return rows
+
+
+def value_after(text, label):
+    match = re.search("(?:" + label + r")\s*[:：]?\s*(.*)", text)
+    return match.group(1).strip() if match else ""
+
+
+_ITEM_LABELS = [
+    ("项目名称", "name"), ("货物或应税劳务、服务名称", "name"), ("货物或应税劳务名称", "name"),
+    ("规格型号", "spec"), ("单位", "unit"), ("数量", "quantity"), ("单价", "price"), ("金额", "amount"),
+    ("税率", "rate"), ("税率/征收率", "rate"), ("税额", "tax"),
+]
+_PEOPLE = [("issuer", "开票人"), ("reviewer", "复核"), ("payee", "收款人")]
+_PEOPLE_TAIL = r"(?:人)?:([^:;；]+?)(?=收款人:|复核(?:人)?:|开票人:|[;；]|$)"
+_ID_PATTERN = re.compile(r"(?:识别号|信用代码):?([A-Z0-9]{15,20})(?![A-Z0-9])")
+
+
+def _left(cell):
+    return float(cell.get("left", 0))
+
+
+def _right(cell):
+    return float(cell.get("right", 0))
+
+
+class _Parser:
+    def __init__(self):
+        self.fields = {key: "" for key, _ in HEAD}
+        self.items = []
+        self.evidence = {}
+        self.notes = []
+        self.numbers = set()
+        self.kind = "digital"
+        self.conflicts = set()
+
+    def put(self, key, value, page, row):
+        value = _text(value).strip()
+        if not value:
+            return
+        old = self.fields.get(key, "")
+        if old and old != value:
+            if key not in self.conflicts:
+                self.conflicts.add(key)
+                self.notes.append("字段跨页冲突：" + key)
+            return
+        self.fields[key] = value
+        self.evidence[key] = {"page": page, "y": row["y"], "text": row["text"]}
+
+    def row_rules(self, row, page, width):
+        t = row["compact"]
+        for match in re.finditer(r"发票号码:?([0-9]{8,20})(?![0-9])", t):
+            self.numbers.add(match.group(1))
+            self.put("number", match.group(1), page, row)
+        for key, pattern in (("code", r"发票代码:?([0-9]{10,12})"), ("check", r"校验码:?([0-9]{6,20})"),
+                             ("machine", r"机器编号:?([0-9]+)")):
+            match = re.search(pattern, t)
+            if match:
+                self.put(key, match.group(1), page, row)
+        match = re.search(r"开票日期:?(\d{4})[年/-](\d{1,2})[月/-](\d{1,2})日?", t)
+        if match:
+            self.put("date", "%s-%02d-%02d" % (match.group(1), int(match.group(2)), int(match.group(3))), page, row)
+        for key, label in _PEOPLE:
+            match = re.search(label + _PEOPLE_TAIL, t)
+            if match:
+                self.put(key, match.group(1), page, row)
+        self.party_names(row, page, width)
+        self.tax_ids(row, page, width)
+        self.totals(row, page)
+
+    def party_names(self, row, page, width):
+        half = width / 2
+        for cell in row["cells"]:
+            if not re.search(r"名\s*称\s*[:：]", _text(cell.get("text"))):
+                continue
+            left = _left(cell) < half
+            if self.kind == "digital":
+                key = "buyer" if left else "seller"
+            else:
+                key = "buyer" if not self.fields["buyer"] else "seller"
+            joined = "".join(_text(c.get("text")) for c in row["cells"] if (_left(c) < half) == left)
+            name = value_after(joined, r"名\s*称")
+            name = re.split("统一社会|纳税人|税号", name, maxsplit=1)[0].strip()
+            if name:
+                self.put(key, name, page, row)
+
+    def tax_ids(self, row, page, width):
+        t = row["compact"]
+        if "识别号" not in t and "信用代码" not in t:
+            return
+        if self.kind == "traditional":
+            halves = [row["cells"]]
+        else:
+            halves = [[c for c in row["cells"] if _left(c) < width / 2],
+                      [c for c in row["cells"] if _left(c) >= width / 2]]
+        for index, cells in enumerate(halves):
+            match = _ID_PATTERN.search(compact("".join(_text(c.get("text")) for c in cells)))
+            if not match:
+                continue
+            if self.kind == "digital":
+                key = "buyerId" if index == 0 else "sellerId"
+            else:
+                key = "buyerId" if not self.fields["buyerId"] else "sellerId"
+            self.put(key, match.group(1), page, row)
+
+    def totals(self, row, page):
+        t = row["compact"]
+        if "价税合计" in t:
+            match = re.search(r"小写[)）]?:?(.*)", t)
+            if match:
+                value = decimal(match.group(1))
+                if value is not None:
+                    self.put("total", format(value, "f"), page, row)
+                else:
+                    self.notes.append("价税合计格式不明确，请按原票核对")
+        elif t.startswith("合计"):
+            runs = re.findall("\u00a5([^\u00a5]*)", t)
+            values = [decimal(r) for r in runs]
+            if len(runs) == 2 and all(v is not None for v in values):
+                self.put("amount", format(values[0], "f"), page, row)
+                self.put("tax", format(values[1], "f"), page, row)
+            else:
+                self.notes.append("合计金额或税额格式不明确，请按原票核对")
+
+    def remarks(self, rows, page):
+        total_row = next((i for i, r in enumerate(rows) if "价税合计" in r["compact"]), None)
+        issuer_row = next((i for i, r in enumerate(rows) if "开票人" in r["compact"]), None)
+        if total_row is None or issuer_row is None:
+            return
+        region = rows[total_row + 1:issuer_row]
+        labels = [c for r in region for c in r["cells"] if compact(c.get("text")) in ("备", "注", "备注")]
+        if not labels:
+            return
+        smallest = min(_left(c) for c in labels)
+        labels = [c for c in labels if _left(c) - smallest <= 8]
+        texts = {compact(c.get("text")) for c in labels}
+        if "备注" not in texts and not ("备" in texts and "注" in texts):
+            return
+        edge = max(_right(c) for c in labels)
+        lines = []
+        for r in region:
+            line = " ".join(_text(c.get("text")).strip() for c in r["cells"] if _left(c) > edge + 2)
+            if line.strip():
+                lines.append(line)
+        if lines:
+            self.put("remarks", "\n".join(lines), page, region[0])
+
+    def item_columns(self, header):
+        cells = header["cells"]
+        columns = []
+        i = 0
+        while i < len(cells):
+            joined = ""
+            found = None
+            for j in range(i, len(cells)):
+                joined += compact(cells[j].get("text"))
+                for label, column in _ITEM_LABELS:
+                    if joined == label:
+                        found = (j, column)
+                if not any(label.startswith(joined) for label, _ in _ITEM_LABELS):
+                    break
+            if found:
+                end, column = found
+                columns.append(((_left(cells[i]) + _right(cells[end])) / 2, column))
+                i = end + 1
+            else:
+                i += 1
+        return columns
+
+    def read_items(self, rows, page):
+        header = next((r for r in rows if ("项目名称" in r["compact"] or "货物或应税劳务" in r["compact"])
+                       and "金额" in r["compact"] and "税额" in r["compact"]), None)
+        if header is None:
+            self.notes.append("第%d页未识别商品表，需核对" % page)
+            return
+        columns = self.item_columns(header)
+        if len(columns) < 4:
+            return
+        columns.sort(key=lambda c: c[0])
+        bounds = [(columns[k][0] + columns[k + 1][0]) / 2 for k in range(len(columns) - 1)]
+
+        def column_of(left, right):
+            center = (left + right) / 2
+            return columns[sum(1 for b in bounds if center > b)][1]
+
+        for row in rows:
+            if not row["y"] < header["y"] - 3:
+                continue
+            if row["compact"].startswith("合计") or "价税合计" in row["compact"]:
+                break
+            fragments = []
+            for cell in row["cells"]:
+                text = _text(cell.get("text"))
+                left, right = _left(cell), _right(cell)
+                column = column_of(left, right)
+                if fragments:
+                    last = fragments[-1]
+                    gap = left - last["right"]
+                    underscores = bool(text) and set(text) == {"_"}
+                    if 0 <= gap < 2 and (column == last["column"] or (last["column"] == "name" and underscores)):
+                        last["text"] += text
+                        last["right"] = right
+                        last["column"] = column_of(last["left"], last["right"])
+                        continue
+                fragments.append({"text": text, "left": left, "right": right, "column": column})
+            values = {key: "" for key, _ in ITEM}
+            for fragment in fragments:
+                values[fragment["column"]] += fragment["text"]
+            values = {key: compact(value) for key, value in values.items()}
+            numeric = [values[k] for k in ("amount", "tax", "quantity", "price")]
+            if values["name"] and any(numeric):
+                item = dict(values)
+                item["id"] = "p%d-item%d" % (page, len(self.items) + 1)
+                item["source"] = {"page": page, "y": row["y"]}
+                self.items.append(item)
+            elif values["name"] and not any(numeric) and not values["rate"] and self.items:
+                self.items[-1]["name"] += values["name"]
+
+
+def parse_document(document):
+    parser = _Parser()
+    raw = []
+    for page in (document or {}).get("pages") or []:
+        number = int(page.get("number") or 1)
+        width = float(page.get("width") or 595)
+        rows = rows_of(page)
+        raw.append(_text(page.get("text")))
+        if parser.kind != "traditional":
+            joined = "\n".join(r["compact"] for r in rows)
+            if "发票代码" in joined or "校验码" in joined:
+                parser.kind = "traditional"
+        for row in rows:
+            parser.row_rules(row, number, width)
+        if parser.kind == "digital":
+            parser.remarks(rows, number)
+        parser.read_items(rows, number)
+    record = {
+        "kind": parser.kind,
+        "fields": parser.fields,
+        "items": parser.items,
+        "evidence": parser.evidence,
+        "rawText": "\n".join(raw),
+        "notes": parser.notes,
+        "requiresSplit": False,
+        "reviewed": False,
+    }
+    if len(parser.numbers) > 1:
+        parser.notes.append("同一文件包含多个票号，请拆分后重新导入")
+        for key in ("total", "amount", "tax"):
+            parser.fields[key] = ""
+        record["requiresSplit"] = True
+    return record
+
+
+def _field(record, key):
+    return _text(((record or {}).get("fields") or {}).get(key))
+
+
+def validate_records(records):
+    identities = set()
+    for record in records:
+        identity = _field(record, "buyerId") or _field(record, "buyer")
+        if identity:
+            identities.add(identity)
+    inconsistent = len(identities) > 1
+    pairs = {}
+    for index, record in enumerate(records):
+        warnings = list(record.get("notes") or [])
+        for key in ("number", "date", "buyer", "seller", "amount", "tax", "total"):
+            if not _field(record, key):
+                warnings.append("待核对：" + HEAD_LABELS[key])
+        amount, tax, total = (decimal(_field(record, k)) if _field(record, k) else None
+                              for k in ("amount", "tax", "total"))
+        if amount is not None and tax is not None and total is not None and amount + tax != total:
+            warnings.append("金额加税额不等于价税合计")
+        for key in ("amount", "tax", "total"):
+            if _field(record, key) and decimal(_field(record, key)) is None:
+                warnings.append("金额格式异常：" + key)
+        number = _field(record, "number")
+        if number:
+            pair = (_field(record, "code"), number)
+            if pair in pairs:
+                warnings.append("与第%d条票号重复，默认计入" % (pairs[pair] + 1))
+            else:
+                pairs[pair] = index
+        if inconsistent:
+            warnings.append("本批次购方信息不一致，默认计入")
+        if total is not None and total < 0:
+            warnings.append("红字发票")
+        items = record.get("items") or []
+        if items and amount is not None:
+            item_amounts = [decimal(_text(item.get("amount"))) for item in items]
+            if all(v is not None for v in item_amounts) and sum(item_amounts) != amount:
+                warnings.append("商品金额合计与票头金额不一致")
+        seen = []
+        for warning in warnings:
+            if warning not in seen:
+                seen.append(warning)
+        record["warnings"] = seen
+    return records
+
+
+def deep_copy(value):
+    return copy.deepcopy(value)

@@ -1,0 +1,551 @@
+// The invoice batch worker as the job runner starts it: Debian's python3 on
+// the staged scripts, the real text worker, invoice PDFs drawn by ReportLab.
+#include "tests/support/test_install_tree.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kPython = QStringLiteral("/usr/bin/python3");
+const QStringList kScripts {"invoicebatch_worker.py", "invoicebatch_model.py", "invoicebatch_export.py"};
+
+QString ScriptFolder()
+{
+    return QStringLiteral(QRX_TEST_SOURCE_DIR "/../../../resources/invoicebatch");
+}
+
+QString Sha256Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+struct Answer {
+    int exitCode = -1;
+    QJsonObject json;
+};
+
+}   // namespace
+
+class InvoiceBatchWorkerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void Refusals_data();
+    void Refusals();
+    void RequestSizeLimit();
+    void FileSizeLimits();
+    void RecognisesAMixedBatch();
+    void Layouts_data();
+    void Layouts();
+    void PageLimit();
+    void DetailWorkbook();
+    void DetailWorkbookRefusals_data();
+    void DetailWorkbookRefusals();
+
+private:
+    QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
+    QJsonObject Request(const QString &operation, const QStringList &files) const;
+    Answer Run(const QByteArray &request) const;
+    Answer Run(const QJsonObject &request) const { return Run(QJsonDocument(request).toJson(QJsonDocument::Compact)); }
+    QJsonArray Recognised(const QStringList &files) const;
+    QJsonObject ReadWorkbook(const QString &path) const;
+
+    QTemporaryDir m_fixtures;
+    QTemporaryDir m_stage;
+    QTemporaryDir m_out;
+};
+
+void InvoiceBatchWorkerTest::initTestCase()
+{
+    QVERIFY(m_fixtures.isValid() && m_stage.isValid());
+    QProcess maker;
+    maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_invoice_pdfs.py"), m_fixtures.path()});
+    QVERIFY(maker.waitForFinished(120000));
+    QCOMPARE(maker.exitCode(), 0);
+    // Staged like the runner does: a folder of their own, run from elsewhere.
+    for (const QString &script : kScripts)
+        QVERIFY(QFile::copy(ScriptFolder() + QLatin1Char('/') + script, m_stage.filePath(script)));
+}
+
+QJsonObject InvoiceBatchWorkerTest::Request(const QString &operation, const QStringList &files) const
+{
+    QJsonArray inputs;
+    for (int i = 0; i < files.size(); ++i)
+        inputs.append(QJsonObject {{"path", files.at(i)}, {"sha256", Sha256Of(files.at(i))}, {"sourceIndex", i + 10}});
+    return QJsonObject {{"schemaVersion", 1},
+                        {"requestId", "42"},
+                        {"operation", operation},
+                        {"inputs", inputs},
+                        {"outputDirectory", m_out.path()},
+                        {"runtimeDirectory", m_stage.path()},
+                        {"batchParser", BuiltProgramPath(QStringLiteral("pagegleam"))},
+                        {"parser", BuiltProgramPath(QStringLiteral("pagegleam"))}};
+}
+
+Answer InvoiceBatchWorkerTest::Run(const QByteArray &request) const
+{
+    QProcess worker;
+    worker.setWorkingDirectory(QDir::rootPath());
+    worker.start(kPython, {QStringLiteral("-B"), m_stage.filePath(QStringLiteral("invoicebatch_worker.py"))});
+    Answer answer;
+    if (!worker.waitForStarted(10000))
+        return answer;
+    worker.write(request);
+    worker.closeWriteChannel();
+    if (!worker.waitForFinished(240000)) {
+        worker.kill();
+        worker.waitForFinished();
+        return answer;
+    }
+    answer.exitCode = worker.exitCode();
+    answer.json = QJsonDocument::fromJson(worker.readAllStandardOutput()).object();
+    // Every progress line is one ASCII JSON object with the keys in order.
+    for (const QByteArray &line : worker.readAllStandardError().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (!line.startsWith("{\"requestId\": \"42\", \"event\": \"progress\", \"completed\": "))
+            answer.exitCode = -2;
+    }
+    return answer;
+}
+
+QJsonArray InvoiceBatchWorkerTest::Recognised(const QStringList &files) const
+{
+    QStringList paths;
+    for (const QString &file : files)
+        paths << Fixture(file);
+    const Answer answer = Run(Request(QStringLiteral("recognize"), paths));
+    if (answer.exitCode != 0 || !answer.json.value("ok").toBool())
+        qWarning() << answer.exitCode << answer.json;
+    return answer.json.value("records").toArray();
+}
+
+void InvoiceBatchWorkerTest::Refusals_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("not JSON") << "notJson" << "票据处理失败，请检查文件或组件后重试";
+    QTest::newRow("not an object") << "array" << "票据处理失败，请检查文件或组件后重试";
+    QTest::newRow("schema 2") << "schema" << "票据请求格式无效";
+    QTest::newRow("no request id") << "noId" << "票据请求格式无效";
+    QTest::newRow("no inputs") << "noInputs" << "请选择1至100个文件";
+    QTest::newRow("101 inputs, never opened") << "101" << "请选择1至100个文件";
+    QTest::newRow("missing file") << "missing" << "来源文件不存在，请重新添加";
+    QTest::newRow("a folder") << "folder" << "来源文件不存在，请重新添加";
+    QTest::newRow("changed file") << "sha" << "来源文件已变化，请重新检查";
+    QTest::newRow("path left out") << "noPath" << "票据处理失败，请检查文件或组件后重试";
+    QTest::newRow("unknown operation") << "operation" << "不支持的票据操作";
+    QTest::newRow("records fewer than inputs") << "fewRecords" << "票据核对记录与来源数量不符";
+    QTest::newRow("records in another order") << "swapped" << "票据快照已变化";
+    QTest::newRow("nothing included") << "excluded" << "请至少选择一条参与记录";
+    QTest::newRow("no output folder") << "noOutput" << "暂存目录不存在";
+}
+
+void InvoiceBatchWorkerTest::Refusals()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    const QStringList files {Fixture("digital-special.pdf"), Fixture("traditional.pdf")};
+    QJsonObject request = Request(QStringLiteral("excel"), files);
+    QJsonArray records;
+    for (const QString &file : files)
+        records.append(QJsonObject {{"path", file}, {"sha256", Sha256Of(file)}, {"kind", "digital"}});
+    request.insert("records", records);
+    QByteArray raw;
+    if (change == "notJson") {
+        raw = "{\"schemaVersion\": 1,";
+    } else if (change == "array") {
+        raw = "[1]";
+    } else if (change == "schema") {
+        request.insert("schemaVersion", 2);
+    } else if (change == "noId") {
+        request.insert("requestId", "");
+    } else if (change == "noInputs") {
+        request.insert("inputs", QJsonArray());
+    } else if (change == "101") {
+        QJsonArray many;
+        for (int i = 0; i < 101; ++i)
+            many.append(QJsonObject {{"path", "/nonexistent/x.pdf"}, {"sha256", "0"}});
+        request.insert("inputs", many);
+    } else if (change == "missing" || change == "folder" || change == "sha" || change == "noPath") {
+        QJsonArray inputs = request.value("inputs").toArray();
+        QJsonObject second = inputs.at(1).toObject();
+        if (change == "missing")
+            second.insert("path", Fixture("gone.pdf"));
+        else if (change == "folder")
+            second.insert("path", m_fixtures.path());
+        else if (change == "sha")
+            second.insert("sha256", QString(64, QLatin1Char('0')));
+        else
+            second.remove("path");
+        inputs.replace(1, second);
+        request.insert("inputs", inputs);
+    } else if (change == "operation") {
+        request.insert("operation", "print");
+    } else if (change == "fewRecords") {
+        records.removeLast();
+        request.insert("records", records);
+    } else if (change == "swapped") {
+        request.insert("records", QJsonArray {records.at(1), records.at(0)});
+    } else if (change == "excluded") {
+        for (int i = 0; i < records.size(); ++i) {
+            QJsonObject record = records.at(i).toObject();
+            record.insert("included", false);
+            records.replace(i, record);
+        }
+        request.insert("records", records);
+    } else if (change == "noOutput") {
+        request.insert("outputDirectory", m_out.filePath("nowhere"));
+    }
+    const Answer answer = raw.isEmpty() ? Run(request) : Run(raw);
+    QCOMPARE(answer.exitCode, 1);
+    QCOMPARE(answer.json.value("ok"), QJsonValue(false));
+    QCOMPARE(answer.json.value("error").toString(), error);
+    const QString id = (raw.isEmpty() && change != "noId") ? QStringLiteral("42") : QString();
+    QCOMPARE(answer.json.value("requestId").toString(), id);
+    QVERIFY(!QFile::exists(m_out.filePath("发票明细.xlsx")));
+}
+
+void InvoiceBatchWorkerTest::RequestSizeLimit()
+{
+    QJsonObject request = Request(QStringLiteral("recognize"), {});
+    QByteArray exact = QJsonDocument(request).toJson(QJsonDocument::Compact);
+    exact.append(QByteArray(16 * 1024 * 1024 - exact.size(), ' '));
+    Answer answer = Run(exact);   // read whole: the input check speaks
+    QCOMPARE(answer.json.value("error").toString(), QStringLiteral("请选择1至100个文件"));
+    answer = Run(exact + ' ');
+    QCOMPARE(answer.json.value("error").toString(), QStringLiteral("请求过大，请缩小批次"));
+    QCOMPARE(answer.exitCode, 1);
+}
+
+void InvoiceBatchWorkerTest::FileSizeLimits()
+{
+    QTemporaryDir big;
+    QStringList files;
+    for (const QString &name : {"a.bin", "b.bin", "c.bin"}) {
+        QFile file(big.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(name == QLatin1String("c.bin") ? 1 : 50 * 1024 * 1024));
+        files << file.fileName();
+    }
+    // Two files of exactly 50 MiB pass (the record check speaks next).
+    QJsonObject request = Request(QStringLiteral("excel"), files.mid(0, 2));
+    QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("票据核对记录与来源数量不符"));
+    request = Request(QStringLiteral("excel"), files);
+    QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("超过单文件50MiB或整批100MiB上限"));
+    QFile grown(files.at(0));
+    QVERIFY(grown.open(QIODevice::ReadWrite));
+    QVERIFY(grown.resize(50 * 1024 * 1024 + 1));
+    grown.close();
+    request = Request(QStringLiteral("excel"), files.mid(0, 1));
+    QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("超过单文件50MiB或整批100MiB上限"));
+}
+
+void InvoiceBatchWorkerTest::RecognisesAMixedBatch()
+{
+    const QJsonArray records = Recognised({"digital-special.pdf", "encrypted.pdf", "traditional.pdf"});
+    QCOMPARE(records.size(), 3);
+
+    const QJsonObject digital = records.at(0).toObject();
+    QCOMPARE(digital.value("kind").toString(), QStringLiteral("digital"));
+    QCOMPARE(digital.value("path").toString(), Fixture("digital-special.pdf"));
+    QCOMPARE(digital.value("sha256").toString(), Sha256Of(Fixture("digital-special.pdf")));
+    QCOMPARE(digital.value("sourceIndex").toInt(), 10);
+    QCOMPARE(digital.value("included"), QJsonValue(true));
+    QCOMPARE(digital.value("reviewed"), QJsonValue(false));
+    QCOMPARE(digital.value("requiresSplit"), QJsonValue(false));
+    const QJsonObject fields = digital.value("fields").toObject();
+    QCOMPARE(fields.size(), 21);
+    const QJsonObject expected {
+        {"code", ""}, {"number", "24322000000012345678"}, {"date", "2024-01-05"}, {"check", ""}, {"machine", ""},
+        {"buyer", "上海甲乙科技有限公司"}, {"buyerId", "91310000MA1K00001X"}, {"buyerAddress", ""}, {"buyerBank", ""},
+        {"seller", "杭州丙丁软件有限公司"}, {"sellerId", "91330100MA2B00002Y"}, {"sellerAddress", ""},
+        {"sellerBank", ""}, {"password", ""}, {"remarks", "项目：年度维护\n合同号：HT-2024-001"}, {"payee", ""},
+        {"reviewer", ""}, {"issuer", "张三"}, {"amount", "984.96"}, {"tax", "128.04"}, {"total", "1113.00"}};
+    QCOMPARE(fields, expected);
+    QCOMPARE(digital.value("originalFields").toObject(), expected);
+    const QJsonArray items = digital.value("items").toArray();
+    QCOMPARE(items.size(), 2);
+    QJsonObject first = items.at(0).toObject();
+    QCOMPARE(first.value("source").toObject().value("page").toInt(), 1);
+    first.remove("source");
+    QCOMPARE(first, (QJsonObject {{"id", "p1-item1"}, {"name", "*信息技术服务*软件开发服务"}, {"spec", "V2"},
+                                  {"unit", "项"}, {"quantity", "1"}, {"price", "884.955752212"},
+                                  {"amount", "884.96"}, {"rate", "13%"}, {"tax", "115.04"}}));
+    QCOMPARE(items.at(1).toObject().value("price").toString(), QStringLiteral("50"));
+    QCOMPARE(digital.value("notes").toArray(), QJsonArray());
+    QCOMPARE(digital.value("warnings").toArray(), QJsonArray());
+    const QJsonObject evidence = digital.value("evidence").toObject().value("total").toObject();
+    QCOMPARE(evidence.value("page").toInt(), 1);
+    QVERIFY(evidence.value("text").toString().contains(QStringLiteral("（小写）¥1113.00")));
+    QVERIFY(digital.value("rawText").toString().contains(QStringLiteral("价税合计")));
+
+    const QJsonObject encrypted = records.at(1).toObject();
+    QCOMPARE(encrypted.value("fields").toObject(), QJsonObject());
+    QCOMPARE(encrypted.value("items").toArray(), QJsonArray());
+    QCOMPARE(encrypted.value("notes").toArray(), QJsonArray {"检测到加密 PDF，请先取消打开密码"});
+    QCOMPARE(encrypted.value("warnings").toArray().first().toString(), QStringLiteral("检测到加密 PDF，请先取消打开密码"));
+    QVERIFY(encrypted.value("warnings").toArray().contains(QStringLiteral("待核对：发票号码")));
+    QCOMPARE(encrypted.value("sourceIndex").toInt(), 11);
+
+    const QJsonObject traditional = records.at(2).toObject();
+    QCOMPARE(traditional.value("kind").toString(), QStringLiteral("traditional"));
+    const QJsonObject head = traditional.value("fields").toObject();
+    QCOMPARE(head.value("code").toString(), QStringLiteral("044001900111"));
+    QCOMPARE(head.value("number").toString(), QStringLiteral("12345678"));
+    QCOMPARE(head.value("check").toString(), QStringLiteral("12345678901234567890"));
+    QCOMPARE(head.value("machine").toString(), QStringLiteral("499098765432"));
+    QCOMPARE(head.value("date").toString(), QStringLiteral("2023-12-28"));
+    QCOMPARE(head.value("buyer").toString(), QStringLiteral("上海甲乙科技有限公司"));
+    QCOMPARE(head.value("seller").toString(), QStringLiteral("广州戊己贸易有限公司"));
+    QCOMPARE(head.value("buyerId").toString(), QStringLiteral("91310000MA1K00001X"));
+    QCOMPARE(head.value("sellerId").toString(), QStringLiteral("91440100MA3C00003Z"));
+    QCOMPARE(head.value("payee").toString(), QStringLiteral("李四"));
+    QCOMPARE(head.value("reviewer").toString(), QStringLiteral("王五"));
+    QCOMPARE(head.value("issuer").toString(), QStringLiteral("赵六"));
+    QCOMPARE(head.value("total").toString(), QStringLiteral("113.00"));
+    QCOMPARE(traditional.value("items").toArray().size(), 1);
+    // One buyer throughout: the rejected file raises no inconsistency.
+    QCOMPARE(traditional.value("warnings").toArray(), QJsonArray());
+}
+
+void InvoiceBatchWorkerTest::Layouts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("header split into glyphs") << "glyph-split.pdf" << QStringList {"*计算机配套产品*键盘"}
+                                              << QStringList {"100.00"} << QStringList {};
+    QTest::newRow("wrapped name") << "wrapped-name.pdf" << QStringList {"*计算机配套产品*无线键盘鼠标套装"}
+                                  << QStringList {"100.00"} << QStringList {};
+    QTest::newRow("discount line") << "discount.pdf"
+                                   << QStringList {"*计算机配套产品*键盘", "*计算机配套产品*键盘"}
+                                   << QStringList {"100.00", "-10.00"} << QStringList {};
+    QTest::newRow("two numbers") << "two-numbers.pdf" << QStringList {} << QStringList {}
+                                 << QStringList {"第1页未识别商品表，需核对", "字段跨页冲突：number",
+                                                 "第2页未识别商品表，需核对", "同一文件包含多个票号，请拆分后重新导入",
+                                                 "待核对：购买方名称", "待核对：销售方名称", "待核对：合计金额",
+                                                 "待核对：合计税额", "待核对：价税合计"};
+}
+
+void InvoiceBatchWorkerTest::Layouts()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, warnings);
+    const QJsonArray records = Recognised({file});
+    QCOMPARE(records.size(), 1);
+    const QJsonObject record = records.at(0).toObject();
+    QStringList gotNames, gotAmounts;
+    for (const QJsonValue &item : record.value("items").toArray()) {
+        gotNames << item.toObject().value("name").toString();
+        gotAmounts << item.toObject().value("amount").toString();
+        QVERIFY(!item.toObject().value("unit").toString().isEmpty() || item.toObject().value("quantity").toString().isEmpty());
+        QCOMPARE(item.toObject().value("rate").toString(), QStringLiteral("13%"));
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotAmounts, amounts);
+    QCOMPARE(record.value("warnings").toVariant().toStringList(), warnings);
+    if (file == QLatin1String("two-numbers.pdf")) {
+        QCOMPARE(record.value("requiresSplit"), QJsonValue(true));
+        QCOMPARE(record.value("fields").toObject().value("total").toString(), QString());
+        QCOMPARE(record.value("fields").toObject().value("number").toString(), QStringLiteral("24322000000000000001"));
+    }
+    if (file == QLatin1String("discount.pdf")) {
+        const QJsonObject discount = record.value("items").toArray().at(1).toObject();
+        QCOMPARE(discount.value("quantity").toString(), QString());
+        QCOMPARE(discount.value("price").toString(), QString());
+        QCOMPARE(discount.value("tax").toString(), QStringLiteral("-1.30"));
+    }
+    if (file == QLatin1String("glyph-split.pdf")) {
+        const QJsonObject item = record.value("items").toArray().at(0).toObject();
+        QCOMPARE(item.value("unit").toString(), QStringLiteral("个"));
+        QCOMPARE(item.value("quantity").toString(), QStringLiteral("2"));
+    }
+}
+
+void InvoiceBatchWorkerTest::PageLimit()
+{
+    const Answer answer = Run(Request(QStringLiteral("recognize"), {Fixture("pages-100.pdf"), Fixture("pages-101.pdf")}));
+    QCOMPARE(answer.json.value("ok"), QJsonValue(false));
+    QCOMPARE(answer.json.value("error").toString(), QStringLiteral("超过200页上限"));
+    QVERIFY(!answer.json.contains("records"));
+}
+
+QJsonObject InvoiceBatchWorkerTest::ReadWorkbook(const QString &path) const
+{
+    // openpyxl reads back what the worker wrote.
+    const QString script = QStringLiteral(R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+out = {"sheets": book.sheetnames}
+for sheet in book.worksheets:
+    rows = []
+    for row in sheet.iter_rows():
+        rows.append([[c.value, c.number_format, c.comment.text if c.comment else None] for c in row])
+    out[sheet.title] = {"rows": rows, "freeze": sheet.freeze_panes, "filter": sheet.auto_filter.ref,
+                        "widths": {k: v.width for k, v in sheet.column_dimensions.items()},
+                        "landscape": sheet.page_setup.orientation, "paper": sheet.page_setup.paperSize}
+print(json.dumps(out, ensure_ascii=False, default=str))
+)");
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-c"), script, path});
+    python.waitForFinished(60000);
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+void InvoiceBatchWorkerTest::DetailWorkbook()
+{
+    QTemporaryDir out;
+    QJsonArray records = Recognised({"digital-special.pdf", "traditional.pdf"});
+    QCOMPARE(records.size(), 2);
+    // The review changed the first record: one item deleted, one added.
+    QJsonObject first = records.at(0).toObject();
+    QJsonArray items = first.value("items").toArray();
+    items.removeAt(1);
+    items.append(QJsonObject {{"id", "manual-1"}, {"name", "运费"}, {"amount", "(12.50)"}, {"tax", "x"}});
+    first.insert("items", items);
+    first.insert("reviewed", true);
+    QJsonObject fields = first.value("fields").toObject();
+    fields.insert("issuer", "张三丰");
+    first.insert("fields", fields);
+    records.replace(0, first);
+    QJsonObject request = Request(QStringLiteral("excel"), {Fixture("digital-special.pdf"), Fixture("traditional.pdf")});
+    request.insert("outputDirectory", out.path());
+    request.insert("records", records);
+    request.insert("options", QJsonObject {{"custom", QJsonArray {QJsonObject {{"name", "部门"}, {"value", "财务部"}},
+                                                                  QJsonObject {{"name", QString(30, QChar(0x5b57))},
+                                                                               {"value", "x"}}}}});
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    QCOMPARE(answer.exitCode, 0);
+    QCOMPARE(answer.json.value("outputs").toArray(), QJsonArray {"发票明细.xlsx"});
+    QCOMPARE(answer.json.value("open").toString(), QStringLiteral("发票明细.xlsx"));
+    QCOMPARE(answer.json.value("records").toInt(), 2);
+
+    const QJsonObject book = ReadWorkbook(out.filePath(QStringLiteral("发票明细.xlsx")));
+    QCOMPARE(book.value("sheets").toArray(), (QJsonArray {"发票明细", "商品修改追溯"}));
+    const QJsonObject detail = book.value("发票明细").toObject();
+    const QJsonArray rows = detail.value("rows").toArray();
+    QCOMPARE(rows.size(), 3);
+    QStringList headers;
+    for (const QJsonValue &cell : rows.at(0).toArray())
+        headers << cell.toArray().at(0).toString();
+    // 序号, 21 head fields, two item groups of 8, two custom columns, 3 closing.
+    QCOMPARE(headers.size(), 1 + 21 + 16 + 2 + 3);
+    QCOMPARE(headers.mid(0, 3), (QStringList {"序号", "发票代码", "发票号码"}));
+    QCOMPARE(headers.at(22), QStringLiteral("项目名称_1"));
+    QCOMPARE(headers.at(30), QStringLiteral("项目名称_2"));
+    QCOMPARE(headers.mid(38), (QStringList {"部门", QString(30, QChar(0x5b57)), "来源文件", "核对提示", "人工核对"}));
+    QCOMPARE(detail.value("freeze").toString(), QStringLiteral("B2"));
+    QCOMPARE(detail.value("filter").toString(), QStringLiteral("A1:AQ3"));
+    QCOMPARE(detail.value("paper").toVariant().toInt(), 9);
+    QCOMPARE(detail.value("landscape").toString(), QStringLiteral("landscape"));
+    const QJsonObject widths = detail.value("widths").toObject();
+    QCOMPARE(qRound(widths.value("AM").toDouble()), 12 + 1);   // stored with the column padding
+    QCOMPARE(qRound(widths.value("AN").toDouble()), 50 + 1);
+
+    const QJsonArray digital = rows.at(1).toArray();
+    auto cell = [](const QJsonArray &row, int column) { return row.at(column).toArray(); };
+    QCOMPARE(cell(digital, 0).at(0).toInt(), 1);
+    QCOMPARE(cell(digital, 1).at(0).toString(), QString());   // 发票代码: not a digital field
+    QCOMPARE(cell(digital, 2).at(0).toString(), QStringLiteral("24322000000012345678"));
+    QCOMPARE(cell(digital, 2).at(1).toString(), QStringLiteral("@"));
+    QCOMPARE(cell(digital, 21).at(0).toDouble(), 1113.0);
+    QCOMPARE(cell(digital, 21).at(1).toString(), QStringLiteral("0.00"));
+    QCOMPARE(cell(digital, 18).at(0).toString(), QStringLiteral("张三丰"));
+    QCOMPARE(cell(digital, 18).at(2).toString().section(QLatin1Char('\n'), 1),
+             QStringLiteral("初始识别：张三\n本次采用：张三丰"));
+    QVERIFY(cell(digital, 18).at(2).toString().startsWith(QStringLiteral("来源第1页；原文：开票人：张三")));
+    QCOMPARE(cell(digital, 25).at(0).toDouble(), 1.0);   // 数量_1
+    QCOMPARE(cell(digital, 25).at(1).toString(), QStringLiteral("0.############"));
+    QCOMPARE(cell(digital, 26).at(0).toDouble(), 884.955752212);
+    QCOMPARE(cell(digital, 30).at(0).toString(), QStringLiteral("运费"));
+    QCOMPARE(cell(digital, 35).at(0).toDouble(), -12.5);   // (12.50) as money
+    QCOMPARE(cell(digital, 37).at(0).toString(), QStringLiteral("x"));   // unreadable tax stays text
+    QCOMPARE(cell(digital, 38).at(0).toString(), QStringLiteral("财务部"));
+    QCOMPARE(cell(digital, 40).at(0).toString(), QStringLiteral("digital-special.pdf"));
+    // The hints are taken again over the reviewed items.
+    QCOMPARE(cell(digital, 41).at(0).toString(), QStringLiteral("商品金额合计与票头金额不一致"));
+    QCOMPARE(cell(digital, 42).at(0).toString(), QStringLiteral("已人工核对"));
+    const QJsonArray traditional = rows.at(2).toArray();
+    QCOMPARE(cell(traditional, 1).at(0).toString(), QStringLiteral("044001900111"));
+    QCOMPARE(cell(traditional, 30).at(0).toString(), QString());   // no second item
+    QCOMPARE(cell(traditional, 42).at(0).toString(), QStringLiteral("未人工核对"));
+
+    const QJsonArray trace = book.value("商品修改追溯").toObject().value("rows").toArray();
+    QCOMPARE(trace.size(), 1 + 3 * 8 + 8);   // record 1: kept, deleted, added; record 2: kept
+    QStringList states;
+    for (int row = 1; row < trace.size(); row += 8)
+        states << cell(trace.at(row).toArray(), 2).at(0).toString() + QLatin1Char(':')
+                      + cell(trace.at(row).toArray(), 3).at(0).toString();
+    QCOMPARE(states, (QStringList {"p1-item1:保留", "p1-item2:删除", "manual-1:新增", "p1-item1:保留"}));
+    const QJsonArray deleted = trace.at(9 + 5).toArray();   // its 金额 row
+    QCOMPARE(cell(deleted, 6).at(0).toString(), QStringLiteral("金额"));
+    QCOMPARE(cell(deleted, 7).at(0).toString(), QStringLiteral("100.00"));
+    QCOMPARE(cell(deleted, 8).at(0).toString(), QString());
+    QCOMPARE(cell(deleted, 4).at(0).toString(), QStringLiteral("1"));
+    QVERIFY(qAbs(cell(deleted, 5).at(0).toString().toDouble() - 238) < 0.5);
+    const QJsonArray added = trace.at(17).toArray();
+    QCOMPARE(cell(added, 4).at(0).toString(), QString());
+    QCOMPARE(cell(added, 8).at(0).toString(), QStringLiteral("运费"));
+
+    // The same folder again: the workbook is never replaced.
+    const Answer again = Run(request);
+    QCOMPARE(again.json.value("error").toString(), QStringLiteral("输出文件已存在"));
+}
+
+void InvoiceBatchWorkerTest::DetailWorkbookRefusals_data()
+{
+    QTest::addColumn<QJsonObject>("options");
+    QTest::addColumn<QString>("error");
+    const auto column = [](const QString &name, const QString &width) {
+        return QJsonObject {{"name", name}, {"width", width}, {"value", ""}};
+    };
+    QTest::newRow("unknown key") << QJsonObject {{"digital", QJsonArray {"number", "colour"}}} << "导出字段设置无效";
+    QJsonArray six;
+    for (int i = 0; i < 6; ++i)
+        six.append(column(QString::number(i), QString()));
+    QTest::newRow("six custom columns") << QJsonObject {{"custom", six}} << "自定义列最多5个";
+    QTest::newRow("blank name") << QJsonObject {{"custom", QJsonArray {column(" ", QString())}}}
+                                << "自定义列名不能为空或重复";
+    QTest::newRow("repeated name") << QJsonObject {{"custom", QJsonArray {column("部门", QString()), column(" 部门", QString())}}}
+                                   << "自定义列名不能为空或重复";
+    QTest::newRow("width 81") << QJsonObject {{"custom", QJsonArray {column("部门", "81")}}} << "列宽须为2至80或留空";
+    QTest::newRow("width text") << QJsonObject {{"custom", QJsonArray {column("部门", "宽")}}} << "列宽须为2至80或留空";
+}
+
+void InvoiceBatchWorkerTest::DetailWorkbookRefusals()
+{
+    QFETCH(QJsonObject, options);
+    QFETCH(QString, error);
+    QTemporaryDir out;
+    const QString file = Fixture("digital-ordinary.pdf");
+    QJsonObject request = Request(QStringLiteral("excel"), {file});
+    request.insert("outputDirectory", out.path());
+    request.insert("records", QJsonArray {QJsonObject {{"path", file}, {"sha256", Sha256Of(file)}, {"kind", "digital"},
+                                                       {"fields", QJsonObject()}}});
+    request.insert("options", options);
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), error);
+}
+
+QTEST_GUILESS_MAIN(InvoiceBatchWorkerTest)
+#include "invoicebatch_worker_test.moc"
