@@ -18,6 +18,13 @@ lays out a release, so that the launcher has a tree to start.
                                    runs the launcher's init-install on it,
                                    whose start-up self-test checks that
                                    content; prints the root
+  dev_install.py runtime-root BUILD FOLDER
+                                   lays out in FOLDER only what the report
+                                   centre's scripts run from: the Python
+                                   runtime, payslip-deps, the batch script's
+                                   copy and the workers sheetlynx, pagegleam
+                                   (with libpdfium.so) of BUILD/bin (the tests'
+                                   runtime root)
 
 The key never leaves the build folder and signs nothing but this tree.
 """
@@ -39,6 +46,10 @@ WORKERS = ("pagegleam", "billsieve", "sheetlynx", "libpdfium.so")
 # hold no symbolic links, so the interpreter is copied).
 SYSTEM_PYTHON = "/usr/bin/python3"
 TOOLS = os.path.dirname(os.path.abspath(__file__))
+# The workbook packages that the report centre's and the payslip adapter's
+# scripts load from "payslip-deps" themselves: they run with -I -B -S, so no
+# site-packages folder is on their path.
+PAYSLIP_DEPS = ("openpyxl", "et_xmlfile", "xlrd")
 
 
 def fail(message):
@@ -150,8 +161,39 @@ def lay_out_python_runtime(program):
         fail("cannot compile the runtime's modules: " + (compiled.stderr or compiled.stdout).strip())
 
 
+def lay_out_payslip_deps(program):
+    """payslip-deps: copies of Debian's packages, found through the system
+    interpreter (release folders refuse symbolic links), compiled ahead."""
+    target = os.path.join(program, "payslip-deps")
+    os.makedirs(target, exist_ok=True)
+    for package in PAYSLIP_DEPS:
+        probe = subprocess.run([SYSTEM_PYTHON, "-c", "import os, %s; print(os.path.dirname(%s.__file__))"
+                                % (package, package)], capture_output=True, text=True)
+        folder = probe.stdout.strip()
+        if probe.returncode != 0 or not os.path.isdir(folder):
+            fail("missing the Python package %s (Debian package python3-%s)" % (package, package.replace("_", "-")))
+        destination = os.path.join(target, package)
+        if os.path.isdir(destination):
+            shutil.rmtree(destination)
+        shutil.copytree(os.path.realpath(folder), destination, symlinks=False,
+                        ignore=shutil.ignore_patterns("__pycache__", "*.pyc"))
+    compiled = subprocess.run([SYSTEM_PYTHON, "-I", "-m", "compileall", "-q", "--invalidation-mode", "unchecked-hash",
+                               target], capture_output=True, text=True)
+    if compiled.returncode != 0:
+        fail("cannot compile payslip-deps: " + (compiled.stderr or compiled.stdout).strip())
+
+
+def lay_out_report_center(program):
+    # The appendix script loads the batch script's reader from the program
+    # root, never from beside an input file.
+    shutil.copy2(os.path.join(os.path.dirname(TOOLS), "resources", "report-center", "batch.py"),
+                 os.path.join(program, "report-center-batch.py"))
+
+
 def lay_out_release_content(program):
     lay_out_python_runtime(program)
+    lay_out_payslip_deps(program)
+    lay_out_report_center(program)
     made = subprocess.run([sys.executable, os.path.join(TOOLS, "make_ppt_templates.py"),
                            os.path.join(program, "templates", "ppt")], capture_output=True, text=True)
     if made.returncode != 0:
@@ -246,16 +288,36 @@ def lay_out(build, launcher=None, root=None):
     print(root)
 
 
+def lay_out_runtime_root(build, folder):
+    folder = os.path.abspath(folder)
+    os.makedirs(folder, exist_ok=True)
+    lay_out_python_runtime(folder)
+    lay_out_payslip_deps(folder)
+    lay_out_report_center(folder)
+    for worker in ("sheetlynx", "pagegleam", "libpdfium.so"):
+        source = os.path.join(build, "bin", worker)
+        if not os.path.isfile(source):
+            fail("missing %s: build it first" % source)
+        shutil.copy2(os.path.realpath(source), os.path.join(folder, worker))
+    print(folder)
+
+
 def main():
     arguments = sys.argv[1:]
-    usage = "usage: dev_install.py config BUILD | lay-out BUILD [--launcher PROGRAM] [--root FOLDER]"
-    if len(arguments) < 2 or arguments[0] not in ("config", "lay-out"):
+    usage = ("usage: dev_install.py config BUILD | lay-out BUILD [--launcher PROGRAM] [--root FOLDER]"
+             " | runtime-root BUILD FOLDER")
+    if len(arguments) < 2 or arguments[0] not in ("config", "lay-out", "runtime-root"):
         fail(usage)
     build = os.path.abspath(arguments[1])
     if arguments[0] == "config":
         if len(arguments) != 2:
             fail(usage)
         write_config(build)
+        return
+    if arguments[0] == "runtime-root":
+        if len(arguments) != 3:
+            fail(usage)
+        lay_out_runtime_root(build, arguments[2])
         return
     options = {}
     rest = arguments[2:]

@@ -1,0 +1,1757 @@
+"""Report source import of the report centre.
+
+Runs under the embedded interpreter with -I -B -S: one JSON request line on
+standard input, one JSON answer line on standard output (the "invoiceRows"
+action streams lines instead). Sources are snapshotted into a private
+staging directory, read through the shipped workers (sheetlynx, pagegleam)
+or the streaming reader, classified by content, and planned into the
+selection that the report centre reads. Originals are only ever read.
+
+The appendix script loads this file as a module for checked_invoice_rows and
+ImportFailure, so nothing runs on import.
+"""
+
+import copy
+import hashlib
+import json
+import os
+import re
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+import zipfile
+
+SUPPORTED = (".xls", ".xlsx", ".pdf")
+MAX_ENTRIES = 2000
+MAX_FILES = 200
+MAX_BYTES = 512 * 1024 * 1024
+MAX_DEPTH = 8
+REQUEST_LIMIT = 1024 * 1024
+BLOCK = 1024 * 1024
+WORKER_TIMEOUT = 45
+WORKER_OUTPUT_LIMIT = 64 * 1024 * 1024
+CACHE_LIMIT = 128 * 1024 * 1024
+CELL_TEXT_LIMIT = 256 * 1024
+GENERIC_FAILURE = "资料无法完整读取，请检查文件是否可用。"
+SCANNED_PDF = "PDF没有可识别的文字，可能是扫描件；请上传原始Excel或可选择文字的PDF。"
+MATERIAL_ROLES = ("balance", "profit", "cashflow", "ledger", "purchase", "sales")
+STATEMENT_ROLES = ("balance", "profit", "cashflow", "ledger")
+DEFAULT_VAVORARI_ROLES = ["balance", "profit", "purchase", "sales"]
+PROGRAM_SUFFIX = ".exe" if os.name == "nt" else ""
+
+
+class ImportFailure(Exception):
+    """A failure whose text is the run's (or the file's) message."""
+
+    def __init__(self, message):
+        Exception.__init__(self, message)
+        self.message = message
+
+
+class FileFailure(Exception):
+    """Ends the inspection of one file; the run goes on."""
+
+    def __init__(self, message):
+        Exception.__init__(self, message)
+        self.message = message
+
+
+# ---------------------------------------------------------------- policy
+
+POLICY = {}
+FIXED_POLICY = (
+    ("schema", "invoice-header-policy"),
+    ("version", 1),
+    ("maximumHeaderRows", 30),
+    ("minimumScore", 8),
+    ("summaryBonus", 3),
+    ("summaryName", "信息汇总"),
+    ("normalizationPattern", "[\\s\\r\\n:：()（）_-]"),
+)
+REQUIRED_FIELDS = ("amount", "issueDate", "invoiceNumber", "digitalNumber",
+                   "buyerTaxId", "buyerName", "sellerTaxId", "sellerName")
+
+
+def configure_policy(policy):
+    if not isinstance(policy, dict):
+        raise ImportFailure("发票选表规则缺失或版本不匹配，请使用配套完整程序。")
+    for key, value in FIXED_POLICY:
+        if key not in policy or type(policy[key]) is not type(value) or policy[key] != value:
+            raise ImportFailure("发票选表规则缺失或版本不匹配，请使用配套完整程序。")
+    aliases = policy.get("aliases")
+    if not isinstance(aliases, dict) or any(field not in aliases for field in REQUIRED_FIELDS):
+        raise ImportFailure("发票字段规则不完整，未采用本次资料。")
+    pattern = re.compile(policy["normalizationPattern"])
+    alias_fields = {}
+    for field, texts in aliases.items():
+        if not isinstance(field, str) or not isinstance(texts, list) or not texts:
+            raise ImportFailure("发票字段规则无效，未采用本次资料。")
+        for text in texts:
+            if not isinstance(text, str) or not text.strip():
+                raise ImportFailure("发票字段别名无效，未采用本次资料。")
+            normalized = pattern.sub("", text.strip().lower())
+            if alias_fields.get(normalized, field) != field:
+                raise ImportFailure("发票字段规则冲突，未采用本次资料。")
+            alias_fields[normalized] = field
+    POLICY.clear()
+    POLICY.update({
+        "object": policy,
+        "pattern": pattern,
+        "aliases": alias_fields,
+        "maximumHeaderRows": policy["maximumHeaderRows"],
+        "minimumScore": policy["minimumScore"],
+        "summaryBonus": policy["summaryBonus"],
+        "summaryName": policy["summaryName"],
+    })
+
+
+def header_field(text):
+    return POLICY["aliases"].get(POLICY["pattern"].sub("", text.strip().lower()))
+
+
+# ---------------------------------------------------------------- helpers
+
+def sha256_file(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as stream:
+        while True:
+            block = stream.read(BLOCK)
+            if not block:
+                break
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def dump_line(value):
+    return (json.dumps(value, ensure_ascii=False, separators=(",", ":")) + "\n").encode("utf-8")
+
+
+def normalize_name(text):
+    return re.sub(r"[\s()（）]", "", str(text)).lower()
+
+
+def is_index(value, count):
+    return type(value) is int and 0 <= value < count
+
+
+def unique(values):
+    seen = []
+    for value in values:
+        if value not in seen:
+            seen.append(value)
+    return seen
+
+
+def number_text(value):
+    if isinstance(value, bool):
+        return "TRUE" if value else "FALSE"
+    if isinstance(value, int):
+        value = float(value) if abs(value) >= 10 ** 15 else value
+        if isinstance(value, int):
+            return str(value)
+    return format(value, ".15g")
+
+
+def table_key(file_index, sheet_index):
+    return "%d:%d" % (file_index, sheet_index if type(sheet_index) is int else -1)
+
+
+class Progress:
+    """The progress record beside the run, replaced whole at each phase."""
+
+    def __init__(self, path, staging_parent, request_id):
+        self.path = path
+        self.request_id = request_id
+        if path:
+            parent = os.path.realpath(os.path.dirname(os.path.abspath(path)))
+            if not staging_parent or parent != os.path.realpath(staging_parent):
+                raise ImportFailure("读取进度位置无效。")
+
+    def write(self, phase, completed, total):
+        if not self.path:
+            return
+        base, extension = os.path.splitext(self.path)
+        pending = base + ".pending" if extension == ".json" else self.path + ".pending"
+        try:
+            with open(pending, "wb") as stream:
+                stream.write(dump_line({"phase": phase, "completed": completed, "total": total,
+                                        "requestId": self.request_id}))
+            os.replace(pending, self.path)
+        except OSError:
+            pass
+
+
+# ---------------------------------------------------------------- staging
+
+class Staging:
+    def __init__(self, directory):
+        self.directory = directory
+        self.files = []
+        self.skipped = []
+        self.by_digest = {}
+        self.fingerprints = {}
+        self.bytes_read = 0
+        self.entries = 0
+        self.candidates = 0
+
+    def count_entry(self, message="资料目录超过2000个项目，请缩小导入范围。"):
+        self.entries += 1
+        if self.entries > MAX_ENTRIES:
+            raise ImportFailure(message)
+
+    def skip(self, display, reason):
+        self.skipped.append({"source": display, "reason": reason})
+
+    def accept_name(self, display):
+        last = display.replace("\\", "/").rsplit("/", 1)[-1]
+        if last.startswith("~$"):
+            self.skip(display, "Office临时锁文件")
+            return None
+        extension = os.path.splitext(last)[1].lower()
+        if extension not in SUPPORTED:
+            self.skip(display, "仅支持XLS、XLSX和文本PDF资料；包内压缩文件不展开")
+            return None
+        return extension
+
+    def copy_candidate(self, stream, display, original, declared, extension):
+        self.candidates += 1
+        if self.candidates > MAX_FILES:
+            raise ImportFailure("一次最多导入200份资料，请分批选择。")
+        if declared < 0 or self.bytes_read + declared > MAX_BYTES:
+            raise ImportFailure("资料展开后超过512MB，请缩小导入范围。")
+        target = self.directory + "/" + "%04d" % self.candidates + extension
+        digest = hashlib.sha256()
+        copied = 0
+        descriptor = os.open(target, os.O_WRONLY | os.O_CREAT | os.O_EXCL | getattr(os, "O_BINARY", 0), 0o600)
+        with os.fdopen(descriptor, "wb") as copy_stream:
+            while True:
+                block = stream.read(BLOCK)
+                if not block:
+                    break
+                copied += len(block)
+                self.bytes_read += len(block)
+                if self.bytes_read > MAX_BYTES or copied > declared:
+                    raise ImportFailure("资料在读取时发生变化或超过512MB，请重新选择。")
+                digest.update(block)
+                copy_stream.write(block)
+        if copied < declared:
+            raise ImportFailure("资料在读取时发生变化，请重新选择。")
+        hexdigest = digest.hexdigest()
+        if not original.lower().endswith(".zip"):
+            self.fingerprints[original] = hexdigest
+        kept = self.by_digest.get(hexdigest)
+        if kept is not None:
+            os.remove(target)
+            record = self.files[kept]
+            record["sources"].append(display)
+            if original not in record["originalPaths"]:
+                record["originalPaths"].append(original)
+            self.skipped.append({"source": display, "reason": "内容完全相同，已合并", "duplicateOf": kept})
+            return
+        self.by_digest[hexdigest] = len(self.files)
+        self.files.append({
+            "path": target,
+            "sources": [display],
+            "originalPath": original,
+            "originalPaths": [original],
+            "sha256": hexdigest,
+            "bytes": copied,
+            "extension": extension,
+        })
+
+    def visit(self, path, display, depth, top_level):
+        self.count_entry()
+        info = os.lstat(path)
+        if stat.S_ISLNK(info.st_mode) or getattr(info, "st_file_attributes", 0) & 0x400:
+            self.skip(display, "链接或重解析目录不导入")
+        elif stat.S_ISDIR(info.st_mode):
+            if depth > MAX_DEPTH:
+                raise ImportFailure("资料目录层级超过8层，请简化目录。")
+            with os.scandir(path) as listing:
+                for child in listing:
+                    self.visit(os.path.join(path, child.name), display + "/" + child.name, depth + 1, False)
+        elif stat.S_ISREG(info.st_mode):
+            if top_level and path.lower().endswith(".zip"):
+                self.read_archive(path, display)
+            else:
+                self.read_file(path, display)
+        else:
+            self.skip(display, "不是普通文件")
+
+    def read_file(self, path, display):
+        extension = self.accept_name(display)
+        if extension is None:
+            return
+        before = os.stat(path)
+        try:
+            stream = open(path, "rb")
+        except PermissionError:
+            raise ImportFailure("无法读取文件，请检查读取权限或另存到可访问的位置。")
+        with stream:
+            self.copy_candidate(stream, display, path, before.st_size, extension)
+        after = os.stat(path)
+        if (before.st_size, before.st_mtime_ns, before.st_dev, before.st_ino) != \
+                (after.st_size, after.st_mtime_ns, after.st_dev, after.st_ino):
+            raise ImportFailure("资料在读取时发生变化，请重新选择。")
+
+    def read_archive(self, path, display):
+        before = os.stat(path)
+        digest = sha256_file(path)
+        total = 0
+        with zipfile.ZipFile(path) as archive:
+            members = archive.infolist()
+            if len(members) + self.entries > MAX_ENTRIES:
+                raise ImportFailure("ZIP超过2000个项目，请缩小导入范围。")
+            for member in members:
+                self.count_entry("ZIP超过2000个项目，请缩小导入范围。")
+                name = member.filename.replace("\\", "/")
+                parts = name[:-1].split("/") if name.endswith("/") else name.split("/")
+                if not name or name.startswith("/") or any(part in ("", ".", "..") or ":" in part for part in parts):
+                    raise ImportFailure("ZIP包含无效路径，请重新打包资料。")
+                if len(parts) > MAX_DEPTH + 1:
+                    raise ImportFailure("ZIP目录层级超过8层，请简化目录。")
+                if stat.S_ISLNK(member.external_attr >> 16):
+                    raise ImportFailure("ZIP包含链接，请仅打包实际资料文件。")
+                if member.flag_bits & 0x1:
+                    raise ImportFailure("暂不支持密码ZIP，请解密后导入。")
+                total += member.file_size
+                if total > MAX_BYTES:
+                    raise ImportFailure("ZIP展开后超过512MB，请缩小导入范围。")
+                if member.is_dir():
+                    continue
+                member_display = display + "/" + name
+                extension = self.accept_name(member_display)
+                if extension is None:
+                    continue
+                with archive.open(member) as stream:
+                    self.copy_candidate(stream, member_display, path, member.file_size, extension)
+        after = os.stat(path)
+        if (before.st_size, before.st_mtime_ns) != (after.st_size, after.st_mtime_ns) or sha256_file(path) != digest:
+            raise ImportFailure("ZIP在读取时发生变化，请重新选择。")
+        self.fingerprints[path] = digest
+
+
+def stage(sources, staging_parent):
+    if not isinstance(sources, list) or not sources:
+        raise ImportFailure("请先选择文件夹、ZIP或资料文件。")
+    directory = tempfile.mkdtemp(prefix="report-import-", dir=staging_parent)
+    state = Staging(directory)
+    try:
+        for source in sources:
+            if not isinstance(source, str) or not source:
+                raise ImportFailure(GENERIC_FAILURE)
+            path = os.path.abspath(source)
+            state.visit(path, os.path.basename(path) or path, 0, True)
+        if not state.files:
+            raise ImportFailure("未找到可读取的XLS、XLSX或PDF资料。")
+    except BaseException:
+        shutil.rmtree(directory, ignore_errors=True)
+        raise
+    return {"status": "ok", "directory": directory, "files": state.files, "skipped": state.skipped,
+            "bytesRead": state.bytes_read, "sourceFingerprints": state.fingerprints}
+
+
+# ---------------------------------------------------------------- classification
+
+PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}\s*日?")
+COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称))\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
+COMPANY_CUT_SPACES = re.compile(
+    r"\s{2,}|\s+(?:(?:单位|日期|期间|会计|报表|币种|表号)\s*[:：]|(?:会小企|小企会|会企|企会)\s*\d+\s*表)")
+COMPANY_CUT_LABELS = re.compile(
+    r"(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
+    r"|(?:会小企|小企会|会企|企会)\s*\d+\s*表$")
+FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
+LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
+NUMBER_OR_DATE = re.compile(r"\d+(?:[年/月.\-]\d+){0,2}[月日]?")
+NOT_COMPANY = {"元", "万元", "人民币", "人民币元", "人民币万元", "CNY", "资产负债表", "利润表", "现金流量表",
+               "科目余额表", "项目", "行次"}
+STATEMENT_TITLES = (("资产负债表", "balance"), ("利润表", "profit"), ("现金流量表", "cashflow"),
+                    ("科目余额表", "ledger"))
+PDF_TITLES = {"资产负债表": "资产负债表", "利润表": "利润表", "损益表": "利润表", "现金流量表": "现金流量表",
+              "科目余额表": "科目余额表"}
+
+
+def cell_text(cell):
+    for key in ("text", "number", "value", "boolean"):
+        if key in cell and cell[key] is not None:
+            value = cell[key]
+            return value if isinstance(value, str) else number_text(value)
+    return ""
+
+
+def heading_companies(rows, ordered):
+    found = []
+    for row in ordered[:8]:
+        cells = rows[row]
+        for position, (_, text) in enumerate(cells):
+            for match in COMPANY_LABEL.finditer(text):
+                value = match.group(1).strip()
+                if not value:
+                    value = next((later.strip() for _, later in cells[position + 1:] if later.strip()), "")
+                cut = COMPANY_CUT_SPACES.search(value)
+                if cut:
+                    value = value[:cut.start()]
+                value = value.strip()
+                cut = COMPANY_CUT_LABELS.search(value)
+                if cut:
+                    value = value[:cut.start()]
+                value = value.strip()
+                compact = re.sub(r"\s", "", value)
+                if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
+                        or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):
+                    continue
+                if value not in found:
+                    found.append(value)
+    return found
+
+
+def invoice_candidates(name, index, rows, ordered, last_row, keep_headers):
+    candidates = []
+    limit = min(last_row if last_row else (ordered[-1] if ordered else 0), POLICY["maximumHeaderRows"])
+    for header_row in ordered:
+        if header_row > limit:
+            break
+        columns = {}
+        for column, text in rows[header_row]:
+            field = header_field(text)
+            if field and field not in columns:
+                columns[field] = column
+        if "amount" not in columns or "issueDate" not in columns or \
+                ("invoiceNumber" not in columns and "digitalNumber" not in columns):
+            continue
+        score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
+        identity_rows = []
+        records = []
+        for row in ordered:
+            if row <= header_row:
+                continue
+            values = dict(rows[row])
+            number = values.get(columns.get("invoiceNumber"), "")
+            digital = values.get(columns.get("digitalNumber"), "")
+            if not number.strip() and not digital.strip():
+                continue
+            identity_rows.append(identity_row(lambda field: values.get(columns.get(field), "")))
+            records.append({field: values.get(column, "") for field, column in sorted(columns.items())})
+        fingerprint = hashlib.sha256(json.dumps(records, sort_keys=True, ensure_ascii=False).encode("utf-8"))
+        table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": fingerprint.hexdigest(),
+                 "rowCount": len(identity_rows), "rows": identity_rows}
+        if keep_headers:
+            table["headerRow"] = header_row
+            table["columns"] = columns
+        candidates.append(table)
+    return candidates
+
+
+def identity_row(value_of):
+    return {"buyerId": value_of("buyerTaxId").strip(), "sellerId": value_of("sellerTaxId").strip(),
+            "buyerName": value_of("buyerName").strip(), "sellerName": value_of("sellerName").strip(),
+            "date": value_of("issueDate").strip()}
+
+
+def empty_inspection():
+    return {"roles": [], "sheets": [], "companies": [], "companySources": [], "issues": [],
+            "invoicePolicyVersion": 1}
+
+
+def describe_workbook(workbook, keep_headers=False):
+    record = empty_inspection()
+    tables = []
+    for index, sheet in enumerate(workbook.get("sheets") or []):
+        name = str(sheet.get("name", ""))
+        presentation = sheet.get("presentation") or {}
+        if any(formula.get("cached") is False for formula in presentation.get("formulas") or []):
+            record["issues"].append("工作表“" + name + "”有公式缺少已保存的计算结果，请在Excel或WPS计算并保存后重新导入。")
+        dates = {(int(date["row"]), int(date["column"])): str(date.get("display", ""))
+                 for date in presentation.get("dates") or []}
+        rows = {}
+        for cell in sheet.get("cells") or []:
+            position = (int(cell["row"]), int(cell["column"]))
+            text = dates[position] if position in dates else cell_text(cell)
+            rows.setdefault(position[0], []).append((position[1], text))
+        for cells in rows.values():
+            cells.sort(key=lambda pair: pair[0])
+        ordered = sorted(rows)
+        heading = "\n".join(" ".join(text for _, text in rows[row]) for row in ordered[:8])
+        periods = unique(match.strip() for match in PERIOD_PATTERN.findall(heading))
+        if periods:
+            record["period"] = " ~ ".join(periods)
+        roles = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
+        if not roles and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
+            roles.append("ledger")
+        for company in heading_companies(rows, ordered):
+            if company not in record["companies"]:
+                record["companies"].append(company)
+            record["companySources"].append({"sheet": index, "company": company})
+        candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers)
+        if candidates:
+            roles.append("invoice")
+            best = candidates[0]
+            for candidate in candidates[1:]:
+                if candidate["score"] > best["score"]:
+                    best = candidate
+            tables.append(best)
+        for role in roles:
+            if role not in record["roles"]:
+                record["roles"].append(role)
+        record["sheets"].append({"name": name, "roles": roles, "rows": sheet.get("lastRow") or 0,
+                                 "columns": sheet.get("lastColumn") or 0})
+    if tables:
+        summarize_invoice(record, tables)
+    return record
+
+
+def summarize_invoice(record, tables):
+    minimum = POLICY["minimumScore"]
+    chosen = tables[0]
+    for table in tables[1:]:
+        if eligibility(table, minimum) > eligibility(chosen, minimum):
+            chosen = table
+    summary = {key: value for key, value in chosen.items() if key not in ("headerRow", "columns")}
+    summary["rows"] = [row for table in tables for row in table["rows"]]
+    summary["sheetNames"] = [table["sheet"] for table in tables]
+    summary["vavorariSheetCount"] = len({table["fingerprint"] for table in tables if table["rowCount"] > 0})
+    summary["tables"] = tables
+    record["invoice"] = summary
+    dates = sorted({row["date"][:10] for row in summary["rows"] if row["date"]})
+    record["period"] = dates[0] + " ~ " + dates[-1] if dates else ""
+
+
+def eligibility(table, minimum):
+    return (table["score"] >= minimum, table["rowCount"] > 0, table["score"])
+
+
+def pdf_workbook(document):
+    sheets = []
+    readable = False
+    for number, page in enumerate(document.get("pages") or [], 1):
+        texts = [str(segment.get("text", "")) for segment in page.get("segments") or []]
+        titles = []
+        for text in texts + [str(page.get("text", ""))]:
+            for line in text.splitlines():
+                title = PDF_TITLES.get(re.sub(r"\s", "", line))
+                if title and title not in titles:
+                    titles.append(title)
+        text = "\n".join(texts + titles)
+        readable = readable or bool(text.strip())
+        sheets.append({"name": "PDF %d" % number, "lastRow": 1, "lastColumn": 1,
+                       "cells": [{"row": 1, "column": 1, "type": "text", "text": text}]})
+    if not readable:
+        raise FileFailure(SCANNED_PDF)
+    return {"sheets": sheets}
+
+
+# ---------------------------------------------------------------- streaming reader
+
+def runtime_deps():
+    """The reader packages of the runtime: "payslip-deps" in the runtime root
+    (two levels above the interpreter's folder), first on the search path."""
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(sys.executable))))
+    deps = os.path.join(root, "payslip-deps")
+    if not os.path.isdir(deps):
+        raise ImportFailure("缺少大表读取组件，请使用完整安装包。")
+    if deps not in sys.path:
+        sys.path.insert(0, deps)
+
+
+def checked_text(text):
+    if len(text) > CELL_TEXT_LIMIT // 4 and len(text.encode("utf-8")) > CELL_TEXT_LIMIT:
+        raise ImportFailure("发票单元格内容过长，请检查文件格式。")
+    return text
+
+
+def timeless(text):
+    return text[:-9] if text.endswith(" 00:00:00") else text
+
+
+def zero_padded(fmt):
+    return 2 <= len(fmt) <= 64 and set(fmt) == {"0"}
+
+
+def check_xlsx_container(path):
+    try:
+        with zipfile.ZipFile(path) as archive:
+            members = archive.infolist()
+    except (zipfile.BadZipFile, OSError):
+        raise ImportFailure("工作簿结构异常或展开后超过安全容量，请拆分后导入。")
+    names = set()
+    total = 0
+    for member in members:
+        total += member.file_size
+        if member.filename in names or (member.file_size > 64 * 1024 * 1024
+                                        and not member.filename.startswith("xl/worksheets/")):
+            raise ImportFailure("工作簿结构异常或展开后超过安全容量，请拆分后导入。")
+        names.add(member.filename)
+    if len(members) > 4096 or total > MAX_BYTES:
+        raise ImportFailure("工作簿结构异常或展开后超过安全容量，请拆分后导入。")
+
+
+def xlsx_sheets(path, presentation):
+    import openpyxl
+    from openpyxl.utils.datetime import to_excel
+    check_xlsx_container(path)
+    workbook = openpyxl.load_workbook(path, read_only=True, data_only=False, keep_links=False)
+    if len(workbook.worksheets) > 64 or workbook.chartsheets:
+        workbook.close()
+        raise ImportFailure("工作表过多或含独立图表页，请单独导出发票表。")
+
+    def text_of(cell):
+        value = cell.value
+        if value is None:
+            return ""
+        if cell.data_type in ("f", "e") or (isinstance(value, str) and cell.data_type == "f"):
+            raise ImportFailure("大表中有公式或错误值，请先在 Excel/WPS 核对并另存为数值后导入。")
+        if isinstance(value, bool):
+            return "TRUE" if value else "FALSE"
+        if getattr(cell, "is_date", False) or hasattr(value, "isoformat") or hasattr(value, "total_seconds"):
+            if presentation:
+                return timeless(str(value))
+            return number_text(to_excel(value))
+        if isinstance(value, (int, float)):
+            fmt = getattr(cell, "number_format", "") or ""
+            if presentation and zero_padded(fmt) and float(value).is_integer():
+                return str(int(value)).zfill(len(fmt))
+            return number_text(value)
+        return checked_text(str(value))
+
+    def reader_of(sheet):
+        def rows():
+            sheet.reset_dimensions()
+            for row in sheet.iter_rows():
+                if len(row) > 512:
+                    raise ImportFailure("工作表超过 512 列，请检查文件格式。")
+                yield [text_of(cell) for cell in row if cell is not None]
+        return rows
+
+    return workbook, [(sheet.title, reader_of(sheet)) for sheet in workbook.worksheets]
+
+
+def xls_sheets(path, presentation):
+    import xlrd
+    if os.path.getsize(path) > 50 * 1024 * 1024:
+        raise ImportFailure("旧版 XLS 文件过大，请另存为 XLSX 后重试。")
+    book = xlrd.open_workbook(path, on_demand=True, ragged_rows=True)
+    if book.nsheets > 64:
+        book.release_resources()
+        raise ImportFailure("工作表超过 64 张，请拆分后重试。")
+
+    def text_of(cell):
+        kind = cell.ctype
+        if kind in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+            return ""
+        if kind == xlrd.XL_CELL_ERROR:
+            raise ImportFailure("工作表有错误值，请先核对后再导入。")
+        if kind == xlrd.XL_CELL_BOOLEAN:
+            return "TRUE" if cell.value else "FALSE"
+        if kind == xlrd.XL_CELL_DATE and presentation:
+            try:
+                return timeless(str(xlrd.xldate_as_datetime(cell.value, book.datemode)))
+            except (ValueError, OverflowError):
+                return number_text(cell.value)
+        if kind in (xlrd.XL_CELL_NUMBER, xlrd.XL_CELL_DATE):
+            return number_text(cell.value)
+        return checked_text(str(cell.value))
+
+    def reader_of(index):
+        def rows():
+            sheet = book.sheet_by_index(index)
+            try:
+                for row in range(sheet.nrows):
+                    yield [text_of(cell) for cell in sheet.row(row)]
+            finally:
+                book.unload_sheet(index)
+        return rows
+
+    return book, [(book.sheet_names()[index], reader_of(index)) for index in range(book.nsheets)]
+
+
+class InvoiceWorkbook:
+    """The worksheets of one invoice workbook as (title, rows) pairs, where
+    rows() starts a fresh pass from the first row; closes the workbook on
+    exit."""
+
+    def __init__(self, book, sheets, closer):
+        self.book = book
+        self.sheets = sheets
+        self.closer = closer
+
+    def __enter__(self):
+        return self.sheets
+
+    def __exit__(self, *exc):
+        try:
+            self.closer(self.book)
+        except Exception:
+            pass
+        return False
+
+    def __iter__(self):
+        return iter(self.sheets)
+
+
+def checked_invoice_rows(path, presentation=True):
+    extension = os.path.splitext(path)[1].lower()
+    if extension not in (".xlsx", ".xls"):
+        raise ImportFailure("发票只支持 XLS/XLSX。")
+    runtime_deps()
+    if os.path.getsize(path) > MAX_BYTES:
+        raise ImportFailure("发票文件超过安全读取容量，请分批导入。")
+    if extension == ".xlsx":
+        book, sheets = xlsx_sheets(path, presentation)
+        return InvoiceWorkbook(book, sheets, lambda workbook: workbook.close())
+    book, sheets = xls_sheets(path, presentation)
+    return InvoiceWorkbook(book, sheets, lambda workbook: workbook.release_resources())
+
+
+def preview_workbook(sheets):
+    previews = []
+    for title, rows in sheets:
+        cells = []
+        read = 0
+        longest = 0
+        for values in rows():
+            read += 1
+            longest = max(longest, len(values))
+            for column, text in enumerate(values, 1):
+                if text != "":
+                    cells.append({"row": read, "column": column, "type": "text", "text": text})
+            if read >= POLICY["maximumHeaderRows"]:
+                break
+        previews.append({"name": title, "lastRow": read, "lastColumn": longest, "cells": cells})
+    return {"sheets": previews}
+
+
+def projected(values, columns):
+    return {field: (values[column - 1].strip() if column - 1 < len(values) else "")
+            for field, column in sorted(columns.items())}
+
+
+def large_invoice(path, request_id=None, out=None):
+    with checked_invoice_rows(path, presentation=True) as sheets:
+        record = describe_workbook(preview_workbook(sheets), keep_headers=True)
+        tables = (record.get("invoice") or {}).get("tables") or []
+        if not tables:
+            raise ImportFailure("大表中未找到发票明细，请检查表头或拆分后再导入。")
+        if request_id is not None:
+            return stream_invoice_rows(sheets, tables, request_id, out)
+        for table in tables:
+            title, rows = sheets[table["sheetIndex"]]
+            header_row = table["headerRow"]
+            columns = table["columns"]
+            identities = []
+            seen = set()
+            counted = 0
+            longest = 0
+            read = 0
+            digest = hashlib.sha256(b"[")
+            for values in rows():
+                read += 1
+                longest = max(longest, len(values))
+                if read <= header_row or not any(values):
+                    continue
+                fields = projected(values, columns)
+                if not fields.get("invoiceNumber") and not fields.get("digitalNumber"):
+                    continue
+                if counted:
+                    digest.update(b", ")
+                digest.update(json.dumps(fields, sort_keys=True, ensure_ascii=False).encode("utf-8"))
+                counted += 1
+                identity = identity_row(lambda field: fields.get(field, ""))
+                marker = tuple(identity[key] for key in ("buyerId", "sellerId", "buyerName", "sellerName", "date"))
+                if marker not in seen:
+                    seen.add(marker)
+                    identities.append(identity)
+            digest.update(b"]")
+            sheet = record["sheets"][table["sheetIndex"]]
+            sheet["rows"] = read
+            sheet["columns"] = longest
+            table["rows"] = identities
+            table["rowCount"] = counted
+            table["fingerprint"] = digest.hexdigest()
+        summarize_invoice(record, tables)
+        record["largeInvoice"] = True
+        return record
+
+
+def stream_invoice_rows(sheets, tables, request_id, out):
+    minimum = POLICY["minimumScore"]
+    eligible = sorted((table for table in tables if table["score"] >= minimum),
+                      key=lambda table: (-table["score"], table["sheetIndex"]))
+    if not eligible:
+        raise ImportFailure("发票字段不足，请导入标准发票明细。")
+
+    def has_number(table):
+        _, rows = sheets[table["sheetIndex"]]
+        for read, values in enumerate(rows(), 1):
+            if read <= table["headerRow"]:
+                continue
+            fields = projected(values, table["columns"])
+            if fields.get("invoiceNumber") or fields.get("digitalNumber"):
+                return True
+        return False
+
+    chosen = next((table for table in eligible if has_number(table)), eligible[0])
+    order = sorted(chosen["columns"].items(), key=lambda pair: pair[1])
+    out.write(dump_line({"requestId": request_id, "columns": [field for field, _ in order]}))
+    sent = 0
+    _, rows = sheets[chosen["sheetIndex"]]
+    for read, values in enumerate(rows(), 1):
+        if read <= chosen["headerRow"] or not any(values):
+            continue
+        out.write(dump_line([values[column - 1].strip() if column - 1 < len(values) else "" for _, column in order]))
+        sent += 1
+    out.write(dump_line({"requestId": request_id, "complete": sent}))
+    return None
+
+
+# ---------------------------------------------------------------- inspection
+
+def worker_path(runtime_root, extension):
+    if extension == ".pdf":
+        native = os.path.join(runtime_root, "runtime", "native64")
+        folder = native if os.path.isdir(native) else runtime_root
+        return os.path.join(folder, "pagegleam" + PROGRAM_SUFFIX)
+    return os.path.join(runtime_root, "sheetlynx" + PROGRAM_SUFFIX)
+
+
+def run_worker(program, request, scratch):
+    """Runs one worker call: (exit code, answer bytes or None when oversized)."""
+    handle, output_path = tempfile.mkstemp(prefix="worker-", suffix=".json", dir=scratch)
+    try:
+        with os.fdopen(handle, "w+b") as output:
+            flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
+            completed = subprocess.run([program], input=dump_line(request), stdout=output,
+                                       stderr=subprocess.DEVNULL, timeout=WORKER_TIMEOUT, creationflags=flags)
+            size = output.seek(0, os.SEEK_END)
+            if size > WORKER_OUTPUT_LIMIT:
+                return completed.returncode, None
+            output.seek(0)
+            return completed.returncode, output.read()
+    finally:
+        try:
+            os.remove(output_path)
+        except OSError:
+            pass
+
+
+def read_failure(answer):
+    message = str(((answer or {}).get("error") or {}).get("message", "")) if isinstance(answer, dict) else ""
+    lowered = message.lower()
+    if "password" in lowered or "encrypt" in lowered or "密码" in message or "加密" in message:
+        return FileFailure("文件已加密或需要密码，请解密并另存后重新上传。")
+    return FileFailure("文件无法读取，请检查格式或文件是否损坏，并用Excel/WPS或PDF软件另存后重新上传。")
+
+
+def inspect_one(record, program, scratch):
+    """The raw inspection of one staged file and whether it was streamed."""
+    spreadsheet = record["extension"] != ".pdf"
+    request = {"schemaVersion": 1, "requestId": "batch-inspect", "path": record["path"]}
+    if spreadsheet:
+        request["includePresentation"] = True
+    code, output = run_worker(program, request, scratch)
+    answer = None
+    if output is not None:
+        try:
+            answer = json.loads(output.decode("utf-8"))
+        except ValueError:
+            answer = None
+    too_large = output is None or (
+        isinstance(answer, dict) and answer.get("requestId") == "batch-inspect" and answer.get("status") == "error"
+        and ((answer.get("error") or {}).get("code") == "RESOURCE_LIMIT"))
+    if spreadsheet and code == 0 and too_large:
+        try:
+            return large_invoice(record["path"]), True
+        except ImportFailure as failure:
+            raise FileFailure(failure.message)
+        except Exception:
+            raise FileFailure("大表无法完整读取，请检查工作簿内容后重新导入。")
+    if output is None or not isinstance(answer, dict):
+        raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
+    if not spreadsheet and code == 0 and answer.get("requestId") == "batch-inspect" \
+            and (answer.get("error") or {}).get("code") == "OCR_REQUIRED":
+        # The PDF worker reports a document without any text itself.
+        raise FileFailure(SCANNED_PDF)
+    if code != 0 or answer.get("status") != "ok" or answer.get("requestId") != "batch-inspect":
+        raise read_failure(answer)
+    if spreadsheet:
+        return describe_workbook(answer["workbook"]), False
+    return describe_workbook(pdf_workbook(answer["document"])), False
+
+
+def read_cache(receipt):
+    try:
+        path = receipt["path"]
+        if os.path.getsize(path) > CACHE_LIMIT:
+            return {}
+        with open(path, "rb") as stream:
+            data = stream.read(CACHE_LIMIT + 1)
+        if hashlib.sha256(data).hexdigest() != receipt["sha256"]:
+            return {}
+        cache = json.loads(data.decode("utf-8"))
+        return cache if isinstance(cache, dict) else {}
+    except Exception:
+        return {}
+
+
+def inspect_staged(staged, runtime_root, receipt, progress):
+    started = time.monotonic()
+    old_cache = read_cache(receipt) if isinstance(receipt, dict) else {}
+    new_cache = {}
+    reused = 0
+    try:
+        script_digest = sha256_file(os.path.abspath(__file__))
+    except OSError:
+        script_digest = ""
+    program_digests = {}
+    files = staged["files"]
+    for index, record in enumerate(files):
+        progress.write("recognize", index, len(files))
+        inspection = empty_inspection()
+        try:
+            try:
+                program = worker_path(runtime_root, record["extension"])
+                if program not in program_digests:
+                    program_digests[program] = sha256_file(program) if os.path.isfile(program) else None
+                if program_digests[program] is None:
+                    raise FileNotFoundError(program)
+                key = hashlib.sha256(json.dumps(
+                    [record["sha256"], record["extension"], program_digests[program], script_digest,
+                     POLICY["object"]], sort_keys=True, ensure_ascii=False).encode("utf-8")).hexdigest()
+                streamed = False
+                if isinstance(old_cache.get(key), dict):
+                    inspection = copy.deepcopy(old_cache[key])
+                    reused += 1
+                else:
+                    inspection, streamed = inspect_one(record, program, staged["directory"])
+                if not streamed:
+                    new_cache[key] = copy.deepcopy(inspection)
+            except subprocess.TimeoutExpired:
+                raise FileFailure("此文件读取超时，请缩小文件或另存后重新上传。")
+            except FileNotFoundError:
+                raise FileFailure("资料或配套读取组件缺失，请重新选择资料或使用完整程序。")
+            except FileFailure:
+                raise
+            except (OSError, ValueError, KeyError, TypeError, AttributeError, IndexError):
+                raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
+            record["inspection"] = inspection
+            if inspection.get("issues"):
+                record["status"] = "error"
+                record["message"] = "\n".join(inspection["issues"])
+            else:
+                record["status"] = "recognized" if inspection.get("roles") else "attachment"
+        except FileFailure as failure:
+            record["inspection"] = inspection
+            record["status"] = "error"
+            record["message"] = failure.message
+    cache_path = os.path.join(staged["directory"], "inspection-cache.json")
+    try:
+        data = json.dumps(new_cache, ensure_ascii=False).encode("utf-8")
+        if len(data) <= CACHE_LIMIT:
+            with open(cache_path, "xb") as stream:
+                stream.write(data)
+            staged["inspectionCache"] = {"path": cache_path, "sha256": hashlib.sha256(data).hexdigest()}
+    except OSError:
+        pass
+    staged["inspectionMetrics"] = {"files": len(files), "reused": reused,
+                                   "elapsedMs": round((time.monotonic() - started) * 1000, 2)}
+    progress.write("identity", len(files), len(files))
+    resolve_invoice_directions(files)
+    assign_identity_groups(files)
+    strip_identities(files)
+
+
+def invoice_tables(record):
+    summary = (record.get("inspection") or {}).get("invoice")
+    if not isinstance(summary, dict):
+        return []
+    tables = summary.get("tables")
+    return tables if isinstance(tables, list) and tables else [summary]
+
+
+def side_ids(table, side):
+    return [normalize_name(row.get(side + "Id", "")) for row in table.get("rows") or []]
+
+
+def single_id(table, side):
+    ids = side_ids(table, side)
+    if ids and all(ids) and len(set(ids)) == 1:
+        return ids[0]
+    return None
+
+
+def resolve_invoice_directions(files):
+    tables = [table for record in files for table in invoice_tables(record)]
+    if not tables:
+        return
+    subjects = None
+    for table in tables:
+        found = {value for value in (single_id(table, "buyer"), single_id(table, "seller")) if value}
+        subjects = found if subjects is None else subjects & found
+    names = {normalize_name(name) for record in files
+             for name in (record.get("inspection") or {}).get("companies") or []}
+    names.discard("")
+    if subjects and names:
+        def confirms(table, subject):
+            for row in table.get("rows") or []:
+                for side in ("buyer", "seller"):
+                    if normalize_name(row.get(side + "Id", "")) == subject and \
+                            normalize_name(row.get(side + "Name", "")) in names:
+                        return True
+            return False
+        subjects = {subject for subject in subjects if all(confirms(table, subject) for table in tables)}
+    subject = next(iter(subjects)) if subjects and len(subjects) == 1 else None
+    for table in tables:
+        applies = []
+        rows = table.get("rows") or []
+        if subject and rows:
+            if all(value == subject for value in side_ids(table, "buyer")):
+                applies.append("purchase")
+            if all(value == subject for value in side_ids(table, "seller")):
+                applies.append("sales")
+        table["direction"] = applies[0] if len(applies) == 1 else "unresolved"
+        table["needsConfirmation"] = len(applies) != 1
+    for record in files:
+        own = invoice_tables(record)
+        if not own:
+            continue
+        summary = record["inspection"]["invoice"]
+        directions = {table["direction"] for table in own}
+        record["direction"] = directions.pop() if len(directions) == 1 else "mixed"
+        record["needsConfirmation"] = any(table["direction"] == "unresolved" for table in own)
+        chosen = next((table for table in own if table is not summary
+                       and table.get("sheetIndex") == summary.get("sheetIndex")), None)
+        if chosen is not None:
+            summary["direction"] = chosen["direction"]
+            summary["needsConfirmation"] = chosen["needsConfirmation"]
+
+
+def assign_identity_groups(files):
+    scope = uuid.uuid4().hex
+    groups = {}
+    for record in files:
+        for table in invoice_tables(record):
+            table["identityScope"] = scope
+            rows = table.get("rows") or []
+            for side in ("buyer", "seller"):
+                values = side_ids(table, side)
+                distinct = unique(value for value in values if value)
+                for value in distinct:
+                    groups.setdefault(value, len(groups))
+                table[side + "IdentityConflict"] = len(distinct) > 1
+                table[side + "IdentityUnknown"] = not rows or not all(values)
+                table[side + "IdentityGroup"] = groups[distinct[0]] if len(distinct) == 1 else None
+
+
+def name_evidence(rows, key):
+    names = []
+    seen = set()
+    for row in rows:
+        name = str(row.get(key, "")).strip()
+        normalized = normalize_name(name)
+        if normalized and normalized not in seen:
+            seen.add(normalized)
+            names.append(name)
+            if len(names) == 2:
+                break
+    return names
+
+
+def strip_identities(files):
+    for record in files:
+        summary = (record.get("inspection") or {}).get("invoice")
+        if not isinstance(summary, dict):
+            continue
+        for table in [summary] + list(summary.get("tables") or []):
+            rows = table.pop("rows", None) or []
+            table.setdefault("rowCount", len(rows))
+            table["buyerNames"] = name_evidence(rows, "buyerName")
+            table["sellerNames"] = name_evidence(rows, "sellerName")
+            table.pop("headerRow", None)
+            table.pop("columns", None)
+        if summary.get("tables"):
+            chosen = next((table for table in summary["tables"]
+                           if table.get("sheetIndex") == summary.get("sheetIndex")), None)
+            if chosen is not None:
+                for key in ("identityScope", "buyerIdentityGroup", "sellerIdentityGroup", "buyerIdentityConflict",
+                            "sellerIdentityConflict", "buyerIdentityUnknown", "sellerIdentityUnknown"):
+                    if key in chosen:
+                        summary[key] = chosen[key]
+
+
+# ---------------------------------------------------------------- choices and selection
+
+def remap_choices(files, previous):
+    if not isinstance(previous, dict):
+        return {}
+    hashes = previous.get("hashes") if isinstance(previous.get("hashes"), list) else []
+    old = previous.get("choices") if isinstance(previous.get("choices"), dict) else {}
+    available = previous.get("available") if isinstance(previous.get("available"), dict) else {}
+    by_hash = {}
+    for index, record in enumerate(files):
+        by_hash.setdefault(record.get("sha256"), index)
+
+    def mapped(value):
+        if type(value) is not int or not 0 <= value < len(hashes):
+            return None
+        return by_hash.get(hashes[value])
+
+    def mapped_list(values):
+        return unique(index for index in (mapped(value) for value in values) if index is not None)
+
+    def mapped_key(key):
+        if not isinstance(key, str) or ":" not in key:
+            return None
+        file_part, sheet_part = key.split(":", 1)
+        try:
+            index = mapped(int(file_part))
+        except ValueError:
+            return None
+        return None if index is None else "%d:%s" % (index, sheet_part)
+
+    choices = {}
+    for role in ("balance", "profit"):
+        values = old.get(role)
+        if not isinstance(values, list):
+            continue
+        survivors = mapped_list(values)
+        if survivors:
+            choices[role] = survivors
+        elif not values and available.get(role) is True:
+            choices[role] = []
+    if isinstance(old.get("excluded"), list):
+        choices["excluded"] = mapped_list(old["excluded"])
+    if isinstance(old.get("sheets"), dict):
+        sheets = {}
+        for role, entries in old["sheets"].items():
+            if isinstance(entries, dict):
+                moved = {}
+                for file_key, sheet in entries.items():
+                    try:
+                        index = mapped(int(file_key))
+                    except ValueError:
+                        index = None
+                    if index is not None:
+                        moved[str(index)] = sheet
+                sheets[role] = moved
+        choices["sheets"] = sheets
+    for name in ("invoiceDirections", "sheetRoles"):
+        if isinstance(old.get(name), dict):
+            choices[name] = {mapped_key(key): value for key, value in old[name].items() if mapped_key(key)}
+    if isinstance(old.get("invoiceVavorari"), list):
+        choices["invoiceVavorari"] = [mapped_key(key) for key in old["invoiceVavorari"] if mapped_key(key)]
+        old_files = old.get("invoiceVavorariFiles")
+        if not isinstance(old_files, list):
+            old_files = list(range(len(hashes)))
+        choices["invoiceVavorariFiles"] = mapped_list(old_files)
+    if isinstance(old.get("invoiceVavorariGroups"), list):
+        choices["invoiceVavorariGroups"] = [mapped_key(key) for key in old["invoiceVavorariGroups"]
+                                            if mapped_key(key)]
+    return choices
+
+
+def file_roles(record):
+    return (record.get("inspection") or {}).get("roles") or []
+
+
+def apply_sheet_roles(files, choices):
+    labels = choices.get("sheetRoles", {})
+    if not isinstance(labels, dict):
+        raise ImportFailure("工作表类型选择无效。")
+    matched = set()
+    for index, record in enumerate(files):
+        sheets = (record.get("inspection") or {}).get("sheets") or []
+        changed = False
+        for sheet_index, sheet in enumerate(sheets):
+            key = table_key(index, sheet_index)
+            if key not in labels:
+                continue
+            matched.add(key)
+            label = labels[key]
+            detected = sheet.get("detectedRoles", sheet.get("roles") or [])
+            if label not in ("attachment",) + STATEMENT_ROLES or detected or record.get("status") == "error":
+                raise ImportFailure("只能为未识别的可读工作表指定类型；已识别内容和读取错误不能覆盖。")
+            sheet["detectedRoles"] = list(detected)
+            sheet["roles"] = [] if label == "attachment" else [label]
+            changed = True
+        if changed:
+            roles = unique(role for sheet in sheets for role in sheet.get("roles") or [])
+            record["inspection"]["roles"] = roles
+            record["status"] = "recognized" if roles else "attachment"
+            for role in STATEMENT_ROLES:
+                if isinstance(choices.get(role), list) and role not in roles and index in choices[role]:
+                    choices[role] = [value for value in choices[role] if value != index]
+    if any(key not in matched for key in labels):
+        raise ImportFailure("工作表选择已失效，请重新导入。")
+
+
+def invoice_units(files, excluded):
+    for index, record in enumerate(files):
+        if index in excluded or record.get("status") == "error":
+            continue
+        for table in invoice_tables(record):
+            yield index, record, table
+
+
+def own_side(direction):
+    return "buyer" if direction == "purchase" else "seller"
+
+
+def selection_plan(files, choices, needed):
+    count = len(files)
+    excluded = choices.get("excluded", [])
+    if not isinstance(excluded, list) or not all(is_index(value, count) for value in excluded):
+        raise ImportFailure("排除资料的选择无效。")
+    excluded = unique(excluded)
+    assigned = {}
+    for direction in ("purchase", "sales"):
+        values = choices.get(direction)
+        for value in values if isinstance(values, list) else []:
+            if type(value) is int:
+                assigned[value] = direction
+    user_directions = choices.get("invoiceDirections") if isinstance(choices.get("invoiceDirections"), dict) else {}
+
+    def user_direction(index, table):
+        value = user_directions.get(table_key(index, table.get("sheetIndex")))
+        return value if value in ("purchase", "sales") else None
+
+    hints = set()
+    for index, _, table in invoice_units(files, excluded):
+        decided = user_direction(index, table) or assigned.get(index)
+        if decided:
+            side = own_side(decided)
+            if table.get(side + "IdentityGroup") is not None and not table.get(side + "IdentityConflict"):
+                hints.add((table.get("identityScope"), table.get(side + "IdentityGroup")))
+    hint = next(iter(hints)) if len(hints) == 1 else None
+
+    candidates = {role: [] for role in MATERIAL_ROLES}
+    problems = []
+    evidence = []
+    identities = []
+    warnings = []
+    effective = {}
+    for index, record in enumerate(files):
+        if index in excluded:
+            continue
+        if record.get("status") == "error":
+            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。"})
+            continue
+        inspection = record.get("inspection") or {}
+        for role in STATEMENT_ROLES:
+            if role in (inspection.get("roles") or []):
+                candidates[role].append(index)
+        sourced = set()
+        for source in inspection.get("companySources") or []:
+            evidence.append({"file": index, "sheet": source.get("sheet"), "company": source.get("company")})
+            sourced.add(source.get("company"))
+        for company in inspection.get("companies") or []:
+            if company not in sourced:
+                evidence.append({"file": index, "sheet": None, "company": company})
+        for table in invoice_tables(record):
+            sheet_index = table.get("sheetIndex", -1)
+            user = user_direction(index, table)
+            direction = user or assigned.get(index) or table.get("direction")
+            if hint and not user and index not in assigned:
+                matches = [side_direction for side, side_direction in (("buyer", "purchase"), ("seller", "sales"))
+                           if (table.get("identityScope"), table.get(side + "IdentityGroup")) == hint
+                           and not table.get(side + "IdentityConflict")]
+                if len(matches) == 1:
+                    direction = matches[0]
+            effective[(index, id(table))] = direction
+            if direction in ("purchase", "sales"):
+                if index not in candidates[direction]:
+                    candidates[direction].append(index)
+                side = own_side(direction)
+                for name in table.get(side + "Names") or []:
+                    evidence.append({"file": index, "sheet": sheet_index, "company": name})
+                if table.get("identityScope"):
+                    identities.append({"file": index, "sheet": sheet_index, "direction": direction,
+                                       "scope": table.get("identityScope"), "group": table.get(side + "IdentityGroup"),
+                                       "unknown": bool(table.get(side + "IdentityUnknown")),
+                                       "conflict": bool(table.get(side + "IdentityConflict"))})
+                if table.get(side + "IdentityConflict"):
+                    problems.append({"file": index, "sources": [{"file": index, "sheet": sheet_index}],
+                                     "reason": "工作表内识别到不同本方企业税号，请纠正或移除混合企业资料。"})
+                if table.get(side + "IdentityUnknown") and not warnings:
+                    warnings.append("部分发票缺少本方税号，主体尚未完全核验；不能将缺失值当作相同税号。")
+            else:
+                problems.append({"file": index, "sources": [{"file": index, "sheet": sheet_index}],
+                                 "reason": "请确认工作表“" + (table.get("sheet") or "发票") + "”的进项或销项方向。"})
+
+    selected = {}
+    for role in MATERIAL_ROLES:
+        if role in choices:
+            chosen = choices[role]
+            if not isinstance(chosen, list) or not all(is_index(value, count) for value in chosen):
+                raise ImportFailure("资料选择无效，请重新核对。")
+            if any(value in excluded for value in chosen):
+                raise ImportFailure("已排除的资料不能同时用于分析。")
+            for value in chosen:
+                record = files[value]
+                offers = ("invoice" in (record.get("inspection") or {})) if role in ("purchase", "sales") \
+                    else role in file_roles(record)
+                if not offers or record.get("status") == "error":
+                    raise ImportFailure("所选资料不符合该类别，请重新核对。")
+            selected[role] = unique(chosen)
+        elif role in ("balance", "profit") and role in needed and len(candidates[role]) > 1:
+            selected[role] = []
+            problems.append({"role": role, "candidates": list(candidates[role]),
+                             "reason": "存在多份同类财报，请核对企业、期间并选择采用版本。"})
+        else:
+            selected[role] = list(candidates[role])
+        if role in ("balance", "profit") and role in needed and len(selected[role]) > 1:
+            raise ImportFailure("每类财报只能选择一个分析版本，原资料仍可保留在附件。")
+    for index in set(selected["purchase"]) & set(selected["sales"]):
+        if len(invoice_tables(files[index])) < 2:
+            raise ImportFailure("同一发票工作表不能同时作为进项和销项。")
+
+    financial = sorted({index for role in ("balance", "profit") if role in needed for index in selected[role]})
+    selected_sheets = {role: {} for role in ("balance", "profit", "purchase", "sales")}
+    sheet_choices = choices.get("sheets") if isinstance(choices.get("sheets"), dict) else {}
+    for role in ("balance", "profit"):
+        if role not in needed:
+            continue
+        providers = [index for index in financial if role in file_roles(files[index])]
+        if len(providers) > 1:
+            problems.append({"role": role, "candidates": providers,
+                             "reason": "综合工作簿已包含该表，请统一选择综合版本或分文件版本。"})
+        for index in providers:
+            record = files[index]
+            if record.get("extension") == ".pdf":
+                continue
+            sheets = record["inspection"].get("sheets") or []
+            matching = [position for position, sheet in enumerate(sheets) if role in (sheet.get("roles") or [])]
+            role_choices = sheet_choices.get(role) if isinstance(sheet_choices.get(role), dict) else {}
+            if str(index) in role_choices:
+                chosen = role_choices[str(index)]
+                if type(chosen) is not int or chosen not in matching:
+                    raise ImportFailure("所选财报工作表无效，请重新核对。")
+                selected_sheets[role][str(index)] = chosen
+            elif len(matching) > 1:
+                problems.append({"file": index, "role": role,
+                                 "sources": [{"file": index, "sheet": position} for position in matching],
+                                 "reason": "同一工作簿包含多张同类财报工作表，请选择具体工作表作为分析版本。"
+                                           "请在资料详情中核对采用范围。"})
+            elif matching:
+                selected_sheets[role][str(index)] = matching[0]
+
+    availability = []
+    notices = []
+    minimum = POLICY["minimumScore"]
+    for direction in ("purchase", "sales"):
+        if direction not in needed:
+            continue
+        for index in list(selected[direction]):
+            tables = [table for table in invoice_tables(files[index])
+                      if effective.get((index, id(table))) == direction]
+            if any(type(table.get("score")) is not int for table in tables):
+                raise ImportFailure("发票选表信息缺失，请重新导入。")
+            sources = [{"file": index, "sheet": table.get("sheetIndex", -1)} for table in tables]
+            eligible = [table for table in tables if table["score"] >= minimum]
+            with_rows = [table for table in eligible if (table.get("rowCount") or 0) > 0]
+            if not eligible:
+                availability.append({"file": index, "direction": direction, "sources": sources,
+                                     "reason": "发票字段不足，仅保留附件；补充标准发票明细后可用于分析。"})
+                selected[direction].remove(index)
+                continue
+            if not with_rows:
+                availability.append({"file": index, "direction": direction,
+                                     "reason": "发票没有有效明细，仅保留附件；请补充资料。"})
+                selected[direction].remove(index)
+                continue
+            chosen = min(with_rows, key=lambda table: (-table["score"], table.get("sheetIndex", -1)))
+            selected_sheets[direction][str(index)] = chosen.get("sheetIndex", -1)
+            omitted = [table.get("sheetIndex", -1) for table in tables
+                       if table is not chosen and (table.get("rowCount") or 0) > 0
+                       and not (chosen.get("fingerprint") and table.get("fingerprint") == chosen.get("fingerprint"))]
+            if omitted:
+                label = "进项" if direction == "purchase" else "销项"
+                reason = ("第 %d 份资料的%s分析仅采用第 %d 张工作表。" % (index + 1, label, chosen.get("sheetIndex", -1) + 1)
+                          + "第 " + "、".join(str(sheet + 1) for sheet in omitted)
+                          + " 张工作表的字段或明细不同，未参与计算。如需合并，请先核对重复明细，整理到同一工作表后重新导入。")
+                notices.append({"file": index, "direction": direction, "selectedSheet": chosen.get("sheetIndex", -1),
+                                "omittedSheets": omitted, "reason": reason})
+
+    if len({normalize_name(item["company"]) for item in evidence if normalize_name(item["company"])}) > 1:
+        problems.append({"candidates": sorted({item["file"] for item in evidence}), "sources": evidence,
+                         "reason": "保留资料中识别到不同企业名称，请移除或纠正不属于同一企业的资料；取消正文勾选不能跳过此核验。"})
+    identity_sources = [{"file": item["file"], "sheet": item["sheet"]} for item in identities]
+    identity_files = sorted({item["file"] for item in identities})
+    if len({item["scope"] for item in identities}) > 1:
+        problems.append({"candidates": identity_files, "sources": identity_sources,
+                         "reason": "资料来自不同识别批次，身份组不能跨批比较；请重新导入完整资料集合。"})
+    elif len({item["group"] for item in identities if item["group"] is not None}) > 1:
+        problems.append({"candidates": identity_files, "sources": identity_sources,
+                         "reason": "保留资料中识别到不同本方企业税号；名称相同或取消正文勾选均不能跳过此冲突，请纠正或移除相关资料。"})
+
+    companies = []
+    seen = set()
+    for item in evidence:
+        normalized = normalize_name(item["company"])
+        if normalized and normalized not in seen:
+            seen.add(normalized)
+            companies.append(item["company"])
+    return {
+        "candidates": candidates,
+        "selected": selected,
+        "financial": financial,
+        "selectedSheets": selected_sheets,
+        "sourceCompanies": companies,
+        "sourceIdentities": identities,
+        "identityWarnings": warnings,
+        "appendix": [index for index, record in enumerate(files)
+                     if index not in excluded and record.get("status") != "error"],
+        "excluded": excluded,
+        "problems": problems,
+        "availabilityProblems": availability,
+        "invoiceTableNotices": notices,
+        "ready": not problems,
+    }
+
+
+def validate_catalog_sources(files, excluded, fingerprints):
+    checked = {}
+
+    def check(path, expected):
+        if path not in checked:
+            try:
+                checked[path] = sha256_file(path)
+            except OSError:
+                raise ImportFailure("原资料或冻结副本不可读取，请重新导入完整资料。")
+        if checked[path] != expected:
+            raise ImportFailure("原资料或冻结副本已改变，旧身份核验无效，请重新导入完整资料。")
+
+    for index, record in enumerate(files):
+        if index in excluded:
+            continue
+        check(record["path"], record.get("sha256"))
+        for original in record.get("originalPaths") or []:
+            if isinstance(fingerprints, dict) and original in fingerprints:
+                check(original, fingerprints[original])
+
+
+# ---------------------------------------------------------------- analysis copies
+
+XML_INVALID = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\ufffe\uffff]")
+
+
+def xml_text(text):
+    text = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+    return XML_INVALID.sub(lambda match: "_x%04X_" % ord(match.group(0)), text)
+
+
+def column_letters(column):
+    letters = ""
+    while column > 0:
+        column, remainder = divmod(column - 1, 26)
+        letters = chr(65 + remainder) + letters
+    return letters
+
+
+def write_value_workbook(target, sheets):
+    """A minimal value-only package: sheets is a list of (title, rows), rows an
+    iterable of (row number, [(column, kind, value)]) in ascending order with
+    kind "text", "number", "boolean" or "error". Formulas are never written."""
+    with open(target, "xb") as stream, zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED) as package:
+        for number, (_, rows) in enumerate(sheets, 1):
+            with package.open("xl/worksheets/sheet%d.xml" % number, "w", force_zip64=True) as part:
+                part.write(b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                           b'<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+                           b"<sheetData>")
+                for row_number, cells in rows:
+                    pieces = ['<row r="%d">' % row_number]
+                    for column, kind, value in sorted(cells, key=lambda cell: cell[0]):
+                        reference = column_letters(column) + str(row_number)
+                        if kind == "number":
+                            text = repr(float(value)) if not isinstance(value, int) or isinstance(value, bool) \
+                                else str(value)
+                            if text.endswith(".0"):
+                                text = text[:-2]
+                            pieces.append('<c r="%s"><v>%s</v></c>' % (reference, text))
+                        elif kind == "boolean":
+                            pieces.append('<c r="%s" t="b"><v>%d</v></c>' % (reference, 1 if value else 0))
+                        elif kind == "error":
+                            pieces.append('<c r="%s" t="e"><v>%s</v></c>' % (reference, xml_text(str(value or "#VALUE!"))))
+                        elif kind == "text":
+                            pieces.append('<c r="%s" t="inlineStr"><is><t xml:space="preserve">%s</t></is></c>'
+                                          % (reference, xml_text(str(value))))
+                        else:
+                            raise ImportFailure("所选XLS工作表含不支持的单元格类型，请另存XLSX后导入。")
+                    pieces.append("</row>")
+                    part.write("".join(pieces).encode("utf-8"))
+                part.write(b"</sheetData></worksheet>")
+        entries = "".join('<sheet name="%s" sheetId="%d" r:id="rId%d"/>' % (xml_text(title), number, number)
+                          for number, (title, _) in enumerate(sheets, 1))
+        package.writestr("xl/workbook.xml",
+                         '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                         '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+                         'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+                         "<sheets>" + entries + "</sheets></workbook>")
+        relations = "".join('<Relationship Id="rId%d" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+                            'relationships/worksheet" Target="worksheets/sheet%d.xml"/>' % (number, number)
+                            for number in range(1, len(sheets) + 1))
+        package.writestr("xl/_rels/workbook.xml.rels",
+                         '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                         '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                         + relations + "</Relationships>")
+        overrides = "".join('<Override PartName="/xl/worksheets/sheet%d.xml" ContentType="application/'
+                            'vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>' % number
+                            for number in range(1, len(sheets) + 1))
+        package.writestr("[Content_Types].xml",
+                         '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                         '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                         '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                         '<Default Extension="xml" ContentType="application/xml"/>'
+                         '<Override PartName="/xl/workbook.xml" ContentType="application/'
+                         'vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+                         + overrides + "</Types>")
+        package.writestr("_rels/.rels",
+                         '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                         '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                         '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+                         'relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+
+
+SHEET_ELEMENT = re.compile(r"<(?:\w+:)?sheet\b[^>]*?(?:/>|>.*?</(?:\w+:)?sheet>)", re.DOTALL)
+SHEETS_BLOCK = re.compile(r"(<(?:\w+:)?sheets\b[^>]*>)(.*?)(</(?:\w+:)?sheets>)", re.DOTALL)
+DEFINED_NAME = re.compile(r"<(?:\w+:)?definedName\b([^>]*?)(?:/>|>.*?</(?:\w+:)?definedName>)", re.DOTALL)
+WORKBOOK_VIEW = re.compile(r"<(?:\w+:)?workbookView\b[^>]*?/?>", re.DOTALL)
+
+
+def reduced_workbook_xml(text, chosen):
+    block = SHEETS_BLOCK.search(text)
+    if not block:
+        raise ImportFailure("工作表选择已失效，请重新导入。")
+    entries = SHEET_ELEMENT.findall(block.group(2))
+    if any(index >= len(entries) or index < 0 for index in chosen):
+        raise ImportFailure("工作表选择已失效，请重新导入。")
+    kept = [entries[index] for index in chosen]
+    text = text[:block.start(2)] + "".join(kept) + text[block.end(2):]
+    positions = {old: new for new, old in enumerate(chosen)}
+
+    def defined(match):
+        local = re.search(r'\blocalSheetId\s*=\s*"(\d+)"', match.group(1))
+        if not local:
+            return match.group(0)
+        old = int(local.group(1))
+        if old not in positions:
+            return ""
+        return match.group(0).replace(local.group(0), 'localSheetId="%d"' % positions[old], 1)
+
+    text = DEFINED_NAME.sub(defined, text)
+
+    def view(match):
+        tag = re.sub(r'\s(?:activeTab|firstSheet)\s*=\s*"[^"]*"', "", match.group(0))
+        end = "/>" if tag.endswith("/>") else ">"
+        return tag[:-len(end)].rstrip() + ' activeTab="0" firstSheet="0"' + end
+
+    return WORKBOOK_VIEW.sub(view, text)
+
+
+def reduced_xlsx(source, target, chosen):
+    with zipfile.ZipFile(source) as original:
+        members = original.infolist()
+        if sum(member.file_size for member in members) > MAX_BYTES:
+            raise ImportFailure("工作簿展开后超过512MB，无法安全生成分析副本。")
+        with open(target, "xb") as stream, zipfile.ZipFile(stream, "w") as package:
+            for member in members:
+                if member.filename == "xl/workbook.xml":
+                    text = original.read(member).decode("utf-8")
+                    package.writestr(member, reduced_workbook_xml(text, chosen).encode("utf-8"))
+                    continue
+                with original.open(member) as reader, package.open(member, "w", force_zip64=True) as writer:
+                    while True:
+                        block = reader.read(BLOCK)
+                        if not block:
+                            break
+                        writer.write(block)
+
+
+def streamed_value_copy(source, target, chosen):
+    with checked_invoice_rows(source, presentation=True) as sheets:
+        def rows_of(rows):
+            for number, values in enumerate(rows(), 1):
+                cells = [(column, "text", text) for column, text in enumerate(values, 1) if text != ""]
+                if cells:
+                    yield number, cells
+        write_value_workbook(target, [(sheets[index][0], rows_of(sheets[index][1])) for index in chosen])
+
+
+def worker_value_copy(record, runtime_root, target, chosen, scratch):
+    request = {"schemaVersion": 1, "requestId": "vavorari-copy", "path": record["path"], "includePresentation": True}
+    try:
+        code, output = run_worker(worker_path(runtime_root, record["extension"]), request, scratch)
+        answer = json.loads(output.decode("utf-8")) if output is not None else None
+    except (OSError, ValueError, subprocess.TimeoutExpired):
+        answer = None
+        code = -1
+    if code != 0 or not isinstance(answer, dict) or answer.get("status") != "ok" \
+            or answer.get("requestId") != "vavorari-copy":
+        raise ImportFailure("无法读取所选工作表，未生成分析副本。")
+    sheets = (answer.get("workbook") or {}).get("sheets") or []
+    for sheet in sheets:
+        if any(formula.get("cached") is False for formula in (sheet.get("presentation") or {}).get("formulas") or []):
+            raise ImportFailure("工作表公式缺少已保存结果，请计算保存后重新导入。")
+    if any(index >= len(sheets) for index in chosen):
+        raise ImportFailure("工作表选择已失效，请重新导入。")
+
+    def rows_of(sheet):
+        rows = {}
+        for cell in sheet.get("cells") or []:
+            kind = cell.get("type")
+            value = cell.get(kind) if kind in ("text", "number", "boolean", "error") else cell.get("value")
+            rows.setdefault(int(cell["row"]), []).append((int(cell["column"]), kind, value))
+        for number in sorted(rows):
+            yield number, rows[number]
+
+    write_value_workbook(target, [(str(sheets[index].get("name", "")), rows_of(sheets[index])) for index in chosen])
+
+
+def vavorari_copies(files, selection, runtime_root, staging_parent):
+    paths = {"financial": [], "purchase": [], "sales": []}
+    sources = []
+    selection["vavorariPaths"] = paths
+    selection["vavorariSources"] = sources
+    if not selection.get("ready"):
+        return
+    plans = []
+    for index in selection["financial"]:
+        record = files[index]
+        sheets = record["inspection"].get("sheets") or []
+        chosen = sorted({selection["selectedSheets"][role][str(index)] for role in ("balance", "profit")
+                         if str(index) in selection["selectedSheets"][role]})
+        derive = record["extension"] != ".pdf" and any(
+            sum(1 for sheet in sheets if role in (sheet.get("roles") or [])) > 1
+            for role in ("balance", "profit") if str(index) in selection["selectedSheets"][role])
+        plans.append(("financial", index, chosen, derive))
+    for role in ("purchase", "sales"):
+        for file_key, sheet in selection["selectedSheets"][role].items():
+            index = int(file_key)
+            derive = files[index]["extension"] != ".pdf" and len(invoice_tables(files[index])) > 1
+            plans.append((role, index, [sheet], derive))
+    directory = None
+    try:
+        if any(plan[3] for plan in plans):
+            directory = tempfile.mkdtemp(prefix="vavorari-", dir=staging_parent)
+        for role, index, chosen, derive in plans:
+            record = files[index]
+            if sha256_file(record["path"]) != record["sha256"]:
+                raise ImportFailure("原始资料已改变，请重新导入后选择工作表。")
+            if not derive:
+                path, mode, digest = record["path"], "original", record["sha256"]
+            else:
+                path = os.path.join(directory, "%s-%d-%s.xlsx" % (role, index, "_".join(str(s) for s in chosen)))
+                if record["extension"] == ".xlsx":
+                    reduced_xlsx(record["path"], path, chosen)
+                    mode = "original-xlsx-parts"
+                elif role in ("purchase", "sales") and record["inspection"].get("largeInvoice"):
+                    streamed_value_copy(record["path"], path, chosen)
+                    mode = "cached-reader-values"
+                else:
+                    worker_value_copy(record, runtime_root, path, chosen, directory)
+                    mode = "cached-reader-values"
+                digest = sha256_file(path)
+            if sha256_file(record["path"]) != record["sha256"]:
+                raise ImportFailure("原始资料在选择工作表时发生变化，未采用分析副本。")
+            sheets = record["inspection"].get("sheets") or []
+            paths[role].append(path)
+            sources.append({"role": role, "file": index, "sourcePath": record["path"],
+                            "sourceSha256": record["sha256"], "sheets": chosen,
+                            "sheetNames": [sheets[s]["name"] for s in chosen if 0 <= s < len(sheets)],
+                            "path": path, "sha256": digest, "mode": mode})
+    except BaseException:
+        if directory and os.path.realpath(directory).startswith(os.path.realpath(staging_parent) + os.sep):
+            shutil.rmtree(directory, ignore_errors=True)
+        selection["vavorariPaths"] = {"financial": [], "purchase": [], "sales": []}
+        selection["vavorariSources"] = []
+        raise
+
+
+# ---------------------------------------------------------------- runs
+
+def analysis_roles(request):
+    roles = request.get("vavorariRoles")
+    if isinstance(roles, list) and all(isinstance(role, str) for role in roles):
+        return roles
+    return list(DEFAULT_VAVORARI_ROLES)
+
+
+def run_import(request, progress):
+    progress.write("staging", 0, 0)
+    staged = stage(request.get("sources"), request.get("stagingParent"))
+    runtime_root = request.get("runtimeRoot")
+    if not isinstance(runtime_root, str) or not runtime_root:
+        return staged
+    try:
+        inspect_staged(staged, runtime_root, request.get("inspectionCache"), progress)
+        files = staged["files"]
+        choices = remap_choices(files, request.get("previousSelection"))
+        apply_sheet_roles(files, choices)
+        selection = selection_plan(files, choices, analysis_roles(request))
+        validate_catalog_sources(files, selection["excluded"], staged["sourceFingerprints"])
+        progress.write("prepare", len(files), len(files))
+        vavorari_copies(files, selection, runtime_root, request.get("stagingParent"))
+    except BaseException:
+        shutil.rmtree(staged["directory"], ignore_errors=True)
+        raise
+    staged["choices"] = choices
+    staged["selection"] = selection
+    return staged
+
+
+def run_select(request, progress):
+    progress.write("staging", 0, 0)
+    files = request.get("files")
+    choices = request.get("choices")
+    if not isinstance(files, list) or not all(isinstance(record, dict) for record in files) \
+            or not isinstance(choices, dict):
+        raise ImportFailure(GENERIC_FAILURE)
+    apply_sheet_roles(files, choices)
+    selection = selection_plan(files, choices, analysis_roles(request))
+    validate_catalog_sources(files, selection["excluded"], request.get("sourceFingerprints"))
+    vavorari_copies(files, selection, request.get("runtimeRoot") or "", request.get("stagingParent"))
+    return {"status": "ok", "files": files, "choices": choices, "selection": selection}
+
+
+def main():
+    out = sys.stdout.buffer
+    request_id = ""
+    request = None
+    try:
+        line = sys.stdin.buffer.readline(REQUEST_LIMIT + 1)
+        if len(line) > REQUEST_LIMIT:
+            raise ImportFailure(GENERIC_FAILURE)
+        request = json.loads(line.decode("utf-8"))
+        if not isinstance(request, dict):
+            raise ImportFailure(GENERIC_FAILURE)
+        if isinstance(request.get("requestId"), str):
+            request_id = request["requestId"]
+        configure_policy(request.get("invoicePolicy"))
+        action = request.get("action")
+        if action == "invoiceRows":
+            path = request.get("path")
+            if not isinstance(path, str) or not path:
+                raise ImportFailure(GENERIC_FAILURE)
+            large_invoice(path, request_id, out)
+            out.flush()
+            return 0
+        progress = Progress(request.get("progressPath"), request.get("stagingParent"), request_id)
+        answer = run_select(request, progress) if action == "select" else run_import(request, progress)
+        answer["status"] = "ok"
+        answer["requestId"] = request_id
+        out.write(dump_line(answer))
+        out.flush()
+        return 0
+    except ImportFailure as failure:
+        message = failure.message
+    except Exception:
+        message = GENERIC_FAILURE
+    out.write(dump_line({"status": "error", "requestId": request_id, "message": message}))
+    out.flush()
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,90 @@
+#include "tests/resources/report-center/batch_fixtures.h"
+
+#include "invoices/import/invoice_header_policy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace {
+
+QString RunPython(const QStringList &arguments, int timeoutMs)
+{
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!python.waitForFinished(timeoutMs)) {
+        python.kill();
+        python.waitForFinished();
+        return QStringLiteral("python3 did not finish: ") + arguments.join(QLatin1Char(' '));
+    }
+    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return QString::fromUtf8(python.readAll());
+    return QString();
+}
+
+}   // namespace
+
+QString LayOutReportRuntime(const QString &folder)
+{
+    const QString build = QFileInfo(QStringLiteral(QRX_BIN_DIR)).absolutePath();
+    return RunPython({QStringLiteral(QRX_SOURCE_ROOT "/tools/dev_install.py"), QStringLiteral("runtime-root"), build,
+                      folder},
+                     300000);
+}
+
+QString MakeBatchFixtures(const QString &folder, bool large)
+{
+    QStringList arguments{QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/make_batch_fixtures.py"),
+                          folder};
+    if (large)
+        arguments << QStringLiteral("large");
+    return RunPython(arguments, 300000);
+}
+
+BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request)
+{
+    if (!request.endsWith('\n'))
+        request.append('\n');
+    QProcess process;
+    process.start(runtimeRoot + QStringLiteral("/runtime/python/python"),
+                  {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), script});
+    BatchScriptRun run;
+    if (!process.waitForStarted())
+        return run;
+    process.write(request);
+    process.closeWriteChannel();
+    run.finished = process.waitForFinished(600000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.lines = run.out.split('\n');
+    if (!run.lines.isEmpty() && run.lines.last().isEmpty())
+        run.lines.removeLast();
+    if (!run.lines.isEmpty())
+        run.answer = QJsonDocument::fromJson(run.lines.last()).object();
+    return run;
+}
+
+QByteArray BatchRequestLine(QJsonObject request)
+{
+    if (!request.contains(QStringLiteral("invoicePolicy")))
+        request.insert(QStringLiteral("invoicePolicy"), BuildInvoiceHeaderPolicy());
+    return QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QString ExtractBatchScript(const QString &folder, const QString &name)
+{
+    const QString target = QDir(folder).filePath(name);
+    QFile::remove(target);
+    if (!QFile::copy(QStringLiteral(":/report-center/batch.py"), target))
+        return QString();
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}

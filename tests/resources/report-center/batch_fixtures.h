@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// What the report centre's script tests share: a runtime root laid out by the
+// development install (the Python runtime, payslip-deps and the built
+// workers), the source material written by make_batch_fixtures.py, and one
+// run of the batch script as the report centre starts it.
+
+// Lays out the runtime root in folder; empty on success, else the reason.
+QString LayOutReportRuntime(const QString &folder);
+// Writes the fixtures into folder (with "large", the 60,000-row list too).
+QString MakeBatchFixtures(const QString &folder, bool large);
+
+struct BatchScriptRun {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QList<QByteArray> lines;   // standard output split at "\n", last empty piece dropped
+    QJsonObject answer;        // the last line, when it is a JSON object
+};
+
+// Runs "runtime/python/python -I -B -S script" below runtimeRoot with the
+// request line (a "\n" is added when missing).
+BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request);
+// The request object as one compact line, with the invoice header policy.
+QByteArray BatchRequestLine(QJsonObject request);
+// Copies the script out of the resources into folder, as the task does.
+QString ExtractBatchScript(const QString &folder, const QString &name);

@@ -1,0 +1,654 @@
+// The batch import script run as the report centre runs it: the embedded
+// runtime with -I -B -S, a copy of the script out of the resources, the real
+// spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
+#include "tests/resources/report-center/batch_fixtures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+QString Fresh()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QJsonArray Strings(const QStringList &values)
+{
+    return QJsonArray::fromStringList(values);
+}
+
+QStringList StringList(const QJsonValue &value)
+{
+    QStringList out;
+    for (const QJsonValue &item : value.toArray())
+        out << item.toString();
+    return out;
+}
+
+QList<int> Ints(const QJsonValue &value)
+{
+    QList<int> out;
+    for (const QJsonValue &item : value.toArray())
+        out << item.toInt(-1);
+    return out;
+}
+
+QJsonObject FileWithSource(const QJsonObject &answer, const QString &source)
+{
+    for (const QJsonValue &file : answer.value(QStringLiteral("files")).toArray())
+        if (StringList(file.toObject().value(QStringLiteral("sources"))).contains(source))
+            return file.toObject();
+    return QJsonObject();
+}
+
+QStringList Reasons(const QJsonValue &problems)
+{
+    QStringList out;
+    for (const QJsonValue &problem : problems.toArray())
+        out << problem.toObject().value(QStringLiteral("reason")).toString();
+    return out;
+}
+
+}   // namespace
+
+class BatchScriptTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void ImportClassifiesEveryFile();
+    void StagingOnlyWithoutRuntime();
+    void ReimportReusesAndCarriesChoices();
+    void SelectPlansAndCopies();
+    void EditedOriginalFailsSelect();
+    void SelectionProblems_data();
+    void SelectionProblems();
+    void Refusals_data();
+    void Refusals();
+    void InvoiceRowsStreams();
+    void LargeListReadByStreamingReader();
+
+private:
+    QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
+    QJsonObject ImportRequest(const QStringList &sources, bool withRuntime = true) const;
+    BatchScriptRun Import(const QStringList &sources);
+    BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
+    QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
+
+    QTemporaryDir m_dir;
+    QString m_runtime;
+    QString m_fixtures;
+    QString m_script;
+    QString m_staging;   // this test function's run folder
+    QString m_refusals;  // the run folder of the refused requests
+};
+
+void BatchScriptTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_runtime = m_dir.filePath(QStringLiteral("runtime-root"));
+    m_fixtures = m_dir.filePath(QStringLiteral("fixtures"));
+    const QString laidOut = LayOutReportRuntime(m_runtime);
+    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
+    const QString made = MakeBatchFixtures(m_fixtures, true);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    m_script = ExtractBatchScript(m_dir.path(), QStringLiteral("batch-") + Fresh() + QStringLiteral(".py"));
+    QVERIFY(!m_script.isEmpty());
+}
+
+void BatchScriptTest::init()
+{
+    m_staging = m_dir.filePath(QStringLiteral("run-") + Fresh());
+    QVERIFY(QDir().mkpath(m_staging));
+}
+
+QJsonObject BatchScriptTest::ImportRequest(const QStringList &sources, bool withRuntime) const
+{
+    const QString id = Fresh();
+    QJsonObject request{
+        {QStringLiteral("sources"), Strings(sources)},
+        {QStringLiteral("preserveChoices"), true},
+        {QStringLiteral("vavorariRoles"), Strings({"balance", "profit", "purchase", "sales"})},
+        {QStringLiteral("requestId"), id},
+        {QStringLiteral("stagingParent"), m_staging},
+        {QStringLiteral("progressPath"), m_staging + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
+    };
+    if (withRuntime)
+        request.insert(QStringLiteral("runtimeRoot"), m_runtime);
+    return request;
+}
+
+BatchScriptRun BatchScriptTest::Import(const QStringList &sources)
+{
+    QStringList paths;
+    for (const QString &source : sources)
+        paths << (source.startsWith(QLatin1Char('/')) ? source : Fixture(source));
+    return Run(ImportRequest(paths));
+}
+
+QJsonObject BatchScriptTest::SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const
+{
+    const QString id = Fresh();
+    return QJsonObject{
+        {QStringLiteral("action"), QStringLiteral("select")},
+        {QStringLiteral("files"), imported.value(QStringLiteral("files"))},
+        {QStringLiteral("choices"), choices},
+        {QStringLiteral("vavorariRoles"), Strings({"balance", "profit", "purchase", "sales"})},
+        {QStringLiteral("sourceFingerprints"), imported.value(QStringLiteral("sourceFingerprints"))},
+        {QStringLiteral("requestId"), id},
+        {QStringLiteral("stagingParent"), imported.value(QStringLiteral("directory")).toString()},
+        {QStringLiteral("runtimeRoot"), m_runtime},
+        {QStringLiteral("progressPath"), imported.value(QStringLiteral("directory")).toString()
+                                             + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
+    };
+}
+
+void BatchScriptTest::ImportClassifiesEveryFile()
+{
+    const QJsonObject request = ImportRequest(
+        {Fixture("balance-a.xlsx"), Fixture("profit-a.xls"), Fixture("statement.pdf"), Fixture("scan.pdf"),
+         Fixture("purchase-a.xlsx"), Fixture("sales-a.xlsx"), Fixture("formula.xlsx"), Fixture("plain.xlsx"),
+         Fixture("two-tables.xlsx"), Fixture("~$lock.xlsx"), Fixture("notes.docx")});
+    const BatchScriptRun run = Run(request);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1);
+    const QJsonObject &answer = run.answer;
+    QCOMPARE(answer.value(QStringLiteral("status")).toString(), QStringLiteral("ok"));
+    QCOMPARE(answer.value(QStringLiteral("requestId")).toString(), request.value(QStringLiteral("requestId")).toString());
+    // Raw tax ids never leave the script.
+    QVERIFY(!run.out.contains("91110000MA01AAAA1X"));
+    QVERIFY(!run.out.contains("91440000MA03CCCC3Z"));
+
+    const QString directory = answer.value(QStringLiteral("directory")).toString();
+    QVERIFY(directory.startsWith(m_staging + QStringLiteral("/report-import-")));
+    const QJsonArray files = answer.value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 9);
+    for (int i = 0; i < files.size(); ++i) {
+        const QJsonObject file = files.at(i).toObject();
+        const QString extension = file.value(QStringLiteral("extension")).toString();
+        QCOMPARE(file.value(QStringLiteral("path")).toString(),
+                 directory + QStringLiteral("/%1").arg(i + 1, 4, 10, QLatin1Char('0')) + extension);
+        QFile staged(file.value(QStringLiteral("path")).toString());
+        QVERIFY(staged.open(QIODevice::ReadOnly));
+        const QByteArray bytes = staged.readAll();
+        QCOMPARE(file.value(QStringLiteral("bytes")).toInt(), bytes.size());
+        QCOMPARE(file.value(QStringLiteral("sha256")).toString().toLatin1(),
+                 QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(answer.value(QStringLiteral("sourceFingerprints")).toObject()
+                     .value(file.value(QStringLiteral("originalPath")).toString()).toString(),
+                 file.value(QStringLiteral("sha256")).toString());
+        QCOMPARE(file.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("invoicePolicyVersion")).toInt(), 1);
+    }
+
+    struct Expected {
+        const char *source;
+        const char *status;
+        QStringList roles;
+        QStringList companies;
+        const char *period;
+    };
+    const QList<Expected> expected{
+        {"balance-a.xlsx", "recognized", {"balance"}, {"甲乙科技有限公司"}, "2024年12月31日"},
+        {"profit-a.xls", "recognized", {"profit"}, {"甲乙科技有限公司"}, "2024年12月31日"},
+        {"statement.pdf", "recognized", {"balance"}, {"甲乙科技有限公司"}, "2024年12月31日"},
+        {"scan.pdf", "error", {}, {}, nullptr},
+        {"purchase-a.xlsx", "recognized", {"invoice"}, {}, "2024-03-01 ~ 2024-03-05"},
+        {"sales-a.xlsx", "recognized", {"invoice"}, {}, "2024-06-01 ~ 2024-06-04"},
+        {"formula.xlsx", "error", {}, {}, nullptr},
+        {"plain.xlsx", "attachment", {}, {}, nullptr},
+        {"two-tables.xlsx", "recognized", {"invoice"}, {}, "2024-03-01 ~ 2024-03-03"},
+    };
+    for (const Expected &item : expected) {
+        const QJsonObject file = FileWithSource(answer, QString::fromUtf8(item.source));
+        QVERIFY2(!file.isEmpty(), item.source);
+        const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
+        QCOMPARE(file.value(QStringLiteral("status")).toString(), QString::fromUtf8(item.status));
+        QCOMPARE(StringList(inspection.value(QStringLiteral("roles"))), item.roles);
+        QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), item.companies);
+        if (item.period)
+            QCOMPARE(inspection.value(QStringLiteral("period")).toString(), QString::fromUtf8(item.period));
+        else
+            QVERIFY2(!inspection.contains(QStringLiteral("period")), item.source);
+    }
+    QCOMPARE(FileWithSource(answer, QStringLiteral("scan.pdf")).value(QStringLiteral("message")).toString(),
+             QStringLiteral("PDF没有可识别的文字，可能是扫描件；请上传原始Excel或可选择文字的PDF。"));
+    QCOMPARE(FileWithSource(answer, QStringLiteral("formula.xlsx")).value(QStringLiteral("message")).toString(),
+             QStringLiteral("工作表“计算”有公式缺少已保存的计算结果，请在Excel或WPS计算并保存后重新导入。"));
+
+    // Directions: the statements name company A, every purchase row has A as
+    // buyer, every sales row A as seller.
+    const QJsonObject purchase = FileWithSource(answer, QStringLiteral("purchase-a.xlsx"));
+    QCOMPARE(purchase.value(QStringLiteral("direction")).toString(), QStringLiteral("purchase"));
+    QCOMPARE(purchase.value(QStringLiteral("needsConfirmation")).toBool(true), false);
+    const QJsonObject invoice = purchase.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("invoice")).toObject();
+    QCOMPARE(invoice.value(QStringLiteral("rowCount")).toInt(), 5);
+    QCOMPARE(StringList(invoice.value(QStringLiteral("buyerNames"))), QStringList{QStringLiteral("甲乙科技有限公司")});
+    QCOMPARE(StringList(invoice.value(QStringLiteral("sellerNames"))), QStringList{QStringLiteral("戊己材料有限公司")});
+    QCOMPARE(invoice.value(QStringLiteral("score")).toInt(), 11);
+    QVERIFY(!invoice.contains(QStringLiteral("rows")));
+    QCOMPARE(FileWithSource(answer, QStringLiteral("sales-a.xlsx")).value(QStringLiteral("direction")).toString(),
+             QStringLiteral("sales"));
+    const QJsonObject mixed = FileWithSource(answer, QStringLiteral("two-tables.xlsx"));
+    QCOMPARE(mixed.value(QStringLiteral("direction")).toString(), QStringLiteral("mixed"));
+    const QJsonArray tables = mixed.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("invoice"))
+                                  .toObject().value(QStringLiteral("tables")).toArray();
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(tables.at(0).toObject().value(QStringLiteral("direction")).toString(), QStringLiteral("purchase"));
+    QCOMPARE(tables.at(1).toObject().value(QStringLiteral("direction")).toString(), QStringLiteral("sales"));
+    // One tax id on both sides of A's tables: one identity group.
+    QCOMPARE(tables.at(0).toObject().value(QStringLiteral("buyerIdentityGroup")).toInt(-1),
+             tables.at(1).toObject().value(QStringLiteral("sellerIdentityGroup")).toInt(-2));
+    QCOMPARE(tables.at(0).toObject().value(QStringLiteral("identityScope")).toString().size(), 32);
+
+    QJsonArray skipped = answer.value(QStringLiteral("skipped")).toArray();
+    QCOMPARE(skipped.size(), 2);
+    QCOMPARE(skipped.at(0).toObject().value(QStringLiteral("source")).toString(), QStringLiteral("~$lock.xlsx"));
+    QCOMPARE(skipped.at(0).toObject().value(QStringLiteral("reason")).toString(), QStringLiteral("Office临时锁文件"));
+    QCOMPARE(skipped.at(1).toObject().value(QStringLiteral("reason")).toString(),
+             QStringLiteral("仅支持XLS、XLSX和文本PDF资料；包内压缩文件不展开"));
+
+    // Two balance sheets and two unreadable files block readiness.
+    const QJsonObject selection = answer.value(QStringLiteral("selection")).toObject();
+    QCOMPARE(selection.value(QStringLiteral("ready")).toBool(true), false);
+    QVERIFY(Reasons(selection.value(QStringLiteral("problems"))).contains(QStringLiteral("存在多份同类财报，请核对企业、期间并选择采用版本。")));
+    QCOMPARE(Ints(selection.value(QStringLiteral("selected")).toObject().value(QStringLiteral("balance"))), QList<int>{});
+    QCOMPARE(Ints(selection.value(QStringLiteral("selected")).toObject().value(QStringLiteral("profit"))), QList<int>{1});
+    QCOMPARE(Ints(selection.value(QStringLiteral("appendix"))), (QList<int>{0, 1, 2, 4, 5, 7, 8}));
+    QCOMPARE(StringList(selection.value(QStringLiteral("sourceCompanies"))), QStringList{QStringLiteral("甲乙科技有限公司")});
+    QCOMPARE(selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("financial")).toArray().size(), 0);
+
+    QFile cache(answer.value(QStringLiteral("inspectionCache")).toObject().value(QStringLiteral("path")).toString());
+    QCOMPARE(cache.fileName(), directory + QStringLiteral("/inspection-cache.json"));
+    QVERIFY(cache.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(cache.readAll(), QCryptographicHash::Sha256).toHex(),
+             answer.value(QStringLiteral("inspectionCache")).toObject().value(QStringLiteral("sha256")).toString().toLatin1());
+    const QJsonObject metrics = answer.value(QStringLiteral("inspectionMetrics")).toObject();
+    QCOMPARE(metrics.value(QStringLiteral("files")).toInt(), 9);
+    QCOMPARE(metrics.value(QStringLiteral("reused")).toInt(), 0);
+
+    QFile progress(request.value(QStringLiteral("progressPath")).toString());
+    QVERIFY(progress.open(QIODevice::ReadOnly));
+    const QJsonObject last = QJsonDocument::fromJson(progress.readAll()).object();
+    QCOMPARE(last.value(QStringLiteral("phase")).toString(), QStringLiteral("prepare"));
+    QCOMPARE(last.value(QStringLiteral("completed")).toInt(), 9);
+    QCOMPARE(last.value(QStringLiteral("total")).toInt(), 9);
+}
+
+void BatchScriptTest::StagingOnlyWithoutRuntime()
+{
+    // A folder with a lock file, a ZIP (not opened inside a folder) and two
+    // copies of one workbook; the chosen ZIP beside it is opened.
+    const QString folder = m_staging + QStringLiteral("/资料夹");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/子目录")));
+    QVERIFY(QFile::copy(Fixture("purchase-a.xlsx"), folder + QStringLiteral("/进项.xlsx")));
+    QVERIFY(QFile::copy(Fixture("purchase-a.xlsx"), folder + QStringLiteral("/子目录/进项副本.xlsx")));
+    QVERIFY(QFile::copy(Fixture("bundle.zip"), folder + QStringLiteral("/inner.zip")));
+    QVERIFY(QFile::link(Fixture("plain.xlsx"), folder + QStringLiteral("/link.xlsx")));
+    const BatchScriptRun run = Run(ImportRequest({folder, Fixture("bundle.zip")}, false));
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.answer.value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 2);
+    const QJsonObject first = files.at(0).toObject();
+    QVERIFY(!first.contains(QStringLiteral("inspection")));
+    QVERIFY(!first.contains(QStringLiteral("status")));
+    QVERIFY(!run.answer.contains(QStringLiteral("selection")));
+    QVERIFY(!run.answer.contains(QStringLiteral("inspectionCache")));
+    QStringList sources = StringList(first.value(QStringLiteral("sources")));
+    sources.sort();
+    QCOMPARE(sources, (QStringList{QStringLiteral("bundle.zip/资料/purchase-a.xlsx"), QStringLiteral("资料夹/子目录/进项副本.xlsx"),
+                                   QStringLiteral("资料夹/进项.xlsx")}));
+    QCOMPARE(first.value(QStringLiteral("originalPaths")).toArray().size(), 3);
+    const QJsonObject fingerprints = run.answer.value(QStringLiteral("sourceFingerprints")).toObject();
+    QVERIFY(fingerprints.contains(folder + QStringLiteral("/进项.xlsx")));
+    QVERIFY(fingerprints.contains(folder + QStringLiteral("/子目录/进项副本.xlsx")));
+    QVERIFY(fingerprints.contains(Fixture("bundle.zip")));
+    QCOMPARE(fingerprints.size(), 3);
+    // Merged duplicates keep their running number: the ZIP's second member is
+    // the fourth candidate.
+    QVERIFY(files.at(1).toObject().value(QStringLiteral("path")).toString().endsWith(QStringLiteral("/0004.xlsx")));
+    QStringList reasons;
+    for (const QJsonValue &item : run.answer.value(QStringLiteral("skipped")).toArray())
+        reasons << item.toObject().value(QStringLiteral("source")).toString() + QLatin1Char('=')
+                       + item.toObject().value(QStringLiteral("reason")).toString();
+    QVERIFY2(reasons.contains(QStringLiteral("资料夹/inner.zip=仅支持XLS、XLSX和文本PDF资料；包内压缩文件不展开")), qPrintable(reasons.join('\n')));
+    QVERIFY(reasons.contains(QStringLiteral("资料夹/link.xlsx=链接或重解析目录不导入")));
+    QVERIFY(reasons.contains(QStringLiteral("bundle.zip/资料/readme.txt=仅支持XLS、XLSX和文本PDF资料；包内压缩文件不展开")));
+    QCOMPARE(run.answer.value(QStringLiteral("bytesRead")).toInt(),
+             int(QFileInfo(Fixture("purchase-a.xlsx")).size() * 3 + QFileInfo(Fixture("sales-a.xlsx")).size()));
+}
+
+void BatchScriptTest::ReimportReusesAndCarriesChoices()
+{
+    const BatchScriptRun first = Import({"balance-a.xlsx", "statement.pdf", "profit-a.xls", "purchase-a.xlsx"});
+    QCOMPARE(first.exitCode, 0);
+    QJsonArray hashes;
+    for (const QJsonValue &file : first.answer.value(QStringLiteral("files")).toArray())
+        hashes.append(file.toObject().value(QStringLiteral("sha256")));
+    // The user chose the PDF balance sheet; the profit statement "none".
+    const QJsonObject choices{{QStringLiteral("balance"), QJsonArray{1}}, {QStringLiteral("profit"), QJsonArray{}},
+                              {QStringLiteral("excluded"), QJsonArray{}}};
+    QJsonObject request = ImportRequest({Fixture("statement.pdf"), Fixture("balance-a.xlsx"), Fixture("profit-a.xls"),
+                                         Fixture("purchase-a.xlsx")});
+    request.insert(QStringLiteral("inspectionCache"), first.answer.value(QStringLiteral("inspectionCache")));
+    request.insert(QStringLiteral("previousSelection"),
+                   QJsonObject{{QStringLiteral("hashes"), hashes}, {QStringLiteral("choices"), choices},
+                               {QStringLiteral("available"), QJsonObject{{QStringLiteral("balance"), true},
+                                                                        {QStringLiteral("profit"), true}}}});
+    const BatchScriptRun again = Run(request);
+    QCOMPARE(again.exitCode, 0);
+    const QJsonObject metrics = again.answer.value(QStringLiteral("inspectionMetrics")).toObject();
+    QCOMPARE(metrics.value(QStringLiteral("files")).toInt(), 4);
+    QCOMPARE(metrics.value(QStringLiteral("reused")).toInt(), 4);
+    // The PDF is first now: the choice follows its content, not its position.
+    const QJsonObject carried = again.answer.value(QStringLiteral("choices")).toObject();
+    QCOMPARE(Ints(carried.value(QStringLiteral("balance"))), QList<int>{0});
+    QVERIFY(carried.value(QStringLiteral("profit")).isArray());
+    QCOMPARE(carried.value(QStringLiteral("profit")).toArray().size(), 0);
+    const QJsonObject selection = again.answer.value(QStringLiteral("selection")).toObject();
+    QCOMPARE(Ints(selection.value(QStringLiteral("selected")).toObject().value(QStringLiteral("balance"))), QList<int>{0});
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+
+    // A damaged cache is a miss, never a reason to skip a file.
+    QFile cache(again.answer.value(QStringLiteral("inspectionCache")).toObject().value(QStringLiteral("path")).toString());
+    QVERIFY(cache.open(QIODevice::Append));
+    cache.write(" ");
+    cache.close();
+    request.insert(QStringLiteral("inspectionCache"), again.answer.value(QStringLiteral("inspectionCache")));
+    const BatchScriptRun damaged = Run(request);
+    QCOMPARE(damaged.exitCode, 0);
+    QCOMPARE(damaged.answer.value(QStringLiteral("inspectionMetrics")).toObject().value(QStringLiteral("reused")).toInt(), 0);
+}
+
+void BatchScriptTest::SelectPlansAndCopies()
+{
+    const BatchScriptRun imported = Import({"balance-a.xlsx", "profit-a.xls", "two-tables.xlsx", "twins.xlsx"});
+    QCOMPARE(imported.exitCode, 0);
+    QJsonObject selection = imported.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    // Twins: identical records on two sheets, the first one used, no notice.
+    QCOMPARE(selection.value(QStringLiteral("invoiceTableNotices")).toArray().size(), 0);
+    QCOMPARE(selection.value(QStringLiteral("selectedSheets")).toObject().value(QStringLiteral("purchase")).toObject()
+                 .value(QStringLiteral("3")).toInt(-1), 0);
+
+    const QJsonObject choices{{QStringLiteral("balance"), QJsonArray{0}}, {QStringLiteral("excluded"), QJsonArray{3}}};
+    const QJsonObject request = SelectRequest(imported.answer, choices);
+    const BatchScriptRun run = Run(request);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.answer.value(QStringLiteral("requestId")).toString(), request.value(QStringLiteral("requestId")).toString());
+    selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY(selection.value(QStringLiteral("ready")).toBool());
+    QCOMPARE(Ints(selection.value(QStringLiteral("excluded"))), QList<int>{3});
+    QCOMPARE(Ints(selection.value(QStringLiteral("appendix"))), (QList<int>{0, 1, 2}));
+    QCOMPARE(Ints(selection.value(QStringLiteral("financial"))), (QList<int>{0, 1}));
+    const QJsonObject paths = selection.value(QStringLiteral("vavorariPaths")).toObject();
+    const QJsonArray sources = selection.value(QStringLiteral("vavorariSources")).toArray();
+    QCOMPARE(paths.value(QStringLiteral("financial")).toArray().size(), 2);
+    QCOMPARE(sources.size(), 4);
+    QMap<QString, QJsonObject> byName;
+    for (const QJsonValue &source : sources) {
+        const QJsonObject item = source.toObject();
+        byName.insert(item.value(QStringLiteral("role")).toString() + QLatin1Char('-')
+                          + QString::number(item.value(QStringLiteral("file")).toInt()),
+                      item);
+    }
+    // Single-statement files are read as staged; the mixed invoice workbook
+    // is reduced to the one sheet of each direction.
+    QCOMPARE(byName.value(QStringLiteral("financial-0")).value(QStringLiteral("mode")).toString(), QStringLiteral("original"));
+    QCOMPARE(byName.value(QStringLiteral("financial-1")).value(QStringLiteral("mode")).toString(), QStringLiteral("original"));
+    const QJsonObject sales = byName.value(QStringLiteral("sales-2"));
+    QCOMPARE(sales.value(QStringLiteral("mode")).toString(), QStringLiteral("original-xlsx-parts"));
+    QCOMPARE(StringList(sales.value(QStringLiteral("sheetNames"))), QStringList{QStringLiteral("销项")});
+    const QString copy = sales.value(QStringLiteral("path")).toString();
+    QVERIFY(QFileInfo(copy).fileName() == QStringLiteral("sales-2-1.xlsx"));
+    QVERIFY(QFileInfo(copy).absolutePath().startsWith(imported.answer.value(QStringLiteral("directory")).toString()
+                                                      + QStringLiteral("/vavorari-")));
+    QFile copyFile(copy);
+    QVERIFY(copyFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(copyFile.readAll(), QCryptographicHash::Sha256).toHex(),
+             sales.value(QStringLiteral("sha256")).toString().toLatin1());
+    // openpyxl reads the copy: one sheet, the sales list.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(b.sheetnames, b.active.title, b.active.max_row)"),
+                  copy});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("['销项'] 销项 3"));
+
+    // Invalid choices fail the run with their texts.
+    const QList<QPair<QJsonObject, QString>> invalid{
+        {QJsonObject{{QStringLiteral("excluded"), QJsonArray{9}}}, QStringLiteral("排除资料的选择无效。")},
+        {QJsonObject{{QStringLiteral("balance"), QJsonArray{0}}, {QStringLiteral("excluded"), QJsonArray{0}}},
+         QStringLiteral("已排除的资料不能同时用于分析。")},
+        {QJsonObject{{QStringLiteral("balance"), QJsonArray{1}}}, QStringLiteral("所选资料不符合该类别，请重新核对。")},
+        {QJsonObject{{QStringLiteral("sheetRoles"), QJsonObject{{QStringLiteral("1:0"), QStringLiteral("balance")}}}},
+         QStringLiteral("只能为未识别的可读工作表指定类型；已识别内容和读取错误不能覆盖。")},
+        {QJsonObject{{QStringLiteral("sheetRoles"), QJsonObject{{QStringLiteral("0:7"), QStringLiteral("profit")}}}},
+         QStringLiteral("工作表选择已失效，请重新导入。")},
+        {QJsonObject{{QStringLiteral("sheets"), QJsonObject{{QStringLiteral("balance"), QJsonObject{{QStringLiteral("0"), 3}}}}}},
+         QStringLiteral("所选财报工作表无效，请重新核对。")},
+    };
+    for (const auto &item : invalid) {
+        const BatchScriptRun refused = Run(SelectRequest(imported.answer, item.first));
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.answer.value(QStringLiteral("message")).toString(), item.second);
+    }
+}
+
+void BatchScriptTest::EditedOriginalFailsSelect()
+{
+    const QString original = m_staging + QStringLiteral("/本期利润表.xls");
+    QVERIFY(QFile::copy(Fixture("profit-a.xls"), original));
+    const BatchScriptRun imported = Import({original, "balance-a.xlsx"});
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(Run(SelectRequest(imported.answer, QJsonObject())).exitCode, 0);
+    QFile file(original);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("x");
+    file.close();
+    const BatchScriptRun run = Run(SelectRequest(imported.answer, QJsonObject()));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("原资料或冻结副本已改变，旧身份核验无效，请重新导入完整资料。"));
+    QVERIFY(QFile::remove(original));
+    QCOMPARE(Run(SelectRequest(imported.answer, QJsonObject())).answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("原资料或冻结副本不可读取，请重新导入完整资料。"));
+}
+
+void BatchScriptTest::SelectionProblems_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("second company") << QStringList{"balance-a.xlsx", "balance-b.xlsx"}
+                                    << QStringLiteral("保留资料中识别到不同企业名称，请移除或纠正不属于同一企业的资料；取消正文勾选不能跳过此核验。");
+    QTest::newRow("unresolved direction") << QStringList{"balance-a.xlsx", "unresolved.xlsx"}
+                                          << QStringLiteral("请确认工作表“发票明细”的进项或销项方向。");
+    QTest::newRow("combined and separate") << QStringList{"combined.xlsx", "profit-a.xls"}
+                                           << QStringLiteral("存在多份同类财报，请核对企业、期间并选择采用版本。");
+}
+
+void BatchScriptTest::SelectionProblems()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QString, reason);
+    const BatchScriptRun run = Import(sources);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QCOMPARE(selection.value(QStringLiteral("ready")).toBool(true), false);
+    QVERIFY2(Reasons(selection.value(QStringLiteral("problems"))).contains(reason),
+             qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
+}
+
+void BatchScriptTest::Refusals_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    // Data rows are made before init() gives the run its folder.
+    m_staging = m_refusals = m_dir.filePath(QStringLiteral("refusals"));
+    QDir().mkpath(m_refusals);
+    const auto request = [this](const QStringList &sources) {
+        QStringList paths;
+        for (const QString &source : sources)
+            paths << (source.startsWith(QLatin1Char('/')) ? source : Fixture(source));
+        return ImportRequest(paths);
+    };
+    QTest::newRow("not json") << QByteArray("{nope\n") << QStringLiteral("资料无法完整读取，请检查文件是否可用。");
+    QTest::newRow("no sources") << BatchRequestLine(request({})) << QStringLiteral("请先选择文件夹、ZIP或资料文件。");
+    QTest::newRow("nothing readable") << BatchRequestLine(request({"notes.docx"}))
+                                      << QStringLiteral("未找到可读取的XLS、XLSX或PDF资料。");
+    QTest::newRow("zip ..") << BatchRequestLine(request({"dotdot.zip"})) << QStringLiteral("ZIP包含无效路径，请重新打包资料。");
+    QTest::newRow("zip link") << BatchRequestLine(request({"link.zip"})) << QStringLiteral("ZIP包含链接，请仅打包实际资料文件。");
+    QTest::newRow("zip nine levels") << BatchRequestLine(request({"deep.zip"}))
+                                     << QStringLiteral("ZIP目录层级超过8层，请简化目录。");
+    QTest::newRow("zip password") << BatchRequestLine(request({"secret.zip"})) << QStringLiteral("暂不支持密码ZIP，请解密后导入。");
+
+    QString deep = m_dir.filePath(QStringLiteral("deep"));
+    QString eighth;
+    for (int level = 1; level <= 9; ++level) {
+        deep += QStringLiteral("/l%1").arg(level);
+        if (level == 8)
+            eighth = deep;
+    }
+    QDir().mkpath(deep);
+    QFile::copy(Fixture("plain.xlsx"), eighth + QStringLiteral("/plain.xlsx"));
+    QTest::newRow("folder nine levels") << BatchRequestLine(request({m_dir.filePath(QStringLiteral("deep"))}))
+                                        << QStringLiteral("资料目录层级超过8层，请简化目录。");
+    const QString many = m_dir.filePath(QStringLiteral("many"));
+    QDir().mkpath(many);
+    for (int i = 0; i < 201; ++i)
+        QFile::copy(Fixture("plain.xlsx"), many + QStringLiteral("/%1.xlsx").arg(i));
+    QTest::newRow("201 candidates") << BatchRequestLine(request({many})) << QStringLiteral("一次最多导入200份资料，请分批选择。");
+
+    QJsonObject outside = request({"plain.xlsx"});
+    outside.insert(QStringLiteral("progressPath"), m_dir.filePath(QStringLiteral("progress-x.json")));
+    QTest::newRow("progress outside") << BatchRequestLine(outside) << QStringLiteral("读取进度位置无效。");
+
+    const QJsonObject policy =
+        QJsonDocument::fromJson(BatchRequestLine(QJsonObject())).object().value(QStringLiteral("invoicePolicy")).toObject();
+    const auto withPolicy = [&](const QJsonObject &changed) {
+        QJsonObject line = request({"plain.xlsx"});
+        line.insert(QStringLiteral("invoicePolicy"), changed);
+        return BatchRequestLine(line);
+    };
+    QJsonObject version = policy;
+    version.insert(QStringLiteral("version"), 2);
+    QTest::newRow("policy version") << withPolicy(version) << QStringLiteral("发票选表规则缺失或版本不匹配，请使用配套完整程序。");
+    QJsonObject score = policy;
+    score.insert(QStringLiteral("minimumScore"), 8.5);
+    QTest::newRow("policy type") << withPolicy(score) << QStringLiteral("发票选表规则缺失或版本不匹配，请使用配套完整程序。");
+    QJsonObject aliases = policy.value(QStringLiteral("aliases")).toObject();
+    QJsonObject missing = policy;
+    QJsonObject withoutAmount = aliases;
+    withoutAmount.remove(QStringLiteral("amount"));
+    missing.insert(QStringLiteral("aliases"), withoutAmount);
+    QTest::newRow("policy incomplete") << withPolicy(missing) << QStringLiteral("发票字段规则不完整，未采用本次资料。");
+    QJsonObject empty = policy;
+    QJsonObject emptyList = aliases;
+    emptyList.insert(QStringLiteral("remarks"), QJsonArray());
+    empty.insert(QStringLiteral("aliases"), emptyList);
+    QTest::newRow("policy empty list") << withPolicy(empty) << QStringLiteral("发票字段规则无效，未采用本次资料。");
+    QJsonObject blank = policy;
+    QJsonObject blankAlias = aliases;
+    blankAlias.insert(QStringLiteral("remarks"), QJsonArray{QStringLiteral(" ")});
+    blank.insert(QStringLiteral("aliases"), blankAlias);
+    QTest::newRow("policy blank alias") << withPolicy(blank) << QStringLiteral("发票字段别名无效，未采用本次资料。");
+    QJsonObject conflict = policy;
+    QJsonObject shared = aliases;
+    shared.insert(QStringLiteral("remarks"), QJsonArray{QStringLiteral("（金额）")});
+    conflict.insert(QStringLiteral("aliases"), shared);
+    QTest::newRow("policy conflict") << withPolicy(conflict) << QStringLiteral("发票字段规则冲突，未采用本次资料。");
+}
+
+void BatchScriptTest::Refusals()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    const BatchScriptRun run = RunBatchScript(m_runtime, m_script, line);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.size(), 1);
+    QCOMPARE(run.answer.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
+    QCOMPARE(run.answer.value(QStringLiteral("message")).toString(), message);
+    const QJsonObject request = QJsonDocument::fromJson(line).object();
+    QCOMPARE(run.answer.value(QStringLiteral("requestId")).toString(), request.value(QStringLiteral("requestId")).toString());
+    // Nothing of the failed run is left behind.
+    QCOMPARE(QDir(m_refusals).entryList(QStringList{QStringLiteral("report-import-*")}, QDir::Dirs).size(), 0);
+}
+
+void BatchScriptTest::InvoiceRowsStreams()
+{
+    const auto stream = [this](const QString &path) {
+        return Run(QJsonObject{{QStringLiteral("action"), QStringLiteral("invoiceRows")},
+                               {QStringLiteral("path"), path},
+                               {QStringLiteral("requestId"), QStringLiteral("rows-1")}});
+    };
+    const BatchScriptRun run = stream(Fixture("purchase-a.xlsx"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 7);
+    QCOMPARE(run.lines.first(),
+             QByteArray(R"({"requestId":"rows-1","columns":["invoiceCode","invoiceNumber","digitalNumber",)"
+                        R"("sellerTaxId","sellerName","buyerTaxId","buyerName","issueDate","amount","taxAmount","totalAmount"]})"));
+    QCOMPARE(QString::fromUtf8(run.lines.at(1)),
+             QStringLiteral(R"(["","00000001","24120000000000000001","91440000MA03CCCC3Z","戊己材料有限公司",)"
+                            R"("91110000MA01AAAA1X","甲乙科技有限公司","2024-03-01","1010","131.3","1141.3"])"));
+    QCOMPARE(run.lines.last(), QByteArray(R"({"requestId":"rows-1","complete":5})"));
+
+    const BatchScriptRun none = stream(Fixture("plain.xlsx"));
+    QCOMPARE(none.exitCode, 1);
+    QCOMPARE(none.lines.size(), 1);
+    QCOMPARE(none.answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("大表中未找到发票明细，请检查表头或拆分后再导入。"));
+    QCOMPARE(stream(Fixture("few-fields.xlsx")).answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("发票字段不足，请导入标准发票明细。"));
+    QCOMPARE(stream(Fixture("formula.xlsx")).answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("大表中有公式或错误值，请先在 Excel/WPS 核对并另存为数值后导入。"));
+    QCOMPARE(stream(Fixture("statement.pdf")).answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("发票只支持 XLS/XLSX。"));
+
+    const BatchScriptRun large = stream(Fixture("large.xlsx"));
+    QCOMPARE(large.exitCode, 0);
+    QCOMPARE(large.lines.size(), 60002);
+    QCOMPARE(large.lines.last(), QByteArray(R"({"requestId":"rows-1","complete":60000})"));
+}
+
+void BatchScriptTest::LargeListReadByStreamingReader()
+{
+    // The list passes the spreadsheet worker's cell limit; the statement
+    // names company A, which settles the list's direction.
+    const BatchScriptRun run = Import({"balance-a.xlsx", "large.xlsx"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject large = FileWithSource(run.answer, QStringLiteral("large.xlsx"));
+    const QJsonObject inspection = large.value(QStringLiteral("inspection")).toObject();
+    QVERIFY(inspection.value(QStringLiteral("largeInvoice")).toBool());
+    QCOMPARE(large.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
+    QCOMPARE(large.value(QStringLiteral("direction")).toString(), QStringLiteral("purchase"));
+    QCOMPARE(inspection.value(QStringLiteral("period")).toString(), QStringLiteral("2024-03-01 ~ 2024-03-28"));
+    const QJsonObject invoice = inspection.value(QStringLiteral("invoice")).toObject();
+    QCOMPARE(invoice.value(QStringLiteral("rowCount")).toInt(), 60000);
+    QCOMPARE(inspection.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("rows")).toInt(), 60001);
+    QVERIFY(!run.out.contains("91110000MA01AAAA1X"));
+    // A streamed inspection is never cached: a re-import reads it again.
+    QJsonObject request = ImportRequest({Fixture("balance-a.xlsx"), Fixture("large.xlsx")});
+    request.insert(QStringLiteral("inspectionCache"), run.answer.value(QStringLiteral("inspectionCache")));
+    const BatchScriptRun again = Run(request);
+    QCOMPARE(again.answer.value(QStringLiteral("inspectionMetrics")).toObject().value(QStringLiteral("reused")).toInt(), 1);
+    QCOMPARE(FileWithSource(again.answer, QStringLiteral("large.xlsx")).value(QStringLiteral("inspection")).toObject()
+                 .value(QStringLiteral("invoice")).toObject().value(QStringLiteral("fingerprint")),
+             invoice.value(QStringLiteral("fingerprint")));
+}
+
+QTEST_GUILESS_MAIN(BatchScriptTest)
+#include "batch_script_test.moc"

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the source material of the batch import tests into one folder.
+Usage: make_batch_fixtures.py <folder> [large]
+
+Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
+丙丁贸易有限公司 (91320000MA02BBBB2Y).
+
+  balance-a.xlsx      资产负债表 of A, 2024年12月31日 (openpyxl)
+  balance-a2.xlsx     a second balance sheet of A (another version)
+  profit-a.xls        利润表 of A (xlwt)
+  combined.xlsx       资产负债表, 利润表 and 现金流量表 sheets of A
+  balance-b.xlsx      资产负债表 of B
+  statement.pdf       A's balance sheet as text, its title spaced out (ReportLab)
+  scan.pdf            a page without any text
+  purchase-a.xlsx     invoices bought by A (buyer A on every row)
+  sales-a.xlsx        invoices sold by A (seller A on every row)
+  sales-b.xlsx        invoices sold by B
+  unresolved.xlsx     invoices between two other companies
+  two-tables.xlsx     A's purchase and sales lists on two sheets
+  twins.xlsx          one purchase list on two sheets, identical records
+  few-fields.xlsx     an invoice table with three fields only (score 3)
+  formula.xlsx        a formula without a saved result
+  plain.xlsx          a readable sheet with no statement or invoice
+  ~$lock.xlsx, notes.docx   skipped by name
+  bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
+  dotdot.zip, link.zip, deep.zip, secret.zip   refused archives
+  large.xlsx          (with "large") 60,000 invoice rows of A, over the
+                      spreadsheet worker's cell limit
+"""
+import os
+import stat
+import subprocess
+import sys
+import zipfile
+
+import openpyxl
+import xlwt
+from reportlab.lib.pagesizes import A4
+from reportlab.pdfbase import pdfmetrics
+from reportlab.pdfbase.ttfonts import TTFont
+from reportlab.pdfgen import canvas
+
+A = ("甲乙科技有限公司", "91110000MA01AAAA1X")
+B = ("丙丁贸易有限公司", "91320000MA02BBBB2Y")
+C = ("戊己材料有限公司", "91440000MA03CCCC3Z")
+D = ("庚辛服务有限公司", "91510000MA04DDDD4W")
+HEADER = ["发票代码", "发票号码", "数电发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称",
+          "开票日期", "金额", "税额", "价税合计"]
+BALANCE = [("货币资金", 125000.5, 98000), ("应收账款", 36000, 28000), ("存货", 41000, 39000),
+           ("资产总计", 202000.5, 165000), ("短期借款", 50000, 60000), ("负债合计", 84900, 89400)]
+PROFIT = [("营业收入", 520000, 480000), ("营业成本", 310000, 290000), ("净利润", 61000, 52000)]
+
+
+def statement_rows(title, company, date, items):
+    rows = [[title], ["编制单位：" + company, date, "单位：元"], ["项目", "期末余额", "年初余额"]]
+    rows += [[name, closing, opening] for name, closing, opening in items]
+    return rows
+
+
+def write_rows(sheet, rows, start=1):
+    for r, values in enumerate(rows, start):
+        for c, value in enumerate(values, 1):
+            if value is not None:
+                sheet.cell(row=r, column=c, value=value)
+
+
+def xlsx(path, sheets):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for name, rows in sheets:
+        write_rows(book.create_sheet(name), rows)
+    book.save(path)
+
+
+def invoice_rows(seller, buyer, count, start=1, month=3):
+    rows = [HEADER]
+    for n in range(count):
+        amount = 1000 + 10 * (n + start)
+        rows.append(["", "%08d" % (n + start), "2412%016d" % (n + start), seller[1], seller[0], buyer[1], buyer[0],
+                     "2024-%02d-%02d" % (month, n % 28 + 1), amount, round(amount * 0.13, 2),
+                     round(amount * 1.13, 2)])
+    return rows
+
+
+def cjk_font():
+    for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",):
+        if os.path.exists(path):
+            pdfmetrics.registerFont(TTFont("CJK", path, subfontIndex=0))
+            return "CJK"
+    sys.exit("no CJK TrueType font (Debian fonts-wqy-microhei)")
+
+
+def write_pdfs(folder):
+    font = cjk_font()
+    c = canvas.Canvas(os.path.join(folder, "statement.pdf"), pagesize=A4)
+    c.setFont(font, 18)
+    c.drawString(220, 780, "资 产 负 债 表")
+    c.setFont(font, 10)
+    c.drawString(60, 750, "编制单位：" + A[0])
+    c.drawString(330, 750, "2024年12月31日")
+    y = 720
+    for name, closing, opening in BALANCE:
+        c.drawString(60, y, name)
+        c.drawString(300, y, "%.2f" % closing)
+        c.drawString(420, y, "%.2f" % opening)
+        y -= 20
+    c.save()
+    c = canvas.Canvas(os.path.join(folder, "scan.pdf"), pagesize=A4)
+    c.rect(100, 100, 300, 400, fill=1)
+    c.save()
+
+
+def write_zips(folder):
+    with zipfile.ZipFile(os.path.join(folder, "bundle.zip"), "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.write(os.path.join(folder, "purchase-a.xlsx"), "资料/purchase-a.xlsx")
+        archive.write(os.path.join(folder, "sales-a.xlsx"), "资料/sales-a.xlsx")
+        archive.writestr("资料/readme.txt", "notes")
+    with zipfile.ZipFile(os.path.join(folder, "dotdot.zip"), "w") as archive:
+        # ZipInfo keeps the name as given (write() would normalise it).
+        with open(os.path.join(folder, "plain.xlsx"), "rb") as stream:
+            archive.writestr(zipfile.ZipInfo("资料/../plain.xlsx"), stream.read())
+    with zipfile.ZipFile(os.path.join(folder, "link.zip"), "w") as archive:
+        member = zipfile.ZipInfo("link.xlsx")
+        member.external_attr = (stat.S_IFLNK | 0o777) << 16
+        archive.writestr(member, "plain.xlsx")
+    with zipfile.ZipFile(os.path.join(folder, "deep.zip"), "w") as archive:
+        archive.write(os.path.join(folder, "plain.xlsx"), "/".join("d%d" % n for n in range(9)) + "/plain.xlsx")
+    # A real password archive, written by Info-ZIP.
+    secret = os.path.join(folder, "secret.zip")
+    made = subprocess.run(["zip", "-q", "-j", "-P", "secret", secret, os.path.join(folder, "plain.xlsx")],
+                          capture_output=True)
+    if made.returncode != 0:
+        sys.exit("zip failed: " + made.stderr.decode(errors="replace"))
+
+
+def write_large(folder, count=60000):
+    book = openpyxl.Workbook(write_only=True)
+    sheet = book.create_sheet("发票明细")
+    for values in invoice_rows(C, A, count):
+        sheet.append(values)
+    book.save(os.path.join(folder, "large.xlsx"))
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    xlsx(os.path.join(folder, "balance-a.xlsx"),
+         [("资产负债表", statement_rows("资产负债表", A[0], "2024年12月31日", BALANCE))])
+    xlsx(os.path.join(folder, "balance-a2.xlsx"),
+         [("Sheet1", statement_rows("资产负债表", A[0], "2024年12月31日", BALANCE[:4]))])
+    xlsx(os.path.join(folder, "balance-b.xlsx"),
+         [("资产负债表", statement_rows("资产负债表", B[0], "2024年12月31日", BALANCE))])
+    xlsx(os.path.join(folder, "combined.xlsx"),
+         [("资产负债表", statement_rows("资产负债表", A[0], "2024年12月31日", BALANCE)),
+          ("利润表", statement_rows("利润表", A[0], "2024年12月31日", PROFIT)),
+          ("现金流量表", statement_rows("现金流量表", A[0], "2024年12月31日", PROFIT))])
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("Sheet1")
+    for r, values in enumerate(statement_rows("利润表", A[0], "2024年12月31日", PROFIT)):
+        for c, value in enumerate(values):
+            sheet.write(r, c, value)
+    book.save(os.path.join(folder, "profit-a.xls"))
+    xlsx(os.path.join(folder, "purchase-a.xlsx"), [("发票明细", invoice_rows(C, A, 5))])
+    xlsx(os.path.join(folder, "sales-a.xlsx"), [("发票明细", invoice_rows(A, D, 4, start=100, month=6))])
+    xlsx(os.path.join(folder, "sales-b.xlsx"), [("发票明细", invoice_rows(B, D, 3, start=200))])
+    xlsx(os.path.join(folder, "unresolved.xlsx"), [("发票明细", invoice_rows(C, D, 3, start=300))])
+    xlsx(os.path.join(folder, "two-tables.xlsx"),
+         [("进项", invoice_rows(C, A, 3, start=400)), ("销项", invoice_rows(A, D, 2, start=500))])
+    xlsx(os.path.join(folder, "twins.xlsx"),
+         [("发票", invoice_rows(C, A, 3, start=600)), ("发票副本", invoice_rows(C, A, 3, start=600))])
+    xlsx(os.path.join(folder, "few-fields.xlsx"),
+         [("发票", [["发票号码", "开票日期", "金额"], ["00000001", "2024-01-02", 100]])])
+    book = openpyxl.Workbook()
+    book.active.title = "计算"
+    book.active["A1"] = "合计"
+    book.active["B1"] = "=1+2"
+    book.save(os.path.join(folder, "formula.xlsx"))
+    xlsx(os.path.join(folder, "plain.xlsx"), [("说明", [["备忘"], ["本表仅作说明"]])])
+    xlsx(os.path.join(folder, "~$lock.xlsx"), [("x", [["x"]])])
+    with open(os.path.join(folder, "notes.docx"), "wb") as stream:
+        stream.write(b"not a workbook")
+    write_pdfs(folder)
+    write_zips(folder)
+    if "large" in sys.argv[2:]:
+        write_large(folder)
+
+
+if __name__ == "__main__":
+    main()
