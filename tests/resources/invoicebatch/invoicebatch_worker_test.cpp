@@ -15,7 +15,8 @@
 namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
-const QStringList kScripts {"invoicebatch_worker.py", "invoicebatch_model.py", "invoicebatch_export.py"};
+const QStringList kScripts {"invoicebatch_worker.py", "invoicebatch_model.py", "invoicebatch_export.py",
+                            "invoicebatch_images.py"};
 
 QString ScriptFolder()
 {
@@ -55,6 +56,11 @@ private slots:
     void DetailWorkbook();
     void DetailWorkbookRefusals_data();
     void DetailWorkbookRefusals();
+    void PageImages_data();
+    void PageImages();
+    void PageImageRefusals_data();
+    void PageImageRefusals();
+    void CropKeepsAMargin();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -94,7 +100,8 @@ QJsonObject InvoiceBatchWorkerTest::Request(const QString &operation, const QStr
                         {"outputDirectory", m_out.path()},
                         {"runtimeDirectory", m_stage.path()},
                         {"batchParser", BuiltProgramPath(QStringLiteral("pagegleam"))},
-                        {"parser", BuiltProgramPath(QStringLiteral("pagegleam"))}};
+                        {"parser", BuiltProgramPath(QStringLiteral("pagegleam"))},
+                        {"pdfWorker", BuiltProgramPath(QStringLiteral("billsieve"))}};
 }
 
 Answer InvoiceBatchWorkerTest::Run(const QByteArray &request) const
@@ -545,6 +552,107 @@ void InvoiceBatchWorkerTest::DetailWorkbookRefusals()
     request.insert("options", options);
     const Answer answer = Run(request);
     QCOMPARE(answer.json.value("error").toString(), error);
+}
+
+void InvoiceBatchWorkerTest::PageImages_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QJsonObject>("options");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("size");   // of the first image
+    QTest::newRow("blank A4, large: not cropped") << QStringList {"a4-blank.pdf"} << QJsonObject()
+                                                  << QStringList {"001_a4-blank_第001页.png"} << "2382x3371";
+    QTest::newRow("blank A4, small") << QStringList {"a4-blank.pdf"} << QJsonObject {{"large", false}}
+                                     << QStringList {"001_a4-blank_第001页.png"} << "1191x1686";
+    QTest::newRow("not cropped, JPEG") << QStringList {"a4-box.pdf"}
+                                       << QJsonObject {{"crop", false}, {"format", "JPEG"}}
+                                       << QStringList {"001_a4-box_第001页.jpg", "001_a4-box_第002页.jpg"}
+                                       << "2382x3371";
+    QTest::newRow("same names, two positions") << QStringList {"a4-blank.pdf", "a4-blank.pdf"} << QJsonObject {{"large", false}}
+                                               << QStringList {"001_a4-blank_第001页.png", "002_a4-blank_第001页.png"}
+                                               << "1191x1686";
+}
+
+void InvoiceBatchWorkerTest::PageImages()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QJsonObject, options);
+    QFETCH(QStringList, names);
+    QFETCH(QString, size);
+    QTemporaryDir out;
+    QStringList paths;
+    for (const QString &file : files)
+        paths << Fixture(file);
+    QJsonObject request = Request(QStringLiteral("images"), paths);
+    request.insert("outputDirectory", out.path());
+    request.insert("options", options);
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    QCOMPARE(answer.exitCode, 0);
+    QCOMPARE(answer.json.value("outputs").toVariant().toStringList(), names);
+    QCOMPARE(answer.json.value("open").toString(), QString());
+    QCOMPARE(answer.json.value("pageCount").toInt(), names.size());
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-c"), QStringLiteral("import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
+                                                             "print('%dx%d %s' % (im.width, im.height, im.format))"),
+                           out.filePath(names.first())});
+    QVERIFY(python.waitForFinished(30000));
+    const QString info = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+    QCOMPARE(info.section(QLatin1Char(' '), 0, 0), size);
+    QCOMPARE(info.section(QLatin1Char(' '), 1), names.first().endsWith(".png") ? QStringLiteral("PNG") : QStringLiteral("JPEG"));
+}
+
+void InvoiceBatchWorkerTest::PageImageRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QJsonObject>("options");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("format") << "a4-blank.pdf" << QJsonObject {{"format", "GIF"}} << "图片格式无效";
+    QTest::newRow("encrypted") << "encrypted.pdf" << QJsonObject() << "PDF无法打开或已加密，未发布图片";
+    QTest::newRow("too tall") << "tall.pdf" << QJsonObject() << "图片转换超过单页16M/整批512M像素限制，请缩小尺寸或批次";
+    QTest::newRow("101 pages") << "pages-101.pdf" << QJsonObject() << "图片转换超过200页或PDF为空";
+}
+
+void InvoiceBatchWorkerTest::PageImageRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QJsonObject, options);
+    QFETCH(QString, error);
+    QTemporaryDir out;
+    QStringList files {Fixture(file)};
+    if (file == QLatin1String("pages-101.pdf"))
+        files.prepend(Fixture("pages-100.pdf"));
+    QJsonObject request = Request(QStringLiteral("images"), files);
+    request.insert("outputDirectory", out.path());
+    request.insert("options", options);
+    if (file == QLatin1String("pages-101.pdf"))
+        request.insert("options", QJsonObject {{"large", false}, {"crop", false}});
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), error);
+    QCOMPARE(answer.exitCode, 1);
+}
+
+void InvoiceBatchWorkerTest::CropKeepsAMargin()
+{
+    // A box on A4: cut to the box with 48 px around it at 2382 px, then
+    // scaled back to 2382 px wide, so the margin grows by the same factor.
+    QTemporaryDir out;
+    QJsonObject request = Request(QStringLiteral("images"), {Fixture("a4-box.pdf")});
+    request.insert("outputDirectory", out.path());
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("pageCount").toInt(), 2);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-c"), QStringLiteral(
+        "import sys; from PIL import Image, ImageChops; im = Image.open(sys.argv[1]).convert('RGB'); "
+        "box = ImageChops.difference(im, Image.new('RGB', im.size, (255, 255, 255))).getbbox(); "
+        "print(im.width, box[0], im.width - box[2], box[1])"), out.filePath(QStringLiteral("001_a4-box_第001页.png"))});
+    QVERIFY(python.waitForFinished(30000));
+    const QStringList values = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char(' '));
+    QCOMPARE(values.size(), 4);
+    QCOMPARE(values.at(0).toInt(), 2382);
+    const double expected = 48.0 * 2382 / (395.0 * 2382 / 595 + 96);
+    for (int i = 1; i < 4; ++i)
+        QVERIFY2(qAbs(values.at(i).trimmed().toDouble() - expected) < 5, qPrintable(values.join(QLatin1Char(','))));   // resampling blurs the edge
 }
 
 QTEST_GUILESS_MAIN(InvoiceBatchWorkerTest)

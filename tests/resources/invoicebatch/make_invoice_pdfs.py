@@ -195,6 +195,20 @@ def main():
     digital(os.path.join(out, "encrypted.pdf"), ordinary, encrypt="secret")
     digital(os.path.join(out, "pages-100.pdf"), ordinary, pages=100)
     digital(os.path.join(out, "pages-101.pdf"), ordinary, pages=101)
+    # Pages for the images: blank A4, A4 with one black box, a very tall strip.
+    blank = canvas.Canvas(os.path.join(out, "a4-blank.pdf"), pagesize=(595, 842))
+    blank.showPage()
+    blank.save()
+    box = canvas.Canvas(os.path.join(out, "a4-box.pdf"), pagesize=(595, 842))
+    box.rect(100, 100, 395, 642, stroke=0, fill=1)
+    box.showPage()
+    box.rect(100, 100, 395, 642, stroke=0, fill=1)
+    box.showPage()
+    box.save()
+    tall = canvas.Canvas(os.path.join(out, "tall.pdf"), pagesize=(100, 10000))
+    tall.rect(10, 10, 50, 50, stroke=0, fill=1)
+    tall.showPage()
+    tall.save()
 
 
 if __name__ == "__main__":
