@@ -7,6 +7,7 @@
 #include "app/health_check.h"
 #include "app/monitor_changes.h"
 #include "payslips/server_accounts_directory.h"
+#include "reports/native/sections/native_deck_install.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "update/account_session.h"
 #include "update/find_update_root.h"
@@ -90,6 +91,8 @@ int RunDesktop(int argc, char **argv)
 
     auto application = std::make_unique<QApplication>(argc, argv);
     InitDesktopResources();
+    // The report families fill the report routes' builder tables.
+    InstallNativeTaxDeckBuilders();
     auto translator = std::make_unique<DesktopButtonTranslator>();
     QCoreApplication::installTranslator(translator.get());
 

@@ -1,5 +1,7 @@
 #include "package_reader.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace PackageReader {
@@ -49,6 +51,31 @@ QByteArray Entry(const QString &archive, const QString &name, QString *error)
     if (!RunPython(script, {archive, name}, &out, error))
         return {};
     return out;
+}
+
+bool ImpressPageTexts(const QString &deck, const QString &workDir, QStringList *pages, QString *error)
+{
+    QProcess office;
+    const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                  QStringLiteral("--outdir"), outDir, deck});
+    if (!office.waitForStarted(20000) || !office.waitForFinished(300000)) {
+        office.kill();
+        office.waitForFinished(5000);
+        *error = QStringLiteral("soffice did not finish");
+        return false;
+    }
+    QByteArray out;
+    const QString pdf = QDir(outDir).filePath(QFileInfo(deck).completeBaseName() + QStringLiteral(".pdf"));
+    if (!RunPython(QStringLiteral("import sys,pypdf\n"
+                                  "r=pypdf.PdfReader(sys.argv[1])\n"
+                                  "sys.stdout.buffer.write('\\f'.join(p.extract_text() for p in r.pages).encode())\n"),
+                   {pdf}, &out, error, 120000))
+        return false;
+    *pages = QString::fromUtf8(out).split(QLatin1Char('\f'));
+    return true;
 }
 
 }   // namespace PackageReader

@@ -16,5 +16,8 @@ bool RunPython(const QString &script, const QStringList &arguments, QByteArray *
 // The entry names in archive order, or empty with the error set.
 QStringList EntryNames(const QString &archive, QString *error);
 QByteArray Entry(const QString &archive, const QString &name, QString *error);
+// Converts a deck to PDF with LibreOffice Impress in a private profile under
+// workDir and gives each page's text (pypdf), or false with the error.
+bool ImpressPageTexts(const QString &deck, const QString &workDir, QStringList *pages, QString *error);
 
 }   // namespace PackageReader

@@ -1,0 +1,287 @@
+#include "reports/native/charts/asset_charts.h"
+#include "reports/native/charts/current_accounts_chart.h"
+#include "reports/native/charts/owners_equity_chart.h"
+#include "reports/native/charts/profit_gains_chart.h"
+#include "reports/native/charts/revenue_cost_expense_charts.h"
+#include "reports/native/charts/taxes_payable_chart.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+QImage Decode(const QByteArray &png)
+{
+    return QImage::fromData(png, "PNG");
+}
+
+// A cropped picture keeps 10 transparent pixels around what was painted.
+bool TransparentCorners(const QImage &image)
+{
+    return !image.isNull() && qAlpha(image.pixel(0, 0)) == 0 && qAlpha(image.pixel(image.width() - 1, image.height() - 1)) == 0;
+}
+
+RevenueCostExpenseChartData RevenueData(int expenses)
+{
+    RevenueCostExpenseChartData data;
+    data.ready = true;
+    data.revenueCostNames = QStringList {QStringLiteral("营业收入"), QStringLiteral("营业成本")};
+    data.revenueCostSecond = {4000000, 2800000};
+    data.revenueCostFirst = {5000000, 3600000};
+    const QStringList names {QStringLiteral("销售费用"), QStringLiteral("管理费用"), QStringLiteral("财务费用"),
+                             QStringLiteral("研发费用")};
+    for (int i = 0; i < expenses; ++i) {
+        data.expenseNames << names.at(i);
+        data.expenseSecond << 120000.0 * (i + 1);
+        data.expenseFirst << 123456.0 * (i + 1);
+    }
+    return data;
+}
+
+OwnersEquityChartData EquityData(int nonZero)
+{
+    OwnersEquityChartData data;
+    data.ready = true;
+    data.itemNames = QStringList {"实收资本", "资本公积", "未分配利润", "盈余公积", "其他综合收益", "专项储备"};
+    for (int i = 0; i < 6; ++i) {
+        data.openingAmounts << (i < nonZero ? 100000.0 * (i + 1) : 0.0);
+        data.closingAmounts << (i < nonZero ? 150000.0 * (i + 1) : 0.0);
+    }
+    data.tableRows << QStringList {QStringLiteral("科目名称"), QStringLiteral("年初余额"), QStringLiteral("期末余额")};
+    return data;
+}
+
+}   // namespace
+
+class SectionChartsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void revenueCostExpense()
+    {
+        QVector<RevenueCostExpenseChart> charts;
+        QString error;
+        QVERIFY(BuildRevenueCostExpenseCharts(RevenueData(4), true, {QStringLiteral("上期金额"), QStringLiteral("本期金额")},
+                                              6, {}, charts, error));
+        QCOMPARE(charts.size(), 2);
+        QVERIFY(!charts.at(0).spec.lineChart);
+        QVERIFY(charts.at(1).spec.lineChart);
+        QCOMPARE(charts.at(1).lineLabelShift, 0.2);
+        QCOMPARE(charts.at(0).spec.series.at(0).name, QStringLiteral("上期"));
+        QCOMPARE(charts.at(0).spec.series.at(0).labels.at(0), QStringLiteral("上期\n400.00万"));
+        // The line's first series is the first column; plain numbers.
+        QCOMPARE(charts.at(1).spec.series.at(0).labels.at(0), QStringLiteral("本期\n12.35万"));
+        QCOMPARE(charts.at(1).spec.series.at(1).labels.at(0), QStringLiteral("上期\n12.0万"));
+        for (const RevenueCostExpenseChart &chart : charts) {
+            QByteArray png;
+            QVERIFY2(PaintRevenueCostExpenseChart(chart, png, error), qPrintable(error));
+            QVERIFY(TransparentCorners(Decode(png)));
+        }
+    }
+
+    void emptyExpenseChart()
+    {
+        QVector<RevenueCostExpenseChart> charts;
+        QString error;
+        QVERIFY(BuildRevenueCostExpenseCharts(RevenueData(0), false, {QStringLiteral("上期"), QStringLiteral("本期")}, 7,
+                                              {}, charts, error));
+        QByteArray png;
+        QVERIFY2(PaintRevenueCostExpenseChart(charts.at(1), png, error), qPrintable(error));
+        QCOMPARE(Decode(png).size(), QSize(523, 359));
+    }
+
+    void revenueCostExpenseRefuses()
+    {
+        QVector<RevenueCostExpenseChart> charts;
+        QString error;
+        QVERIFY(!BuildRevenueCostExpenseCharts(RevenueData(1), true, {QStringLiteral("本期")}, 6, {}, charts, error));
+        QCOMPARE(error, QStringLiteral("收入成本费用期间无效"));
+        QVERIFY(!BuildRevenueCostExpenseCharts(RevenueData(1), true, {QStringLiteral("a"), QStringLiteral("b")}, 6,
+                                               {QStringLiteral("#ff0000")}, charts, error));
+        QCOMPARE(error, QStringLiteral("收入成本费用需要四种配色"));
+        QVERIFY(BuildRevenueCostExpenseCharts(RevenueData(1), true, {QStringLiteral("a"), QStringLiteral("b")}, 6, {},
+                                              charts, error));
+        RevenueCostExpenseChart chart = charts.first();
+        for (int i = 0; i < 8; ++i) {
+            chart.spec.categories << QStringLiteral("项目");
+            for (NativeChartSeries &series : chart.spec.series) {
+                series.values << 1;
+                series.colors << Qt::red;
+                series.labels << QStringLiteral("x");
+            }
+        }
+        QByteArray png;
+        QVERIFY(!PaintRevenueCostExpenseChart(chart, png, error));
+        QCOMPARE(error, QStringLiteral("收入成本费用图表结构无效"));
+        chart = charts.first();
+        chart.spec.series[0].labels[0] = QString(60, QChar(0x957F));
+        QVERIFY(!PaintRevenueCostExpenseChart(chart, png, error));
+        QCOMPARE(error, QStringLiteral("收入成本费用图表标注过长"));
+        QVERIFY(png.isEmpty());
+    }
+
+    void ownersEquityAlternates()
+    {
+        QString error;
+        OwnersEquityChart first;
+        OwnersEquityChart second;
+        QVERIFY(BuildOwnersEquityChart(EquityData(3), true, 6, 0, {}, first, error));
+        QVERIFY(BuildOwnersEquityChart(EquityData(3), true, 6, 0, {}, second, error));
+        QVERIFY(first.spec.lineChart != second.spec.lineChart);
+        // One item: always bars, and the next alternating chart is a line.
+        OwnersEquityChart single;
+        QVERIFY(BuildOwnersEquityChart(EquityData(1), true, 6, 0, {}, single, error));
+        QVERIFY(!single.spec.lineChart);
+        QVERIFY(BuildOwnersEquityChart(EquityData(3), true, 6, 0, {}, first, error));
+        QVERIFY(first.spec.lineChart);
+        QCOMPARE(first.spec.categories.size(), 3);
+        QVERIFY(!BuildOwnersEquityChart(EquityData(0), true, 6, 1, {}, single, error));
+        QCOMPARE(error, QStringLiteral("所有者权益图表没有科目"));
+        QVERIFY(!BuildOwnersEquityChart(EquityData(2), true, 6, 3, {}, single, error));
+        QCOMPARE(error, QStringLiteral("所有者权益图表类型无效"));
+        for (const int kind : {1, 2}) {
+            OwnersEquityChart chart;
+            QVERIFY(BuildOwnersEquityChart(EquityData(6), false, 7, kind, {}, chart, error));
+            QByteArray png;
+            QVERIFY2(PaintOwnersEquityChart(chart, png, error), qPrintable(error));
+            QVERIFY(TransparentCorners(Decode(png)));
+        }
+    }
+
+    void assetModels()
+    {
+        AssetRiskChartData data;
+        data.hasAccounts = true;
+        data.periodLabels = QStringList {QStringLiteral("期初"), QStringLiteral("期末")};
+        for (int i = 0; i < 12; ++i) {
+            data.accountNames << QStringLiteral("资产%1").arg(i);
+            data.openingAmounts << 1000000;
+            data.closingAmounts << 3000000;
+        }
+        data.accountNames[3] = QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产");
+        QVector<AssetChartModel> models;
+        QString error;
+        QVERIFY(BuildAssetChartModels(data, true, 6, 0, {}, models, error));
+        QCOMPARE(models.size(), 3);
+        QCOMPARE(models.at(0).spec.categories.size(), 5);
+        QCOMPARE(models.at(2).spec.categories.size(), 2);
+        QCOMPARE(models.at(0).valueLabelGap, 0.2);
+        QCOMPARE(models.at(2).valueLabelGap, 0.05);
+        QCOMPARE(models.at(0).spec.barLabelShiftPt, 15.0);
+        QCOMPARE(models.at(0).spec.seriesLabelOffsets, (QVector<double> {6.67, -13.33}));
+        for (const AssetChartModel &model : models) {
+            QCOMPARE(model.spec.lineChart, models.first().spec.lineChart);
+            QCOMPARE(model.spec.series.at(1).colors.first(), models.first().spec.series.at(1).colors.first());
+            QByteArray png;
+            QVERIFY2(PaintAssetChart(model, png, error), qPrintable(error));
+            QVERIFY(TransparentCorners(Decode(png)));
+        }
+        QCOMPARE(models.at(0).spec.series.at(0).labels.at(0),
+                 models.first().spec.lineChart ? QStringLiteral("期初\n100.0万") : QStringLiteral("期初\n100.00万"));
+        QVERIFY(!BuildAssetChartModels(data, true, 6, 3, {}, models, error));
+        QCOMPARE(error, QStringLiteral("资产图表类型无效"));
+    }
+
+    void currentAccounts()
+    {
+        CurrentAccountsChartData data;
+        data.accountNames = QStringList {QStringLiteral("应收账款")};
+        data.amounts = {12000};
+        CurrentAccountsChartModel bars;
+        CurrentAccountsChartModel line;
+        QString error;
+        QVERIFY(BuildCurrentAccountsChartModel(data, true, 6, 1, QColor(), bars, error));
+        QVERIFY(BuildCurrentAccountsChartModel(data, true, 6, 2, QColor(), line, error));
+        QCOMPARE(bars.spec.series.first().labels.first(), QStringLiteral("1.20万元"));
+        QCOMPARE(line.spec.series.first().labels.first(), QStringLiteral("1.2万元"));
+        QCOMPARE(QSize(bars.spec.width, bars.spec.height), QSize(1000, 500));
+        for (const CurrentAccountsChartModel &model : {bars, line}) {
+            QByteArray png;
+            QVERIFY2(PaintCurrentAccountsChart(model, png, error), qPrintable(error));
+            QVERIFY(TransparentCorners(Decode(png)));
+        }
+        CurrentAccountsChartData nine;
+        for (int i = 0; i < 9; ++i) {
+            nine.accountNames << QStringLiteral("科目%1").arg(i);
+            nine.amounts << -1000.0 * (i + 1);
+        }
+        CurrentAccountsChartModel horizontal;
+        QVERIFY(BuildCurrentAccountsChartModel(nine, true, 7, 2, QColor(), horizontal, error));
+        QVERIFY(horizontal.nineAccounts && !horizontal.spec.lineChart);
+        QCOMPARE(QSize(horizontal.spec.width, horizontal.spec.height), QSize(500, 520));
+        QCOMPARE(horizontal.spec.categories.first(), QStringLiteral("科目8"));
+        QByteArray png;
+        NativeChartLayout layout;
+        QVERIFY2(PaintCurrentAccountsChart(horizontal, png, error, &layout), qPrintable(error));
+        QCOMPARE(layout.valueMax, 0.0);
+        nine.accountNames << QStringLiteral("多余");
+        nine.amounts << 1;
+        QVERIFY(!BuildCurrentAccountsChartModel(nine, true, 6, 0, QColor(), horizontal, error));
+        QCOMPARE(error, QStringLiteral("往来款项图表输入无效"));
+    }
+
+    void profitGains()
+    {
+        ProfitGainsChartData data;
+        data.hasItems = true;
+        data.columnLabels = QStringList {QStringLiteral("上期金额"), QStringLiteral("本期金额")};
+        data.itemNames = QStringList {QStringLiteral("其他收益"), QStringLiteral("投资收益"), QStringLiteral("公允价值变动收益"),
+                          QStringLiteral("信用减值损失")};
+        data.secondAmounts = {0, 8000, 2000, -3000};
+        data.firstAmounts = {50000, 12000, 1500, -8000};
+        QString error;
+        for (const int kind : {1, 2}) {
+            ProfitGainsChartModel model;
+            QVERIFY(BuildProfitGainsChartModel(data, true, 6, kind, {}, model, error));
+            QCOMPARE(model.spec.lineChart, kind == 2);
+            QCOMPARE(model.spec.series.size(), 2);
+            QByteArray png;
+            QVERIFY2(PaintProfitGainsChart(model, png, error), qPrintable(error));
+            QVERIFY(TransparentCorners(Decode(png)));
+        }
+        data.firstAmounts[1] = 0;
+        ProfitGainsChartModel model;
+        QVERIFY(!BuildProfitGainsChartModel(data, true, 6, 1, {}, model, error));
+        QCOMPARE(error, QStringLiteral("利润收益图表含未选中科目"));
+    }
+
+    void taxesPayable()
+    {
+        FinancialStatementSet set;
+        set.unit = QStringLiteral("元");
+        set.openingLabel = QStringLiteral("年初余额");
+        set.closingLabel = QStringLiteral("期末余额");
+        StatementItem item;
+        item.name = QStringLiteral("应交税金");
+        item.opening = 35000;
+        item.closing = 62000;
+        set.items << item;
+        set.figures.currentLabel = QStringLiteral("本期金额");
+        set.figures.comparisonLabel = QStringLiteral("上期金额");
+        set.figures.Line(IncomeLine::Revenue) = {5000000, 4000000};
+        set.figures.Line(IncomeLine::TaxesAndSurcharges) = {50, 36000};
+        TaxesPayableChartData data;
+        QString error;
+        QVERIFY(BuildTaxesPayableChartData(set, 6, {}, data, error));
+        QVERIFY(data.present);
+        QCOMPARE(data.balanceChart.axisTitle, QStringLiteral("金额（万元）"));
+        QCOMPARE(data.balanceChart.series.at(1).labels.first(), QStringLiteral("6.20万"));
+        // A small related value keeps the right panel in 元.
+        QCOMPARE(data.relatedChart.axisTitle, QStringLiteral("金额(元)"));
+        QCOMPARE(data.relatedChart.series.at(1).labels.at(1), QStringLiteral("50.00元"));
+        QByteArray png;
+        QVERIFY2(PaintTaxesPayableChart(data, png, error), qPrintable(error));
+        QVERIFY(TransparentCorners(Decode(png)));
+        QVERIFY(!BuildTaxesPayableChartData(set, 6, {QStringLiteral("#111111")}, data, error));
+        QCOMPARE(error, QStringLiteral("应交税费图表需要四个配色"));
+        set.items.clear();
+        QVERIFY(BuildTaxesPayableChartData(set, 6, {}, data, error));
+        QVERIFY(!data.present);
+        QVERIFY(!PaintTaxesPayableChart(data, png, error));
+        QCOMPARE(error, QStringLiteral("应交税费章节没有图表"));
+    }
+};
+
+QTEST_MAIN(SectionChartsTest)
+#include "section_charts_test.moc"
