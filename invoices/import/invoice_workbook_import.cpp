@@ -1,9 +1,11 @@
 #include "invoices/import/invoice_workbook_import.h"
 
 #include "invoices/import/invoice_header_policy.h"
+#include "invoices/import/invoice_large_table_reader.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
@@ -28,13 +30,10 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
         const std::unique_ptr<FinancialWorkbookReader> reader = MakeDefaultSpreadsheetReader();
         if (!reader->ReadWorkbook(path, &workbook, error)) {
             const QString suffix = QFileInfo(path).suffix().toLower();
-            if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls"))) {
-                // Too large for the worker's answer: only the large-table
-                // reader of the report centre could read it, and this
-                // program does not carry that reader.
-                rows->clear();
-                *error = QStringLiteral("无法准备大表读取组件，请检查安装是否完整、临时目录是否可用。");
-            }
+            // Too large for the worker's answer: the report centre's reader
+            // streams the table instead.
+            if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls")))
+                return ReadLargeInvoiceTable(path, QCoreApplication::applicationDirPath(), rows, error);
             return false;
         }
     }
