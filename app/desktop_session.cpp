@@ -5,7 +5,8 @@
 #include "library/public_content_refresh.h"
 #include "library/content/published_content_registry.h"
 #include "library/sync_account_content.h"
-#include "payslips/payslip_account_service.h"
+#include "payslips/service/payslip_account_service.h"
+#include "update/account/account_client.h"
 #include "update/update_client.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
@@ -216,8 +217,15 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
     SyncAccountContent(session, serverDataFolder + QStringLiteral("/content"), &syncError, nullptr,
                        instanceDataFolder + QStringLiteral("/content"));
 
+    // Nothing stores the sign-in's expiry yet: it is usable for 12 hours
+    // from start; a public-only or missing sign-in is ended at once.
+    const bool payrollSignIn = session.IsSignedIn() && !session.publicOnly;
+    auto account = std::make_unique<AccountClient>(
+        QUrl(serverBaseAddress), payrollSignIn ? session.bearerToken.toLatin1() : QByteArray(),
+        payrollSignIn ? QJsonObject{{QStringLiteral("account_id"), session.accountId}} : QJsonObject(),
+        payrollSignIn ? qint64(12) * 3600 * 1000 : 0);
     auto payslips = std::make_unique<PayslipAccountService>(
-        session, serverBaseAddress, serverDataFolder + QStringLiteral("/payroll-mail"));
+        account.get(), QUrl(serverBaseAddress), serverDataFolder + QStringLiteral("/payroll-mail"));
     auto window = std::make_unique<MainWindow>();
     window->SetPayslipService(payslips.get());
     UpdateClient::SetDiagnosticsProvider(&DiagnosticsReport);
@@ -249,6 +257,7 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
     updateClient.reset();
     window.reset();
     payslips.reset();
+    account.reset();
 
     application.setQuitOnLastWindowClosed(quitOnLastWindowClosed);
     refresh.reset();

@@ -6,7 +6,7 @@
 #include "app/desktop_session.h"
 #include "app/health_check.h"
 #include "app/monitor_changes.h"
-#include "payslips/server_accounts_directory.h"
+#include "payslips/service/server_accounts_directory.h"
 #include "reports/native/sections/native_deck_install.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "update/account_session.h"

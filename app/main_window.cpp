@@ -6,7 +6,7 @@
 #include "app/scenario_article_links.h"
 #include "library/content/published_content_registry.h"
 #include "library/library_workspace.h"
-#include "payslips/payslip_service.h"
+#include "payslips/service/payslip_service.h"
 #include "reportcenter/report_center_page.h"
 #include "smarttax/smart_tax_page.h"
 #include "smarttax/workspace/smart_tax_workspace.h"

@@ -43,17 +43,6 @@ BridgeTrust BridgeTrust::BuiltIn()
             QString::fromLatin1(bridge_pins::kCurrentBootstrapSha256)};
 }
 
-QString Sha256Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-bool IsSha256Hex(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
-    return pattern.match(text).hasMatch();
-}
-
 QByteArray ReadBoundedFile(const QString &path, qint64 limit)
 {
     QFile file(path);

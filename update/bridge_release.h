@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sha256_hex.h"
+
 #include "update/desktop_release.h"
 
 #include <QByteArray>
@@ -42,5 +44,3 @@ bool VerifyEd25519Signature(const QByteArray &publicKey, const QByteArray &messa
 bool IsSameOriginHttpsUrl(const QUrl &feedUrl, const QUrl &url);
 // The whole file when it is 1 to limit bytes and did not change while read.
 QByteArray ReadBoundedFile(const QString &path, qint64 limit);
-QString Sha256Hex(const QByteArray &bytes);
-bool IsSha256Hex(const QString &text);

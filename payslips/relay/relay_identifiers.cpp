@@ -1,6 +1,5 @@
 #include "payslips/relay/relay_identifiers.h"
 
-#include <QCryptographicHash>
 #include <QUuid>
 
 bool IsCanonicalUuid(const QString &text)
@@ -14,9 +13,4 @@ bool IsCanonicalUuid(const QString &text)
 QString NewUuidText()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-QString Sha256Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }

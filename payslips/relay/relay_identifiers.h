@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sha256_hex.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,5 +10,3 @@
 bool IsCanonicalUuid(const QString &text);
 // A new random UUID in canonical form.
 QString NewUuidText();
-// SHA-256 as 64 lower-case hex digits.
-QString Sha256Hex(const QByteArray &bytes);

@@ -3,7 +3,7 @@
 #include "app/module_icon.h"
 #include "app/module_registry.h"
 #include "app/scenario_article_links.h"
-#include "payslips/payslip_account_service.h"
+#include "payslips/service/payslip_account_service.h"
 #include "smarttax/dialogs/calculator_dialog.h"
 #include "smarttax/dialogs/equity_income_dialog.h"
 #include "smarttax/dialogs/older_calculator_dialogs.h"
@@ -189,18 +189,18 @@ void MainWindowTest::ResultsForUnbuiltPagesAreDropped()
 
 void MainWindowTest::PayslipServiceReachesInvoicePage()
 {
-    PayslipAccountService service(AccountSession(), QStringLiteral("https://s.invalid"), QString());
+    PayslipAccountService service(nullptr, QUrl(QStringLiteral("https://s.invalid")), QStringLiteral("/nonexistent"));
     {
         MainWindow before;
         before.SetPayslipService(&service);
         before.ActivateModule(RowOf(before, QStringLiteral("purchase-sales-invoices")));
-        QCOMPARE(before.findChild<VavorariWorkspace *>()->Payslips(), &service);
+        QCOMPARE(before.findChild<VavorariWorkspace *>()->Payslips(), static_cast<PayslipService *>(&service));
     }
     MainWindow after;
     after.ActivateModule(RowOf(after, QStringLiteral("purchase-sales-invoices")));
     QVERIFY(!after.findChild<VavorariWorkspace *>()->Payslips());
     after.SetPayslipService(&service);
-    QCOMPARE(after.findChild<VavorariWorkspace *>()->Payslips(), &service);
+    QCOMPARE(after.findChild<VavorariWorkspace *>()->Payslips(), static_cast<PayslipService *>(&service));
 }
 
 void MainWindowTest::ReadabilityFactorResizesNavigation()

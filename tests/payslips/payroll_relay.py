@@ -94,7 +94,9 @@ class Refusal(Exception):
 
 def batch_view(batch, items=None, cursor=None):
     counts = {key: 0 for key in COUNT_KEYS}
-    counts["awaitingUpload"] = batch["itemCount"] - len(batch["items"])
+    missing = batch["itemCount"] - len(batch["items"])
+    # Items never uploaded count as cancelled once the batch is cancelled.
+    counts["cancelled" if batch["state"] == "cancelled" else "awaitingUpload"] = missing
     for item in batch["items"].values():
         counts[item["state"]] += 1
     view = {"batchId": batch["batchId"], "batchKey": batch["batchKey"], "revision": str(batch["revision"]),
@@ -221,8 +223,10 @@ def act(route, method, parts, query, body, content_type):
         if route == "by-key":
             if parts[-1] not in BY_KEY:
                 raise Refusal(404, "batch_not_found")
-            return 200, batch_view(BATCHES[BY_KEY[parts[-1]]])
-        batch = find_batch(parts[1])
+            batch = BATCHES[BY_KEY[parts[-1]]]
+            route = "page"   # the first page of the batch
+        else:
+            batch = find_batch(parts[1])
         if route == "upload":
             row = int(parts[3])
             metadata, attachment = parse_multipart(content_type, body)
@@ -336,10 +340,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.hold(route)
             self.close_connection = True
             return None
-        try:
-            status, answer = act(route, method, parts, query, body, self.headers.get("Content-Type", ""))
-        except Refusal as refusal:
-            status, answer = refusal.status, refusal.answer
+        status, answer = 0, None
+        if "status" not in step or step.get("act"):
+            try:
+                status, answer = act(route, method, parts, query, body, self.headers.get("Content-Type", ""))
+            except Refusal as refusal:
+                status, answer = refusal.status, refusal.answer
         if step.get("hold") == "after":
             self.hold(route)
             return None
@@ -347,7 +353,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return None
         if "status" in step:
-            text = step.get("body", answer)
+            text = step.get("body", answer if answer is not None else {})
             data = text.encode("utf-8") if isinstance(text, str) else json.dumps(text).encode("utf-8")
             return self.reply(step["status"], data, step.get("headers"))
         return self.reply(status, answer, step.get("headers"), step.get("bodySize"))

@@ -1,7 +1,7 @@
-#include "payslips/server_accounts_directory.h"
+#include "payslips/service/server_accounts_directory.h"
 
 #include <QCryptographicHash>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class ServerAccountsDirectoryTest : public QObject
@@ -13,16 +13,20 @@ private slots:
 
 void ServerAccountsDirectoryTest::NamedByTheEncodedAddress()
 {
+    QTemporaryDir local;
+    qputenv("LOCALAPPDATA", local.path().toLocal8Bit());
     const QString folder = ServerAccountsDirectory(QStringLiteral("https://server.zembrak.invalid"));
     const QString digest = QString::fromLatin1(
         QCryptographicHash::hash("https://server.zembrak.invalid", QCryptographicHash::Sha256).toHex());
-    QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                         + QStringLiteral("/ZembrakVavorari/accounts/") + digest);
+    QCOMPARE(folder, local.path() + QStringLiteral("/ZembrakVavorari/accounts/") + digest);
     // The fully encoded form decides: a space and its percent form name one folder.
     QCOMPARE(ServerAccountsDirectory(QStringLiteral("https://h.invalid/a b")),
              ServerAccountsDirectory(QStringLiteral("https://h.invalid/a%20b")));
     QVERIFY(ServerAccountsDirectory(QStringLiteral("https://a.invalid"))
             != ServerAccountsDirectory(QStringLiteral("https://b.invalid")));
+    // A trailing slash is another address, so another folder.
+    QVERIFY(ServerAccountsDirectory(QStringLiteral("https://a.invalid"))
+            != ServerAccountsDirectory(QStringLiteral("https://a.invalid/")));
 }
 
 QTEST_GUILESS_MAIN(ServerAccountsDirectoryTest)
