@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,7 +17,7 @@ namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QStringList kScripts {"invoicebatch_worker.py", "invoicebatch_model.py", "invoicebatch_export.py",
-                            "invoicebatch_images.py"};
+                            "invoicebatch_images.py", "invoicebatch_reimbursement.py"};
 
 QString ScriptFolder()
 {
@@ -61,6 +62,11 @@ private slots:
     void PageImageRefusals_data();
     void PageImageRefusals();
     void CropKeepsAMargin();
+    void ReimbursementWorkbook();
+    void ReimbursementPortrait();
+    void ReimbursementRefusals_data();
+    void ReimbursementRefusals();
+    void ReimbursementPdf();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -69,6 +75,8 @@ private:
     Answer Run(const QJsonObject &request) const { return Run(QJsonDocument(request).toJson(QJsonDocument::Compact)); }
     QJsonArray Recognised(const QStringList &files) const;
     QJsonObject ReadWorkbook(const QString &path) const;
+    QJsonObject Reimbursement(const QStringList &files, const QStringList &totals, const QJsonObject &options,
+                              const QString &folder) const;
 
     QTemporaryDir m_fixtures;
     QTemporaryDir m_stage;
@@ -653,6 +661,161 @@ void InvoiceBatchWorkerTest::CropKeepsAMargin()
     const double expected = 48.0 * 2382 / (395.0 * 2382 / 595 + 96);
     for (int i = 1; i < 4; ++i)
         QVERIFY2(qAbs(values.at(i).trimmed().toDouble() - expected) < 5, qPrintable(values.join(QLatin1Char(','))));   // resampling blurs the edge
+}
+
+QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, const QStringList &totals,
+                                                  const QJsonObject &options, const QString &folder) const
+{
+    QStringList paths;
+    QJsonArray records;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = Fixture(files.at(i));
+        paths << path;
+        records.append(QJsonObject {
+            {"path", path}, {"sha256", Sha256Of(path)}, {"kind", "digital"},
+            {"fields", QJsonObject {{"number", QStringLiteral("2432200000000000%1").arg(i, 4, 10, QLatin1Char('0'))},
+                                    {"total", totals.at(i % totals.size())}}},
+            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", "*办公用品*纸张"}}}}});
+    }
+    QJsonObject request = Request(QStringLiteral("reimbursement"), paths);
+    request.insert("outputDirectory", folder);
+    request.insert("records", records);
+    request.insert("options", options);
+    return Run(request).json;
+}
+
+void InvoiceBatchWorkerTest::ReimbursementWorkbook()
+{
+    QTemporaryDir out;
+    QStringList files;
+    for (int i = 0; i < 11; ++i)
+        files << (i % 2 ? "digital-special.pdf" : "traditional.pdf");
+    const QJsonObject answer = Reimbursement(files, {"100.5", "200.00"},
+                                             QJsonObject {{"company", "上海甲乙科技有限公司"}, {"person", "张三"},
+                                                          {"approved", "88"}, {"date", "2024-03-01"}},
+                                             out.path());
+    QCOMPARE(answer.value("error").toString(), QString());
+    QCOMPARE(answer.value("outputs").toArray(), QJsonArray {"费用报销单.xlsx"});
+    QCOMPARE(answer.value("open").toString(), QStringLiteral("费用报销单.xlsx"));
+    QCOMPARE(answer.value("total").toString(), QStringLiteral("1603.00"));   // 6 × 100.50 + 5 × 200.00
+    QCOMPARE(answer.value("recordCount").toInt(), 11);
+    const QJsonObject sheet = ReadWorkbook(out.filePath("费用报销单.xlsx")).value("报销单").toObject();
+    const QJsonArray rows = sheet.value("rows").toArray();
+    QCOMPARE(rows.size(), 30);   // two form pages of 15 rows
+    auto value = [&](int row, int column) { return rows.at(row).toArray().at(column).toArray().at(0); };
+    auto format = [&](int row, int column) { return rows.at(row).toArray().at(column).toArray().at(1).toString(); };
+    QCOMPARE(value(0, 1).toString(), QStringLiteral("上海甲乙科技有限公司"));
+    QCOMPARE(value(1, 5).toString(), QStringLiteral("费 用 报 销 单"));
+    QCOMPARE(value(2, 15).toDouble(), 1603.0);
+    QCOMPARE(format(2, 15), QStringLiteral("0.00\"元\""));
+    QCOMPARE(value(2, 18).toDouble(), 88.0);
+    QCOMPARE(format(2, 18), QStringLiteral("0.00"));
+    QCOMPARE(value(6, 8).toDouble(), 100.5);   // 100.5 shown as 100.50
+    QCOMPARE(format(6, 8), QStringLiteral("0.00"));
+    QCOMPARE(value(6, 18).toDouble(), 200.0);
+    QCOMPARE(value(6, 1).toString(), QStringLiteral("*办公用品*纸张"));
+    QVERIFY(rows.at(6).toArray().at(8).toArray().at(2).toString().startsWith(QStringLiteral("来源：traditional.pdf\n")));
+    QCOMPARE(value(11, 15).toDouble(), 1502.5);   // five of each on page one
+    // Page two: record 11 in the left slot of its first row, the page sum its total.
+    QCOMPARE(value(15 + 6, 8).toDouble(), 100.5);
+    QVERIFY(value(15 + 6, 18).toString().isEmpty());
+    QCOMPARE(value(15 + 11, 15).toDouble(), 100.5);
+    QCOMPARE(value(15 + 13, 1).toString(), QStringLiteral("审 批 项"));
+    QCOMPARE(sheet.value("landscape").toString(), QStringLiteral("landscape"));
+}
+
+void InvoiceBatchWorkerTest::ReimbursementPortrait()
+{
+    QTemporaryDir out;
+    const QJsonObject answer =
+        Reimbursement({"digital-special.pdf", "traditional.pdf"}, {"10.00"},
+                      QJsonObject {{"landscape", false}, {"reason", QString(200, QChar(0x5dee))}}, out.path());
+    QCOMPARE(answer.value("error").toString(), QString());
+    const QString script = QStringLiteral(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])["报销单"]
+print(" ".join(str(sheet.row_dimensions[r].height) for r in range(1, 24)))
+)");
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-c"), script, out.filePath("费用报销单.xlsx")});
+    QVERIFY(python.waitForFinished(30000));
+    const QStringList heights = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    QCOMPARE(heights.size(), 23);
+    QVERIFY(heights.at(5).toDouble() > 100);   // the long reason's row grew
+    double page = 0;
+    for (const QString &height : heights)
+        page += height.toDouble();
+    QVERIFY2(page <= 800, qPrintable(heights.join(',')));
+    QCOMPARE(heights.at(8).toDouble(), 33.0);
+    QCOMPARE(heights.at(17).toDouble(), 0.0);   // empty slots that no longer fit
+}
+
+void InvoiceBatchWorkerTest::ReimbursementRefusals_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QJsonObject>("options");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("three decimals") << "100.505" << QJsonObject()
+                                    << "第1项（digital-special.pdf）缺少有效的两位小数价税合计，请在“修正识别信息”中填写该金额后重新生成。";
+    QTest::newRow("no total") << "" << QJsonObject()
+                              << "第1项（digital-special.pdf）缺少有效的两位小数价税合计，请在“修正识别信息”中填写该金额后重新生成。";
+    QTest::newRow("too large") << "1000000000000.00" << QJsonObject() << "报销金额超过本次导出范围";
+    QTest::newRow("approved") << "1.00" << QJsonObject {{"approved", "1.234"}} << "核定金额须为两位小数金额或留空";
+    QTest::newRow("long reason") << "1.00" << QJsonObject {{"reason", QString(501, QLatin1Char('x'))}}
+                                 << "报销信息过长，请限制每项500字以内";
+    QTest::newRow("long company") << "1.00" << QJsonObject {{"company", QString(33, QChar(0x516c))}}
+                                  << "公司名称超过32字，请使用可显示的公司简称";
+    QTest::newRow("format") << "1.00" << QJsonObject {{"format", "docx"}} << "报销单格式无效";
+    QTest::newRow("header too tall") << "1.00" << QJsonObject {{"reason", QString(500, QChar(0x5dee))}}
+                                     << "报销信息超出版面，请缩短报销事由、部门或银行名称后重新生成。";
+}
+
+void InvoiceBatchWorkerTest::ReimbursementRefusals()
+{
+    QFETCH(QString, total);
+    QFETCH(QJsonObject, options);
+    QFETCH(QString, error);
+    QTemporaryDir out;
+    QCOMPARE(Reimbursement({"digital-special.pdf"}, {total}, options, out.path()).value("error").toString(), error);
+}
+
+void InvoiceBatchWorkerTest::ReimbursementPdf()
+{
+    // 5 invoices in landscape: 2 covers; 3 + 2 + 2 + 1 + 1 source pages four to a sheet.
+    QTemporaryDir out;
+    const QJsonObject answer =
+        Reimbursement({"three-pages.pdf", "a4-box.pdf", "two-numbers.pdf", "digital-special.pdf", "traditional.pdf"},
+                      {"10.00"}, QJsonObject {{"format", "pdf"}, {"landscape", true}, {"company", "上海甲乙科技有限公司"},
+                                              {"excelCover", true}},
+                      out.path());
+    QCOMPARE(answer.value("error").toString(), QString());
+    QCOMPARE(answer.value("outputs").toArray(), (QJsonArray {"费用报销单.pdf", "报销封面.xlsx"}));
+    QCOMPARE(answer.value("open").toString(), QStringLiteral("费用报销单.pdf"));
+    QCOMPARE(answer.value("attachmentPages").toInt(), 9);
+    QCOMPARE(answer.value("uniqueInvoices").toInt(), 5);
+    QCOMPARE(answer.value("total").toString(), QStringLiteral("50.00"));
+    const QString pdf = out.filePath("费用报销单.pdf");
+    QVERIFY(!QFile::exists(out.filePath("cover.tmp.pdf")));
+    QVERIFY(!QFile::exists(out.filePath("attachments.tmp.pdf")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(infoText));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("2"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString cover = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("费\\s*用\\s*报\\s*销\\s*单"))), qPrintable(cover));
+    QVERIFY(cover.contains(QStringLiteral("上海甲乙科技有限公司")));
+    QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("原始附票\\s*9\\s*页；封面\\s*2/2"))), qPrintable(cover));
+    QVERIFY(cover.contains(QStringLiteral("50.00 元")));
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(check.exitCode(), 0);
+    QVERIFY(QFileInfo(out.filePath("报销封面.xlsx")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(InvoiceBatchWorkerTest)

@@ -193,6 +193,7 @@ def main():
         sheet.page()
     sheet.save()
     digital(os.path.join(out, "encrypted.pdf"), ordinary, encrypt="secret")
+    digital(os.path.join(out, "three-pages.pdf"), ordinary, pages=3)
     digital(os.path.join(out, "pages-100.pdf"), ordinary, pages=100)
     digital(os.path.join(out, "pages-101.pdf"), ordinary, pages=101)
     # Pages for the images: blank A4, A4 with one black box, a very tall strip.
