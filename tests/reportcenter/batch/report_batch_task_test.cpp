@@ -148,19 +148,10 @@ private:
 void ReportBatchTaskTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_runtime = m_dir.filePath(QStringLiteral("runtime-root"));
-    m_fixtures = m_dir.filePath(QStringLiteral("fixtures"));
-    QString failed = LayOutReportRuntime(m_runtime);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    failed = MakeBatchFixtures(m_fixtures, false);
+    const QString failed = PrepareBatchTestTree(m_dir.path(), false, &m_runtime, &m_fixtures);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     m_standIn = m_dir.filePath(QStringLiteral("stand-in"));
-    QVERIFY(QDir().mkpath(m_standIn + QStringLiteral("/runtime/python")));
-    QFile program(m_standIn + QStringLiteral("/runtime/python/python"));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write(kStandIn);
-    program.close();
-    QVERIFY(program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(WriteStandInInterpreter(m_standIn, kStandIn));
 }
 
 void ReportBatchTaskTest::SetMode(const char *mode)

@@ -44,6 +44,25 @@ QString MakeBatchFixtures(const QString &folder, bool large)
     return RunPython(arguments, 300000);
 }
 
+QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures)
+{
+    *runtime = QDir(folder).filePath(QStringLiteral("runtime-root"));
+    *fixtures = QDir(folder).filePath(QStringLiteral("fixtures"));
+    const QString failed = LayOutReportRuntime(*runtime);
+    return failed.isEmpty() ? MakeBatchFixtures(*fixtures, large) : failed;
+}
+
+bool WriteStandInInterpreter(const QString &root, const QByteArray &program)
+{
+    if (!QDir().mkpath(root + QStringLiteral("/runtime/python")))
+        return false;
+    QFile file(root + QStringLiteral("/runtime/python/python"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(program) != program.size())
+        return false;
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request)
 {
     if (!request.endsWith('\n'))

@@ -14,6 +14,12 @@
 QString LayOutReportRuntime(const QString &folder);
 // Writes the fixtures into folder (with "large", the 60,000-row list too).
 QString MakeBatchFixtures(const QString &folder, bool large);
+// Both below folder: the runtime root "runtime-root" and the fixtures
+// "fixtures", whose paths are returned; empty on success, else the reason.
+QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures);
+// A runtime root whose "runtime/python/python" is the given program text
+// (a script with its own "#!" line); false when it cannot be written.
+bool WriteStandInInterpreter(const QString &root, const QByteArray &program);
 
 struct BatchScriptRun {
     bool finished = false;

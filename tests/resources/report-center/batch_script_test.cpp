@@ -97,12 +97,8 @@ private:
 void BatchScriptTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_runtime = m_dir.filePath(QStringLiteral("runtime-root"));
-    m_fixtures = m_dir.filePath(QStringLiteral("fixtures"));
-    const QString laidOut = LayOutReportRuntime(m_runtime);
-    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
-    const QString made = MakeBatchFixtures(m_fixtures, true);
-    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString failed = PrepareBatchTestTree(m_dir.path(), true, &m_runtime, &m_fixtures);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     m_script = ExtractBatchScript(m_dir.path(), QStringLiteral("batch-") + Fresh() + QStringLiteral(".py"));
     QVERIFY(!m_script.isEmpty());
 }

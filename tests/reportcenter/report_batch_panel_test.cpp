@@ -1,0 +1,327 @@
+// The batch panel, its material details and the source review dialog,
+// offscreen, with the batch script run by the real runtime and workers.
+#include "reportcenter/report_batch_panel.h"
+
+#include "reportcenter/batch/report_batch_task.h"
+#include "tests/resources/report-center/batch_fixtures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString Text(const QWidget *root, const char *name)
+{
+    const auto label = root->findChild<QLabel *>(QString::fromUtf8(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QString::fromUtf8(name));
+}
+
+bool Finish(ReportBatchPanel &panel)
+{
+    if (!panel.IsRunning())
+        return true;
+    QSignalSpy ended(&panel, &ReportBatchPanel::RunEnded);
+    return ended.wait(300000);
+}
+
+QDialog *OpenDialog(const char *name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            return qobject_cast<QDialog *>(widget);
+    return nullptr;
+}
+
+void ClickOk(QDialog *dialog)
+{
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+}   // namespace
+
+class ReportBatchPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void FreshPanel();
+    void ImportReviewAndDetails();
+    void UnlabelledSheetTypedInReview();
+    void ReviewDraftSurvivesClosing();
+    void CancelKeepsRecords();
+
+private:
+    QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
+
+    QTemporaryDir m_dir;
+    QString m_runtime;
+    QString m_fixtures;
+};
+
+void ReportBatchPanelTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString failed = PrepareBatchTestTree(m_dir.path(), false, &m_runtime, &m_fixtures);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(QFile::copy(Fixture("profit-a.xls"), Fixture("本期利润表.xls")));
+}
+
+void ReportBatchPanelTest::FreshPanel()
+{
+    ReportBatchPanel panel;
+    panel.SetRequiredRoles({QStringLiteral("balance"), QStringLiteral("profit"), QStringLiteral("invoice")});
+    panel.RefreshStatus();
+    QCOMPARE(Text(&panel, "reportMaterial_balance"), QStringLiteral("必需缺失／待确认 · 未提供"));
+    QCOMPARE(Text(&panel, "reportMaterial_profit"), QStringLiteral("必需缺失／待确认 · 未提供"));
+    QCOMPARE(Text(&panel, "reportMaterial_purchase"), QStringLiteral("进销项至少一类 · 未提供"));
+    QCOMPARE(Text(&panel, "reportMaterial_sales"), QStringLiteral("进销项至少一类 · 未提供"));
+    QCOMPARE(Text(&panel, "reportMaterial_cashflow"), QStringLiteral("可选 · 未提供"));
+    QCOMPARE(Text(&panel, "reportImportStatus"), QStringLiteral("Excel / 文本PDF · 可多选文件"));
+    QCOMPARE(panel.findChild<QToolButton *>(QStringLiteral("reportImportUpload"))->text(), QStringLiteral("上传资料"));
+    QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("reportReviewFiles"))->isVisibleTo(&panel));
+    QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("reportImportCancel"))->isVisibleTo(&panel));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("reportMaterialHelp_sales"))->text(),
+             QStringLiteral("销售、销项分析；核对销方主体\nXLS／XLSX／文本PDF；同一企业、对应报告期间"));
+}
+
+void ReportBatchPanelTest::ImportReviewAndDetails()
+{
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.SetRequiredRoles({QStringLiteral("balance"), QStringLiteral("profit")});
+    panel.show();
+    int changes = 0;
+    panel.SetMaterialsChanged([&changes] { ++changes; });
+
+    panel.AddSources({Fixture("本期利润表.xls")}, false);
+    QVERIFY(panel.IsRunning());
+    QCOMPARE(Text(&panel, "reportImportStatus").section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("已加入：本期利润表.xls · 疑似利润表，正在核验内容"));
+    QVERIFY(!panel.findChild<QToolButton *>(QStringLiteral("reportImportUpload"))->isEnabled());
+    QVERIFY(panel.findChild<QPushButton *>(QStringLiteral("reportImportCancel"))->isVisibleTo(&panel));
+    const QJsonObject first = panel.RunningTask()->Request();
+    QVERIFY(!first.contains(QStringLiteral("previousSelection")));
+    QVERIFY(!first.contains(QStringLiteral("inspectionCache")));
+    // Ignored while a run is going.
+    panel.AddSources({Fixture("balance-a.xlsx")}, false);
+    QVERIFY(Finish(panel));
+    QVERIFY2(panel.Message().isEmpty(), qPrintable(panel.Message()));
+    QCOMPARE(panel.Sources(), QStringList{Fixture("本期利润表.xls")});
+    QCOMPARE(panel.ImportRecord().value(QStringLiteral("replaced")).toBool(true), false);
+    QCOMPARE(Text(&panel, "reportMaterial_profit"), QStringLiteral("必需 · 已采用1份"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("reportMaterial_profit"))->toolTip(), QStringLiteral("本期利润表.xls"));
+    QCOMPARE(Text(&panel, "reportMaterial_balance"), QStringLiteral("必需缺失／待确认 · 未提供"));
+    QCOMPARE(Text(&panel, "reportImportStatus"), QStringLiteral("1 个工作表 · 可查看采用情况"));
+    QCOMPARE(panel.findChild<QToolButton *>(QStringLiteral("reportImportUpload"))->text(), QStringLiteral("补充资料"));
+    QVERIFY(changes >= 2);
+
+    // Two balance sheets: the review opens by itself.
+    panel.AddSources({Fixture("balance-a.xlsx"), Fixture("statement.pdf")}, false);
+    QCOMPARE(Text(&panel, "reportImportStatus").section(QLatin1Char('\n'), 0, 0), QStringLiteral("已加入 2 份资料"));
+    const QJsonObject second = panel.RunningTask()->Request();
+    QCOMPARE(second.value(QStringLiteral("previousSelection")).toObject().value(QStringLiteral("hashes")).toArray().size(), 1);
+    QVERIFY(second.contains(QStringLiteral("inspectionCache")));
+    QVERIFY(Finish(panel));
+    QCOMPARE(panel.findChild<QPushButton *>(QStringLiteral("reportReviewFiles"))->text(), QStringLiteral("处理待确认（1）"));
+    QTRY_VERIFY(panel.OpenReviewDialog() != nullptr);
+    QDialog *review = panel.OpenReviewDialog();
+    QCOMPARE(review->windowTitle(), QStringLiteral("识别完成 · 确认剩余资料"));
+    auto balance = review->findChild<QComboBox *>(QStringLiteral("reportReview_balance"));
+    auto profit = review->findChild<QComboBox *>(QStringLiteral("reportReview_profit"));
+    QVERIFY(balance->isVisibleTo(review));
+    QVERIFY(!profit->isVisibleTo(review));
+    QCOMPARE(balance->currentText(), QStringLiteral("请选择用于正文的版本"));
+    QCOMPARE(balance->count(), 4);   // placeholder, none, the workbook's sheet, the PDF
+    QCOMPARE(balance->itemText(2), QStringLiteral("balance-a.xlsx / 资产负债表"));
+    QCOMPARE(balance->itemText(3), QStringLiteral("statement.pdf"));
+    auto issues = review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"));
+    QVERIFY(issues->toPlainText().startsWith(QStringLiteral("存在多份同类财报，请核对企业、期间并选择采用版本。\n对应资料：balance-a.xlsx；statement.pdf")));
+    ClickOk(review);
+    QCOMPARE(issues->toPlainText(), QStringLiteral("请先选择资产负债表用于正文的版本；如果不需要，可明确选择“不用于分析”。"));
+    QVERIFY(!panel.IsRunning());
+
+    balance->setCurrentIndex(3);
+    ClickOk(review);
+    QVERIFY(panel.IsRunning());
+    QCOMPARE(issues->toPlainText(), QStringLiteral("正在应用选择并重新检查剩余项目…"));
+    const QJsonObject sent = panel.RunningTask()->Request().value(QStringLiteral("choices")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("balance")).toArray(), QJsonArray{2});
+    QVERIFY(Finish(panel));
+    QTRY_VERIFY(panel.OpenReviewDialog() == nullptr);   // ready: accepted and gone
+    QVERIFY(panel.IsReady());
+    QCOMPARE(Text(&panel, "reportMaterial_balance"), QStringLiteral("必需 · 已采用1份"));
+    QCOMPARE(panel.findChild<QPushButton *>(QStringLiteral("reportReviewFiles"))->text(), QStringLiteral("查看资料"));
+
+    // Ready: "查看资料" shows how each sheet is used.
+    panel.findChild<QPushButton *>(QStringLiteral("reportReviewFiles"))->click();
+    QDialog *details = OpenDialog("reportMaterialDetails");
+    if (!details)
+        details = panel.findChild<QDialog *>(QStringLiteral("reportMaterialDetails"));
+    QVERIFY(details);
+    auto table = details->findChild<QTableWidget *>(QStringLiteral("reportMaterialDetailsTable"));
+    QCOMPARE(table->rowCount(), 3);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 0)->text() + QLatin1Char('|') + table->item(row, 1)->text() + QLatin1Char('|')
+                    + table->item(row, 2)->text();
+    QCOMPARE(rows, (QStringList{QStringLiteral("本期利润表.xls|Sheet1|已采用：财务资料"),
+                                QStringLiteral("balance-a.xlsx|资产负债表|仅附件"),
+                                QStringLiteral("statement.pdf|PDF 1|已采用：财务资料")}));
+    details->close();
+
+    // A failed import keeps the material and shows its text.
+    panel.AddSources({Fixture("dotdot.zip")}, false);
+    QVERIFY(Finish(panel));
+    QCOMPARE(Text(&panel, "reportImportStatus"), QStringLiteral("ZIP包含无效路径，请重新打包资料。"));
+    QCOMPARE(panel.ImportRecord().value(QStringLiteral("files")).toArray().size(), 3);
+    QCOMPARE(panel.Sources().size(), 3);
+    if (QWidget *prompt = panel.window()->findChild<QWidget *>(QStringLiteral("inputFeedback")))
+        prompt->close();
+
+    // Clearing keeps nothing.
+    QTimer::singleShot(0, [] {
+        if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    panel.findChild<QPushButton *>(QStringLiteral("reportClearFiles"))->click();
+    QVERIFY(panel.ImportRecord().isEmpty());
+    QVERIFY(panel.Sources().isEmpty());
+    QVERIFY(!panel.StagingDirectory());
+    QCOMPARE(Text(&panel, "reportImportStatus"), QStringLiteral("Excel / 文本PDF · 可多选文件"));
+}
+
+void ReportBatchPanelTest::UnlabelledSheetTypedInReview()
+{
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.show();
+    panel.AddSources({Fixture("combined.xlsx"), Fixture("plain.xlsx")}, false);
+    QVERIFY(Finish(panel));
+    QVERIFY(panel.Selection().value(QStringLiteral("ready")).toBool());
+    QVERIFY(panel.HasUnlabelledSheets());
+    // The attachment-only workbook counts as adopted under the ledger material.
+    QCOMPARE(Text(&panel, "reportMaterial_ledger"), QStringLiteral("可选 · 已采用1份"));
+    QTRY_VERIFY(panel.OpenReviewDialog() != nullptr);
+    QDialog *review = panel.OpenReviewDialog();
+    auto manual = review->findChild<QComboBox *>(QStringLiteral("reportManualRole_1:0"));
+    QVERIFY(manual);
+    QCOMPARE(manual->currentData().toString(), QStringLiteral("attachment"));
+    QCOMPARE(manual->currentText(), QStringLiteral("仅保留附件"));
+    QCOMPARE(review->findChild<QLabel *>(QStringLiteral("reportReviewHeading"))->text(),
+             QStringLiteral("识别完成，只需确认以下资料"));
+    manual->setCurrentIndex(manual->findData(QStringLiteral("ledger")));
+    QCOMPARE(panel.ReviewDraft().value(QStringLiteral("sheetRoles")).toObject().value(QStringLiteral("1:0")).toString(),
+             QStringLiteral("ledger"));
+    ClickOk(review);
+    QVERIFY(Finish(panel));
+    QVERIFY2(panel.Message().isEmpty(), qPrintable(panel.Message()));
+    QTRY_VERIFY(panel.OpenReviewDialog() == nullptr);
+    QCOMPARE(panel.Choices().value(QStringLiteral("sheetRoles")).toObject().value(QStringLiteral("1:0")).toString(),
+             QStringLiteral("ledger"));
+    const QJsonObject sheet = panel.ImportRecord().value(QStringLiteral("files")).toArray().at(1).toObject()
+                                  .value(QStringLiteral("inspection")).toObject().value(QStringLiteral("sheets"))
+                                  .toArray().at(0).toObject();
+    QCOMPARE(sheet.value(QStringLiteral("roles")).toArray(), QJsonArray{QStringLiteral("ledger")});
+    QVERIFY(!panel.HasUnlabelledSheets());
+    QVERIFY(panel.ReviewDraft().isEmpty());
+}
+
+void ReportBatchPanelTest::ReviewDraftSurvivesClosing()
+{
+    // A list between two other companies leaves every direction open.
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.show();
+    panel.AddSources({Fixture("balance-a.xlsx"), Fixture("unresolved.xlsx"), Fixture("two-tables.xlsx")}, false);
+    QVERIFY(Finish(panel));
+    QTRY_VERIFY(panel.OpenReviewDialog() != nullptr);
+    QDialog *review = panel.OpenReviewDialog();
+    auto table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    // balance-a (no invoice), unresolved (one table), two-tables (two rows).
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("balance-a.xlsx ｜ 甲乙科技有限公司 ｜ 2024年12月31日"));
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("two-tables.xlsx ｜ 进项 ｜ 2024-03-01 ~ 2024-03-03"));
+    QVERIFY(table->isRowHidden(0));
+    for (int row = 1; row < 4; ++row) {
+        QVERIFY(!table->isRowHidden(row));   // undecided rows are shown
+        QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(row, 1))->isEnabled());
+    }
+    QVERIFY(table->isColumnHidden(2));
+    auto none = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
+    QCOMPARE(none->count(), 1);
+    review->findChild<QCheckBox *>(QStringLiteral("reportReviewShowAll"))->setChecked(true);
+    QVERIFY(!table->isRowHidden(0));
+    QVERIFY(!none->isEnabled());
+    QVERIFY(review->findChild<QComboBox *>(QStringLiteral("reportReview_balance"))->isVisibleTo(review));
+    auto direction = qobject_cast<QComboBox *>(table->cellWidget(1, 1));
+    direction->setCurrentIndex(direction->findData(QStringLiteral("sales")));
+    // Removing one table's file removes its other rows too.
+    qobject_cast<QCheckBox *>(table->cellWidget(2, 3))->setChecked(true);
+    QVERIFY(qobject_cast<QCheckBox *>(table->cellWidget(3, 3))->isChecked());
+    review->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    QTRY_VERIFY(panel.OpenReviewDialog() == nullptr);
+    QVERIFY(!panel.IsRunning());
+
+    panel.OpenReview(false, false);
+    review = panel.OpenReviewDialog();
+    QVERIFY(review);
+    table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    QCOMPARE(qobject_cast<QComboBox *>(table->cellWidget(1, 1))->currentData().toString(), QStringLiteral("sales"));
+    QVERIFY(qobject_cast<QCheckBox *>(table->cellWidget(2, 3))->isChecked());
+    QVERIFY(qobject_cast<QCheckBox *>(table->cellWidget(3, 3))->isChecked());
+    ClickOk(review);
+    QVERIFY(panel.IsRunning());
+    const QJsonObject sent = panel.RunningTask()->Request().value(QStringLiteral("choices")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("excluded")).toArray(), QJsonArray{2});
+    QCOMPARE(sent.value(QStringLiteral("sales")).toArray(), QJsonArray{1});
+    QCOMPARE(sent.value(QStringLiteral("invoiceDirections")).toObject().value(QStringLiteral("1:0")).toString(),
+             QStringLiteral("sales"));
+    QCOMPARE(sent.value(QStringLiteral("invoiceDirections")).toObject().value(QStringLiteral("0:-1")).toString(),
+             QString());
+    QCOMPARE(sent.value(QStringLiteral("invoiceVavorariFiles")).toArray(), (QJsonArray{0, 1, 2}));
+    QVERIFY(Finish(panel));
+    // The list's own side is a second company: the dialog is rebuilt with
+    // the problem, the show-all box off.
+    QTRY_VERIFY(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues")) != nullptr
+                && review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()
+                       != QStringLiteral("正在应用选择并重新检查剩余项目…"));
+    QVERIFY(panel.OpenReviewDialog() == review);
+    QVERIFY(!review->findChild<QCheckBox *>(QStringLiteral("reportReviewShowAll"))->isChecked());
+    QVERIFY2(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()
+                 .contains(QStringLiteral("保留资料中识别到不同企业名称")),
+             qPrintable(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()));
+    review->close();
+}
+
+void ReportBatchPanelTest::CancelKeepsRecords()
+{
+    // A stand-in interpreter that never answers.
+    QTemporaryDir root;
+    QVERIFY(WriteStandInInterpreter(root.path(), "#!/bin/sh\nexec sleep 600\n"));
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(root.path());
+    panel.AddSources({Fixture("balance-a.xlsx")}, false);
+    QVERIFY(panel.IsRunning());
+    panel.findChild<QPushButton *>(QStringLiteral("reportImportCancel"))->click();
+    QVERIFY(Finish(panel));
+    QVERIFY(panel.ImportRecord().isEmpty());
+    QVERIFY(panel.Sources().isEmpty());
+    QCOMPARE(Text(&panel, "reportImportStatus"), QStringLiteral("已取消本次资料读取，之前的资料保持不变。"));
+}
+
+QTEST_MAIN(ReportBatchPanelTest)
+#include "report_batch_panel_test.moc"
