@@ -2,11 +2,19 @@
 
 #include <QWidget>
 
-// The report centre page. Batch reports and the integrated report are not
-// part of this build; the page shows its title and what is missing.
+class ReportBatchPanel;
+
+// The report centre page: the company's source material is uploaded,
+// recognised and confirmed in the batch panel. The integrated report's
+// generation is not part of this build; the page says so below the panel.
 class ReportCenterPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit ReportCenterPage(QWidget *parent = nullptr);
+
+    ReportBatchPanel *BatchPanel() const { return m_panel; }
+
+private:
+    ReportBatchPanel *m_panel = nullptr;
 };
