@@ -1,0 +1,647 @@
+"""Payslip workbook adapter of the desktop.
+
+Reads one JSON request from standard input and writes one JSON answer line:
+"load" turns a payroll workbook into display texts (visible sheets, trimmed
+headers, rows with their sheet row numbers and cell problems); "prepare"
+reads the same workbook again and builds one small payslip workbook and the
+mail texts per selected employee.  It never calculates pay and writes no
+file.
+"""
+import base64
+import datetime
+import hashlib
+import io
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import unicodedata
+import zipfile
+
+MAX_REQUEST = 2097152
+MAX_FILE = 20971520
+MAX_ROWS = 1001
+MAX_COLUMNS = 200
+MAX_CELL = 4096
+MAX_UNPACKED = 100 * 1048576
+MAX_ENTRIES = 5000
+MAX_ATTACHMENTS = 104857600
+WORKER_SECONDS = 30
+MAX_LISTED = 8
+
+GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
+FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
+UNPACKED = "工作簿解压尺寸超过上限。"
+LINKS = "请先移除工作簿外部链接或宏，再导入工资表。"
+CHANGED_WHILE_READ = "读取期间来源工资表已变化，请重新导入。"
+NO_VISIBLE = "没有可读取的可见工作表。"
+NO_DATA = "没有包含工资数据的工作表。"
+EMPTY_SHEET = "工作表为空，首行须为标题。"
+LONG_CELL = "单元格文字超过4096字，请缩短后导入。"
+BAD_HEADER = "首行含空标题或错误，请先补齐标题。"
+XLSX_SHAPE = "每张工资表最多1000人、200列，请移除多余格式行列。"
+XLSX_MERGED = "工资表含合并单元格，请整理为首行标题、一行一人后导入。"
+XLSX_CELL_ERROR = "单元格错误或公式缺少缓存，请重新计算后保存"
+XLS_WORKER_MISSING = "XLS公式检查组件缺失，请使用完整运行包。"
+XLS_WORKER_FAILED = "XLS公式检查失败，请重新保存工资表后导入。"
+XLS_WORKER_OLD = "XLS公式检查组件版本不支持，请使用完整运行包。"
+XLS_SHAPE = "工资表须首行标题、一行一人，最多1000人、200列，不含合并单元格。"
+XLS_CELL_ERROR = "单元格错误、外链或公式缺少缓存"
+NOT_FINITE = "单元格含非有限数值。"
+SECTIONS = "存在分段数字格式，请先转为普通数字格式或文本后导入。"
+UNSUPPORTED_FORMAT = "存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。"
+
+ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+                     r"@(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.)+[A-Za-z]{2,63}")
+TOKEN = re.compile(r"\{([^{}]*)\}|（(\w+)）|\((\w+)\)")
+OPEN_VARIABLE = re.compile(r"[（(](?:姓名|工资所属月份|公司名称)")
+MONTH = re.compile(r"\d{4}年(?:0[1-9]|1[0-2])月")
+PERCENT_OR_DECIMAL = re.compile(r"(?:#,##)?0(?:\.(0+))?(%)?")
+DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
+FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
+                     b"<mergeCell", b"<f>", b"<f ", b"<f/", b"<r>", b"<r ", b't="e"', b't="d"', b"t='", b"_x"]
+FILE_NAME_REFUSED = set('<>:"/\\|?*') | {chr(c) for c in range(0x20)} | {chr(c) for c in range(0x7f, 0xa0)}
+
+
+class Refusal(Exception):
+    """A refusal with its message for the user."""
+
+
+def sha256_file(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as f:
+        for chunk in iter(lambda: f.read(1048576), b""):
+            digest.update(chunk)
+    return digest.hexdigest()
+
+
+def shortest(number):
+    text = repr(float(number))
+    if "e" in text or "E" in text:
+        text = format(float(number), ".17g")
+        if float(text) != float(number):
+            text = repr(float(number))
+    return text
+
+
+def whole_or_shortest(number):
+    if float(number).is_integer() and abs(number) < 1e15:
+        return str(int(number))
+    return shortest(number)
+
+
+def display_text(value, number_format=None):
+    """The text a cell shows under its number format, or a Refusal."""
+    fmt = number_format or "General"
+    if value is None:
+        return ""
+    if isinstance(value, datetime.datetime):
+        if value.time() != datetime.time(0, 0):
+            return value.strftime("%Y-%m-%d %H:%M:%S")
+        return value.strftime("%Y-%m-%d")
+    if isinstance(value, datetime.date):
+        return value.strftime("%Y-%m-%d")
+    if isinstance(value, datetime.time):
+        return value.strftime("%H:%M:%S")
+    if isinstance(value, bool):
+        return "TRUE" if value else "FALSE"
+    if isinstance(value, (int, float)):
+        if not math.isfinite(value):
+            raise Refusal(NOT_FINITE)
+        if ";" in fmt:
+            raise Refusal(SECTIONS)
+        if re.fullmatch(r"0+", fmt):
+            if float(value).is_integer():
+                digits = str(abs(int(value))).rjust(len(fmt), "0")
+                return ("-" if value < 0 else "") + digits
+            return shortest(value)
+        match = PERCENT_OR_DECIMAL.fullmatch(fmt)
+        if match:
+            decimals = len(match.group(1) or "")
+            scaled = value * 100 if match.group(2) else value
+            grouping = "," if "," in fmt else ""
+            return format(round(scaled, decimals), grouping + "." + str(decimals) + "f") + ("%" if match.group(2) else "")
+        if fmt not in ("General", "@"):
+            raise Refusal(UNSUPPORTED_FORMAT)
+        return whole_or_shortest(value)
+    return str(value)
+
+
+def raw_text(value):
+    if value is None:
+        return ""
+    if isinstance(value, float) and math.isfinite(value):
+        return whole_or_shortest(value)
+    return str(value)
+
+
+def worker_program(runtime):
+    for name in ("sheetlynx.exe", "sheetlynx"):
+        path = os.path.join(runtime, name)
+        if os.path.isfile(path):
+            return path
+    return None
+
+
+def start_worker(program, request):
+    process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+    process.stdin.write(json.dumps(request, ensure_ascii=False).encode("utf-8"))
+    process.stdin.close()
+    process.stdin = None   # written and closed: communicate only reads
+    return process
+
+
+def finish_worker(process):
+    """The worker's exit code and output; killed and reaped after 30 s."""
+    try:
+        output, _ = process.communicate(timeout=WORKER_SECONDS)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None, b""
+    return process.returncode, output
+
+
+def kill_worker(process):
+    try:
+        process.kill()
+    except OSError:
+        pass
+    process.wait()
+
+
+def column_number(letters):
+    number = 0
+    for c in letters.decode("ascii"):
+        number = number * 26 + (ord(c) - 64)
+    return number
+
+
+def fast_path_extent(package, runtime):
+    """(rows, columns) when the simple-file test passes, else None."""
+    names = package.namelist()
+    sheets = [n for n in names if n.startswith("xl/worksheets/") and n.count("/") == 2 and n.endswith(".xml")]
+    if len(sheets) != 1 or "xl/styles.xml" not in names or worker_program(runtime) is None:
+        return None
+    workbook = package.read("xl/workbook.xml")
+    listed = re.findall(rb"<sheet\b[^>]*>", workbook)
+    if len(listed) != 1 or re.search(rb'\bstate="(?!visible")', listed[0]):
+        return None
+    styles = package.read("xl/styles.xml")
+    cell_formats = re.search(rb"<cellXfs\b[^>]*>(.*?)</cellXfs>", styles, re.S)
+    if not cell_formats:
+        return None
+    first = re.search(rb"<xf\b[^>]*>", cell_formats.group(1))
+    if not first:
+        return None
+    number_format = re.search(rb'\bnumFmtId="([0-9]+)"', first.group(0))
+    if number_format and number_format.group(1) != b"0":
+        return None
+    sheet = package.read(sheets[0])
+    if any(marker in sheet for marker in FAST_PATH_REFUSED):
+        return None
+    if "xl/sharedStrings.xml" in names:
+        strings = package.read("xl/sharedStrings.xml")
+        if any(marker in strings for marker in (b"<r>", b"xmlns:", b"_x")):
+            return None
+    dimension = DIMENSION.search(sheet)
+    if not dimension:
+        return None
+    rows, columns = int(dimension.group(2)), column_number(dimension.group(1))
+    if rows > MAX_ROWS or columns > MAX_COLUMNS:
+        return None
+    return rows, columns
+
+
+def fast_value_text(value):
+    if value is None:
+        return ""
+    if isinstance(value, bool):
+        return "TRUE" if value else "FALSE"
+    if isinstance(value, str):
+        if len(value) > MAX_CELL:
+            raise Refusal(LONG_CELL)
+        return value
+    if isinstance(value, (int, float)) and math.isfinite(value) and -1e15 < value < 1e15:
+        return whole_or_shortest(value)
+    raise ValueError("value outside the fast path")
+
+
+def fast_grid(answer, rows, columns):
+    if not isinstance(answer, dict) or answer.get("status") != "ok":
+        raise ValueError("worker refused")
+    sheets = answer.get("workbook", {}).get("sheets")
+    if not isinstance(sheets, list) or len(sheets) != 1:
+        raise ValueError("not one sheet")
+    sheet = sheets[0]
+    if sheet.get("lastRow") != rows or sheet.get("lastColumn") != columns:
+        raise ValueError("extent differs")
+    if "payslipRows" in sheet:
+        grid = sheet["payslipRows"]
+    else:
+        grid = [[None] * columns for _ in range(rows)]
+        for cell in sheet.get("cells", []):
+            kind = cell.get("type")
+            row, column = cell.get("row"), cell.get("column")
+            if kind not in ("text", "number", "boolean") or not (1 <= row <= rows and 1 <= column <= columns):
+                raise ValueError("cell outside the fast path")
+            grid[row - 1][column - 1] = cell[kind]
+    if not isinstance(grid, list) or len(grid) != rows or any(not isinstance(r, list) or len(r) != columns
+                                                               for r in grid):
+        raise ValueError("grid shape")
+    return [[fast_value_text(v) for v in row] for row in grid]
+
+
+def read_fast(path, package, runtime, name):
+    """The single sheet through the spreadsheet worker, or None to fall back."""
+    extent = fast_path_extent(package, runtime)
+    if extent is None:
+        return None
+    try:
+        process = start_worker(worker_program(runtime), {"schemaVersion": 1, "requestId": "payslip",
+                                                         "path": os.path.abspath(path), "payslipRows": True})
+    except OSError:
+        return None
+    code, output = finish_worker(process)
+    if code != 0:
+        return None
+    try:
+        texts = fast_grid(json.loads(output.decode("utf-8")), *extent)
+    except (ValueError, KeyError, TypeError, AttributeError):
+        return None
+    if all(t == "" for row in texts for t in row):
+        raise Refusal(NO_DATA)
+    headers = [t.strip() for t in texts[0]]
+    if any(h == "" for h in headers):
+        raise Refusal(BAD_HEADER)
+    rows = [{"sourceRow": i + 1, "values": row, "error": ""}
+            for i, row in enumerate(texts) if i > 0 and any(t != "" for t in row)]
+    return [{"name": name, "headers": headers, "rows": rows}]
+
+
+def joined_errors(problems):
+    return "；".join(sorted(set(p for p in problems if p)))
+
+
+def cell_entry(value, number_format, error):
+    try:
+        return display_text(value, number_format), error
+    except Refusal as refusal:
+        return raw_text(value), error or str(refusal)
+
+
+def read_xlsx_full(path):
+    import openpyxl
+    book = openpyxl.load_workbook(path, data_only=False, keep_links=False)
+    cached = None
+    sheets = []
+    visible = 0
+    for sheet in book.worksheets:
+        if sheet.sheet_state != "visible":
+            continue
+        visible += 1
+        if sheet.max_row > MAX_ROWS or sheet.max_column > MAX_COLUMNS:
+            raise Refusal(XLSX_SHAPE)
+        if sheet.merged_cells.ranges:
+            raise Refusal(XLSX_MERGED)
+        rows = []
+        for r in range(1, sheet.max_row + 1):
+            hidden = r > 1 and sheet.row_dimensions[r].hidden
+            cells = []
+            for c in range(1, sheet.max_column + 1):
+                if hidden:
+                    cells.append(("", ""))
+                    continue
+                cell = sheet.cell(row=r, column=c)
+                value = cell.value
+                error = ""
+                if cell.data_type == "e":
+                    error = XLSX_CELL_ERROR
+                elif cell.data_type == "f" or (isinstance(value, str) and value.startswith("=")):
+                    if cached is None:
+                        cached = openpyxl.load_workbook(path, data_only=True, keep_links=False)
+                    value = cached[sheet.title].cell(row=r, column=c).value
+                    if value is None or (isinstance(value, str) and value.startswith("#")):
+                        error = XLSX_CELL_ERROR
+                cells.append(cell_entry(value, cell.number_format, error))
+            rows.append(cells)
+        sheets.append((sheet.title, rows))
+    return sheets, visible
+
+
+def read_xls(path, runtime):
+    program = worker_program(runtime)
+    if program is None:
+        raise Refusal(XLS_WORKER_MISSING)
+    process = start_worker(program, {"schemaVersion": 1, "requestId": "payslip", "path": os.path.abspath(path),
+                                     "includePresentation": True})
+    code, output = finish_worker(process)
+    answer = json.loads(output.decode("utf-8"))   # not JSON: the generic failure
+    if code != 0 or answer.get("status") != "ok":
+        raise Refusal(XLS_WORKER_FAILED)
+    marked = set()
+    for sheet in answer.get("workbook", {}).get("sheets", []):
+        if "presentation" not in sheet:
+            raise Refusal(XLS_WORKER_OLD)
+        for formula in sheet["presentation"].get("formulas", []):
+            cached_value = formula.get("cached")
+            if "[" in str(formula.get("formula", "")) or cached_value is None or cached_value == "":
+                marked.add((sheet.get("name"), formula.get("row"), formula.get("column")))
+    import xlrd
+    book = xlrd.open_workbook(path, formatting_info=True)
+    sheets = []
+    visible = 0
+    for sheet in book.sheets():
+        if sheet.visibility != 0:
+            continue
+        visible += 1
+        if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS or sheet.merged_cells:
+            raise Refusal(XLS_SHAPE)
+        rows = []
+        for r in range(sheet.nrows):
+            info = sheet.rowinfo_map.get(r)
+            hidden = r > 0 and info is not None and info.hidden
+            cells = []
+            for c in range(sheet.ncols):
+                if hidden:
+                    cells.append(("", ""))
+                    continue
+                cell = sheet.cell(r, c)
+                value = cell.value
+                error = ""
+                if cell.ctype == xlrd.XL_CELL_ERROR or (sheet.name, r + 1, c + 1) in marked:
+                    error = XLS_CELL_ERROR
+                    value = None if cell.ctype == xlrd.XL_CELL_ERROR else value
+                elif cell.ctype == xlrd.XL_CELL_EMPTY or cell.ctype == xlrd.XL_CELL_BLANK:
+                    value = None
+                elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                    value = bool(value)
+                elif cell.ctype == xlrd.XL_CELL_DATE:
+                    value = xlrd.xldate.xldate_as_datetime(value, book.datemode)
+                number_format = "General"
+                xf = book.xf_list[cell.xf_index] if cell.xf_index is not None else None
+                if xf is not None and xf.format_key in book.format_map:
+                    number_format = book.format_map[xf.format_key].format_str or "General"
+                cells.append(cell_entry(value, number_format, error))
+            rows.append(cells)
+        sheets.append((sheet.name, rows))
+    return sheets, visible
+
+
+def sheets_from_cells(sheets, visible):
+    if visible == 0:
+        raise Refusal(NO_VISIBLE)
+    sheets = [(name, rows) for name, rows in sheets
+              if any(text or error for row in rows for text, error in row)]
+    if not sheets:
+        raise Refusal(NO_DATA)
+    result = []
+    for name, rows in sheets:
+        if not rows or all(text == "" and not error for text, error in rows[0]):
+            raise Refusal(EMPTY_SHEET)
+        if any(len(text) > MAX_CELL for row in rows for text, _ in row):
+            raise Refusal(LONG_CELL)
+        headers = [text.strip() for text, _ in rows[0]]
+        if any(h == "" for h in headers) or any(error for _, error in rows[0]):
+            raise Refusal(BAD_HEADER)
+        entries = []
+        for index, row in enumerate(rows[1:], start=2):
+            if any(text or error for text, error in row):
+                entries.append({"sourceRow": index, "values": [text for text, _ in row],
+                                "error": joined_errors(error for _, error in row)})
+        result.append({"name": name, "headers": headers, "rows": entries})
+    return result
+
+
+def read_book(path, runtime):
+    lower = path.lower()
+    if not (lower.endswith(".xls") or lower.endswith(".xlsx")) or not os.path.isfile(path) \
+            or os.path.getsize(path) > MAX_FILE:
+        raise Refusal(FILE_RULE)
+    first = sha256_file(path)
+    if lower.endswith(".xlsx"):
+        with zipfile.ZipFile(path) as package:
+            infos = package.infolist()
+            if len(infos) > MAX_ENTRIES or sum(i.file_size for i in infos) > MAX_UNPACKED:
+                raise Refusal(UNPACKED)
+            if any(i.filename.startswith("xl/externalLinks/") or "vbaProject" in i.filename for i in infos):
+                raise Refusal(LINKS)
+            name = None
+            match = re.search(rb'<sheet\b[^>]*\bname="([^"]*)"', package.read("xl/workbook.xml"))
+            if match:
+                import html
+                name = html.unescape(match.group(1).decode("utf-8"))
+            sheets = read_fast(path, package, runtime, name or "Sheet1")
+        if sheets is None:
+            sheets = sheets_from_cells(*read_xlsx_full(path))
+    else:
+        sheets = sheets_from_cells(*read_xls(path, runtime))
+    if sha256_file(path) != first:
+        raise Refusal(CHANGED_WHILE_READ)
+    return {"path": os.path.abspath(path), "sha256": first, "sheets": sheets}
+
+
+def has_controls(text, single_line):
+    if single_line:
+        return any(unicodedata.category(c) in ("Cc", "Zl", "Zp") for c in text)
+    return any((ord(c) < 32 and c not in "\n\t") or ord(c) == 127 for c in text)
+
+
+def normalize(text):
+    return text.replace("\r\n", "\n").replace("\r", "\n")
+
+
+def expand(template, variables, limit, label, single_line):
+    text = normalize(template)
+    if not text.strip():
+        raise Refusal(label + "不能为空。")
+    if len(text) > limit:
+        raise Refusal(label + "模板超出%d字。" % (len(text) - limit))
+    if single_line and "\n" in text:
+        raise Refusal("邮件标题不能换行。")
+    if has_controls(text, single_line):
+        raise Refusal(label + "不能包含控制字符。")
+    rest = TOKEN.sub("", text)
+    if "{" in rest or "}" in rest or OPEN_VARIABLE.search(rest):
+        raise Refusal("变量括号不完整，请使用插入变量。")
+
+    def replace(match):
+        name = next(g for g in match.groups() if g is not None)
+        if name not in variables:
+            raise Refusal("未知变量：%s。" % name)
+        return variables[name]
+
+    result = TOKEN.sub(replace, text)
+    if single_line and ("\n" in result or "\r" in result):
+        raise Refusal("邮件标题替换后不能包含换行。")
+    result = normalize(result)
+    if has_controls(result, single_line):
+        raise Refusal(label + "替换后不能包含控制字符。")
+    if len(result) > limit:
+        raise Refusal(label + "替换后超出%d字。" % (len(result) - limit))
+    return result
+
+
+def attachment_bytes(company, month, fields):
+    import xlsxwriter
+    buffer = io.BytesIO()
+    book = xlsxwriter.Workbook(buffer, {"in_memory": True, "strings_to_formulas": False,
+                                        "strings_to_urls": False, "strings_to_numbers": False})
+    book.set_properties({"created": datetime.datetime(2000, 1, 1, 0, 0, 0)})
+    sheet = book.add_worksheet("工资条")
+    sheet.set_column(0, 0, 24)
+    sheet.set_column(1, 1, 50)
+    title = book.add_format({"font_size": 16, "bold": True, "align": "center", "valign": "vcenter"})
+    cell = book.add_format({"border": 1, "text_wrap": True, "valign": "vcenter"})
+    sheet.merge_range(0, 0, 0, 1, company + " 工资条", title)
+    sheet.write_string(1, 0, "工资所属月份", cell)
+    sheet.write_string(1, 1, month, cell)
+    for index, (header, value) in enumerate(fields, start=2):
+        sheet.set_row(index, max(26, 18 * (1 + max(len(header) // 12, len(value) // 25))))
+        sheet.write_string(index, 0, header, cell)
+        sheet.write_string(index, 1, value, cell)
+    sheet.set_paper(9)
+    sheet.fit_to_pages(1, 0)
+    sheet.print_area(0, 0, len(fields) + 1, 1)
+    book.close()
+    return buffer.getvalue()
+
+
+def safe_part(text):
+    return "".join("_" if c in FILE_NAME_REFUSED else c for c in text)
+
+
+def attachment_name(company, month, name, row):
+    company, name = safe_part(company), safe_part(name)
+
+    def form():
+        return "%s_%s_工资条_%s_%d.xlsx" % (company, month, name, row)
+
+    while len(form()) > 160 or len(form().encode("utf-8")) > 240:
+        if not company and not name:
+            break
+        if len(company.encode("utf-8")) >= len(name.encode("utf-8")):
+            company = company[:-1]
+        else:
+            name = name[:-1]
+    return form()
+
+
+def prepare(request, runtime):
+    book = read_book(request["path"], runtime)
+    if book["sha256"] != request.get("sha256"):
+        raise Refusal("来源工资表已变化，请重新导入。")
+    sheet_index = request.get("sheet")
+    if not isinstance(sheet_index, int) or isinstance(sheet_index, bool) or not 0 <= sheet_index < len(book["sheets"]):
+        raise Refusal("工作表选择已失效。")
+    sheet = book["sheets"][sheet_index]
+    count = len(sheet["headers"])
+    name_column, email_column, columns = request.get("nameColumn"), request.get("emailColumn"), request.get("columns")
+
+    def index_ok(value):
+        return isinstance(value, int) and not isinstance(value, bool) and 0 <= value < count
+
+    if not isinstance(columns, list) or name_column == email_column or not index_ok(name_column) \
+            or not index_ok(email_column) or not all(index_ok(c) for c in columns):
+        raise Refusal("姓名、邮箱或附件列设置无效。")
+    if not columns or len(set(columns)) != len(columns):
+        raise Refusal("请至少选择一个附件列，且列不能重复。")
+    company = str(request.get("company") or "").strip()
+    month = str(request.get("month") or "")
+    if len(company) > 120 or not MONTH.fullmatch(month):
+        raise Refusal("公司名称过长或工资所属月份无效。")
+    selected = request.get("selected")
+    if not isinstance(selected, list) or not selected or len(set(map(str, selected))) != len(selected):
+        raise Refusal("请选择不重复的员工记录。")
+    purpose = request.get("purpose") or "send"
+    if purpose not in ("export", "preview", "send"):
+        raise Refusal("不支持的工资条用途。")
+    problems = []
+    display_name = str(request.get("displayName") or "")
+    if purpose != "export":
+        if has_controls(display_name, True):
+            problems.append("发件显示名称不能包含换行或控制字符。")
+        elif len(display_name.strip()) > 40:
+            problems.append("发件显示名称超过40字，请缩短。")
+    edits = request.get("edits") or {}
+    wanted = set(selected)
+    messages, previews = [], []
+    for row in sheet["rows"]:
+        source_row = row["sourceRow"]
+        if source_row not in wanted:
+            continue
+        if row["error"]:
+            raise Refusal("第%d行含错误或无缓存公式，请重新计算保存后导入。" % source_row)
+        values = list(row["values"])
+        edit = edits.get(str(source_row)) or {}
+        name = str(edit.get("name", values[name_column])).strip()
+        email = str(edit.get("email", values[email_column])).strip()
+        if not name or len(name) > 120 or (purpose != "export" and not (len(email) <= 254 and ADDRESS.fullmatch(email))):
+            raise Refusal("第%d行的姓名或邮箱无效。" % source_row)
+        values[name_column], values[email_column] = name, email
+        subject = body = ""
+        if purpose != "export":
+            variables = {"姓名": name, "工资所属月份": month, "公司名称": company}
+            try:
+                subject = expand(str(request.get("subject") or ""), variables, 50, "邮件标题", True)
+            except Refusal as refusal:
+                problems.append("第%d行：%s" % (source_row, refusal))
+            try:
+                body = expand(str(request.get("body") or ""), variables, 500, "邮件正文", False)
+            except Refusal as refusal:
+                problems.append("第%d行：%s" % (source_row, refusal))
+        fields = [[sheet["headers"][c], values[c]] for c in columns]
+        data = attachment_bytes(company, month, fields)
+        messages.append({"sourceRow": source_row, "recipient": email, "name": name, "subject": subject,
+                         "body": body, "filename": attachment_name(company, month, name, source_row),
+                         "attachment": base64.b64encode(data).decode("ascii"),
+                         "sha256": hashlib.sha256(data).hexdigest()})
+        previews.append({"sourceRow": source_row, "fields": fields})
+    if purpose != "export":
+        seen = set()
+        for message in messages:
+            folded = message["recipient"].casefold()
+            if folded in seen:
+                raise Refusal("所选员工存在相同收件邮箱，请核对后分开处理。")
+            seen.add(folded)
+    if len(messages) != len(selected):
+        raise Refusal("选择的员工记录已失效，请重新导入。")
+    if sum(len(m["attachment"]) for m in messages) > MAX_ATTACHMENTS:
+        raise Refusal("本批附件超过100MB，请拆分发送。")
+    if purpose == "send" and problems:
+        text = "\n".join(problems[:MAX_LISTED])
+        if len(problems) > MAX_LISTED:
+            text += "\n另有%d项问题。" % (len(problems) - MAX_LISTED)
+        raise Refusal(text)
+    return {"messages": messages, "previews": previews, "mailErrors": problems, "displayName": display_name.strip()}
+
+
+def main():
+    sys.stdout.reconfigure(encoding="utf-8")
+    request = json.loads(sys.stdin.buffer.read(MAX_REQUEST).decode("utf-8"))
+    runtime = request["runtime"]
+    for folder in ("invoicebatch-deps", "payslip-deps"):
+        path = os.path.join(runtime, folder)
+        if os.path.isdir(path):
+            sys.path.insert(0, path)
+    try:
+        operation = request.get("operation")
+        if operation == "load":
+            answer = {"ok": True, "result": read_book(request["path"], runtime)}
+        elif operation == "prepare":
+            answer = {"ok": True, "result": prepare(request, runtime)}
+        else:
+            answer = {"ok": False, "error": "不支持的工资条操作。"}
+    except Refusal as refusal:
+        answer = {"ok": False, "error": str(refusal)}
+    except Exception:   # noqa: BLE001 - no detail leaves the adapter
+        answer = {"ok": False, "error": GENERIC}
+    sys.stdout.write(json.dumps(answer, ensure_ascii=False) + "\n")
+    sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes the payroll workbooks of the payslip worker tests into a folder.
+
+Usage: make_payslip_workbooks.py FOLDER
+Workbooks come from openpyxl, one plain package is written by hand (the
+shape the spreadsheet worker's fast path takes), and the xls is LibreOffice
+Calc's conversion of an openpyxl workbook.
+"""
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+import openpyxl
+
+
+def payroll(path, edit=None):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    sheet.append(["姓名", "邮箱", "工号", "实发", "比例", "发薪日"])
+    sheet.append(["张三", "zhang@example.com", 7, 1234.5, 0.256, datetime.datetime(2026, 11, 30)])
+    sheet.append(["隐藏", "hidden@example.com", 8, 1, 0.1, datetime.datetime(2026, 11, 30)])
+    sheet.append(["李四", "li@example.com", -7, 7, 0.5, datetime.datetime(2026, 11, 30, 8, 30)])
+    for row in (2, 3, 4):
+        sheet.cell(row, 3).number_format = "000"
+        sheet.cell(row, 4).number_format = "#,##0.00"
+        sheet.cell(row, 5).number_format = "0.0%"
+    sheet.row_dimensions[3].hidden = True
+    if edit:
+        edit(book, sheet)
+    book.save(path)
+
+
+def plain_package(path):
+    rows = [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 7321.5], ["李四", "li@example.com", 100]]
+    strings = []
+    cells = []
+    for r, row in enumerate(rows, start=1):
+        parts = []
+        for c, value in enumerate(row):
+            ref = "ABC"[c] + str(r)
+            if isinstance(value, str):
+                strings.append(value)
+                parts.append('<c r="%s" t="s"><v>%d</v></c>' % (ref, len(strings) - 1))
+            else:
+                parts.append('<c r="%s"><v>%s</v></c>' % (ref, value))
+        cells.append('<row r="%d">%s</row>' % (r, "".join(parts)))
+    main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
+    rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+    files = {
+        "[Content_Types].xml":
+            '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+            '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+            '<Default Extension="xml" ContentType="application/xml"/>'
+            '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.'
+            'spreadsheetml.sheet.main+xml"/>'
+            '<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-'
+            'officedocument.spreadsheetml.worksheet+xml"/>'
+            '<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.'
+            'spreadsheetml.styles+xml"/>'
+            '<Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-'
+            'officedocument.spreadsheetml.sharedStrings+xml"/></Types>',
+        "_rels/.rels":
+            '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+            '<Relationship Id="rId1" Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>' % rel,
+        "xl/_rels/workbook.xml.rels":
+            '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+            '<Relationship Id="rId1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/>'
+            '<Relationship Id="rId2" Type="%s/styles" Target="styles.xml"/>'
+            '<Relationship Id="rId3" Type="%s/sharedStrings" Target="sharedStrings.xml"/></Relationships>'
+            % (rel, rel, rel),
+        "xl/workbook.xml":
+            '<workbook xmlns="%s" xmlns:r="%s"><sheets><sheet name="工资" sheetId="1" r:id="rId1"/></sheets>'
+            '</workbook>' % (main, rel),
+        "xl/styles.xml":
+            '<styleSheet xmlns="%s"><fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>'
+            '<fills count="1"><fill><patternFill patternType="none"/></fill></fills>'
+            '<borders count="1"><border/></borders><cellStyleXfs count="1"><xf numFmtId="0" fontId="0" '
+            'fillId="0" borderId="0"/></cellStyleXfs><cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" '
+            'borderId="0" xfId="0"/></cellXfs></styleSheet>' % main,
+        "xl/sharedStrings.xml":
+            '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>'
+            % (main, len(strings), len(strings), "".join("<si><t>%s</t></si>" % s for s in strings)),
+        "xl/worksheets/sheet1.xml":
+            '<worksheet xmlns="%s"><dimension ref="A1:C3"/><sheetData>%s</sheetData></worksheet>'
+            % (main, "".join(cells)),
+    }
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+        for name, text in files.items():
+            package.writestr(name, text.encode("utf-8"))
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    join = lambda name: os.path.join(folder, name)  # noqa: E731
+    payroll(join("payroll.xlsx"))
+    payroll(join("sections.xlsx"), lambda book, sheet: setattr(sheet.cell(2, 4), "number_format", "0.00;[Red]-0.00"))
+    payroll(join("merged.xlsx"), lambda book, sheet: sheet.merge_cells("A2:B2"))
+    payroll(join("uncached.xlsx"), lambda book, sheet: sheet.cell(2, 4, "=1+1"))
+    payroll(join("empty_header.xlsx"), lambda book, sheet: setattr(sheet["B1"], "value", None))
+
+    def hidden_first(book, sheet):
+        cover = book.create_sheet("说明", 0)
+        cover.append(["不读"])
+        cover.sheet_state = "hidden"
+    payroll(join("hidden_sheet.xlsx"), hidden_first)
+
+    def nine_rows(book, sheet):
+        for i in range(9):
+            sheet.append(["员工%d" % i, "e%d@example.com" % i, i, 1, 0.1, datetime.datetime(2026, 11, 30)])
+    payroll(join("nine.xlsx"), nine_rows)
+    plain_package(join("plain.xlsx"))
+    with open(join("notes.txt"), "w") as f:
+        f.write("not a workbook\n")
+
+    # The xls: LibreOffice Calc saves a copy without the hidden row trick's
+    # openpyxl quirks; formats and the hidden row survive the conversion.
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "payroll.xlsx")
+        shutil.copy(join("payroll.xlsx"), source)
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--convert-to", "xls", "--outdir", work, source], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+        shutil.copy(os.path.join(work, "payroll.xls"), join("payroll.xls"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,373 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The payslip workbook script run as the panel runs it (the interpreter,
+// -B, one request on standard input) against workbooks made by openpyxl
+// and LibreOffice, with the spreadsheet worker of this build.
+
+namespace {
+
+const QString kScript = QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py");
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
+} // namespace
+
+class PayslipWorkerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void Load_data();
+    void Load();
+    void FastPathAndItsFallback();
+    void Refusals_data();
+    void Refusals();
+    void PrepareBuildsPayslips();
+    void PrepareChecks_data();
+    void PrepareChecks();
+    void MailProblems();
+    void UnparsableRequestHasNoAnswer();
+
+private:
+    QJsonObject Run(const QJsonObject &request, int *exitCode = nullptr, const QString &runtime = QString());
+    QJsonObject Loaded(const QString &file);
+    QJsonObject PrepareRequest(const QString &file, const QJsonObject &changes = QJsonObject());
+    QString File(const QString &name) const { return m_files.filePath(name); }
+
+    QTemporaryDir m_files;
+    QTemporaryDir m_runtime;
+};
+
+void PayslipWorkerTest::initTestCase()
+{
+    QProcess maker;
+    maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_payslip_workbooks.py"), m_files.path()});
+    QVERIFY(maker.waitForFinished(240000));
+    QCOMPARE(maker.exitCode(), 0);
+    QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
+}
+
+QJsonObject PayslipWorkerTest::Run(const QJsonObject &request, int *exitCode, const QString &runtime)
+{
+    QJsonObject full = request;
+    full.insert(QStringLiteral("runtime"), runtime.isEmpty() ? m_runtime.path() : runtime);
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PYTHONPATH"));
+    environment.remove(QStringLiteral("PYTHONHOME"));
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    worker.setProcessEnvironment(environment);
+    worker.start(kPython, {QStringLiteral("-B"), kScript});
+    worker.write(QJsonDocument(full).toJson(QJsonDocument::Compact));
+    worker.closeWriteChannel();
+    worker.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = worker.exitCode();
+    const QByteArray output = worker.readAllStandardOutput();
+    if (!output.endsWith('\n') || output.count('\n') != 1)
+        return QJsonObject();
+    return QJsonDocument::fromJson(output).object();
+}
+
+QJsonObject PayslipWorkerTest::Loaded(const QString &file)
+{
+    return Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}).value("result").toObject();
+}
+
+QJsonObject PayslipWorkerTest::PrepareRequest(const QString &file, const QJsonObject &changes)
+{
+    QJsonObject request{{"operation", "prepare"},
+                        {"path", File(file)},
+                        {"sha256", Loaded(file).value("sha256")},
+                        {"sheet", 0},
+                        {"nameColumn", 0},
+                        {"emailColumn", 1},
+                        {"columns", QJsonArray{0, 2, 3}},
+                        {"selected", QJsonArray{2, 4}},
+                        {"company", "甲公司"},
+                        {"month", "2026年11月"},
+                        {"subject", "（公司名称）（工资所属月份）工资条 — （姓名）"},
+                        {"body", "尊敬的{姓名}：\n    您好！"},
+                        {"displayName", " 人力资源部 "},
+                        {"sender", "ignored@example.com"}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        request.insert(it.key(), it.value());
+    return request;
+}
+
+void PayslipWorkerTest::Load_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<QString>("firstError");
+
+    const QStringList headers{"姓名", "邮箱", "工号", "实发", "比例", "发薪日"};
+    // Row 3 is hidden: skipped, and row 4 keeps its number.
+    QTest::newRow("formats") << "payroll.xlsx" << headers << QList<int>{2, 4}
+                             << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%", "2026-11-30"}
+                             << QString();
+    QTest::newRow("xls through Calc") << "payroll.xls" << headers << QList<int>{2, 4}
+                                      << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
+                                                     "2026-11-30"}
+                                      << QString();
+    QTest::newRow("two sections") << "sections.xlsx" << headers << QList<int>{2, 4}
+                                  << QStringList{"张三", "zhang@example.com", "007", "1234.5", "25.6%", "2026-11-30"}
+                                  << "存在分段数字格式，请先转为普通数字格式或文本后导入。";
+    QTest::newRow("formula without cache") << "uncached.xlsx" << headers << QList<int>{2, 4}
+                                           << QStringList{"张三", "zhang@example.com", "007", "", "25.6%",
+                                                          "2026-11-30"}
+                                           << "单元格错误或公式缺少缓存，请重新计算后保存";
+    QTest::newRow("hidden sheet skipped") << "hidden_sheet.xlsx" << headers << QList<int>{2, 4}
+                                          << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
+                                                         "2026-11-30"}
+                                          << QString();
+    QTest::newRow("plain package") << "plain.xlsx" << QStringList{"姓名", "邮箱", "实发"} << QList<int>{2, 3}
+                                   << QStringList{"张三", "zhang@example.com", "7321.5"} << QString();
+}
+
+void PayslipWorkerTest::Load()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, firstRow);
+    QFETCH(QString, firstError);
+    int exitCode = -1;
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject book = answer.value("result").toObject();
+    QFile bytes(File(file));
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    QCOMPARE(book.value("sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(bytes.readAll(), QCryptographicHash::Sha256).toHex()));
+    const QJsonArray sheets = book.value("sheets").toArray();
+    QCOMPARE(sheets.size(), 1);
+    const QJsonObject sheet = sheets.at(0).toObject();
+    QCOMPARE(sheet.value("name").toString(), QStringLiteral("工资"));
+    QCOMPARE(sheet.value("headers").toVariant().toStringList(), headers);
+    QList<int> found;
+    for (const QJsonValue &row : sheet.value("rows").toArray())
+        found.append(row.toObject().value("sourceRow").toInt());
+    QCOMPARE(found, rows);
+    const QJsonObject first = sheet.value("rows").toArray().at(0).toObject();
+    QCOMPARE(first.value("values").toVariant().toStringList(), firstRow);
+    QCOMPARE(first.value("error").toString(), firstError);
+    if (file.startsWith(QLatin1String("payroll"))) {
+        const QJsonObject last = sheet.value("rows").toArray().last().toObject();
+        QCOMPARE(last.value("values").toArray().at(2).toString(), QStringLiteral("-007"));
+        QCOMPARE(last.value("values").toArray().at(5).toString(), QStringLiteral("2026-11-30 08:30:00"));
+    }
+}
+
+void PayslipWorkerTest::FastPathAndItsFallback()
+{
+    // A worker that notes each call and then runs the real one: the plain
+    // package goes through it, a package written by openpyxl does not.
+    QTemporaryDir noted;
+    const QString log = noted.filePath("calls.log");
+    QFile wrapper(noted.filePath("sheetlynx"));
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\necho call >> '%1'\nexec '%2'\n").arg(log, QRX_BIN_DIR "/sheetlynx").toUtf8());
+    wrapper.close();
+    wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xlsx")}}, nullptr, noted.path())
+                .value("ok").toBool());
+    QVERIFY(!QFile::exists(log));
+    const QJsonObject fast = Run(QJsonObject{{"operation", "load"}, {"path", File("plain.xlsx")}}, nullptr, noted.path());
+    QVERIFY(QFile::exists(log));
+
+    // A worker that writes garbage: the fast path is abandoned, the full
+    // path gives the same book.
+    QTemporaryDir broken;
+    QFile garbage(broken.filePath("sheetlynx"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("#!/bin/sh\ncat > /dev/null\necho 'not json'\n");
+    garbage.close();
+    garbage.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QJsonObject slow = Run(QJsonObject{{"operation", "load"}, {"path", File("plain.xlsx")}}, nullptr, broken.path());
+    QVERIFY(slow.value("ok").toBool());
+    QCOMPARE(slow, fast);
+
+    // The xls path needs the worker.
+    QTemporaryDir empty;
+    QCOMPARE(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xls")}}, nullptr, empty.path())
+                 .value("error").toString(),
+             QStringLiteral("XLS公式检查组件缺失，请使用完整运行包。"));
+}
+
+void PayslipWorkerTest::Refusals_data()
+{
+    QTest::addColumn<QJsonObject>("request");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("merged") << QJsonObject{{"operation", "load"}, {"path", "merged.xlsx"}}
+                            << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
+    QTest::newRow("empty header") << QJsonObject{{"operation", "load"}, {"path", "empty_header.xlsx"}}
+                                  << "首行含空标题或错误，请先补齐标题。";
+    QTest::newRow("not a workbook") << QJsonObject{{"operation", "load"}, {"path", "notes.txt"}}
+                                    << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
+    QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}
+                                  << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
+    QTest::newRow("unknown operation") << QJsonObject{{"operation", "delete"}, {"path", "payroll.xlsx"}}
+                                       << "不支持的工资条操作。";
+}
+
+void PayslipWorkerTest::Refusals()
+{
+    QFETCH(QJsonObject, request);
+    QFETCH(QString, error);
+    request.insert("path", File(request.value("path").toString()));
+    int exitCode = -1;
+    const QJsonObject answer = Run(request, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), error);
+}
+
+void PayslipWorkerTest::PrepareBuildsPayslips()
+{
+    const QJsonObject answer = Run(PrepareRequest("payroll.xlsx", {{"edits", QJsonObject{{"4", QJsonObject{{"name", " 李四改 "}}}}}}));
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject result = answer.value("result").toObject();
+    QCOMPARE(result.value("displayName").toString(), QStringLiteral("人力资源部"));
+    const QJsonArray messages = result.value("messages").toArray();
+    QCOMPARE(messages.size(), 2);
+    const QJsonObject second = messages.at(1).toObject();
+    QCOMPARE(second.value("sourceRow").toInt(), 4);
+    QCOMPARE(second.value("name").toString(), QStringLiteral("李四改"));
+    QCOMPARE(second.value("subject").toString(), QStringLiteral("甲公司2026年11月工资条 — 李四改"));
+    QCOMPARE(second.value("body").toString(), QStringLiteral("尊敬的李四改：\n    您好！"));
+    QCOMPARE(second.value("filename").toString(), QStringLiteral("甲公司_2026年11月_工资条_李四改_4.xlsx"));
+    const QByteArray attachment = QByteArray::fromBase64(second.value("attachment").toString().toLatin1());
+    QCOMPARE(second.value("sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(attachment, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(result.value("previews").toArray().at(1).toObject().value("fields").toArray().at(0).toArray().at(1)
+                 .toString(),
+             QStringLiteral("李四改"));
+
+    // The payslip read back by openpyxl.
+    QFile slip(m_files.filePath("slip.xlsx"));
+    QVERIFY(slip.open(QIODevice::WriteOnly));
+    slip.write(attachment);
+    slip.close();
+    QProcess reader;
+    reader.start(kPython, {QStringLiteral("-c"),
+                           QStringLiteral("import openpyxl, sys, json\n"
+                                          "b = openpyxl.load_workbook(sys.argv[1]); s = b.active\n"
+                                          "print(json.dumps({'title': s.title, 'merged': [str(r) for r in s.merged_cells.ranges],"
+                                          " 'cells': [[c.value for c in r] for r in s.iter_rows()],"
+                                          " 'created': str(b.properties.created), 'paper': s.page_setup.paperSize,"
+                                          " 'b4': s['B4'].data_type}, ensure_ascii=False))"),
+                           slip.fileName()});
+    QVERIFY(reader.waitForFinished(60000));
+    const QJsonObject book = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    QCOMPARE(book.value("title").toString(), QStringLiteral("工资条"));
+    QCOMPARE(book.value("merged").toArray(), QJsonArray{"A1:B1"});
+    QCOMPARE(book.value("created").toString(), QStringLiteral("2000-01-01 00:00:00"));
+    QCOMPARE(book.value("paper").toVariant().toInt(), 9);
+    QCOMPARE(book.value("b4").toString(), QStringLiteral("s"));   // "-007" stays text
+    const QJsonArray cells = book.value("cells").toArray();
+    QCOMPARE(cells.at(0).toArray().at(0).toString(), QStringLiteral("甲公司 工资条"));
+    QCOMPARE(cells.at(1).toArray(), QJsonArray({"工资所属月份", "2026年11月"}));
+    QCOMPARE(cells.at(2).toArray(), QJsonArray({"姓名", "李四改"}));
+    QCOMPARE(cells.at(3).toArray(), QJsonArray({"工号", "-007"}));
+    QCOMPARE(cells.at(4).toArray(), QJsonArray({"实发", "7.00"}));
+
+    // The same request gives the same bytes (the batch key depends on them).
+    const QJsonObject again = Run(PrepareRequest("payroll.xlsx", {{"edits", QJsonObject{{"4", QJsonObject{{"name", " 李四改 "}}}}}}));
+    QCOMPARE(again.value("result").toObject().value("messages").toArray().at(1).toObject().value("sha256"),
+             second.value("sha256"));
+}
+
+void PayslipWorkerTest::PrepareChecks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("workbook changed") << "payroll.xlsx" << QJsonObject{{"sha256", QString(64, '0')}}
+                                      << "来源工资表已变化，请重新导入。";
+    QTest::newRow("sheet") << "payroll.xlsx" << QJsonObject{{"sheet", 1}} << "工作表选择已失效。";
+    QTest::newRow("same name and email column") << "payroll.xlsx" << QJsonObject{{"emailColumn", 0}}
+                                                << "姓名、邮箱或附件列设置无效。";
+    QTest::newRow("column out of range") << "payroll.xlsx" << QJsonObject{{"columns", QJsonArray{0, 6}}}
+                                         << "姓名、邮箱或附件列设置无效。";
+    QTest::newRow("repeated column") << "payroll.xlsx" << QJsonObject{{"columns", QJsonArray{2, 2}}}
+                                     << "请至少选择一个附件列，且列不能重复。";
+    QTest::newRow("month") << "payroll.xlsx" << QJsonObject{{"month", "2026年13月"}}
+                           << "公司名称过长或工资所属月份无效。";
+    QTest::newRow("nobody") << "payroll.xlsx" << QJsonObject{{"selected", QJsonArray()}} << "请选择不重复的员工记录。";
+    QTest::newRow("purpose") << "payroll.xlsx" << QJsonObject{{"purpose", "print"}} << "不支持的工资条用途。";
+    QTest::newRow("row with an error") << "sections.xlsx" << QJsonObject()
+                                       << "第2行含错误或无缓存公式，请重新计算保存后导入。";
+    QTest::newRow("bad address") << "payroll.xlsx"
+                                 << QJsonObject{{"edits", QJsonObject{{"2", QJsonObject{{"email", "zhang@"}}}}}}
+                                 << "第2行的姓名或邮箱无效。";
+    QTest::newRow("same recipient")
+        << "payroll.xlsx" << QJsonObject{{"edits", QJsonObject{{"4", QJsonObject{{"email", "ZHANG@example.com"}}}}}}
+        << "所选员工存在相同收件邮箱，请核对后分开处理。";
+    QTest::newRow("hidden row is no employee") << "payroll.xlsx" << QJsonObject{{"selected", QJsonArray{2, 3}}}
+                                               << "选择的员工记录已失效，请重新导入。";
+    QTest::newRow("unknown variable") << "payroll.xlsx" << QJsonObject{{"subject", "工资条(备注)"}}
+                                      << "第2行：未知变量：备注。\n第4行：未知变量：备注。";
+}
+
+void PayslipWorkerTest::PrepareChecks()
+{
+    QFETCH(QString, file);
+    QFETCH(QJsonObject, changes);
+    QFETCH(QString, error);
+    const QJsonObject answer = Run(PrepareRequest(file, changes));
+    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("error").toString(), error);
+}
+
+void PayslipWorkerTest::MailProblems()
+{
+    QJsonArray nine;
+    for (int row = 5; row < 14; ++row)
+        nine.append(row);
+    const QJsonObject changes{{"selected", nine}, {"body", "（部门）"}};
+    const QJsonObject refused = Run(PrepareRequest("nine.xlsx", changes));
+    const QStringList lines = refused.value("error").toString().split('\n');
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.first(), QStringLiteral("第5行：未知变量：部门。"));
+    QCOMPARE(lines.last(), QStringLiteral("另有1项问题。"));
+
+    QJsonObject preview = changes;
+    preview.insert("purpose", "preview");
+    const QJsonObject shown = Run(PrepareRequest("nine.xlsx", preview));
+    QVERIFY(shown.value("ok").toBool());
+    QCOMPARE(shown.value("result").toObject().value("mailErrors").toArray().size(), 9);
+    QCOMPARE(shown.value("result").toObject().value("messages").toArray().size(), 9);
+
+    // Export needs no mail texts and no distinct addresses.
+    QJsonObject exported{{"purpose", "export"},
+                         {"edits", QJsonObject{{"4", QJsonObject{{"email", "ZHANG@example.com"}}}}}};
+    const QJsonObject files = Run(PrepareRequest("payroll.xlsx", exported));
+    QVERIFY2(files.value("ok").toBool(), qPrintable(files.value("error").toString()));
+    QCOMPARE(files.value("result").toObject().value("messages").toArray().at(0).toObject().value("subject").toString(),
+             QString());
+}
+
+void PayslipWorkerTest::UnparsableRequestHasNoAnswer()
+{
+    QProcess worker;
+    worker.start(kPython, {QStringLiteral("-B"), kScript});
+    worker.write("{not json");
+    worker.closeWriteChannel();
+    QVERIFY(worker.waitForFinished(60000));
+    QVERIFY(worker.exitCode() != 0);
+    QVERIFY(worker.readAllStandardOutput().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(PayslipWorkerTest)
+#include "payslip_worker_test.moc"
