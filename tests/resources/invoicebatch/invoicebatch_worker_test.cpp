@@ -17,7 +17,7 @@ namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QStringList kScripts {"invoicebatch_worker.py", "invoicebatch_model.py", "invoicebatch_export.py",
-                            "invoicebatch_images.py", "invoicebatch_reimbursement.py"};
+                            "invoicebatch_images.py", "invoicebatch_reimbursement.py", "invoicebatch_ofd.py"};
 
 QString ScriptFolder()
 {
@@ -67,6 +67,9 @@ private slots:
     void ReimbursementRefusals_data();
     void ReimbursementRefusals();
     void ReimbursementPdf();
+    void OfdRefusedBeforeJava_data();
+    void OfdRefusedBeforeJava();
+    void OfdConversion();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -79,6 +82,7 @@ private:
                               const QString &folder) const;
 
     QTemporaryDir m_fixtures;
+    QTemporaryDir m_stubRuntime;   // a java that only exits with 99
     QTemporaryDir m_stage;
     QTemporaryDir m_out;
 };
@@ -94,6 +98,20 @@ void InvoiceBatchWorkerTest::initTestCase()
     // Staged like the runner does: a folder of their own, run from elsewhere.
     for (const QString &script : kScripts)
         QVERIFY(QFile::copy(ScriptFolder() + QLatin1Char('/') + script, m_stage.filePath(script)));
+    QVERIFY(QFile::copy(QStringLiteral(":/invoicebatch/VlkOfdBatch.class"), m_stage.filePath("VlkOfdBatch.class")));
+    maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_ofd_packages.py"), m_fixtures.path()});
+    QVERIFY(maker.waitForFinished(120000));
+    QCOMPARE(maker.exitCode(), 0);
+    QDir stub(m_stubRuntime.path());
+    QVERIFY(stub.mkpath("invoicebatch-ofd/jre/bin"));
+    QFile java(stub.filePath("invoicebatch-ofd/jre/bin/java"));
+    QVERIFY(java.open(QIODevice::WriteOnly));
+    java.write("#!/bin/sh\nexit 99\n");
+    java.close();
+    QVERIFY(java.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QFile jar(stub.filePath("invoicebatch-ofd/invoicebatch-ofd-1.0.0.jar"));
+    QVERIFY(jar.open(QIODevice::WriteOnly));
+    jar.close();
 }
 
 QJsonObject InvoiceBatchWorkerTest::Request(const QString &operation, const QStringList &files) const
@@ -816,6 +834,78 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QVERIFY(check.waitForFinished(30000));
     QCOMPARE(check.exitCode(), 0);
     QVERIFY(QFileInfo(out.filePath("报销封面.xlsx")).size() > 0);
+}
+
+void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("not an OFD name") << "good-1.zip" << "请选择OFD文件";
+    QTest::newRow("not a ZIP") << "bad-not-zip.ofd" << "OFD容器或XML损坏";
+    QTest::newRow("broken XML") << "bad-xml.ofd" << "OFD容器或XML损坏";
+    QTest::newRow("5001 entries") << "bad-entries.ofd" << "OFD内部文件数量超限";
+    QTest::newRow("dot-dot entry") << "bad-dotdot.ofd" << "OFD内部路径不安全或重名";
+    QTest::newRow("colon entry") << "bad-colon.ofd" << "OFD内部路径不安全或重名";
+    QTest::newRow("same name twice") << "bad-twice.ofd" << "OFD内部路径不安全或重名";
+    QTest::newRow("link entry") << "bad-link.ofd" << "OFD内部路径不安全或重名";
+    QTest::newRow("encryptions.xml") << "bad-encrypted.ofd" << "暂不支持加密OFD";
+    QTest::newRow("compression ratio") << "bad-ratio.ofd" << "OFD加密或解压资源超过限制";
+    QTest::newRow("XML over 8 MiB") << "bad-big-xml.ofd" << "OFD单个XML超过8MiB";
+    QTest::newRow("DOCTYPE in UTF-16") << "bad-doctype-utf16.ofd" << "OFD含不支持的外部实体声明";
+    QTest::newRow("script") << "bad-script.ofd" << "OFD包含不支持的脚本或SVG内容";
+    QTest::newRow("event attribute") << "bad-event.ofd" << "OFD包含不支持的脚本或SVG内容";
+    QTest::newRow("webp image") << "bad-webp.ofd" << "OFD包含暂不支持的图像格式";
+    QTest::newRow("web address") << "bad-web-media.ofd" << "OFD引用外部或绝对路径，未进行联网读取";
+    QTest::newRow("page above the package") << "bad-outside.ofd" << "OFD资源引用越出文件包";
+    QTest::newRow("no pages") << "bad-no-pages.ofd" << "OFD缺少入口、无页面或超过200页";
+    QTest::newRow("image missing") << "bad-missing-media.ofd" << "OFD引用的页面、字体或图像资源缺失";
+    // A sound package reaches the stub, which fails the conversion.
+    QTest::newRow("sound package") << "good-1.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+}
+
+void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QTemporaryDir out;
+    QJsonObject request = Request(QStringLiteral("ofd"), {Fixture(file)});
+    request.insert("outputDirectory", out.path());
+    request.insert("runtimeDirectory", m_stubRuntime.path());
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), error);
+    QCOMPARE(answer.exitCode, 1);
+    QVERIFY(!QFile::exists(out.filePath("转换说明.txt")));
+}
+
+void InvoiceBatchWorkerTest::OfdConversion()
+{
+    QTemporaryDir parent;
+    QDir(parent.path()).mkdir("output");
+    const QString out = QDir(parent.path()).filePath("output");
+    QJsonObject request = Request(QStringLiteral("ofd"), {Fixture("good-1.ofd"), Fixture("good-3.ofd")});
+    request.insert("outputDirectory", out);
+    request.insert("runtimeDirectory", QFileInfo(QStringLiteral(QRX_BIN_DIR)).absoluteFilePath());
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    QCOMPARE(answer.exitCode, 0);
+    QCOMPARE(answer.json.value("outputs").toArray(), (QJsonArray {"001_good-1.pdf", "002_good-3.pdf", "转换说明.txt"}));
+    QCOMPARE(answer.json.value("open").toString(), QString());
+    QCOMPARE(answer.json.value("pageCount").toInt(), 4);
+    // The private folder beside the output is gone.
+    QCOMPARE(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"output"});
+    QFile note(QDir(out).filePath("转换说明.txt"));
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    QCOMPARE(note.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("此目录为OFD转换PDF副本。请核对字体、印章及版式；原OFD未修改。"
+                                                                   "PDF副本不保留原OFD数字签名的验证效力。\n").toUtf8());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QDir(out).filePath("002_good-3.pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(read.contains(QStringLiteral("电子发票第3")), qPrintable(read));
+    QCOMPARE(read.count(QStringLiteral("电子发票")), 3);
+    // Run again into the same folder: the PDFs are never replaced.
+    QFile::remove(QDir(out).filePath("转换说明.txt"));
+    QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("目标PDF已存在，未覆盖"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceBatchWorkerTest)

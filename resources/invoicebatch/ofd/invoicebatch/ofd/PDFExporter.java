@@ -1,0 +1,297 @@
+package invoicebatch.ofd;
+
+import java.io.ByteArrayInputStream;
+import java.io.Closeable;
+import java.io.File;
+import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+
+import org.apache.fontbox.ttf.TrueTypeCollection;
+import org.apache.fontbox.ttf.TrueTypeFont;
+import org.apache.pdfbox.pdmodel.PDDocument;
+import org.apache.pdfbox.pdmodel.PDPage;
+import org.apache.pdfbox.pdmodel.PDPageContentStream;
+import org.apache.pdfbox.pdmodel.common.PDRectangle;
+import org.apache.pdfbox.pdmodel.font.PDFont;
+import org.apache.pdfbox.pdmodel.font.PDType0Font;
+import org.apache.pdfbox.pdmodel.graphics.image.PDImageXObject;
+import org.apache.pdfbox.util.Matrix;
+import org.w3c.dom.Element;
+import org.w3c.dom.Node;
+
+/**
+ * Draws the pages of an OFD document into a PDF: text objects with their
+ * glyph positions, path objects and images. Millimetres become points
+ * (x 72 / 25.4) and the y axis is turned upwards.
+ */
+public final class PDFExporter implements Closeable {
+    private static final double POINTS = 72.0 / 25.4;
+
+    private final OFDReader reader;
+    private final OutputStream out;
+    private final PDDocument pdf = new PDDocument();
+    private final Map<String, PDFont> fonts = new HashMap<>();
+    private PDFont fallback;
+
+    public PDFExporter(OFDReader reader, OutputStream out) {
+        this.reader = reader;
+        this.out = out;
+    }
+
+    /** Exports the listed pages (0-based); an empty list exports them all. */
+    public void export(List<Integer> pages) throws IOException {
+        List<Integer> chosen = new ArrayList<>(pages);
+        if (chosen.isEmpty()) {
+            for (int i = 0; i < reader.pageCount(); ++i)
+                chosen.add(i);
+        }
+        for (int index : chosen)
+            drawPage(index);
+        pdf.save(out);
+        out.flush();
+    }
+
+    @Override
+    public void close() throws IOException {
+        pdf.close();
+    }
+
+    private void drawPage(int index) throws IOException {
+        double[] area = reader.pageBox(index);
+        float width = (float) (area[2] * POINTS);
+        float height = (float) (area[3] * POINTS);
+        PDPage page = new PDPage(new PDRectangle(width, height));
+        pdf.addPage(page);
+        try (PDPageContentStream stream = new PDPageContentStream(pdf, page)) {
+            Element content = OFDReader.first(reader.page(index), "Content");
+            if (content != null) {
+                for (Element layer : OFDReader.children(content, "Layer"))
+                    drawBlock(stream, layer, height);
+            }
+        }
+    }
+
+    private void drawBlock(PDPageContentStream stream, Element block, float height) throws IOException {
+        for (Node n = block.getFirstChild(); n != null; n = n.getNextSibling()) {
+            if (!(n instanceof Element))
+                continue;
+            Element object = (Element) n;
+            switch (OFDReader.local(object)) {
+            case "TextObject":
+                drawText(stream, object, height);
+                break;
+            case "PathObject":
+                drawPath(stream, object, height);
+                break;
+            case "ImageObject":
+                drawImage(stream, object, height);
+                break;
+            case "PageBlock":
+                drawBlock(stream, object, height);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    private static float[] color(Element object, String name, float[] otherwise) {
+        Element element = OFDReader.first(object, name);
+        if (element == null || !element.hasAttribute("Value"))
+            return otherwise;
+        String[] parts = element.getAttribute("Value").trim().split("\\s+");
+        if (parts.length < 3)
+            return otherwise;
+        return new float[] {Float.parseFloat(parts[0]) / 255f, Float.parseFloat(parts[1]) / 255f,
+                            Float.parseFloat(parts[2]) / 255f};
+    }
+
+    private PDFont systemFont() throws IOException {
+        if (fallback != null)
+            return fallback;
+        Process list = new ProcessBuilder("fc-list", ":lang=zh:fontformat=TrueType", "file").redirectErrorStream(true).start();
+        String listed = new String(list.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
+        List<String> files = new ArrayList<>();
+        for (String line : listed.split("\n")) {
+            int colon = line.indexOf(':');
+            if (colon > 0)
+                files.add(line.substring(0, colon).trim());
+        }
+        files.sort(null);
+        if (files.isEmpty())
+            throw new IOException("no Chinese TrueType face");
+        String path = files.get(0);
+        if (path.toLowerCase().endsWith(".ttc")) {
+            TrueTypeCollection collection = new TrueTypeCollection(new File(path));
+            TrueTypeFont[] firstFace = new TrueTypeFont[1];
+            collection.processAllFonts(face -> {
+                if (firstFace[0] == null)
+                    firstFace[0] = face;
+            });
+            fallback = PDType0Font.load(pdf, firstFace[0], true);
+        } else {
+            fallback = PDType0Font.load(pdf, new File(path));
+        }
+        return fallback;
+    }
+
+    private PDFont font(String id) throws IOException {
+        if (fonts.containsKey(id))
+            return fonts.get(id);
+        PDFont chosen = null;
+        OFDReader.FontRes res = reader.font(id);
+        if (res != null && res.data != null) {
+            try {
+                chosen = PDType0Font.load(pdf, new ByteArrayInputStream(res.data), true);
+            } catch (IOException | RuntimeException notTrueType) {
+                chosen = null;   // CFF or damaged outlines: the system face draws it
+            }
+        }
+        if (chosen == null)
+            chosen = systemFont();
+        fonts.put(id, chosen);
+        return chosen;
+    }
+
+    private static List<Double> deltas(String text) {
+        List<Double> values = new ArrayList<>();
+        String[] parts = text.trim().isEmpty() ? new String[0] : text.trim().split("\\s+");
+        for (int i = 0; i < parts.length; ++i) {
+            if (parts[i].equals("g") && i + 2 < parts.length) {
+                int count = Integer.parseInt(parts[i + 1]);
+                double value = Double.parseDouble(parts[i + 2]);
+                for (int k = 0; k < count; ++k)
+                    values.add(value);
+                i += 2;
+            } else {
+                values.add(Double.parseDouble(parts[i]));
+            }
+        }
+        return values;
+    }
+
+    private void drawText(PDPageContentStream stream, Element object, float height) throws IOException {
+        double[] boundary = OFDReader.box(object.getAttribute("Boundary"));
+        double size = object.hasAttribute("Size") ? Double.parseDouble(object.getAttribute("Size")) : 3.5;
+        PDFont font = font(object.getAttribute("Font"));
+        float[] fill = color(object, "FillColor", new float[] {0, 0, 0});
+        for (Element code : OFDReader.children(object, "TextCode")) {
+            String text = code.getTextContent();
+            double x = boundary[0] + Double.parseDouble(code.getAttribute("X").isEmpty() ? "0" : code.getAttribute("X"));
+            double y = boundary[1] + Double.parseDouble(code.getAttribute("Y").isEmpty() ? "0" : code.getAttribute("Y"));
+            List<Double> dx = deltas(code.getAttribute("DeltaX"));
+            int offset = 0;
+            for (int i = 0; i < text.length();) {
+                int point = text.codePointAt(i);
+                String glyph = new String(Character.toChars(point));
+                i += Character.charCount(point);
+                PDFont face = font;
+                try {
+                    face.encode(glyph);
+                } catch (IOException | IllegalArgumentException missing) {
+                    face = systemFont();
+                }
+                stream.beginText();
+                stream.setNonStrokingColor(fill[0], fill[1], fill[2]);
+                stream.setFont(face, (float) (size * POINTS));
+                stream.setTextMatrix(Matrix.getTranslateInstance((float) (x * POINTS), (float) (height - y * POINTS)));
+                try {
+                    stream.showText(glyph);
+                } catch (IllegalArgumentException unencodable) {
+                    // a glyph no face holds is left out
+                }
+                stream.endText();
+                x += offset < dx.size() ? dx.get(offset) : size;
+                ++offset;
+            }
+        }
+    }
+
+    private void drawPath(PDPageContentStream stream, Element object, float height) throws IOException {
+        double[] boundary = OFDReader.box(object.getAttribute("Boundary"));
+        Element data = OFDReader.first(object, "AbbreviatedData");
+        if (data == null)
+            return;
+        String[] tokens = OFDReader.text(data).split("\\s+");
+        boolean stroke = !"false".equals(object.getAttribute("Stroke"));
+        boolean fill = "true".equals(object.getAttribute("Fill"));
+        double lineWidth = object.hasAttribute("LineWidth") ? Double.parseDouble(object.getAttribute("LineWidth")) : 0.353;
+        float[] strokeColor = color(object, "StrokeColor", new float[] {0, 0, 0});
+        float[] fillColor = color(object, "FillColor", new float[] {0, 0, 0});
+        stream.setLineWidth((float) (lineWidth * POINTS));
+        stream.setStrokingColor(strokeColor[0], strokeColor[1], strokeColor[2]);
+        stream.setNonStrokingColor(fillColor[0], fillColor[1], fillColor[2]);
+        int i = 0;
+        boolean drawn = false;
+        while (i < tokens.length) {
+            String op = tokens[i++];
+            int args = op.equals("M") || op.equals("S") || op.equals("L") ? 2 : op.equals("Q") ? 4 : op.equals("B") ? 6
+                       : op.equals("A") ? 7 : 0;
+            if (i + args > tokens.length)
+                break;
+            float[] p = new float[args];
+            for (int k = 0; k < args; ++k) {
+                double v = Double.parseDouble(tokens[i + k]);
+                boolean isX = (args == 7) ? k == 5 : k % 2 == 0;
+                boolean isY = (args == 7) ? k == 6 : k % 2 == 1;
+                if (isX)
+                    p[k] = (float) ((boundary[0] + v) * POINTS);
+                else if (isY)
+                    p[k] = (float) (height - (boundary[1] + v) * POINTS);
+                else
+                    p[k] = (float) v;
+            }
+            i += args;
+            switch (op) {
+            case "M":
+            case "S":
+                stream.moveTo(p[0], p[1]);
+                break;
+            case "L":
+                stream.lineTo(p[0], p[1]);
+                drawn = true;
+                break;
+            case "Q":
+                stream.curveTo1(p[0], p[1], p[2], p[3]);
+                drawn = true;
+                break;
+            case "B":
+                stream.curveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+                drawn = true;
+                break;
+            case "A":
+                stream.lineTo(p[5], p[6]);   // arcs as chords
+                drawn = true;
+                break;
+            case "C":
+                stream.closePath();
+                break;
+            default:
+                break;
+            }
+        }
+        if (!drawn)
+            return;
+        if (fill && stroke)
+            stream.fillAndStroke();
+        else if (fill)
+            stream.fill();
+        else
+            stream.stroke();
+    }
+
+    private void drawImage(PDPageContentStream stream, Element object, float height) throws IOException {
+        OFDReader.MediaRes res = reader.media(object.getAttribute("ResourceID"));
+        if (res == null || res.data == null)
+            return;
+        double[] boundary = OFDReader.box(object.getAttribute("Boundary"));
+        PDImageXObject image = PDImageXObject.createFromByteArray(pdf, res.data, "image." + res.format);
+        stream.drawImage(image, (float) (boundary[0] * POINTS), (float) (height - (boundary[1] + boundary[3]) * POINTS),
+                         (float) (boundary[2] * POINTS), (float) (boundary[3] * POINTS));
+    }
+}

@@ -1,0 +1,129 @@
+"""Writes the OFD packages of the conversion tests with zipfile.
+
+Usage: make_ofd_packages.py OUTDIR. good-1.ofd (one page, namespaced, a PNG
+stamp), good-3.ofd (three pages), and one broken copy per refusal named
+after it (bad-<case>.ofd)."""
+
+import io
+import os
+import struct
+import sys
+import zipfile
+import zlib
+
+NS = 'xmlns:ofd="http://www.ofdspec.org/2016"'
+
+
+def png(width=8, height=8):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + b"\xff\x00\x00" * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def page(text):
+    return ('<?xml version="1.0" encoding="UTF-8"?><ofd:Page %s><ofd:Content><ofd:Layer ID="4">'
+            '<ofd:TextObject ID="5" Boundary="10 10 150 12" Font="2" Size="6"><ofd:FillColor Value="0 0 0"/>'
+            '<ofd:TextCode X="0" Y="6" DeltaX="g %d 7">%s</ofd:TextCode></ofd:TextObject>'
+            '<ofd:PathObject ID="6" Boundary="5 5 200 130" LineWidth="0.5"><ofd:StrokeColor Value="128 0 0"/>'
+            '<ofd:AbbreviatedData>M 0 0 L 200 0 L 200 130 L 0 130 C</ofd:AbbreviatedData></ofd:PathObject>'
+            '<ofd:ImageObject ID="7" ResourceID="3" Boundary="160 20 30 30" CTM="30 0 0 30 0 0"/>'
+            '</ofd:Layer></ofd:Content></ofd:Page>' % (NS, len(text) - 1, text))
+
+
+def package(pages=1, media_format="PNG", media_file="stamp.png"):
+    files = {
+        "OFD.xml": '<?xml version="1.0" encoding="UTF-8"?><ofd:OFD %s Version="1.1" DocType="OFD"><ofd:DocBody>'
+                   '<ofd:DocInfo><ofd:DocID>0c8e4f</ofd:DocID><ofd:Title>电子发票</ofd:Title></ofd:DocInfo>'
+                   '<ofd:DocRoot>Doc_0/Document.xml</ofd:DocRoot></ofd:DocBody></ofd:OFD>' % NS,
+        "Doc_0/Document.xml": '<?xml version="1.0" encoding="UTF-8"?><ofd:Document %s><ofd:CommonData>'
+                              '<ofd:MaxUnitID>20</ofd:MaxUnitID><ofd:PageArea><ofd:PhysicalBox>0 0 210 140'
+                              '</ofd:PhysicalBox></ofd:PageArea><ofd:PublicRes>PublicRes.xml</ofd:PublicRes>'
+                              '</ofd:CommonData><ofd:Pages>%s</ofd:Pages></ofd:Document>'
+                              % (NS, "".join('<ofd:Page ID="%d" BaseLoc="Pages/Page_%d/Content.xml"/>' % (10 + i, i)
+                                             for i in range(pages))),
+        "Doc_0/PublicRes.xml": '<?xml version="1.0" encoding="UTF-8"?><ofd:Res %s BaseLoc="Res"><ofd:Fonts>'
+                               '<ofd:Font ID="2" FontName="宋体" FamilyName="宋体"/></ofd:Fonts><ofd:MultiMedias>'
+                               '<ofd:MultiMedia ID="3" Type="Image" Format="%s"><ofd:MediaFile>%s</ofd:MediaFile>'
+                               '</ofd:MultiMedia></ofd:MultiMedias></ofd:Res>' % (NS, media_format, media_file),
+        "Doc_0/Res/stamp.png": png(),
+    }
+    for i in range(pages):
+        files["Doc_0/Pages/Page_%d/Content.xml" % i] = page("电子发票第%d页价税合计113.00" % (i + 1))
+    return files
+
+
+def write(path, files, links=(), compress=zipfile.ZIP_DEFLATED):
+    with zipfile.ZipFile(path, "w", compress) as archive:
+        for name, data in files.items():
+            archive.writestr(name, data.encode("utf-8") if isinstance(data, str) else data)
+        for name, target in links:
+            info = zipfile.ZipInfo(name)
+            info.external_attr = (0o120777 << 16)
+            archive.writestr(info, target)
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    write(os.path.join(out, "good-1.ofd"), package(1))
+    write(os.path.join(out, "good-3.ofd"), package(3))
+    bad = {}
+    bad["not-zip"] = None
+    files = package()
+    files["Doc_0/Document.xml"] = files["Doc_0/Document.xml"][:-20]
+    bad["xml"] = files
+    files = package()
+    files.update({"x/%d.bin" % i: b"" for i in range(5000)})
+    bad["entries"] = files
+    for case, name in (("dotdot", "../evil.bin"), ("colon", "c:/evil.bin"), ("twice", "ofd.XML")):
+        files = package()
+        files[name] = b"x"
+        bad[case] = files
+    files = package()
+    files["Encryptions.xml"] = "<Encryptions/>"
+    bad["encrypted"] = files
+    files = package()
+    files["Doc_0/Res/zeros.bin"] = b"\0" * (2 * 1024 * 1024)
+    bad["ratio"] = files
+    files = package()
+    files["Doc_0/big.xml"] = "<a>" + os.urandom(7 * 1024 * 1024).hex() + "</a>"
+    bad["big-xml"] = files
+    files = package()
+    files["Doc_0/Document.xml"] = ('<?xml version="1.0" encoding="UTF-16"?><!DOCTYPE x [<!ENTITY e SYSTEM '
+                                   '"file:///etc/passwd">]><x/>').encode("utf-16-le")
+    bad["doctype-utf16"] = files
+    files = package()
+    files["Doc_0/Annot.xml"] = '<ofd:Annotations %s><ofd:Script>alert(1)</ofd:Script></ofd:Annotations>' % NS
+    bad["script"] = files
+    files = package()
+    files["Doc_0/Annot.xml"] = '<ofd:Annotations %s onload="x()"/>' % NS
+    bad["event"] = files
+    bad["webp"] = package(media_format="webp")
+    bad["web-media"] = package(media_file="http://example.com/stamp.png")
+    files = package()
+    files["Doc_0/Document.xml"] = files["Doc_0/Document.xml"].replace("Pages/Page_0/Content.xml",
+                                                                      "../../outside/Content.xml")
+    bad["outside"] = files
+    files = package()
+    files["Doc_0/Document.xml"] = files["Doc_0/Document.xml"].replace('<ofd:Page ID="10" BaseLoc="Pages/Page_0/'
+                                                                      'Content.xml"/>', "")
+    bad["no-pages"] = files
+    files = package()
+    del files["Doc_0/Res/stamp.png"]
+    bad["missing-media"] = files
+    for case, files in bad.items():
+        path = os.path.join(out, "bad-%s.ofd" % case)
+        if files is None:
+            with open(path, "wb") as handle:
+                handle.write(b"not a zip archive")
+        else:
+            write(path, files)
+    link = package()
+    write(os.path.join(out, "bad-link.ofd"), link, links=[("Doc_0/Res/link.png", "/etc/passwd")])
+    write(os.path.join(out, "good-1.zip"), package(1))
+
+
+if __name__ == "__main__":
+    main()
