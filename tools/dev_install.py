@@ -12,7 +12,8 @@ lays out a release, so that the launcher has a tree to start.
                                    BUILD/dev-install unless given) with the
                                    content a release carries beside them (the
                                    Python runtime, the presentation templates,
-                                   the library index, legacy-ppt.ini), signs its
+                                   legacy-ppt.ini; the document library comes
+                                   with BUILD/bin), signs its
                                    manifest, adds the launcher (BUILD/bin's
                                    unless given) and the configuration, then
                                    runs the launcher's init-install on it,
@@ -198,10 +199,6 @@ def lay_out_release_content(program):
                            os.path.join(program, "templates", "ppt")], capture_output=True, text=True)
     if made.returncode != 0:
         fail("cannot write the presentation templates: " + made.stderr.strip())
-    # A development build carries no document library: an index without
-    # entries, in the library's format.
-    write_text(os.path.join(program, "library", "index.json"),
-               json.dumps({"schemaVersion": 1, "entries": [], "relatedCategories": {}}, indent=2) + "\n")
     # The scripted presentation route, with the runtime and templates above
     # (paths relative to this file's folder).
     write_text(os.path.join(program, "legacy-ppt.ini"),

@@ -2,7 +2,7 @@
 
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/engine/scenario_records.h"
-#include "smarttax/payroll/xlsx_package.h"
+#include "common/zip_package.h"
 
 #include <QMap>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 #include "smarttax/payroll/payroll_workbook.h"
 
-#include "smarttax/payroll/xlsx_package.h"
+#include "common/zip_package.h"
 
 #include <QMap>
 #include <QXmlStreamWriter>

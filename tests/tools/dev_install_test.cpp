@@ -176,7 +176,9 @@ void DevInstallTest::releaseCarriesItsContent()
 
     const QJsonObject index = QJsonDocument::fromJson(ReadAll(Program(QStringLiteral("library/index.json")))).object();
     QCOMPARE(index.value(QStringLiteral("schemaVersion")).toInt(), 1);
-    QVERIFY(index.value(QStringLiteral("entries")).isArray());
+    // The shipped library, as the build lays it beside the program.
+    QVERIFY(!index.value(QStringLiteral("entries")).toArray().isEmpty());
+    QVERIFY(QFileInfo(Program(QStringLiteral("library/templates/收据.docx"))).isFile());
     QVERIFY(index.value(QStringLiteral("relatedCategories")).isObject());
 
     QSettings legacy(Program(QStringLiteral("legacy-ppt.ini")), QSettings::IniFormat);
