@@ -155,13 +155,15 @@ QImage NewChartCanvas(int width, int height)
 
 ChartCrop CropToContent(QImage &image, bool requireMargin)
 {
-    int left = image.width();
-    int top = image.height();
+    const int width = image.width();
+    const int height = image.height();
+    int left = width;
+    int top = height;
     int right = -1;
     int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) == 0)
                 continue;
             left = qMin(left, x);
@@ -173,17 +175,25 @@ ChartCrop CropToContent(QImage &image, bool requireMargin)
     if (right < 0)
         return ChartCrop::Empty;
     if (requireMargin
-        && !(left > 10 && top > 10 && right < image.width() - 11 && bottom < image.height() - 11))
+        && !(left > 10 && top > 10 && right < width - 11 && bottom < height - 11))
         return ChartCrop::TooCloseToEdge;
     image = image.copy(QRect(QPoint(left - 10, top - 10), QPoint(right + 10, bottom + 10)));
     return ChartCrop::Cropped;
 }
 
+namespace {
+
+constexpr int kPngQuality = 80;
+
+}   // namespace
+
 bool EncodePng(const QImage &image, QByteArray &png)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", -1))
+    // A light compression: the deck's pictures are painted per report, and
+    // encoding at the default level took most of the deck's time.
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", kPngQuality))
         return false;
     png = bytes;
     return true;
