@@ -1,0 +1,163 @@
+#include "reportcenter/integrated/report_build_helpers.h"
+
+#include "invoices/import/invoice_detail_row.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace {
+
+constexpr qint64 kChunk = 1048576;
+
+// "readable" or the reason, with the content digest of a readable file.
+QString HashContent(const QString &path, QByteArray *digest)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("missing");
+    if (!info.isFile())
+        return QStringLiteral("not-file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unreadable");
+    QCryptographicHash content(QCryptographicHash::Sha256);
+    for (;;) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return QStringLiteral("read-failed");
+            break;
+        }
+        content.addData(chunk);
+    }
+    *digest = content.result();
+    return QStringLiteral("readable");
+}
+
+}   // namespace
+
+QString ComputeSourceFingerprint(const QStringList &paths, QMap<QString, QString> *unreadable)
+{
+    QCryptographicHash outer(QCryptographicHash::Sha256);
+    const char zero = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        outer.addData(info.absoluteFilePath().toUtf8());
+        outer.addData(&zero, 1);
+        outer.addData(info.canonicalFilePath().toUtf8());
+        outer.addData(&zero, 1);
+        QByteArray digest;
+        const QString state = HashContent(path, &digest);
+        if (state == QLatin1String("readable")) {
+            outer.addData("readable", 8);
+            outer.addData(&zero, 1);
+            outer.addData(digest);
+        } else {
+            outer.addData(state.toUtf8());
+            outer.addData(QByteArray::number(info.size()));
+            outer.addData(QByteArray::number(info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0));
+            if (unreadable)
+                unreadable->insert(path, QStringLiteral("所选资料在生成开始时不存在或无法读取，请重新选择。"));
+        }
+        outer.addData(&zero, 1);
+    }
+    return QString::fromLatin1(outer.result().toHex());
+}
+
+QString FirstUnreadableSource(const QStringList &paths, const QMap<QString, QString> &unreadable)
+{
+    for (const QString &path : paths)
+        if (unreadable.contains(path))
+            return unreadable.value(path);
+    return QString();
+}
+
+QString CompanyNameOrEmpty(const QString &company)
+{
+    static const QStringList placeholders{QStringLiteral("未知企业"), QStringLiteral("企业名称未识别"),
+                                          QStringLiteral("未识别企业"), QStringLiteral("未知有限公司"),
+                                          QStringLiteral("***"), QStringLiteral("****公司")};
+    const QString trimmed = company.trimmed();
+    return placeholders.contains(trimmed) ? QString() : trimmed;
+}
+
+QString NormalizeCompanyName(const QString &company)
+{
+    // Unicode white space too: names are often padded with the ideographic space.
+    static const QRegularExpression removed(QStringLiteral("[\\s()（）]"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return QString(company).remove(removed).toLower();
+}
+
+QString InvoicePeriodText(const InvoiceDataSet &invoices)
+{
+    static const QRegularExpression withTime(
+        QStringLiteral("^([0-9]{4}-[0-9]{1,2}-[0-9]{1,2})[ T]([0-9]{2}):([0-9]{2}):([0-9]{2})$"));
+    QStringList dates;
+    bool unrecognised = false;
+    for (const QVector<InvoiceDetailRow> *rows : {&invoices.purchaseRows, &invoices.salesRows}) {
+        for (const InvoiceDetailRow &row : *rows) {
+            QString text = row.issueDate.trimmed();
+            text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
+            text.replace(QStringLiteral("年"), QStringLiteral("-")).replace(QStringLiteral("月"), QStringLiteral("-"));
+            text.remove(QStringLiteral("日"));
+            const QRegularExpressionMatch match = withTime.match(text);
+            if (match.hasMatch()
+                && QTime(match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()).isValid())
+                text = match.captured(1);
+            QDate date;
+            for (const char *format : {"yyyy-MM-dd", "yyyy-M-d", "yyyyMMdd"}) {
+                date = QDate::fromString(text, QString::fromLatin1(format));
+                if (date.isValid())
+                    break;
+            }
+            if (date.isValid())
+                dates << date.toString(QStringLiteral("yyyy-MM-dd"));
+            else
+                unrecognised = true;
+        }
+    }
+    if (dates.isEmpty())
+        return QStringLiteral("未识别开票期间");
+    dates.sort();
+    QString period = dates.first() + QStringLiteral(" 至 ") + dates.last();
+    if (unrecognised)
+        period += QStringLiteral("（部分开票日期未识别）");
+    return period;
+}
+
+bool PeriodsCompatible(const QString &statementPeriod, const QString &invoicePeriod)
+{
+    if (statementPeriod.startsWith(QStringLiteral("多个期间")))
+        return false;
+    static const QRegularExpression month(QStringLiteral("(20[0-9]{2})[年/-]([0-9]{1,2})"));
+    const QRegularExpressionMatch match = month.match(statementPeriod);
+    if (!match.hasMatch())
+        return false;
+    const QString prefix = match.captured(1) + QLatin1Char('-') + match.captured(2).rightJustified(2, QLatin1Char('0'));
+    const int separator = invoicePeriod.indexOf(QStringLiteral(" 至 "));
+    return invoicePeriod.startsWith(prefix) && separator >= 0 && invoicePeriod.mid(separator + 3).startsWith(prefix)
+           && !invoicePeriod.contains(QStringLiteral("未识别"));
+}
+
+int IndustryIndex(const QString &industry)
+{
+    static const QStringList ids{QStringLiteral("consumer-retail"), QStringLiteral("manufacturing"),
+                                 QStringLiteral("real-estate"),     QStringLiteral("construction"),
+                                 QStringLiteral("software-internet"), QStringLiteral("life-services"),
+                                 QStringLiteral("modern-services"), QStringLiteral("medical"),
+                                 QStringLiteral("finance"),         QStringLiteral("other")};
+    const int index = ids.indexOf(industry);
+    return index >= 0 ? index : 9;
+}
+
+QString ReadUtf8File(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}

@@ -1,0 +1,71 @@
+#include "reportcenter/integrated/report_readiness_task.h"
+
+#include "reportcenter/integrated/invoice_source_merge.h"
+#include "vavorari/business_vavorari_adapter.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/vavorari_parameter_choices.h"
+
+#include <QTemporaryDir>
+
+ReportReadinessTask::ReportReadinessTask(QObject *parent) : QThread(parent) {}
+
+void ReportReadinessTask::run()
+{
+    if (cancelRequested.load())
+        return;
+    if (reviewStatements && !request.financialFiles.isEmpty()) {
+        QTemporaryDir folder;
+        LegacyBusinessVavorariAdapter adapter(folder.path());
+        const ReviewOutcome review =
+            adapter.Review(QStringLiteral("financial-statements"), request.financialFiles, request.parameters);
+        for (int slot : {0, 1}) {
+            moduleReady[slot] = review.ok;
+            moduleMessages[slot] = review.ok ? QString() : review.message;
+        }
+    }
+    if (cancelRequested.load())
+        return;
+    if (!request.financialFiles.isEmpty()) {
+        BusinessWorkbookReader reader;
+        SpreadsheetWorkbook all;
+        QString error;
+        bool read = true;
+        for (const QString &path : request.financialFiles) {
+            if (cancelRequested.load()) {
+                read = false;
+                break;
+            }
+            SpreadsheetWorkbook one;
+            if (!reader.ReadWorkbook(path, &one, &error)) {
+                read = false;
+                break;
+            }
+            for (int s = 0; s < one.SheetCount(); ++s)
+                all.AppendSheet(*one.SheetAt(s));
+        }
+        // The input values of a "company-closure" calculation.
+        QMap<QString, double> values;
+        moduleReady[3] = read && ExtractClosureBalances(all, &values, &error);
+        moduleMessages[3] = moduleReady[3] ? QString() : error;
+    }
+    if (cancelRequested.load())
+        return;
+    if (!request.purchaseFiles.isEmpty() || !request.salesFiles.isEmpty()) {
+        InvoiceDataSet invoices;
+        QString error;
+        InvoiceSideStats purchase;
+        InvoiceSideStats sales;
+        moduleReady[2] = ImportInvoiceSources(
+            request.purchaseFiles, request.salesFiles, VavorariParametersSummary(request.parameters, QStringLiteral("｜")),
+            [this] { return !cancelRequested.load(); }, &invoices, &error, &purchase, &sales);
+        if (moduleReady[2]) {
+            invoiceNote = invoices.duplicateWarning;
+            const int merged = purchase.merged + sales.merged;
+            moduleMessages[2] = merged > 0 ? QStringLiteral("已合并重复%1行").arg(merged) : QString();
+        } else {
+            moduleMessages[2] = error;
+        }
+    }
+}

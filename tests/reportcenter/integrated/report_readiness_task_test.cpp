@@ -1,0 +1,176 @@
+// The readiness check and the invoice merge over real workbooks: statements
+// of the analysis fixtures and invoice lists of the batch fixtures, read
+// through the spreadsheet worker.
+#include "reportcenter/integrated/invoice_source_merge.h"
+#include "reportcenter/integrated/report_readiness_task.h"
+
+#include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/vavorari_types.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+InvoiceDetailRow Row(const char *number, const char *buyer, double amount, const char *product = "服务费")
+{
+    InvoiceDetailRow row;
+    row.invoiceNumber = QString::fromUtf8(number);
+    row.invoiceCode = QStringLiteral("3100");
+    row.sellerTaxId = QStringLiteral("S1");
+    row.buyerTaxId = QString::fromUtf8(buyer);
+    row.issueDate = QStringLiteral("2024-03-01");
+    row.productName = QString::fromUtf8(product);
+    row.amount = amount;
+    return row;
+}
+
+}   // namespace
+
+class ReportReadinessTaskTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void MergeSides();
+    void MergeConflicts();
+    void ImportsAndMergesFiles();
+    void ChecksEachKind();
+    void StatementsNotReviewedWhenNotAsked();
+
+private:
+    QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+
+    TestInstallTree m_tree;
+};
+
+void ReportReadinessTaskTest::initTestCase()
+{
+    RegisterVavorariMetaTypes();
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString made = MakeBatchFixtures(m_tree.Path(QStringLiteral("fixtures")), false);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
+                  m_tree.Path(QStringLiteral("fixtures"))});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+void ReportReadinessTaskTest::MergeSides()
+{
+    const InvoiceDetailRow r1 = Row("001", "B1", 100);
+    QVector<InvoiceDetailRow> merged;
+    InvoiceSideStats stats;
+    QString error;
+    // A single file is never merged.
+    QVERIFY(MergeInvoiceSide({{r1, r1}}, &merged, &stats, &error));
+    QCOMPARE(merged.size(), 2);
+    QCOMPARE(stats.merged, 0);
+    // r1 r1 then r1 r1 r1: three stay, two are repeats.
+    QVERIFY(MergeInvoiceSide({{r1, r1}, {r1, r1, r1}}, &merged, &stats, &error));
+    QCOMPARE(merged.size(), 3);
+    QCOMPARE(stats.rows, 5);
+    QCOMPARE(stats.merged, 2);
+    // Rows without code and number merge as repeats but are never conflicts.
+    InvoiceDetailRow bare = Row("", "B1", 5);
+    bare.invoiceCode.clear();
+    InvoiceDetailRow otherBare = bare;
+    otherBare.buyerTaxId = QStringLiteral("B9");
+    otherBare.amount = 6;
+    QVERIFY(MergeInvoiceSide({{bare}, {bare, otherBare}}, &merged, &stats, &error));
+    QCOMPARE(merged.size(), 2);
+    // The second file holds the first version and another one: it passes.
+    const InvoiceDetailRow r1b = Row("001", "B1", 120);
+    QVERIFY(MergeInvoiceSide({{r1}, {r1, r1b}}, &merged, &stats, &error));
+    QCOMPARE(merged.size(), 2);
+}
+
+void ReportReadinessTaskTest::MergeConflicts()
+{
+    QVector<InvoiceDetailRow> merged{Row("x", "y", 1)};
+    InvoiceSideStats stats;
+    QString error;
+    QVERIFY(!MergeInvoiceSide({{Row("001", "B1", 100)}, {Row("001", "B2", 100, "另一行")}}, &merged, &stats, &error));
+    QCOMPARE(error, QStringLiteral("同一发票在不同资料中的购销方或日期冲突，请核对文件版本。"));
+    QVERIFY(merged.isEmpty());
+    QVERIFY(!MergeInvoiceSide({{Row("001", "B1", 100)}, {Row("001", "B1", 120)}}, &merged, &stats, &error));
+    QCOMPARE(error, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
+}
+
+void ReportReadinessTaskTest::ImportsAndMergesFiles()
+{
+    InvoiceDataSet invoices;
+    QString error;
+    InvoiceSideStats purchase;
+    InvoiceSideStats sales;
+    QVERIFY2(ImportInvoiceSources({Fixture("purchase-a.xlsx"), QString(), Fixture("purchase-a.xlsx")},
+                                  {Fixture("sales-a.xlsx")}, QStringLiteral("软件｜小规模"), nullptr, &invoices, &error,
+                                  &purchase, &sales),
+             qPrintable(error));
+    QCOMPARE(invoices.purchaseRows.size(), 5);
+    QCOMPARE(invoices.salesRows.size(), 4);
+    QCOMPARE(purchase.rows, 10);
+    QCOMPARE(purchase.merged, 5);
+    QCOMPARE(purchase.files, (QStringList{"purchase-a.xlsx", "purchase-a.xlsx"}));
+    QCOMPARE(sales.merged, 0);
+    // A predicate that turns false after the purchase side stops before sales.
+    int asked = 0;
+    QVERIFY(!ImportInvoiceSources({Fixture("purchase-a.xlsx")}, {Fixture("sales-a.xlsx")}, QString(),
+                                  [&asked] { return ++asked <= 1; }, &invoices, &error));
+    QCOMPARE(error, QStringLiteral("发票导入已取消。"));
+    QCOMPARE(asked, 2);
+    QVERIFY(invoices.purchaseRows.isEmpty());
+}
+
+void ReportReadinessTaskTest::ChecksEachKind()
+{
+    ReportReadinessTask task;
+    task.request.financialFiles = QStringList{Fixture("statements.xlsx")};
+    task.request.purchaseFiles = QStringList{Fixture("purchase-a.xlsx"), Fixture("purchase-a.xlsx")};
+    task.request.parameters.industry = QStringLiteral("software-internet");
+    task.request.parameters.taxpayerType = QStringLiteral("general");
+    task.request.parameters.enterpriseSize = QStringLiteral("small-micro");
+    task.request.parameters.region = QStringLiteral("urban");
+    task.reviewStatements = true;
+    task.start();
+    QVERIFY(task.wait(240000));
+    QVERIFY2(task.moduleReady[0], qPrintable(task.moduleMessages[0]));
+    QVERIFY(task.moduleReady[1]);
+    QCOMPARE(task.moduleMessages[0], QString());
+    QVERIFY2(task.moduleReady[2], qPrintable(task.moduleMessages[2]));
+    QCOMPARE(task.moduleMessages[2], QStringLiteral("已合并重复5行"));
+    QCOMPARE(task.moduleReady[3], true);
+
+    // A cancelled task leaves every slot untouched.
+    ReportReadinessTask cancelled;
+    cancelled.request = task.request;
+    cancelled.reviewStatements = true;
+    cancelled.cancelRequested.exchange(true);
+    cancelled.start();
+    QVERIFY(cancelled.wait(60000));
+    QCOMPARE(cancelled.moduleReady, (QVector<bool>{false, false, false, false}));
+    QCOMPARE(cancelled.moduleMessages, (QStringList{QString(), QString(), QString(), QString()}));
+}
+
+void ReportReadinessTaskTest::StatementsNotReviewedWhenNotAsked()
+{
+    ReportReadinessTask task;
+    task.request.financialFiles = QStringList{Fixture("plain.xlsx")};
+    task.request.invoiceFiles = QStringList{Fixture("purchase-a.xlsx"), QString()};   // the two-file form alone
+    task.start();
+    QVERIFY(task.wait(120000));
+    QCOMPARE(task.moduleReady[0], false);
+    QCOMPARE(task.moduleMessages[0], QString());
+    QCOMPARE(task.moduleReady[2], false);
+    QCOMPARE(task.moduleMessages[2], QString());
+    QCOMPARE(task.moduleReady[3], false);
+    QVERIFY(!task.moduleMessages[3].isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ReportReadinessTaskTest)
+#include "report_readiness_task_test.moc"
