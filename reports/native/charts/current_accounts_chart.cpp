@@ -129,12 +129,9 @@ bool PaintCurrentAccountsChart(const CurrentAccountsChartModel &model, QByteArra
             return false;
         }
     }
-    double minValue = series.values.first();
-    double maxValue = minValue;
-    for (const double v : series.values) {
-        minValue = qMin(minValue, v);
-        maxValue = qMax(maxValue, v);
-    }
+    double minValue = 0;
+    double maxValue = 0;
+    SeriesValueSpan(spec.series, minValue, maxValue);
     double lo = 0;
     double hi = 0;
     SectionValueRange(minValue, maxValue, !line, lo, hi);

@@ -89,6 +89,19 @@ QString FormatChartNumber(double value, bool grouping)
     return text;
 }
 
+void SeriesValueSpan(const QVector<NativeChartSeries> &series, double &minValue, double &maxValue)
+{
+    bool any = false;
+    minValue = maxValue = 0;
+    for (const NativeChartSeries &one : series) {
+        for (const double v : one.values) {
+            minValue = any ? qMin(minValue, v) : v;
+            maxValue = any ? qMax(maxValue, v) : v;
+            any = true;
+        }
+    }
+}
+
 void SectionValueRange(double minValue, double maxValue, bool bars, double &lo, double &hi)
 {
     if (bars) {

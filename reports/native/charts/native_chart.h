@@ -84,6 +84,9 @@ double RoundToTwoDecimals(double value);
 // when it holds neither a point nor an exponent ("-0.0" for negative zero).
 QString FormatChartNumber(double value, bool grouping);
 
+// The smallest and the largest value of the series; 0 and 0 without values.
+void SeriesValueSpan(const QVector<NativeChartSeries> &series, double &minValue, double &maxValue);
+
 // The value axis of the section painters: bars include 0, 5 % padding on
 // both ends, and the zero side clamped to exactly 0 when every value lies
 // on the other.

@@ -134,14 +134,9 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
             return fail("图表偏移无效");
     }
 
-    double minValue = spec.series.first().values.first();
-    double maxValue = minValue;
-    for (const NativeChartSeries &series : spec.series) {
-        for (const double v : series.values) {
-            minValue = qMin(minValue, v);
-            maxValue = qMax(maxValue, v);
-        }
-    }
+    double minValue = 0;
+    double maxValue = 0;
+    SeriesValueSpan(spec.series, minValue, maxValue);
     double lo = 0;
     double hi = 0;
     SectionValueRange(minValue, maxValue, !line, lo, hi);

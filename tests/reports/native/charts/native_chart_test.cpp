@@ -13,6 +13,10 @@ private slots:
         QCOMPARE(NativeChartFont(12).pixelSize(), 17);
         QCOMPARE(NativeChartFont(8).pixelSize(), 11);
         QCOMPARE(NativeChartFont(10).family(), QStringLiteral("Microsoft YaHei"));
+        // The family name stays; fontconfig's fallback draws the CJK glyphs.
+        const QFontMetricsF metrics(NativeChartFont(10));
+        for (const QChar c : QStringLiteral("营业收入金额（万元）"))
+            QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
     }
 
     void ticks()
