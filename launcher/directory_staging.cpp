@@ -4,6 +4,7 @@
 #include "launcher/installed_manifest.h"
 #include "launcher/release/blob_source.h"
 #include "launcher/release/feed_client.h"
+#include "launcher/release/http_get.h"
 #include "launcher/release/install_root_files.h"
 #include "launcher/release/rooted_files.h"
 #include "launcher/release/stdout_lines.h"
@@ -28,16 +29,18 @@ constexpr std::uint64_t kReserve = 67108864;
 Result<std::string> FetchFeedManifest(const desktopdelta_http::FeedClient &feed)
 {
     LIB_TRY(const web_url::Url url, web_url::resolve_relative(feed.url, "feed.json"));
-    platform::http::Request request;
-    request.url = url.serialize();
-    const platform::http::Result answer = feed.client->Fetch(request, kManifestLimit);
-    if (answer.error)
-        return Error(answer.error.message.empty() ? "network unavailable" : answer.error.message);
-    if (answer.status < 200 || answer.status > 299)
-        return Error("HTTP status error (" + std::to_string(answer.status) + ") for url (" + request.url + ")");
-    if (answer.overLimit)
+    LIB_TRY(desktopdelta_http::Response response, desktopdelta_http::http_get(feed, url, std::nullopt, true));
+    const long status = response->Status();
+    if (status < 200 || status > 299)
+        return Error("HTTP status error (" + std::to_string(status) + ") for url (" + url.serialize() + ")");
+    std::string body;
+    bool over = false;
+    const platform::http::Error error = response->ReadAll(kManifestLimit, &body, &over);
+    if (error)
+        return Error(desktopdelta_http::kNetworkUnavailable, desktopdelta_http::transport_error(error));
+    if (over)
         return Error("manifest exceeds size limit");
-    return answer.body;
+    return body;
 }
 
 Result<std::uint64_t> FreeBytes(const std::string &folder)

@@ -140,21 +140,24 @@ std::uint64_t retry_wait_seconds(const std::optional<std::string> &retryAfter, i
 }
 
 lib::Result<Response> http_get(const FeedClient &feed, const web_url::Url &url,
-                               const std::optional<ResumePoint> &resume, bool compressed)
+                               const std::optional<ResumePoint> &resume, bool compressed,
+                               std::chrono::milliseconds attemptTimeout)
 {
     for (int attempt = 0;; ++attempt) {
         platform::http::Request request;
         request.url = url.serialize();
         request.headers.push_back({"Cache-Control", "no-cache"});
         request.acceptEncoding = compressed ? "gzip" : "identity";
+        request.totalTimeout = attemptTimeout;
         if (resume) {
             request.headers.push_back({"Range", "bytes=" + std::to_string(resume->offset) + "-"});
-            request.headers.push_back({"If-Range", resume->etag});
+            if (!resume->etag.empty())
+                request.headers.push_back({"If-Range", resume->etag});
         }
         platform::http::Error error;
         Response response = feed.client->Send(request, &error);
         if (!response)
-            return lib::Error("network unavailable", transport_error(error));
+            return lib::Error(kNetworkUnavailable, transport_error(error));
         if (response->Status() != 429)
             return response;
         const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));

@@ -3,6 +3,7 @@
 #include "launcher/lib_error.h"
 #include "launcher/release/feed_client.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -14,16 +15,22 @@ namespace desktopdelta_http {
 
 struct ResumePoint {
     std::uint64_t offset = 0;
-    std::string etag;   // sent back byte for byte in If-Range
+    std::string etag;   // sent back byte for byte in If-Range; empty: no If-Range
 };
 
 using Response = std::unique_ptr<platform::http::Response>;
 
+// The message of a transport failure of `http_get`; the cause holds the transport's.
+inline constexpr const char *kNetworkUnavailable = "network unavailable";
+
 // One GET with the update headers; HTTP 429 is waited out (at most three
 // waits of up to 10 s plus jitter, each announced by a "retrying" line).
-// Every other status is returned unjudged.
+// Every other status is returned unjudged. Every request of the launcher to
+// the feed and the blob store goes through here. A non-zero timeout bounds
+// each attempt, not the waits between them.
 lib::Result<Response> http_get(const FeedClient &feed, const web_url::Url &url,
-                               const std::optional<ResumePoint> &resume, bool compressed);
+                               const std::optional<ResumePoint> &resume, bool compressed,
+                               std::chrono::milliseconds attemptTimeout = std::chrono::milliseconds(0));
 
 // The body of a metadata document, at most limit bytes; 401, 403, 404 and
 // 410 are `Expired`, any other status but 200 "invalid metadata response".

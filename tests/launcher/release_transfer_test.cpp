@@ -76,6 +76,8 @@ private slots:
     void MetadataWithoutIndex();
     void CandidateChecks_data();
     void CandidateChecks();
+    void BusyServerOnEveryRequest_data();
+    void BusyServerOnEveryRequest();
 
 private:
     web_url::Url Url(const QString &path) const
@@ -754,6 +756,107 @@ void ReleaseTransferTest::CandidateChecks()
         QCOMPARE(m_server.Http().RequestsFor(ReleaseServer::DiscoveryPath()).size(), 2);
     if (setup == "tampered")
         QCOMPARE(QString::fromStdString(candidate.error().cause()->message()), QStringLiteral("release signature rejected"));
+}
+
+void ReleaseTransferTest::BusyServerOnEveryRequest_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QJsonArray>("steps");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("minimumMs");
+    const auto busy = [](const char *seconds) {
+        return QJsonObject{{"status", 429}, {"headers", QJsonObject{{"Retry-After", seconds}}}};
+    };
+    const QString waiting1 = QStringLiteral("{\"retryAfter\":1,\"status\":\"retrying\"}");
+    const QString waiting0 = QStringLiteral("{\"retryAfter\":0,\"status\":\"retrying\"}");
+    // The discovery document, the signed metadata, the patch index and the
+    // blobs of both feed kinds all take the same path through the busy rule.
+    for (const char *request : {"discovery", "manifest", "patch index", "blob", "feed directory blob"}) {
+        QTest::addRow("%s, 429 once", request) << request << Steps({busy("1")}) << QString() << QStringList{waiting1}
+                                               << 1025;
+        QTest::addRow("%s, 429 four times", request)
+            << request << Steps({busy("0"), busy("0"), busy("0"), busy("0")}) << "server busy; retry later"
+            << QStringList{waiting0, waiting0, waiting0} << 75;
+        QTest::addRow("%s, Retry-After 30 s", request) << request << Steps({busy("30")}) << "server busy; retry later"
+                                                       << QStringList() << 0;
+    }
+}
+
+void ReleaseTransferTest::BusyServerOnEveryRequest()
+{
+    QFETCH(QString, request);
+    QFETCH(QJsonArray, steps);
+    QFETCH(QString, error);
+    QFETCH(QStringList, lines);
+    QFETCH(int, minimumMs);
+    ReleaseServer::Options options;
+    options.bootstrapSha256 = QByteArray(64, 'a');
+    options.patchIndex = true;
+    options.from = &kOld;
+    options.fromManifest = m_server.ManifestDocument(kOld);
+    const QByteArray manifestDocument = m_server.Publish(kNew, options);
+    const auto discovery = desktopdelta_http::discover_release(m_feed, m_server.Config()).value().discovery;
+    m_server.Http().AddFile("feed/blobs/" + m_digest, m_blob);
+    const QMap<QString, QString> paths{{"discovery", ReleaseServer::DiscoveryPath()},
+                                       {"manifest", "/releases/r-7/manifest.json"},
+                                       {"patch index", "/releases/r-7/patches.json"},
+                                       {"blob", "/blobs/" + m_digest},
+                                       {"feed directory blob", "/feed/blobs/" + m_digest}};
+    const QString path = paths.value(request);
+    m_server.Http().SetRules({{path, steps}});
+    const int earlier = m_server.Http().RequestsFor(path).size();
+    TestInstallTree tree;
+    const std::string root = tree.Root().toStdString();
+
+    QElapsedTimer timer;
+    timer.start();
+    std::optional<StdoutCapture> capture(std::in_place);
+    QString message;
+    std::optional<desktopdelta_http::Index> index;
+    if (request == "discovery") {
+        message = Message(desktopdelta_http::discover_release(m_feed, m_server.Config()));
+    } else if (request == "manifest") {
+        message = Message(desktopdelta_http::fetch_release_metadata(m_feed, discovery, m_server.Config(),
+                                                                    std::nullopt, &index));
+    } else if (request == "patch index") {
+        const auto documents = desktopdelta_http::fetch_release_metadata(
+            m_feed, discovery, m_server.Config(), options.fromManifest.toStdString(), &index);
+        message = Message(documents);
+        if (documents.ok())
+            QCOMPARE(QByteArray::fromStdString(documents.value().manifest), manifestDocument);
+    } else if (request == "blob") {
+        const auto part = manifest::join_release_path(root, "state/downloads/" + m_digest.toStdString() + ".part");
+        const auto etag = manifest::join_release_path(root, "state/downloads/" + m_digest.toStdString() + ".etag");
+        desktopdelta::TransferProgress progress(5000);
+        const desktopdelta::FileProgress file{m_digest.toStdString(), &progress, 5000};
+        const manifest::Asset asset{"data/x.bin", 5000, m_digest.toStdString()};
+        message = Message(desktopdelta_http::download_blob(m_feed, asset, part.value(), etag.value(), file,
+                                                           (m_server.Base() + "/blobs/{sha256}").toStdString()));
+    } else {
+        const auto feed = desktopdelta_http::client_for_feed_directory((m_server.Base() + "/feed/").toStdString());
+        const manifest::Asset asset{"data/x.bin", 5000, m_digest.toStdString()};
+        message = Message(source::fetch_blob(feed.value(), root + "/downloads", asset));
+    }
+    const QList<QByteArray> printed = capture->Lines();
+    capture.reset();
+    const qint64 elapsed = timer.elapsed();
+
+    // A patch index the server keeps refusing is dropped like any faulty one.
+    if (request == "patch index") {
+        QCOMPARE(message, QString());
+        QCOMPARE(index.has_value(), error.isEmpty());
+    } else {
+        QCOMPARE(message, error);
+    }
+    // Progress lines of a download may come between the waits.
+    QStringList texts;
+    for (const QByteArray &line : printed)
+        if (line.contains("\"retrying\""))
+            texts << QString::fromUtf8(line);
+    QCOMPARE(texts, lines);
+    QVERIFY2(elapsed >= minimumMs, qPrintable(QString::number(elapsed)));
+    QCOMPARE(m_server.Http().RequestsFor(path).size() - earlier, lines.size() + 1);
 }
 
 QTEST_GUILESS_MAIN(ReleaseTransferTest)

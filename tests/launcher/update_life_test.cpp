@@ -225,6 +225,8 @@ void UpdateLifeTest::StageOutcomes_data()
                                  << QStringLiteral("server busy; retry later");
     QTest::newRow("held discovery") << QStringLiteral("held") << 1 << QStringLiteral("verification")
                                     << QStringLiteral("release discovery unavailable");
+    QTest::newRow("discovery busy once") << QStringLiteral("discovery 429") << 0 << QStringLiteral("staged")
+                                         << QString();
 }
 
 void UpdateLifeTest::StageOutcomes()
@@ -258,6 +260,9 @@ void UpdateLifeTest::StageOutcomes()
     if (publication == "429")
         m_server.Http().SetRules({{blob, QJsonArray{QJsonObject{{"status", 429}, {"headers", QJsonObject{{"Retry-After", "0"}}},
                                                                 {"repeat", true}}}}});
+    if (publication == "discovery 429")
+        m_server.Http().SetRules({{ReleaseServer::DiscoveryPath(),
+                                   QJsonArray{QJsonObject{{"status", 429}, {"headers", QJsonObject{{"Retry-After", "1"}}}}}}});
     if (publication == "held")
         m_server.Http().SetRules({{ReleaseServer::DiscoveryPath(), QJsonArray{QJsonObject{{"sleep", 4}, {"serve", true}}}}});
 
@@ -275,6 +280,8 @@ void UpdateLifeTest::StageOutcomes()
     }
     if (publication == "429")
         QVERIFY(run.out.contains("{\"retryAfter\":0,\"status\":\"retrying\"}"));
+    if (publication == "discovery 429")
+        QVERIFY(run.out.contains("{\"retryAfter\":1,\"status\":\"retrying\"}"));
     QVERIFY(!QFile::exists(m_install->Path(QStringLiteral("versions/r2"))));
     QCOMPARE(m_install->State().value("active").toObject().value("id").toString(), QStringLiteral("r1"));
 }
