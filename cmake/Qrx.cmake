@@ -231,6 +231,70 @@ function(qrx_add_folders)
   endforeach()
 endfunction()
 
+# The development install tools/run.sh starts the product from: the target
+# "dev_install" builds what it carries and lays it out in build/dev-install
+# (tools/dev_install.py, which copies all of build/bin into the release).
+set(QRX_DEV_INSTALL_ROOT ${PROJECT_BINARY_DIR}/dev-install)
+set(QRX_DEV_INSTALL_STAMP ${PROJECT_BINARY_DIR}/dev-install.stamp)
+
+# qrx_add_dev_install(CARRIES targets... [BESIDE targets...]): CARRIES are the
+# programs, libraries and resource targets of the install, BESIDE the
+# programs of build/bin it leaves out. A program or library that lands in
+# build/bin and is in neither list stops the configure step.
+function(qrx_add_dev_install)
+  cmake_parse_arguments(A "" "" "CARRIES;BESIDE" ${ARGN})
+  _qrx_check_unparsed(qrx_add_dev_install ${A_UNPARSED_ARGUMENTS})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_target(dev_install ALL
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/dev_install.py place ${PROJECT_BINARY_DIR}
+      --stamp ${QRX_DEV_INSTALL_STAMP}
+    BYPRODUCTS ${QRX_DEV_INSTALL_STAMP}
+    COMMENT "Development install in ${QRX_DEV_INSTALL_ROOT}"
+    VERBATIM)
+  add_dependencies(dev_install ${A_CARRIES})
+  set_property(GLOBAL PROPERTY QRX_DEV_INSTALL_CARRIES ${A_CARRIES})
+  set_property(GLOBAL PROPERTY QRX_DEV_INSTALL_BESIDE ${A_BESIDE})
+endfunction()
+
+function(_qrx_all_targets dir out_var)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _qrx_all_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out_var} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Every program and shared library that lands in build/bin is in the lists
+# of qrx_add_dev_install, so tools/run.sh builds all the install copies.
+function(_qrx_check_dev_install out_var)
+  get_property(carries GLOBAL PROPERTY QRX_DEV_INSTALL_CARRIES)
+  get_property(beside GLOBAL PROPERTY QRX_DEV_INSTALL_BESIDE)
+  set(errors "")
+  foreach(target IN LISTS carries beside)
+    if(NOT TARGET ${target})
+      string(APPEND errors "\n  '${target}' is listed by qrx_add_dev_install but is no target of this build")
+    endif()
+  endforeach()
+  _qrx_all_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
+    elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      get_target_property(output ${target} LIBRARY_OUTPUT_DIRECTORY)
+    else()
+      continue()
+    endif()
+    if(output STREQUAL "${PROJECT_BINARY_DIR}/bin" AND NOT target IN_LIST carries AND NOT target IN_LIST beside)
+      string(APPEND errors "\n  '${target}' lands in build/bin, which the development install copies: "
+        "add it to qrx_add_dev_install(CARRIES ...) in CMakeLists.txt")
+    endif()
+  endforeach()
+  set(${out_var} "${errors}" PARENT_SCOPE)
+endfunction()
+
 # A link entry without a target to follow: linker flags, paths, system
 # libraries and generator expressions other than $<LINK_ONLY:...>.
 function(_qrx_plain_link entry out_var)
@@ -329,6 +393,11 @@ function(qrx_check_target_graph)
       string(APPEND errors "\n  '${target}' (${folder}/CMakeLists.txt) is HEADLESS but reaches a GUI library: ${chain}")
     endif()
   endforeach()
+  get_property(dev_install_declared GLOBAL PROPERTY QRX_DEV_INSTALL_CARRIES SET)
+  if(dev_install_declared)
+    _qrx_check_dev_install(dev_install_errors)
+    string(APPEND errors "${dev_install_errors}")
+  endif()
   if(errors)
     message(FATAL_ERROR "qrx: the target graph is not as declared:${errors}")
   endif()

@@ -116,6 +116,11 @@ StepFailure check_file(int fd, const ExpectedFile &expected, const EVP_MD *sha25
 
 int verify_installation(const char *folder, const ExpectedFiles &table, std::FILE *out)
 {
+    // With no table every folder would pass: a build fault, never a sound tree.
+    if (table.count == 0) {
+        std::fprintf(out, "%s", kNoFileTable);
+        return kVerifyFailed;
+    }
     const std::unique_ptr<EVP_MD, DigestFree> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr));
     if (!sha256)
         return kNoCryptoProvider;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds every program, library and test into build/.
+# Configures and builds every program, library and test into build/, or only
+# the target QRX_BUILD_TARGET names (tools/run.sh: dev_install).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QRX_BUILD_DIR:-$top/build}
@@ -7,4 +8,4 @@ jobs=${QRX_JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 ccache --max-size=5G >/dev/null 2>&1 || true
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" ${QRX_BUILD_TARGET:+--target "$QRX_BUILD_TARGET"}

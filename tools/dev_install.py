@@ -6,6 +6,13 @@ lays out a release, so that the launcher has a tree to start.
                                    of this build only) and its update-config.json,
                                    and prints the configuration's SHA-256, which
                                    the launcher must be built to trust
+  dev_install.py place BUILD --stamp STAMP
+                                   the build's step (target "dev_install"):
+                                   lays out BUILD/dev-install as below, without
+                                   init-install, and only when something it
+                                   copies changed since STAMP was written
+  dev_install.py accept BUILD      runs the launcher's init-install on
+                                   BUILD/dev-install; prints the root
   dev_install.py lay-out BUILD [--launcher PROGRAM] [--root FOLDER]
                                    copies the programs of BUILD/bin into
                                    FOLDER/versions/dev-1/program/ (FOLDER is
@@ -15,10 +22,11 @@ lays out a release, so that the launcher has a tree to start.
                                    legacy-ppt.ini; the document library comes
                                    with BUILD/bin), signs its
                                    manifest, adds the launcher (BUILD/bin's
-                                   unless given) and the configuration, then
-                                   runs the launcher's init-install on it,
-                                   whose start-up self-test checks that
-                                   content; prints the root
+                                   unless given), the configuration and the
+                                   root copy of the manifest, then runs the
+                                   launcher's init-install on it, whose
+                                   start-up self-test checks that content;
+                                   prints the root
   dev_install.py runtime-root BUILD FOLDER
                                    lays out in FOLDER only what the report
                                    centre's scripts run from: the Python
@@ -73,7 +81,7 @@ def key_folder(build):
     return os.path.join(build, "dev-install-key")
 
 
-def write_config(build):
+def write_config(build, show=True):
     folder = key_folder(build)
     os.makedirs(folder, exist_ok=True)
     key = os.path.join(folder, "signing-key.pem")
@@ -93,7 +101,8 @@ def write_config(build):
     if not os.path.isfile(path) or open(path, "rb").read() != config:
         with open(path, "wb") as stream:
             stream.write(config)
-    print(hashlib.sha256(config).hexdigest())
+    if show:
+        print(hashlib.sha256(config).hexdigest())
 
 
 def project_version(source):
@@ -221,7 +230,9 @@ def manifest_files(release_folder):
     return sorted(files, key=lambda entry: entry["path"].encode("utf-8"))
 
 
-def lay_out(build, launcher=None, root=None):
+def place(build, launcher=None, root=None):
+    """Lays out the tree (programs, content, signed manifest, launcher,
+    configuration) without accepting it; returns the root."""
     source = os.path.dirname(TOOLS)
     bin_folder = os.path.join(build, "bin")
     launcher = launcher or os.path.join(bin_folder, "Tarvic2.0")
@@ -234,7 +245,7 @@ def lay_out(build, launcher=None, root=None):
         if not os.path.isfile(os.path.join(bin_folder, worker)):
             fail("missing %s: build every program first" % os.path.join(bin_folder, worker))
 
-    root = os.path.abspath(root or os.path.join(build, "dev-install"))
+    root = os.path.abspath(root or default_root(build))
     if os.path.isdir(root) and os.listdir(root) and not os.path.isfile(os.path.join(root, "update-config.json")):
         fail("refusing to replace %s: it holds no installation" % root)
     if os.path.isdir(root):
@@ -277,7 +288,14 @@ def lay_out(build, launcher=None, root=None):
     os.makedirs(os.path.join(root, "manifests"), exist_ok=True)
     with open(os.path.join(root, "manifests", RELEASE + ".json"), "wb") as stream:
         stream.write(envelope)
+    # The installer's copy of the release manifest in the root, the last file
+    # setuplint verifies.
+    with open(os.path.join(root, "manifest.json"), "wb") as stream:
+        stream.write(envelope)
+    return root
 
+
+def accept(root):
     result = subprocess.run([os.path.join(root, "Tarvic2.0"), "--root", root, "init-install", RELEASE],
                             capture_output=True, text=True)
     if result.returncode != 0:
@@ -299,17 +317,81 @@ def lay_out_runtime_root(build, folder):
     print(folder)
 
 
+def lay_out(build, launcher=None, root=None):
+    accept(place(build, launcher, root))
+
+
+def default_root(build):
+    return os.path.join(build, "dev-install")
+
+
+def input_fingerprint(build):
+    """Names, sizes and times of everything a lay-out reads: the build's
+    programs and the configuration, and the source tree (tools/, resources/
+    and whatever later content comes from) apart from tests and builds."""
+    source = os.path.dirname(TOOLS)
+    entries = []
+
+    def walk_file(path):
+        info = os.stat(path)
+        entries.append("%s\0%d\0%d" % (path, info.st_size, info.st_mtime_ns))
+
+    def walk(top, skip_folder, skip_file):
+        for folder, dirs, files in os.walk(top):
+            dirs[:] = sorted(d for d in dirs if not skip_folder(os.path.join(folder, d)))
+            for name in sorted(files):
+                path = os.path.join(folder, name)
+                if not skip_file(path):
+                    walk_file(path)
+
+    build_real = os.path.realpath(build)
+
+    def skip_source(path):
+        name = os.path.basename(path)
+        return (name in (".git", "tests", "__pycache__") or os.path.realpath(path) == build_real
+                or os.path.isfile(os.path.join(path, "CMakeCache.txt")))
+
+    bin_folder = os.path.join(build, "bin")
+    # setuplint is built from the tree, so it cannot be an input of it.
+    walk(bin_folder, lambda path: False, lambda path: os.path.dirname(path) == bin_folder
+         and os.path.basename(path) in ROOT_PROGRAMS - {"Tarvic2.0"})
+    for name in ("update-config.json", "signing-key.pem"):
+        walk_file(os.path.join(key_folder(build), name))
+    walk(source, skip_source, lambda path: False)
+    entries.append("commit\0" + source_commit(source))
+    return hashlib.sha256("\n".join(entries).encode("utf-8", "surrogateescape")).hexdigest()
+
+
+def place_when_changed(build, stamp):
+    write_config(build, show=False)
+    fingerprint = input_fingerprint(build)
+    root = default_root(build)
+    if os.path.isfile(stamp) and os.path.isfile(os.path.join(root, "manifest.json")):
+        with open(stamp, encoding="utf-8") as stream:
+            if stream.read().strip() == fingerprint:
+                return
+    place(build)
+    # Written last and only on change, so what depends on the tree is
+    # rebuilt only when the tree changed.
+    with open(stamp, "w", encoding="utf-8") as stream:
+        stream.write(fingerprint + "\n")
+
+
 def main():
     arguments = sys.argv[1:]
-    usage = ("usage: dev_install.py config BUILD | lay-out BUILD [--launcher PROGRAM] [--root FOLDER]"
-             " | runtime-root BUILD FOLDER")
-    if len(arguments) < 2 or arguments[0] not in ("config", "lay-out", "runtime-root"):
+    usage = ("usage: dev_install.py config BUILD | place BUILD --stamp STAMP | accept BUILD"
+             " | lay-out BUILD [--launcher PROGRAM] [--root FOLDER] | runtime-root BUILD FOLDER")
+    if len(arguments) < 2 or arguments[0] not in ("config", "place", "accept", "lay-out", "runtime-root"):
         fail(usage)
+    command = arguments[0]
     build = os.path.abspath(arguments[1])
-    if arguments[0] == "config":
+    if command in ("config", "accept"):
         if len(arguments) != 2:
             fail(usage)
-        write_config(build)
+        if command == "config":
+            write_config(build)
+        else:
+            accept(default_root(build))
         return
     if arguments[0] == "runtime-root":
         if len(arguments) != 3:
@@ -318,11 +400,17 @@ def main():
         return
     options = {}
     rest = arguments[2:]
+    allowed = ("--stamp",) if command == "place" else ("--launcher", "--root")
     while rest:
-        if len(rest) < 2 or rest[0] not in ("--launcher", "--root") or rest[0] in options:
+        if len(rest) < 2 or rest[0] not in allowed or rest[0] in options:
             fail(usage)
         options[rest[0]] = os.path.abspath(rest[1])
         rest = rest[2:]
+    if command == "place":
+        if "--stamp" not in options:
+            fail(usage)
+        place_when_changed(build, options["--stamp"])
+        return
     lay_out(build, options.get("--launcher"), options.get("--root"))
 
 

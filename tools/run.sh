@@ -9,8 +9,10 @@ build=${QRX_BUILD_DIR:-$top/build}
 # The development install is signed by a key of this build folder only; the
 # launcher built here trusts its configuration.
 digest=$(python3 "$top/tools/dev_install.py" config "$build")
-bash "$top/tools/build.sh" -DQRX_UPDATE_CONFIG_SHA256="$digest"
-root=$(python3 "$top/tools/dev_install.py" lay-out "$build")
+# Only what the install carries is built here (tests are tools/test.sh's);
+# the build lays the install out, init-install accepts it.
+QRX_BUILD_TARGET=dev_install bash "$top/tools/build.sh" -DQRX_UPDATE_CONFIG_SHA256="$digest"
+root=$(python3 "$top/tools/dev_install.py" accept "$build")
 program="$root/Tarvic2.0"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: start it under a virtual one with"

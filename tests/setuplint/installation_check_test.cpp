@@ -22,10 +22,10 @@ struct Run {
     QByteArray err;
 };
 
-Run Setuplint(const QStringList &arguments)
+Run Setuplint(const QStringList &arguments, const QString &program = QStringLiteral(QRX_SETUPLINT_TEST_PROGRAM))
 {
     QProcess process;
-    process.start(QStringLiteral(QRX_SETUPLINT_TEST_PROGRAM), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -82,6 +82,10 @@ private slots:
     void wrongArgumentsDoNothing();
     void compareFiles_data();
     void compareFiles();
+    void emptyTableRefusesToVerify_data();
+    void emptyTableRefusesToVerify();
+    void defaultBuildChecksTheDevelopmentInstall_data();
+    void defaultBuildChecksTheDevelopmentInstall();
 
 private:
     QString Path(const QString &relative) const { return m_dir->filePath(QStringLiteral("root/") + relative); }
@@ -287,6 +291,55 @@ void InstallationCheckTest::compareFiles()
     QCOMPARE(run.exitCode, expected);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(Setuplint({QStringLiteral("--compare-file"), fileB, fileA}).exitCode, expected);
+}
+
+void InstallationCheckTest::emptyTableRefusesToVerify_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("an intact tree") << QStringLiteral("root");
+    QTest::newRow("an empty folder") << QStringLiteral("empty");
+    QTest::newRow("no folder at all") << QStringLiteral("missing");
+}
+
+// Without a table every folder would pass as sound.
+void InstallationCheckTest::emptyTableRefusesToVerify()
+{
+    QFETCH(QString, folder);
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("empty"))));
+    const Run run = Setuplint({m_dir->filePath(folder)}, QStringLiteral(QRX_SETUPLINT_EMPTY_TABLE_PROGRAM));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray("no file table: this setuplint was built without the installed tree it checks"));
+}
+
+void InstallationCheckTest::defaultBuildChecksTheDevelopmentInstall_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    const QString tree = QStringLiteral(QRX_SETUPLINT_DEFAULT_TREE);
+    const QStringList manifests = QDir(tree + QStringLiteral("/manifests")).entryList(QDir::Files);
+    QCOMPARE(manifests.size(), 1);
+    QTest::newRow("the tree it was built from") << tree << 0 << QByteArray();
+    // The release manifest comes first; its folder is missing.
+    QTest::newRow("an empty folder") << QString() << 1
+                                     << QByteArray("manifests/" + manifests.first().toUtf8() + " (open: Win32 3)");
+}
+
+// The setuplint of the default build carries the table of the development
+// install this build lays out (the one tools/run.sh starts), or of the tree
+// the build was pointed to.
+void InstallationCheckTest::defaultBuildChecksTheDevelopmentInstall()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    if (folder.isEmpty()) {
+        folder = m_dir->filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const Run run = Setuplint({folder}, QStringLiteral(QRX_BIN_DIR "/setuplint"));
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 QTEST_GUILESS_MAIN(InstallationCheckTest)
