@@ -85,9 +85,34 @@ private slots:
         const FinancialVavorariResult result = Build(set);
         QCOMPARE(Row(result.assetItems, QStringLiteral("存货")).closing * 10000, 2.0);
         QCOMPARE(Row(result.assetItems, QStringLiteral("固定资产")).closing * 10000, 6.0);
+        // 预付款项 is the general format's name of the 预付账款 line.
         QCOMPARE(Row(result.assetItems, QStringLiteral("预付账款")).closing * 10000, 8.0);
         QCOMPARE(Row(result.equityItems, QStringLiteral("实收资本")).closing * 10000, 100.0);
         QCOMPARE(Row(result.equityItems, QStringLiteral("所有者权益合计")).closing * 10000, 400.0);
+    }
+
+    // Statement formats name some lines differently; each name here is the
+    // same line as the row it fills, so the row is not left at zero.
+    void OtherFormatsNameTheSameLine_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("预付款项: the general format's name of 预付账款")
+            << QStringLiteral("预付款项") << QStringLiteral("预付账款");
+        QTest::newRow("固定资产账面价值: the small-enterprise format's net 固定资产 line (原价 less 累计折旧)")
+            << QStringLiteral("固定资产账面价值") << QStringLiteral("固定资产");
+        QTest::newRow("固定资产净额: the older format's net 固定资产 line")
+            << QStringLiteral("固定资产净额") << QStringLiteral("固定资产");
+    }
+    void OtherFormatsNameTheSameLine()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, row);
+        const FinancialVavorariResult result =
+            Build(Set({Item(QStringLiteral("资产"), 0, 0, {Item(item, 30000, 50000)})}));
+        QCOMPARE(Row(result.assetItems, row).opening, 3.0);
+        QCOMPARE(Row(result.assetItems, row).closing, 5.0);
+        QCOMPARE(Row(result.assetItems, row).changeText, QStringLiteral("大幅上升"));
     }
 
     void ExactNameBeatsDeeperAndLooserOnes()
@@ -116,10 +141,15 @@ private slots:
         QTest::newRow("small yuan") << QStringLiteral("元") << 7000.0 << 8000.0 << 0.0 << 0.0 << -20.0 << -10.0
                                     << QStringLiteral("资产规模较小") << QStringLiteral("无债务负担")
                                     << QStringLiteral("总体表现为上行趋势");
-        // 8000 万元 is eighty million yuan: judged by the same amount as in 元.
-        QTest::newRow("wan yuan") << QStringLiteral("万元") << 7000.0 << 8000.0 << 5.0 << 0.0 << 10.0 << 10.0
-                                  << QStringLiteral("资产总额温和上升") << QStringLiteral("负债已清零")
-                                  << QStringLiteral("总体保持稳定");
+        // The small-scale threshold is 10,000 元 whatever the statement's unit:
+        // compared in the statement's own unit, eighty million yuan in a 万元
+        // statement would read as a small company.
+        QTest::newRow("8000 万元 is eighty million yuan, not small: threshold in 元")
+            << QStringLiteral("万元") << 7000.0 << 8000.0 << 5.0 << 0.0 << 10.0 << 10.0
+            << QStringLiteral("资产总额温和上升") << QStringLiteral("负债已清零") << QStringLiteral("总体保持稳定");
+        QTest::newRow("0.8 万元 is 8,000 元, small as in a 元 statement: threshold in 元")
+            << QStringLiteral("万元") << 0.7 << 0.8 << 0.5 << 0.6 << 10.0 << 10.0
+            << QStringLiteral("资产规模较小") << QStringLiteral("整体债务规模较小") << QStringLiteral("总体保持稳定");
         QTest::newRow("large") << QStringLiteral("元") << 1e6 << 2e6 << 1e6 << 1.4e6 << 0.0 << 5.0
                                << QStringLiteral("资产总额大幅上升") << QStringLiteral("整体债务水平显著上升")
                                << QStringLiteral("所有者权益由零增长");

@@ -407,12 +407,21 @@ private slots:
 
     void TaxPresentationOnTheNativeTemplate()
     {
-        const QString templates =
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources/ppt"));
-        QVERIFY(QDir().mkpath(templates));
-        const QString installed = QDir(templates).filePath(QStringLiteral("sw_white.pptx"));
-        QFile::remove(installed);
-        QVERIFY(QFile::copy(m_deck, installed));
+        // Removed however the test ends: the tests sharing its lock expect no
+        // templates there.
+        struct ProgramTemplates {
+            QString folder =
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources/ppt"));
+            QString installed = QDir(folder).filePath(QStringLiteral("sw_white.pptx"));
+            ~ProgramTemplates()
+            {
+                QFile::remove(installed);
+                QDir(QCoreApplication::applicationDirPath()).rmpath(QStringLiteral("resources/ppt"));
+            }
+        } templates;
+        QVERIFY(QDir().mkpath(templates.folder));
+        QFile::remove(templates.installed);
+        QVERIFY(QFile::copy(m_deck, templates.installed));
         Builders builders;
         builders.Install();
 
@@ -444,9 +453,6 @@ private slots:
                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                      .size(),
                  1);
-
-        QFile::remove(installed);
-        QDir(QCoreApplication::applicationDirPath()).rmpath(QStringLiteral("resources/ppt"));
     }
 
 private:
