@@ -1,0 +1,183 @@
+#include "invoices/panels/invoice_batch_review.h"
+
+#include "modal_driver.h"
+
+#include <QDialogButtonBox>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class InvoiceBatchReviewTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void Table();
+    void AdoptUnedited();
+    void AdoptEdits();
+    void ItemsOk_data();
+    void ItemsOk();
+    void ItemsCancelledAndReviewCancelled();
+};
+
+namespace {
+
+QJsonArray Batch()
+{
+    QJsonObject first {
+        {"path", "/tmp/票据/a.pdf"},
+        {"warnings", QJsonArray {"待核对：开票日期", "红字发票"}},
+        {"fields", QJsonObject {{"number", "2432"}, {"total", "113.00"}}},
+        {"evidence", QJsonObject {{"total", QJsonObject {{"page", 2}, {"text", "价税合计 ¥113.00"}}}}},
+        {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", "*货物*钢材"}, {"amount", "100.00"},
+                                           {"source", QJsonObject {{"page", 1}, {"y", 200.5}}}}}},
+        {"rawText", "原文"},
+        {"manuallyEdited", true}};
+    QJsonObject second {{"path", "/tmp/票据/b.pdf"}, {"fields", QJsonObject()}, {"included", false}};
+    return {first, second};
+}
+
+QTableWidget *TableOf(QDialog &dialog)
+{
+    return dialog.findChild<QTableWidget *>(QStringLiteral("invoiceBatchReviewTable"));
+}
+
+QPushButton *ButtonNamed(QWidget *parent, const QString &text)
+{
+    for (QPushButton *button : parent->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+void InvoiceBatchReviewTest::Table()
+{
+    InvoiceBatchReview review(Batch());
+    QTableWidget *table = TableOf(review);
+    QCOMPARE(review.windowTitle(), QStringLiteral("核对票据信息"));
+    QCOMPARE(table->columnCount(), 25);
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(table->isColumnHidden(0));
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("发票代码"));
+    QCOMPARE(table->horizontalHeaderItem(24)->text(), QStringLiteral("价税合计"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("a.pdf"));
+    QCOMPARE(table->item(0, 2)->toolTip(), QStringLiteral("/tmp/票据/a.pdf"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("待核对：开票日期；红字发票"));
+    QCOMPARE(table->item(0, 24)->text(), QStringLiteral("113.00"));
+    QCOMPARE(table->item(0, 24)->toolTip(), QStringLiteral("来源第2页：价税合计 ¥113.00"));
+    QCOMPARE(table->item(0, 4)->toolTip(), QStringLiteral("来源第0页："));
+    QVERIFY(!(table->item(0, 2)->flags() & Qt::ItemIsEditable));
+    QVERIFY(table->item(0, 5)->flags() & Qt::ItemIsEditable);
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(table->item(0, 0)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
+    QCOMPARE(table->columnWidth(2), 180);
+    QCOMPARE(table->columnWidth(3), 230);
+}
+
+void InvoiceBatchReviewTest::AdoptUnedited()
+{
+    InvoiceBatchReview review(Batch());
+    TableOf(review)->item(1, 5)->setText(QStringLiteral("  "));   // blanks only: no change
+    review.AdoptResults();
+    const QJsonObject second = review.Records().at(1).toObject();
+    QCOMPARE(second.value("fields").toObject().size(), 21);
+    QCOMPARE(second.value("fields").toObject().value("number").toString(), QString());
+    QVERIFY(!second.contains("manuallyEdited"));
+    QCOMPARE(second.value("included").toBool(true), false);
+    QCOMPARE(review.Records().at(0).toObject().value("manuallyEdited").toBool(), true);   // kept from before
+    QCOMPARE(review.Records().at(0).toObject().value("included").toBool(), true);
+}
+
+void InvoiceBatchReviewTest::AdoptEdits()
+{
+    InvoiceBatchReview review(Batch());
+    QTableWidget *table = TableOf(review);
+    table->item(1, 5)->setText(QStringLiteral(" 2433 "));
+    table->item(1, 1)->setCheckState(Qt::Checked);
+    ButtonNamed(&review, QStringLiteral("采用本次核对结果"))->click();
+    QCOMPARE(review.result(), int(QDialog::Accepted));
+    const QJsonObject second = review.Records().at(1).toObject();
+    QCOMPARE(second.value("fields").toObject().value("number").toString(), QStringLiteral("2433"));
+    QCOMPARE(second.value("manuallyEdited").toBool(), true);
+    QCOMPARE(second.value("reviewed").toBool(), true);
+    QCOMPARE(review.Records().at(0).toObject().value("reviewed").toBool(), false);
+    QCOMPARE(review.Records().size(), 2);
+}
+
+void InvoiceBatchReviewTest::ItemsOk_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::newRow("nothing edited") << false;
+    QTest::newRow("one added") << true;
+}
+
+void InvoiceBatchReviewTest::ItemsOk()
+{
+    QFETCH(bool, add);
+    QJsonArray batch = Batch();
+    QJsonObject first = batch.at(0).toObject();
+    first.remove("manuallyEdited");
+    batch.replace(0, first);
+    InvoiceBatchReview review(batch);
+    TableOf(review)->setCurrentCell(0, 4);
+    QString raw;
+    WhenModalShown([&](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("商品明细与来源原文"));
+        raw = dialog->findChild<QPlainTextEdit *>()->toPlainText();
+        auto *items = dialog->findChild<QTableWidget *>(QStringLiteral("invoiceBatchItemsTable"));
+        QCOMPARE(items->rowCount(), 1);
+        QCOMPARE(items->item(0, 0)->text(), QStringLiteral("*货物*钢材"));
+        if (add) {
+            ButtonNamed(dialog, QStringLiteral("新增商品"))->click();
+            items->item(1, 0)->setText(QStringLiteral(" 运费 "));
+        }
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    review.EditItems();
+    QCOMPARE(raw, QStringLiteral("原文"));
+    const QJsonObject record = review.Records().at(0).toObject();
+    QCOMPARE(record.value("manuallyEdited").toBool(), true);
+    const QJsonArray items = record.value("items").toArray();
+    QCOMPARE(items.size(), add ? 2 : 1);
+    const QJsonObject kept = items.at(0).toObject();
+    QCOMPARE(kept.value("id").toString(), QStringLiteral("p1-item1"));
+    QCOMPARE(kept.value("source").toObject().value("y").toDouble(), 200.5);
+    QCOMPARE(kept.value("amount").toString(), QStringLiteral("100.00"));
+    QCOMPARE(kept.value("spec").toString(), QString());
+    if (add) {
+        const QJsonObject added = items.at(1).toObject();
+        QVERIFY(QRegularExpression(QStringLiteral("^manual-\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+                    .match(added.value("id").toString())
+                    .hasMatch());
+        QCOMPARE(added.value("name").toString(), QStringLiteral("运费"));
+        QVERIFY(!added.contains("source"));
+    }
+}
+
+void InvoiceBatchReviewTest::ItemsCancelledAndReviewCancelled()
+{
+    const QJsonArray batch = Batch();
+    InvoiceBatchReview review(batch);
+    TableOf(review)->setCurrentCell(0, 4);
+    int rows = 0;
+    WhenModalShown([&](QDialog *dialog) {
+        QPushButton *add = ButtonNamed(dialog, QStringLiteral("新增商品"));
+        for (int i = 0; i < 205; ++i)
+            add->click();
+        rows = dialog->findChild<QTableWidget *>(QStringLiteral("invoiceBatchItemsTable"))->rowCount();
+        dialog->reject();
+    });
+    review.EditItems();
+    QCOMPARE(rows, 200);
+    QCOMPARE(review.Records(), batch);
+    ButtonNamed(&review, QStringLiteral("取消"))->click();
+    QCOMPARE(review.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(InvoiceBatchReviewTest)
+#include "invoice_batch_review_test.moc"
