@@ -1,43 +1,205 @@
-// The report centre page with its batch panel, offscreen: the runtime root
-// comes from QRX_REPORT_RUNTIME_ROOT, as the desktop sets it.
+// The report centre page offscreen: the five report kinds before and after
+// an import, the readiness check over the real statement and invoice
+// readers, the equity inputs and the request the page builds. The runtime
+// root comes from QRX_REPORT_RUNTIME_ROOT, as the desktop sets it.
 #include "reportcenter/report_center_page.h"
 
 #include "reportcenter/report_batch_panel.h"
 #include "tests/resources/report-center/batch_fixtures.h"
-#include "tests/support/scoped_environment.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/vavorari_types.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QtTest>
+
+namespace {
+
+QString KindText(const ReportCenterPage &page, const char *key)
+{
+    return page.findChild<QCheckBox *>(QStringLiteral("reportInclude_") + QString::fromLatin1(key))->text();
+}
+
+bool KindChecked(const ReportCenterPage &page, const char *key)
+{
+    return page.findChild<QCheckBox *>(QStringLiteral("reportInclude_") + QString::fromLatin1(key))->isChecked();
+}
+
+QString Status(const ReportCenterPage &page)
+{
+    return page.findChild<QLabel *>(QStringLiteral("integratedReportStatus"))->text();
+}
+
+void SetShares(ReportCenterPage &page, const QList<double> &shares)
+{
+    auto table = page.findChild<QTableWidget *>(QStringLiteral("integratedShareholders"));
+    while (table->rowCount() < shares.size())
+        page.findChild<QPushButton *>(QStringLiteral("integratedAddOwner"))->click();
+    for (int row = 0; row < shares.size(); ++row)
+        qobject_cast<QDoubleSpinBox *>(table->cellWidget(row, 1))->setValue(shares.at(row));
+}
+
+}   // namespace
 
 class ReportCenterPageTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void UploadsThroughThePanel();
+    void initTestCase();
+    void FreshPage();
+    void EquityInputs();
+    void ImportedSourcesBecomeReady();
+
+private:
+    QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
+
+    TestInstallTree m_tree;
+    QString m_runtime;
+    QString m_fixtures;
 };
 
-void ReportCenterPageTest::UploadsThroughThePanel()
+void ReportCenterPageTest::initTestCase()
 {
-    QTemporaryDir dir;
-    QString runtime;
-    QString fixtures;
-    const QString failed = PrepareBatchTestTree(dir.path(), false, &runtime, &fixtures);
+    RegisterVavorariMetaTypes();
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString failed = PrepareBatchTestTree(m_tree.Root(), false, &m_runtime, &m_fixtures);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    ScopedEnvironment environment;
-    environment.Set("QRX_REPORT_RUNTIME_ROOT", runtime.toUtf8());
+    m_tree.Environment().Set("QRX_REPORT_RUNTIME_ROOT", m_runtime.toUtf8());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
+                  m_fixtures});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+void ReportCenterPageTest::FreshPage()
+{
     ReportCenterPage page;
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("pageTitle"))->text(), QStringLiteral("报告中心"));
-    ReportBatchPanel *panel = page.findChild<ReportBatchPanel *>(QStringLiteral("reportBatchPanel"));
-    QVERIFY(panel);
-    QCOMPARE(panel->RuntimeRoot(), runtime);
+    QCOMPARE(page.BatchPanel()->RuntimeRoot(), m_runtime);
+    QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 缺资产负债表"));
+    QCOMPARE(KindText(page, "tax"), QStringLiteral("税务分析 · 缺资产负债表"));
+    QCOMPARE(KindText(page, "invoices"), QStringLiteral("进销项分析 · 缺进项或销项"));
+    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 缺资产负债表"));
+    QCOMPARE(KindText(page, "equity"), QStringLiteral("股权结构 · 待填写"));
+    QVERIFY(!KindChecked(page, "financial"));
+    QVERIFY(KindChecked(page, "equity"));
+    QVERIFY(page.findChild<QGroupBox *>(QStringLiteral("integratedEquity"))->isVisibleTo(&page));
+    QCOMPARE(Status(page), QStringLiteral("先上传资料，再生成报告。"));
+    QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->isEnabled());
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("integratedTheme"))->currentData().toString(),
+             QStringLiteral("random"));
+    const IntegratedReportRequest request = page.BuildRequest();
+    QVERIFY(request.attachments.isEmpty());
+    QCOMPARE(request.invoiceFiles, (QStringList{QString(), QString()}));
+    QCOMPARE(request.owners.size(), 2);
+    QCOMPARE(request.parameters.region, QStringLiteral("town"));
+    QCOMPARE(request.runtime, m_runtime);
+    QVERIFY(!request.financial);
+    QVERIFY(request.equity);
+}
+
+void ReportCenterPageTest::EquityInputs()
+{
+    ReportCenterPage page;
+    auto table = page.findChild<QTableWidget *>(QStringLiteral("integratedShareholders"));
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(table->isColumnHidden(2));
+    SetShares(page, {60, 40});
+    QVERIFY(page.IsEquityComplete());
+    QCOMPARE(KindText(page, "equity"), QStringLiteral("股权结构 · 已填写"));
+    QVERIFY(page.CanGenerate());   // only the equity chapter, without sources
+    QVERIFY(page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->isEnabled());
+    SetShares(page, {33.33, 33.33, 33.34});
+    QVERIFY(page.IsEquityComplete());
+    SetShares(page, {33.33, 33.33, 33.33});
+    QVERIFY(!page.IsEquityComplete());
+    QCOMPARE(Status(page), QStringLiteral("股权待填写；请填写持股比例，或上传资料生成其他报告。"));
+    for (int i = 0; i < 10; ++i)
+        page.findChild<QPushButton *>(QStringLiteral("integratedAddOwner"))->click();
+    QCOMPARE(table->rowCount(), 10);
+    page.findChild<QComboBox *>(QStringLiteral("integratedTargetType"))->setCurrentIndex(1);
+    QVERIFY(!table->isColumnHidden(2));
+    QVERIFY(table->cellWidget(0, 2)->isEnabled());
+    qobject_cast<QCheckBox *>(table->cellWidget(0, 2))->setChecked(true);
+    QVERIFY(page.BuildRequest().owners.first().gp);
+    page.findChild<QComboBox *>(QStringLiteral("integratedTargetType"))->setCurrentIndex(0);
+    QVERIFY(table->isColumnHidden(2));
+    QVERIFY(!page.BuildRequest().owners.first().gp);
+    table->setCurrentCell(9, 0);
+    page.findChild<QPushButton *>(QStringLiteral("integratedRemoveOwner"))->click();
+    QCOMPARE(table->rowCount(), 9);
+    QCOMPARE(qobject_cast<QCheckBox *>(table->cellWidget(1, 2))->accessibleName(), QStringLiteral("第2位股东为GP普通合伙人"));
+}
+
+void ReportCenterPageTest::ImportedSourcesBecomeReady()
+{
+    ReportCenterPage page;
+    page.show();
+    ReportBatchPanel *panel = page.BatchPanel();
     QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
-    panel->AddSources({fixtures + QStringLiteral("/combined.xlsx"), fixtures + QStringLiteral("/purchase-a.xlsx")}, false);
+    panel->AddSources({Fixture("statements.xlsx"), Fixture("purchase-a.xlsx")}, false);
+    QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 核验中"));
     QVERIFY(ended.wait(300000));
     QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
-    QCOMPARE(panel->ImportRecord().value(QStringLiteral("files")).toArray().size(), 2);
-    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("reportMaterial_purchase"))->text(), QStringLiteral("可选 · 已采用1份"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 可生成"));
+    QCOMPARE(KindText(page, "tax"), QStringLiteral("税务分析 · 可生成"));
+    QCOMPARE(KindText(page, "invoices"), QStringLiteral("进项分析 · 可生成"));
+    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));
+    QVERIFY(KindChecked(page, "financial"));
+    QVERIFY(KindChecked(page, "invoices"));
+    QCOMPARE(Status(page), QStringLiteral("其他报告已就绪；股权待填写，可在生成时选择本次不含股权。"));
+    QVERIFY(page.CanGenerate());
+
+    const IntegratedReportRequest request = page.BuildRequest();
+    QCOMPARE(request.attachments.size(), 2);
+    QCOMPARE(request.attachments.at(1).module, QStringLiteral("purchase-sales-invoices"));
+    QCOMPARE(request.attachments.at(1).invoiceAppendixCells, qint64(77));   // (6 rows + 1) × 11
+    QCOMPARE(request.financialFiles.size(), 1);
+    QCOMPARE(request.purchaseFiles.size(), 1);
+    QCOMPARE(request.invoiceFiles, (QStringList{request.purchaseFiles.first(), QString()}));
+    QCOMPARE(request.sourceCompanies, QStringList{QStringLiteral("甲乙科技有限公司")});
+    QVERIFY(request.stagingDirectory);
+    QVERIFY(request.sourceFingerprints.contains(Fixture("statements.xlsx")));
+
+    // A kind the user unchecks stays unchecked.
+    page.findChild<QCheckBox *>(QStringLiteral("reportInclude_tax"))->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    QVERIFY(!KindChecked(page, "tax"));
+
+    // Equity incomplete: the question offers the other reports alone.
+    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
+    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
+    QVERIFY(question);
+    QAbstractButton *without = nullptr;
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == QStringLiteral("本次不含股权"))
+            without = button;
+    QVERIFY(without);
+    without->click();
+    QTRY_COMPARE(Status(page), QStringLiteral("综合报告的生成功能尚未安装，可先上传并核对资料。"));
+
+    // Sources of another company zero the shares.
+    SetShares(page, {60, 40});
+    panel->AddSources({Fixture("balance-b.xlsx")}, true);
+    QVERIFY(ended.wait(300000));
+    QCOMPARE(page.findChild<QGroupBox *>(QStringLiteral("integratedEquity"))->title(),
+             QStringLiteral("企业已切换，请重新填写股权"));
+    QVERIFY(!page.IsEquityComplete());
 }
 
 QTEST_MAIN(ReportCenterPageTest)
