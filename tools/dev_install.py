@@ -47,13 +47,14 @@ import stat
 import subprocess
 import sys
 
+import python_runtime_layout
+
 RELEASE = "dev-1"
 ROOT_PROGRAMS = {"Tarvic2.0", "setuplint"}
 # What the desktop's start-up self-test looks for beside the program.
 WORKERS = ("pagegleam", "billsieve", "sheetlynx", "libpdfium.so")
-# The release's Python runtime runs Debian's interpreter (release folders
-# hold no symbolic links, so the interpreter is copied).
-SYSTEM_PYTHON = "/usr/bin/python3"
+# The release's Python runtime runs Debian's interpreter.
+SYSTEM_PYTHON = python_runtime_layout.SYSTEM_PYTHON
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 # The workbook packages that the report centre's and the payslip adapter's
 # scripts load from "payslip-deps" themselves: they run with -I -B -S, so no
@@ -140,37 +141,6 @@ def write_text(path, text):
         stream.write(text)
 
 
-def lay_out_python_runtime(program):
-    """runtime/python: the interpreter beside a pyvenv.cfg that adds Debian's
-    packages (matplotlib, numpy, PIL, lxml, …), and runtime/lib holding our
-    own modules, compiled ahead so that nothing is written into the release
-    folder when the product runs them."""
-    if not os.path.isfile(SYSTEM_PYTHON):
-        fail("missing %s (Debian package python3)" % SYSTEM_PYTHON)
-    runtime = os.path.join(program, "runtime", "python")
-    os.makedirs(runtime, exist_ok=True)
-    interpreter = os.path.join(runtime, "python")
-    shutil.copy2(os.path.realpath(SYSTEM_PYTHON), interpreter)
-    os.chmod(interpreter, 0o755)
-    probe = subprocess.run([SYSTEM_PYTHON, "-c", "import sys; print('%d.%d.%d' % sys.version_info[:3])"],
-                           capture_output=True, text=True)
-    version = probe.stdout.strip()
-    if probe.returncode != 0 or not version:
-        fail("%s does not run" % SYSTEM_PYTHON)
-    write_text(os.path.join(runtime, "pyvenv.cfg"),
-               "home = %s\ninclude-system-site-packages = true\nversion = %s\n"
-               % (os.path.dirname(SYSTEM_PYTHON), version))
-    # The interpreter takes the folder above its own as its prefix; Debian's
-    # site module adds that prefix's lib/python3/dist-packages.
-    site = os.path.join(os.path.dirname(runtime), "lib", "python3", "dist-packages")
-    shutil.copytree(os.path.join(TOOLS, "python_runtime", "site-packages"), site,
-                    ignore=shutil.ignore_patterns("__pycache__", "*.pyc"))
-    compiled = subprocess.run([interpreter, "-I", "-m", "compileall", "-q", "--invalidation-mode", "unchecked-hash",
-                               site], capture_output=True, text=True)
-    if compiled.returncode != 0:
-        fail("cannot compile the runtime's modules: " + (compiled.stderr or compiled.stdout).strip())
-
-
 def lay_out_payslip_deps(program):
     """payslip-deps: copies of Debian's packages, found through the system
     interpreter (release folders refuse symbolic links), compiled ahead."""
@@ -201,13 +171,12 @@ def lay_out_report_center(program):
 
 
 def lay_out_release_content(program):
-    lay_out_python_runtime(program)
+    try:
+        python_runtime_layout.lay_out(program)
+    except (python_runtime_layout.LayoutError, OSError) as error:
+        fail(str(error))
     lay_out_payslip_deps(program)
     lay_out_report_center(program)
-    made = subprocess.run([sys.executable, os.path.join(TOOLS, "make_ppt_templates.py"),
-                           os.path.join(program, "templates", "ppt")], capture_output=True, text=True)
-    if made.returncode != 0:
-        fail("cannot write the presentation templates: " + made.stderr.strip())
     # The scripted presentation route, with the runtime and templates above
     # (paths relative to this file's folder).
     write_text(os.path.join(program, "legacy-ppt.ini"),

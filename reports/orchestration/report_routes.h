@@ -17,7 +17,7 @@ struct LegacyPptConfig {
     QString templateDirectory;
     int financialTheme = 6;
     int taxTheme = 6;
-    int timeoutMs = 120000;
+    int timeLimitMs = 120000;
 };
 
 // The report builders that live in their own report families: the chart

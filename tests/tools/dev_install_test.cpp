@@ -171,6 +171,8 @@ void DevInstallTest::releaseCarriesItsContent()
         for (const char *theme : {"commercial", "dark", "red", "green", "white"}) {
             const QByteArray deck = ReadAll(Program(QStringLiteral("templates/ppt/%1_%2.pptx").arg(kind, theme)));
             QVERIFY2(deck.startsWith("PK\x03\x04") && deck.size() > 1024, kind);
+            const QByteArray native = ReadAll(Program(QStringLiteral("resources/ppt/sw_%1.pptx").arg(theme)));
+            QVERIFY2(native.startsWith("PK\x03\x04") && native.size() > 1024, theme);
         }
     }
 
@@ -241,11 +243,11 @@ void DevInstallTest::runtimeRunsTheReportPackages()
         "from pptx.dml.color import RGBColor\n"
         "prs = Presentation(sys.argv[1])\n"
         "texts = [s.text_frame.text for s in prs.slides[0].shapes if s.has_text_frame]\n"
-        "assert texts[1] == '税务风险分析报告', texts\n"
+        "assert texts[2] == '税务风险评估报告', texts\n"
         "for shape in prs.slides[0].shapes:\n"
         "    for paragraph in shape.text_frame.paragraphs if shape.has_text_frame else []:\n"
         "        for run in paragraph.runs:\n"
-        "            if run.text.strip() == '{公司名称}':\n"
+        "            if run.text.strip() == '1':\n"
         "                run.text = '测试有限公司'\n"
         "                run.font.size = Pt(20)\n"
         "                run.font.color.rgb = RGBColor(0xC0, 0, 0)\n"
@@ -269,14 +271,14 @@ void DevInstallTest::runtimeRunsTheReportPackages()
         "fonts = {font_manager.findfont(font_manager.FontProperties(family=f), fallback_to_default=False)\n"
         "         for f in ('Microsoft YaHei', 'SimHei')}\n"
         "assert all('CJK' in f or 'wqy' in f for f in fonts), fonts\n"
-        "print(len(again.slides), [s.text_frame.text for s in again.slides[0].shapes if s.has_text_frame][3])\n");
+        "print(len(again.slides), [s.text_frame.text for s in again.slides[0].shapes if s.has_text_frame][0])\n");
     const QStringList before = FilesBelow(Program(QStringLiteral("runtime")));
     const Run run = Execute(Program(QStringLiteral("runtime/python/python")),
                             {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"), script,
                              Program(QStringLiteral("templates/ppt/sw_red.pptx")), output},
                             Environment());
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(QString::fromUtf8(run.out.trimmed()), QStringLiteral("2 测试有限公司"));
+    QCOMPARE(QString::fromUtf8(run.out.trimmed()), QStringLiteral("106 测试有限公司"));
     // The modules come compiled: nothing was written into the release folder.
     QCOMPARE(FilesBelow(Program(QStringLiteral("runtime"))), before);
 }
@@ -353,7 +355,7 @@ void DevInstallTest::templatesOpenInLibreOffice()
                      QStringLiteral("import sys, pypdf; print(len(pypdf.PdfReader(sys.argv[1]).pages))"), pdf},
                     Environment());
         QVERIFY2(pages.exitCode == 0, pages.err.constData());
-        QCOMPARE(pages.out.trimmed(), QByteArray("2"));
+        QCOMPARE(pages.out.trimmed(), deck.startsWith(QLatin1String("cw_")) ? QByteArray("39") : QByteArray("106"));
     }
 }
 

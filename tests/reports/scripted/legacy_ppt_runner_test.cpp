@@ -1,0 +1,216 @@
+#include "reports/scripted/legacy_ppt_job_state.h"
+#include "reports/scripted/legacy_ppt_runner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+QString RuntimePython()
+{
+    return QStringLiteral(QRX_BIN_DIR "/runtime/python/python");
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// True once no process with the id is left (a zombie counts as gone: it
+// runs nothing). Waits as long as a loaded machine may need.
+bool ProcessGone(qint64 pid)
+{
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.isEmpty() || stat.contains(") Z "))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+} // namespace
+
+class LegacyPptRunnerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void runsChartScriptsThenTheMainScript();
+    void reportsFailures_data();
+    void reportsFailures();
+    void refusesAPathOutsideTheJob();
+    void killsAHangingScriptAndItsHelpers();
+    void missingPackageFailsBeforeAnyScript();
+    void interpreterThatCannotStart();
+
+private:
+    LegacyPptConfig Config() const
+    {
+        LegacyPptConfig config;
+        config.pythonPath = RuntimePython();
+        return config;
+    }
+};
+
+void LegacyPptRunnerTest::initTestCase()
+{
+    QVERIFY2(QFileInfo(RuntimePython()).isExecutable(), "the build lays the runtime into bin/");
+}
+
+void LegacyPptRunnerTest::runsChartScriptsThenTheMainScript()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    QString error;
+    QVERIFY(WriteLegacyChartScript({QStringLiteral("    plt.bar(['资产', '负债'], [3, 4])")}, error,
+                                   QStringLiteral("bars.png"), false));
+    QVERIFY(QDir(job.path()).mkpath(QStringLiteral("report/pic")));
+    const QString main = NextLegacyPptScriptPath(QStringLiteral("dc_cw_ppt"));
+    QVERIFY(WriteFile(main, "import os\n"
+                            "assert os.path.exists(os.path.join(os.path.dirname(__file__), 'report/pic/bars.png'))\n"
+                            "import pptx, matplotlib\n"
+                            "print('main ran', matplotlib.get_backend())\n"));
+    QVERIFY2(RunLegacyPptScripts(Config(), main, error, 60000), qPrintable(error));
+
+    const QJsonArray scripts = QJsonDocument::fromJson(ReadAll(QDir(job.path()).filePath("scripts.json"))).array();
+    QCOMPARE(scripts.size(), 2);
+    QCOMPARE(scripts.at(0).toString(), QDir(job.path()).filePath(QStringLiteral("chart-1.py")));
+    QCOMPARE(scripts.at(1).toString(), main);
+    QCOMPARE(ReadAll(QDir(job.path()).filePath("run.py")), LegacyPptRunScript());
+    QVERIFY(QFileInfo(QDir(job.path()).filePath("report/pic/bars.png")).size() > 1000);
+}
+
+void LegacyPptRunnerTest::reportsFailures_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("raising script")
+        << QByteArray("import sys\nsys.stderr.write('hidden detail')\n1 / 0\n")
+        << "PPT 生成失败：{\"error\": \"ZeroDivisionError\", \"file\": \"main1.py\", \"line\": 3}";
+    QTest::newRow("raised in a library names the library frame")
+        << QByteArray("import json\njson.loads('{')\n") << "PPT 生成失败：{\"error\": \"JSONDecodeError\", \"file\": \"decoder.py\"";
+    QTest::newRow("success line but exit status 1")
+        << QByteArray("print('LEGACY_PPT_OK')\nimport sys\nsys.exit(1)\n") << "PPT 生成失败：LEGACY_PPT_OK";
+    QTest::newRow("exit 0 without the success line")
+        << QByteArray("import os\nprint('  partial  ', flush=True)\nos._exit(0)\n") << "PPT 生成失败：partial";
+    QTest::newRow("more than 1 MiB on standard error")
+        << QByteArray("import sys\nfor i in range(40):\n    sys.stderr.write('x' * 32768)\n    sys.stderr.flush()\n"
+                      "import time\ntime.sleep(60)\n")
+        << "PPT 生成超时或输出量超过限制";
+    QTest::newRow("more than 1 MiB over both channels")
+        << QByteArray("import sys\nfor i in range(20):\n    sys.stderr.write('x' * 32768)\n    sys.stderr.flush()\n"
+                      "    sys.stdout.write('y' * 32768)\n    sys.stdout.flush()\nimport time\ntime.sleep(60)\n")
+        << "PPT 生成超时或输出量超过限制";
+}
+
+void LegacyPptRunnerTest::reportsFailures()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, message);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
+    QVERIFY(WriteFile(main, script));
+    QString error;
+    QVERIFY(!RunLegacyPptScripts(Config(), main, error, 60000));
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1String("hidden")));
+}
+
+void LegacyPptRunnerTest::refusesAPathOutsideTheJob()
+{
+    QTemporaryDir job;
+    QTemporaryDir elsewhere;
+    BeginLegacyPptJob(job.path());
+    QString error;
+    QVERIFY(WriteLegacyChartScript({QStringLiteral("open('ran-first', 'w').close()")}, error, QString(), true));
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("main.py"));
+    QVERIFY(WriteFile(outside, "open('outside-ran', 'w').close()\n"));
+    QVERIFY(!RunLegacyPptScripts(Config(), outside, error, 60000));
+    QVERIFY2(error.startsWith(QStringLiteral("PPT 生成失败：{\"error\": \"ValueError\", \"file\": \"run.py\", \"line\": ")),
+             qPrintable(error));
+    QVERIFY(QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("ran-first"))));
+    QVERIFY(!QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("outside-ran"))));
+}
+
+void LegacyPptRunnerTest::killsAHangingScriptAndItsHelpers()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
+    QVERIFY(WriteFile(main, "import os, subprocess, time\n"
+                            "helper = subprocess.Popen(['sleep', '600'])\n"
+                            "with open('pids', 'w') as f:\n"
+                            "    f.write('%d %d' % (os.getpid(), helper.pid))\n"
+                            "while True:\n"
+                            "    time.sleep(0.05)\n"));
+    QString error;
+    QVERIFY(!RunLegacyPptScripts(Config(), main, error, 3000));
+    QCOMPARE(error, QStringLiteral("PPT 生成超时或输出量超过限制"));
+    const QList<QByteArray> pids = ReadAll(QDir(job.path()).filePath(QStringLiteral("pids"))).split(' ');
+    QCOMPARE(pids.size(), 2);
+    QVERIFY(ProcessGone(pids.at(0).toLongLong()));
+    QVERIFY(ProcessGone(pids.at(1).toLongLong()));
+}
+
+// A real interpreter whose runtime lacks Debian's packages.
+void LegacyPptRunnerTest::missingPackageFailsBeforeAnyScript()
+{
+    QTemporaryDir bare;
+    QVERIFY(QDir(bare.path()).mkpath(QStringLiteral("python")));
+    const QString python = QDir(bare.path()).filePath(QStringLiteral("python/python"));
+    QVERIFY(QFile::copy(QFileInfo(RuntimePython()).canonicalFilePath(), python));
+    QVERIFY(QFile::setPermissions(python, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(WriteFile(QDir(bare.path()).filePath(QStringLiteral("python/pyvenv.cfg")),
+                      "home = /usr/bin\ninclude-system-site-packages = false\n"));
+
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
+    QVERIFY(WriteFile(main, "open('main-ran', 'w').close()\n"));
+    LegacyPptConfig config;
+    config.pythonPath = python;
+    QString error;
+    QVERIFY(!RunLegacyPptScripts(config, main, error, 60000));
+    QVERIFY2(error.startsWith(QStringLiteral("PPT 生成失败：{\"error\": \"ModuleNotFoundError\"")), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("main-ran"))));
+}
+
+void LegacyPptRunnerTest::interpreterThatCannotStart()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const QString notExecutable = QDir(job.path()).filePath(QStringLiteral("python"));
+    QVERIFY(WriteFile(notExecutable, "not a program"));
+    LegacyPptConfig config;
+    config.pythonPath = notExecutable;
+    QString error;
+    QVERIFY(!RunLegacyPptScripts(config, QDir(job.path()).filePath(QStringLiteral("main1.py")), error, 60000));
+    QCOMPARE(error, QStringLiteral("PPT 生成组件无法启动"));
+
+    // The job's files cannot be written: the list comes first.
+    BeginLegacyPptJob(QDir(job.path()).filePath(QStringLiteral("missing")));
+    QVERIFY(!RunLegacyPptScripts(Config(), QStringLiteral("x.py"), error, 60000));
+    QCOMPARE(error, QStringLiteral("无法写入 PPT 任务清单"));
+}
+
+QTEST_GUILESS_MAIN(LegacyPptRunnerTest)
+
+#include "legacy_ppt_runner_test.moc"
