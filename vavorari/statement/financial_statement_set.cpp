@@ -1,5 +1,7 @@
 #include "vavorari/statement/financial_statement_set.h"
 
+#include <algorithm>
+
 namespace {
 
 double Pick(const StatementItem &item, bool opening)
@@ -15,6 +17,30 @@ int FirstContaining(const QList<StatementItem> &items, const QString &a, const Q
             return i;
     }
     return items.size();
+}
+
+// A heading such as 流动资产 or 所有者权益(或股东权益), its qualifier dropped.
+bool IsGroupHeading(const QString &name)
+{
+    static const QStringList headings = {
+        QStringLiteral("流动资产"), QStringLiteral("非流动资产"), QStringLiteral("流动负债"),
+        QStringLiteral("非流动负债"), QStringLiteral("短期负债"), QStringLiteral("长期负债"),
+        QStringLiteral("所有者权益"), QStringLiteral("股东权益"),
+    };
+    int open = name.indexOf(QLatin1Char('('));
+    if (open < 0)
+        open = name.indexOf(QChar(0xFF08));
+    return headings.contains(open > 0 ? name.left(open) : name);
+}
+
+bool IsTotalLine(const QString &name)
+{
+    return name.contains(QStringLiteral("合计")) || name.contains(QStringLiteral("总计"));
+}
+
+bool HasGroups(const QList<StatementItem> &items)
+{
+    return std::any_of(items.begin(), items.end(), [](const StatementItem &item) { return !item.children.isEmpty(); });
 }
 
 } // namespace
@@ -73,6 +99,15 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
         end = count;
         break;
     }
-    for (int i = begin; i < end && i < count; ++i)
-        out.append(items.at(i).children);
+    // The import lays a statement out flat: its lines stand at the top level
+    // beside their headings and totals, and each such line is its own item.
+    // A set with groups keeps to the children.
+    const bool flat = !HasGroups(items);
+    for (int i = begin; i < end && i < count; ++i) {
+        const StatementItem &item = items.at(i);
+        if (!flat)
+            out.append(item.children);
+        else if (!IsTotalLine(item.name) && !IsGroupHeading(item.name))
+            out.append(item);
+    }
 }

@@ -28,8 +28,11 @@ struct FinancialStatementSet
     // 0 when nothing matches.
     double Amount(const QString &name, bool opening) const;
 
-    // Appends copies of the line items (children) of one section to out:
-    // 0 assets, 1 liabilities, 2 owners' equity (also any other number),
-    // 3 non-current assets, 4 current assets. out is not cleared.
+    // Appends copies of the line items of one section to out: the children
+    // of its top-level items; in a set without any children (the import's
+    // flat form) its top-level items other than group headings and total
+    // lines. Sections: 0 assets, 1 liabilities, 2 owners' equity (also any
+    // other number), 3 non-current assets, 4 current assets. out is not
+    // cleared.
     void SectionItems(QList<StatementItem> &out, int section) const;
 };

@@ -32,6 +32,18 @@ FinancialStatementSet TypicalSet()
     return set;
 }
 
+// The import's form: lines beside their headings and totals, no children.
+FinancialStatementSet FlatSet()
+{
+    FinancialStatementSet set;
+    for (const char *name : {"流动资产", "货币资金", "存货", "流动资产合计", "非流动资产", "固定资产",
+                             "非流动资产合计", "资产总计", "流动负债", "短期借款", "流动负债合计", "负债合计",
+                             "所有者权益(或股东权益)", "实收资本(或股本)", "未分配利润",
+                             "所有者权益(或股东权益)合计", "负债和所有者权益(或股东权益)总计"})
+        set.items.append(Item(QString::fromUtf8(name), 1, 2));
+    return set;
+}
+
 QStringList Names(const QList<StatementItem> &items)
 {
     QStringList names;
@@ -53,6 +65,8 @@ private slots:
     void SectionItems();
     void SectionItemsWithoutMarkers_data();
     void SectionItemsWithoutMarkers();
+    void SectionItemsOfFlatSet_data();
+    void SectionItemsOfFlatSet();
     void SectionItemsAppends();
     void CopyIsDeep();
     void ScaleToYuan();
@@ -148,6 +162,31 @@ void FinancialStatementSetTest::SectionItemsWithoutMarkers()
     QList<StatementItem> none;
     FinancialStatementSet().SectionItems(none, section);
     QVERIFY(none.isEmpty());
+}
+
+void FinancialStatementSetTest::SectionItemsOfFlatSet_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("assets") << 0
+        << QStringList{QStringLiteral("货币资金"), QStringLiteral("存货"), QStringLiteral("固定资产")};
+    QTest::newRow("liabilities") << 1 << QStringList{QStringLiteral("短期借款")};
+    QTest::newRow("equity") << 2
+        << QStringList{QStringLiteral("实收资本(或股本)"), QStringLiteral("未分配利润")};
+    QTest::newRow("non-current assets") << 3 << QStringList{QStringLiteral("固定资产")};
+    QTest::newRow("current assets") << 4
+        << QStringList{QStringLiteral("货币资金"), QStringLiteral("存货")};
+}
+
+void FinancialStatementSetTest::SectionItemsOfFlatSet()
+{
+    QFETCH(int, section);
+    QFETCH(QStringList, expected);
+    QList<StatementItem> out;
+    FlatSet().SectionItems(out, section);
+    QCOMPARE(Names(out), expected);
+    for (const StatementItem &item : qAsConst(out))
+        QCOMPARE(item.closing, 2.0);
 }
 
 void FinancialStatementSetTest::SectionItemsAppends()

@@ -15,6 +15,8 @@ private slots:
     void initTestCase();
     void ImportsBothStatements_data();
     void ImportsBothStatements();
+    void SectionsHoldLineItems_data();
+    void SectionsHoldLineItems();
     void TenThousandYuan();
     void SeparateFiles();
     void QuarterPageAlone();
@@ -89,6 +91,82 @@ void StatementFilesTest::ImportsBothStatements()
     QCOMPARE(figures.Line(IncomeLine::IncomeTaxExpense).current, 4175.0);
     QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 79325.0);
     QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 57095.0);
+}
+
+namespace {
+
+QStringList Names(const QList<StatementItem> &items)
+{
+    QStringList names;
+    for (const StatementItem &item : items)
+        names << item.name;
+    return names;
+}
+
+// The same statement with its lines nested under the fixture's headings and
+// the totals left at the top level.
+FinancialStatementSet Grouped(const FinancialStatementSet &flat)
+{
+    static const QStringList headings = {QStringLiteral("流动资产"), QStringLiteral("非流动资产"),
+                                         QStringLiteral("流动负债"), QStringLiteral("非流动负债"),
+                                         QStringLiteral("所有者权益(或股东权益)")};
+    FinancialStatementSet grouped = flat;
+    grouped.items.clear();
+    int group = -1;
+    for (const StatementItem &item : flat.items) {
+        if (headings.contains(item.name)) {
+            grouped.items.append(item);
+            group = grouped.items.size() - 1;
+        } else if (item.name.contains(QStringLiteral("合计")) || item.name.contains(QStringLiteral("总计"))) {
+            grouped.items.append(item);
+            group = -1;
+        } else if (group >= 0) {
+            grouped.items[group].children.append(item);
+        } else {
+            grouped.items.append(item);
+        }
+    }
+    return grouped;
+}
+
+} // namespace
+
+void StatementFilesTest::SectionsHoldLineItems_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("assets") << 0
+        << QStringList{"货币资金", "应收账款", "存货", "固定资产", "无形资产"};
+    QTest::newRow("liabilities") << 1
+        << QStringList{"短期借款", "应付账款", "应付职工薪酬", "应交税费", "其他应付款", "长期借款"};
+    QTest::newRow("owners' equity") << 2
+        << QStringList{"实收资本(或股本)", "资本公积", "盈余公积", "未分配利润"};
+    QTest::newRow("non-current assets") << 3 << QStringList{"固定资产", "无形资产"};
+    QTest::newRow("current assets") << 4 << QStringList{"货币资金", "应收账款", "存货"};
+}
+
+// The import keeps the sheet flat; a section still holds its line items,
+// and the same statement with groups gives the same section.
+void StatementFilesTest::SectionsHoldLineItems()
+{
+    QFETCH(int, section);
+    QFETCH(QStringList, expected);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File("statements.xlsx")}, &sets, &error, &reader), qPrintable(error));
+    const FinancialStatementSet &flat = sets.first();
+    QList<StatementItem> items;
+    flat.SectionItems(items, section);
+    QCOMPARE(Names(items), expected);
+    QCOMPARE(items.first().closing, flat.Amount(expected.first(), false));
+    QCOMPARE(items.first().opening, flat.Amount(expected.first(), true));
+
+    const FinancialStatementSet grouped = Grouped(flat);
+    QVERIFY(grouped.items.size() < flat.items.size());
+    QList<StatementItem> groupedItems;
+    grouped.SectionItems(groupedItems, section);
+    QCOMPARE(Names(groupedItems), expected);
 }
 
 void StatementFilesTest::TenThousandYuan()
