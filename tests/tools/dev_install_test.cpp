@@ -243,7 +243,7 @@ void DevInstallTest::runtimeRunsTheReportPackages()
         "from pptx.dml.color import RGBColor\n"
         "prs = Presentation(sys.argv[1])\n"
         "texts = [s.text_frame.text for s in prs.slides[0].shapes if s.has_text_frame]\n"
-        "assert texts[2] == '税务风险评估报告', texts\n"
+        "assert texts[3] == '税务风险评估报告', texts\n"
         "for shape in prs.slides[0].shapes:\n"
         "    for paragraph in shape.text_frame.paragraphs if shape.has_text_frame else []:\n"
         "        for run in paragraph.runs:\n"
@@ -271,7 +271,7 @@ void DevInstallTest::runtimeRunsTheReportPackages()
         "fonts = {font_manager.findfont(font_manager.FontProperties(family=f), fallback_to_default=False)\n"
         "         for f in ('Microsoft YaHei', 'SimHei')}\n"
         "assert all('CJK' in f or 'wqy' in f for f in fonts), fonts\n"
-        "print(len(again.slides), [s.text_frame.text for s in again.slides[0].shapes if s.has_text_frame][0])\n");
+        "print(len(again.slides), [s.text_frame.text for s in again.slides[0].shapes if s.has_text_frame][1])\n");
     const QStringList before = FilesBelow(Program(QStringLiteral("runtime")));
     const Run run = Execute(Program(QStringLiteral("runtime/python/python")),
                             {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"), script,

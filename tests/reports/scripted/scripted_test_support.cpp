@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 namespace ScriptedTest {
 
@@ -46,7 +47,8 @@ QStringList ImpressPages(const QString &deck, const QString &workDir, QString *e
     QProcess office;
     const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
     office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
+                 {QStringLiteral("-env:UserInstallation=")
+                      + QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded),
                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                   QStringLiteral("--outdir"), outDir, deck});
     if (!office.waitForStarted(20000) || !office.waitForFinished(240000)) {

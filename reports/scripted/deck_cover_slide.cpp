@@ -1,0 +1,59 @@
+#include "reports/scripted/deck_cover_slide.h"
+
+#include "common/company_city.h"
+#include "reports/scripted/deck_slide_support.h"
+#include "reports/scripted/script_snippets.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+QString DeckPeriodTitle(const FinancialStatementSet &statements)
+{
+    const QDate end = statements.periodEnd;
+    const QDate single = statements.reportDate;
+    if (statements.figures.fullYear) {
+        const QDate year = end.isValid() ? end : single;
+        return year.isValid() ? QString::asprintf("%04d年", year.year()) : QString();
+    }
+    if (end.isValid()) {
+        static const char *const kQuarters[] = {"一季度", "二季度", "三季度", "四季度"};
+        return QString::asprintf("%04d年", end.year()) + QString::fromUtf8(kQuarters[(end.month() - 1) / 3]);
+    }
+    if (single.isValid())
+        return QString::asprintf("%04d年%d月份", single.year(), single.month());
+    return QString();
+}
+
+void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
+                          const QString &titleSuffix, const QString &presenter)
+{
+    QString company = statements.companyName;
+    if (company.isEmpty())
+        company = QStringLiteral("****公司");
+    else if (mask)
+        company = MaskCompanyNameMiddle(company);
+    const QString title = DeckPeriodTitle(statements) + titleSuffix;
+
+    lines << SlideLine(0);
+    if (company.size() <= 14) {
+        lines << QStringLiteral("    replace_map0 = {\"1\": \"%1\", \"2\": \"%2\"}").arg(company, title);
+        lines << ReplaceRunTextSnippet(QStringLiteral("slide0"), QStringLiteral("replace_map0"));
+    } else {
+        const int size = company.size() <= 18 ? 40 : 32;
+        lines << QStringLiteral("    replace_map0 = {\"1\": {\"text\": \"%1\", \"font_size\": %2},\n"
+                                "        \"2\": {\"text\": \"%3\", \"font_size\": 20}}")
+                     .arg(company, QString::number(size), title);
+        lines << ReplaceKeyTextSnippet(QStringLiteral("slide0"), QStringLiteral("replace_map0"));
+    }
+    lines << QString();
+    lines << QStringLiteral("    replace_map0_1 = {\"汇报人：%1\": \"汇报人：***\"}").arg(presenter);
+    lines << ReplaceRunTextSnippet(QStringLiteral("slide0"), QStringLiteral("replace_map0_1"));
+    lines << QStringLiteral("    replace_map0_2 = {\"%1\": \"***\"}").arg(presenter);
+    lines << ReplaceRunTextSnippet(QStringLiteral("slide0"), QStringLiteral("replace_map0_2"));
+}
+
+bool BuildFinancialCoverSlide(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
+                              QString &error)
+{
+    Q_UNUSED(error);
+    AppendDeckCoverLines(statements, mask, lines, QStringLiteral("财务状况分析报告"), QStringLiteral("Lunvaro"));
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reports/scripted/script_text.h"
+
+#include <QString>
+
+struct FinancialStatementSet;
+
+// The cover of a deck, template slide 0: the company name in run "1", the
+// period title followed by titleSuffix in run "2", and the presenter runs
+// "汇报人：<presenter>" and "<presenter>" blanked. A name of 15 to 18 code
+// units is set at 40 points, a longer one at 32 (the title then at 20).
+// mask shows the name with its middle masked. Never fails.
+void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
+                          const QString &titleSuffix, const QString &presenter);
+
+// "2024年二季度" and the like from the statement set's dates: the year for
+// a full year, else the quarter of the period end, else the month of the
+// single statement date; empty without a valid date.
+QString DeckPeriodTitle(const FinancialStatementSet &statements);
+
+// The financial deck's cover.
+bool BuildFinancialCoverSlide(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
+                              QString &error);

@@ -1,0 +1,288 @@
+#include "reports/scripted/legacy_presentation_job.h"
+#include "scripted_test_support.h"
+#include "tests/support/test_install_tree.h"
+#include "textengine/financial_rules/financial_rule_runner.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ScriptedTest;
+
+namespace {
+
+const QString kOddCompany = QStringLiteral("华信\"测试'{工贸}<&>\\有限公司");
+
+struct Inputs {
+    FinancialStatementSet statements;
+    FinancialRuleResults rules;
+    TaxRiskScore score;
+};
+
+bool WriteFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return permissions == QFile::Permissions() || file.setPermissions(permissions);
+}
+
+QStringList LeftInTemp(const QString &temp)
+{
+    return QDir(temp).entryList({QStringLiteral("zembrak-*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Inputs *)
+
+// Whole decks through the job: statements from openpyxl workbooks through
+// the real import, rules from the real engine, the scripts run on the
+// runtime in bin/ against the generated templates, and Impress as reader.
+class LegacyPresentationJobTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void financialDeck_data();
+    void financialDeck();
+    void failures_data();
+    void failures();
+    void hangingOrFloodingStandIn_data();
+    void hangingOrFloodingStandIn();
+
+private:
+    bool Import(const QString &file, Inputs &inputs, QString *error);
+    LegacyPptConfig Config(int theme) const;
+
+    TestInstallTree m_tree;
+    Inputs m_monthly;
+    Inputs m_annual;
+    Inputs m_zero;
+    QString m_temp;
+};
+
+bool LegacyPresentationJobTest::Import(const QString &file, Inputs &inputs, QString *error)
+{
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    if (!ImportFinancialStatements({m_tree.Path(QStringLiteral("fixtures/") + file)}, &sets, error, &reader))
+        return false;
+    if (sets.size() != 1) {
+        *error = QStringLiteral("%1 sets").arg(sets.size());
+        return false;
+    }
+    inputs.statements = sets.first();
+    RunFinancialRules(inputs.statements, 1, inputs.rules, *error);
+    return true;
+}
+
+void LegacyPresentationJobTest::initTestCase()
+{
+    QVERIFY(QFileInfo(RuntimePython()).isExecutable());
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    // Job folders go below a temporary folder of the test's own, so that
+    // what a job leaves behind can be seen.
+    m_temp = m_tree.AddFolder(QStringLiteral("tmp"));
+    m_tree.Environment().Set("TMPDIR", m_temp.toUtf8());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_deck_statements.py"),
+                                                      m_tree.Path(QStringLiteral("fixtures"))});
+    QVERIFY(python.waitForFinished(120000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    QString error;
+    QVERIFY2(Import(QStringLiteral("monthly.xlsx"), m_monthly, &error), qPrintable(error));
+    QVERIFY2(Import(QStringLiteral("annual.xlsx"), m_annual, &error), qPrintable(error));
+    QVERIFY2(Import(QStringLiteral("zero.xlsx"), m_zero, &error), qPrintable(error));
+    QCOMPARE(m_monthly.statements.companyName, kOddCompany);
+    QCOMPARE(m_annual.statements.unit, QStringLiteral("万元"));
+}
+
+LegacyPptConfig LegacyPresentationJobTest::Config(int theme) const
+{
+    LegacyPptConfig config;
+    config.pythonPath = RuntimePython();
+    config.templateDirectory = TemplateFolder();
+    config.financialTheme = theme;
+    config.taxTheme = theme;
+    return config;
+}
+
+void LegacyPresentationJobTest::financialDeck_data()
+{
+    QTest::addColumn<Inputs *>("inputs");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("amount");   // a balance-sheet figure in the statement's unit
+    QTest::addColumn<int>("pageCount");
+    QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份财务状况分析报告"
+                                            << "1250000.50" << 16;
+    QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份财务状况分析报告"
+                                      << "1250000.50" << 16;
+    QTest::newRow("monthly 元, red") << &m_monthly << 8 << kOddCompany << "" << "1250000.50" << 16;
+    QTest::newRow("monthly 元, green") << &m_monthly << 9 << kOddCompany << "" << "1250000.50" << 16;
+    QTest::newRow("monthly 元, white") << &m_monthly << 10 << kOddCompany << "" << "1250000.50" << 16;
+    QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
+                                                << "2023年财务状况分析报告" << "125.00" << 16;
+    // No assets: no solvency ratios, so the debt-indicator slide goes.
+    QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年财务状况分析报告" << "0.00" << 15;
+}
+
+void LegacyPresentationJobTest::financialDeck()
+{
+    QFETCH(Inputs *, inputs);
+    QFETCH(int, theme);
+    QFETCH(QString, company);
+    QFETCH(QString, title);
+    QFETCH(QString, amount);
+    QFETCH(int, pageCount);
+    m_tree.KeepOnFailure();
+    const QString folder = m_tree.AddFolder(QStringLiteral("deck-%1-%2").arg(theme).arg(inputs == &m_monthly ? 1 : 2));
+    const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
+    const FinancialStatementSet before = inputs->statements;
+    QString error;
+    QVERIFY2(RunLegacyPresentationJob(inputs->statements, inputs->rules, inputs->score, 1, 1, 2, 0, Config(theme),
+                                      deck, QString(), error),
+             qPrintable(error));
+    QCOMPARE(inputs->statements.companyName, before.companyName);
+    QCOMPARE(LeftInTemp(m_temp), QStringList());
+
+    const QStringList pages = ImpressPages(deck, folder, &error);
+    QVERIFY2(!pages.isEmpty(), qPrintable(error));
+    const QString all = pages.join(QLatin1Char('\n'));
+    // The name may wrap in its box; it stands there literally.
+    QVERIFY2(QString(pages.first()).remove(QRegularExpression(QStringLiteral("\\s"))).contains(company),
+             qPrintable(pages.first()));
+    if (!title.isEmpty())
+        QVERIFY2(pages.first().contains(title), qPrintable(pages.first()));
+    QVERIFY(!all.contains(QLatin1String("Lunvaro")));
+    QVERIFY2(all.contains(amount), qPrintable(pages.last()));
+    // Every placeholder of a kept slide was replaced.
+    const QRegularExpression placeholder(QStringLiteral("(^|\\s)([1-4]-[1-8]|suggest|end)(\\s|$)"));
+    const QRegularExpressionMatch left = placeholder.match(all);
+    QVERIFY2(!left.hasMatch(), qPrintable(left.captured(0)));
+    // Five key assets and liabilities, two equity rows, two revenue and six
+    // cost lines, the comparison table, one strengths slide.
+    QCOMPARE(pages.size(), pageCount);
+}
+
+void LegacyPresentationJobTest::failures_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("template missing") << "no red template" << "PPT 主题无效或缺少模板：cw_red.pptx";
+    QTest::newRow("unknown theme") << "theme -1" << "PPT 主题无效或缺少模板：cw_.pptx";
+    QTest::newRow("output exists") << "output exists" << "PPT 输出文件已存在，请使用新的报告目录";
+    QTest::newRow("runtime missing") << "no runtime" << "PPT 生成组件配置无效";
+    QTest::newRow("no time") << "no time" << "PPT 生成组件配置无效";
+    QTest::newRow("deck script raises") << "short template" << "PPT 生成失败：{\"error\": \"IndexError\"";
+    QTest::newRow("colour mode with a missing red template") << "color without red"
+                                                             << "PPT 主题无效或缺少模板：cw_red.pptx";
+    QTest::newRow("tax deck after a financial deck") << "tax" << "";
+}
+
+void LegacyPresentationJobTest::failures()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    const QString folder = m_tree.AddFolder(QStringLiteral("fail-") + QString(damage).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
+    const QString taxDeck = QDir(folder).filePath(QStringLiteral("税务风险评估报告.pptx"));
+    LegacyPptConfig config = Config(damage.startsWith(QLatin1String("color")) ? 11 : 8);
+    Inputs *inputs = &m_monthly;
+    QTemporaryDir templates;
+    if (damage.contains(QLatin1String("no red template"))|| damage == QLatin1String("color without red")) {
+        for (const QString &name : QDir(TemplateFolder()).entryList({QStringLiteral("*.pptx")})) {
+            if (name != QLatin1String("cw_red.pptx"))
+                QVERIFY(QFile::copy(QDir(TemplateFolder()).filePath(name), QDir(templates.path()).filePath(name)));
+        }
+        config.templateDirectory = templates.path();
+    }
+    if (damage == QLatin1String("theme -1"))
+        config.financialTheme = -1;
+    if (damage == QLatin1String("output exists"))
+        QVERIFY(WriteFile(deck, "mine"));
+    if (damage == QLatin1String("no runtime"))
+        config.pythonPath = QDir(folder).filePath(QStringLiteral("missing/python"));
+    if (damage == QLatin1String("no time"))
+        config.timeLimitMs = 0;
+    if (damage == QLatin1String("short template")) {
+        // A red template that lost its slides but the cover: the deck script
+        // raises when it reaches slide 1.
+        for (const QString &name : QDir(TemplateFolder()).entryList({QStringLiteral("*.pptx")}))
+            QVERIFY(QFile::copy(QDir(TemplateFolder()).filePath(name), QDir(templates.path()).filePath(name)));
+        const QString red = QDir(templates.path()).filePath(QStringLiteral("cw_red.pptx"));
+        QByteArray output;
+        QString error;
+        QVERIFY2(RunRuntime(QStringLiteral("import sys\nfrom pptx import Presentation\n"
+                                           "prs = Presentation(sys.argv[1])\n"
+                                           "for entry in list(prs.slides._sldIdLst)[1:]:\n"
+                                           "    prs.slides._sldIdLst.remove(entry)\n"
+                                           "prs.save(sys.argv[1])\n"),
+                            {red}, &output, &error),
+                 qPrintable(error));
+        config.templateDirectory = templates.path();
+    }
+    const FinancialStatementSet before = inputs->statements;
+    QString error;
+    const bool tax = damage == QLatin1String("tax");
+    const bool ok = RunLegacyPresentationJob(inputs->statements, inputs->rules, inputs->score, 1, 1, 2, 0, config,
+                                             deck, tax ? taxDeck : QString(), error);
+    QVERIFY(!ok);
+    if (tax) {
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(deck));   // the financial deck of the call went too
+        QVERIFY(!QFileInfo::exists(taxDeck));
+    } else {
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+    }
+    if (damage == QLatin1String("output exists")) {
+        QFile kept(deck);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine"));
+    } else {
+        QVERIFY(!QFileInfo::exists(deck));
+    }
+    QCOMPARE(inputs->statements.companyName, before.companyName);
+    QCOMPARE(LeftInTemp(m_temp), QStringList());
+}
+
+// A stand-in interpreter that never ends or prints without end: the job
+// stops it within its time budget and leaves nothing behind.
+void LegacyPresentationJobTest::hangingOrFloodingStandIn_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("hangs") << QByteArray("#!/bin/sh\nexec sleep 600\n");
+    QTest::newRow("floods 1 MiB") << QByteArray("#!/bin/sh\nexec yes 'more output'\n");
+}
+
+void LegacyPresentationJobTest::hangingOrFloodingStandIn()
+{
+    QFETCH(QByteArray, script);
+    const QString folder = m_tree.AddFolder(QStringLiteral("stand-in-") + QString::number(script.size()));
+    const QString standIn = QDir(folder).filePath(QStringLiteral("python"));
+    QVERIFY(WriteFile(standIn, script, QFile::ReadOwner | QFile::ExeOwner));
+    LegacyPptConfig config = Config(6);
+    config.pythonPath = standIn;
+    config.timeLimitMs = 3000;
+    const QString deck = QDir(folder).filePath(QStringLiteral("deck.pptx"));
+    QString error;
+    QVERIFY(!RunLegacyPresentationJob(m_monthly.statements, m_monthly.rules, m_monthly.score, 1, 1, 2, 0, config, deck,
+                                      QString(), error));
+    QCOMPARE(error, QStringLiteral("PPT 生成超时或输出量超过限制"));
+    QVERIFY(!QFileInfo::exists(deck));
+    QCOMPARE(LeftInTemp(m_temp), QStringList());
+}
+
+QTEST_GUILESS_MAIN(LegacyPresentationJobTest)
+
+#include "legacy_presentation_job_test.moc"
