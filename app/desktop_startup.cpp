@@ -8,6 +8,7 @@
 #include "app/monitor_changes.h"
 #include "payslips/service/server_accounts_directory.h"
 #include "reports/native/sections/native_deck_install.h"
+#include "reports/scripted/install_scripted_presentations.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "update/account_session.h"
 #include "update/find_update_root.h"
@@ -93,6 +94,7 @@ int RunDesktop(int argc, char **argv)
     InitDesktopResources();
     // The report families fill the report routes' builder tables.
     InstallNativeTaxDeckBuilders();
+    InstallScriptedPresentations();
     auto translator = std::make_unique<DesktopButtonTranslator>();
     QCoreApplication::installTranslator(translator.get());
 
