@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 namespace PackageReader {
 
@@ -58,7 +59,8 @@ bool ImpressPageTexts(const QString &deck, const QString &workDir, QStringList *
     QProcess office;
     const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
     office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
+                 {QStringLiteral("-env:UserInstallation=")
+                      + QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded),
                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                   QStringLiteral("--outdir"), outDir, deck});
     if (!office.waitForStarted(20000) || !office.waitForFinished(300000)) {

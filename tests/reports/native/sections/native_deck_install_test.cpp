@@ -116,6 +116,41 @@ private slots:
         QVERIFY(all.contains(QStringLiteral("35.00万元")));
     }
 
+    void assetContinuations_data()
+    {
+        QTest::addColumn<double>("inventory");
+        QTest::newRow("normal layout") << 400000.0;
+        QTest::newRow("wide layout") << 123456780.0;
+    }
+    void assetContinuations()
+    {
+        // Eleven asset accounts: three charts and table parts on copies of the asset page.
+        QFETCH(double, inventory);
+        FinancialStatementSet statements = DeckStatements();
+        for (const char *name : {"递延所得税资产", "长期股权投资", "交易性金融资产", "债权投资", "其他债权投资",
+                                 "其他权益工具投资", "衍生金融资产", "应收股利"})
+            statements.items << DeckStatementItem(QString::fromUtf8(name), 10000, 20000);
+        for (StatementItem &item : statements.items) {
+            if (item.name == QStringLiteral("存货"))
+                item.closing = inventory;
+        }
+        TaxRiskScore score;
+        QVERIFY(TaxRiskTexts::EvaluateTaxHealth(statements, score, 1, 1, 2, 0));
+        NativeTemplateEdits edits;
+        QString error;
+        QVERIFY2(BuildNativeTaxDeck(statements, score, Options(9), edits, error), qPrintable(error));
+        QVERIFY(edits.continuations.size() >= 2);
+        const QString work = m_dir.filePath(QStringLiteral("assets%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(work));
+        const QString pptx = QDir(work).filePath(QStringLiteral("assets.pptx"));
+        QVERIFY2(WriteNativePresentation(m_templates, pptx, true, 9, edits, error), qPrintable(error));
+        QStringList pages;
+        QVERIFY2(PackageReader::ImpressPageTexts(pptx, work, &pages, &error), qPrintable(error));
+        QCOMPARE(pages.size(), ExpectedPages(edits));
+        // A row of the second table part.
+        QVERIFY(pages.join(QString()).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("衍生金融资产")));
+    }
+
     void dropsEmptySections()
     {
         FinancialStatementSet statements;
