@@ -275,7 +275,10 @@ def accept(root):
 def lay_out_runtime_root(build, folder):
     folder = os.path.abspath(folder)
     os.makedirs(folder, exist_ok=True)
-    lay_out_python_runtime(folder)
+    try:
+        python_runtime_layout.lay_out_python_runtime(folder)
+    except (python_runtime_layout.LayoutError, OSError) as error:
+        fail(str(error))
     lay_out_payslip_deps(folder)
     lay_out_report_center(folder)
     for worker in ("sheetlynx", "pagegleam", "libpdfium.so"):
