@@ -65,6 +65,7 @@ private:
     Inputs m_monthly;
     Inputs m_annual;
     Inputs m_zero;
+    Inputs m_many;
     QString m_temp;
 };
 
@@ -102,6 +103,7 @@ void LegacyPresentationJobTest::initTestCase()
     QVERIFY2(Import(QStringLiteral("monthly.xlsx"), m_monthly, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("annual.xlsx"), m_annual, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("zero.xlsx"), m_zero, &error), qPrintable(error));
+    QVERIFY2(Import(QStringLiteral("many.xlsx"), m_many, &error), qPrintable(error));
     QCOMPARE(m_monthly.statements.companyName, kOddCompany);
     QCOMPARE(m_annual.statements.unit, QStringLiteral("万元"));
 }
@@ -122,7 +124,7 @@ void LegacyPresentationJobTest::financialDeck_data()
     QTest::addColumn<int>("theme");
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("amount");   // a balance-sheet figure in the statement's unit
+    QTest::addColumn<QString>("amount");   // a text the deck shows: a table figure, a continued row
     QTest::addColumn<int>("pageCount");
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份财务状况分析报告"
                                             << "1250000.50" << 16;
@@ -135,6 +137,9 @@ void LegacyPresentationJobTest::financialDeck_data()
                                                 << "2023年财务状况分析报告" << "125.00" << 16;
     // No assets: no solvency ratios, so the debt-indicator slide goes.
     QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年财务状况分析报告" << "0.00" << 15;
+    // Eleven key assets: nine on the detail slide, two on its continuation page.
+    QTest::newRow("eleven key assets") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份财务状况分析报告"
+                                       << "投资性房地产" << 17;
 }
 
 void LegacyPresentationJobTest::financialDeck()
@@ -146,7 +151,7 @@ void LegacyPresentationJobTest::financialDeck()
     QFETCH(QString, amount);
     QFETCH(int, pageCount);
     m_tree.KeepOnFailure();
-    const QString folder = m_tree.AddFolder(QStringLiteral("deck-%1-%2").arg(theme).arg(inputs == &m_monthly ? 1 : 2));
+    const QString folder = m_tree.AddFolder(QStringLiteral("deck-%1-%2").arg(theme).arg(QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())))));
     const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
     const FinancialStatementSet before = inputs->statements;
     QString error;

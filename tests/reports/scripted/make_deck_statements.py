@@ -9,6 +9,8 @@ layout the import reads (balance sheet and income statement sheets).
                  line carry " ' \\ { } < & and a line break
   annual.xlsx    万元, 2023 year, the same figures / 10000
   zero.xlsx      元, every asset amount 0
+  many.xlsx      元, eleven key asset lines (the detail table continues on a
+                 second page)
 """
 import datetime
 import os
@@ -71,7 +73,16 @@ INCOME = [
 ]
 
 
-def write(path, company, unit, scale, date, period, zero_assets=False, odd_equity=False):
+MORE_ASSETS = [
+    ("其他应收款", 15000, 12000),
+    ("交易性金融资产", 40000, 30000),
+    ("长期股权投资", 200000, 180000),
+    ("债权投资", 50000, 0),
+    ("投资性房地产", 90000, 95000),
+]
+
+
+def write(path, company, unit, scale, date, period, zero_assets=False, odd_equity=False, more_assets=False):
     wb = openpyxl.Workbook()
     ws = wb.active
     ws.title = "资产负债表"
@@ -86,7 +97,11 @@ def write(path, company, unit, scale, date, period, zero_assets=False, odd_equit
     liabilities = list(LIABILITIES)
     if odd_equity:
         liabilities.insert(-1, ('其他"综合{收益}', 7000, 5000))
-    left = ASSETS + [None] * (len(liabilities) - len(ASSETS)) + [ASSET_TOTAL]
+    assets = list(ASSETS)
+    if more_assets:
+        # Totals stay as they are: the deck reads the lines by name.
+        assets = assets[:5] + MORE_ASSETS[:1] + assets[5:10] + MORE_ASSETS[1:] + assets[10:]
+    left = assets + [None] * (len(liabilities) - len(assets)) + [ASSET_TOTAL]
     right = liabilities + [GRAND_TOTAL]
     line = 0
     for a, b in zip(left, right):
@@ -100,7 +115,7 @@ def write(path, company, unit, scale, date, period, zero_assets=False, odd_equit
             if closing is None:
                 cells += [name, None, None, None]
                 continue
-            if zero_assets and side in ASSETS + [ASSET_TOTAL]:
+            if zero_assets and side in assets + [ASSET_TOTAL]:
                 closing = opening = 0
             cells += [name, line, closing / scale, opening / scale]
         ws.append(cells)
@@ -120,6 +135,8 @@ def main():
     write(os.path.join(folder, "monthly.xlsx"), ODD_COMPANY, "元", 1, datetime.date(2024, 6, 30), "2024年6月",
           odd_equity=True)
     write(os.path.join(folder, "annual.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2023, 12, 31), "2023年度")
+    write(os.path.join(folder, "many.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2024, 6, 30), "2024年6月",
+          more_assets=True)
     write(os.path.join(folder, "zero.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2023, 12, 31), "2023年度",
           zero_assets=True)
 

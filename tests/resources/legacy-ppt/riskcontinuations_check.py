@@ -1,0 +1,129 @@
+"""Edge cases of the continuation module, on the generated templates.
+
+  riskcontinuations_check.py MODULE TEMPLATE_FOLDER WORK_FOLDER
+
+The module is loaded the way the deck scripts carry it: its text first in
+the script's namespace. Runs as unittest; exits non-zero on a failure.
+"""
+
+import copy
+import os
+import sys
+import unittest
+import zipfile
+
+MODULE, TEMPLATES, WORK = sys.argv[1:4]
+del sys.argv[1:4]
+NAMES = {}
+with open(MODULE, encoding="utf-8") as stream:
+    exec(compile(stream.read(), "riskcontinuations.py", "exec"), NAMES)
+
+from pptx import Presentation  # noqa: E402
+
+
+def insert_table_data(prs, slide_index, table_data, template_row_index=1, table_idx=0, contain_punctuation=False):
+    """The rows into the slide's first table, copying the template row."""
+    tables = [shape for shape in prs.slides[slide_index].shapes if shape.has_table]
+    if not tables:
+        return False
+    table = tables[table_idx].table
+    template = table.rows[template_row_index]._tr
+    while len(table.rows) < template_row_index + len(table_data):
+        table._tbl.append(copy.deepcopy(template))
+    for i, row in enumerate(table_data):
+        for c, text in enumerate(row):
+            table.rows[template_row_index + i].cells[c].text_frame.paragraphs[0].runs[0].text = text
+    return True
+
+
+def slide_texts(path):
+    """The listed slides' texts in order, read back from the package."""
+    prs = Presentation(path)
+    return ["".join(shape.text_frame.text for shape in slide.shapes if shape.has_text_frame)
+            + "|".join(cell.text_frame.text for shape in slide.shapes if shape.has_table
+                       for row in shape.table.rows for cell in row.cells)
+            for slide in prs.slides]
+
+
+class FinancialDetailPages(unittest.TestCase):
+    def deck(self):
+        return Presentation(os.path.join(TEMPLATES, "cw_commercial.pptx"))
+
+    def test_refuses_what_it_does_not_take(self):
+        for index, rows, in (
+                (5, [["a", "b"]] * 12),
+                (6, [["a", "b"]] * 9),
+                (6, [["a", "b"]] * 1001),
+                (6, [["a", "b", "c"]] * 12)):
+            with self.assertRaises(ValueError) as raised:
+                NAMES["queue_financial_detail_pages"](self.deck(), index, rows, insert_table_data)
+            self.assertEqual(str(raised.exception), "invalid financial detail continuation")
+
+    def test_ten_rows_give_one_queued_page_after_slide_six(self):
+        prs = self.deck()
+        rows = [["项目%d" % n, "说明%d" % n] for n in range(1, 11)]
+        NAMES["queue_financial_detail_pages"](prs, 6, rows, insert_table_data)
+        output = os.path.join(WORK, "detail.pptx")
+        NAMES["save_tax_presentation"](prs, output)
+        texts = slide_texts(output)
+        self.assertEqual(len(texts), 40)
+        self.assertIn("项目9", texts[6])
+        self.assertNotIn("项目10", texts[6])
+        self.assertIn("项目10", texts[7])
+        with zipfile.ZipFile(output) as archive:
+            self.assertIn("ppt/slides/risk-continuation-1.xml", archive.namelist())
+        self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
+
+    def test_a_deleted_anchor_fails_the_save_and_writes_nothing(self):
+        prs = self.deck()
+        NAMES["queue_financial_detail_pages"](prs, 6, [["a", "b"]] * 12, insert_table_data)
+        slide_ids = prs.slides._sldIdLst
+        slide_ids.remove(list(slide_ids)[6])
+        output = os.path.join(WORK, "deleted.pptx")
+        with self.assertRaises(ValueError) as raised:
+            NAMES["save_tax_presentation"](prs, output)
+        self.assertEqual(str(raised.exception), "risk continuation anchor was deleted")
+        self.assertFalse(os.path.exists(output))
+        self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
+
+    def test_empty_queue_saves_directly(self):
+        output = os.path.join(WORK, "plain.pptx")
+        NAMES["save_tax_presentation"](self.deck(), output)
+        self.assertEqual(len(slide_texts(output)), 39)
+
+
+class TaxRiskPages(unittest.TestCase):
+    def test_grade_heading_changes_in_place(self):
+        prs = Presentation(os.path.join(TEMPLATES, "sw_commercial.pptx"))
+        slide = prs.slides[5]
+        NAMES["set_tax_risk_level"](slide, 2)
+        heading = [shape.text_frame.text for shape in slide.shapes if shape.has_text_frame
+                   and shape.text_frame.text.startswith("税务风险等级")]
+        self.assertEqual(heading, ["税务风险等级：高风险"])
+        with self.assertRaises(ValueError):
+            NAMES["set_tax_risk_level"](slide, 3)
+
+    def test_nine_risks_make_pages_of_four_four_and_one(self):
+        template = os.path.join(TEMPLATES, "sw_commercial.pptx")
+        prs = Presentation(template)
+        paragraphs = ["风险%d" % n for n in range(1, 10)] + ["建议"]
+        NAMES["queue_tax_risk_pages"](prs, template, 5, 1, False, paragraphs)
+        output = os.path.join(WORK, "risks.pptx")
+        NAMES["save_tax_presentation"](prs, output)
+        texts = slide_texts(output)
+        self.assertEqual(len(texts), 108)
+        self.assertIn("风险4", texts[9])
+        self.assertIn("风险8", texts[10])
+        self.assertIn("风险9", texts[11])
+        self.assertIn("低风险", texts[11])
+
+    def test_short_requests_are_refused(self):
+        template = os.path.join(TEMPLATES, "sw_commercial.pptx")
+        for level, paragraphs in ((1, ["a"] * 5), (0, ["a"] * 8)):
+            with self.assertRaises(ValueError) as raised:
+                NAMES["queue_tax_risk_pages"](Presentation(template), template, 5, level, False, paragraphs)
+            self.assertEqual(str(raised.exception), "invalid risk continuation request")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
