@@ -1,0 +1,329 @@
+#include "reports/scripted/balance_total_slides.h"
+#include "reports/scripted/deck_cover_slide.h"
+#include "reports/scripted/deck_script_frame.h"
+#include "reports/scripted/deck_slide_support.h"
+#include "reports/scripted/financial_deck_script.h"
+#include "reports/scripted/key_item_slides.h"
+#include "reports/scripted/legacy_ppt_job_state.h"
+#include "reports/scripted/owners_equity_slides.h"
+#include "reports/scripted/solvency_slides.h"
+#include "reports/scripted/strengths_weaknesses_slide.h"
+#include "textengine/rules/financial_rule_results.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+StatementItem Item(const QString &name, double closing, double opening)
+{
+    StatementItem item;
+    item.name = name;
+    item.closing = closing;
+    item.opening = opening;
+    return item;
+}
+
+} // namespace
+
+// The texts and choices of the financial deck's slide groups that the
+// whole-deck test cannot pin down: exact titles, marks, maps and the order
+// of the deletions.
+class FinancialSlideGroupsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void coverTitle_data();
+    void coverTitle();
+    void coverNameLengths_data();
+    void coverNameLengths();
+    void changeMarks_data();
+    void changeMarks();
+    void templateFiles();
+    void deletionsFromTheHighestDownOnce();
+    void keyItemSlideChoice_data();
+    void keyItemSlideChoice();
+    void totalsParagraphWithAllZero();
+    void solvencyRatios();
+    void equityNote_data();
+    void equityNote();
+    void strengthsBlanking();
+    void fillPatternScansValuesOnce();
+};
+
+void FinancialSlideGroupsTest::coverTitle_data()
+{
+    QTest::addColumn<bool>("fullYear");
+    QTest::addColumn<QDate>("periodEnd");
+    QTest::addColumn<QDate>("single");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("full year") << true << QDate(2023, 12, 31) << QDate() << "2023年";
+    QTest::newRow("full year, single date only") << true << QDate() << QDate(2022, 12, 31) << "2022年";
+    QTest::newRow("second quarter") << false << QDate(2024, 6, 30) << QDate() << "2024年二季度";
+    QTest::newRow("fourth quarter") << false << QDate(2024, 10, 31) << QDate() << "2024年四季度";
+    QTest::newRow("single date month") << false << QDate() << QDate(2024, 3, 15) << "2024年3月份";
+    QTest::newRow("no date") << false << QDate() << QDate() << "";
+}
+
+void FinancialSlideGroupsTest::coverTitle()
+{
+    QFETCH(bool, fullYear);
+    QFETCH(QDate, periodEnd);
+    QFETCH(QDate, single);
+    QFETCH(QString, title);
+    FinancialStatementSet s;
+    s.figures.fullYear = fullYear;
+    s.periodEnd = periodEnd;
+    s.reportDate = single;
+    QCOMPARE(DeckPeriodTitle(s), title);
+}
+
+void FinancialSlideGroupsTest::coverNameLengths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("map");
+    QTest::newRow("empty name") << "" << "    replace_map0 = {\"1\": \"****公司\", \"2\": \"财务状况分析报告\"}";
+    QTest::newRow("14 units") << QString(14, QChar(0x4e00))
+                              << QStringLiteral("    replace_map0 = {\"1\": \"%1\", \"2\": \"财务状况分析报告\"}")
+                                     .arg(QString(14, QChar(0x4e00)));
+    QTest::newRow("15 units, 40 points")
+        << QString(15, QChar(0x4e00))
+        << QStringLiteral("    replace_map0 = {\"1\": {\"text\": \"%1\", \"font_size\": 40},\n"
+                          "        \"2\": {\"text\": \"财务状况分析报告\", \"font_size\": 20}}")
+               .arg(QString(15, QChar(0x4e00)));
+    QTest::newRow("19 units, 32 points")
+        << QString(19, QChar(0x4e00))
+        << QStringLiteral("    replace_map0 = {\"1\": {\"text\": \"%1\", \"font_size\": 32},\n"
+                          "        \"2\": {\"text\": \"财务状况分析报告\", \"font_size\": 20}}")
+               .arg(QString(19, QChar(0x4e00)));
+}
+
+void FinancialSlideGroupsTest::coverNameLengths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, map);
+    FinancialStatementSet s;
+    s.figures.fullYear = false;
+    s.companyName = name;
+    ScriptLines lines;
+    QString error;
+    QVERIFY(BuildFinancialCoverSlide(s, false, lines, error));
+    QCOMPARE(lines.at(0), QStringLiteral("    slide0 = prs.slides[0]"));
+    QCOMPARE(lines.at(1), map);
+    QVERIFY(lines.contains(QStringLiteral("    replace_map0_1 = {\"汇报人：Lunvaro\": \"汇报人：***\"}")));
+    QVERIFY(lines.contains(QStringLiteral("    replace_map0_2 = {\"Lunvaro\": \"***\"}")));
+}
+
+void FinancialSlideGroupsTest::changeMarks_data()
+{
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<double>("closing");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("from zero up") << 0.0 << 12345.0 << "元" << "↑1.23万";
+    QTest::newRow("from zero down") << 0.0 << -12345.0 << "元" << "↓-1.23万";
+    QTest::newRow("both zero") << 0.0 << 0.0 << "元" << "--";
+    QTest::newRow("rose by half") << 100.0 << 150.0 << "万元" << "↑50.00%";
+    QTest::newRow("fell by a fifth") << 100.0 << 80.0 << "万元" << "↓20.00%";
+}
+
+void FinancialSlideGroupsTest::changeMarks()
+{
+    QFETCH(double, opening);
+    QFETCH(double, closing);
+    QFETCH(QString, unit);
+    QFETCH(QString, mark);
+    QCOMPARE(ChangeMark(opening, closing, unit), mark);
+}
+
+void FinancialSlideGroupsTest::templateFiles()
+{
+    QCOMPARE(FinancialTemplateFileName(6), QStringLiteral("cw_commercial.pptx"));
+    QCOMPARE(FinancialTemplateFileName(12), QStringLiteral("cw_commercial.pptx"));
+    QCOMPARE(FinancialTemplateFileName(-1), QStringLiteral("cw_commercial.pptx"));
+    QCOMPARE(FinancialTemplateFileName(11), QStringLiteral("cw_color.pptx"));
+    QCOMPARE(FinancialTemplateFileName(7), QStringLiteral("cw_dark.pptx"));
+    QCOMPARE(DeckOutputFileName(QStringLiteral("财务报告_"), QDateTime(QDate(2025, 1, 3), QTime(9, 5, 7, 7))),
+             QStringLiteral("财务报告_01030905077.pptx"));
+}
+
+void FinancialSlideGroupsTest::deletionsFromTheHighestDownOnce()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    QString path;
+    QString error;
+    QVERIFY(WriteDeckScript({QStringLiteral("def generate_webpage():")}, {QStringLiteral("    pass")},
+                            {35, 2, 19, 35}, QStringLiteral("dc_cw_ppt"), path, error));
+    QCOMPARE(path, QDir(job.path()).filePath(QStringLiteral("dc_cw_ppt1.py")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text.count(QStringLiteral("delete_slide35 = prs.slides[35]")), 1);
+    QVERIFY(text.indexOf(QStringLiteral("delete_slide35")) < text.indexOf(QStringLiteral("delete_slide19")));
+    QVERIFY(text.indexOf(QStringLiteral("delete_slide19")) < text.indexOf(QStringLiteral("delete_slide2 ")));
+    QVERIFY(text.endsWith(QStringLiteral("    save_tax_presentation(prs, output_ppt)\n"
+                                         "if __name__ == \"__main__\":\n    generate_webpage()\n")));
+}
+
+void FinancialSlideGroupsTest::keyItemSlideChoice_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("slideLine");
+    QTest::addColumn<QList<int>>("deleted");
+    QTest::addColumn<QString>("tableCall");
+    QTest::newRow("none") << 0 << "" << QList<int> {2, 3, 4, 5, 6} << "";
+    QTest::newRow("one") << 1 << "    slide2 = prs.slides[2]" << QList<int> {3, 4, 5, 6} << "";
+    QTest::newRow("two") << 2 << "    slide3 = prs.slides[3]" << QList<int> {2, 4, 5, 6} << "";
+    QTest::newRow("five") << 5 << "    slide6 = prs.slides[6]" << QList<int> {2, 3, 4, 5}
+                          << "    insert_table_data(prs, 6, zzcbh_gjxm_table_data)";
+    QTest::newRow("ten") << 10 << "    slide6 = prs.slides[6]" << QList<int> {2, 3, 4, 5}
+                         << "    queue_financial_detail_pages(prs, 6, zzcbh_gjxm_table_data, insert_table_data)";
+}
+
+void FinancialSlideGroupsTest::keyItemSlideChoice()
+{
+    QFETCH(int, count);
+    QFETCH(QString, slideLine);
+    QFETCH(QList<int>, deleted);
+    QFETCH(QString, tableCall);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    QList<StatementItem> items;
+    for (int i = 0; i < count; ++i)
+        items << Item(QStringLiteral("货币资金"), 1000.0 * (i + 1), 0);
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QString error;
+    QVERIFY(WriteKeyAssetItemSlides(s, items, lines, slides, error, 1, 6));
+    QCOMPARE(slides, deleted);
+    QCOMPARE(lines.value(0), slideLine);
+    if (count == 1 || count == 2) {
+        QVERIFY2(lines.value(2).contains(count == 1 ? QStringLiteral("img_left = Cm(0.52)")
+                                                     : QStringLiteral("img_left = Cm(1.32)")),
+                 qPrintable(lines.value(2)));
+    }
+    if (!tableCall.isEmpty()) {
+        QVERIFY(lines.contains(tableCall));
+        QVERIFY(lines.last().startsWith(QStringLiteral("    adjust_table_row_heights(prs=prs, page_index=6, ")));
+    }
+}
+
+void FinancialSlideGroupsTest::totalsParagraphWithAllZero()
+{
+    FinancialStatementSet s;
+    s.openingLabel = QStringLiteral("年初余额");
+    const QString text = TotalAssetsParagraph(s);
+    QVERIFY2(text.startsWith(QStringLiteral("总资产相比于年初")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("，且其中的流动资产、非流动资产均")));
+    QVERIFY(text.endsWith(QStringLiteral("。")));
+}
+
+void FinancialSlideGroupsTest::solvencyRatios()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    s.items << Item(QStringLiteral("流动资产合计"), 300, 0) << Item(QStringLiteral("存货"), 50, 0)
+            << Item(QStringLiteral("预付款项"), 25, 0) << Item(QStringLiteral("流动负债合计"), 100, 0)
+            << Item(QStringLiteral("长期负债合计"), 60, 0) << Item(QStringLiteral("资产合计"), 400, 0);
+    SolvencyRatios ratios;
+    QString error;
+    QVERIFY(WriteSolvencyRadarChart(s, ratios, error, 1, 6));
+    QVERIFY(ratios.valid);
+    QCOMPARE(ratios.currentRatio, 3.0);
+    QCOMPARE(ratios.quickRatio, 2.25);
+    QCOMPARE(ratios.debtRatio, 0.4);
+    QFile chart(QDir(job.path()).filePath(QStringLiteral("chart-1.py")));
+    QVERIFY(chart.open(QIODevice::ReadOnly));
+    QVERIFY(chart.readAll().contains("    values = [3.00, 2.25, 0.4, ]"));
+
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY(WriteDebtIndicatorSlide(s, ratios, lines, slides, error, 1, 8));
+    QVERIFY(lines.value(2).contains(QStringLiteral("img_top = Cm(2.69)")));   // 108 units on the red theme
+    QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"3-1\": \"40%\"")));
+
+    SolvencyRatios missing;
+    missing.valid = false;
+    lines.clear();
+    QVERIFY(WriteDebtIndicatorSlide(s, missing, lines, slides, error, 1, 6));
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(slides, QList<int> {8});
+}
+
+void FinancialSlideGroupsTest::equityNote_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("figures");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("yuan") << "元" << "所有者权益合计" << 6 << "\\n已识别的权益合计（万元）：期初 120.00，期末 150.00。"
+                          << "RGBColor(51, 51, 51)";
+    QTest::newRow("ten thousand yuan, dark") << "万元" << "所有者权益(或股东权益)合计" << 7
+                                             << "\\n已识别的权益合计（万元）：期初 1,200,000.00，期末 1,500,000.00。"
+                                             << "RGBColor(255, 255, 255)";
+    QTest::newRow("no total line") << "元" << "股东权益" << 6 << "" << "RGBColor(51, 51, 51)";
+}
+
+void FinancialSlideGroupsTest::equityNote()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, total);
+    QFETCH(int, theme);
+    QFETCH(QString, figures);
+    QFETCH(QString, colour);
+    FinancialStatementSet s;
+    s.unit = unit;
+    s.items << Item(total, 1500000, 1200000);
+    ScriptLines lines;
+    SlidesToDelete slides;
+    WriteEquityFallbackNote(s, lines, slides, theme);
+    QCOMPARE(slides, (QList<int> {15, 16, 17}));
+    QCOMPARE(lines.at(4), QStringLiteral("    equity_note.text_frame.text = '权益明细说明\\n本次未取得可分析的所有者权益明细，"
+                                         "权益构成及明细变动分析暂不展示。请结合原始资产负债表核对。%1'")
+                              .arg(figures));
+    QCOMPARE(lines.at(6), QStringLiteral("        paragraph.font.color.rgb = ") + colour);
+}
+
+void FinancialSlideGroupsTest::strengthsBlanking()
+{
+    FinancialRuleResults rules;
+    rules.strengthTitles << QStringLiteral("A") << QStringLiteral("B");
+    rules.strengthDescriptions << QStringLiteral("a") << QStringLiteral("b。");
+    SetFinancialRuleTextStore(rules);
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QString error;
+    QVERIFY(WriteStrengthsWeaknessesSlide(FinancialStatementSet(), lines, slides, error, 1, 6));
+    QCOMPARE(slides, QList<int> {36});
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY(text.contains(QStringLiteral("replace_map_adv = {\"1-3\": \"B\", \"1-4\": \"b。。\"}")));
+    QVERIFY(text.contains(QStringLiteral("replace_map_adv_add = {\"1-5\": \"\", \"1-6\": \"\"}")));
+    QCOMPARE(text.count(QStringLiteral("replace_map_weak_add = {")), 3);
+    QVERIFY(text.contains(QStringLiteral("replace_map_end = {\"end\": \"\"}")));
+
+    SetFinancialRuleTextStore(FinancialRuleResults());
+    lines.clear();
+    slides.clear();
+    QVERIFY(WriteStrengthsWeaknessesSlide(FinancialStatementSet(), lines, slides, error, 1, 6));
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(slides, (QList<int> {35, 36}));
+}
+
+void FinancialSlideGroupsTest::fillPatternScansValuesOnce()
+{
+    QCOMPARE(FillPattern(QStringLiteral("a @X@ b @Y@ @Z@ @"), {{QStringLiteral("X"), QStringLiteral("@Y@")},
+                                                                {QStringLiteral("Y"), QStringLiteral("2")}}),
+             QStringLiteral("a @Y@ b 2 @Z@ @"));
+}
+
+QTEST_GUILESS_MAIN(FinancialSlideGroupsTest)
+
+#include "financial_slide_groups_test.moc"
