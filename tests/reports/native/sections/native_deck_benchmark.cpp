@@ -28,7 +28,8 @@ struct Setup {
         templates = dir.filePath(QStringLiteral("templates"));
         QProcess generator;
         generator.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral(QRX_SOURCE_ROOT "/tools/native_ppt_slides.py"), templates});
+                        {QStringLiteral(QRX_SOURCE_ROOT "/tools/make_ppt_templates.py"),
+                         dir.filePath(QStringLiteral("scripted")), templates});
         ready = generator.waitForFinished(120000) && generator.exitCode() == 0
             && TaxRiskTexts::EvaluateTaxHealth(statements, score, 1, 1, 2, 0);
         options.industryIndex = 1;

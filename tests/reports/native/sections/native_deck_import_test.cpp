@@ -17,11 +17,11 @@ namespace {
 
 const QString kCompany = QStringLiteral("杭州\"青'禾\\{贸}易<&>有限公司");
 
-bool RunScript(const QString &script, const QString &folder, QString *error)
+bool RunScript(const QString &script, const QStringList &folders, QString *error)
 {
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(PackageReader::Python(), {script, folder});
+    python.start(PackageReader::Python(), QStringList {script} + folders);
     if (!python.waitForFinished(180000) || python.exitCode() != 0) {
         *error = QString::fromUtf8(python.readAll());
         return false;
@@ -46,10 +46,10 @@ private slots:
         m_tree.UseOwnLocalAppData();
         m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
         QString error;
-        QVERIFY2(RunScript(QStringLiteral(QRX_SOURCE_ROOT "/tools/native_ppt_slides.py"), m_tree.Path("templates"),
-                           &error),
+        QVERIFY2(RunScript(QStringLiteral(QRX_SOURCE_ROOT "/tools/make_ppt_templates.py"),
+                           {m_tree.Path("scripted"), m_tree.Path("templates")}, &error),
                  qPrintable(error));
-        QVERIFY2(RunScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/make_deck_statements.py"), m_tree.Path("fixtures"),
+        QVERIFY2(RunScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/make_deck_statements.py"), {m_tree.Path("fixtures")},
                            &error),
                  qPrintable(error));
         InstallNativeTaxDeckBuilders();

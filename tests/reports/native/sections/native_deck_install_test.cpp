@@ -55,8 +55,10 @@ private slots:
         QByteArray out;
         QString error;
         QProcess generator;
+        // The installation's generator: scripted decks first, the native ones second.
         generator.start(PackageReader::Python(),
-                        {QStringLiteral(QRX_SOURCE_ROOT "/tools/native_ppt_slides.py"), m_templates});
+                        {QStringLiteral(QRX_SOURCE_ROOT "/tools/make_ppt_templates.py"),
+                         m_dir.filePath(QStringLiteral("scripted")), m_templates});
         QVERIFY(generator.waitForFinished(120000));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
         InstallNativeTaxDeckBuilders();
