@@ -49,7 +49,6 @@ double PaidInCapital(const FinancialStatementSet &statements, bool opening)
 bool BuildOwnersEquityTables(const FinancialStatementSet &statements, IndustryIndex industry, int taxpayerType,
                              OwnersEquityChartData &chart, NativeTemplateEdits &edits, QString &error)
 {
-    Q_UNUSED(industry);
     error.clear();
     double openingDetail = 0;
     double closingDetail = 0;
@@ -145,7 +144,8 @@ bool BuildOwnersEquityTables(const FinancialStatementSet &statements, IndustryIn
             continue;
         QString title;
         QString leadIn;
-        const QStringList points = kItems[i].texts(statements, opening, closing, title, leadIn, 0, taxpayerType);
+        const QStringList points = kItems[i].texts(statements, opening, closing, title, leadIn, int(industry),
+                                                   taxpayerType);
         const QString stem = QString::number(++count);
         texts.replacements.insert(stem + QStringLiteral("-1"), {title, 0});
         texts.replacements.insert(stem + QStringLiteral("-2"), {leadIn + QStringLiteral("："), 0});
