@@ -2,6 +2,7 @@
 
 #include "tests/reports/native/sections/deck_statements.h"
 
+#include "reports/native/sections/risk_conclusion_block.h"
 #include "reports/orchestration/native_tax_presentation.h"
 #include "tests/reports/pptx/package_reader.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
@@ -151,6 +152,36 @@ private slots:
         QCOMPARE(pages.size(), ExpectedPages(edits));
         // A row of the second table part.
         QVERIFY(pages.join(QString()).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("衍生金融资产")));
+    }
+
+    void conclusionContinuations()
+    {
+        // Nine body paragraphs: the four-paragraph page, then copies with 5-8 and with 9, in order.
+        QStringList paragraphs;
+        for (int i = 1; i <= 9; ++i)
+            paragraphs << QStringLiteral("第%1段往来款项风险说明").arg(i);
+        paragraphs << QStringLiteral("建议定期核对往来款项");
+        NativeTemplateEdits edits;
+        QString error;
+        QVERIFY(BuildRiskConclusionBlock(paragraphs.join(kConclusionParagraphSeparator), 1, 23, edits, error));
+        const QString work = m_dir.filePath(QStringLiteral("continuations"));
+        QVERIFY(QDir().mkpath(work));
+        const QString pptx = QDir(work).filePath(QStringLiteral("continuations.pptx"));
+        QVERIFY2(WriteNativePresentation(m_templates, pptx, true, 6, edits, error), qPrintable(error));
+        QStringList pages;
+        QVERIFY2(PackageReader::ImpressPageTexts(pptx, work, &pages, &error), qPrintable(error));
+        QCOMPARE(pages.size(), 106 - 8 + 2);
+        for (QString &page : pages)
+            page.remove(QRegularExpression(QStringLiteral("\\s")));
+        // Page 27 is the 23rd page left; its copies follow it.
+        const int first = 27 - 4;
+        QVERIFY2(pages.at(first).contains(QStringLiteral("第4段")), qPrintable(pages.at(first)));
+        QVERIFY(pages.at(first + 1).contains(QStringLiteral("第5段")) && pages.at(first + 1).contains(QStringLiteral("第8段")));
+        QVERIFY(pages.at(first + 2).contains(QStringLiteral("第9段")));
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(pages.at(first + k).contains(QStringLiteral("建议定期核对往来款项。")));
+            QVERIFY(pages.at(first + k).contains(QStringLiteral("低风险")));
+        }
     }
 
     void dropsEmptySections()
