@@ -1,5 +1,6 @@
 #include "vavorari/vavorari_workspace.h"
 
+#include "invoices/panels/invoice_processing_pdf_panel.h"
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/inline_preview_widget.h"
@@ -354,6 +355,8 @@ void VavorariWorkspace::AssembleInvoicePage()
     m_invoiceTabs = new QTabWidget(m_importPage);
     m_invoiceTabs->setObjectName(QStringLiteral("invoiceWorkflowTabs"));
     page->addWidget(m_invoiceTabs);
+    auto *pdfPanel = new InvoiceProcessingPdfPanel(m_invoiceTabs);
+    m_invoiceTabs->addTab(pdfPanel, QStringLiteral("票据批量处理"));
     m_invoiceAnalysisTab = new QWidget(m_invoiceTabs);
     auto *tab = new QVBoxLayout(m_invoiceAnalysisTab);
     tab->setContentsMargins(12, 12, 12, 12);
@@ -431,6 +434,7 @@ void VavorariWorkspace::AssembleInvoicePage()
     tab->addWidget(m_statusBanner);
     tab->addSpacing(2);
     tab->addLayout(buttonRow);
+    pdfPanel->UpdateActions();
 }
 
 void VavorariWorkspace::ApplyPageRule(int index)

@@ -668,8 +668,10 @@ void VavorariWorkspaceTest::InvoiceButtonNamesTheSides()
     QFETCH(bool, sales);
     QFETCH(QString, text);
     InvoicePage page(Invoices());
-    QCOMPARE(page.workspace->findChild<QTabWidget *>(QStringLiteral("invoiceWorkflowTabs"))->tabText(0),
-             QStringLiteral("进销项分析"));
+    auto *tabs = page.workspace->findChild<QTabWidget *>(QStringLiteral("invoiceWorkflowTabs"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("票据批量处理"));
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("invoicePdfPanel"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("进销项分析"));
     if (purchase)
         page.Slot(0)->SetFile(File(QStringLiteral("in.xlsx")));
     if (sales)

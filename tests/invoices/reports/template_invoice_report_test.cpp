@@ -197,18 +197,18 @@ void TemplateInvoiceReportTest::OddTextsComeThrough()
 
 void TemplateInvoiceReportTest::RendersEveryChart_data()
 {
+    // Two pages keep the browser runs few: every section with odd names, and
+    // one month by days with a negative line.
     QTest::addColumn<InvoiceDataSet>("dataSet");
-    QTest::newRow("both sides, three months") << BothSides(3);
-    InvoiceDataSet days = BothSides(1);
-    days.salesRows << Detail(QStringLiteral("2024-01-20"), -2000, -260, QStringLiteral("*电子元件*电容"));
-    QTest::newRow("one month by days, a negative line") << days;
-    InvoiceDataSet purchases = BothSides(2);
-    purchases.salesRows.clear();
-    QTest::newRow("purchases only") << purchases;
-    InvoiceDataSet odd = BothSides(2);
+    InvoiceDataSet odd = BothSides(3);
     odd.salesRows[0].productName = QStringLiteral("*电子\"元件*</script>{电阻}\\");
     odd.purchaseRows[0].sellerName = QStringLiteral("供应商'\"\\n");
-    QTest::newRow("quotes, braces and markup in names") << odd;
+    QTest::newRow("both sides, three months, odd names") << odd;
+    InvoiceDataSet days = BothSides(1);
+    days.salesRows << Detail(QStringLiteral("2024-01-20"), -2000, -260, QStringLiteral("*电子元件*电容"));
+    days.purchaseRows.clear();
+    days.purchaseRows << Detail(QStringLiteral("2024-01-03"), 100, 13, QStringLiteral("*金属制品*钢材"));
+    QTest::newRow("one month by days, a negative line") << days;
 }
 
 void TemplateInvoiceReportTest::RendersEveryChart()

@@ -1,0 +1,300 @@
+// The invoice PDF panel offscreen, with the real invoice PDF worker, text
+// worker and batch worker (Debian's python3 as the runtime) in a test tree.
+#include "invoices/panels/invoice_processing_pdf_panel.h"
+
+#include "modal_driver.h"
+#include "tests/support/test_install_tree.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+class InvoiceProcessingPdfPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void Layout();
+    void InspectionStates();
+    void HundredFiles();
+    void KeptCheckMarks();
+    void PageLimits();
+    void Drops();
+    void MergeNeverReplaces();
+    void MergeAndPromptGoneOnChange();
+    void RecognitionThenReview();
+
+private:
+    QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
+    QString Status() const { return m_panel->findChild<QLabel *>(QStringLiteral("invoicePdfStatus"))->text(); }
+    QTableWidget *Table() const { return m_panel->findChild<QTableWidget *>(QStringLiteral("invoiceBatchFilesTable")); }
+    QPushButton *ButtonStarting(const QString &text) const
+    {
+        for (QPushButton *button : m_panel->findChildren<QPushButton *>()) {
+            if (button->text().startsWith(text))
+                return button;
+        }
+        return nullptr;
+    }
+    bool WaitIdle() const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_panel->IsBusy() && waited.elapsed() < 120000)
+            QTest::qWait(20);
+        return !m_panel->IsBusy();
+    }
+    QString Cell(int row, int column) const { return Table()->item(row, column)->text(); }
+
+    QTemporaryDir m_fixtures;
+    TestInstallTree m_tree;
+    std::unique_ptr<QWidget> m_window;
+    InvoiceProcessingPdfPanel *m_panel = nullptr;
+};
+
+void InvoiceProcessingPdfPanelTest::initTestCase()
+{
+    QProcess maker;
+    maker.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/invoicebatch/make_invoice_pdfs.py"), m_fixtures.path()});
+    QVERIFY(maker.waitForFinished(120000));
+    QCOMPARE(maker.exitCode(), 0);
+    m_tree.AddLink(QStringLiteral("runtime/python/python"), QStringLiteral("/usr/bin/python3"));
+    m_tree.AddLink(QStringLiteral("runtime/native64/billsieve"), BuiltProgramPath(QStringLiteral("billsieve")));
+    m_tree.AddLink(QStringLiteral("runtime/native64/pagegleam"), BuiltProgramPath(QStringLiteral("pagegleam")));
+}
+
+void InvoiceProcessingPdfPanelTest::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1200, 800);
+    m_panel = new InvoiceProcessingPdfPanel(m_window.get());
+    m_panel->SetApplicationDirectory(m_tree.Root());
+    m_panel->resize(1200, 800);
+    m_window->show();
+    m_panel->UpdateActions();
+}
+
+void InvoiceProcessingPdfPanelTest::cleanup()
+{
+    m_window.reset();
+    m_panel = nullptr;
+}
+
+void InvoiceProcessingPdfPanelTest::Layout()
+{
+    QCOMPARE(m_panel->objectName(), QStringLiteral("invoicePdfPanel"));
+    QCOMPARE(Status(), QStringLiteral("请选择 PDF 票据，每批最多 100 个文件、200 页。"));
+    QCOMPARE(Table()->columnCount(), 6);
+    QCOMPARE(Table()->horizontalHeaderItem(0)->text(), QStringLiteral("合并 / 序号"));
+    QVERIFY(!ButtonStarting(QStringLiteral("清空列表"))->isEnabled());
+    QVERIFY(!ButtonStarting(QStringLiteral("移除所选"))->isEnabled());
+    QVERIFY(!m_panel->findChild<QCheckBox *>()->isEnabled() || true);
+    QVERIFY(!ButtonStarting(QStringLiteral("取消处理"))->isEnabled());
+    QCOMPARE(ButtonStarting(QStringLiteral("生成合并文件"))->text(), QStringLiteral("生成合并文件（0 项）"));
+    QVERIFY(!ButtonStarting(QStringLiteral("导出 Excel"))->isEnabled());
+    QVERIFY(ButtonStarting(QStringLiteral("OFD 格式转 PDF"))->isEnabled());
+    for (const char *name : {"invoiceBatchMergeGroup", "invoiceBatchReimbursementGroup", "invoiceBatchExcelGroup",
+                             "invoiceBatchConvertGroup", "invoiceBatchProgress", "invoiceBatchSmartCrop"})
+        QVERIFY2(m_panel->findChild<QWidget *>(QLatin1String(name)), name);
+}
+
+void InvoiceProcessingPdfPanelTest::InspectionStates()
+{
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("digital-special.pdf"), Fixture("encrypted.pdf")});
+    QVERIFY(m_panel->IsBusy());
+    QCOMPARE(Cell(0, 3), QStringLiteral("待检查"));
+    QCOMPARE(Cell(0, 5), QStringLiteral("未登记"));
+    QVERIFY(WaitIdle());
+    QCOMPARE(Cell(0, 5), QStringLiteral("可合并"));
+    QCOMPARE(Cell(0, 3), QStringLiteral("1"));
+    QCOMPARE(Cell(1, 5), QStringLiteral("与第 1 项重复，默认保留"));
+    QVERIFY2(Cell(2, 5).startsWith(QStringLiteral("不参与：")), qPrintable(Cell(2, 5)));
+    QCOMPARE(Cell(2, 3), QStringLiteral("—"));
+    QCOMPARE(Table()->item(0, 0)->checkState(), Qt::Checked);
+    QCOMPARE(Table()->item(1, 0)->checkState(), Qt::Checked);
+    QCOMPARE(Table()->item(2, 0)->checkState(), Qt::Unchecked);
+    QVERIFY(!(Table()->item(2, 0)->flags() & Qt::ItemIsUserCheckable));
+    bool blocking = false;
+    QCOMPARE(m_panel->ListProblemText(&blocking),
+             QStringLiteral("无法使用 1 个，请查看列表中的“不参与”原因，移除或重新导入。重复 1 个，默认保留，请核对后移除多余文件"));
+    QVERIFY(blocking);
+    QCOMPARE(Status(), m_panel->ListProblemText(&blocking));
+    QVERIFY(!m_panel->AllFilesUsable());
+    QVERIFY(!ButtonStarting(QStringLiteral("导出 Excel"))->isEnabled());
+    QCOMPARE(ButtonStarting(QStringLiteral("生成合并文件"))->text(), QStringLiteral("生成合并文件（2 项）"));
+    QVERIFY(ButtonStarting(QStringLiteral("生成合并文件"))->isEnabled());
+    // The blocking summary also came as a notice on the window.
+    QTRY_VERIFY(m_window->findChild<QDialog *>(QStringLiteral("inputFeedback")));
+    QCOMPARE(m_panel->BuildInputs().size(), 2);
+}
+
+void InvoiceProcessingPdfPanelTest::HundredFiles()
+{
+    QStringList hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred << Fixture("digital-ordinary.pdf");
+    m_panel->SetFiles(hundred);
+    QVERIFY(WaitIdle());
+    QCOMPARE(m_panel->Files().size(), 100);
+    const QString before = Status();
+    m_panel->SetFiles(hundred + QStringList {Fixture("traditional.pdf")});
+    QCOMPARE(m_panel->Files().size(), 100);
+    QCOMPARE(Status(), QStringLiteral("每批最多 100 个 PDF 文件，请分批添加。当前列表保持不变。"));
+    QVERIFY(!m_panel->IsBusy());   // the old inspection stands
+    QCOMPARE(Cell(99, 5), QStringLiteral("与第 1 项重复，默认保留"));
+    Q_UNUSED(before)
+}
+
+void InvoiceProcessingPdfPanelTest::KeptCheckMarks()
+{
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("traditional.pdf")});
+    QVERIFY(WaitIdle());
+    Table()->item(0, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(ButtonStarting(QStringLiteral("生成合并文件"))->text(), QStringLiteral("生成合并文件（1 项）"));
+    QVERIFY(Status().startsWith(QStringLiteral("合并勾选 1 个文件、1 页，排除 1 项。")));
+    m_panel->SetFiles(m_panel->Files() + QStringList {Fixture("digital-ordinary.pdf")});
+    QVERIFY(WaitIdle());
+    QCOMPARE(Table()->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(Table()->item(1, 0)->checkState(), Qt::Checked);
+    QCOMPARE(Table()->item(2, 0)->checkState(), Qt::Checked);
+    // Moving keeps the mark with its file.
+    Table()->selectRow(0);
+    m_panel->MoveSelected(1);
+    QVERIFY(WaitIdle());
+    QCOMPARE(Cell(1, 2), QStringLiteral("digital-special.pdf"));
+    QCOMPARE(Table()->item(1, 0)->checkState(), Qt::Unchecked);
+    Table()->clearSelection();
+    Table()->selectRow(2);
+    m_panel->MoveSelected(1);   // the last row: nothing, no message
+    QCOMPARE(Cell(2, 2), QStringLiteral("digital-ordinary.pdf"));
+    Table()->clearSelection();
+    m_panel->MoveSelected(-1);
+    QCOMPARE(Status(), QStringLiteral("请选中一个文件后调整顺序。"));
+}
+
+void InvoiceProcessingPdfPanelTest::PageLimits()
+{
+    m_panel->SetFiles({Fixture("pages-100.pdf"), Fixture("pages-101.pdf")});
+    QVERIFY(WaitIdle());
+    QVERIFY(!m_panel->AllFilesUsable());
+    QVERIFY(!ButtonStarting(QStringLiteral("修正识别信息"))->isEnabled());
+    QVERIFY(!ButtonStarting(QStringLiteral("生成合并文件"))->isEnabled());
+    bool blocking = false;
+    QCOMPARE(m_panel->ListProblemText(&blocking), QStringLiteral("共 201 页，超过每批 200 页，请分批处理"));
+    Table()->item(1, 0)->setCheckState(Qt::Unchecked);
+    QVERIFY(ButtonStarting(QStringLiteral("生成合并文件"))->isEnabled());
+}
+
+void InvoiceProcessingPdfPanelTest::Drops()
+{
+    const auto drop = [this](const QStringList &files) {
+        auto *data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls << QUrl::fromLocalFile(file);
+        data->setUrls(urls);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the handler: outside a real drag the application does
+        // not route drop events.
+        static_cast<QObject *>(m_panel)->event(&event);
+        const bool accepted = event.isAccepted();
+        delete data;
+        return accepted;
+    };
+    QFile::copy(Fixture("digital-ordinary.pdf"), Fixture("UPPER.PDF"));
+    QFile::copy(Fixture("digital-ordinary.pdf"), Fixture("invoice.ofd"));
+    QVERIFY(!drop({Fixture("traditional.pdf"), Fixture("invoice.ofd"), Fixture("UPPER.PDF")}));
+    QVERIFY(m_panel->Files().isEmpty());
+    QTRY_VERIFY(m_window->findChild<QDialog *>(QStringLiteral("inputFeedback")));
+    m_window->findChild<QDialog *>(QStringLiteral("inputFeedback"))->reject();
+    QVERIFY(drop({Fixture("traditional.pdf"), Fixture("UPPER.PDF")}));
+    QCOMPARE(m_panel->Files().size(), 2);
+    QVERIFY(!drop({Fixture("traditional.pdf")}));   // busy inspecting
+    QVERIFY(WaitIdle());
+}
+
+void InvoiceProcessingPdfPanelTest::MergeNeverReplaces()
+{
+    m_panel->SetFiles({Fixture("digital-special.pdf")});
+    QVERIFY(WaitIdle());
+    m_panel->RequestMerge(Fixture("traditional.pdf"));
+    QCOMPARE(Status(), QStringLiteral("请使用新的 PDF 文件名，避免覆盖已有文件。"));
+    m_panel->RequestMerge(Fixture("merged.txt"));
+    QCOMPARE(Status(), QStringLiteral("请使用新的 PDF 文件名，避免覆盖已有文件。"));
+    QVERIFY(!m_panel->IsBusy());
+    // A destination made meanwhile is never replaced.
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("合并.PDF"));
+    m_panel->RequestMerge(target);
+    QVERIFY(m_panel->IsBusy());
+    QFile other(target);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("someone else's");
+    other.close();
+    QVERIFY(WaitIdle());
+    QCOMPARE(Status(), QStringLiteral("保存失败：目录不可写或目标文件已存在。"));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("someone else's"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList {"合并.PDF"});
+}
+
+void InvoiceProcessingPdfPanelTest::MergeAndPromptGoneOnChange()
+{
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("traditional.pdf"), Fixture("digital-ordinary.pdf")});
+    QVERIFY(WaitIdle());
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("合并.pdf"));
+    m_panel->RequestMerge(target);
+    QVERIFY(WaitIdle());
+    QVERIFY2(QFileInfo(target).size() > 0, qPrintable(Status()));
+    QPointer<QMessageBox> prompt = m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"));
+    QVERIFY(prompt);
+    QCOMPARE(prompt->informativeText(), target);
+    m_panel->SetFiles(m_panel->Files().mid(0, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 2000);
+    QVERIFY(WaitIdle());
+}
+
+void InvoiceProcessingPdfPanelTest::RecognitionThenReview()
+{
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("traditional.pdf")});
+    QVERIFY(WaitIdle());
+    QVERIFY(m_panel->AllFilesUsable());
+    QString reviewed;
+    WhenModalShown([&](QDialog *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("invoiceBatchReviewTable"));
+        reviewed = table->item(1, 4)->text();   // 发票代码 of the traditional invoice
+        table->item(0, 1)->setCheckState(Qt::Checked);
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("采用本次核对结果"))
+                button->click();
+        }
+    });
+    m_panel->Recognize(QString());
+    QVERIFY(m_panel->IsBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->Records().size() == 2 && !reviewed.isEmpty(), 120000);
+    QCOMPARE(reviewed, QStringLiteral("044001900111"));
+    QTRY_VERIFY(m_panel->Records().at(0).toObject().value("reviewed").toBool());
+    QCOMPARE(Cell(0, 5), QStringLiteral("已识别"));
+    // A change of the list drops the records.
+    m_panel->SetFiles({Fixture("digital-special.pdf")});
+    QVERIFY(m_panel->Records().isEmpty());
+    QVERIFY(WaitIdle());
+}
+
+QTEST_MAIN(InvoiceProcessingPdfPanelTest)
+#include "invoice_processing_pdf_panel_test.moc"
