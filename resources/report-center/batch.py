@@ -11,7 +11,7 @@ The appendix script loads this file as a module for checked_invoice_rows and
 ImportFailure, so nothing runs on import.
 """
 
-import copy
+import functools
 import hashlib
 import json
 import os
@@ -130,8 +130,18 @@ def dump_line(value):
     return (json.dumps(value, ensure_ascii=False, separators=(",", ":")) + "\n").encode("utf-8")
 
 
+NAME_NOISE = re.compile(r"[\s()（）]")
+
+
+@functools.lru_cache(maxsize=65536)
+def normalized_text(text):
+    return NAME_NOISE.sub("", text).lower()
+
+
 def normalize_name(text):
-    return re.sub(r"[\s()（）]", "", str(text)).lower()
+    # Tax ids and names repeat on every row of a list: the cache saves the
+    # regular expression for all but the first.
+    return normalized_text(str(text))
 
 
 def is_index(value, count):
@@ -424,7 +434,10 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers):
                 ("invoiceNumber" not in columns and "digitalNumber" not in columns):
             continue
         score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
+        # Only distinct identities are kept (as the streaming reader does):
+        # directions, groups and name evidence depend on nothing else.
         identity_rows = []
+        seen = set()
         records = []
         for row in ordered:
             if row <= header_row:
@@ -434,16 +447,23 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers):
             digital = values.get(columns.get("digitalNumber"), "")
             if not number.strip() and not digital.strip():
                 continue
-            identity_rows.append(identity_row(lambda field: values.get(columns.get(field), "")))
+            identity = identity_row(lambda field: values.get(columns.get(field), ""))
+            marker = tuple(identity[key] for key in IDENTITY_KEYS)
+            if marker not in seen:
+                seen.add(marker)
+                identity_rows.append(identity)
             records.append({field: values.get(column, "") for field, column in sorted(columns.items())})
         fingerprint = hashlib.sha256(json.dumps(records, sort_keys=True, ensure_ascii=False).encode("utf-8"))
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": fingerprint.hexdigest(),
-                 "rowCount": len(identity_rows), "rows": identity_rows}
+                 "rowCount": len(records), "rows": identity_rows}
         if keep_headers:
             table["headerRow"] = header_row
             table["columns"] = columns
         candidates.append(table)
     return candidates
+
+
+IDENTITY_KEYS = ("buyerId", "sellerId", "buyerName", "sellerName", "date")
 
 
 def identity_row(value_of):
@@ -760,7 +780,7 @@ def large_invoice(path, request_id=None, out=None):
                 digest.update(json.dumps(fields, sort_keys=True, ensure_ascii=False).encode("utf-8"))
                 counted += 1
                 identity = identity_row(lambda field: fields.get(field, ""))
-                marker = tuple(identity[key] for key in ("buyerId", "sellerId", "buyerName", "sellerName", "date"))
+                marker = tuple(identity[key] for key in IDENTITY_KEYS)
                 if marker not in seen:
                     seen.add(marker)
                     identities.append(identity)
@@ -899,6 +919,8 @@ def read_cache(receipt):
 def inspect_staged(staged, runtime_root, receipt, progress):
     started = time.monotonic()
     old_cache = read_cache(receipt) if isinstance(receipt, dict) else {}
+    # Raw records as JSON text, taken before directions and identities
+    # change them: cheaper than deep copies of large identity lists.
     new_cache = {}
     reused = 0
     try:
@@ -922,12 +944,13 @@ def inspect_staged(staged, runtime_root, receipt, progress):
                      POLICY["object"]], sort_keys=True, ensure_ascii=False).encode("utf-8")).hexdigest()
                 streamed = False
                 if isinstance(old_cache.get(key), dict):
-                    inspection = copy.deepcopy(old_cache[key])
+                    # Parsed for this run only and used once: no copy needed.
+                    inspection = old_cache.pop(key)
                     reused += 1
                 else:
                     inspection, streamed = inspect_one(record, program, staged["directory"])
                 if not streamed:
-                    new_cache[key] = copy.deepcopy(inspection)
+                    new_cache[key] = json.dumps(inspection, ensure_ascii=False)
             except subprocess.TimeoutExpired:
                 raise FileFailure("此文件读取超时，请缩小文件或另存后重新上传。")
             except FileNotFoundError:
@@ -948,7 +971,8 @@ def inspect_staged(staged, runtime_root, receipt, progress):
             record["message"] = failure.message
     cache_path = os.path.join(staged["directory"], "inspection-cache.json")
     try:
-        data = json.dumps(new_cache, ensure_ascii=False).encode("utf-8")
+        data = ("{" + ",".join(json.dumps(key) + ":" + text for key, text in new_cache.items())
+                + "}").encode("utf-8")
         if len(data) <= CACHE_LIMIT:
             with open(cache_path, "xb") as stream:
                 stream.write(data)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the source material of the batch import tests into one folder.
-Usage: make_batch_fixtures.py <folder> [large]
+Usage: make_batch_fixtures.py <folder> [large] [bench]
 
 Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
 丙丁贸易有限公司 (91320000MA02BBBB2Y).
@@ -26,6 +26,9 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   dotdot.zip, link.zip, deep.zip, secret.zip   refused archives
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
+  bench/              (with "bench") 30 workbooks for the import benchmark:
+                      ten statement workbooks and twenty 5,000-row invoice
+                      lists of A, each with its own content
 """
 import os
 import stat
@@ -141,6 +144,23 @@ def write_large(folder, count=60000):
     book.save(os.path.join(folder, "large.xlsx"))
 
 
+def write_bench(folder):
+    os.makedirs(folder, exist_ok=True)
+    for n in range(10):
+        items = [(name, closing + n, opening) for name, closing, opening in BALANCE]
+        xlsx(os.path.join(folder, "statement-%02d.xlsx" % n),
+             [("资产负债表", statement_rows("资产负债表", A[0], "2024年12月31日", items)),
+              ("利润表", statement_rows("利润表", A[0], "2024年12月31日", PROFIT))])
+    for n in range(20):
+        book = openpyxl.Workbook(write_only=True)
+        sheet = book.create_sheet("发票明细")
+        rows = invoice_rows(C, A, 5000, start=n * 5000 + 1) if n % 2 == 0 else \
+            invoice_rows(A, D, 5000, start=n * 5000 + 1)
+        for values in rows:
+            sheet.append(values)
+        book.save(os.path.join(folder, "invoices-%02d.xlsx" % n))
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -183,6 +203,8 @@ def main():
     write_zips(folder)
     if "large" in sys.argv[2:]:
         write_large(folder)
+    if "bench" in sys.argv[2:]:
+        write_bench(os.path.join(folder, "bench"))
 
 
 if __name__ == "__main__":
