@@ -62,6 +62,7 @@ private slots:
     void ImportReviewAndDetails();
     void UnlabelledSheetTypedInReview();
     void ReviewDraftSurvivesClosing();
+    void VersionChoicesCoupleAndRemovalWins();
     void CancelKeepsRecords();
 
 private:
@@ -304,6 +305,47 @@ void ReportBatchPanelTest::ReviewDraftSurvivesClosing()
     QVERIFY2(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()
                  .contains(QStringLiteral("保留资料中识别到不同企业名称")),
              qPrintable(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()));
+    review->close();
+}
+
+void ReportBatchPanelTest::VersionChoicesCoupleAndRemovalWins()
+{
+    // combined.xlsx offers a balance sheet and an income statement;
+    // balance-a.xlsx a second balance sheet.
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.show();
+    panel.AddSources({Fixture("combined.xlsx"), Fixture("balance-a.xlsx")}, false);
+    QVERIFY(Finish(panel));
+    QTRY_VERIFY(panel.OpenReviewDialog() != nullptr);
+    QDialog *review = panel.OpenReviewDialog();
+    auto balance = review->findChild<QComboBox *>(QStringLiteral("reportReview_balance"));
+    auto profit = review->findChild<QComboBox *>(QStringLiteral("reportReview_profit"));
+    QCOMPARE(balance->itemText(2), QStringLiteral("combined.xlsx / 资产负债表"));
+    QCOMPARE(balance->itemData(2, Qt::UserRole + 1).toInt(), 0);
+    // The income statement has one candidate, already selected.
+    QCOMPARE(profit->currentText(), QStringLiteral("combined.xlsx / 利润表"));
+    review->findChild<QCheckBox *>(QStringLiteral("reportReviewShowAll"))->setChecked(true);
+    QVERIFY(profit->isVisibleTo(review));
+    profit->setCurrentIndex(1);   // "不用于分析"
+    // Choosing the combined workbook for the balance sheet chooses it for
+    // the income statement too.
+    balance->setCurrentIndex(2);
+    emit balance->activated(2);
+    QCOMPARE(profit->currentText(), QStringLiteral("combined.xlsx / 利润表"));
+    QCOMPARE(panel.ReviewDraft().value(QStringLiteral("financial")).toArray(), (QJsonArray{2, 2}));
+    // Removing the chosen file sends it as excluded and no longer as a version.
+    auto table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    qobject_cast<QCheckBox *>(table->cellWidget(0, 3))->setChecked(true);
+    ClickOk(review);
+    QVERIFY(panel.IsRunning());
+    const QJsonObject sent = panel.RunningTask()->Request().value(QStringLiteral("choices")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("excluded")).toArray(), QJsonArray{0});
+    QCOMPARE(sent.value(QStringLiteral("balance")).toArray(), QJsonArray());
+    QCOMPARE(sent.value(QStringLiteral("profit")).toArray(), QJsonArray());
+    QCOMPARE(sent.value(QStringLiteral("sheets")).toObject().value(QStringLiteral("balance")).toObject()
+                 .value(QStringLiteral("0")).toInt(-1), 0);
+    QVERIFY(Finish(panel));
     review->close();
 }
 
