@@ -167,6 +167,7 @@ NativePresentationOptions Options(int style)
 int ImpressPageCount(const QString &pptx, const QString &workDir, QString *error)
 {
     QProcess office;
+    office.setProcessChannelMode(QProcess::MergedChannels);
     const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
     office.start(QStringLiteral("soffice"),
                  {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
@@ -180,8 +181,14 @@ int ImpressPageCount(const QString &pptx, const QString &workDir, QString *error
     }
     QByteArray out;
     const QString pdf = QDir(outDir).filePath(QFileInfo(pptx).completeBaseName() + QStringLiteral(".pdf"));
+    if (!QFileInfo::exists(pdf)) {
+        *error = QStringLiteral("Impress wrote no PDF: ") + QString::fromLocal8Bit(office.readAll());
+        return -1;
+    }
+    // One stream for both: print() and sys.stdout.buffer buffer apart, so
+    // their order on a pipe is only kept when Python runs unbuffered.
     if (!PackageReader::RunPython(QStringLiteral("import sys,pypdf\nr=pypdf.PdfReader(sys.argv[1])\n"
-                                                 "print(len(r.pages))\n"
+                                                 "sys.stdout.buffer.write(b'%d\\n' % len(r.pages))\n"
                                                  "sys.stdout.buffer.write(r.pages[0].extract_text().encode())\n"),
                                   {pdf}, &out, error))
         return -1;
@@ -440,6 +447,7 @@ private slots:
 
         QTemporaryDir work;
         const int pages = ImpressPageCount(pptx, work.path(), &error);
+        QVERIFY2(pages >= 0, qPrintable(error));
         QCOMPARE(pages, 5);   // five template slides, one dropped, one overflow slide added
         QVERIFY2(error.contains(QStringLiteral("测试<贸易>有限公司")), qPrintable(error));
 

@@ -46,6 +46,7 @@ QString ChartFirstReport()
 int ImpressPages(const QString &pptx, const QString &workDir, QString *text, QString *error)
 {
     QProcess office;
+    office.setProcessChannelMode(QProcess::MergedChannels);
     const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
     office.start(QStringLiteral("soffice"),
                  {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
@@ -58,6 +59,10 @@ int ImpressPages(const QString &pptx, const QString &workDir, QString *text, QSt
         return -1;
     }
     const QString pdf = QDir(outDir).filePath(QFileInfo(pptx).completeBaseName() + QStringLiteral(".pdf"));
+    if (!QFileInfo::exists(pdf)) {
+        *error = QStringLiteral("Impress wrote no PDF: ") + QString::fromLocal8Bit(office.readAll());
+        return -1;
+    }
     QByteArray out;
     if (!PackageReader::RunPython(QStringLiteral("import sys,pypdf\nr=pypdf.PdfReader(sys.argv[1])\n"
                                                  "print(len(r.pages))\n"
