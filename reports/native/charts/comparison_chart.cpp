@@ -139,14 +139,7 @@ bool PaintComparisonChart(const NativeChartSpec &spec, QByteArray &png, QString 
     if (lines) {
         DrawTickGrid(painter, gridPen, ticks, plot, lo, hi);
         for (const NativeChartSeries &series : spec.series) {
-            QPainterPath path;
-            for (int i = 0; i < n; ++i) {
-                const QPointF point = map(i, series.values.at(i));
-                if (i == 0)
-                    path.moveTo(point);
-                else
-                    path.lineTo(point);
-            }
+            const QPainterPath path = SeriesPath(series.values, map);
             painter.setPen(NativeLinePen(series.colors.at(0), PointsToPixels(3.5)));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);

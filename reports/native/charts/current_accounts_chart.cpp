@@ -216,13 +216,7 @@ bool PaintCurrentAccountsChart(const CurrentAccountsChartModel &model, QByteArra
         painter.setClipRect(plot, Qt::ReplaceClip);
         if (line) {
             grid();
-            QPainterPath path;
-            for (int i = 0; i < n; ++i) {
-                if (i == 0)
-                    path.moveTo(map(i, series.values.at(i)));
-                else
-                    path.lineTo(map(i, series.values.at(i)));
-            }
+            const QPainterPath path = SeriesPath(series.values, map);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(NativeLinePen(model.baseColour, PointsToPixels(3.5)));
             painter.drawPath(path);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -83,6 +84,20 @@ double RoundToTwoDecimals(double value);
 // Grouped: "1,234.50"; plain: QString::number(value, 'g', 15), ".0" added
 // when it holds neither a point nor an exponent ("-0.0" for negative zero).
 QString FormatChartNumber(double value, bool grouping);
+
+// The line through the mapped values of a series, point by point.
+template <typename Map>
+QPainterPath SeriesPath(const QVector<double> &values, Map map)
+{
+    QPainterPath path;
+    for (int i = 0; i < values.size(); ++i) {
+        if (i == 0)
+            path.moveTo(map(i, values.at(i)));
+        else
+            path.lineTo(map(i, values.at(i)));
+    }
+    return path;
+}
 
 // The smallest and the largest value of the series; 0 and 0 without values.
 void SeriesValueSpan(const QVector<NativeChartSeries> &series, double &minValue, double &maxValue);

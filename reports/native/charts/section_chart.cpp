@@ -249,14 +249,7 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
             DrawLayoutGrid(o.opaqueLineGrid, painter, drawn, plot);
             for (const NativeChartSeries &series : spec.series) {
                 const QColor colour = series.colors.first();
-                QPainterPath path;
-                for (int i = 0; i < n; ++i) {
-                    const QPointF point = map(i, series.values.at(i));
-                    if (i == 0)
-                        path.moveTo(point);
-                    else
-                        path.lineTo(point);
-                }
+                const QPainterPath path = SeriesPath(series.values, map);
                 painter.setBrush(Qt::NoBrush);
                 painter.setPen(NativeLinePen(colour, o.lineWidth));
                 painter.drawPath(path);
