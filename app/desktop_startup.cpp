@@ -10,6 +10,7 @@
 #include "reports/native/sections/native_deck_install.h"
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reportcenter/integrated_word_renderer.h"
+#include "reports/templates/install_template_reports.h"
 #include "update/account_session.h"
 #include "update/find_update_root.h"
 #include "update/running_lock.h"
@@ -95,6 +96,7 @@ int RunDesktop(int argc, char **argv)
     // The report families fill the report routes' builder tables.
     InstallNativeTaxDeckBuilders();
     InstallScriptedPresentations();
+    InstallTemplateReports();
     auto translator = std::make_unique<DesktopButtonTranslator>();
     QCoreApplication::installTranslator(translator.get());
 

@@ -130,3 +130,62 @@ bool ChartsRendered(const QString &dom, int expectedCharts, QString *why)
     }
     return true;
 }
+
+QString PageErrorMarker()
+{
+    return QStringLiteral(
+        "<script>(function(){function note(text){var root=document.documentElement;"
+        "if(!root.hasAttribute('data-page-error'))root.setAttribute('data-page-error',text);}"
+        "window.addEventListener('error',function(event){var target=event.target;"
+        "if(target&&target!==window&&(target.src||target.href)){note('load: '+(target.src||target.href));return;}"
+        "note(String(event.message)+' @'+String(event.filename).slice(-60)+':'+event.lineno);},true);"
+        "window.addEventListener('unhandledrejection',function(event){note('rejection: '+String(event.reason));});"
+        "})();</script>");
+}
+
+QString InkCheckScript()
+{
+    // Painted pixels: any pixel with some opacity. Charts animate in, so the
+    // count is taken once the page has settled in the browser's virtual time.
+    return QStringLiteral(
+        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "function ink(canvas){try{var c=canvas.getContext('2d');if(!c||!canvas.width||!canvas.height)return 0;"
+        "var d=c.getImageData(0,0,canvas.width,canvas.height).data,n=0;"
+        "for(var i=3;i<d.length;i+=4){if(d[i]>0)n++;}return n;}catch(e){return -2;}}"
+        "var result={echarts:{},canvases:{}},owned=new Set();"
+        "document.querySelectorAll('[_echarts_instance_]').forEach(function(el){var n=0;"
+        "el.querySelectorAll('canvas').forEach(function(c){owned.add(c);n+=ink(c);});"
+        "result.echarts[el.id||('#'+Object.keys(result.echarts).length)]=n;});"
+        "var index=0;document.querySelectorAll('canvas').forEach(function(c){if(owned.has(c))return;"
+        "var key=c.id||('canvas'+index);index++;"
+        "var chart=window.Chart&&Chart.getChart?Chart.getChart(c):null;"
+        "result.canvases[key]=chart?ink(c):-1;});"
+        "document.documentElement.setAttribute('data-ink-check',JSON.stringify(result));},3000);});</script>");
+}
+
+bool ReadPageInk(const QString &dom, PageInk *ink, QString *why)
+{
+    const auto attribute = [&dom](const QString &name) {
+        const QRegularExpression pattern(name + QStringLiteral("=\"([^\"]*)\""));
+        QString value = pattern.match(dom).captured(1);
+        value.replace(QLatin1String("&quot;"), QLatin1String("\""));
+        value.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        value.replace(QLatin1String("&gt;"), QLatin1String(">"));
+        value.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        return value;
+    };
+    ink->pageError = attribute(QStringLiteral("data-page-error"));
+    const QString json = attribute(QStringLiteral("data-ink-check"));
+    if (json.isEmpty()) {
+        *why = QStringLiteral("the ink check did not run");
+        return false;
+    }
+    const QJsonObject result = QJsonDocument::fromJson(json.toUtf8()).object();
+    const QJsonObject echarts = result.value(QStringLiteral("echarts")).toObject();
+    for (auto it = echarts.begin(); it != echarts.end(); ++it)
+        ink->echarts.insert(it.key(), it.value().toInt());
+    const QJsonObject canvases = result.value(QStringLiteral("canvases")).toObject();
+    for (auto it = canvases.begin(); it != canvases.end(); ++it)
+        ink->canvases.insert(it.key(), it.value().toInt());
+    return true;
+}

@@ -1,3 +1,4 @@
+#include "reports/templates/install_template_reports.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -68,6 +70,7 @@ private:
 
 void VavorariWorkspaceRunTest::initTestCase()
 {
+    InstallTemplateReports();
     QCoreApplication::setOrganizationName(QStringLiteral("qrx-test"));
     QCoreApplication::setApplicationName(QStringLiteral("vavorari-workspace-run"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_tree.Path(QStringLiteral("settings")));
@@ -222,14 +225,26 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(plain.readAll()).contains(QStringLiteral("甲乙科技有限公司")));
 
-    // Routes that are not installed answer with their own texts on the page.
+    // The financial report comes out as the chart-template page.
     Find<QPushButton>(QStringLiteral("exportReportButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(ExportStatus(), QStringLiteral("财务状况报告模板组件未安装"), kWorkMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 3, kWorkMs);
+    QCOMPARE(QFileInfo(m_opened.paths.last()).fileName(), QStringLiteral("财务状况分析报告.html"));
+    QFile financial(m_opened.paths.last());
+    QVERIFY(financial.open(QIODevice::ReadOnly));
+    const QString financialHtml = QString::fromUtf8(financial.readAll());
+    QVERIFY(financialHtml.contains(QStringLiteral("财务状况分析报告</div>")));
+    QVERIFY(financialHtml.contains(QStringLiteral("<div class=\"logo\">甲乙科技有限公司</div>")));
+    QVERIFY(financialHtml.contains(QStringLiteral("echarts.init(")));
+    QVERIFY(QFileInfo::exists(QFileInfo(m_opened.paths.last()).dir().filePath(
+        QStringLiteral("assets/historical/echarts.min.js"))));
+    QCOMPARE(ExportStatus(), QString());
+
+    // Routes that are not installed answer with their own texts on the page.
     Find<QRadioButton>(QStringLiteral("reportPptMode"))->click();
     QCOMPARE(tiles[0]->text(), QStringLiteral("蓝色商务风格"));
     Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(ExportStatus(), QStringLiteral("当前程序未配置 PPTX 模板，请配置后重试"), kWorkMs);
-    QCOMPARE(m_opened.paths.size(), 2);
+    QCOMPARE(m_opened.paths.size(), 3);
     QVERIFY(Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->isEnabled());
 
     // The page always names a presentation theme; the generic presentation

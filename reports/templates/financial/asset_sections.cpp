@@ -1,0 +1,344 @@
+#include "reports/templates/financial/financial_template_sections.h"
+
+#include "common/html_table_snippets.h"
+#include "common/number_format.h"
+#include "common/report_palette.h"
+#include "reports/templates/template_support.h"
+#include "textengine/phrases/financial_texts.h"
+#include "textengine/phrases/narrative_phrases.h"
+#include "vavorari/statement/strip_measure_suffix.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct AssetTotals
+{
+    double total[2] = {0, 0};       // [0] opening, [1] closing
+    double current[2] = {0, 0};
+    double nonCurrent[2] = {0, 0};
+};
+
+AssetTotals ReadTotals(const FinancialStatementSet &statements)
+{
+    AssetTotals totals;
+    for (int column = 0; column < 2; ++column) {
+        const bool opening = column == 0;
+        totals.total[column] = statements.Amount(QStringLiteral("资产总计"), opening);
+        totals.current[column] = statements.Amount(QStringLiteral("流动资产合计"), opening);
+        totals.nonCurrent[column] = statements.Amount(QStringLiteral("非流动资产合计"), opening);
+        if (totals.nonCurrent[column] == 0)
+            totals.nonCurrent[column] = totals.total[column] - totals.current[column];
+    }
+    return totals;
+}
+
+QString Headline(const FinancialStatementSet &statements, const AssetTotals &totals)
+{
+    const NarrativePhrases phrases;
+    const double opening = totals.total[0];
+    const double closing = totals.total[1];
+    if (SameAmount(opening, closing))
+        return phrases.AssetsUnchangedPhrase();
+    if (closing == 0)
+        return phrases.AssetsLiquidatedPhrase();
+    if (closing < 10000)
+        return phrases.AssetsNearZeroPhrase();
+    if (opening == 0)
+        return phrases.AssetFormationText(statements);
+    if (opening > closing) {
+        if (IsMajorChange(closing, opening))
+            return phrases.AssetsSharpDropPhrase();
+        if (IsNotableChange(closing, opening))
+            return phrases.AssetsMarkedDeclinePhrase();
+        return phrases.AssetsModerateDeclinePhrase();
+    }
+    if (IsMajorChange(closing, opening))
+        return phrases.AssetsLargeGrowthPhrase();
+    if (IsNotableChange(closing, opening))
+        return phrases.AssetsMarkedGrowthPhrase();
+    return phrases.AssetsSlightGrowthPhrase();
+}
+
+QString Direction(bool down)
+{
+    const NarrativePhrases phrases;
+    return down ? phrases.DecreaseWord() : phrases.IncreaseWord();
+}
+
+// "从<label>的X万元<word>到期末的Y万元，<word>了Z万元" of one part total.
+QString MovementClause(const QString &label, double opening, double closing, bool yuan)
+{
+    const bool down = opening > closing;
+    return QStringLiteral("从") + label + QStringLiteral("的") + FormatAmount(ShownAmount(opening, yuan))
+           + QStringLiteral("万元") + Direction(down) + QStringLiteral("到期末的")
+           + FormatAmount(ShownAmount(closing, yuan)) + QStringLiteral("万元，") + Direction(down)
+           + QStringLiteral("了") + FormatAmount(ShownAmount(std::fabs(opening - closing), yuan))
+           + QStringLiteral("万元");
+}
+
+QString Paragraph(const AssetTotals &t, const QString &label, bool yuan)
+{
+    const NarrativePhrases phrases;
+    const bool currentSame = SameAmount(t.current[0], t.current[1]);
+    const bool nonCurrentSame = SameAmount(t.nonCurrent[0], t.nonCurrent[1]);
+    QString text;
+    if (SameAmount(t.total[0], t.total[1])) {
+        text = QStringLiteral("            <p>总资产相比于") + label + phrases.UnchangedWord() + QStringLiteral("，");
+        if (currentSame && nonCurrentSame) {
+            text += QStringLiteral("且其中的流动资产、非流动资产均") + phrases.UnchangedWord();
+        } else {
+            text += QStringLiteral("但其中的流动资产，") + MovementClause(label, t.current[0], t.current[1], yuan)
+                    + QStringLiteral("；非流动资产，")
+                    + MovementClause(label, t.nonCurrent[0], t.nonCurrent[1], yuan);
+        }
+        return text + QStringLiteral("。</p>");
+    }
+    const bool down = t.total[0] > t.total[1];
+    text = QStringLiteral("            <p>总资产从") + label + QStringLiteral("的")
+           + FormatAmount(ShownAmount(t.total[0], yuan)) + QStringLiteral("万元") + Direction(down)
+           + QStringLiteral("至期末的") + FormatAmount(ShownAmount(t.total[1], yuan)) + QStringLiteral("万元")
+           + QStringLiteral("，") + Direction(down) + QStringLiteral("了")
+           + FormatAmount(ShownAmount(std::fabs(t.total[0] - t.total[1]), yuan)) + QStringLiteral("万元");
+    if (t.total[0] != 0)
+        text += QStringLiteral("（") + FormatChangePercent(t.total[1], t.total[0]) + QStringLiteral("）");
+    text += currentSame || nonCurrentSame ? QStringLiteral("，全部由") : QStringLiteral("，主要由");
+    const double currentMove = down ? t.current[0] - t.current[1] : t.current[1] - t.current[0];
+    const double nonCurrentMove = down ? t.nonCurrent[0] - t.nonCurrent[1] : t.nonCurrent[1] - t.nonCurrent[0];
+    text += (nonCurrentMove < currentMove ? QStringLiteral("流动资产") : QStringLiteral("非流动资产"))
+            + phrases.CauseWord();
+    if (currentSame)
+        text += QStringLiteral("（流动资产") + phrases.UnchangedWord();
+    else
+        text += QStringLiteral("（流动资产合计") + Direction(t.current[0] > t.current[1])
+                + FormatAmount(ShownAmount(std::fabs(t.current[0] - t.current[1]), yuan)) + QStringLiteral("万元");
+    text += QStringLiteral("，");
+    if (nonCurrentSame)
+        text += QStringLiteral("非流动资产") + phrases.UnchangedWord();
+    else
+        text += QStringLiteral("非流动资产合计") + Direction(t.nonCurrent[0] > t.nonCurrent[1])
+                + FormatAmount(ShownAmount(std::fabs(t.nonCurrent[0] - t.nonCurrent[1]), yuan))
+                + QStringLiteral("万元");
+    return text + QStringLiteral("）。</p>");
+}
+
+QString Value(double amount, bool yuan)
+{
+    return FormatTwoDecimals(ShownAmount(amount, yuan));
+}
+
+void AppendTotalsChart(const FinancialStatementSet &statements, const AssetTotals &t, bool yuan, int theme,
+                       QStringList &chart)
+{
+    QString c1, c2, c3, c4;
+    PickFourColors(c1, c2, c3, c4, false);
+    const QString opening = statements.openingLabel;
+    const QString closing = statements.closingLabel;
+    const QString openingWord = StripMeasureSuffix(opening);
+    const QString closingWord = StripMeasureSuffix(closing);
+    const double amounts[] = {t.total[0], t.total[1], t.current[0], t.current[1], t.nonCurrent[0], t.nonCurrent[1]};
+    const bool allPositive = std::all_of(std::begin(amounts), std::end(amounts), [](double a) { return a > 0; });
+    const QString echartsTheme = EchartsThemeName(static_cast<ReportStyleIndex>(theme));
+    if (allPositive && RandomUpTo(2) != 0) {
+        double largest = 0;
+        for (double amount : amounts)
+            largest = std::max(largest, ShownAmount(amount, yuan));
+        chart << QStringLiteral(R"(    bar3d_categories = ["资产合计", "流动资产", "非流动资产"])")
+              << QStringLiteral("    bar3d_periods = [%1, %2]")
+                     .arg(ChartString(closingWord + QStringLiteral("金额")),
+                          ChartString(openingWord + QStringLiteral("金额")))
+              << QStringLiteral("    bar3d_data = [")
+              << QStringLiteral("        [0, 0, %1],").arg(Value(t.total[1], yuan))
+              << QStringLiteral("        [0, 1, %1],").arg(Value(t.total[0], yuan))
+              << QStringLiteral("        [1, 0, %1],").arg(Value(t.current[1], yuan))
+              << QStringLiteral("        [1, 1, %1],").arg(Value(t.current[0], yuan))
+              << QStringLiteral("        [2, 0, %1],").arg(Value(t.nonCurrent[1], yuan))
+              << QStringLiteral("        [2, 1, %1],").arg(Value(t.nonCurrent[0], yuan))
+              << QStringLiteral("    ]") << QStringLiteral("    bar3d_zcfzb_zzcbh = (")
+              << QStringLiteral(R"~(        Bar3D(init_opts=opts.InitOpts(theme="%1", width="1000px", height="500px")))~")
+                     .arg(echartsTheme)
+              << QStringLiteral(R"~(        .add(series_name="资产金额", data=bar3d_data,)~")
+              << QStringLiteral(R"~(            xaxis3d_opts=opts.Axis3DOpts(type_="category", data=bar3d_categories),)~")
+              << QStringLiteral(R"~(            yaxis3d_opts=opts.Axis3DOpts(type_="category", data=bar3d_periods),)~")
+              << QStringLiteral(R"~(            zaxis3d_opts=opts.Axis3DOpts(type_="value"),)~")
+              << QStringLiteral(R"~(            grid3d_opts=opts.Grid3DOpts(width=150, height=70, depth=150),)~")
+              << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(opacity=1, border_width=0.0, border_color="rgba(255, 255, 255, 1)"),)~")
+              << QStringLiteral(R"~(            label_opts=opts.LabelOpts(is_show=True, position="top",)~")
+              << QStringLiteral(R"~(                formatter=JsCode("""function(params) {var asset_category = %s[params.data[0]]; var period = %s[params.data[1]];)~")
+              << QStringLiteral(R"~(                    return asset_category + '\\n' + period + '\\n' + params.data[2] + '万元';}""" % (str(bar3d_categories), str(bar3d_periods))),)~")
+              << QStringLiteral("\t\t\t\t   color=\"%1\", font_size=14,),)").arg(theme == 1 ? QStringLiteral("#fff") : QStringLiteral("#333"))
+              << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元"),)~")
+                     .arg(ChartString(QStringLiteral("资产") + openingWord + QStringLiteral("和期末对比情况")))
+              << QStringLiteral("            visualmap_opts=opts.VisualMapOpts(max_=%1,").arg(HundredsCeiling(largest))
+              << QStringLiteral(R"~(                range_color=["#313695", "#4575b4", "#74add1", "#abd9e9", "#e0f3f8", "#ffffbf", "#fee090", "#fdae61", "#f46d43", "#d73027", "#a50026",],),)~")
+              << QStringLiteral(R"~(            toolbox_opts=opts.ToolboxOpts(is_show=False),)~")
+              << QStringLiteral(R"~(            tooltip_opts=opts.TooltipOpts(formatter=JsCode("""function(params) {var asset_category = %s[params.data[0]]; var period = %s[params.data[1]];)~")
+              << QStringLiteral(R"~(                    return asset_category + '<br/>' + period + '<br/>' + params.data[2] + '万元';}""" % (str(bar3d_categories), str(bar3d_periods)))),))~")
+              << QStringLiteral("    )") << QStringLiteral("    bar_zcfzb_zzcbh_html = bar3d_zcfzb_zzcbh.render_embed()")
+              << QString();
+        return;
+    }
+    const auto colours = [](const QString &a, const QString &b) {
+        return QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color=JsCode(f"function(params) {{ return {['%1', '%2', '%2']}[params.dataIndex]; }}"), border_width=0),)~")
+            .arg(a, b);
+    };
+    chart << QStringLiteral("    bar_zcfzb_zzcbh = (")
+          << QStringLiteral(R"~(        Bar(init_opts=opts.InitOpts(theme="%1", width="1000px")))~").arg(echartsTheme)
+          << QStringLiteral(R"~(        .add_xaxis(["资产合计", "流动资产合计", "非流动资产合计"]))~")
+          << QStringLiteral(R"~(        .add_yaxis("", [%1, %2, %3], )~")
+                 .arg(Value(t.total[0], yuan), Value(t.current[0], yuan), Value(t.nonCurrent[0], yuan))
+          << colours(c1, c3)
+          << QStringLiteral(R"~(            label_opts=opts.LabelOpts(position='left', distance=2, font_size=13, font_weight="bold", formatter=JsCode("""function(params) {return '%1\\n' + params.value.toLocaleString();}""")), bar_width=35))~")
+                 .arg(ChartJsText(opening))
+          << QStringLiteral(R"~(        .add_yaxis("", [%1, %2, %3], )~")
+                 .arg(Value(t.total[1], yuan), Value(t.current[1], yuan), Value(t.nonCurrent[1], yuan))
+          << colours(c2, c4)
+          << QStringLiteral(R"~(            label_opts=opts.LabelOpts(position='right', distance=2, font_size=13, font_weight="bold", formatter=JsCode("""function(params) {return '%1\\n' + params.value.toLocaleString();}""")), bar_width=35))~")
+                 .arg(ChartJsText(closing))
+          << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元"), legend_opts=opts.LegendOpts(is_show=False)))~")
+                 .arg(ChartString(QStringLiteral("资产") + openingWord + QStringLiteral("和期末对比情况")))
+          << QStringLiteral("    )") << QStringLiteral("    bar_zcfzb_zzcbh_html = bar_zcfzb_zzcbh.render_embed()")
+          << QString();
+}
+
+const QStringList &KeyAssetNames()
+{
+    static const QStringList names = {
+        QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货"), QStringLiteral("其他应收款"),
+        QStringLiteral("固定资产"), QStringLiteral("固定资产合计"), QStringLiteral("固定资产总计"),
+        QStringLiteral("固定资产账面价值"), QStringLiteral("固定资产净额"), QStringLiteral("无形资产"),
+        QStringLiteral("长期待摊费用"), QStringLiteral("交易性金融资产"),
+        QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产"), QStringLiteral("衍生金融资产"),
+        QStringLiteral("长期股权投资"), QStringLiteral("债权投资"), QStringLiteral("债券投资"),
+        QStringLiteral("其他债权投资"), QStringLiteral("其他债券投资"), QStringLiteral("其他权益工具投资"),
+        QStringLiteral("投资性房地产"), QStringLiteral("其他非流动金融资产")};
+    return names;
+}
+
+} // namespace
+
+bool EmitAssetsSection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                       QString &error, int industry, int theme)
+{
+    const AssetTotals totals = ReadTotals(statements);
+    const bool yuan = statements.unit == QLatin1String("元");
+    const QString label = EscapeTemplateText(StripMeasureSuffix(statements.openingLabel));
+    page << QStringLiteral("        <div class=\"section\">")
+         << (theme == 1 ? QStringLiteral("            <h1 style=\"font-size: 24px; color: white;\">1、资产负债表分析</h1>")
+                        : QStringLiteral("            <h1 style=\"font-size: 24px;\">1、资产负债表分析</h1>"))
+         << QStringLiteral("            <h2 class=\"sub-title\">1.1、资产端：") + Headline(statements, totals)
+                + QStringLiteral("</h2>")
+         << QStringLiteral("            <p><b>1.1.1、总资产变化</b>：</p>")
+         << QStringLiteral("            {bar_zcfzb_zzcbh_html}") << Paragraph(totals, label, yuan);
+    AppendTotalsChart(statements, totals, yuan, theme, chart);
+    return true;
+}
+
+bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                          QString &error, int industry, int theme)
+{
+    QList<StatementItem> items;
+    statements.SectionItems(items, 0);
+    if (items.isEmpty()) {
+        page << QStringLiteral(
+            "            <p class=\"notice\">未提供可用的资产明细，无法展示资产关键项目表；不以零值补齐。</p>");
+        return true;
+    }
+    QList<StatementItem> keys;
+    for (const StatementItem &item : qAsConst(items)) {
+        if (KeyAssetNames().contains(item.name))
+            keys << item;
+    }
+    if (keys.isEmpty()) {
+        page << QStringLiteral("            <p class=\"notice\">已提供资产汇总，但未提供可匹配的资产关键项目明细；不以零值补齐。</p>");
+        return true;
+    }
+    ShuffleWithClock(keys);
+
+    const bool yuan = statements.unit == QLatin1String("元");
+    const FinancialTexts texts;
+    const NarrativePhrases phrases;
+    TableRows rows {{QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
+                     EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"), QStringLiteral("评价")}};
+    for (int i = keys.size() - 1; i >= 0; --i) {
+        const StatementItem &item = keys.at(i);
+        rows << QStringList {item.name, FormatAmount(ShownAmount(item.opening, yuan)),
+                             FormatAmount(ShownAmount(item.closing, yuan)),
+                             ArrowChangeText(item.opening, item.closing, yuan),
+                             texts.AssetItemTextByName(statements, item, Industry(industry))};
+    }
+    page << QStringLiteral("            <p><b>1.1.2、关键项目</b>：</p>")
+         << QStringLiteral("            {bar_zcfzb_zzcbh_gjxm_html}")
+         << CaptionedTableHtml(QStringLiteral("资产类关键项目变动情况说明（<b>单位：万元</b>）"), rows, {4},
+                               static_cast<ReportStyleIndex>(theme));
+
+    if (SectionLayoutVariant() == 1) {
+        page << QStringLiteral("            <div class=\"blue-rounded-box\">\n"
+                               "                <ul class=\"list-disc list-inside space-y-1 text-gray-700\">");
+        for (int i = 0; i < keys.size(); ++i) {
+            const StatementItem &item = keys.at(i);
+            QString line = QStringLiteral("                    <li style=\"color: %1\">").arg(ListTextColor(theme));
+            if (keys.size() > 1)
+                line += QString::asprintf("%d）", i + 1);
+            line += item.name;
+            if (SameAmount(item.opening, item.closing)) {
+                const QString text = texts.AssetItemTextByName(statements, item, Industry(industry));
+                line += QStringLiteral("：")
+                        + (text.isEmpty() ? QStringLiteral("期初与期末的值") + phrases.UnchangedWord() : text);
+            } else {
+                const bool up = item.closing > item.opening;
+                line += QStringLiteral("：从") + FormatAmount(ShownAmount(item.opening, yuan)) + QStringLiteral("万元")
+                        + (up ? phrases.IncreaseWord() : phrases.DecreaseWord()) + QStringLiteral("到")
+                        + FormatAmount(ShownAmount(item.closing, yuan)) + QStringLiteral("万元，");
+                if (item.closing == 0) {
+                    line += phrases.AssetItemClearedMeaning(item.name);
+                } else {
+                    line += (up ? phrases.IncreaseWord() : phrases.DecreaseWord()) + QStringLiteral("了")
+                            + FormatAmount(ShownAmount(item.closing - item.opening, yuan)).remove(QLatin1Char('-'))
+                            + QStringLiteral("万元");
+                    line += item.opening != 0
+                                ? QStringLiteral("（") + FormatChangePercent(item.closing, item.opening) + QStringLiteral("），")
+                                : QStringLiteral("，");
+                    line += texts.AssetItemTextByName(statements, item, Industry(industry));
+                }
+            }
+            page << line + QStringLiteral("。</li>");
+        }
+        page << QStringLiteral("                </ul>\n            </div>");
+    }
+
+    if (keys.size() == 1
+        && SameAmount(keys.first().closing, statements.Amount(QStringLiteral("资产总计"), false)))
+        page << QStringLiteral("            <p><b>") + keys.first().name + QStringLiteral("在资产总计中占比100%</b>，")
+                    + phrases.OnlyAssetItemMeaning(keys.first().name) + QStringLiteral("。</p>");
+
+    QString c1, c2, c3, c4;
+    PickFourColors(c1, c2, c3, c4, false);
+    QStringList names;
+    QStringList openings;
+    QStringList closings;
+    for (const StatementItem &item : qAsConst(keys)) {
+        names << item.name;
+        openings << FormatTwoDecimals(ShownAmount(item.opening, yuan));
+        closings << FormatTwoDecimals(ShownAmount(item.closing, yuan));
+    }
+    const QString label = QStringLiteral(
+        R"~(            label_opts=opts.LabelOpts(position='right', distance=2, font_size=14, font_weight="bold")))~");
+    chart << QStringLiteral("    bar_zcfzb_zzcbh_gjxm = (")
+          << QStringLiteral(R"~(        Bar(init_opts=opts.InitOpts(theme="%1", width="1000px")))~")
+                 .arg(EchartsThemeName(static_cast<ReportStyleIndex>(theme)))
+          << QStringLiteral("        .add_xaxis([%1])").arg(ChartStringList(names))
+          << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.openingLabel), openings.join(QLatin1String(", ")))
+          << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c2)
+          << label
+          << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.closingLabel), closings.join(QLatin1String(", ")))
+          << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c4)
+          << label + QStringLiteral(".reversal_axis()")
+          << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元")))~")
+                 .arg(ChartString(QStringLiteral("资产重点项目") + StripMeasureSuffix(statements.openingLabel)
+                                  + QStringLiteral("和期末对比情况")))
+          << QStringLiteral("    )") << QStringLiteral("    bar_zcfzb_zzcbh_gjxm_html = bar_zcfzb_zzcbh_gjxm.render_embed()")
+          << QString();
+    return true;
+}

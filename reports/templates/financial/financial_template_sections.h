@@ -1,0 +1,58 @@
+#pragma once
+
+#include "textengine/phrases/industry_index.h"
+#include "textengine/rules/financial_rule_results.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QString>
+#include <QStringList>
+
+// The section builders of the financial-condition template. Each appends to
+// the chart-script lines and the page lines of one build and returns true;
+// none of them fails today. Run under the template route's lock only.
+
+bool EmitAssetsSection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                       QString &error, int industry, int theme);
+bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                          QString &error, int industry, int theme);
+bool EmitLiabilitiesSection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                            QString &error, int industry, int theme);
+// solvencyShown: whether block 1.2.2 was written.
+bool EmitSolvencySection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                         QString &error, bool &solvencyShown, int industry, int theme);
+bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                              bool solvencyShown, QString &error, int industry, int theme);
+bool EmitOwnersEquitySection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                             QString &error, int industry, int theme);
+bool EmitEquityItemDetails(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                           QString &error, int industry, int theme);
+bool EmitIncomeStatementSection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                                QString &error, int industry, int theme);
+bool EmitCostRevenueStructure(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                              QString &error, int industry, int theme);
+bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                      QString &error, int industry, int theme);
+bool EmitProfitSummary(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                       QString &error, int industry, int theme);
+bool EmitKeyIndicatorsSection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                              QString &error, int industry, int theme);
+bool EmitSummarySection(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                        QString &error, int industry, int theme);
+bool EmitOverallVavorari(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
+                         QString &error, int industry, int theme);
+
+// The state of the current build: its layout number (0 to 5) and its copy
+// of the rule texts.
+int SectionLayoutVariant();
+const FinancialRuleResults &RuleTexts();
+
+// Text colour of the list items: light on the dark theme.
+inline QString ListTextColor(int theme)
+{
+    return theme == 1 ? QStringLiteral("#cdcdcd") : QStringLiteral("#121212");
+}
+
+inline IndustryIndex Industry(int industry)
+{
+    return static_cast<IndustryIndex>(industry);
+}

@@ -1,0 +1,115 @@
+#include "reports/templates/template_support.h"
+
+#include "common/number_format.h"
+
+#include <cmath>
+
+QString EscapeTemplateText(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    escaped.replace(QLatin1String("{"), QLatin1String("{{"));
+    escaped.replace(QLatin1String("}"), QLatin1String("}}"));
+    return escaped;
+}
+
+QString FormatPlainNumber(double value)
+{
+    return FormatNumberTrimmed(value);
+}
+
+QString ChartString(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    escaped.replace(QLatin1String("\""), QLatin1String("\\\""));
+    escaped.replace(QLatin1String("\r"), QLatin1String("\\r"));
+    escaped.replace(QLatin1String("\n"), QLatin1String("\\n"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString ChartStringList(const QStringList &texts)
+{
+    QStringList quoted;
+    for (const QString &text : texts)
+        quoted << ChartString(text);
+    return quoted.join(QLatin1String(", "));
+}
+
+QString ChartJsText(const QString &text)
+{
+    // The script's string literal decodes one level of backslashes, the
+    // JavaScript literal the next.
+    QString js = text;
+    js.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    js.replace(QLatin1String("'"), QLatin1String("\\'"));
+    js.replace(QLatin1String("\""), QLatin1String("\\\""));
+    js.replace(QLatin1String("\r"), QLatin1String("\\r"));
+    js.replace(QLatin1String("\n"), QLatin1String("\\n"));
+    js.replace(QLatin1String("<"), QLatin1String("\\x3c"));
+    js.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    return js;
+}
+
+QString PageScriptText(const QString &text)
+{
+    QString js = ChartJsText(text);
+    js.replace(QLatin1String("{"), QLatin1String("{{"));
+    js.replace(QLatin1String("}"), QLatin1String("}}"));
+    return js;
+}
+
+QString ReportPeriodText(const FinancialStatementSet &statements)
+{
+    static const char *const quarters[] = {"一季度", "二季度", "三季度", "四季度"};
+    const QDate end = statements.periodEnd;
+    const QDate single = statements.reportDate;
+    if (statements.figures.fullYear) {
+        const QDate date = end.isValid() ? end : single;
+        return date.isValid() ? QString::asprintf("%04d年", date.year()) : QString();
+    }
+    if (end.isValid())
+        return QString::asprintf("%04d年", end.year()) + QString::fromUtf8(quarters[(end.month() - 1) / 3]);
+    if (single.isValid())
+        return QString::asprintf("%04d年%d月份", single.year(), single.month());
+    return QString();
+}
+
+QString ReportDateText(const FinancialStatementSet &statements)
+{
+    const QDate date = statements.periodEnd.isValid() ? statements.periodEnd : statements.reportDate;
+    return date.isValid() ? QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day()) : QString();
+}
+
+QString JoinedLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+bool SameAmount(double a, double b)
+{
+    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
+QString ArrowChangeText(double opening, double closing, bool yuan)
+{
+    if (SameAmount(opening, closing))
+        return QStringLiteral("--");
+    if (opening != 0) {
+        QString text = FormatChangePercent(closing, opening);
+        if (text.startsWith(QLatin1Char('+')))
+            text.replace(QLatin1Char('+'), QChar(0x2191));
+        else if (text.startsWith(QLatin1Char('-')))
+            text.replace(QLatin1Char('-'), QChar(0x2193));
+        return text;
+    }
+    return QString(closing > 0 ? QChar(0x2191) : QChar(0x2193)) + FormatAmount(ShownAmount(closing, yuan));
+}
+
+QString HundredsCeiling(double largest)
+{
+    return QString::number(static_cast<qlonglong>(std::ceil(largest / 100.0) * 100.0));
+}

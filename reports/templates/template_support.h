@@ -1,0 +1,67 @@
+#pragma once
+
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <random>
+#include <utility>
+
+// Small pieces both chart-template reports share: texts made safe for the
+// page template and the chart script, the equality test of amounts, the
+// display unit and the arrow form of a change. Reentrant.
+
+// HTML-escaped, then every backslash and brace doubled, so the template
+// filler gives the text back literally.
+QString EscapeTemplateText(const QString &text);
+// Two decimals, trailing zeros dropped, never "-0": 85.5, 60, 0.
+QString FormatPlainNumber(double value);
+// A double-quoted string literal of the chart script holding the text.
+QString ChartString(const QString &text);
+// The texts as double-quoted literals joined by ", ".
+QString ChartStringList(const QStringList &texts);
+// A text for a single-quoted JavaScript string inside a chart script's
+// triple-quoted formatter.
+QString ChartJsText(const QString &text);
+
+// A text for a single-quoted JavaScript string inside a script block of the
+// page template: ChartJsText with its braces doubled.
+QString PageScriptText(const QString &text);
+
+// The period of a report title: with the annual flag the year of the period
+// end (else of the single date); otherwise the year and quarter of the period
+// end, else "%04d年%d月份" of the single date; empty without a valid date.
+QString ReportPeriodText(const FinancialStatementSet &statements);
+// "%04d-%02d-%02d" of the period end, else of the single date, else empty.
+QString ReportDateText(const FinancialStatementSet &statements);
+// The lines, each followed by a line feed.
+QString JoinedLines(const QStringList &lines);
+
+// |a - b| * 10^12 <= min(|a|, |b|): two zeros are equal, zero and a
+// non-zero value never are.
+bool SameAmount(double a, double b);
+// The amount in 万元: divided by 10000 when the statement's unit is 元.
+inline double ShownAmount(double value, bool yuan)
+{
+    return yuan ? value / 10000.0 : value;
+}
+// "--" when unchanged; the change rate with its sign as an arrow; against a
+// zero opening the arrow and the closing amount in 万元.
+QString ArrowChangeText(double opening, double closing, bool yuan);
+// ceil(largest / 100) * 100 as a whole number.
+QString HundredsCeiling(double largest);
+
+// Fisher-Yates with a Mersenne Twister seeded from the clock for this call.
+template <typename T>
+void ShuffleWithClock(QList<T> &items)
+{
+    std::mt19937 engine(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    for (int i = items.size() - 1; i > 0; --i) {
+        std::uniform_int_distribution<int> draw(0, i);
+        items.swapItemsAt(i, draw(engine));
+    }
+}

@@ -1,0 +1,424 @@
+#include "common/chart_report_composer.h"
+#include "reports/orchestration/chart_template_report.h"
+#include "reports/orchestration/vavorari_report_generation.h"
+#include "reports/templates/financial/financial_template_program.h"
+#include "reports/templates/install_template_reports.h"
+#include "tests/common/report_browser.h"
+#include "tests/support/test_install_tree.h"
+#include "textengine/financial_rules/financial_rule_runner.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<StatementItem>)
+
+// The financial-condition chart report of workbooks written by openpyxl and
+// read through the real import and rule engine, composed and opened in
+// headless Chromium.
+class FinancialTemplateProgramTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ZeroAssetsEndTheReport();
+    void HeadOfTheImportedStatements_data();
+    void HeadOfTheImportedStatements();
+    void HeadOfHandMadeSets_data();
+    void HeadOfHandMadeSets();
+    void SectionsFollowTheTotals_data();
+    void SectionsFollowTheTotals();
+    void FooterByTheme_data();
+    void FooterByTheme();
+    void SummaryMarkersOnlyWhenAsked();
+    void SummaryBlocks();
+    void RendersInBrowser_data();
+    void RendersInBrowser();
+
+private:
+    FinancialStatementSet Imported(const QString &name) const { return m_sets.value(name); }
+    FinancialRuleResults Rules(const FinancialStatementSet &set) const;
+
+    TestInstallTree m_tree;
+    QMap<QString, FinancialStatementSet> m_sets;
+};
+
+namespace {
+
+// As the fixture script writes it into names.xlsx.
+const QString kOddEquity = QStringLiteral("其他{特殊}<权益>&\"项\"'\\");
+
+QString Build(const FinancialStatementSet &set, const FinancialRuleResults &rules, int theme, QString *program = nullptr,
+              bool *ok = nullptr, QString *error = nullptr)
+{
+    QString script;
+    QString page;
+    QString why;
+    const bool built = BuildFinancialTemplateProgram(set, rules, false, script, page, why, 0, theme);
+    if (ok)
+        *ok = built;
+    if (error)
+        *error = why;
+    if (program)
+        *program = script;
+    return page;
+}
+
+QString Between(const QString &text, const QString &open, const QString &close)
+{
+    const int begin = text.indexOf(open);
+    if (begin < 0)
+        return QString();
+    const int end = text.indexOf(close, begin + open.size());
+    return end < 0 ? QString() : text.mid(begin + open.size(), end - begin - open.size());
+}
+
+StatementItem Line(const QString &name, double opening, double closing)
+{
+    StatementItem item;
+    item.name = name;
+    item.opening = opening;
+    item.closing = closing;
+    return item;
+}
+
+FinancialStatementSet HandMade()
+{
+    FinancialStatementSet set;
+    set.companyName = QStringLiteral("甲乙科技有限公司");
+    set.unit = QStringLiteral("元");
+    set.openingLabel = QStringLiteral("年初余额");
+    set.closingLabel = QStringLiteral("期末余额");
+    set.items = {Line(QStringLiteral("货币资金"), 100, 200), Line(QStringLiteral("资产合计"), 100, 200),
+                 Line(QStringLiteral("所有者权益"), 0, 0), Line(QStringLiteral("实收资本"), 100, 200),
+                 Line(QStringLiteral("所有者权益合计"), 100, 200)};
+    set.figures.unit = QStringLiteral("元");
+    return set;
+}
+
+// The page with the composer's own script lines removed: what a reader sees.
+int Count(const QString &text, const QString &what)
+{
+    return text.count(what);
+}
+
+} // namespace
+
+FinancialRuleResults FinancialTemplateProgramTest::Rules(const FinancialStatementSet &set) const
+{
+    FinancialRuleResults rules;
+    QString error;
+    if (!RunFinancialRules(set, 0, rules, error))
+        qWarning("rule run failed: %s", qPrintable(error));
+    return rules;
+}
+
+void FinancialTemplateProgramTest::initTestCase()
+{
+    InstallTemplateReports();
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_report_workbooks.py"), m_tree.Path("fixtures")});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    for (const char *name : {"monthly", "annual", "cumulative", "zero", "names"}) {
+        BusinessWorkbookReader reader;
+        QList<FinancialStatementSet> sets;
+        QString error;
+        const QString path = m_tree.Path(QStringLiteral("fixtures/%1.xlsx").arg(QLatin1String(name)));
+        QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(name + (": " + error)));
+        QCOMPARE(sets.size(), 1);
+        m_sets.insert(QLatin1String(name), sets.first());
+    }
+}
+
+void FinancialTemplateProgramTest::ZeroAssetsEndTheReport()
+{
+    const FinancialStatementSet set = Imported(QStringLiteral("zero"));
+    QString program = QStringLiteral("kept");
+    QString page = QStringLiteral("kept");
+    QString error;
+    QVERIFY(!BuildFinancialTemplateProgram(set, Rules(set), false, program, page, error, 0, 0));
+    const QString message = QStringLiteral("该报表中企业的资产合计期初、期末均为0\n属于 未开展经营 或 已注销 的企业\n无需生成财务报告");
+    QCOMPARE(error, message);
+    QCOMPARE(program, QStringLiteral("kept"));
+    QCOMPARE(page, QStringLiteral("kept"));
+
+    // The whole generation stops with the same text and leaves no run folder.
+    QTemporaryDir output;
+    QString folder;
+    QString generationError;
+    ReportSelection selection;
+    selection.financial = true;
+    selection.html = true;
+    QVERIFY(!GenerateVavorariReports(set, Rules(set), TaxRiskScore(), QString(), folder, generationError,
+                                     output.path(), 0, 0, 0, 0, 0, 0, QString(), QString(), selection));
+    QCOMPARE(generationError, message);
+    QVERIFY(folder.isEmpty());
+    QCOMPARE(QDir(output.filePath(QStringLiteral("财税分析报告"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void FinancialTemplateProgramTest::HeadOfTheImportedStatements_data()
+{
+    QTest::addColumn<QString>("workbook");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reportTitle");
+    QTest::addColumn<QString>("footerYear");
+    QTest::newRow("monthly, one date") << "monthly" << "2024-05-31财务状况分析报告" << "2024年5月份财务状况分析报告" << "2024";
+    QTest::newRow("annual, 万元") << "annual" << "2023-12-31财务状况分析报告" << "2023年财务状况分析报告" << "2023";
+    QTest::newRow("cumulative interim") << "cumulative" << "2024-03-31财务状况分析报告" << "2024年3月份财务状况分析报告"
+                                        << "2024";
+}
+
+void FinancialTemplateProgramTest::HeadOfTheImportedStatements()
+{
+    QFETCH(QString, workbook);
+    QFETCH(QString, title);
+    QFETCH(QString, reportTitle);
+    QFETCH(QString, footerYear);
+    const FinancialStatementSet set = Imported(workbook);
+    bool ok = false;
+    QString error;
+    QString program;
+    const QString page = Build(set, Rules(set), 0, &program, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n\n<head>\n    <meta charset=\"UTF-8\">\n")));
+    QVERIFY(page.endsWith(QStringLiteral("</body>\n</html>\n")));
+    QVERIFY(program.endsWith(QLatin1Char('\n')));
+    QCOMPARE(Between(page, QStringLiteral("<title>"), QStringLiteral("</title>")), title);
+    QCOMPARE(Between(page, QStringLiteral("<div class=\"report-title\">"), QStringLiteral("</div>")), reportTitle);
+    QCOMPARE(Between(page, QStringLiteral("<div class=\"logo\">"), QStringLiteral("</div>")),
+             QStringLiteral("甲乙科技有限公司"));
+    QVERIFY(page.contains(QStringLiteral("财务状况分析报告 &copy; ") + footerYear + QStringLiteral("</p>")));
+}
+
+void FinancialTemplateProgramTest::HeadOfHandMadeSets_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QDate>("periodEnd");
+    QTest::addColumn<QDate>("single");
+    QTest::addColumn<bool>("annual");
+    QTest::addColumn<QString>("logo");
+    QTest::addColumn<QString>("reportTitle");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty name") << QString() << QDate() << QDate(2024, 3, 31) << false << "****公司"
+                                << "2024年3月份财务状况分析报告" << "2024-03-31财务状况分析报告";
+    QTest::newRow("interim period end in May") << "甲公司" << QDate(2024, 5, 31) << QDate() << false << "甲公司"
+                                               << "2024年二季度财务状况分析报告" << "2024-05-31财务状况分析报告";
+    QTest::newRow("annual") << "甲公司" << QDate(2023, 12, 31) << QDate() << true << "甲公司"
+                            << "2023年财务状况分析报告" << "2023-12-31财务状况分析报告";
+    QTest::newRow("no date") << "甲公司" << QDate() << QDate() << false << "甲公司" << "财务状况分析报告"
+                             << "财务状况分析报告";
+    QTest::newRow("name needing escapes") << "A{b}<c>&\"d\\" << QDate() << QDate() << false
+                                          << "A{{b}}&lt;c&gt;&amp;&quot;d\\\\" << "财务状况分析报告" << "财务状况分析报告";
+}
+
+void FinancialTemplateProgramTest::HeadOfHandMadeSets()
+{
+    QFETCH(QString, company);
+    QFETCH(QDate, periodEnd);
+    QFETCH(QDate, single);
+    QFETCH(bool, annual);
+    QFETCH(QString, logo);
+    QFETCH(QString, reportTitle);
+    QFETCH(QString, title);
+    FinancialStatementSet set = HandMade();
+    set.companyName = company;
+    set.periodEnd = periodEnd;
+    set.reportDate = single;
+    set.figures.fullYear = annual;
+    bool ok = false;
+    QString error;
+    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(Between(page, QStringLiteral("<div class=\"logo\">"), QStringLiteral("</div>")), logo);
+    QCOMPARE(Between(page, QStringLiteral("<div class=\"report-title\">"), QStringLiteral("</div>")), reportTitle);
+    QCOMPARE(Between(page, QStringLiteral("<title>"), QStringLiteral("</title>")), title);
+    QVERIFY(page.contains(QStringLiteral("财务状况分析报告 &copy; ") + reportTitle.left(4).remove(QRegularExpression("\\D"))
+                          + QStringLiteral("</p>")));
+}
+
+void FinancialTemplateProgramTest::SectionsFollowTheTotals_data()
+{
+    QTest::addColumn<QList<StatementItem>>("extra");
+    QTest::addColumn<bool>("liabilityDetails");
+    QTest::addColumn<bool>("equityDetails");
+    QTest::newRow("no liabilities") << QList<StatementItem>() << false << true;
+    QTest::newRow("current and long-term totals only")
+        << QList<StatementItem>{Line(QStringLiteral("流动负债合计"), 100, 100), Line(QStringLiteral("长期负债合计"), 50, 50)}
+        << true << true;
+    QTest::newRow("liabilities equal to assets")
+        << QList<StatementItem>{Line(QStringLiteral("短期借款"), 100, 200), Line(QStringLiteral("负债总计"), 100, 200)}
+        << true << false;
+}
+
+// The liability and equity item blocks run only when their totals are non-zero.
+void FinancialTemplateProgramTest::SectionsFollowTheTotals()
+{
+    QFETCH(QList<StatementItem>, extra);
+    QFETCH(bool, liabilityDetails);
+    QFETCH(bool, equityDetails);
+    FinancialStatementSet set = HandMade();
+    for (const StatementItem &item : extra)
+        set.items.insert(2, item);
+    bool ok = false;
+    QString error;
+    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(page.contains(QStringLiteral("负债类关键项目")) || page.contains(QStringLiteral("负债明细")),
+             liabilityDetails);
+    QCOMPARE(page.contains(QStringLiteral("所有者权益关键项目")), equityDetails);
+    // Every opened block is closed.
+    QCOMPARE(Count(page, QStringLiteral("<div")), Count(page, QStringLiteral("</div>")));
+}
+
+void FinancialTemplateProgramTest::FooterByTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("outside");
+    for (int theme = 0; theme <= 5; ++theme)
+        QTest::addRow("theme %d", theme) << theme << (theme == 2 || theme == 5);
+}
+
+void FinancialTemplateProgramTest::FooterByTheme()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, outside);
+    const FinancialStatementSet set = Imported(QStringLiteral("monthly"));
+    const QString page = Build(set, Rules(set), theme);
+    const QString outsideForm = QStringLiteral("    </div>\n    <div class=\"mt-12 text-center\">\n");
+    const QString insideForm = QStringLiteral("        <div class=\"mt-12 text-center\">\n");
+    QCOMPARE(page.contains(outsideForm), outside);
+    QCOMPARE(page.contains(insideForm), !outside);
+}
+
+void FinancialTemplateProgramTest::SummaryMarkersOnlyWhenAsked()
+{
+    const FinancialStatementSet set = Imported(QStringLiteral("monthly"));
+    const FinancialRuleResults rules = Rules(set);
+    QVERIFY(!rules.conclusion.isEmpty());
+    const QString begin = QStringLiteral("<!--report-block:financial-summary:begin-->");
+    const QString end = QStringLiteral("<!--report-block:financial-summary:end-->");
+    const QString plain = Build(set, rules, 0);
+    QVERIFY(!plain.contains(QStringLiteral("report-block")));
+
+    const bool previous = ReportBlockMarkers();
+    ReportBlockMarkers() = true;
+    const QString marked = Build(set, rules, 0);
+    ReportBlockMarkers() = previous;
+    QCOMPARE(Count(marked, begin), 1);
+    QCOMPARE(Count(marked, end), 1);
+    const QString block = Between(marked, begin, end);
+    QVERIFY(block.contains(QStringLiteral("综合分析")));
+    QVERIFY(!marked.mid(marked.indexOf(end)).contains(QStringLiteral("section")));
+    QVERIFY(!marked.left(marked.indexOf(begin)).contains(QStringLiteral("综合分析")));
+}
+
+void FinancialTemplateProgramTest::SummaryBlocks()
+{
+    FinancialRuleResults rules;
+    rules.weaknessTitles = QStringList{QStringLiteral("短期偿债压力")};
+    rules.weaknessDescriptions = QStringList{QStringLiteral("流动负债偏高")};
+    rules.suggestionTitles = QStringList{QStringLiteral("优化负债结构")};
+    rules.suggestionTexts = QStringList{QStringLiteral("适当增加长期融资")};
+    rules.conclusion = QStringLiteral("总体尚可");
+    QString program;
+    const QString page = Build(HandMade(), rules, 1, &program);
+    QVERIFY(!page.contains(QStringLiteral("优势与亮点")));
+    QVERIFY(page.contains(QStringLiteral("风险与挑战")));
+    QVERIFY(page.contains(QStringLiteral("建议方向")));
+    QVERIFY(page.contains(QStringLiteral("<h3 class=\"font-semibold mb-")));
+    QVERIFY(!page.contains(QRegularExpression(QStringLiteral("<h3 class=\"font-semibold mb-[0-9.]+\">"))));
+    QVERIFY(page.contains(QStringLiteral("<p class=\"text-sm\" style=\"color: #cdcdcd;\">流动负债偏高。</p>")));
+    QVERIFY(page.contains(QStringLiteral("                            总体尚可。\n")));
+    // Six characters weigh 15 to 35, five 30 to 50; the last line closes the list.
+    const QRegularExpression six(QStringLiteral("\t\t\\(\"短期偿债压力\", (\\d+)\\), \n"));
+    const QRegularExpression five(QStringLiteral("\t\t\\(\"优化负债结构\", (\\d+)\\), \\]\n"));
+    const QRegularExpressionMatch sixMatch = six.match(program);
+    const QRegularExpressionMatch fiveMatch = five.match(program);
+    QVERIFY2(sixMatch.hasMatch() && fiveMatch.hasMatch(), qPrintable(program.left(400)));
+    QVERIFY(sixMatch.captured(1).toInt() >= 15 && sixMatch.captured(1).toInt() <= 35);
+    QVERIFY(fiveMatch.captured(1).toInt() >= 15 && fiveMatch.captured(1).toInt() <= 35);
+}
+
+void FinancialTemplateProgramTest::RendersInBrowser_data()
+{
+    QTest::addColumn<QString>("workbook");
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme <= 5; ++theme)
+        QTest::addRow("monthly, theme %d", theme) << "monthly" << theme;
+    QTest::newRow("annual 万元, theme 5") << "annual" << 5;
+    QTest::newRow("cumulative, theme 3") << "cumulative" << 3;
+    QTest::newRow("odd names, theme 0") << "names" << 0;
+    QTest::newRow("odd names, theme 1") << "names" << 1;
+}
+
+void FinancialTemplateProgramTest::RendersInBrowser()
+{
+    QFETCH(QString, workbook);
+    QFETCH(int, theme);
+    const FinancialStatementSet set = Imported(workbook);
+    QString html;
+    QString error;
+    QVERIFY2(BuildFinancialTemplateReport(set, Rules(set), 0, static_cast<unsigned>(theme), html, error),
+             qPrintable(error));
+
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    QVERIFY2(CopyReportAssets(folder.path(), &error), qPrintable(error));
+    const int charts = Count(html, QStringLiteral("class=\"chart-container\" style=\"width:"));
+    QVERIFY(charts > 5);
+    html.replace(QStringLiteral("<head>"), QStringLiteral("<head>") + PageErrorMarker());
+    const QString logoProbe = QStringLiteral(
+        "<script>window.addEventListener('load',function(){document.documentElement.setAttribute('data-logo',"
+        "document.querySelector('.logo').textContent);});</script>");
+    // The equity chart names the odd equity item as it was imported.
+    const QString oddProbe = QStringLiteral(
+        "<script>window.addEventListener('load',function(){var found=false;"
+        "document.querySelectorAll('[_echarts_instance_]').forEach(function(el){"
+        "if(JSON.stringify(echarts.getInstanceByDom(el).getOption()).indexOf(JSON.stringify(%1).slice(1,-1))>=0)found=true;});"
+        "document.documentElement.setAttribute('data-odd-item',found?'1':'0');});</script>")
+                                 .arg(QString::fromUtf8(QJsonDocument(QJsonArray{kOddEquity}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+    html.replace(QStringLiteral("</body>"), logoProbe + oddProbe + InkCheckScript() + QStringLiteral("</body>"));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("财务状况分析报告.html"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(html.toUtf8());
+    file.close();
+
+    const QString dom = DumpRenderedDom(path, &error);
+    QVERIFY2(!dom.isEmpty(), qPrintable(error));
+    PageInk ink;
+    QString why;
+    QVERIFY2(ReadPageInk(dom, &ink, &why), qPrintable(why + QStringLiteral(" in ") + path));
+    QVERIFY2(ink.pageError.isEmpty(), qPrintable(ink.pageError + QStringLiteral(" in ") + path));
+    QCOMPARE(ink.echarts.size(), charts);
+    for (auto it = ink.echarts.cbegin(); it != ink.echarts.cend(); ++it)
+        QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("chart %1 has no ink in %2").arg(it.key(), path)));
+    for (auto it = ink.canvases.cbegin(); it != ink.canvases.cend(); ++it)
+        QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("canvas %1 has no chart ink in %2").arg(it.key(), path)));
+
+    // The company name reads as it was imported, whatever it holds.
+    const QRegularExpression logo(QStringLiteral("data-logo=\"([^\"]*)\""));
+    QString shown = logo.match(dom).captured(1);
+    shown.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+    QCOMPARE(shown, set.companyName);
+    if (workbook == QLatin1String("names")) {
+        QVERIFY(set.companyName.contains(QLatin1Char('{')) && set.companyName.contains(QLatin1Char('<')));
+        QVERIFY2(dom.contains(QStringLiteral("data-odd-item=\"1\"")), "the odd equity item is not charted literally");
+    }
+    folder.setAutoRemove(true);
+}
+
+QTEST_GUILESS_MAIN(FinancialTemplateProgramTest)
+#include "financial_template_program_test.moc"

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the statement workbooks of the chart-template report tests.
+Usage: make_report_workbooks.py <folder>
+
+Every workbook is written by openpyxl in the layout of a small-enterprise
+statement: 资产负债表 (both sides side by side) and 利润表.
+
+  monthly.xlsx      元; balance sheet of one date (2024年5月31日); the income
+                    statement of May against April (本期金额 / 上期金额)
+  annual.xlsx       万元; 2023年度 against 2022
+  cumulative.xlsx   元; March 2024 beside the year's cumulative figures
+                    (本月金额 / 本年累计金额)
+  zero.xlsx         元; every asset amount 0 in both columns
+  names.xlsx        元; the company name and one asset, liability and equity
+                    item holding " ' \\ { } < & and a line break
+"""
+import os
+import sys
+
+import openpyxl
+
+COMPANY = "甲乙科技有限公司"
+ODD_COMPANY = "甲\"乙'丙\\丁{戊}<己>&庚\n科技有限公司"
+ODD_ASSET = "其他{特殊}<资产>&\"项\"'\\"
+ODD_LIABILITY = "其他{应付}<款项>&"
+ODD_EQUITY = "其他{特殊}<权益>&\"项\"'\\"
+
+# (name, line, closing, opening); None amounts are blank cells.
+ASSETS = [
+    ("流动资产：", None, None, None),
+    ("货币资金", 1, 125000.50, 98000),
+    ("应收账款", 4, 36000, 28000),
+    ("预付账款", 5, 4000, 6000),
+    ("其他应收款", 8, 3000, 2000),
+    ("存货", 9, 41000, 39000),
+    ("流动资产合计", 15, 209000.50, 173000),
+    ("非流动资产：", None, None, None),
+    ("固定资产", 20, 60000, 65000),
+    ("无形资产", 27, 12000, 13000),
+    ("非流动资产合计", 29, 72000, 78000),
+]
+LIABILITIES = [
+    ("流动负债：", None, None, None),
+    ("短期借款", 31, 50000, 60000),
+    ("应付账款", 33, 22000, 18000),
+    ("预收账款", 34, 5000, 6000),
+    ("应付职工薪酬", 35, 8500, 7600),
+    ("应交税费", 36, 3200, 2800),
+    ("其他应付款", 38, 3200, 2000),
+    ("流动负债合计", 41, 91900, 96400),
+    ("非流动负债：", None, None, None),
+    ("长期借款", 42, 30000, 30000),
+    ("负债合计", 47, 121900, 126400),
+    ("所有者权益（或股东权益）：", None, None, None),
+    ("实收资本（或股本）", 48, 100000, 100000),
+    ("资本公积", 49, 5000, 5000),
+    ("盈余公积", 50, 6000, 4000),
+    ("未分配利润", 51, 48100.50, 15600),
+    ("所有者权益（或股东权益）合计", 52, 159100.50, 124600),
+]
+ASSET_TOTAL = ("资产总计", 30, 281000.50, 251000)
+GRAND_TOTAL = ("负债和所有者权益（或股东权益）总计", 53, 281000.50, 251000)
+
+INCOME = [
+    ("一、营业收入", 1, 500000, 420000),
+    ("减：营业成本", 2, 300000, 260000),
+    ("税金及附加", 3, 3000, 2500),
+    ("其中：城市维护建设税", 4, 1200, 1000),
+    ("销售费用", 5, 40000, 35000),
+    ("管理费用", 6, 60000, 52000),
+    ("其中：业务招待费", 7, 5000, 4500),
+    ("研发费用", 8, 20000, 15000),
+    ("财务费用", 9, 2000, 1800),
+    ("其中：利息费用", 10, 2500, 2200),
+    ("利息收入", 11, 500, 400),
+    ("加：其他收益", 12, 1500, 0),
+    ("投资收益", 13, 8000, 6000),
+    ("二、营业利润", 14, 84500, 59700),
+    ("加：营业外收入", 15, 1000, 800),
+    ("减：营业外支出", 16, 500, 400),
+    ("三、利润总额", 17, 85000, 60100),
+    ("减：所得税费用", 18, 4250, 3005),
+    ("四、净利润", 19, 80750, 57095),
+]
+
+BALANCE_HEADER = ["资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"]
+
+
+def scaled(value, scale):
+    return None if value is None else value / scale
+
+
+def balance_rows(assets, liabilities, scale):
+    left = assets + [None] * (len(liabilities) - len(assets)) + [ASSET_TOTAL]
+    right = liabilities + [GRAND_TOTAL]
+    rows = []
+    for a, b in zip(left, right):
+        cells = []
+        for side in (a, b):
+            if side is None:
+                cells += [None, None, None, None]
+            else:
+                name, line, closing, opening = side
+                cells += [name, line, scaled(closing, scale), scaled(opening, scale)]
+        rows.append(cells)
+    return rows
+
+
+def write(path, company, date_text, unit, income_period, columns, assets=ASSETS, liabilities=LIABILITIES,
+          scale=1, zero_assets=False):
+    if zero_assets:
+        assets = [(n, l, None if c is None else 0, None if o is None else 0) for n, l, c, o in assets]
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "资产负债表"
+    ws["A1"] = "资产负债表"
+    ws.merge_cells("A1:H1")
+    ws["H2"] = "会小企01表"
+    ws.append(["编制单位：" + company, "", date_text, "", "", "", "", "单位：" + unit])
+    ws.append(BALANCE_HEADER)
+    rows = balance_rows(assets, liabilities, scale)
+    if zero_assets:
+        for row in rows:
+            if row[0] == "资产总计":
+                row[2] = row[3] = 0
+    for row in rows:
+        ws.append(row)
+    income = wb.create_sheet("利润表")
+    income["A1"] = "利润表"
+    income.merge_cells("A1:D1")
+    income.append(["编制单位：" + company, income_period, "", "单位：" + unit])
+    income.append(["项目", "行次"] + columns)
+    for name, line, current, previous in INCOME:
+        income.append([name, line, current / scale, previous / scale])
+    wb.save(path)
+
+
+def main(folder):
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, "monthly.xlsx"), COMPANY, "2024年5月31日", "元", "2024年5月", ["本期金额", "上期金额"])
+    write(os.path.join(folder, "annual.xlsx"), COMPANY, "2023年12月31日", "万元", "2023年度",
+          ["本期金额", "上期金额"], scale=10000)
+    write(os.path.join(folder, "cumulative.xlsx"), COMPANY, "2024年3月31日", "元", "2024年3月",
+          ["本月金额", "本年累计金额"])
+    write(os.path.join(folder, "zero.xlsx"), COMPANY, "2024年5月31日", "元", "2024年5月", ["本期金额", "上期金额"],
+          zero_assets=True)
+    assets = list(ASSETS)
+    assets.insert(6, (ODD_ASSET, 10, 7000, 8000))
+    liabilities = list(LIABILITIES)
+    liabilities.insert(7, (ODD_LIABILITY, 39, 7000, 8000))
+    liabilities.insert(-1, (ODD_EQUITY, 51, 3000, 2000))
+    write(os.path.join(folder, "names.xlsx"), ODD_COMPANY, "2024年5月31日", "元", "2024年5月",
+          ["本期金额", "上期金额"], assets=assets, liabilities=liabilities)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
