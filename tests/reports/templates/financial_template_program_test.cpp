@@ -3,16 +3,13 @@
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "reports/templates/financial/financial_template_program.h"
 #include "reports/templates/install_template_reports.h"
-#include "tests/common/report_browser.h"
+#include "tests/reports/templates/report_workbooks.h"
 #include "tests/support/test_install_tree.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
-#include "vavorari/import/business_workbook_reader.h"
-#include "vavorari/statement_import/statement_import.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -121,23 +118,8 @@ FinancialRuleResults FinancialTemplateProgramTest::Rules(const FinancialStatemen
 void FinancialTemplateProgramTest::initTestCase()
 {
     InstallTemplateReports();
-    m_tree.UseOwnLocalAppData();
-    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_report_workbooks.py"), m_tree.Path("fixtures")});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
-    for (const char *name : {"monthly", "annual", "cumulative", "zero", "names"}) {
-        BusinessWorkbookReader reader;
-        QList<FinancialStatementSet> sets;
-        QString error;
-        const QString path = m_tree.Path(QStringLiteral("fixtures/%1.xlsx").arg(QLatin1String(name)));
-        QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(name + (": " + error)));
-        QCOMPARE(sets.size(), 1);
-        m_sets.insert(QLatin1String(name), sets.first());
-    }
+    QString error;
+    QVERIFY2(ImportReportWorkbooks(m_tree, &m_sets, &error), qPrintable(error));
 }
 
 void FinancialTemplateProgramTest::ZeroAssetsEndTheReport()
@@ -372,12 +354,7 @@ void FinancialTemplateProgramTest::RendersInBrowser()
     QVERIFY2(BuildFinancialTemplateReport(set, Rules(set), 0, static_cast<unsigned>(theme), html, error),
              qPrintable(error));
 
-    QTemporaryDir folder;
-    folder.setAutoRemove(false);
-    QVERIFY2(CopyReportAssets(folder.path(), &error), qPrintable(error));
-    const int charts = Count(html, QStringLiteral("class=\"chart-container\" style=\"width:"));
-    QVERIFY(charts > 5);
-    html.replace(QStringLiteral("<head>"), QStringLiteral("<head>") + PageErrorMarker());
+    QVERIFY(html.count(QStringLiteral("class=\"chart-container\" style=\"width:")) > 5);
     const QString logoProbe = QStringLiteral(
         "<script>window.addEventListener('load',function(){document.documentElement.setAttribute('data-logo',"
         "document.querySelector('.logo').textContent);});</script>");
@@ -388,24 +365,9 @@ void FinancialTemplateProgramTest::RendersInBrowser()
         "if(JSON.stringify(echarts.getInstanceByDom(el).getOption()).indexOf(JSON.stringify(%1).slice(1,-1))>=0)found=true;});"
         "document.documentElement.setAttribute('data-odd-item',found?'1':'0');});</script>")
                                  .arg(QString::fromUtf8(QJsonDocument(QJsonArray{kOddEquity}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
-    html.replace(QStringLiteral("</body>"), logoProbe + oddProbe + InkCheckScript() + QStringLiteral("</body>"));
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("财务状况分析报告.html"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(html.toUtf8());
-    file.close();
-
-    const QString dom = DumpRenderedDom(path, &error);
-    QVERIFY2(!dom.isEmpty(), qPrintable(error));
-    PageInk ink;
+    QString dom;
     QString why;
-    QVERIFY2(ReadPageInk(dom, &ink, &why), qPrintable(why + QStringLiteral(" in ") + path));
-    QVERIFY2(ink.pageError.isEmpty(), qPrintable(ink.pageError + QStringLiteral(" in ") + path));
-    QCOMPARE(ink.echarts.size(), charts);
-    for (auto it = ink.echarts.cbegin(); it != ink.echarts.cend(); ++it)
-        QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("chart %1 has no ink in %2").arg(it.key(), path)));
-    for (auto it = ink.canvases.cbegin(); it != ink.canvases.cend(); ++it)
-        QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("canvas %1 has no chart ink in %2").arg(it.key(), path)));
+    QVERIFY2(CheckReportInBrowser(html, logoProbe + oddProbe, &dom, &why), qPrintable(why));
 
     // The company name reads as it was imported, whatever it holds.
     const QRegularExpression logo(QStringLiteral("data-logo=\"([^\"]*)\""));
@@ -417,7 +379,6 @@ void FinancialTemplateProgramTest::RendersInBrowser()
         QVERIFY(set.companyName.contains(QLatin1Char('{')) && set.companyName.contains(QLatin1Char('<')));
         QVERIFY2(dom.contains(QStringLiteral("data-odd-item=\"1\"")), "the odd equity item is not charted literally");
     }
-    folder.setAutoRemove(true);
 }
 
 QTEST_GUILESS_MAIN(FinancialTemplateProgramTest)

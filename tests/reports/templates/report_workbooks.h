@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tests/support/test_install_tree.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QMap>
+#include <QString>
+
+// The statement workbooks of scripts/make_report_workbooks.py, written into
+// the tree's "fixtures" folder and read through the real import (the
+// spreadsheet worker of the build). Keyed by file stem: monthly, annual,
+// cumulative, zero, names. False with the reason in *error.
+bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStatementSet> *sets, QString *error);
+
+// Writes the page into a new folder beside the report assets, opens it in
+// headless Chromium and checks it: no script or load error, every ECharts
+// instance and every Chart.js canvas painted, as many ECharts instances as
+// the page places. Extra scripts go before "</body>"; the dumped DOM is
+// returned in *dom. False with the reason in *why.
+bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QString *dom, QString *why);
