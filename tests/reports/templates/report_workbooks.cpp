@@ -85,6 +85,9 @@ bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QStr
             return false;
         }
     }
-    folder.setAutoRemove(true);
+    // QRX_KEEP_TEST_REPORTS keeps every page for a look, not only failed ones.
+    folder.setAutoRemove(qEnvironmentVariableIsEmpty("QRX_KEEP_TEST_REPORTS"));
+    if (!folder.autoRemove())
+        qInfo("kept %s", qPrintable(path));
     return true;
 }
