@@ -2,6 +2,7 @@
 
 #include "invoices/panels/invoice_processing_pdf_panel.h"
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
+#include "invoices/panels/invoice_turnover_panel.h"
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/inline_preview_widget.h"
 #include "vavorari/input_feedback.h"
@@ -424,6 +425,8 @@ void VavorariWorkspace::AssembleInvoicePage()
     for (int column = 0; column < 3; ++column)
         buttonRow->setColumnStretch(column, 1);
     buttonRow->addWidget(m_generateButton, 0, 0, Qt::AlignCenter);
+    m_turnoverPanel = new InvoiceTurnoverPanel(m_invoiceAnalysisTab);
+    buttonRow->addWidget(m_turnoverPanel, 0, 1, Qt::AlignCenter);
     m_generateButton->setMinimumHeight(34);
     m_statusBanner->setMinimumHeight(36);
 

@@ -10,6 +10,7 @@
 class FileSlotWidget;
 class FinancialMetricCard;
 class InlinePreviewWidget;
+class InvoiceTurnoverPanel;
 class PayslipService;
 class QCheckBox;
 class QComboBox;
@@ -146,6 +147,7 @@ private:
     InvoicePreviewData m_shownInvoicePreview;
     QTabWidget *m_invoiceTabs = nullptr;
     QWidget *m_invoiceAnalysisTab = nullptr;
+    InvoiceTurnoverPanel *m_turnoverPanel = nullptr;   // child of the analysis tab
     quint64 m_lastInvoiceImportId = 0;
     quint64 m_invoiceImportRequestId = 0;
     QStringList m_invoiceFiles;

@@ -6,6 +6,8 @@
 #include "vavorari/vavorari_parameters_widget.h"
 #include "vavorari/vavorari_result_widget.h"
 #include "vavorari/vavorari_workspace.h"
+
+#include "invoices/panels/invoice_turnover_panel.h"
 #include "widgets/financial_metric_card.h"
 
 #include <QCheckBox>
@@ -58,6 +60,14 @@ void VavorariWorkspace::HandleFileChanged()
         if (m_invoiceFiles.value(1) != paths.value(1)) {
             m_invoicePreview.salesCount = 0;
             m_invoicePreview.salesRows.clear();
+        }
+        const QStringList turnoverFiles {paths.value(0), paths.value(1)};
+        if (m_turnoverPanel && m_turnoverPanel->sourceFiles != turnoverFiles) {
+            m_turnoverPanel->sourceFiles = turnoverFiles;
+            if (m_turnoverPanel->IsRunning())
+                m_turnoverPanel->EndRun(QStringLiteral("选择的文件已改变，请重新生成。"));
+            else
+                m_turnoverPanel->ResetFiles(QString());
         }
     }
     ClearResults();

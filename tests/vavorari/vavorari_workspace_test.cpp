@@ -677,6 +677,10 @@ void VavorariWorkspaceTest::InvoiceButtonNamesTheSides()
     if (sales)
         page.Slot(1)->SetFile(File(QStringLiteral("out.XLSX")));
     QCOMPARE(page.Generate()->text(), text);
+    // The turnover bar takes the chosen workbooks.
+    auto *turnover = page.workspace->findChild<QPushButton *>(QStringLiteral("invoiceTurnoverReport"));
+    QVERIFY(turnover);
+    QCOMPARE(turnover->isEnabled(), purchase || sales);
 }
 
 void VavorariWorkspaceTest::InvoiceIndustryMirrorsThePanel()

@@ -1,0 +1,263 @@
+// The goods turnover bar with a worker stand-in of the test's own for the
+// protocol and the stall, and the real worker on two workbooks under the
+// development install's runtime.
+#include "invoices/panels/invoice_turnover_panel.h"
+
+#include "modal_driver.h"
+#include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/test_install_tree.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Answers with the lines in its own folder's "script.txt", one per line,
+// "%ID%" replaced by the request id; "sleep" waits; "touch" writes the output.
+const char kStandIn[] = R"(import json, os, sys, time
+request = json.loads(sys.stdin.readline())
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "request.json"), "w") as handle:
+    json.dump(request, handle)
+for line in open(os.path.join(here, "script.txt"), encoding="utf-8").read().split("\n"):
+    if line == "sleep":
+        time.sleep(300)
+    elif line == "output":
+        with open(request["output"], "wb") as handle:
+            handle.write(b"PK turnover")
+    elif line.startswith("raw:"):
+        sys.stdout.write(line[4:].replace("%ID%", request["requestId"]))
+        sys.stdout.flush()
+    elif line:
+        sys.stdout.write(line.replace("%ID%", request["requestId"]) + "\n")
+        sys.stdout.flush()
+)";
+
+}   // namespace
+
+class InvoiceTurnoverPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ButtonsFollowTheSources();
+    void MissingComponents();
+    void Protocol_data();
+    void Protocol();
+    void Stall();
+    void SourceTouched();
+    void SavesOnlyToANewName();
+    void RealWorker();
+
+private:
+    void Script(const QStringList &lines);
+    QString NoticeText() const
+    {
+        auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("invoiceTurnoverNotice"));
+        return box ? box->text() : QString();
+    }
+
+    std::unique_ptr<TestInstallTree> m_tree;
+    std::unique_ptr<QWidget> m_window;
+    InvoiceTurnoverPanel *m_panel = nullptr;
+    QTemporaryDir m_sources;
+};
+
+void InvoiceTurnoverPanelTest::init()
+{
+    m_tree = std::make_unique<TestInstallTree>();
+    m_tree->AddLink(QStringLiteral("runtime/python/python"), QStringLiteral("/usr/bin/python3"));
+    m_tree->AddFile(QStringLiteral("invoice-turnover-worker.py"), kStandIn);
+    m_tree->AddFile(QStringLiteral("report-center-batch.py"), "# beside the worker\n");
+    m_tree->AddFile(QStringLiteral("invoice-turnover-template.xlsx"), "template");
+    m_tree->AddLink(QStringLiteral("sheetlynx"), BuiltProgramPath(QStringLiteral("sheetlynx")));
+    m_window = std::make_unique<QWidget>();
+    m_panel = new InvoiceTurnoverPanel(m_window.get());
+    m_panel->SetApplicationDirectory(m_tree->Root());
+    m_window->show();
+    QFile sales(m_sources.filePath("sales.xlsx"));
+    QVERIFY(sales.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    sales.write("sales");
+    sales.close();
+    m_panel->sourceFiles = QStringList {QString(), sales.fileName()};
+    m_panel->ResetFiles(QString());
+}
+
+void InvoiceTurnoverPanelTest::cleanup()
+{
+    m_window.reset();
+    m_tree.reset();
+}
+
+void InvoiceTurnoverPanelTest::Script(const QStringList &lines)
+{
+    m_tree->AddFile(QStringLiteral("script.txt"), lines.join(QLatin1Char('\n')).toUtf8());
+}
+
+void InvoiceTurnoverPanelTest::ButtonsFollowTheSources()
+{
+    auto *generate = m_window->findChild<QPushButton *>(QStringLiteral("invoiceTurnoverReport"));
+    QVERIFY(generate->isEnabled());   // the sales side alone suffices
+    m_panel->sourceFiles = QStringList {QString(), QString()};
+    m_panel->UpdateGenerateButton();
+    QVERIFY(!generate->isEnabled());
+    m_panel->Generate();
+    QCOMPARE(NoticeText(), QStringLiteral("请至少选择一侧进销项文件。"));
+}
+
+void InvoiceTurnoverPanelTest::MissingComponents()
+{
+    m_tree->Remove(QStringLiteral("report-center-batch.py"));
+    m_panel->Generate();
+    QCOMPARE(NoticeText(), QStringLiteral("商品周转组件不完整，请使用完整运行包。"));
+    QVERIFY(!m_panel->IsRunning());
+}
+
+void InvoiceTurnoverPanelTest::Protocol_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("notice");
+    const QString bad = QStringLiteral("商品周转组件返回异常，请重新生成。");
+    const QString progress = QStringLiteral("{\"requestId\":\"%ID%\",\"status\":\"progress\",\"stage\":\"read\",\"rows\":3}");
+    const QString ok = QStringLiteral("{\"requestId\":\"%ID%\",\"status\":\"ok\"}");
+    QTest::newRow("rows -1") << QStringList {"{\"requestId\":\"%ID%\",\"status\":\"progress\",\"stage\":\"read\",\"rows\":-1}", "sleep"} << bad;
+    QTest::newRow("unknown stage") << QStringList {"{\"requestId\":\"%ID%\",\"status\":\"progress\",\"stage\":\"sort\",\"rows\":1}", "sleep"} << bad;
+    QTest::newRow("unknown status") << QStringList {"{\"requestId\":\"%ID%\",\"status\":\"busy\"}", "sleep"} << bad;
+    QTest::newRow("another request") << QStringList {"{\"requestId\":\"999\",\"status\":\"progress\",\"stage\":\"read\",\"rows\":1}", "sleep"} << bad;
+    QTest::newRow("numeric request id") << QStringList {"{\"requestId\":1,\"status\":\"ok\"}", "sleep"} << bad;
+    QTest::newRow("a line after the answer") << QStringList {"output", ok, progress, "sleep"} << bad;
+    QTest::newRow("failure answer") << QStringList {"{\"requestId\":\"%ID%\",\"status\":\"error\",\"message\":\"发票文件无法读取\"}"}
+                                    << "发票文件无法读取";
+    QTest::newRow("no answer") << QStringList {progress} << "商品周转导出失败，请检查文件后重试。";
+    QTest::newRow("over 64 KiB without a line end") << QStringList {"raw:" + QString(70000, QLatin1Char('x')), "sleep"} << bad;
+}
+
+void InvoiceTurnoverPanelTest::Protocol()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, notice);
+    Script(script);
+    m_panel->Generate();
+    QVERIFY(m_panel->IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 30000);
+    QTRY_COMPARE(NoticeText(), notice);
+    QFile request(m_tree->Path(QStringLiteral("request.json")));
+    QVERIFY(request.open(QIODevice::ReadOnly));
+    const QJsonObject sent = QJsonDocument::fromJson(request.readAll()).object();
+    QCOMPARE(sent.value("files").toArray(), (QJsonArray {"", m_panel->sourceFiles.at(1)}));
+    QCOMPARE(sent.value("dimensions").toArray(), (QJsonArray {true, true, true, true}));
+    QCOMPARE(sent.value("parser").toString(), m_tree->Path(QStringLiteral("sheetlynx")));
+    QVERIFY(sent.value("output").toString().endsWith(QStringLiteral("/turnover.xlsx")));
+}
+
+void InvoiceTurnoverPanelTest::Stall()
+{
+    // The same progress line again and again: no new progress, a time-out.
+    m_panel->SetStallLimit(800);
+    QStringList script;
+    for (int i = 0; i < 30; ++i)
+        script << QStringLiteral("{\"requestId\":\"%ID%\",\"status\":\"progress\",\"stage\":\"read\",\"rows\":3}") << "raw:";
+    script << "sleep";
+    Script(script);
+    m_panel->Generate();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 30000);
+    QCOMPARE(NoticeText(), QStringLiteral("长时间没有处理进展，生成超时。请检查源文件，或分批导入后重试。"));
+}
+
+void InvoiceTurnoverPanelTest::SourceTouched()
+{
+    Script({QStringLiteral("{\"requestId\":\"%ID%\",\"status\":\"progress\",\"stage\":\"read\",\"rows\":3}"), "sleep"});
+    m_panel->Generate();
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->StatusText(), QStringLiteral("读取 3 行"), 30000);
+    QFile sales(m_panel->sourceFiles.at(1));
+    QVERIFY(sales.open(QIODevice::Append));
+    sales.write(" more");
+    sales.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 2000);
+    QVERIFY(NoticeText().contains(QStringLiteral("源文件已变化")));
+}
+
+void InvoiceTurnoverPanelTest::SavesOnlyToANewName()
+{
+    QTemporaryDir out;
+    const QString taken = out.filePath(QStringLiteral("结果.xlsx"));
+    QFile existing(taken);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("mine");
+    existing.close();
+    Script({"output", QStringLiteral("{\"requestId\":\"%ID%\",\"status\":\"ok\"}")});
+    WhenModalShown([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        QCOMPARE(files->windowTitle(), QStringLiteral("保存商品周转 Excel（请使用新文件名）"));
+        files->selectFile(out.filePath(QStringLiteral("结果")));   // taken once .xlsx is added
+        static_cast<QDialog *>(files)->accept();
+    });
+    m_panel->Generate();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 30000);
+    QTRY_COMPARE(NoticeText(), QStringLiteral("该文件已存在，请使用新文件名保存。"));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("mine"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList {"结果.xlsx"});
+}
+
+void InvoiceTurnoverPanelTest::RealWorker()
+{
+    // The development install's runtime with the real worker and template.
+    QTemporaryDir root;
+    const QString why = LayOutReportRuntime(root.path());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    for (const char *name : {"invoice-turnover-worker.py", "invoice-turnover-template.xlsx", "report-center-batch.py"}) {
+        const QString target = QDir(root.path()).filePath(QLatin1String(name));
+        QFile::remove(target);
+        QVERIFY(QFile::copy(QStringLiteral(QRX_BIN_DIR "/") + QLatin1String(name), target));
+    }
+    if (!QFileInfo::exists(QDir(root.path()).filePath("sheetlynx")))
+        QVERIFY(QFile::link(BuiltProgramPath(QStringLiteral("sheetlynx")), QDir(root.path()).filePath("sheetlynx")));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+def book(path, rows):
+    wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "发票明细"
+    sheet.append(["发票号码", "开票日期", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "金额", "税额", "价税合计"])
+    for row in rows: sheet.append(row)
+    wb.save(path)
+book(sys.argv[1] + "/purchase.xlsx", [["1", "2024-01-02", "*钢材*螺纹钢", "Φ12", "吨", 10, 100, 1000, 130, 1130],
+                                      ["2", "2024-01-03", "*钢材*线材", "", "吨", 5, 80, 400, 52, 452]])
+book(sys.argv[1] + "/sales.xlsx", [["9", "2024-01-09", "*钢材*螺纹钢", "Φ12", "吨", 4, 100, 400, 52, 452]])
+)"), m_sources.path()});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    m_panel->SetApplicationDirectory(root.path());
+    m_panel->sourceFiles = QStringList {m_sources.filePath("purchase.xlsx"), m_sources.filePath("sales.xlsx")};
+    m_panel->ResetFiles(QString());
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("周转"));
+    WhenModalShown([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        files->selectFile(target);
+        static_cast<QDialog *>(files)->accept();
+        WhenModalShown([](QDialog *done) { done->accept(); });
+    });
+    m_panel->Generate();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(target + ".xlsx"), 10000);
+    QCOMPARE(m_panel->StatusText(), QStringLiteral("已生成商品周转 Excel：%1.xlsx").arg(target));
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl; rows = list(openpyxl.load_workbook(sys.argv[1]).active.iter_rows(min_row=3, values_only=True)); "
+        "print(len(rows)); print('|'.join(str(v) for v in rows[0][:16]))"), target + ".xlsx"});
+    QVERIFY(python.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("2"));
+    QCOMPARE(lines.value(1), QStringLiteral("*钢材*线材|None|吨|80|0|0|0|5|400|452|0|0|0|5|400|452"));   // an empty spec is an empty cell
+}
+
+QTEST_MAIN(InvoiceTurnoverPanelTest)
+#include "invoice_turnover_panel_test.moc"
