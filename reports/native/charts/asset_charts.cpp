@@ -135,7 +135,7 @@ bool BuildAssetChartModels(const AssetRiskChartData &data, bool yuan, int style,
 }
 
 bool PaintAssetChart(const AssetChartModel &model, QByteArray &png, QString &error, NativeChartLayout *layout,
-                     QVector<QRectF> *labelBoxes)
+                     QVector<QRectF> *labelBoxes, QVector<QRectF> *categoryRects)
 {
     if (!model.valid) {
         error = QStringLiteral("资产图表结构无效");
@@ -155,5 +155,5 @@ bool PaintAssetChart(const AssetChartModel &model, QByteArray &png, QString &err
     o.fit = SectionChartOptions::Fit::Columns;
     o.fitWideMessage = QStringLiteral("资产金额标签超出分组列宽");
     o.fitRoomMessage = QStringLiteral("资产金额标签没有足够间距");
-    return PaintSectionChart(o, model.spec, model.valueLabelGap, png, error, layout, labelBoxes);
+    return PaintSectionChart(o, model.spec, model.valueLabelGap, png, error, layout, labelBoxes, categoryRects);
 }

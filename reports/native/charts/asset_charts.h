@@ -38,4 +38,4 @@ bool BuildAssetChartModel(const AssetRiskChartData &group, bool yuan, int style,
 // 700 or 1200 x 600 px, cropped; each value label moved to a free spot of its
 // category's column.
 bool PaintAssetChart(const AssetChartModel &model, QByteArray &png, QString &error,
-                     NativeChartLayout *layout = nullptr, QVector<QRectF> *labelBoxes = nullptr);
+                     NativeChartLayout *layout = nullptr, QVector<QRectF> *labelBoxes = nullptr, QVector<QRectF> *categoryRects = nullptr);

@@ -35,6 +35,40 @@ bool NextFormIsLine(bool nineAccounts)
     return counter == 1;
 }
 
+// The plot and its two ranges; the category runs along x, or upwards along y
+// in the horizontal form.
+struct CurrentAccountsPlot {
+    QRectF plot;
+    double xMin = 0;
+    double xMax = 1;
+    double lo = 0;
+    double hi = 1;
+    bool horizontal = false;
+};
+
+QPointF MapCurrentAccountsPoint(const CurrentAccountsPlot &axes, double index, double value)
+{
+    const QRectF &plot = axes.plot;
+    if (!axes.horizontal)
+        return MapToPlotPoint(plot, axes.xMin, axes.xMax, axes.lo, axes.hi, index, value);
+    return QPointF(plot.x() + plot.width() * (value - axes.lo) / (axes.hi - axes.lo),
+                   plot.y() + plot.height() - plot.height() * (index - axes.xMin) / (axes.xMax - axes.xMin));
+}
+
+// One dashed line per tick across the plot: horizontal, or vertical in the
+// horizontal form.
+void DrawCurrentAccountsGrid(QPainter &painter, const CurrentAccountsPlot &axes, const QVector<double> &ticks)
+{
+    painter.setPen(NativeGridPen());
+    for (const double tick : ticks) {
+        const QPointF p = MapCurrentAccountsPoint(axes, 0, tick);
+        if (axes.horizontal)
+            painter.drawLine(QPointF(p.x(), axes.plot.top()), QPointF(p.x(), axes.plot.bottom()));
+        else
+            painter.drawLine(QPointF(axes.plot.left(), p.y()), QPointF(axes.plot.right(), p.y()));
+    }
+}
+
 QSize ChartSize(int n)
 {
     if (n <= 2)
@@ -189,12 +223,8 @@ bool PaintCurrentAccountsChart(const CurrentAccountsChartModel &model, QByteArra
         return false;
     }
     const QRectF plot(left, top, plotW, plotH);
-    const auto map = [&](double index, double value) {
-        if (!horizontal)
-            return MapToPlotPoint(plot, xMin, xMax, lo, hi, index, value);
-        return QPointF(plot.x() + plot.width() * (value - lo) / (hi - lo),
-                       plot.y() + plot.height() - plot.height() * (index - xMin) / (xMax - xMin));
-    };
+    const CurrentAccountsPlot axes {plot, xMin, xMax, lo, hi, horizontal};
+    const auto map = [&axes](double index, double value) { return MapCurrentAccountsPoint(axes, index, value); };
     const QColor ink = spec.darkTheme ? QColor(Qt::white) : QColor(Qt::black);
 
     QImage image = NewChartCanvas(spec.width + 512, spec.height + 256);
@@ -202,16 +232,7 @@ bool PaintCurrentAccountsChart(const CurrentAccountsChartModel &model, QByteArra
         QPainter painter(&image);
         painter.translate(256, 128);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        const auto grid = [&] {
-            painter.setPen(NativeGridPen());
-            for (const double tick : ticks) {
-                const QPointF p = map(0, tick);
-                if (horizontal)
-                    painter.drawLine(QPointF(p.x(), plot.top()), QPointF(p.x(), plot.bottom()));
-                else
-                    painter.drawLine(QPointF(plot.left(), p.y()), QPointF(plot.right(), p.y()));
-            }
-        };
+        const auto grid = [&] { DrawCurrentAccountsGrid(painter, axes, ticks); };
         painter.save();
         painter.setClipRect(plot, Qt::ReplaceClip);
         if (line) {

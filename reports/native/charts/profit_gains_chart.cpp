@@ -111,7 +111,7 @@ bool BuildProfitGainsChartModel(const ProfitGainsChartData &data, bool yuan, int
 }
 
 bool PaintProfitGainsChart(const ProfitGainsChartModel &model, QByteArray &png, QString &error,
-                           NativeChartLayout *layout, QVector<QRectF> *labelRects)
+                           NativeChartLayout *layout, QVector<QRectF> *labelRects, QVector<QRectF> *categoryRects)
 {
     if (!model.visible) {
         error = QStringLiteral("利润收益图表结构无效");
@@ -130,5 +130,5 @@ bool PaintProfitGainsChart(const ProfitGainsChartModel &model, QByteArray &png, 
     o.fit = SectionChartOptions::Fit::Plot;
     o.fitWideMessage = QStringLiteral("利润收益标签超出绘图区宽度");
     o.fitRoomMessage = QStringLiteral("利润收益金额标签没有足够间距");
-    return PaintSectionChart(o, model.spec, model.labelSpread, png, error, layout, labelRects);
+    return PaintSectionChart(o, model.spec, model.labelSpread, png, error, layout, labelRects, categoryRects);
 }

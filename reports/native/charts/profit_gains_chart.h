@@ -33,4 +33,4 @@ bool BuildProfitGainsChartModel(const ProfitGainsChartData &data, bool yuan, int
                                 const QStringList &colours, ProfitGainsChartModel &model, QString &error);
 // 700 x 600 px, cropped; labels moved to free heights of the plot.
 bool PaintProfitGainsChart(const ProfitGainsChartModel &model, QByteArray &png, QString &error,
-                           NativeChartLayout *layout = nullptr, QVector<QRectF> *labelRects = nullptr);
+                           NativeChartLayout *layout = nullptr, QVector<QRectF> *labelRects = nullptr, QVector<QRectF> *categoryRects = nullptr);

@@ -21,14 +21,19 @@ double Sign(int series)
     return series == 0 ? -1.0 : 1.0;
 }
 
-QStringList CategoryLines(const QString &name, int pieces)
+QStringList SplitIntoPieces(const QString &name, int pieces)
 {
-    if (pieces <= 0 || name.isEmpty())
-        return {name};
     QStringList lines;
     for (int i = 0; i < name.size(); i += pieces)
         lines << name.mid(i, pieces);
     return lines;
+}
+
+QStringList CategoryLines(const QString &name, int pieces)
+{
+    if (pieces <= 0 || name.isEmpty())
+        return {name};
+    return SplitIntoPieces(name, pieces);
 }
 
 struct Placed {
@@ -82,6 +87,16 @@ bool FitIntoColumn(const SectionChartOptions &o, StackedLabel &label, double col
 
 }   // namespace
 
+QStringList SplitIntoEightCharLines(const QString &name)
+{
+    return SplitIntoPieces(name, 8);
+}
+
+QStringList SplitIntoFiveCharacterLines(const QString &name)
+{
+    return SplitIntoPieces(name, 5);
+}
+
 QString SectionValueLabel(const QString &seriesName, double value, bool lineChart)
 {
     return seriesName + QLatin1Char('\n') + FormatChartNumber(value, !lineChart) + QStringLiteral("万");
@@ -96,7 +111,8 @@ qint64 PictureWidthAtHeight(const QByteArray &png, qint64 height)
 }
 
 bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec, double lineLabelShift,
-                       QByteArray &png, QString &error, NativeChartLayout *layout, QVector<QRectF> *labelBoxes)
+                       QByteArray &png, QString &error, NativeChartLayout *layout, QVector<QRectF> *labelBoxes,
+                       QVector<QRectF> *categoryRects)
 {
     error.clear();
     const auto fail = [&error, &o](const char *tail) {
@@ -238,6 +254,7 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
     drawn.ticks = ticks;
     drawn.tickLabels = tickLabels;
     QVector<Placed> placed;
+    QVector<QRectF> names;
     {
         QPainter painter(&image);
         painter.translate(256, 128);
@@ -280,10 +297,15 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
             const double x = map(i, 0).x();
             painter.drawLine(QPointF(x, plotBottom), QPointF(x, plotBottom + 5));
             const QStringList lines = CategoryLines(spec.categories.at(i), o.categoryPieces);
-            for (int k = 0; k < lines.size(); ++k)
-                painter.drawText(QPointF(x - fm10.horizontalAdvance(lines.at(k)) / 2,
-                                         plotBottom + 10 + fm10.ascent() + kPieceStep * k),
-                                 lines.at(k));
+            QRectF name;
+            for (int k = 0; k < lines.size(); ++k) {
+                const QPointF origin(x - fm10.horizontalAdvance(lines.at(k)) / 2,
+                                     plotBottom + 10 + fm10.ascent() + kPieceStep * k);
+                painter.drawText(origin, lines.at(k));
+                const QRectF tight = fm10.tightBoundingRect(lines.at(k)).translated(origin);
+                name = name.isNull() ? tight : name.united(tight);
+            }
+            names << name;
         }
         for (int t = 0; t < ticks.size(); ++t) {
             const double y = map(0, ticks.at(t)).y();
@@ -428,5 +450,7 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
         for (const Placed &label : placed)
             *labelBoxes << label.label.box;
     }
+    if (categoryRects)
+        *categoryRects = names;
     return true;
 }

@@ -42,9 +42,17 @@ struct SectionChartOptions {
 
 // lineLabelShift: in category units, how far line labels stand left (series
 // 0) and right (series 1) of their points.
+// labelBoxes and categoryRects, when given, receive the final value-label
+// boxes and the category names' rectangles (chart coordinates, before the
+// crop).
 bool PaintSectionChart(const SectionChartOptions &options, const NativeChartSpec &spec, double lineLabelShift,
                        QByteArray &png, QString &error, NativeChartLayout *layout = nullptr,
-                       QVector<QRectF> *labelBoxes = nullptr);
+                       QVector<QRectF> *labelBoxes = nullptr, QVector<QRectF> *categoryRects = nullptr);
+
+// A category name cut into lines of eight (asset charts) or five (profit
+// charts) characters; an empty name gives no line.
+QStringList SplitIntoEightCharLines(const QString &name);
+QStringList SplitIntoFiveCharacterLines(const QString &name);
 
 // name + "\n" + the value (grouped two decimals for bars, shortest text with
 // ".0" for lines) + "万".

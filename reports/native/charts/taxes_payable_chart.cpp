@@ -10,7 +10,7 @@
 
 namespace {
 
-QFont ChartFont(double points, bool bold)
+QFont TaxesPayableChartFont(double points, bool bold)
 {
     QFont font(QStringLiteral("Microsoft YaHei"));
     font.setPixelSize(qRound(PointsToPixels(points)));
@@ -35,7 +35,7 @@ double LabelPoints(int kind)
     return kind == 0 ? 10 : 9;
 }
 
-void PaintPanel(QPainter &painter, const NativeChartSpec &spec, const NativeChartLayout &layout, int kind)
+void PaintTaxesPayablePanel(QPainter &painter, const NativeChartSpec &spec, const NativeChartLayout &layout, int kind)
 {
     const double b = kind == 0 ? 0.15 : 0.35;
     const int n = spec.categories.size();
@@ -62,7 +62,7 @@ void PaintPanel(QPainter &painter, const NativeChartSpec &spec, const NativeChar
     DrawTickGrid(painter, NativeGridPen(), layout.ticks, plot, layout.valueMin, layout.valueMax);
     painter.restore();
 
-    const QFont font10 = ChartFont(10, false);
+    const QFont font10 = TaxesPayableChartFont(10, false);
     const QFontMetricsF fm10(font10);
     painter.setFont(font10);
     painter.setPen(NativeAxisPen(ink));
@@ -88,10 +88,10 @@ void PaintPanel(QPainter &painter, const NativeChartSpec &spec, const NativeChar
     painter.rotate(-90);
     painter.drawText(QPointF(-fm10.horizontalAdvance(spec.axisTitle) / 2, 0), spec.axisTitle);
     painter.restore();
-    painter.setFont(ChartFont(12, false));
+    painter.setFont(TaxesPayableChartFont(12, false));
     painter.drawText(QRectF(plot.left(), plot.top() - 34, plot.width(), 23), Qt::AlignCenter, spec.title);
 
-    const QFont labelFont = ChartFont(LabelPoints(kind), true);
+    const QFont labelFont = TaxesPayableChartFont(LabelPoints(kind), true);
     const QFontMetricsF fmLabel(labelFont);
     const double lpDescent = qMax(0.0, fmLabel.tightBoundingRect(QStringLiteral("lp")).bottom());
     painter.setFont(labelFont);
@@ -224,7 +224,7 @@ bool ComputeTaxesPayableAxis(const NativeChartSpec &spec, int kind, NativeChartL
         error = QStringLiteral("应交税费图表结构无效");
         return false;
     }
-    const QFontMetricsF fmLabel(ChartFont(LabelPoints(kind), true));
+    const QFontMetricsF fmLabel(TaxesPayableChartFont(LabelPoints(kind), true));
     double largest = 0;
     double smallest = 0;
     for (const NativeChartSeries &series : spec.series) {
@@ -289,7 +289,7 @@ bool PaintTaxesPayableChart(const TaxesPayableChartData &data, QByteArray &png, 
     if (!ComputeTaxesPayableAxis(data.balanceChart, 0, left, error)
         || !ComputeTaxesPayableAxis(data.relatedChart, 1, right, error))
         return false;
-    const QFontMetricsF fm10(ChartFont(10, false));
+    const QFontMetricsF fm10(TaxesPayableChartFont(10, false));
     const auto widest = [&fm10](const QStringList &labels) {
         double w = 0;
         for (const QString &label : labels)
@@ -310,8 +310,8 @@ bool PaintTaxesPayableChart(const TaxesPayableChartData &data, QByteArray &png, 
         QPainter painter(&image);
         painter.translate(256, 128);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        PaintPanel(painter, data.balanceChart, left, 0);
-        PaintPanel(painter, data.relatedChart, right, 1);
+        PaintTaxesPayablePanel(painter, data.balanceChart, left, 0);
+        PaintTaxesPayablePanel(painter, data.relatedChart, right, 1);
     }
     if (CropToContent(image, false) != ChartCrop::Cropped) {
         error = QStringLiteral("应交税费图表没有可见内容");

@@ -3,6 +3,7 @@
 #include "reports/native/charts/owners_equity_chart.h"
 #include "reports/native/charts/profit_gains_chart.h"
 #include "reports/native/charts/revenue_cost_expense_charts.h"
+#include "reports/native/charts/section_chart.h"
 #include "reports/native/charts/taxes_payable_chart.h"
 
 #include <QGuiApplication>
@@ -170,6 +171,16 @@ private slots:
         QCOMPARE(models.at(2).valueLabelGap, 0.05);
         QCOMPARE(models.at(0).spec.barLabelShiftPt, 15.0);
         QCOMPARE(models.at(0).spec.seriesLabelOffsets, (QVector<double> {6.67, -13.33}));
+        // The 22-character name takes three lines under its category.
+        QByteArray first;
+        QVector<QRectF> names;
+        QVERIFY2(PaintAssetChart(models.first(), first, error, nullptr, nullptr, &names), qPrintable(error));
+        QCOMPARE(names.size(), 5);
+        QVERIFY(names.at(3).height() > 2 * 18.4 && names.at(0).height() < 18.4);
+        QCOMPARE(SplitIntoEightCharLines(data.accountNames.at(3)).size(), 3);
+        QCOMPARE(SplitIntoFiveCharacterLines(QStringLiteral("公允价值变动收益")),
+                 (QStringList {QStringLiteral("公允价值变"), QStringLiteral("动收益")}));
+        QVERIFY(SplitIntoFiveCharacterLines(QString()).isEmpty());
         for (const AssetChartModel &model : models) {
             QCOMPARE(model.spec.lineChart, models.first().spec.lineChart);
             QCOMPARE(model.spec.series.at(1).colors.first(), models.first().spec.series.at(1).colors.first());
