@@ -8,6 +8,7 @@ import os
 import subprocess
 import sys
 import threading
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -64,6 +65,49 @@ def checked_inputs(request):
     return inputs
 
 
+class _Watchdog:
+    """Kills the text worker when a request goes unanswered for 45 s. One
+    thread serves the whole batch: starting a thread per file costs more
+    than reading the file."""
+
+    def __init__(self, process):
+        self.process = process
+        self.condition = threading.Condition()
+        self.deadline = None
+        self.closed = False
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def _watch(self):
+        with self.condition:
+            while not self.closed:
+                if self.deadline is None:
+                    self.condition.wait()
+                    continue
+                left = self.deadline - time.monotonic()
+                if left <= 0:
+                    self.process.kill()
+                    self.deadline = None
+                    continue
+                self.condition.wait(left)
+
+    def arm(self):
+        with self.condition:
+            self.deadline = time.monotonic() + TEXT_TIMEOUT
+            self.condition.notify()
+
+    def disarm(self):
+        with self.condition:
+            self.deadline = None
+            self.condition.notify()
+
+    def close(self):
+        with self.condition:
+            self.closed = True
+            self.condition.notify()
+        self.thread.join()
+
+
 class _BatchSource:
     """The text worker in line mode: one process for the whole job."""
 
@@ -71,10 +115,10 @@ class _BatchSource:
         self.process = subprocess.Popen([program, "--invoice-text-batch"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                         creationflags=NO_WINDOW)
+        self.watchdog = _Watchdog(self.process)
 
     def parse(self, request):
-        watchdog = threading.Timer(TEXT_TIMEOUT, self.process.kill)
-        watchdog.start()
+        self.watchdog.arm()
         try:
             line = json.dumps(request, ensure_ascii=False) + "\n"
             self.process.stdin.write(line.encode("utf-8"))
@@ -83,8 +127,7 @@ class _BatchSource:
         except OSError:
             reply = b""
         finally:
-            watchdog.cancel()
-            watchdog.join()
+            self.watchdog.disarm()
         if not reply.endswith(b"\n") or len(reply) - 1 > MAX_REPLY_LINE:
             raise BatchError("票据解析未完成，请重新尝试")
         try:
@@ -96,6 +139,7 @@ class _BatchSource:
         return answer
 
     def close(self):
+        self.watchdog.close()
         try:
             self.process.stdin.close()
         except OSError:
