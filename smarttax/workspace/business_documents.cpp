@@ -3,6 +3,8 @@
 
 #include "smarttax/workspace/business_documents.h"
 
+#include "library/contracts/business_contract_dialog.h"
+
 #include "smarttax/workspace/materials_section.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "widgets/footer_reading.h"
@@ -218,10 +220,22 @@ void SmartTaxWorkspace::OpenBusinessDocument(const QString &kind)
         return;
     }
     if (kind != QLatin1String("tax-proof")) {
-        ShowInputError(BusinessTemplateExists(kind, LibraryRoot())
-                           ? Text("合同填写组件未安装，暂不能从测算结果生成合同或收据。")
-                           : Text(kMissingTemplate),
-                       QString());
+        if (!BusinessTemplateExists(kind, LibraryRoot())) {
+            ShowInputError(Text(kMissingTemplate), QString());
+            return;
+        }
+        // The check sees this workspace as it is now, never captures it.
+        const QPointer<SmartTaxWorkspace> self(this);
+        const std::function<bool()> check = [self, context]() {
+            return self && self->IsDocumentContextValid(context);
+        };
+        BusinessContractDialog dialog(kind, LibraryRoot(), context.needsResult ? m_documentValues : QVariantMap(),
+                                      this, check);
+        dialog.exec();
+        if (property("contractClientChanged").toBool()) {
+            setProperty("contractClientChanged", QVariant());
+            ClearResult();
+        }
         return;
     }
     QDialog dialog(this);

@@ -183,7 +183,7 @@ void SmartTaxWorkspace::BuildMaterialsMenu()
         if (!kind.isEmpty())
             BindDocumentButton(fill, kind);
         else
-            connect(fill, &QPushButton::clicked, this, [this] { OpenContractTemplate(); });
+            connect(fill, &QPushButton::clicked, this, [this, path] { OpenContractTemplate(path); });
         place(fill);
     }
     for (const QString &category : categories) {
@@ -226,9 +226,9 @@ void SmartTaxWorkspace::ShowMaterialsMenuSlot()
     menu->popup(m_materialsMenu->mapToGlobal(m_materialsMenu->rect().bottomLeft()));
 }
 
-void SmartTaxWorkspace::OpenContractTemplate()
+void SmartTaxWorkspace::OpenContractTemplate(const QString &templatePath)
 {
-    ShowInputError(Text("合同填写组件未安装，暂不能在此填写模板；可从“合同下载”另存模板副本后填写。"), QString());
+    m_templateDialogs.OpenTemplate(templatePath, m_library->Root(), this);
 }
 
 void SmartTaxWorkspace::SaveContractTemplateSlot(const QString &entryId, QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/contracts/contract_template_dialog.h"
 #include "smarttax/engine/scenario_records.h"
 
 #include <QHash>
@@ -338,8 +339,9 @@ private:
     bool OpenLibraryMaterial(const QString &entryId);
     bool OpenLocalFile(const QString &path);
     QString MaterialTemplateKind(const QString &filePath) const;
-    void OpenContractTemplate();
+    void OpenContractTemplate(const QString &templatePath);
     std::shared_ptr<LibraryCatalog> m_library;
+    ContractDialogRegistry m_templateDialogs;
     QWidget *m_materialLinks = nullptr;
     QPushButton *m_materialsMenu = nullptr;
 

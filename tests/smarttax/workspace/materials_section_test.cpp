@@ -3,6 +3,8 @@
 #include "tests/support/scoped_environment.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -96,6 +98,27 @@ QPushButton *ButtonNamed(SmartTaxWorkspace &workspace, const QString &text)
     }
     return nullptr;
 }
+
+// Closes the next modal dialog once it is shown and keeps its name and
+// status line.
+struct ModalProbe {
+    QString name;
+    QString status;
+    void Arm()
+    {
+        name.clear();
+        status.clear();
+        QTimer::singleShot(0, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            name = modal->objectName();
+            if (auto label = modal->findChild<QLabel *>(QStringLiteral("contractStatus")))
+                status = label->text();
+            static_cast<QDialog *>(modal)->reject();
+        });
+    }
+};
 
 }   // namespace
 
@@ -361,12 +384,14 @@ void MaterialsSectionTest::ContractTemplatesMakeDocumentsAvailable()
     workspace->BindDocumentButton(&house, QStringLiteral("zfht"));
     QVERIFY(!house.property("documentAvailable").toBool());
 
-    // The filling dialogs are not part of this build: an available document
-    // says so, a missing template says what is missing.
+    // The business dialog opens and reports a file that is no shipped
+    // template in its status line; without a file nothing opens.
+    ModalProbe probe;
+    probe.Arm();
     workspace->OpenBusinessDocument(QStringLiteral("lwht"));
-    QVERIFY2(workspace->LastInputError().startsWith(QStringLiteral("合同填写组件未安装")),
-             qPrintable(workspace->LastInputError()));
-    workspace->ClearInputErrors();
+    QCOMPARE(probe.name, QStringLiteral("businessContract_lwht"));
+    QCOMPARE(probe.status, QStringLiteral("模板缺失或格式不匹配，请使用软件随附的模板。"));
+    QVERIFY(workspace->LastInputError().isEmpty());
     workspace->OpenBusinessDocument(QStringLiteral("jkht-person"));
     QCOMPARE(workspace->LastInputError(), QStringLiteral("资料包缺少对应模板"));
 }
@@ -432,9 +457,10 @@ void MaterialsSectionTest::InvoiceTaxDocumentLinks()
     QCOMPARE(workspace->LastInputError(), QStringLiteral("资料包缺少对应模板"));
     QVERIFY(Write(QStringLiteral("templates/销售合同.docx"), "PK sales"));
     workspace->ClearInputErrors();
+    ModalProbe probe;
+    probe.Arm();
     contract->click();
-    QVERIFY2(workspace->LastInputError().startsWith(QStringLiteral("合同填写组件未安装")),
-             qPrintable(workspace->LastInputError()));
+    QCOMPARE(probe.name, QStringLiteral("businessContract_xsht"));
 
     QString title;
     QString text;
@@ -462,9 +488,10 @@ void MaterialsSectionTest::LabourContractOfThePersonalInvoicePage()
     QVERIFY(contract);
     QVERIFY(contract->isEnabled());
     workspace->show();
+    ModalProbe probe;
+    probe.Arm();
     contract->click();
-    QVERIFY2(workspace->LastInputError().startsWith(QStringLiteral("合同填写组件未安装")),
-             qPrintable(workspace->LastInputError()));
+    QCOMPARE(probe.name, QStringLiteral("businessContract_lwht"));
     // Without its template the button is shown disabled.
     QVERIFY(QFile::remove(m_root->filePath(QStringLiteral("templates/劳务合同.docx"))));
     auto other = MakeWorkspace(QStringLiteral("labor"));
