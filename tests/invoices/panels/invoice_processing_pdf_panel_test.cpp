@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -36,6 +37,9 @@ private slots:
     void MergeNeverReplaces();
     void MergeAndPromptGoneOnChange();
     void RecognitionThenReview();
+    void OfdLimits_data();
+    void OfdLimits();
+    void ReimbursementFailurePrompt();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -293,6 +297,76 @@ void InvoiceProcessingPdfPanelTest::RecognitionThenReview()
     // A change of the list drops the records.
     m_panel->SetFiles({Fixture("digital-special.pdf")});
     QVERIFY(m_panel->Records().isEmpty());
+    QVERIFY(WaitIdle());
+}
+
+void InvoiceProcessingPdfPanelTest::OfdLimits_data()
+{
+    QTest::addColumn<QList<int>>("mebibytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("60 MiB first") << QList<int> {60, 10} << "请分批选择 OFD，单个文件不超过 50 MiB，每批不超过 100 MiB。";
+    QTest::newRow("40 + 40 + 30 MiB") << QList<int> {40, 40, 30} << "请分批选择 OFD，单个文件不超过 50 MiB，每批不超过 100 MiB。";
+}
+
+void InvoiceProcessingPdfPanelTest::OfdLimits()
+{
+    QFETCH(QList<int>, mebibytes);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QStringList files;
+    for (int i = 0; i < mebibytes.size(); ++i) {
+        QFile file(folder.filePath(QStringLiteral("%1.ofd").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(mebibytes.at(i)) * 1024 * 1024));   // sparse
+        files << file.fileName();
+    }
+    WhenModalShown([&](QDialog *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), QStringLiteral("选择需要转换的 OFD 文件"));
+        picker->setDirectory(folder.path());
+        QStringList names;
+        for (const QString &file : files)
+            names << QStringLiteral("\"%1\"").arg(QFileInfo(file).fileName());
+        picker->selectFile(names.join(QLatin1Char(' ')));
+        static_cast<QDialog *>(picker)->accept();
+    });
+    m_panel->ConvertOfd();
+    QCOMPARE(Status(), message);
+    QVERIFY(!m_panel->IsBusy());
+    QTRY_VERIFY(m_window->findChild<QDialog *>(QStringLiteral("inputFeedback")));
+}
+
+void InvoiceProcessingPdfPanelTest::ReimbursementFailurePrompt()
+{
+    // A file with two invoice numbers cannot be reimbursed: the job fails
+    // and the failure box shows; a change of the list closes it.
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("two-numbers.pdf")});
+    QVERIFY(WaitIdle());
+    QTemporaryDir out;
+    QString notice;
+    WhenModalShown([&](QDialog *confirm) {
+        notice = static_cast<QMessageBox *>(confirm)->text();
+        for (QAbstractButton *button : static_cast<QMessageBox *>(confirm)->buttons()) {
+            if (button->text() == QStringLiteral("继续生成"))
+                button->click();
+        }
+        WhenModalShown([&](QDialog *dialog) {
+            auto *picker = qobject_cast<QFileDialog *>(dialog);
+            picker->setDirectory(out.path());
+            picker->selectFile(out.path());
+            static_cast<QDialog *>(picker)->accept();
+        }, m_panel);
+    });
+    m_panel->Recognize(QStringLiteral("reimbursement"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchFailurePrompt")), 120000);
+    QCOMPARE(notice, QStringLiteral("本次共 2 张，购买方未识别 1 张。继续生成将全部计入报销金额。若需排除，请返回列表移除相应票据。"));
+    QPointer<QMessageBox> failure = m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchFailurePrompt"));
+    QCOMPARE(failure->text(), QStringLiteral("第2项（two-numbers.pdf）包含多个票号，请拆分后重新导入。"));
+    QCOMPARE(Status(), failure->text());
+    QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    m_panel->SetFiles({Fixture("digital-special.pdf")});
+    QTRY_VERIFY_WITH_TIMEOUT(failure.isNull(), 2000);
     QVERIFY(WaitIdle());
 }
 
