@@ -222,7 +222,7 @@ bool EmitAssetsSection(const FinancialStatementSet &statements, QStringList &cha
                        QString &error, int industry, int theme)
 {
     const AssetTotals totals = ReadTotals(statements);
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const QString label = EscapeTemplateText(StripMeasureSuffix(statements.openingLabel));
     page << QStringLiteral("        <div class=\"section\">")
          << (theme == 1 ? QStringLiteral("            <h1 style=\"font-size: 24px; color: white;\">1、资产负债表分析</h1>")
@@ -256,7 +256,7 @@ bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &
     }
     ShuffleWithClock(keys);
 
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const FinancialTexts texts;
     const NarrativePhrases phrases;
     TableRows rows {{QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),

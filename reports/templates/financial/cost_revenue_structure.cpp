@@ -89,7 +89,7 @@ void EmitItemTable(const FinancialStatementSet &statements, QStringList &page, d
         header << EscapeTemplateText(figures.comparisonLabel) << QStringLiteral("变动幅度");
     header << QStringLiteral("评价");
     TableRows rows {header};
-    const bool yuan = figures.unit == QLatin1String("元");
+    const bool yuan = figures.unit == QStringLiteral("元");
     for (size_t i = 0; i < group.size(); ++i) {
         const IncomeLineAmounts &amounts = figures.Line(group[i].second);
         if (i == 0 || amounts.current != 0)
@@ -141,7 +141,7 @@ bool EmitCostRevenueStructure(const FinancialStatementSet &statements, QStringLi
         return true;
     }
 
-    const bool yuan = figures.unit == QLatin1String("元");
+    const bool yuan = figures.unit == QStringLiteral("元");
     bool negative = false;
     const auto lists = [&](const std::vector<GroupLine> &group, QStringList &names, QStringList &values) {
         for (size_t i = 0; i < group.size(); ++i) {

@@ -69,7 +69,7 @@ PrunedEquity Pruned(const FinancialStatementSet &statements)
 
 bool Yuan(const FinancialStatementSet &statements)
 {
-    return statements.unit == QLatin1String("元");
+    return statements.unit == QStringLiteral("元");
 }
 
 QString DescribeOwnersEquityTotals(const FinancialStatementSet &statements)

@@ -122,7 +122,7 @@ bool EmitIncomeStatementSection(const FinancialStatementSet &statements, QString
     const StatementFigures &figures = statements.figures;
     const QString firstRaw = StripMeasureSuffix(figures.currentLabel);
     const QString secondRaw = StripMeasureSuffix(figures.comparisonLabel);
-    const IncomeView view {figures, figures.unit == QLatin1String("元"), EscapeTemplateText(firstRaw),
+    const IncomeView view {figures, figures.unit == QStringLiteral("元"), EscapeTemplateText(firstRaw),
                            EscapeTemplateText(secondRaw),
                            QStringLiteral("                    <li style=\"color: %1\">").arg(ListTextColor(theme))};
     page << QStringLiteral("        <div class=\"section\">")

@@ -222,7 +222,7 @@ bool EmitLiabilitiesSection(const FinancialStatementSet &statements, QStringList
                             QString &error, int industry, int theme)
 {
     const LiabilityTotals totals = ReadTotals(statements);
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     page << QStringLiteral("        <div class=\"section\">") << HeadlineLine(totals)
          << QStringLiteral("            <p><b>1.2.1、负债合计</b>：</p>")
          << QStringLiteral("            {grid_zcfzb_zfzbh_html}")

@@ -102,7 +102,7 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
         return true;
     }
 
-    const bool yuan = figures.unit == QLatin1String("元");
+    const bool yuan = figures.unit == QStringLiteral("元");
     const Margins second = MarginsOf(figures, false);
     const double profit = figures.Line(IncomeLine::NetProfit).current;
     const double profitBefore = figures.Line(IncomeLine::NetProfit).comparison;
@@ -161,7 +161,7 @@ bool EmitProfitSummary(const FinancialStatementSet &statements, QStringList &cha
                        QString &error, int industry, int theme)
 {
     const StatementFigures &figures = statements.figures;
-    const bool yuan = figures.unit == QLatin1String("元");
+    const bool yuan = figures.unit == QStringLiteral("元");
     const auto money = [yuan](double amount) { return FormatAmount(ShownAmount(amount, yuan)); };
     const double profit = figures.Line(IncomeLine::NetProfit).current;
     const double before = figures.Line(IncomeLine::NetProfit).comparison;

@@ -155,7 +155,7 @@ bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringLi
     }
     ShuffleWithClock(keys);
 
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const FinancialTexts texts;
     const NarrativePhrases phrases;
     TableRows rows {{QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),

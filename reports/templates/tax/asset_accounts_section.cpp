@@ -212,7 +212,7 @@ bool EmitAssetTaxRiskSection(TaxSectionContext &context)
     const int theme = context.theme;
     QStringList &page = context.page;
     QStringList &chart = context.chart;
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const QString openingWord = EscapeTemplateText(StripMeasureSuffix(statements.openingLabel));
     const QString closingWord = EscapeTemplateText(StripMeasureSuffix(statements.closingLabel));
 

@@ -159,7 +159,7 @@ void AppendTaxBurdenCharts(const FinancialStatementSet &statements, const TaxBur
 
     QString d[5];
     PickFiveColors(d[0], d[1], d[2], d[3], d[4], false);
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const auto amount = [yuan](double a) { return FormatTwoDecimals(yuan ? a / 10000 : a); };
     QStringList pairs {QStringLiteral("(\"营业收入\", %1)").arg(amount(revenue)), QStringLiteral("(\"营业成本\", %1)").arg(amount(cost))};
     if (vatShown)

@@ -154,11 +154,11 @@ bool EmitTaxBurdenSection(TaxSectionContext &context)
     int level = 0;
     // Asked for in card order: the risk level the conclusion receives follows.
     for (Shown &indicator : shown) {
-        if (indicator.name == QLatin1String("毛利率"))
+        if (indicator.name == QStringLiteral("毛利率"))
             indicator.riskText = TaxRiskTexts::RatioTaxRiskGrossMargin(statements, indicator.fraction, level, industry);
-        else if (indicator.name == QLatin1String("增值税税负率"))
+        else if (indicator.name == QStringLiteral("增值税税负率"))
             indicator.riskText = TaxRiskTexts::RatioTaxRiskVatBurden(statements, indicator.fraction, level, industry);
-        else if (indicator.name == QLatin1String("所得税税负率"))
+        else if (indicator.name == QStringLiteral("所得税税负率"))
             indicator.riskText = TaxRiskTexts::RatioTaxRiskIncomeTaxBurden(statements, indicator.fraction, level, industry);
         else
             indicator.riskText = TaxRiskTexts::RatioTaxRiskExpenseRatio(statements, indicator.fraction, level, industry);

@@ -330,7 +330,7 @@ bool EmitCurrentAccountsSection(TaxSectionContext &context)
     const FinancialStatementSet &statements = context.statements;
     const int theme = context.theme;
     QStringList &page = context.page;
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const QString closingLabel = StripMeasureSuffix(statements.closingLabel);
 
     double balances[9] = {};

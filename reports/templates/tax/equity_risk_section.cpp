@@ -149,7 +149,7 @@ bool EmitEquityTaxRiskSection(TaxSectionContext &context)
     const FinancialStatementSet &statements = context.statements;
     const int theme = context.theme;
     QStringList &page = context.page;
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
 
     Amounts amounts[6];
     amounts[0] = {PaidInCapital(statements, true), PaidInCapital(statements, false)};

@@ -171,7 +171,7 @@ struct CardUnit
 CardUnit UnitOf(const StatementFigures &figures, double v1, double v2)
 {
     CardUnit unit;
-    unit.yuanStatement = figures.unit == QLatin1String("元");
+    unit.yuanStatement = figures.unit == QStringLiteral("元");
     const double a = std::fabs(v1);
     const double b = std::fabs(v2);
     if ((v1 != 0 && a < 100) || (v2 != 0 && b < 100))
@@ -363,7 +363,7 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
 {
     const StatementFigures &figures = context.statements.figures;
     const int theme = context.theme;
-    const double scale = figures.unit == QLatin1String("元") ? 10000.0 : 1.0;
+    const double scale = figures.unit == QStringLiteral("元") ? 10000.0 : 1.0;
     Summary summary;
     summary.rows << QStringList {QStringLiteral("科目名称"), EscapeTemplateText(figures.comparisonLabel),
                                  EscapeTemplateText(figures.currentLabel)};

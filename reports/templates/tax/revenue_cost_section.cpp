@@ -222,7 +222,7 @@ bool EmitRevenueCostExpenseSection(TaxSectionContext &context)
     }
     const ProfitRiskCode firstRisk = codes.at(0);
     const ProfitRiskCode secondRisk = codes.at(1);
-    const View view {figures, figures.unit == QLatin1String("元"), figures.comparisonCumulative,
+    const View view {figures, figures.unit == QStringLiteral("元"), figures.comparisonCumulative,
                      EscapeTemplateText(StripMeasureSuffix(figures.comparisonLabel)),
                      EscapeTemplateText(StripMeasureSuffix(figures.currentLabel))};
     QString accent;

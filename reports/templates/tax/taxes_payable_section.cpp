@@ -265,7 +265,7 @@ bool EmitTaxesPayableSection(TaxSectionContext &context)
     double closing = statements.Amount(QStringLiteral("应交税费"), false);
     if (closing == 0)
         closing = statements.Amount(QStringLiteral("应交税金"), false);
-    const bool yuan = statements.unit == QLatin1String("元");
+    const bool yuan = statements.unit == QStringLiteral("元");
     const QString openingWord = EscapeTemplateText(StripMeasureSuffix(statements.openingLabel));
 
     page << QStringLiteral("        <div class=\"section\">") << Heading(theme)

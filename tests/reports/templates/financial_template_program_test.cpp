@@ -181,6 +181,10 @@ void FinancialTemplateProgramTest::HeadOfTheImportedStatements()
     QCOMPARE(Between(page, QStringLiteral("<div class=\"logo\">"), QStringLiteral("</div>")),
              QStringLiteral("甲乙科技有限公司"));
     QVERIFY(page.contains(QStringLiteral("财务状况分析报告 &copy; ") + footerYear + QStringLiteral("</p>")));
+    // Amounts in 万元 whether the sheet is in 元 or in 万元: revenue 500000 元
+    // reads 50.00, never 500,000.00.
+    QVERIFY(program.contains(QStringLiteral("50.00")) || page.contains(QStringLiteral("50.00")));
+    QVERIFY(!page.contains(QStringLiteral("500,000.00")) && !program.contains(QStringLiteral("500000.00")));
 }
 
 void FinancialTemplateProgramTest::HeadOfHandMadeSets_data()

@@ -31,7 +31,13 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
             *error = QLatin1String(name) + QStringLiteral(": ") + why;
             return false;
         }
-        sets->insert(QLatin1String(name), imported.first());
+        const FinancialStatementSet &set = imported.first();
+        const QString unit = qstrcmp(name, "annual") == 0 ? QStringLiteral("万元") : QStringLiteral("元");
+        if (set.unit != unit || set.figures.unit != unit) {
+            *error = QStringLiteral("%1: units %2 and %3, expected %4").arg(QLatin1String(name), set.unit, set.figures.unit, unit);
+            return false;
+        }
+        sets->insert(QLatin1String(name), set);
     }
     return true;
 }

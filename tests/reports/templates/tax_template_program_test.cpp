@@ -146,6 +146,8 @@ void TaxTemplateProgramTest::Head()
         QVERIFY2(!logo.contains(QLatin1Char('<')) && logo.contains(QStringLiteral("{{")), qPrintable(logo));
     else
         QCOMPARE(logo, QStringLiteral("甲乙科技有限公司"));
+    // 应收账款 36000 元, or 3.6 万元 as stored: shown in 万元 either way.
+    QVERIFY(page.contains(QStringLiteral(">3.60万元</p>")));
     QVERIFY(page.contains(QStringLiteral("税务风险评估报告 &copy; ") + reportTitle.left(4)
                           + QStringLiteral(" | 本测评结果基于企业提供的财务数据及既定AI模型生成")));
 }
