@@ -227,6 +227,7 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
     auto payslips = std::make_unique<PayslipAccountService>(
         account.get(), QUrl(serverBaseAddress), serverDataFolder + QStringLiteral("/payroll-mail"));
     auto window = std::make_unique<MainWindow>();
+    window->SetPayslipSession(account.get());
     window->SetPayslipService(payslips.get());
     UpdateClient::SetDiagnosticsProvider(&DiagnosticsReport);
     auto updateClient = std::make_unique<UpdateClient>(window.get(), true);

@@ -247,6 +247,13 @@ void MainWindow::SetPayslipService(PayslipService *service)
         page->SetPayslipService(service);
 }
 
+void MainWindow::SetPayslipSession(QObject *session)
+{
+    m_payslipSession = session;
+    if (VavorariWorkspace *page = AnalysisPage(QLatin1String(kInvoices)))
+        page->AttachSession(session);
+}
+
 void MainWindow::AddModule(const ModuleDescriptor &descriptor)
 {
     if (descriptor.id.isEmpty() || descriptor.title.isEmpty()
@@ -286,8 +293,11 @@ QWidget *MainWindow::EnsureModulePage(const QString &moduleId)
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->setWidgetResizable(true);
         auto workspace = new VavorariWorkspace(descriptor, scroll);
-        if (moduleId == QLatin1String(kInvoices) && m_payslips)
-            workspace->SetPayslipService(m_payslips);
+        if (moduleId == QLatin1String(kInvoices)) {
+            workspace->AttachSession(m_payslipSession);
+            if (m_payslips)
+                workspace->SetPayslipService(m_payslips);
+        }
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->setWidget(workspace);
         page = scroll;

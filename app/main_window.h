@@ -36,6 +36,8 @@ public:
 
     // Not owned; must outlive the window.
     void SetPayslipService(PayslipService *service);
+    // The signed-in session object the payslip tab is bound to (not owned).
+    void SetPayslipSession(QObject *session);
 
     void AddModule(const ModuleDescriptor &descriptor);
     QWidget *EnsureModulePage(const QString &moduleId);
@@ -101,6 +103,7 @@ private:
     QHash<QString, QPointer<QWidget>> m_modulePages;
     QHash<QString, ModuleDescriptor> m_descriptors;
     PayslipService *m_payslips = nullptr;   // not owned
+    QPointer<QObject> m_payslipSession;
     WindowReadability::Policy *m_readability = nullptr;
 };
 

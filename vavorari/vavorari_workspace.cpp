@@ -3,6 +3,8 @@
 #include "invoices/panels/invoice_processing_pdf_panel.h"
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "invoices/panels/invoice_turnover_panel.h"
+#include "payslips/payslip_panel.h"
+#include "payslips/payslip_task_view.h"
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/inline_preview_widget.h"
 #include "vavorari/input_feedback.h"
@@ -363,6 +365,8 @@ void VavorariWorkspace::AssembleInvoicePage()
     tab->setContentsMargins(12, 12, 12, 12);
     tab->setSpacing(0);
     m_invoiceTabs->addTab(m_invoiceAnalysisTab, QStringLiteral("进销项分析"));
+    m_payslipPanel = new PayslipPanel(m_invoiceTabs);
+    m_invoiceTabs->addTab(m_payslipPanel, QStringLiteral("发放工资条"));
     m_invoiceTabs->setCurrentWidget(m_invoiceAnalysisTab);
     m_parametersPanel->hide();
 
@@ -478,6 +482,22 @@ void VavorariWorkspace::SetPayslipService(PayslipService *service)
     if (IsStatement())
         return;
     m_payslips = service;
+    if (m_payslipPanel)
+        m_payslipPanel->SetService(service);
+}
+
+void VavorariWorkspace::AttachSession(QObject *session)
+{
+    if (!m_payslipPanel)
+        return;
+    const bool changed = m_payslipSession.data() != session || !m_sessionAttached;
+    m_payslipSession = session;
+    m_sessionAttached = true;
+    m_payslipPanel->SetSession(session);
+    if (changed) {
+        m_payslipPanel->TaskView()->ClearTask();
+        m_payslipPanel->TaskView()->UpdateActions();
+    }
 }
 
 // A member of the invoice panel kept here, with the preview record the

@@ -4,6 +4,7 @@
 #include "widgets/module_descriptor.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -11,6 +12,7 @@ class FileSlotWidget;
 class FinancialMetricCard;
 class InlinePreviewWidget;
 class InvoiceTurnoverPanel;
+class PayslipPanel;
 class PayslipService;
 class QCheckBox;
 class QComboBox;
@@ -44,6 +46,9 @@ public:
     QString LastMessage() const { return m_lastMessage; }
 
     void SetPayslipService(PayslipService *service);
+    // The signed-in session object (compared by identity) for the payslip tab.
+    void AttachSession(QObject *session);
+    PayslipPanel *Payslip() const { return m_payslipPanel; }
     QScrollArea *EnclosingScrollArea() const;
     void FocusReportTarget(const QString &target);
 
@@ -169,5 +174,8 @@ private:
     bool m_exporting = false;
     int m_savedScrollValue = 0;
     PayslipService *m_payslips = nullptr;   // not owned
+    PayslipPanel *m_payslipPanel = nullptr;   // the tab "发放工资条" (invoice page only)
+    QPointer<QObject> m_payslipSession;
+    bool m_sessionAttached = false;
     QString m_lastMessage;
 };

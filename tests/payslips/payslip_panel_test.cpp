@@ -1,0 +1,295 @@
+#include "payslips/payslip_mail_editor.h"
+#include "payslips/payslip_panel.h"
+#include "payslips/payslip_task_view.h"
+#include "payslips/service/payslip_account_service.h"
+#include "tests/payslips/payroll_relay_process.h"
+#include "update/account/account_client.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The real page against the test relay, with the workbook script run by the
+// system's Python and this build's spreadsheet worker.
+
+namespace {
+
+const QByteArray kToken = "panel-test-token-77aa";
+
+// Clicks the button with the text in the first modal box named so, as soon
+// as it shows; gives up after a while.
+void AnswerBox(const QString &objectName, const QString &buttonText, std::shared_ptr<bool> answered)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, buttonText, answered, tries] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (box && box->objectName() == objectName) {
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == buttonText) {
+                    *answered = true;
+                    timer->deleteLater();
+                    button->click();
+                    return;
+                }
+        }
+        if (++*tries > 3000)
+            timer->deleteLater();
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+class PayslipPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void FromTheFileDialogToAClosedBatch();
+    void KilledMidUploadFinishedByAFreshPage();
+    void ReviewFlagsRows();
+    void WrongWorkerOutputIsRefused();
+
+private:
+    void NewPage();
+    void LoadThroughDialog(const QString &path);
+    void LoadFile(const QString &path);
+    void SendAndConfirm();
+
+    QTemporaryDir m_files;
+    QTemporaryDir m_runtime;
+    std::unique_ptr<PayrollRelayProcess> m_relay;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_local;
+    std::unique_ptr<AccountClient> m_client;
+    std::unique_ptr<PayslipAccountService> m_service;
+    std::unique_ptr<PayslipPanel> m_panel;
+};
+
+void PayslipPanelTest::initTestCase()
+{
+    QProcess maker;
+    maker.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_payslip_workbooks.py"), m_files.path()});
+    QVERIFY(maker.waitForFinished(240000));
+    QCOMPARE(maker.exitCode(), 0);
+    QVERIFY(QDir().mkpath(m_runtime.filePath("runtime/python")));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/python3"), m_runtime.filePath("runtime/python/python")));
+    QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
+    qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
+}
+
+void PayslipPanelTest::init()
+{
+    m_relay = std::make_unique<PayrollRelayProcess>();
+    QString error;
+    QVERIFY2(m_relay->Start(kToken, &error), qPrintable(error));
+    qputenv("SSL_CERT_FILE", QFile::encodeName(m_relay->CaFile()));
+    m_local = std::make_unique<QTemporaryDir>();
+    m_data = std::make_unique<QTemporaryDir>();
+    qputenv("LOCALAPPDATA", QFile::encodeName(m_local->path()));
+    m_client = std::make_unique<AccountClient>(QUrl(m_relay->BaseUrl()), kToken,
+                                               QJsonObject{{"account_id", "acct-1"}}, 600000);
+    NewPage();
+}
+
+void PayslipPanelTest::cleanup()
+{
+    m_panel.reset();
+    m_service.reset();
+    m_client.reset();
+    m_relay.reset();
+}
+
+void PayslipPanelTest::NewPage()
+{
+    m_panel.reset();
+    m_service.reset();
+    m_service = std::make_unique<PayslipAccountService>(m_client.get(), QUrl(m_relay->BaseUrl()), m_data->path());
+    m_panel = std::make_unique<PayslipPanel>();
+    m_panel->findChild<QTimer *>("payslipTaskPoll")->setInterval(50);
+    m_panel->resize(1000, 800);
+    m_panel->show();
+    m_panel->SetSession(m_client.get());
+    m_panel->SetService(m_service.get());
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->ServiceAvailable(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->TaskView()->IsBusy(), 30000);
+}
+
+void PayslipPanelTest::LoadThroughDialog(const QString &path)
+{
+    // The dialog may still be reading its folder: choose again on every
+    // tick until it has closed.
+    auto *timer = new QTimer;
+    auto seen = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, seen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (dialog && dialog->isVisible()) {
+                *seen = true;
+                dialog->selectFile(path);
+                if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                    name->setText(path);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return;
+            }
+        }
+        if (*seen)
+            timer->deleteLater();
+    });
+    timer->start(50);
+    m_panel->findChild<QPushButton *>("payslipImport")->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_panel->WorkerRunning() && m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() > 0,
+                              qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()), 20000);
+}
+
+void PayslipPanelTest::LoadFile(const QString &path)
+{
+    auto answered = std::make_shared<bool>(false);
+    AnswerBox("payslipReplacePrompt", QStringLiteral("&Yes"), answered);
+    m_panel->Load(path);
+    QTRY_VERIFY2_WITH_TIMEOUT(!m_panel->WorkerRunning() && m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() > 0,
+                              qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()), 60000);
+}
+
+void PayslipPanelTest::SendAndConfirm()
+{
+    QPushButton *send = m_panel->findChild<QPushButton *>("payslipSend");
+    QTRY_VERIFY_WITH_TIMEOUT(send->isEnabled(), 30000);
+    auto answered = std::make_shared<bool>(false);
+    AnswerBox("payslipSendConfirmation", QStringLiteral("确认发送"), answered);
+    send->click();
+    QTRY_VERIFY_WITH_TIMEOUT(*answered, 60000);
+}
+
+void PayslipPanelTest::FromTheFileDialogToAClosedBatch()
+{
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipSendHint")->text(), QStringLiteral("发送服务可用，请先导入工资表。"));
+    LoadThroughDialog(m_files.filePath("payroll.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("可发送"));
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含6列。"));
+
+    SendAndConfirm();
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
+    QCOMPARE(m_relay->Ledger().size(), 2);
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("已提交邮箱服务"));
+    QVERIFY(m_panel->findChild<QLabel *>("payslipTaskSummary")->text().startsWith(QStringLiteral("本批2人：")));
+    QVERIFY(!m_panel->findChild<QPushButton *>("payslipSend")->isEnabled());
+
+    auto answered = std::make_shared<bool>(false);
+    AnswerBox("payslipTaskCloseConfirmation", QStringLiteral("&Yes"), answered);
+    AnswerBox("payslipTaskCloseConfirmation", QStringLiteral("Yes"), answered);
+    QPushButton *close = m_panel->findChild<QPushButton *>("payslipTaskClose");
+    QVERIFY(close->isEnabled());
+    close->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->HasTask() && !view->IsBusy(), 30000);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipTaskSummary")->text(), QStringLiteral("本批记录已关闭，可以处理下一批。"));
+    QVERIFY(m_panel->findChild<QPushButton *>("payslipSend")->isEnabled());
+}
+
+void PayslipPanelTest::KilledMidUploadFinishedByAFreshPage()
+{
+    // The upload of the second row never gets its answer and the page goes
+    // away (as when the program is killed): the batch stays uncommitted.
+    m_relay->SetRules(QJsonObject{{"upload", QJsonArray{QJsonObject(), QJsonObject{{"hold", "before"}}}}});
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    SendAndConfirm();
+    QTRY_VERIFY_WITH_TIMEOUT(m_relay->Held("upload"), 60000);
+    m_panel.reset();
+    m_service.reset();   // aborts the held upload
+    m_relay->SetRules(QJsonObject());
+
+    // A fresh page recovers the batch and keeps sending open for it.
+    NewPage();
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy(), 30000);
+    QCOMPARE(view->State().value("state").toString(), QStringLiteral("awaiting_upload"));
+    QVERIFY(view->AwaitsResubmission());
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipSendHint")->text(),
+             QStringLiteral("原任务尚未提交，请重新导入原工资表后继续发送。"));
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    SendAndConfirm();
+    QTRY_VERIFY2_WITH_TIMEOUT(!view->IsBusy() && view->State().value("complete").toBool(),
+                              qPrintable(m_panel->findChild<QLabel *>("payslipTaskSummary")->text()), 30000);
+    QCOMPARE(m_relay->Ledger().size(), 2);   // one mail per employee
+    QCOMPARE(m_relay->RequestsFor("start").size(), 2);
+    QCOMPARE(m_relay->Ledger().at(0).value("batchId"), m_relay->Ledger().at(1).value("batchId"));
+}
+
+void PayslipPanelTest::ReviewFlagsRows()
+{
+    LoadFile(m_files.filePath("sections.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("存在分段数字格式，请先转为普通数字格式或文本后导入。"));
+    QVERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text().contains(QStringLiteral("第 2 行含无效单元格")));
+
+    // Two rows with one address, differing in case: both unticked.
+    table->item(1, 3)->setText(QStringLiteral("ZHANG@example.com"));
+    table->item(0, 3)->setText(QStringLiteral("zhang@example.com"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("邮箱重复，请核对后排除重复行或修正"));
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Unchecked);
+
+    // A subject with an unknown variable is listed in the editor.
+    table->item(1, 3)->setText(QStringLiteral("li@example.com"));
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    m_panel->MailEditor()->Subject()->setText(QStringLiteral("工资条(备注)"));
+    QLabel *validation = m_panel->findChild<QLabel *>("payslipMailValidation");
+    QCOMPARE(validation->text(), QStringLiteral("第4行：未知变量：备注。"));
+    QCOMPARE(validation->property("mailInvalid").toBool(), true);
+}
+
+void PayslipPanelTest::WrongWorkerOutputIsRefused()
+{
+    // An interpreter that writes garbage: the page reports the failure.
+    QTemporaryDir broken;
+    QVERIFY(QDir().mkpath(broken.filePath("runtime/python")));
+    QFile fake(broken.filePath("runtime/python/python"));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\ncat > /dev/null\necho garbage\n");
+    fake.close();
+    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(broken.path()));
+    auto answered = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [answered] {
+        auto *timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, answered] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible() && box->windowTitle() == QStringLiteral("工资条处理未完成")) {
+                    *answered = box->text() == QStringLiteral("工资条组件执行失败，请检查完整运行包。");
+                    box->accept();
+                    timer->deleteLater();
+                    return;
+                }
+            }
+        });
+        timer->start(10);
+    });
+    m_panel->Load(m_files.filePath("payroll.xlsx"));
+    QTRY_VERIFY_WITH_TIMEOUT(*answered, 30000);
+    QVERIFY(m_panel->Book().isEmpty());
+    qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
+}
+
+QTEST_MAIN(PayslipPanelTest)
+#include "payslip_panel_test.moc"
