@@ -166,34 +166,11 @@ NativePresentationOptions Options(int style)
 
 int ImpressPageCount(const QString &pptx, const QString &workDir, QString *error)
 {
-    QProcess office;
-    office.setProcessChannelMode(QProcess::MergedChannels);
-    const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                  QStringLiteral("--outdir"), outDir, pptx});
-    if (!office.waitForStarted(20000) || !office.waitForFinished(180000)) {
-        office.kill();
-        office.waitForFinished(5000);
-        *error = QStringLiteral("soffice did not finish");
+    QStringList pages;
+    if (!PackageReader::ImpressPageTexts(pptx, workDir, &pages, error))
         return -1;
-    }
-    QByteArray out;
-    const QString pdf = QDir(outDir).filePath(QFileInfo(pptx).completeBaseName() + QStringLiteral(".pdf"));
-    if (!QFileInfo::exists(pdf)) {
-        *error = QStringLiteral("Impress wrote no PDF: ") + QString::fromLocal8Bit(office.readAll());
-        return -1;
-    }
-    // One stream for both: print() and sys.stdout.buffer buffer apart, so
-    // their order on a pipe is only kept when Python runs unbuffered.
-    if (!PackageReader::RunPython(QStringLiteral("import sys,pypdf\nr=pypdf.PdfReader(sys.argv[1])\n"
-                                                 "sys.stdout.buffer.write(b'%d\\n' % len(r.pages))\n"
-                                                 "sys.stdout.buffer.write(r.pages[0].extract_text().encode())\n"),
-                                  {pdf}, &out, error))
-        return -1;
-    *error = QString::fromUtf8(out).section(QLatin1Char('\n'), 1);   // the cover's text
-    return QString::fromUtf8(out).section(QLatin1Char('\n'), 0, 0).toInt();
+    *error = pages.value(0);   // the cover's text
+    return pages.size();
 }
 
 }   // namespace

@@ -54,31 +54,9 @@ QStringList ShowOrder(const QString &pptx, QString *error)
 // Converts with LibreOffice Impress; the PDF's pages' texts, or empty with the error.
 QStringList ImpressPages(const QString &pptx, const QString &workDir, QString *error)
 {
-    QProcess office;
-    const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                  QStringLiteral("--outdir"), outDir, pptx});
-    if (!office.waitForStarted(20000) || !office.waitForFinished(180000)) {
-        office.kill();
-        office.waitForFinished(5000);
-        *error = QStringLiteral("soffice did not finish");
-        return {};
-    }
-    const QString pdf = QDir(outDir).filePath(QFileInfo(pptx).completeBaseName() + QStringLiteral(".pdf"));
-    QByteArray out;
-    if (!PackageReader::RunPython(QStringLiteral("import sys,json,pypdf\n"
-                                                 "r=pypdf.PdfReader(sys.argv[1])\n"
-                                                 "sys.stdout.buffer.write(json.dumps([p.extract_text() for p in "
-                                                 "r.pages]).encode())\n"),
-                                  {pdf}, &out, error))
-        return {};
     QStringList pages;
-    for (const QJsonValue &page : QJsonDocument::fromJson(out).array())
-        pages << page.toString();
-    if (pages.isEmpty())
-        *error = QStringLiteral("no pages in ") + pdf;
+    if (!PackageReader::ImpressPageTexts(pptx, workDir, &pages, error))
+        return {};
     return pages;
 }
 

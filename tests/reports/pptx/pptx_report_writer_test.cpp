@@ -45,33 +45,11 @@ QString ChartFirstReport()
 // page count and text, or -1 with the error.
 int ImpressPages(const QString &pptx, const QString &workDir, QString *text, QString *error)
 {
-    QProcess office;
-    office.setProcessChannelMode(QProcess::MergedChannels);
-    const QString outDir = QDir(workDir).filePath(QStringLiteral("pdf"));
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + QDir(workDir).filePath(QStringLiteral("profile")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                  QStringLiteral("--outdir"), outDir, pptx});
-    if (!office.waitForStarted(20000) || !office.waitForFinished(180000)) {
-        office.kill();
-        office.waitForFinished(5000);
-        *error = QStringLiteral("soffice did not finish");
+    QStringList pages;
+    if (!PackageReader::ImpressPageTexts(pptx, workDir, &pages, error))
         return -1;
-    }
-    const QString pdf = QDir(outDir).filePath(QFileInfo(pptx).completeBaseName() + QStringLiteral(".pdf"));
-    if (!QFileInfo::exists(pdf)) {
-        *error = QStringLiteral("Impress wrote no PDF: ") + QString::fromLocal8Bit(office.readAll());
-        return -1;
-    }
-    QByteArray out;
-    if (!PackageReader::RunPython(QStringLiteral("import sys,pypdf\nr=pypdf.PdfReader(sys.argv[1])\n"
-                                                 "print(len(r.pages))\n"
-                                                 "print('\\n'.join(p.extract_text() for p in r.pages))\n"),
-                                  {pdf}, &out, error))
-        return -1;
-    const QString all = QString::fromUtf8(out);
-    *text = all.section(QLatin1Char('\n'), 1);
-    return all.section(QLatin1Char('\n'), 0, 0).toInt();
+    *text = pages.join(QLatin1Char('\n'));
+    return pages.size();
 }
 
 }   // namespace
