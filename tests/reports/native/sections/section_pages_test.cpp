@@ -94,6 +94,26 @@ private slots:
         QVERIFY(deck.deletedPages.contains(22));
     }
 
+    void currentAccountsNine()
+    {
+        QList<StatementItem> items;
+        for (const char *name : {"应收账款", "应收票据", "预付账款", "其他应收款", "应付账款", "应付票据", "预收账款",
+                                 "其他应付款", "合同负债"})
+            items << DeckStatementItem(QString::fromUtf8(name), 0, 1000);
+        items[3].closing = 50000;   // 其他应收款, five characters, the largest
+        NativeTemplateEdits deck;
+        QString error;
+        QVERIFY2(BuildCurrentAccountsPages(Balance(items), 1, 1, 6, 0, QColor(), deck, error), qPrintable(error));
+        const NativeTextReplacement *summary = TextsOf(deck, 20);
+        QVERIFY(summary);
+        QCOMPARE(summary->replacements.value(QStringLiteral("10-2")).text, QStringLiteral("其他应收款占比突出"));
+        QCOMPARE(summary->replacements.value(QStringLiteral("10-2")).fontSize, 2200);
+        QCOMPARE(deck.tableFills.at(0).rows.size(), 5);
+        QCOMPARE(deck.tableFills.at(1).rows.size(), 4);
+        QCOMPARE(deck.pictures.first().x, qint64(6256800));    // 698 units
+        QCOMPARE(deck.pictures.first().cy, qint64(5648400));   // 630 units
+    }
+
     void currentAccountsNone()
     {
         NativeTemplateEdits deck;
@@ -170,6 +190,24 @@ private slots:
         QCOMPARE(kept.tableFills.first().rows.last().at(2), QStringLiteral("62.00"));
         QCOMPARE(kept.pictures.size(), 1);
         QCOMPARE(kept.pictures.first().name, QStringLiteral("syz.png"));
+    }
+
+    void ownersEquityFiveItems()
+    {
+        QList<StatementItem> items;
+        for (const char *name : {"实收资本", "资本公积", "未分配利润", "盈余公积", "其他综合收益"})
+            items << DeckStatementItem(QString::fromUtf8(name), 100000, 180000);
+        NativeTemplateEdits deck;
+        QString error;
+        QVERIFY2(BuildOwnersEquityPages(Balance(items), 1, 1, 6, 2, {}, deck, error), qPrintable(error));
+        const NativeTextReplacement *texts = TextsOf(deck, 50);
+        QVERIFY(texts);
+        for (const QString &key : texts->replacements.keys())
+            QVERIFY2(!key.endsWith(QStringLiteral("-2")), qPrintable(key));
+        QCOMPARE(texts->replacements.size(), 10);
+        // Six rows with the header and the total: seven, so a row height of 640080.
+        QCOMPARE(deck.rowHeights.size(), 1);
+        QCOMPARE(deck.rowHeights.first().rowHeight, qint64(640080));
     }
 
     void assetsNormalAndWide()
@@ -262,6 +300,22 @@ private slots:
         QCOMPARE(details.rows.at(1).at(2), QStringLiteral("-30.00万（损失）"));
         QVERIFY(deck.deletedPages.contains(90) && deck.deletedPages.contains(91));
         QCOMPARE(deck.pictures.first().name, QStringLiteral("lrcs.png"));
+
+        // Seven lines: row height 457200, three detail rows on 89 and 90, one on 91.
+        FinancialStatementSet seven = Balance({});
+        for (const IncomeLine line :
+             {IncomeLine::OtherIncome, IncomeLine::InvestmentIncome, IncomeLine::NetExposureHedgingGain,
+              IncomeLine::FairValueChangeGain, IncomeLine::CreditImpairmentLoss, IncomeLine::AssetImpairmentLoss,
+              IncomeLine::AssetDisposalGain})
+            seven.figures.Line(line) = {2000, 1000};
+        NativeTemplateEdits all;
+        QVERIFY2(BuildProfitGainsPages(seven, 1, 1, 2, 6, 1, {}, all, error), qPrintable(error));
+        QCOMPARE(all.rowHeights.first().rowHeight, qint64(457200));
+        QCOMPARE(all.tableFills.size(), 4);
+        QCOMPARE(all.tableFills.at(1).rows.size(), 3);
+        QCOMPARE(all.tableFills.at(2).rows.size(), 3);
+        QCOMPARE(all.tableFills.at(3).rows.size(), 1);
+        QCOMPARE(all.tableFills.at(3).page, 91);
 
         set.figures.Line(IncomeLine::AssetDisposalGain) = {std::numeric_limits<double>::quiet_NaN(), 0};
         NativeTemplateEdits bad;
