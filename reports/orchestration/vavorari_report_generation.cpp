@@ -109,6 +109,12 @@ bool GenerateVavorariReports(const FinancialStatementSet &statements, const Fina
             QString reason;
             if (!BuildTaxTemplateReport(statements, taxScore, industryIndex, static_cast<unsigned>(taxHtmlTheme),
                                         taxpayerTypeIndex, enterpriseSizeIndex, regionIndex, html, reason)) {
+                // The integrated report cuts the tax score out by its block
+                // markers, which only the template report writes.
+                if (ReportBlockMarkers()) {
+                    error = reason;
+                    return false;
+                }
                 if (!PaintReportCharts(result, runDir.absolutePath(), error, charts))
                     return false;
                 html = WithFallbackNotice(taxPage, reason);

@@ -1,0 +1,197 @@
+// The integrated report's build over real statements and invoice lists: the
+// statement analysis with the template reports, the invoice chart page, the
+// closure calculation, and the refusals that end a build.
+#include "reportcenter/integrated/integrated_report_generator.h"
+
+#include "reports/templates/install_template_reports.h"
+#include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/vavorari_types.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QString Sha256(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+QStringList Keys(const IntegratedReportDraft &draft)
+{
+    QStringList keys;
+    for (const auto &chapter : draft.chapters)
+        keys << chapter->key + QLatin1Char('=') + chapter->status;
+    return keys;
+}
+
+}   // namespace
+
+class IntegratedReportGeneratorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void BuildsEveryChapter();
+    void Refusals_data();
+    void Refusals();
+    void EquityAlone();
+
+private:
+    IntegratedReportRequest Request() const;
+    QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
+
+    TestInstallTree m_tree;
+    QString m_fixtures;
+};
+
+void IntegratedReportGeneratorTest::initTestCase()
+{
+    RegisterVavorariMetaTypes();
+    InstallTemplateReports();
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_fixtures = m_tree.Path(QStringLiteral("fixtures"));
+    const QString made = MakeBatchFixtures(m_fixtures, false);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
+                  m_fixtures});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+IntegratedReportRequest IntegratedReportGeneratorTest::Request() const
+{
+    IntegratedReportRequest request;
+    request.financialFiles = QStringList{Fixture("statements.xlsx")};
+    request.purchaseFiles = QStringList{Fixture("purchase-a.xlsx")};
+    request.invoiceFiles = QStringList{Fixture("purchase-a.xlsx"), QString()};
+    request.parameters.industry = QStringLiteral("software-internet");
+    request.parameters.taxpayerType = QStringLiteral("general");
+    request.parameters.enterpriseSize = QStringLiteral("small-micro");
+    request.parameters.region = QStringLiteral("urban");
+    request.hideCompany = false;
+    request.sourceCompanies = QStringList{QStringLiteral("甲乙科技有限公司")};
+    ReportAttachment statement;
+    statement.path = Fixture("statements.xlsx");
+    statement.snapshotHash = Sha256(statement.path);
+    request.attachments << statement;
+    request.sourceFingerprints.insert(Fixture("purchase-a.xlsx"), Sha256(Fixture("purchase-a.xlsx")));
+    request.sourceIdentities.append(QJsonObject{{QStringLiteral("scope"), QStringLiteral("s1")},
+                                                {QStringLiteral("direction"), QStringLiteral("purchase")},
+                                                {QStringLiteral("group"), 0},
+                                                {QStringLiteral("conflict"), false},
+                                                {QStringLiteral("unknown"), false}});
+    return request;
+}
+
+void IntegratedReportGeneratorTest::BuildsEveryChapter()
+{
+    QList<int> steps;
+    const IntegratedReportDraft draft = IntegratedReportGenerator::Build(
+        Request(), std::make_shared<std::atomic_bool>(false), [&steps](int step) { steps << step; });
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    QCOMPARE(steps, (QList<int>{0, 2, 4, 5, 6}));
+    QCOMPARE(Keys(draft), (QStringList{"summary=ready", "health=ready", "financial=ready", "tax=ready",
+                                      "invoices=ready", "closure=ready", "exchange=template"}));
+    QCOMPARE(draft.company, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(draft.note.count(QStringLiteral("｜")), 3);   // the four parameter labels
+    QVERIFY(draft.document.startsWith(QStringLiteral("<!doctype html>")));
+    QVERIFY(draft.document.contains(QStringLiteral("data-report-key='summary'")));
+    // The blocks were cut out: the tax chapter no longer holds its score.
+    for (const auto &chapter : draft.chapters) {
+        QVERIFY(!chapter->content.contains(QStringLiteral("report-block:")));
+        if (chapter->key == QLatin1String("closure"))
+            QVERIFY(!chapter->content.contains(QStringLiteral("企业注销清账分析报告")));
+    }
+    QCOMPARE(draft.snapshot.size(), 64);
+    QVERIFY(draft.readablePaths.contains(Fixture("statements.xlsx")));
+
+    // Chapters that are not asked for go; the statement review still feeds tax.
+    IntegratedReportRequest taxOnly = Request();
+    taxOnly.financial = false;
+    taxOnly.invoices = false;
+    taxOnly.closure = false;
+    const IntegratedReportDraft tax = IntegratedReportGenerator::Build(taxOnly, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(tax.error.isEmpty(), qPrintable(tax.error));
+    QCOMPARE(Keys(tax), (QStringList{"health=ready", "tax=ready", "exchange=template"}));
+}
+
+void IntegratedReportGeneratorTest::Refusals_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("format") << 0 << QStringLiteral("不支持的报告格式，请选择HTML或Word。");
+    QTest::newRow("group 1.5") << 1 << QStringLiteral("资料主体核验记录无效，请重新导入完整资料。");
+    QTest::newRow("no group") << 2 << QStringLiteral("资料主体核验记录无效，请重新导入完整资料。");
+    QTest::newRow("conflict") << 3 << QStringLiteral("上传资料存在不同本方企业税号，不能生成同一企业的综合报告。");
+    QTest::newRow("two scopes") << 4
+        << QStringLiteral("资料身份批次或本方企业税号存在冲突，请重新核对完整资料；取消正文勾选不能跳过此核验。");
+    QTest::newRow("frozen copy") << 5 << QStringLiteral("导入资料的冻结副本已改变，请重新导入。");
+    QTest::newRow("original") << 6 << QStringLiteral("导入后的原资料已改变，请重新导入并核对。");
+    QTest::newRow("parameters") << 7 << QStringLiteral("请完整核对分析参数。");
+    QTest::newRow("other company") << 8
+        << QStringLiteral("财务报表、发票或填写的企业名称不一致，不能合并为同一企业报告。");
+    QTest::newRow("analysis copy") << 9 << QStringLiteral("原资料或工作表分析副本已改变，请重新导入并核对。");
+}
+
+void IntegratedReportGeneratorTest::Refusals()
+{
+    QFETCH(int, change);
+    QFETCH(QString, message);
+    IntegratedReportRequest request = Request();
+    QJsonObject identity = request.sourceIdentities.at(0).toObject();
+    switch (change) {
+    case 0: request.format = QStringLiteral("pdf"); break;
+    case 1: identity.insert(QStringLiteral("group"), 1.5); request.sourceIdentities = {identity}; break;
+    case 2: identity.remove(QStringLiteral("group")); request.sourceIdentities = {identity}; break;
+    case 3: identity.insert(QStringLiteral("conflict"), true); request.sourceIdentities = {identity}; break;
+    case 4: {
+        QJsonObject other = identity;
+        other.insert(QStringLiteral("scope"), QStringLiteral("s2"));
+        request.sourceIdentities = {identity, other};
+        break;
+    }
+    case 5: request.attachments[0].snapshotHash = QString(64, QLatin1Char('0')); break;
+    case 6: request.sourceFingerprints.insert(Fixture("purchase-a.xlsx"), QString(64, QLatin1Char('1'))); break;
+    case 7: request.parameters.region.clear(); break;
+    case 8: request.sourceCompanies = QStringList{QStringLiteral("丙丁贸易有限公司")}; break;
+    case 9:
+        request.vavorariSources.append(QJsonObject{{QStringLiteral("path"), Fixture("statements.xlsx")},
+                                                   {QStringLiteral("sha256"), Sha256(Fixture("statements.xlsx"))},
+                                                   {QStringLiteral("sourcePath"), Fixture("balance-a.xlsx")},
+                                                   {QStringLiteral("sourceSha256"), QString(64, QLatin1Char('2'))}});
+        break;
+    }
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QCOMPARE(draft.error, message);
+    QVERIFY(draft.document.isEmpty());
+}
+
+void IntegratedReportGeneratorTest::EquityAlone()
+{
+    IntegratedReportRequest request;
+    request.financial = request.tax = request.invoices = request.closure = false;
+    request.equity = true;
+    request.owners = {EquityOwnerRow{0, 60, false, -1}, EquityOwnerRow{1, 40, false, -1}};
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    QCOMPARE(draft.note, QStringLiteral("按本次选择的内容生成；上传资料保留在附件。"));
+    QCOMPARE(Keys(draft), (QStringList{"equity=ready", "exchange=template"}));
+    QCOMPARE(draft.company, QStringLiteral("企业名称未提供／未识别"));
+}
+
+QTEST_GUILESS_MAIN(IntegratedReportGeneratorTest)
+#include "integrated_report_generator_test.moc"
