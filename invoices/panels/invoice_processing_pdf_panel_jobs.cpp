@@ -6,9 +6,9 @@
 #include "invoices/panels/invoice_batch_review.h"
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "invoices/panels/invoice_record_fields.h"
+#include "invoices/panels/new_file_copy.h"
 #include "invoices/panels/open_generated_prompt.h"
 #include "invoices/panels/reimbursement_preparation.h"
-#include "platform/files/no_replace_rename.h"
 #include "widgets/input_feedback.h"
 
 #include <QCheckBox>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -311,26 +310,5 @@ void InvoiceProcessingPdfPanel::RequestMerge(const QString &path)
 
 bool InvoiceProcessingPdfPanel::PublishMergedPdf(const QString &source)
 {
-    if (m_mergeDestination.isEmpty() || QFileInfo::exists(m_mergeDestination))
-        return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly) || in.size() <= 0)
-        return false;
-    QTemporaryFile out(m_mergeDestination + QStringLiteral(".XXXXXX"));
-    if (!out.open())
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1048576);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-            return false;
-    }
-    if (!out.flush())
-        return false;
-    out.close();
-    if (platform::RenameNoReplace(QFile::encodeName(out.fileName()).toStdString(),
-                                  QFile::encodeName(m_mergeDestination).toStdString())
-        != 0)
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    return CopyToNewFile(source, m_mergeDestination, [] { return true; });
 }

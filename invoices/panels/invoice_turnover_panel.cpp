@@ -1,7 +1,7 @@
 #include "invoices/panels/invoice_turnover_panel.h"
 
+#include "invoices/panels/new_file_copy.h"
 #include "platform/files/file_names.h"
-#include "platform/files/no_replace_rename.h"
 #include "platform/process/job_process.h"
 
 #include <QCheckBox>
@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -335,30 +334,7 @@ void InvoiceTurnoverPanel::SaveResult()
 
 bool InvoiceTurnoverPanel::CopyResultTo(const QString &target)
 {
-    if (!SourcesUnchanged() || QFileInfo::exists(target))
-        return false;
-    QFile in(m_resultPath);
-    if (!in.open(QIODevice::ReadOnly) || in.size() <= 0)
-        return false;
-    QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
-    if (!out.open())
-        return false;
-    while (!in.atEnd()) {
-        if (!SourcesUnchanged())
-            return false;
-        const QByteArray chunk = in.read(1048576);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-            return false;
-    }
-    if (!out.flush())
-        return false;
-    out.close();
-    if (!SourcesUnchanged()
-        || platform::RenameNoReplace(QFile::encodeName(out.fileName()).toStdString(), QFile::encodeName(target).toStdString())
-               != 0)
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    return CopyToNewFile(m_resultPath, target, [this] { return SourcesUnchanged(); });
 }
 
 void InvoiceTurnoverPanel::EditSettings()

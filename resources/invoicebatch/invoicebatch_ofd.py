@@ -63,18 +63,7 @@ def _walk(base, value):
 
 
 def _resolve(base, reference):
-    joined = (base + "/" if base else "") + reference.replace("\\", "/")
-    parts = []
-    for part in joined.split("/"):
-        if part in ("", "."):
-            continue
-        if part == "..":
-            if not parts:
-                raise _fail("OFD资源引用越出文件包")
-            parts.pop()
-        else:
-            parts.append(part)
-    result = "/".join(parts)
+    result = _walk(base, reference)
     if result == ".." or result.startswith("../") or result.startswith("/") or ":" in result:
         raise _fail("OFD资源引用越出文件包")
     return result
