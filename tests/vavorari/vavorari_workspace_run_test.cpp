@@ -213,6 +213,9 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     const QString html = QString::fromUtf8(page.readAll());
     QVERIFY(html.contains(QStringLiteral("甲乙******有限公司")));
     QVERIFY(!html.contains(QStringLiteral("甲乙科技有限公司")));
+    // The chart-template page, not the generic one with its fallback notice.
+    QVERIFY(html.contains(QStringLiteral("税务健康度得分")));
+    QVERIFY(!html.contains(QStringLiteral("data-report-fallback")));
     QCOMPARE(ExportStatus(), QString());
     QCOMPARE(BannerTitle(), QStringLiteral("报告已生成"));
 

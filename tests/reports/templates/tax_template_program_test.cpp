@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(FinancialStatementSet)
+
 // The tax-risk chart report of workbooks written by openpyxl, read through
 // the real import and scored by the real text engine, composed and opened in
 // headless Chromium.
@@ -29,6 +31,8 @@ private slots:
     void ScoreCardsAndBars_data();
     void ScoreCardsAndBars();
     void ZeroFigures();
+    void SectionFigures_data();
+    void SectionFigures();
     void RendersInBrowser_data();
     void RendersInBrowser();
 
@@ -47,12 +51,12 @@ const char *const kSectionTitles[] = {"税负率相关指标分析",       "往�
                                       "资产类科目税务风险分析",   "应交税费税务风险分析"};
 
 QString Build(const FinancialStatementSet &set, const TaxRiskScore &score, int theme, QString *program = nullptr,
-              bool hide = false)
+              bool hide = false, int enterpriseSize = 0, int region = 0)
 {
     QString script;
     QString page;
     QString error;
-    if (!BuildTaxRiskTemplateProgram(set, score, hide, script, page, error, 1, theme, 1, 0, 0))
+    if (!BuildTaxRiskTemplateProgram(set, score, hide, script, page, error, 1, theme, 1, enterpriseSize, region))
         qWarning("build failed: %s", qPrintable(error));
     if (program)
         *program = script;
@@ -306,6 +310,92 @@ void TaxTemplateProgramTest::ZeroFigures()
     QVERIFY(page.contains(QStringLiteral("期初期末数据未发生变动，暂无需分析")));
     QVERIFY(!page.contains(QStringLiteral("利润表相关收益指标税务风险分析")));
     QVERIFY(!program.contains(QStringLiteral("grid_sflzbfx")));
+    QString html;
+    QString error;
+    QVERIFY2(ComposeChartReport(program, page, 0, &html, &error), qPrintable(error));
+}
+
+namespace {
+
+StatementItem Line(const char *name, double opening, double closing)
+{
+    StatementItem item;
+    item.name = QString::fromUtf8(name);
+    item.opening = opening;
+    item.closing = closing;
+    return item;
+}
+
+FinancialStatementSet BareSet()
+{
+    FinancialStatementSet set;
+    set.unit = QStringLiteral("元");
+    set.figures.unit = QStringLiteral("元");
+    set.openingLabel = QStringLiteral("年初余额");
+    set.closingLabel = QStringLiteral("期末余额");
+    set.figures.currentLabel = QStringLiteral("本期金额");
+    set.figures.comparisonLabel = QStringLiteral("上期金额");
+    return set;
+}
+
+} // namespace
+
+void TaxTemplateProgramTest::SectionFigures_data()
+{
+    QTest::addColumn<FinancialStatementSet>("set");
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+
+    FinancialStatementSet vat = BareSet();
+    vat.figures.hasCityTaxLine = true;
+    vat.figures.Line(IncomeLine::Revenue).current = 100;
+    vat.figures.Line(IncomeLine::CostOfRevenue).current = 75;
+    vat.figures.Line(IncomeLine::CityConstructionTax).current = 0.25;
+    // Town, small and micro: the rate is 5% halved, so the VAT burden is 10%.
+    QTest::newRow("VAT burden of a town's small company")
+        << vat << 1
+        << QStringList {"lg:grid-cols-4 gap-6 mb-10", ">增值税税负率</h3>", "10.00<span class=\"text-xl\">%</span>",
+                        "25.00<span class=\"text-xl\">%</span>", "城市维护建设税÷5%÷0.5"}
+        << QStringList();
+    FinancialStatementSet noCityTax = vat;
+    noCityTax.figures.hasCityTaxLine = false;
+    QTest::newRow("no city-tax line") << noCityTax << 1 << QStringList {"lg:grid-cols-3 gap-6 mb-10"}
+                                      << QStringList {">增值税税负率</h3>"};
+
+    FinancialStatementSet fixed = BareSet();
+    fixed.items = {Line("固定资产净额", 200, 150)};
+    QTest::newRow("fixed assets from their net line")
+        << fixed << 0 << QStringList {"\"固定资产\", ", ">固定资产</h3>", "-25.00%"} << QStringList {"固定资产净额"};
+
+    FinancialStatementSet payable = BareSet();
+    payable.items = {Line("应交税金", 2000, 1500)};
+    QTest::newRow("taxes payable under their older name")
+        << payable << 0 << QStringList {"¥0.15万", "25%</span>", "较年初下降"} << QStringList {"应交税费期初期末均为 0"};
+
+    FinancialStatementSet accounts = BareSet();
+    accounts.items = {Line("应收账款", 0, -900), Line("应收票据", 0, 100), Line("预付款项", 0, 500),
+                      Line("其他应收款", 0, 100), Line("应付账款", 0, 900), Line("应付票据", 0, 100),
+                      Line("其他应付款", 0, 100)};
+    // The largest absolute balances tie (-900 and 900): the earlier account is the key.
+    QTest::newRow("seven accounts with a key card")
+        << accounts << 0
+        << QStringList {"lg:grid-cols-4 gap-6 mb-10", "应收账款占比突出", ">预付账款</h3>", "0.05万元</p>"}
+        << QStringList {"应付账款占比突出"};
+}
+
+void TaxTemplateProgramTest::SectionFigures()
+{
+    QFETCH(FinancialStatementSet, set);
+    QFETCH(int, region);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    QString program;
+    const QString page = Build(set, TaxRiskScore(), 0, &program, false, 0, region);
+    for (const QString &text : expected)
+        QVERIFY2(page.contains(text) || program.contains(text), qPrintable(text));
+    for (const QString &text : absent)
+        QVERIFY2(!page.contains(text), qPrintable(text));
     QString html;
     QString error;
     QVERIFY2(ComposeChartReport(program, page, 0, &html, &error), qPrintable(error));
