@@ -10,6 +10,9 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -40,6 +43,7 @@ private slots:
     void OfdLimits_data();
     void OfdLimits();
     void ReimbursementFailurePrompt();
+    void ExportRequests();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -368,6 +372,73 @@ void InvoiceProcessingPdfPanelTest::ReimbursementFailurePrompt()
     m_panel->SetFiles({Fixture("digital-special.pdf")});
     QTRY_VERIFY_WITH_TIMEOUT(failure.isNull(), 2000);
     QVERIFY(WaitIdle());
+}
+
+void InvoiceProcessingPdfPanelTest::ExportRequests()
+{
+    // A runtime of the test's own that answers recognition with records the
+    // review excluded, and any other job with the request it was given.
+    TestInstallTree tree;
+    tree.AddFile(QStringLiteral("runtime/python/python"), R"(#!/usr/bin/python3
+import json, os, sys
+request = json.loads(sys.stdin.buffer.read().decode("utf-8"))
+if request["operation"] == "recognize":
+    records = [dict(entry, fields={"buyer": "甲公司", "number": "1", "total": "1.00"}, included=False,
+                    warnings=[]) for entry in request["inputs"]]
+    answer = {"records": records}
+else:
+    with open(os.path.join(request["outputDirectory"], "request.json"), "w") as handle:
+        json.dump(request, handle, ensure_ascii=False)
+    answer = {"outputs": ["request.json"], "open": "request.json"}
+answer.update(ok=True, requestId=request["requestId"])
+sys.stdout.write(json.dumps(answer, ensure_ascii=False))
+)");
+    QFile::setPermissions(tree.Path("runtime/python/python"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    tree.AddLink(QStringLiteral("runtime/native64/billsieve"), BuiltProgramPath(QStringLiteral("billsieve")));
+    m_panel->SetApplicationDirectory(tree.Root());
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("traditional.pdf")});
+    QVERIFY(WaitIdle());
+    QTemporaryDir out;
+    const auto pickFolder = [&] {
+        WhenModalShown([&](QDialog *dialog) {
+            auto *picker = qobject_cast<QFileDialog *>(dialog);
+            QCOMPARE(picker->windowTitle(), QStringLiteral("选择保存文件夹"));
+            picker->setDirectory(out.path());
+            picker->selectFile(out.path());
+            static_cast<QDialog *>(picker)->accept();
+        });
+    };
+    pickFolder();
+    m_panel->Recognize(QStringLiteral("excel"));   // recognition first, then straight to the folder
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt")), 60000);
+    QMessageBox *prompt = m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"));
+    QFile file(prompt->informativeText());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(prompt->informativeText()));
+    const QJsonObject sent = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(sent.value("operation").toString(), QStringLiteral("excel"));
+    QCOMPARE(sent.value("destinationDirectory").toString(), out.path());
+    const QJsonArray records = sent.value("records").toArray();
+    QCOMPARE(records.size(), 2);
+    for (const QJsonValue &record : records)
+        QCOMPARE(record.toObject().value("included").toBool(), true);   // whatever the review held
+    QCOMPARE(sent.value("inputs").toArray().at(1).toObject().value("sourceIndex").toInt(), 1);
+    QCOMPARE(sent.value("options").toObject(), QJsonObject());
+    QCOMPARE(Cell(0, 5), QStringLiteral("已识别"));
+    prompt->reject();
+
+    // The second export reuses the records: no recognition, the same folder.
+    pickFolder();
+    for (QAbstractButton *button : m_panel->findChildren<QAbstractButton *>(QStringLiteral("invoiceExcelFirstItem")))
+        button->click();
+    m_panel->ExportData(QStringLiteral("excel"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt")), 60000);
+    prompt = m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"));
+    QFile second(prompt->informativeText());
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(second.readAll()).object().value("options").toObject(),
+             (QJsonObject {{"allItems", false}}));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+    prompt->reject();
 }
 
 QTEST_MAIN(InvoiceProcessingPdfPanelTest)
