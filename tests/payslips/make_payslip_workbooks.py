@@ -2,6 +2,7 @@
 """Writes the payroll workbooks of the payslip worker tests into a folder.
 
 Usage: make_payslip_workbooks.py FOLDER
+       make_payslip_workbooks.py --large FOLDER   (1000 employees x 40 columns, plain package)
 Workbooks come from openpyxl, one plain package is written by hand (the
 shape the spreadsheet worker's fast path takes), and the xls is LibreOffice
 Calc's conversion of an openpyxl workbook.
@@ -35,14 +36,23 @@ def payroll(path, edit=None):
     book.save(path)
 
 
-def plain_package(path):
-    rows = [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 7321.5], ["李四", "li@example.com", 100]]
+def column_letters(index):
+    letters = ""
+    index += 1
+    while index:
+        index, rest = divmod(index - 1, 26)
+        letters = chr(65 + rest) + letters
+    return letters
+
+
+def plain_package(path, rows=None):
+    rows = rows or [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 7321.5], ["李四", "li@example.com", 100]]
     strings = []
     cells = []
     for r, row in enumerate(rows, start=1):
         parts = []
         for c, value in enumerate(row):
-            ref = "ABC"[c] + str(r)
+            ref = column_letters(c) + str(r)
             if isinstance(value, str):
                 strings.append(value)
                 parts.append('<c r="%s" t="s"><v>%d</v></c>' % (ref, len(strings) - 1))
@@ -86,15 +96,27 @@ def plain_package(path):
             '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>'
             % (main, len(strings), len(strings), "".join("<si><t>%s</t></si>" % s for s in strings)),
         "xl/worksheets/sheet1.xml":
-            '<worksheet xmlns="%s"><dimension ref="A1:C3"/><sheetData>%s</sheetData></worksheet>'
-            % (main, "".join(cells)),
+            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/><sheetData>%s</sheetData></worksheet>'
+            % (main, column_letters(len(rows[0]) - 1), len(rows), "".join(cells)),
     }
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         for name, text in files.items():
             package.writestr(name, text.encode("utf-8"))
 
 
+def large(folder):
+    os.makedirs(folder, exist_ok=True)
+    header = ["姓名", "邮箱"] + ["项目%d" % i for i in range(38)]
+    rows = [header]
+    for n in range(1000):
+        rows.append(["员工%d" % n, "e%d@example.com" % n] + [round(1000 + n * 1.25 + i, 2) for i in range(38)])
+    plain_package(os.path.join(folder, "large.xlsx"), rows)
+
+
 def main():
+    if sys.argv[1] == "--large":
+        large(sys.argv[2])
+        return
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     join = lambda name: os.path.join(folder, name)  # noqa: E731
