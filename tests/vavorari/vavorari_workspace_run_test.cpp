@@ -1,4 +1,5 @@
 #include "reports/templates/install_template_reports.h"
+#include "reports/scripted/install_scripted_presentations.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void FromFileChoiceToExportedReport();
     void ParameterChangeDropsTheRunningReview();
+    void ScriptedFinancialPresentation();
 
 private:
     static constexpr int kWorkMs = 120000;
@@ -290,3 +292,41 @@ void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
 
 QTEST_MAIN(VavorariWorkspaceRunTest)
 #include "vavorari_workspace_run_test.moc"
+
+// With the scripted route installed and its own configuration, the page's
+// PPT mode writes the financial-condition deck through the embedded runtime.
+void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
+{
+    InstallScriptedPresentations();
+    const QString ini = m_tree.AddFile(
+        QStringLiteral("legacy/legacy-ppt.ini"),
+        QStringLiteral("[runtime]\npythonPath=%1/runtime/python/python\ntemplateDirectory=%1/templates/ppt\n")
+            .arg(QStringLiteral(QRX_BIN_DIR))
+            .toUtf8());
+    m_tree.Environment().Set("QRX_LEGACY_PPT_CONFIG", ini.toUtf8());
+
+    ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
+    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    Select("vavorariTaxpayerTypeSelect", QStringLiteral("general"));
+    Select("vavorariRegionSelect", QStringLiteral("urban"));
+    Find<QPushButton>(QStringLiteral("primaryButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
+    Find<QRadioButton>(QStringLiteral("reportPptMode"))->click();
+    m_workspace->findChildren<QToolButton *>(QStringLiteral("reportThemeTile")).at(0)->click();
+    Find<QPushButton>(QStringLiteral("exportReportButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 1, kWorkMs);
+    const QString deck = m_opened.paths.first();
+    QCOMPARE(QFileInfo(deck).fileName(), QStringLiteral("财务状况分析报告.pptx"));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral(QRX_BIN_DIR "/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-c"),
+                  QStringLiteral("import sys\nfrom pptx import Presentation\nprs = Presentation(sys.argv[1])\n"
+                                 "print(len(prs.slides), prs.slides[0].shapes[1].text_frame.text)\n"),
+                  deck});
+    QVERIFY(python.waitForFinished(60000));
+    const QString answer = QString::fromUtf8(python.readAll()).trimmed();
+    // The page hides the company by default; the deck names it as the page does.
+    QVERIFY2(answer.endsWith(QStringLiteral(" 甲乙******有限公司")), qPrintable(answer));
+    QVERIFY2(answer.section(QLatin1Char(' '), 0, 0).toInt() > 10, qPrintable(answer));
+}
