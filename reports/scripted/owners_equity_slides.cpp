@@ -4,6 +4,7 @@
 #include "common/report_palette.h"
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/script_snippets.h"
+#include "reports/templates/financial/owners_equity_items.h"
 #include "textengine/phrases/financial_texts.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/strip_measure_suffix.h"
@@ -12,19 +13,6 @@
 #include <set>
 
 namespace {
-
-// The owners'-equity lines: the equity section, else the lines under every
-// top-level line whose name holds 股东权益 and not 负债.
-void FindOwnersEquityItems(const FinancialStatementSet &s, QList<StatementItem> &items)
-{
-    s.SectionItems(items, 2);
-    if (!items.isEmpty())
-        return;
-    for (const StatementItem &line : s.items) {
-        if (line.name.contains(QStringLiteral("股东权益")) && !line.name.contains(QStringLiteral("负债")))
-            items << line.children;
-    }
-}
 
 bool NotZero(double value)
 {

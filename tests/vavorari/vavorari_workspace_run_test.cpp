@@ -1,5 +1,5 @@
-#include "reports/templates/install_template_reports.h"
 #include "reports/scripted/install_scripted_presentations.h"
+#include "reports/templates/install_template_reports.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
