@@ -8,15 +8,67 @@
 
 LoopbackHttpsServer::LoopbackHttpsServer() = default;
 
+quint16 StartPortServer(QProcess *process, const QStringList &arguments, QString *error)
+{
+    process->setProgram(QStringLiteral("python3"));
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        *error = QStringLiteral("python3 did not start: ") + process->errorString();
+        return 0;
+    }
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!process->waitForReadyRead(20000)) {
+            *error = QStringLiteral("the server printed no port");
+            return 0;
+        }
+        line += process->readAll();
+    }
+    line = line.left(line.indexOf('\n')).trimmed();
+    if (!line.startsWith("PORT ")) {
+        *error = QStringLiteral("unexpected server line: ") + QString::fromUtf8(line);
+        return 0;
+    }
+    return static_cast<quint16>(line.mid(5).toUInt());
+}
+
+void StopPortServer(QProcess *process)
+{
+    if (process->state() == QProcess::NotRunning)
+        return;
+    process->closeWriteChannel();
+    if (!process->waitForFinished(3000)) {
+        process->kill();
+        process->waitForFinished(3000);
+    }
+}
+
+QList<QJsonObject> ReadJsonLines(const QString &path)
+{
+    QList<QJsonObject> lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines.append(QJsonDocument::fromJson(line).object());
+    return lines;
+}
+
+void WriteJsonFile(const QString &path, const QJsonObject &object)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
+}
+
 LoopbackHttpsServer::~LoopbackHttpsServer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
+    StopPortServer(&m_process);
 }
 
 bool LoopbackHttpsServer::Start(QString *error, const QString &hostName)
@@ -25,32 +77,11 @@ bool LoopbackHttpsServer::Start(QString *error, const QString &hostName)
         *error = QStringLiteral("no temporary folder");
         return false;
     }
-    const QString script = QStringLiteral(QRX_SOURCE_ROOT "/tests/platform/http/loopback_https_server.py");
-    m_process.setProgram(QStringLiteral("python3"));
-    QStringList arguments{script, QStringLiteral("--dir"), m_dir.path()};
+    QStringList arguments{QStringLiteral(QRX_SOURCE_ROOT "/tests/platform/http/loopback_https_server.py"),
+                          QStringLiteral("--dir"), m_dir.path()};
     if (!hostName.isEmpty())
         arguments << QStringLiteral("--name") << hostName;
-    m_process.setArguments(arguments);
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start();
-    if (!m_process.waitForStarted(10000)) {
-        *error = QStringLiteral("python3 did not start: ") + m_process.errorString();
-        return false;
-    }
-    QByteArray line;
-    while (!line.contains('\n')) {
-        if (!m_process.waitForReadyRead(20000)) {
-            *error = QStringLiteral("the loopback server printed no port");
-            return false;
-        }
-        line += m_process.readAll();
-    }
-    line = line.left(line.indexOf('\n')).trimmed();
-    if (!line.startsWith("PORT ")) {
-        *error = QStringLiteral("unexpected server line: ") + QString::fromUtf8(line);
-        return false;
-    }
-    m_port = static_cast<quint16>(line.mid(5).toUInt());
+    m_port = StartPortServer(&m_process, arguments, error);
     return m_port != 0;
 }
 
@@ -83,27 +114,13 @@ QString LoopbackHttpsServer::AddFile(const QString &relative, const QByteArray &
 
 void LoopbackHttpsServer::SetRules(const QJsonObject &paths)
 {
-    QJsonObject rules;
-    rules.insert(QStringLiteral("generation"), ++m_generation);
-    rules.insert(QStringLiteral("paths"), paths);
-    QSaveFile file(m_dir.filePath(QStringLiteral("rules.json")));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(rules).toJson(QJsonDocument::Compact));
-        file.commit();
-    }
+    WriteJsonFile(m_dir.filePath(QStringLiteral("rules.json")),
+                  QJsonObject{{QStringLiteral("generation"), ++m_generation}, {QStringLiteral("paths"), paths}});
 }
 
 QList<QJsonObject> LoopbackHttpsServer::Requests() const
 {
-    QList<QJsonObject> requests;
-    QFile file(m_dir.filePath(QStringLiteral("requests.log")));
-    if (!file.open(QIODevice::ReadOnly))
-        return requests;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (!line.trimmed().isEmpty())
-            requests.append(QJsonDocument::fromJson(line).object());
-    return requests;
+    return ReadJsonLines(m_dir.filePath(QStringLiteral("requests.log")));
 }
 
 QList<QJsonObject> LoopbackHttpsServer::RequestsFor(const QString &path) const

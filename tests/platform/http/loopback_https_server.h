@@ -8,6 +8,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Helpers of the Python servers the tests start: python3 with the
+// arguments, its "PORT <n>" line read (0 with *error set when it did not
+// start or printed none); stopped by closing its input; JSON lines and JSON
+// files the servers read and write.
+quint16 StartPortServer(QProcess *process, const QStringList &arguments, QString *error);
+void StopPortServer(QProcess *process);
+QList<QJsonObject> ReadJsonLines(const QString &path);
+void WriteJsonFile(const QString &path, const QJsonObject &object);
+
 // Starts loopback_https_server.py on 127.0.0.1 for one test: a certificate
 // authority made at start (CaFile), files served from Root(), answers scripted
 // per path with SetRules, and the requests it saw. Stops with the object.
