@@ -258,8 +258,6 @@ void PayslipPanel::UpdateSendState()
     const bool interactive = !m_worker && !m_callingService && !IsBusy();
     const bool rows = m_table->rowCount() > 0;
     const bool resubmit = m_taskView->AwaitsResubmission();
-    m_import->setEnabled(interactive);
-    m_sheet->setEnabled(interactive);
     m_clear->setEnabled(interactive && !m_book.isEmpty());
     m_preview->setEnabled(interactive && rows);
     m_export->setEnabled(interactive && rows);
@@ -271,6 +269,7 @@ void PayslipPanel::UpdateSendState()
     m_cancel->setEnabled(m_taskView->CanCancel() && !m_callingService && !m_worker);
     m_bindOriginal->setEnabled(interactive && m_checkingPreviousTask && m_taskView->CanBindOriginal() && rows);
     m_taskView->setEnabled(!m_worker);
+    // Importing and editing also stay open for the draft of an uncommitted batch.
     const bool editable = interactive || (resubmit && !m_worker && !m_callingService);
     m_import->setEnabled(editable);
     m_sheet->setEnabled(editable);
@@ -387,11 +386,11 @@ void PayslipPanel::ShowProblem(const QString &message)
 
 void PayslipPanel::RunWorker(QJsonObject request, const Snapshot &snapshot, std::function<void(const QJsonObject &)> done)
 {
-    if (m_worker || m_callingService || IsBusy() || !IsCurrent(snapshot)) {
-        if (!(m_taskView->AwaitsResubmission() && !m_worker && !m_callingService && IsCurrent(snapshot))) {
-            m_status->setText(QStringLiteral("任务或授权已变化，请重新导入后操作。"));
-            return;
-        }
+    const bool allowed = !m_worker && !m_callingService && IsCurrent(snapshot)
+        && (!IsBusy() || m_taskView->AwaitsResubmission());
+    if (!allowed) {
+        m_status->setText(QStringLiteral("任务或授权已变化，请重新导入后操作。"));
+        return;
     }
     if (m_checkingPreviousTask) {
         m_taskView->StopAutoPolling();
