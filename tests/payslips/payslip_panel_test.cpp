@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QDialog>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,6 +67,7 @@ private slots:
     void KilledMidUploadFinishedByAFreshPage();
     void ReviewFlagsRows();
     void WrongWorkerOutputIsRefused();
+    void ExportPreviewAndSender();
 
 private:
     void NewPage();
@@ -289,6 +292,69 @@ void PayslipPanelTest::WrongWorkerOutputIsRefused()
     QTRY_VERIFY_WITH_TIMEOUT(*answered, 30000);
     QVERIFY(m_panel->Book().isEmpty());
     qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
+}
+
+void PayslipPanelTest::ExportPreviewAndSender()
+{
+    LoadFile(m_files.filePath("payroll.xlsx"));
+
+    // The sender dialog refuses a line break and takes a trimmed name.
+    QMetaObject::invokeMethod(m_panel->findChild<QPushButton *>("payslipSenderSettings"), "click");
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_panel->findChild<QDialog *>("payslipSenderDialog")) && dialog->isVisible());
+    auto *name = dialog->findChild<QLineEdit *>("payslipOptionalDisplayName");
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("确定"))
+            ok = button;
+    QVERIFY(ok);
+    name->setText(QStringLiteral("人事\n部"));
+    ok->click();
+    QVERIFY(dialog->isVisible());
+    name->setText(QStringLiteral("  人力资源部 "));
+    ok->click();
+    QTRY_VERIFY(!m_panel->findChild<QDialog *>("payslipSenderDialog"));
+    QCOMPARE(m_panel->MailEditor()->DisplayName()->text(), QStringLiteral("人力资源部"));
+
+    // Preview of the current row: the rendered mail and its fields.
+    QPushButton *preview = m_panel->findChild<QPushButton *>("payslipPreview");
+    QVERIFY(preview->isEnabled());
+    preview->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QDialog *>("payslipPreviewDialog"), 60000);
+    auto *text = m_panel->findChild<QTextBrowser *>("payslipPreviewText");
+    QVERIFY(text->toPlainText().contains(QStringLiteral("收件人：zhang@example.com")));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("发件人：人力资源部 <payroll@relay.invalid>")));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("1,234.50")));
+    m_panel->findChild<QDialog *>("payslipPreviewDialog")->reject();
+
+    // Export into a folder: one new folder with a payslip per employee.
+    QTemporaryDir target;
+    auto *timer = new QTimer;
+    const QString folder = target.path();
+    QObject::connect(timer, &QTimer::timeout, [timer, folder] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (dialog && dialog->isVisible()) {
+                dialog->selectFile(folder);
+                if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                    edit->setText(folder);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return;
+            }
+        }
+    });
+    timer->start(50);
+    m_panel->findChild<QPushButton *>("payslipExport")->click();
+    timer->deleteLater();
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1, 60000);
+    const QString made = QDir(folder).filePath(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first());
+    QVERIFY(QFileInfo(made).fileName().startsWith(QStringLiteral("工资条_")));
+    QCOMPARE(QDir(made).entryList(QDir::Files).size(), 2);
+    // No company is filled, so the name starts with the month.
+    QVERIFY(QDir(made).entryList(QDir::Files).first().endsWith(QStringLiteral("_工资条_张三_2.xlsx")));
+    QTRY_VERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text() == QDir::toNativeSeparators(made));
+    if (auto *prompt = m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt"))
+        prompt->reject();
 }
 
 QTEST_MAIN(PayslipPanelTest)
