@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void killsAHangingScriptAndItsHelpers();
     void missingPackageFailsBeforeAnyScript();
     void interpreterThatCannotStart();
+    void chartScriptsDrawChineseGlyphs();
 
 private:
     LegacyPptConfig Config() const
@@ -209,6 +211,32 @@ void LegacyPptRunnerTest::interpreterThatCannotStart()
     BeginLegacyPptJob(QDir(job.path()).filePath(QStringLiteral("missing")));
     QVERIFY(!RunLegacyPptScripts(Config(), QStringLiteral("x.py"), error, 60000));
     QCOMPARE(error, QStringLiteral("无法写入 PPT 任务清单"));
+}
+
+// The wrapped chart script asks for the families the runtime maps to the
+// CJK fonts: its Chinese labels draw without a missing-glyph warning.
+void LegacyPptRunnerTest::chartScriptsDrawChineseGlyphs()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    QVERIFY(QDir(job.path()).mkpath(QStringLiteral("report/pic")));
+    QString error;
+    QVERIFY(WriteLegacyChartScript({QStringLiteral("    fig, ax = plt.subplots(figsize=(4, 3))"),
+                                    QStringLiteral("    ax.bar(['货币资金', '应收账款'], [1.5, -2])"),
+                                    QStringLiteral("    ax.set_title('资产负债表（万元）')")},
+                                   error, QStringLiteral("glyphs.png"), false));
+    QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MPLCONFIGDIR"), QDir(job.path()).filePath(QStringLiteral("mpl-cache")));
+    python.setProcessEnvironment(environment);
+    python.setWorkingDirectory(job.path());
+    python.start(RuntimePython(), {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-W"),
+                                   QStringLiteral("always"), LegacyPptJobScripts().first()});
+    QVERIFY(python.waitForFinished(120000));
+    const QByteArray err = python.readAllStandardError();
+    QVERIFY2(python.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("missing from") && !err.contains("findfont"), err.constData());
+    QVERIFY(ReadAll(QDir(job.path()).filePath(QStringLiteral("report/pic/glyphs.png"))).startsWith("\x89PNG"));
 }
 
 QTEST_GUILESS_MAIN(LegacyPptRunnerTest)

@@ -126,20 +126,22 @@ void LegacyPresentationJobTest::financialDeck_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("amount");   // a text the deck shows: a table figure, a continued row
     QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("pictures");   // chart pictures placed on the listed slides
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份财务状况分析报告"
-                                            << "1250000.50" << 16;
+                                            << "1250000.50" << 16 << 10;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份财务状况分析报告"
-                                      << "1250000.50" << 16;
-    QTest::newRow("monthly 元, red") << &m_monthly << 8 << kOddCompany << "" << "1250000.50" << 16;
-    QTest::newRow("monthly 元, green") << &m_monthly << 9 << kOddCompany << "" << "1250000.50" << 16;
-    QTest::newRow("monthly 元, white") << &m_monthly << 10 << kOddCompany << "" << "1250000.50" << 16;
+                                      << "1250000.50" << 16 << 10;
+    QTest::newRow("monthly 元, red") << &m_monthly << 8 << kOddCompany << "" << "1250000.50" << 16 << 10;
+    QTest::newRow("monthly 元, green") << &m_monthly << 9 << kOddCompany << "" << "1250000.50" << 16 << 10;
+    QTest::newRow("monthly 元, white") << &m_monthly << 10 << kOddCompany << "" << "1250000.50" << 16 << 10;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
-                                                << "2023年财务状况分析报告" << "125.00" << 16;
+                                                << "2023年财务状况分析报告" << "125.00" << 16 << 10;
     // No assets: no solvency ratios, so the debt-indicator slide goes.
-    QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年财务状况分析报告" << "0.00" << 15;
-    // Eleven key assets: nine on the detail slide, two on its continuation page.
+    QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年财务状况分析报告" << "0.00" << 15 << 9;
+    // Eleven key assets: nine on the detail slide, two on its continuation page,
+    // which repeats the slide with its chart.
     QTest::newRow("eleven key assets") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份财务状况分析报告"
-                                       << "投资性房地产" << 17;
+                                       << "投资性房地产" << 17 << 11;
 }
 
 void LegacyPresentationJobTest::financialDeck()
@@ -150,6 +152,7 @@ void LegacyPresentationJobTest::financialDeck()
     QFETCH(QString, title);
     QFETCH(QString, amount);
     QFETCH(int, pageCount);
+    QFETCH(int, pictures);
     m_tree.KeepOnFailure();
     const QString folder = m_tree.AddFolder(QStringLiteral("deck-%1-%2").arg(theme).arg(QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())))));
     const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
@@ -178,6 +181,14 @@ void LegacyPresentationJobTest::financialDeck()
     // Five key assets and liabilities, two equity rows, two revenue and six
     // cost lines, the comparison table, one strengths slide.
     QCOMPARE(pages.size(), pageCount);
+
+    QByteArray output;
+    QVERIFY2(RunRuntime(QStringLiteral("import sys\nfrom pptx import Presentation\n"
+                                       "print(sum(1 for slide in Presentation(sys.argv[1]).slides\n"
+                                       "          for shape in slide.shapes if shape.shape_type == 13))\n"),
+                        {deck}, &output, &error),
+             qPrintable(error));
+    QCOMPARE(output.trimmed().toInt(), pictures);
 }
 
 void LegacyPresentationJobTest::failures_data()
