@@ -1,6 +1,8 @@
 #include "reportcenter/report_center_page.h"
 
 #include "reportcenter/batch/report_batch_task.h"
+#include "reportcenter/integrated_report_task.h"
+#include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "reportcenter/integrated/report_readiness_task.h"
 #include "reportcenter/integrated/report_request_sources.h"
 #include "reportcenter/report_batch_panel.h"
@@ -11,7 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,7 +53,7 @@ const char kEquityStyle[] =
     "QGroupBox#integratedEquity{background:#f3f7fc;border:1px solid #ceddec;border-radius:6px;margin-top:12px}"
     "QGroupBox#integratedEquity::title{subcontrol-origin:margin;left:10px;padding:0 4px;color:#163a5f}";
 const char *const kKindKeys[5] = {"financial", "tax", "invoices", "closure", "equity"};
-const QString kNotBuilt = QStringLiteral("综合报告的生成功能尚未安装，可先上传并核对资料。");
+const QString kInputsChanged = QStringLiteral("生成期间修改了资料或选项，本次结果未保存，请重新生成报告。");
 
 QLabel *Hint(const QString &text, QWidget *parent)
 {
@@ -268,7 +279,27 @@ ReportCenterPage::ReportCenterPage(QWidget *parent) : QWidget(parent)
         UpdateShareTotal();
         HandleInputsChanged();
     });
-    connect(m_generate, &QPushButton::clicked, this, &ReportCenterPage::HandleGenerateClicked);
+    connect(m_generate, &QPushButton::clicked, this, [this] {
+        if (!m_resultPath.isEmpty())
+            OpenReport();
+        else
+            HandleGenerateClicked();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_reportTask && !m_reportTask->cancelRequested->exchange(true))
+            m_status->setText(QStringLiteral("正在取消，本次结果不会保存。"));
+    });
+    connect(m_retryLocation, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择报告保存位置"), m_saveFolder,
+                                                                 QFileDialog::ShowDirsOnly);
+        if (folder.isEmpty())
+            return;
+        m_saveFolder = folder;
+        HandleGenerateClicked();
+    });
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(150);
+    connect(m_progressTimer, &QTimer::timeout, this, &ReportCenterPage::ShowProgress);
 
     AddShareholderRow();
     AddShareholderRow();
@@ -283,6 +314,43 @@ ReportCenterPage::~ReportCenterPage()
         m_readinessTask->cancelRequested.exchange(true);
         m_readinessTask->wait();
     }
+    if (m_reportTask) {
+        m_reportTask->cancelRequested->exchange(true);
+        m_reportTask->wait();
+    }
+}
+
+QString IntegratedReportFileName(const QString &format)
+{
+    return QStringLiteral("企业综合分析报告_%1_%2.%3")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")),
+             QUuid::createUuid().toString(QUuid::Id128).left(8).toLower(), format);
+}
+
+QString ShortPathForOpening(const QString &path, bool *stillLong)
+{
+    *stillLong = false;
+    return path;
+}
+
+QString ReportCenterPage::OutputFolder() const
+{
+    return m_saveFolder.isEmpty()
+               ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("财税分析报告"))
+               : m_saveFolder;
+}
+
+void ReportCenterPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_reportTask)
+        m_progressTimer->start();
+}
+
+void ReportCenterPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_progressTimer->stop();
 }
 
 bool ReportCenterPage::IsChecked(int kind) const
@@ -503,10 +571,11 @@ void ReportCenterPage::RefreshActions()
     m_generate->setText(!m_resultPath.isEmpty() ? QStringLiteral("打开报告")
                         : m_lastRunFailed       ? QStringLiteral("重试生成")
                                                 : QStringLiteral("生成报告"));
-    m_content->setEnabled(true);
-    m_options->setEnabled(true);
-    m_cancel->hide();
-    m_retryLocation->setVisible(m_offerNewLocation);
+    const bool running = m_reportTask != nullptr;
+    m_content->setEnabled(!running);
+    m_options->setEnabled(!running);
+    m_cancel->setVisible(running);
+    m_retryLocation->setVisible(!running && m_offerNewLocation);
 }
 
 void ReportCenterPage::HandleInputsChanged()
@@ -517,6 +586,12 @@ void ReportCenterPage::HandleInputsChanged()
     m_offerNewLocation = false;
     if (!m_built)
         return;
+    if (m_reportTask) {
+        // The progress text stays; the run ends on its own.
+        m_reportTask->cancelRequested->exchange(true);
+        RefreshActions();
+        return;
+    }
     QString text;
     if (!m_panel->ImportRecord().value(QStringLiteral("files")).toArray().isEmpty())
         text = m_panel->IsReady() ? QString() : QStringLiteral("请先处理资料中的待确认项目。");
@@ -553,7 +628,7 @@ bool ReportCenterPage::HasReadyReportChoice() const
 
 bool ReportCenterPage::CanGenerate() const
 {
-    if (m_readinessTask || m_panel->IsRunning())
+    if (m_reportTask || m_readinessTask || m_panel->IsRunning())
         return false;
     const bool hasFiles = !m_panel->ImportRecord().value(QStringLiteral("files")).toArray().isEmpty();
     if (hasFiles && !m_panel->IsReady())
@@ -641,7 +716,7 @@ void ReportCenterPage::HandleGenerateClicked()
         AskAboutEquity();
         return;
     }
-    m_status->setText(kNotBuilt);
+    StartGeneration(BuildRequest());
 }
 
 void ReportCenterPage::AskAboutEquity()
@@ -663,11 +738,178 @@ void ReportCenterPage::AskAboutEquity()
         if (revision != m_inputRevision)
             return;
         if (box->clickedButton() == without && CanGenerate() && HasReadyReportChoice()) {
-            m_status->setText(kNotBuilt);
+            IntegratedReportRequest request = BuildRequest();
+            request.equity = false;
+            StartGeneration(request);
             return;
         }
         if (m_shareholders->rowCount() > 0)
             m_shareholders->cellWidget(0, 1)->setFocus();
     });
     box->open();
+}
+
+void ReportCenterPage::StartGeneration(IntegratedReportRequest request)
+{
+    if (request.invoices && !m_invoiceReviewText.isEmpty()) {
+        const quint64 before = m_inputRevision;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("请核对发票"), m_invoiceReviewText, QMessageBox::NoButton,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.setObjectName(QStringLiteral("invoiceReviewConfirmation"));
+        QPushButton *back = box.addButton(QStringLiteral("返回核对"), QMessageBox::NoRole);
+        QPushButton *go = box.addButton(QStringLiteral("继续生成"), QMessageBox::YesRole);
+        box.setDefaultButton(back);
+        box.setEscapeButton(back);
+        box.exec();
+        if (box.clickedButton() != go || m_inputRevision != before || !CanGenerate())
+            return;
+    }
+    const quint64 revision = ++m_inputRevision;
+    auto task = new IntegratedReportTask(this);
+    task->request = request;
+    task->outputFolder = OutputFolder();
+    LaunchTask(task, revision);
+}
+
+void ReportCenterPage::LaunchTask(IntegratedReportTask *task, quint64 revision)
+{
+    m_reportTask = task;
+    if (isVisible())
+        m_progressTimer->start();
+    m_lastRunFailed = false;
+    m_offerNewLocation = false;
+    RefreshActions();
+    setProperty("reportCenterBusy", true);
+    connect(task, &QThread::finished, this, [this, task, revision] { HandleTaskFinished(task, revision); });
+    task->start(QThread::InheritPriority);
+}
+
+void ReportCenterPage::ShowInputsChanged()
+{
+    m_status->setText(kInputsChanged);
+}
+
+void ReportCenterPage::HandleTaskFinished(IntegratedReportTask *task, quint64 revision)
+{
+    m_reportTask = nullptr;
+    m_progressTimer->stop();
+    RefreshActions();
+    setProperty("reportCenterBusy", false);
+    task->deleteLater();
+    if (m_inputRevision != revision) {
+        ShowInputsChanged();
+        return;
+    }
+    const bool word = m_format == QLatin1String("docx");
+    if (task->cancelRequested->load() && !(task->publishPhase && task->published)) {
+        m_status->setText(QStringLiteral("已取消生成"));
+        return;
+    }
+    if (task->publishPhase && !task->published) {
+        m_lastRunFailed = m_offerNewLocation = true;
+        m_status->setText(word ? QStringLiteral("请重新尝试") : task->publishText);
+        RefreshActions();
+        return;
+    }
+    if (!task->publishPhase) {
+        if (!task->draft.error.isEmpty()) {
+            m_lastRunFailed = true;
+            m_offerNewLocation = task->writeCheckFailed;
+            m_status->setText(word ? QStringLiteral("请重新尝试") : task->draft.error);
+            RefreshActions();
+            return;
+        }
+        if (task->draft.warnings.isEmpty()) {
+            StartPublishing(task->request, task->draft, revision, false);
+            return;
+        }
+        auto box = new QMessageBox(QMessageBox::Question, QStringLiteral("核对报告资料"),
+                                   task->draft.warnings.join(QStringLiteral("\n\n"))
+                                       + QStringLiteral("\n\n确认继续生成报告吗？"),
+                                   QMessageBox::Yes | QMessageBox::Cancel, this);
+        box->setTextFormat(Qt::PlainText);
+        box->setDefaultButton(QMessageBox::Cancel);
+        box->setObjectName(QStringLiteral("integratedPeriodConfirmation"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        const IntegratedReportRequest request = task->request;
+        const IntegratedReportDraft draft = task->draft;
+        connect(box, &QMessageBox::finished, this, [this, request, draft, revision](int answer) {
+            if (answer != QMessageBox::Yes)
+                m_status->setText(QStringLiteral("已取消，未保存综合报告。"));
+            else if (m_inputRevision != revision)
+                ShowInputsChanged();
+            else
+                StartPublishing(request, draft, revision, true);
+        });
+        box->open();
+        return;
+    }
+    m_resultPath = task->targetPath;
+    RefreshActions();
+    int chapters = 0;
+    int complete = 0;
+    for (const auto &chapter : task->draft.chapters) {
+        if (chapter->status == QLatin1String("template"))
+            continue;
+        ++chapters;
+        if (chapter->status == QLatin1String("ready") || chapter->status == QLatin1String("partial"))
+            ++complete;
+    }
+    if (task->draft.hasUnshownSources)
+        m_status->setText(QStringLiteral("部分附件未能展示，请查看报告附件中的说明。"));
+    else if (complete < chapters)
+        m_status->setText(QStringLiteral("有 %1 个板块资料不全，请查看报告中标注的原因。").arg(chapters - complete));
+    else
+        m_status->clear();
+    OpenReport();
+}
+
+void ReportCenterPage::StartPublishing(const IntegratedReportRequest &request, const IntegratedReportDraft &draft,
+                                       quint64 revision, bool confirmed)
+{
+    auto task = new IntegratedReportTask(this);
+    task->publishPhase = true;
+    task->request = request;
+    task->draft = draft;
+    task->confirmed = confirmed;
+    task->targetPath = QDir(OutputFolder()).filePath(IntegratedReportFileName(request.format));
+    LaunchTask(task, revision);
+}
+
+void ReportCenterPage::ShowProgress()
+{
+    if (!m_reportTask || !isVisible() || m_reportTask->cancelRequested->load())
+        return;
+    if (m_reportTask->publishPhase) {
+        m_status->setText(m_format == QLatin1String("docx") ? QStringLiteral("正在转换 Word 正文、表格与图形，可随时取消…")
+                                                            : QStringLiteral("正在保存综合报告…"));
+        return;
+    }
+    static const QStringList steps{QStringLiteral("读取财报与分析"), QStringLiteral("生成财税内容"),
+                                   QStringLiteral("分析进销项"),     QStringLiteral("核对资料期间"),
+                                   QStringLiteral("生成企业科目建议"), QStringLiteral("生成股权章节"),
+                                   QStringLiteral("展示附件与整合目录")};
+    m_status->setText(steps.value(m_reportTask->progressStep.load()) + QStringLiteral("…"));
+}
+
+void ReportCenterPage::OpenReport()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool word = m_resultPath.endsWith(QStringLiteral(".docx"), Qt::CaseInsensitive);
+    bool stillLong = false;
+    const QString path = word ? ShortPathForOpening(m_resultPath, &stillLong) : m_resultPath;
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (word) {
+        WordExportDiagnostics::LogStageNoThrow(WordExportDiagnostics::Open, clock.elapsed(),
+                                               opened ? WordExportDiagnostics::Ok : WordExportDiagnostics::OpenFailed);
+        if (!opened)
+            m_status->setText(QStringLiteral("请重新尝试"));
+        m_offerNewLocation = !opened || stillLong;
+        RefreshActions();
+    } else if (!opened) {
+        m_status->setText(QStringLiteral("报告已保存，默认应用未能打开，请从此位置打开：\n") + m_resultPath);
+    }
 }

@@ -15,15 +15,17 @@ class QMessageBox;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class IntegratedReportTask;
+class QTimer;
 class ReportBatchPanel;
 class ReportReadinessTask;
 class VavorariParametersWidget;
 
 // The report centre page: the company's sources in the batch panel, the
 // five report kinds with what the background readiness check found, the
-// analysis parameters, the equity inputs and the output options. The
-// integrated report's build and publishing are not part of this build: the
-// generate button says so in the status line.
+// analysis parameters, the equity inputs and the output options; "生成报告"
+// builds the integrated report on a worker thread, asks the user to confirm
+// its warnings, publishes it and opens it.
 class ReportCenterPage : public QWidget
 {
     Q_OBJECT
@@ -37,8 +39,23 @@ public:
     bool CanGenerate() const;
     bool HasReadyReportChoice() const;
     bool IsEquityComplete() const;
+    const QString &ResultPath() const { return m_resultPath; }
+    // The folder "财税分析报告" in the documents folder, or the chosen one.
+    QString OutputFolder() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void StartGeneration(IntegratedReportRequest request);
+    void LaunchTask(IntegratedReportTask *task, quint64 revision);
+    void HandleTaskFinished(IntegratedReportTask *task, quint64 revision);
+    void StartPublishing(const IntegratedReportRequest &request, const IntegratedReportDraft &draft, quint64 revision,
+                         bool confirmed);
+    void ShowProgress();
+    void OpenReport();
+    void ShowInputsChanged();
     void RefreshActions();
     void RefreshReportChoices();
     void HandleInputsChanged();
@@ -86,4 +103,13 @@ private:
     int m_userChoice[5] = {-1, -1, -1, -1, -1};
     QString m_lastSourceCompany;
     QPointer<QMessageBox> m_equityQuestion;
+    IntegratedReportTask *m_reportTask = nullptr;
+    QString m_saveFolder;
+    QTimer *m_progressTimer = nullptr;
 };
+
+// The file name of a new report: "企业综合分析报告_<yyyyMMdd_HHmmss>_<8 hex>.<format>".
+QString IntegratedReportFileName(const QString &format);
+// Linux has neither short names nor the 260-character limit: the path
+// itself, never "still long".
+QString ShortPathForOpening(const QString &path, bool *stillLong);

@@ -6,6 +6,7 @@
 
 #include "reportcenter/report_batch_panel.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "reports/templates/install_template_reports.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 
@@ -21,6 +22,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -71,11 +76,22 @@ private:
 void ReportCenterPageTest::initTestCase()
 {
     RegisterVavorariMetaTypes();
+    InstallTemplateReports();
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     const QString failed = PrepareBatchTestTree(m_tree.Root(), false, &m_runtime, &m_fixtures);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     m_tree.Environment().Set("QRX_REPORT_RUNTIME_ROOT", m_runtime.toUtf8());
+    // The documents folder below a home of the test's own, and an xdg-open
+    // that records what it was asked to open.
+    QVERIFY(QDir().mkpath(m_tree.Path(QStringLiteral("home/Documents"))));
+    m_tree.Environment().Set("HOME", m_tree.Path(QStringLiteral("home")).toUtf8());
+    m_tree.Environment().Set("XDG_CONFIG_HOME", m_tree.Path(QStringLiteral("home/.config")).toUtf8());
+    m_tree.AddFile(QStringLiteral("bin/xdg-open"),
+                   "#!/bin/sh\nprintf '%s\\n' \"$1\" > " + m_tree.Path(QStringLiteral("opened.txt")).toUtf8() + "\n");
+    QFile::setPermissions(m_tree.Path(QStringLiteral("bin/xdg-open")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
@@ -181,7 +197,8 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
     QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
     QVERIFY(!KindChecked(page, "tax"));
 
-    // Equity incomplete: the question offers the other reports alone.
+    // Equity incomplete: the question offers the other reports alone, which
+    // are built, published in the documents folder and opened.
     page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
     auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
     QVERIFY(question);
@@ -191,7 +208,40 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
             without = button;
     QVERIFY(without);
     without->click();
-    QTRY_COMPARE(Status(page), QStringLiteral("综合报告的生成功能尚未安装，可先上传并核对资料。"));
+    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
+    // The statements' period (2023) and the invoices' (2024-03) differ: the
+    // user confirms before anything is saved.
+    QMessageBox *confirmation = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((confirmation = page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation"))),
+                             300000);
+    QVERIFY2(confirmation->text().contains(QStringLiteral("发票期间：2024-03-01 至 2024-03-05")),
+             qPrintable(confirmation->text()));
+    QVERIFY(page.ResultPath().isEmpty());
+    confirmation->button(QMessageBox::Yes)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.ResultPath().isEmpty() || !page.property("reportCenterBusy").toBool(), 300000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool(), 300000);
+    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
+    const QString saved = page.ResultPath();
+    QCOMPARE(QFileInfo(saved).absolutePath(), m_tree.Path(QStringLiteral("home/Documents/财税分析报告")));
+    QVERIFY(QRegularExpression(QStringLiteral("^企业综合分析报告_\\d{8}_\\d{6}_[0-9a-f]{8}\\.html$"))
+                .match(QFileInfo(saved).fileName()).hasMatch());
+    QFile report(saved);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(report.readAll());
+    QVERIFY(html.contains(QStringLiteral("data-report-key='financial'")));
+    QVERIFY(html.contains(QStringLiteral("data-report-key='invoices' data-status='ready'")));
+    QVERIFY(!html.contains(QStringLiteral("data-report-key='tax'")));   // unchecked above
+    QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->text(), QStringLiteral("打开报告"));
+    // Opened through the recording xdg-open; a platform without an opener
+    // (the offscreen one has none) gets the notice with the path instead.
+    const QString notice = QStringLiteral("报告已保存，默认应用未能打开，请从此位置打开：\n") + saved;
+    const QString record = m_tree.Path(QStringLiteral("opened.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record) || Status(page) == notice, 30000);
+    if (QFileInfo::exists(record)) {
+        QFile opened(record);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        QCOMPARE(QUrl(QString::fromUtf8(opened.readAll()).trimmed()).toLocalFile(), saved);
+    }
 
     // Sources of another company zero the shares.
     SetShares(page, {60, 40});
