@@ -263,17 +263,20 @@ void PayslipPanelTest::ReviewFlagsRows()
 
 void PayslipPanelTest::WrongWorkerOutputIsRefused()
 {
-    // An interpreter that writes garbage: the page reports the failure.
-    QTemporaryDir broken;
-    QVERIFY(QDir().mkpath(broken.filePath("runtime/python")));
-    QFile fake(broken.filePath("runtime/python/python"));
-    QVERIFY(fake.open(QIODevice::WriteOnly));
-    fake.write("#!/bin/sh\ncat > /dev/null\necho garbage\n");
-    fake.close();
-    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(broken.path()));
-    auto answered = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [answered] {
+    // An interpreter that writes garbage, and one that crashes: the page
+    // reports the failure and keeps nothing.
+    const QList<QByteArray> fakes{"#!/bin/sh\ncat > /dev/null\necho garbage\n",
+                                  "#!/bin/sh\ncat > /dev/null\necho '{\"ok\": true, \"result\": {}}'\nkill -SEGV $$\n"};
+    for (const QByteArray &script : fakes) {
+        QTemporaryDir broken;
+        QVERIFY(QDir().mkpath(broken.filePath("runtime/python")));
+        QFile fake(broken.filePath("runtime/python/python"));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write(script);
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(broken.path()));
+        auto answered = std::make_shared<bool>(false);
         auto *timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, [timer, answered] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -287,10 +290,10 @@ void PayslipPanelTest::WrongWorkerOutputIsRefused()
             }
         });
         timer->start(10);
-    });
-    m_panel->Load(m_files.filePath("payroll.xlsx"));
-    QTRY_VERIFY_WITH_TIMEOUT(*answered, 30000);
-    QVERIFY(m_panel->Book().isEmpty());
+        m_panel->Load(m_files.filePath("payroll.xlsx"));
+        QTRY_VERIFY_WITH_TIMEOUT(*answered, 30000);
+        QVERIFY(m_panel->Book().isEmpty());
+    }
     qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
 }
 

@@ -1,6 +1,7 @@
 #include "payslips/service/payslip_error_message.h"
 #include "tests/payslips/payroll_relay_process.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
@@ -226,6 +227,13 @@ void PayslipCrashTest::SecondProcessGetsTheLockRefusal()
     m_relay->SetRules(QJsonObject{{"upload", Hold("before").value("steps")}});
     auto holder = StartDriver("submit");
     QTRY_VERIFY_WITH_TIMEOUT(m_relay->Held("upload"), 60000);
+    // However old the lock file looks, a live holder keeps it.
+    QDirIterator locks(m_data->path(), {QStringLiteral("payroll.lock")}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY(locks.hasNext());
+    QFile lock(locks.next());
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+    lock.close();
     auto second = StartDriver("query");
     QCOMPARE(Finish(second.get()).value("message").toString(), PayslipErrorMessage("recovery_in_use"));
     // The holder's lock goes with its process, however old the file is.
