@@ -273,15 +273,17 @@ def cover(theme, title, presenter, extra_presenter_run):
     return s
 
 
-def text_slide(theme, title, keys, left_picture=True):
-    """A picture on one half, the keyed paragraphs on the other."""
+def text_slide(theme, title, keys, box=(cm(21.0), cm(2.8), cm(12.0), cm(15.5))):
+    """The keyed paragraphs in the box, one below the other, beside or below
+    the picture the deck script places."""
     s = Slide(theme)
     s.heading(title)
-    x = cm(17.5) if left_picture else cm(1.2)
+    x, y, w, h = box
     count = len(keys)
-    height = cm(15.5) / count
+    height = h / count
     for index, key in enumerate(keys):
-        s.key((x, cm(2.8) + int(index * height), cm(15.2), int(height) - cm(0.2)), key, 1400, fill=theme["box"])
+        s.key((x, y + int(index * height), w, int(height) - cm(0.2)), key, 1400 if count == 1 else 1100,
+              fill=theme["box"])
     return s
 
 
@@ -319,22 +321,23 @@ def table_slide(theme, title, header, template_row, box=None, extra_rows=0, keys
 
 def financial_slides(theme):
     slides = [cover(theme, "财务状况分析报告", "Lunvaro", True)]
-    slides.append(text_slide(theme, "资产总额变动分析", ["1"]))                          # 1
+    below_chart = (cm(1.2), cm(13.5), cm(31.4), cm(5.0))
+    slides.append(text_slide(theme, "资产总额变动分析", ["1"], below_chart))             # 1
     for n in range(1, 5):                                                                  # 2 to 5
         slides.append(item_blocks(theme, "重点资产项目分析", n, 8))
     slides.append(table_slide(theme, "重点资产项目分析", ["资产项目", "变动分析"], ["", ""],  # 6
-                              box=(cm(15.6), cm(2.8), cm(17.6), cm(15.5))))
-    slides.append(text_slide(theme, "负债总额变动分析", ["1"]))                          # 7
+                              box=(cm(16.8), cm(2.8), cm(16.4), cm(15.5))))
+    slides.append(text_slide(theme, "负债总额变动分析", ["1"], below_chart))             # 7
     s = Slide(theme)                                                                       # 8
     s.heading("偿债能力指标分析")
     for block, name in enumerate(["速动比率", "流动比率", "资产负债率"], start=1):
         y = cm(2.7) + (block - 1) * cm(5.4)
-        s.shape((cm(1.2), y, cm(16.8), cm(5.1)), "rect", theme["box"], name="底框")
-        s.text((cm(1.4), y + cm(0.1), cm(4), cm(1.0)), [[(name, 1400, theme["title"], True)]], name="指标")
-        s.key((cm(5.6), y + cm(0.1), cm(3.4), cm(1.0)), "%d-1" % block, 1600, theme["title"], True)
-        s.key((cm(9.2), y + cm(0.1), cm(8.6), cm(1.0)), "%d-2" % block, 1000)
-        s.key((cm(1.4), y + cm(1.2), cm(16.4), cm(1.9)), "%d-3" % block, 1000)
-        s.key((cm(1.4), y + cm(3.1), cm(16.4), cm(1.9)), "%d-4" % block, 900)
+        s.shape((cm(1.2), y, cm(11.0), cm(5.1)), "rect", theme["box"], name="底框")
+        s.text((cm(1.4), y + cm(0.1), cm(3.4), cm(1.0)), [[(name, 1300, theme["title"], True)]], name="指标")
+        s.key((cm(4.8), y + cm(0.1), cm(2.6), cm(1.0)), "%d-1" % block, 1500, theme["title"], True)
+        s.key((cm(7.4), y + cm(0.1), cm(4.7), cm(1.0)), "%d-2" % block, 900)
+        s.key((cm(1.4), y + cm(1.2), cm(10.6), cm(1.9)), "%d-3" % block, 900)
+        s.key((cm(1.4), y + cm(3.1), cm(10.6), cm(1.9)), "%d-4" % block, 800)
     slides.append(s)
     for n in range(1, 5):                                                                  # 9 to 12
         slides.append(liability_blocks(theme, n))
