@@ -32,6 +32,8 @@ const QByteArray kToken = "panel-test-token-77aa";
 
 // Clicks the button with the text in the first modal box named so, as soon
 // as it shows; gives up after a while.
+QString g_lastBoxText;   // text and details of the last box answered
+
 void AnswerBox(const QString &objectName, const QString &buttonText, std::shared_ptr<bool> answered)
 {
     auto *timer = new QTimer;
@@ -43,6 +45,7 @@ void AnswerBox(const QString &objectName, const QString &buttonText, std::shared
             for (QAbstractButton *button : box->buttons())
                 if (button->text() == buttonText) {
                     *answered = true;
+                    g_lastBoxText = box->text() + QStringLiteral("\n=====\n") + box->detailedText();
                     timer->deleteLater();
                     button->click();
                     return;
@@ -191,6 +194,11 @@ void PayslipPanelTest::FromTheFileDialogToAClosedBatch()
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含6列。"));
 
     SendAndConfirm();
+    QVERIFY(g_lastBoxText.startsWith(QStringLiteral("实际发件邮箱：payroll@relay.invalid\n发件显示名称：\n")));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("发送2人，排除0人\n附件字段：姓名、邮箱、工号、实发、比例、发薪日\n")));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("来源行：4\n员工：李四\n收件人：li@example.com\n")));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("实发：7.00")));
+    QVERIFY(g_lastBoxText.endsWith(QStringLiteral("排除记录：\n本批没有排除记录。")));
     PayslipTaskView *view = m_panel->TaskView();
     QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
     QCOMPARE(m_relay->Ledger().size(), 2);
