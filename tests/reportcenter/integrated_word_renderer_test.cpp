@@ -2,6 +2,8 @@
 // as deskora is: started with "--docweave" it runs the real worker mode,
 // or, when the test asks for it, a stand-in that answers with given bytes.
 #include "reportcenter/docweave_command.h"
+#include "reportcenter/integrated/integrated_report_generator.h"
+#include "reportcenter/integrated_report_task.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "workers/docweave/job_spool.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -118,6 +121,7 @@ private slots:
     void packageHeldTooLongRunsTheExportAgain();
     void privateRootIsTheWorkersTemporaryFolder();
     void realExport();
+    void integratedReportToWord();
     void recoverySweep();
 
 private:
@@ -394,6 +398,39 @@ void IntegratedWordRendererTest::realExport()
     QVERIFY(appendix);
     VerifyNothingLeft();
     QCOMPARE(DocweaveRun::ProcessesMentioning(m_temp), QList<qint64>());
+}
+
+void IntegratedWordRendererTest::integratedReportToWord()
+{
+    // The integrated report's own document through publishing: an
+    // equity-only report, which needs no source appendix.
+    IntegratedReportRequest request;
+    request.financial = request.tax = request.invoices = request.closure = false;
+    request.equity = true;
+    request.format = QStringLiteral("docx");
+    request.owners = {EquityOwnerRow{0, 60, false, -1}, EquityOwnerRow{1, 40, false, -1}};
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    const IntegratedReportDraft draft = IntegratedReportGenerator::Build(request, cancel, {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    const QString destination = QDir(m_out).filePath(QStringLiteral("企业综合分析报告_股权.docx"));
+    QString error;
+    QVERIFY2(PublishIntegratedReport(request, draft, destination, cancel, &error, false), qPrintable(error));
+    const QJsonObject read = DocweaveRun::ReadDocx(destination, &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    const QByteArray text = QJsonDocument(read).toJson(QJsonDocument::Compact);
+    QVERIFY2(text.contains(QStringLiteral("股权结构评估报告").toUtf8()), text.left(2000).constData());
+    QVERIFY(text.contains(QStringLiteral("客户日常交流").toUtf8()));
+    QVERIFY(text.contains(QStringLiteral("企业综合").toUtf8()));
+    VerifyNothingLeft();
+
+    // With a source but no appendix chapter a Word report is refused.
+    IntegratedReportRequest withSource = request;
+    withSource.financialFiles = QStringList{QStringLiteral("/nowhere/statements.xlsx")};
+    IntegratedReportDraft stale = draft;
+    stale.snapshot = QString();
+    QVERIFY(!PublishIntegratedReport(withSource, stale, QDir(m_out).filePath(QStringLiteral("x.docx")), cancel, &error,
+                                     false));
+    QVERIFY(!QFileInfo::exists(QDir(m_out).filePath(QStringLiteral("x.docx"))));
 }
 
 void IntegratedWordRendererTest::recoverySweep()
