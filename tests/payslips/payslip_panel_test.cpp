@@ -71,6 +71,7 @@ private slots:
     void ReviewFlagsRows();
     void WrongWorkerOutputIsRefused();
     void ExportPreviewAndSender();
+    void RecoveredBatchCheckedAgainstItsSheetThenRetried();
 
 private:
     void NewPage();
@@ -138,7 +139,7 @@ void PayslipPanelTest::NewPage()
     QTRY_VERIFY_WITH_TIMEOUT(!m_panel->TaskView()->IsBusy(), 30000);
 }
 
-void PayslipPanelTest::LoadThroughDialog(const QString &path)
+static void AnswerFileDialog(const QString &path)
 {
     // The dialog may still be reading its folder: choose again on every
     // tick until it has closed.
@@ -160,6 +161,11 @@ void PayslipPanelTest::LoadThroughDialog(const QString &path)
             timer->deleteLater();
     });
     timer->start(50);
+}
+
+void PayslipPanelTest::LoadThroughDialog(const QString &path)
+{
+    AnswerFileDialog(path);
     m_panel->findChild<QPushButton *>("payslipImport")->click();
     QTRY_VERIFY2_WITH_TIMEOUT(!m_panel->WorkerRunning() && m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() > 0,
                               qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()), 20000);
@@ -366,6 +372,53 @@ void PayslipPanelTest::ExportPreviewAndSender()
     QTRY_VERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text() == QDir::toNativeSeparators(made));
     if (auto *prompt = m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt"))
         prompt->reject();
+}
+
+void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
+{
+    m_relay->SetConfig(QJsonObject{{"failRows", QJsonArray{4}}});
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    SendAndConfirm();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->TaskView()->IsBusy() && m_panel->TaskView()->State().value("complete").toBool(),
+                             60000);
+    QCOMPARE(m_relay->Ledger().size(), 1);
+
+    // A restart: the recovered batch has no messages until its sheet is checked.
+    NewPage();
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy(), 30000);
+    QVERIFY(view->CanBindOriginal());
+    QPushButton *original = view->findChild<QPushButton *>("payslipTaskOriginal");
+    QVERIFY(original->isEnabled());
+    AnswerFileDialog(m_files.filePath("payroll.xlsx"));
+    original->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->WorkerRunning() && m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() > 0,
+                             60000);
+    QVERIFY(!m_panel->findChild<QPushButton *>("payslipSend")->isEnabled());
+    auto answered = std::make_shared<bool>(false);
+    AnswerBox("payslipOriginalConfirmation", QStringLiteral("核对原稿"), answered);
+    QPushButton *bind = m_panel->findChild<QPushButton *>("payslipBindOriginal");
+    QTRY_VERIFY(bind->isEnabled());
+    bind->click();
+    QTRY_VERIFY_WITH_TIMEOUT(*answered, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->IsBusy() && view->OriginalDraftLoaded(), 30000);
+    QCOMPARE(m_relay->RequestsFor("start").size(), 1);   // checking sends nothing
+
+    QTableWidget *items = view->findChild<QTableWidget *>("payslipTaskTable");
+    int failedRow = -1;
+    for (int row = 0; row < items->rowCount(); ++row)
+        if (items->item(row, 1)->text() == QLatin1String("4"))
+            failedRow = row;
+    QVERIFY(failedRow >= 0);
+    QCOMPARE(items->item(failedRow, 2)->text(), QStringLiteral("李四"));
+    items->item(failedRow, 0)->setCheckState(Qt::Checked);
+    auto retried = std::make_shared<bool>(false);
+    AnswerBox("payslipTaskRetryConfirmation", QStringLiteral("&Yes"), retried);
+    view->findChild<QPushButton *>("payslipTaskRetry")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(*retried && !view->IsBusy() && view->State().value("counts").toObject().value("failed").toInt() == 0,
+                             60000);
+    QCOMPARE(m_relay->Ledger().size(), 2);
+    QCOMPARE(m_relay->Ledger().last().value("sourceRow").toInt(), 4);
 }
 
 QTEST_MAIN(PayslipPanelTest)
