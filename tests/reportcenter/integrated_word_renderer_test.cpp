@@ -422,6 +422,22 @@ void IntegratedWordRendererTest::integratedReportToWord()
     QVERIFY(text.contains(QStringLiteral("客户日常交流").toUtf8()));
     QVERIFY(text.contains(QStringLiteral("企业综合").toUtf8()));
     VerifyNothingLeft();
+    // LibreOffice opens it too.
+    QProcess office;
+    office.setProcessChannelMode(QProcess::MergedChannels);
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + m_work.filePath(QStringLiteral("office-profile")),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                  QStringLiteral("--outdir"), m_work.filePath(QStringLiteral("office-pdf")), destination});
+    QVERIFY(office.waitForStarted(20000));
+    if (!office.waitForFinished(240000)) {
+        office.kill();
+        office.waitForFinished(5000);
+        QFAIL("soffice did not finish");
+    }
+    QFile pdf(m_work.filePath(QStringLiteral("office-pdf/") + QFileInfo(destination).completeBaseName()
+                              + QStringLiteral(".pdf")));
+    QVERIFY2(pdf.open(QIODevice::ReadOnly) && pdf.read(4) == "%PDF", office.readAll().constData());
 
     // With a source but no appendix chapter a Word report is refused.
     IntegratedReportRequest withSource = request;
