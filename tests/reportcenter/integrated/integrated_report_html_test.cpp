@@ -180,6 +180,32 @@ void IntegratedReportHtmlTest::OutlineRunsInChromium()
     QVERIFY2(dom.contains(QStringLiteral("<a href=\"#outline-financial-0\">（一）偿债能力</a>")), qPrintable(dom.right(3000)));
     QVERIFY(dom.contains(QStringLiteral("<a href=\"#outline-financial-2\">（二）盈利能力</a>")));
     QVERIFY(dom.contains(QStringLiteral("data-outline-ready=\"true\"")));
+
+    // The exchange copy: typed text goes into the saved copy, which carries
+    // no readiness flag and no filled table of contents.
+    const QString probe = QStringLiteral(
+        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "var frame=document.querySelector('[data-report-key=\"exchange\"] iframe');"
+        "var field=frame.contentDocument.querySelector('[data-exchange-field=\"record\"]');"
+        "field.textContent='第一行\\n第二行';"
+        "window.integratedReportCompleteCopy().text().then(function(text){"
+        "var copy=new DOMParser().parseFromString(text,'text/html');"
+        "var inner=new DOMParser().parseFromString(copy.querySelector('[data-report-key=\"exchange\"] iframe')"
+        ".getAttribute('srcdoc'),'text/html');"
+        "document.documentElement.dataset.copyRecord=inner.querySelector('[data-exchange-field=\"record\"]').textContent;"
+        "document.documentElement.dataset.copyReady=String(copy.documentElement.hasAttribute('data-integrated-report-ready'));"
+        "document.documentElement.dataset.copyToc=String(copy.querySelectorAll('[data-toc-children] li').length);"
+        "});},500);});</script>");
+    QString withProbe = draft.document;
+    withProbe.replace(QStringLiteral("</body></html>"), probe + QStringLiteral("</body></html>"));
+    QFile probed(path);
+    QVERIFY(probed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    probed.write(withProbe.toUtf8());
+    probed.close();
+    const QString copied = DumpRenderedDom(path, &error);
+    QVERIFY2(copied.contains(QStringLiteral("data-copy-record=\"第一行\n第二行\"")), qPrintable(copied.left(600)));
+    QVERIFY(copied.contains(QStringLiteral("data-copy-ready=\"false\"")));
+    QVERIFY(copied.contains(QStringLiteral("data-copy-toc=\"0\"")));
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportHtmlTest)
