@@ -3,6 +3,7 @@
 #include "reports/scripted/deck_script_frame.h"
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/financial_deck_script.h"
+#include "reports/scripted/income_slides.h"
 #include "reports/scripted/key_item_slides.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/owners_equity_slides.h"
@@ -52,6 +53,7 @@ private slots:
     void equityNote();
     void strengthsBlanking();
     void fillPatternScansValuesOnce();
+    void incomeOverviewTexts();
 };
 
 void FinancialSlideGroupsTest::coverTitle_data()
@@ -322,6 +324,33 @@ void FinancialSlideGroupsTest::fillPatternScansValuesOnce()
     QCOMPARE(FillPattern(QStringLiteral("a @X@ b @Y@ @Z@ @"), {{QStringLiteral("X"), QStringLiteral("@Y@")},
                                                                 {QStringLiteral("Y"), QStringLiteral("2")}}),
              QStringLiteral("a @Y@ b 2 @Z@ @"));
+}
+
+void FinancialSlideGroupsTest::incomeOverviewTexts()
+{
+    FinancialStatementSet s;
+    StatementFigures &f = s.figures;
+    f.unit = QStringLiteral("元");
+    f.currentLabel = QStringLiteral("本期金额");
+    f.comparisonLabel = QStringLiteral("上期金额");
+    f.Line(IncomeLine::Revenue) = {1000000, 0};
+    f.Line(IncomeLine::CostOfRevenue) = {500000, 500000};
+    // Mode B: revenue from nothing shows no rate; an unchanged cost ends with "万元；".
+    QStringList texts = IncomeOverviewTexts(s);
+    QVERIFY2(texts.at(0).startsWith(QStringLiteral("本期营业收入为100.00万元，相比于上期的0.00万元，")), qPrintable(texts.at(0)));
+    QVERIFY(texts.at(0).endsWith(QStringLiteral("了100.00万元")));
+    QVERIFY2(texts.at(1).startsWith(QStringLiteral("营业成本与上期")) && texts.at(1).endsWith(QStringLiteral("，为50.00万元；")),
+             qPrintable(texts.at(1)));
+    // Operating, total and net profit all 0 and unchanged.
+    QVERIFY2(texts.at(3).startsWith(QStringLiteral("利润总额、净利润与营业利润一致，其中净利润与上期也")), qPrintable(texts.at(3)));
+
+    // Mode A with a second column of 0: the current column alone.
+    f.comparisonCumulative = true;
+    f.Line(IncomeLine::CostOfRevenue) = {500000, 0};
+    texts = IncomeOverviewTexts(s);
+    QCOMPARE(texts.at(0), QStringLiteral("营业收入为100.00万元"));
+    QCOMPARE(texts.at(1), QStringLiteral("本期营业成本为50.00万元"));
+    QCOMPARE(texts.at(3), QStringLiteral("本期利润总额与净利润，和营业利润一致"));
 }
 
 QTEST_GUILESS_MAIN(FinancialSlideGroupsTest)
