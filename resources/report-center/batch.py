@@ -386,11 +386,18 @@ PDF_TITLES = {"资产负债表": "资产负债表", "利润表": "利润表", "�
 
 
 def cell_text(cell):
-    for key in ("text", "number", "value", "boolean"):
-        if key in cell and cell[key] is not None:
-            value = cell[key]
-            return value if isinstance(value, str) else number_text(value)
-    return ""
+    # "text", else "number", else "value" (then "boolean"); called for every
+    # cell of every workbook, so written out rather than looped.
+    value = cell.get("text")
+    if value is None:
+        value = cell.get("number")
+        if value is None:
+            value = cell.get("value")
+            if value is None:
+                value = cell.get("boolean")
+                if value is None:
+                    return ""
+    return value if isinstance(value, str) else number_text(value)
 
 
 def heading_companies(rows, ordered):
@@ -439,20 +446,21 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers):
         identity_rows = []
         seen = set()
         records = []
+        in_order = sorted(columns.items())
+        number_column = columns.get("invoiceNumber")
+        digital_column = columns.get("digitalNumber")
+        identity_columns = [columns.get(field) for field in IDENTITY_FIELDS]
         for row in ordered:
             if row <= header_row:
                 continue
             values = dict(rows[row])
-            number = values.get(columns.get("invoiceNumber"), "")
-            digital = values.get(columns.get("digitalNumber"), "")
-            if not number.strip() and not digital.strip():
+            if not values.get(number_column, "").strip() and not values.get(digital_column, "").strip():
                 continue
-            identity = identity_row(lambda field: values.get(columns.get(field), ""))
-            marker = tuple(identity[key] for key in IDENTITY_KEYS)
+            marker = tuple(values.get(column, "").strip() for column in identity_columns)
             if marker not in seen:
                 seen.add(marker)
-                identity_rows.append(identity)
-            records.append({field: values.get(column, "") for field, column in sorted(columns.items())})
+                identity_rows.append(dict(zip(IDENTITY_KEYS, marker)))
+            records.append({field: values.get(column, "") for field, column in in_order})
         fingerprint = hashlib.sha256(json.dumps(records, sort_keys=True, ensure_ascii=False).encode("utf-8"))
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": fingerprint.hexdigest(),
                  "rowCount": len(records), "rows": identity_rows}
@@ -464,6 +472,8 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers):
 
 
 IDENTITY_KEYS = ("buyerId", "sellerId", "buyerName", "sellerName", "date")
+# The invoice fields behind IDENTITY_KEYS, in the same order.
+IDENTITY_FIELDS = ("buyerTaxId", "sellerTaxId", "buyerName", "sellerName", "issueDate")
 
 
 def identity_row(value_of):
