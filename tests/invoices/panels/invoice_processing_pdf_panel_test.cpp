@@ -44,6 +44,7 @@ private slots:
     void OfdLimits();
     void ReimbursementFailurePrompt();
     void ExportRequests();
+    void LateInspectionDropped();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -439,6 +440,27 @@ sys.stdout.write(json.dumps(answer, ensure_ascii=False))
              (QJsonObject {{"allItems", false}}));
     QCOMPARE(QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
     prompt->reject();
+}
+
+void InvoiceProcessingPdfPanelTest::LateInspectionDropped()
+{
+    // The first inspection is retired by the change; only the second list's
+    // answer lands, row for row.
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << Fixture("digital-special.pdf");
+    m_panel->SetFiles(many);
+    const quint64 first = m_panel->WorkGeneration();
+    QVERIFY(m_panel->IsBusy());
+    m_panel->SetFiles({Fixture("traditional.pdf"), Fixture("encrypted.pdf")});
+    QVERIFY(m_panel->WorkGeneration() > first);
+    QVERIFY(WaitIdle());
+    QCOMPARE(Table()->rowCount(), 2);
+    QCOMPARE(Cell(0, 5), QStringLiteral("可合并"));
+    QVERIFY(Cell(1, 5).startsWith(QStringLiteral("不参与：")));
+    QTest::qWait(200);   // nothing of the first run arrives later
+    QCOMPARE(Table()->rowCount(), 2);
+    QCOMPARE(m_panel->BuildInputs().size(), 1);
 }
 
 QTEST_MAIN(InvoiceProcessingPdfPanelTest)
