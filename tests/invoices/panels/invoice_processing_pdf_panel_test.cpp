@@ -6,6 +6,7 @@
 #include "tests/support/test_install_tree.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -45,6 +46,7 @@ private slots:
     void ReimbursementFailurePrompt();
     void ExportRequests();
     void LateInspectionDropped();
+    void OfdRequest();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -375,11 +377,12 @@ void InvoiceProcessingPdfPanelTest::ReimbursementFailurePrompt()
     QVERIFY(WaitIdle());
 }
 
-void InvoiceProcessingPdfPanelTest::ExportRequests()
+namespace {
+
+// A runtime of the test's own that answers recognition with records the
+// review excluded, and any other job with the request it was given.
+void LayOutEchoRuntime(TestInstallTree &tree)
 {
-    // A runtime of the test's own that answers recognition with records the
-    // review excluded, and any other job with the request it was given.
-    TestInstallTree tree;
     tree.AddFile(QStringLiteral("runtime/python/python"), R"(#!/usr/bin/python3
 import json, os, sys
 request = json.loads(sys.stdin.buffer.read().decode("utf-8"))
@@ -396,6 +399,14 @@ sys.stdout.write(json.dumps(answer, ensure_ascii=False))
 )");
     QFile::setPermissions(tree.Path("runtime/python/python"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     tree.AddLink(QStringLiteral("runtime/native64/billsieve"), BuiltProgramPath(QStringLiteral("billsieve")));
+}
+
+}   // namespace
+
+void InvoiceProcessingPdfPanelTest::ExportRequests()
+{
+    TestInstallTree tree;
+    LayOutEchoRuntime(tree);
     m_panel->SetApplicationDirectory(tree.Root());
     m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("traditional.pdf")});
     QVERIFY(WaitIdle());
@@ -461,6 +472,48 @@ void InvoiceProcessingPdfPanelTest::LateInspectionDropped()
     QTest::qWait(200);   // nothing of the first run arrives later
     QCOMPARE(Table()->rowCount(), 2);
     QCOMPARE(m_panel->BuildInputs().size(), 1);
+}
+
+void InvoiceProcessingPdfPanelTest::OfdRequest()
+{
+    // OFD files of their own choosing: the list is not used, the request has
+    // no options and its inputs no place in the list.
+    TestInstallTree tree;
+    LayOutEchoRuntime(tree);
+    m_panel->SetApplicationDirectory(tree.Root());
+    QTemporaryDir folder;
+    const QString ofd = folder.filePath(QStringLiteral("票据.ofd"));
+    QFile file(ofd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PK an OFD");
+    file.close();
+    QTemporaryDir out;
+    WhenModalShown([&](QDialog *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        picker->setDirectory(folder.path());
+        picker->selectFile(QStringLiteral("票据.ofd"));
+        static_cast<QDialog *>(picker)->accept();
+        WhenModalShown([&](QDialog *next) {
+            auto *target = qobject_cast<QFileDialog *>(next);
+            QCOMPARE(target->windowTitle(), QStringLiteral("选择转换 PDF 的保存文件夹"));
+            target->setDirectory(out.path());
+            target->selectFile(out.path());
+            static_cast<QDialog *>(target)->accept();
+        }, m_panel);
+    });
+    m_panel->ConvertOfd();
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt")), 60000);
+    QFile sent(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"))->informativeText());
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    const QJsonObject request = QJsonDocument::fromJson(sent.readAll()).object();
+    QCOMPARE(request.value("operation").toString(), QStringLiteral("ofd"));
+    QVERIFY(!request.contains("options"));
+    const QJsonArray inputs = request.value("inputs").toArray();
+    QCOMPARE(inputs.size(), 1);
+    QCOMPARE(inputs.at(0).toObject().value("path").toString(), ofd);
+    QVERIFY(!inputs.at(0).toObject().contains("sourceIndex"));
+    QCOMPARE(inputs.at(0).toObject().value("sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash("PK an OFD", QCryptographicHash::Sha256).toHex()));
 }
 
 QTEST_MAIN(InvoiceProcessingPdfPanelTest)
