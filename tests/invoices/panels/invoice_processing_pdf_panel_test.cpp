@@ -47,6 +47,7 @@ private slots:
     void ExportRequests();
     void LateInspectionDropped();
     void OfdRequest();
+    void ReimbursementCompany();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -387,7 +388,8 @@ void LayOutEchoRuntime(TestInstallTree &tree)
 import json, os, sys
 request = json.loads(sys.stdin.buffer.read().decode("utf-8"))
 if request["operation"] == "recognize":
-    records = [dict(entry, fields={"buyer": "甲公司", "number": "1", "total": "1.00"}, included=False,
+    records = [dict(entry, fields={"buyer": "甲公司" if entry["sourceIndex"] % 2 == 0 else "乙公司",
+                                   "number": str(entry["sourceIndex"] + 1), "total": "1.00"}, included=False,
                     warnings=[]) for entry in request["inputs"]]
     answer = {"records": records}
 else:
@@ -514,6 +516,47 @@ void InvoiceProcessingPdfPanelTest::OfdRequest()
     QVERIFY(!inputs.at(0).toObject().contains("sourceIndex"));
     QCOMPARE(inputs.at(0).toObject().value("sha256").toString(),
              QString::fromLatin1(QCryptographicHash::hash("PK an OFD", QCryptographicHash::Sha256).toHex()));
+}
+
+void InvoiceProcessingPdfPanelTest::ReimbursementCompany()
+{
+    // Two buyers: the chosen one heads this run's sheet only; the other
+    // buyer's invoice is named in the notice.
+    TestInstallTree tree;
+    LayOutEchoRuntime(tree);
+    m_panel->SetApplicationDirectory(tree.Root());
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("traditional.pdf")});
+    QVERIFY(WaitIdle());
+    QTemporaryDir out;
+    QString notice;
+    WhenModalShown([&](QDialog *choice) {
+        QCOMPARE(choice->objectName(), QStringLiteral("invoiceBatchCompanyDialog"));
+        auto *table = choice->findChild<QTableWidget *>(QStringLiteral("invoiceBatchCompanyTable"));
+        table->selectRow(1);
+        emit table->cellDoubleClicked(1, 0);
+        WhenModalShown([&](QDialog *confirm) {
+            notice = static_cast<QMessageBox *>(confirm)->text();
+            for (QAbstractButton *button : static_cast<QMessageBox *>(confirm)->buttons()) {
+                if (button->text() == QStringLiteral("继续生成"))
+                    button->click();
+            }
+            WhenModalShown([&](QDialog *dialog) {
+                auto *picker = qobject_cast<QFileDialog *>(dialog);
+                picker->setDirectory(out.path());
+                picker->selectFile(out.path());
+                static_cast<QDialog *>(picker)->accept();
+            }, m_panel);
+        }, m_panel, choice);
+    });
+    m_panel->Recognize(QStringLiteral("reimbursement"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt")), 60000);
+    QCOMPARE(notice, QStringLiteral("本次共 2 张，其他购买方 1 张。继续生成将全部计入报销金额。若需排除，请返回列表移除相应票据。"));
+    QFile sent(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"))->informativeText());
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    const QJsonObject options = QJsonDocument::fromJson(sent.readAll()).object().value("options").toObject();
+    QCOMPARE(options.value("company").toString(), QStringLiteral("乙公司"));
+    QCOMPARE(options.value("format").toString(), QStringLiteral("xlsx"));
+    QCOMPARE(options.value("landscape").toBool(), true);
 }
 
 QTEST_MAIN(InvoiceProcessingPdfPanelTest)
