@@ -118,6 +118,16 @@ void ReportReadinessTaskTest::ImportsAndMergesFiles()
     QCOMPARE(purchase.merged, 5);
     QCOMPARE(purchase.files, (QStringList{"purchase-a.xlsx", "purchase-a.xlsx"}));
     QCOMPARE(sales.merged, 0);
+    // Overlapping monthly exports count shared rows once; a copy of an
+    // invoice line with another amount is refused.
+    QVERIFY2(ImportInvoiceSources({Fixture("purchase-a.xlsx"), Fixture("purchase-a-later.xlsx")}, {}, QString(), nullptr,
+                                  &invoices, &error, &purchase),
+             qPrintable(error));
+    QCOMPARE(invoices.purchaseRows.size(), 7);
+    QCOMPARE(purchase.merged, 3);
+    QVERIFY(!ImportInvoiceSources({Fixture("purchase-a.xlsx"), Fixture("purchase-a-changed.xlsx")}, {}, QString(),
+                                  nullptr, &invoices, &error));
+    QCOMPARE(error, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
     // A predicate that turns false after the purchase side stops before sales.
     int asked = 0;
     QVERIFY(!ImportInvoiceSources({Fixture("purchase-a.xlsx")}, {Fixture("sales-a.xlsx")}, QString(),

@@ -13,6 +13,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   statement.pdf       A's balance sheet as text, its title spaced out (ReportLab)
   scan.pdf            a page without any text
   purchase-a.xlsx     invoices bought by A (buyer A on every row)
+  purchase-a-later.xlsx  an overlapping later export: rows 3 to 7
+  purchase-a-changed.xlsx  purchase-a.xlsx with another amount on row 2
   sales-a.xlsx        invoices sold by A (seller A on every row)
   sales-b.xlsx        invoices sold by B
   unresolved.xlsx     invoices between two other companies
@@ -181,6 +183,11 @@ def main():
             sheet.write(r, c, value)
     book.save(os.path.join(folder, "profit-a.xls"))
     xlsx(os.path.join(folder, "purchase-a.xlsx"), [("发票明细", invoice_rows(C, A, 5))])
+    seven = invoice_rows(C, A, 7)
+    xlsx(os.path.join(folder, "purchase-a-later.xlsx"), [("发票明细", [seven[0]] + seven[3:])])
+    changed = invoice_rows(C, A, 5)
+    changed[2][8] += 1
+    xlsx(os.path.join(folder, "purchase-a-changed.xlsx"), [("发票明细", changed)])
     xlsx(os.path.join(folder, "sales-a.xlsx"), [("发票明细", invoice_rows(A, D, 4, start=100, month=6))])
     xlsx(os.path.join(folder, "sales-b.xlsx"), [("发票明细", invoice_rows(B, D, 3, start=200))])
     xlsx(os.path.join(folder, "unresolved.xlsx"), [("发票明细", invoice_rows(C, D, 3, start=300))])
