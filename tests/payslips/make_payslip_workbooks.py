@@ -136,6 +136,7 @@ def main():
         for i in range(9):
             sheet.append(["员工%d" % i, "e%d@example.com" % i, i, 1, 0.1, datetime.datetime(2026, 11, 30)])
     payroll(join("nine.xlsx"), nine_rows)
+    payroll(join("two_name_columns.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "姓名"))
     plain_package(join("plain.xlsx"))
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")

@@ -6,6 +6,8 @@
 #include "update/account/account_client.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -69,6 +71,7 @@ private slots:
     void FromTheFileDialogToAClosedBatch();
     void KilledMidUploadFinishedByAFreshPage();
     void ReviewFlagsRows();
+    void TwoNameColumnsAskWhichOne();
     void WrongWorkerOutputIsRefused();
     void ExportPreviewAndSender();
     void RecoveredBatchCheckedAgainstItsSheetThenRetried();
@@ -273,6 +276,39 @@ void PayslipPanelTest::ReviewFlagsRows()
     QLabel *validation = m_panel->findChild<QLabel *>("payslipMailValidation");
     QCOMPARE(validation->text(), QStringLiteral("第4行：未知变量：备注。"));
     QCOMPARE(validation->property("mailInvalid").toBool(), true);
+}
+
+void PayslipPanelTest::TwoNameColumnsAskWhichOne()
+{
+    // Two headers named 姓名: the column dialog asks, with no name preset;
+    // the same column twice is refused, then the first 姓名 is taken.
+    auto seen = std::make_shared<QStringList>();
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, seen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("payslipRecipientColumnsDialog"))
+                continue;
+            auto *name = dialog->findChild<QComboBox *>("payslipNameColumn");
+            auto *email = dialog->findChild<QComboBox *>("payslipEmailColumn");
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (seen->isEmpty()) {
+                *seen << QString::number(name->currentIndex()) << QString::number(email->currentIndex())
+                      << name->itemText(2);
+                name->setCurrentIndex(1);   // the e-mail column again: refused
+            } else {
+                name->setCurrentIndex(0);
+                timer->deleteLater();
+            }
+            QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+            return;
+        }
+    });
+    timer->start(50);
+    m_panel->Load(m_files.filePath("two_name_columns.xlsx"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() == 2, 60000);
+    QCOMPARE(*seen, QStringList({"-1", "1", "3 · 姓名"}));
+    QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->item(0, 2)->text(), QStringLiteral("张三"));
 }
 
 void PayslipPanelTest::WrongWorkerOutputIsRefused()
