@@ -1,0 +1,670 @@
+"""The source appendix of the integrated report: one workbook as it is, every
+sheet, row and column, as an HTML fragment and (for Word) as native table
+blocks. Large invoice lists are streamed into a detail workbook of the eleven
+invoice columns and shown as a short preview.
+
+Protocol: one JSON request line on standard input, one JSON answer line on
+standard output (progress lines before it for large invoices); exit code 0
+for "ok", else 1."""
+
+import hashlib
+import html
+import importlib.util
+import json
+import os
+import posixpath
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+import xml.etree.ElementTree as ElementTree
+
+REQUEST_LIMIT = 1024 * 1024
+WORKER_TIMEOUT = 90
+WORKER_OUTPUT_LIMIT = 100 * 1024 * 1024
+FRAGMENT_LIMIT = 80 * 1024 * 1024
+MAX_ROWS = 200000
+MAX_COLUMNS = 512
+MAX_CELLS = 2000000
+OTHER_SHEET_CELLS = 30000
+DETAIL_ROW_LIMIT = 1048575
+CELL_LIMIT = 32767
+PROGRESS_EVERY = 5000
+GENERIC = "附件无法完整读取，请检查文件或组件"
+FORMULA_WITHOUT_VALUE = "公式无缓存值（未重算）"
+HIDDEN_COMPANY = "****公司"
+
+INVOICE_COLUMNS = ("序号", "发票代码", "发票号码", "数电发票号码", "购方识别号", "购买方名称", "开票日期",
+                   "金额", "税额", "价税合计", "发票风险等级")
+SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "购方识别号", "全面数字化电子发票号码": "数电发票号码",
+            "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级"}
+NUMBER_COLUMNS = ("金额", "税额", "价税合计")
+KEY_COLUMNS = ("发票代码", "发票号码", "数电发票号码")
+BUSINESS_LABELS = {"科目编码", "科目代码", "科目名称", "科目", "期初余额", "期末余额", "本期发生额", "本年累计发生额",
+                   "借方", "贷方", "借方金额", "贷方金额", "项目", "行次", "年初余额", "年末余额", "本期金额",
+                   "上期金额", "本年累计金额", "本月金额", "期末数", "年初数", "本年累计数", "本月数"}
+DIRECTION_LABELS = {"借方", "贷方", "借方金额", "贷方金额"}
+BUILTIN_FORMATS = {0: "General", 1: "0", 2: "0.00", 3: "#,##0", 4: "#,##0.00", 9: "0%", 10: "0.00%",
+                   11: "0.00E+00", 12: "# ?/?", 13: "# ??/??", 14: "mm-dd-yy", 15: "d-mmm-yy", 16: "d-mmm",
+                   17: "mmm-yy", 18: "h:mm AM/PM", 19: "h:mm:ss AM/PM", 20: "h:mm", 21: "h:mm:ss",
+                   22: "m/d/yy h:mm", 45: "mm:ss", 46: "[h]:mm:ss", 47: "mmss.0", 49: "@"}
+SPACE = re.compile(r"\s+")
+HEADER_NOISE = re.compile(r"[\s:：()（）_\-]")
+COMPANY_NOISE = re.compile(r"[\s()（）]")
+REFERENCE = re.compile(r"^([A-Za-z]+)([0-9]+)$")
+DECIMAL = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)$")
+
+
+class ValueFailure(Exception):
+    """The file itself cannot be shown: failureKind "source"."""
+
+
+class ComponentFailure(Exception):
+    """The reading components failed: failureKind "component"."""
+
+
+def dump_line(value):
+    return (json.dumps(value, ensure_ascii=False, separators=(",", ":")) + "\n").encode("utf-8")
+
+
+def column_letters(column):
+    letters = ""
+    while column > 0:
+        column, rest = divmod(column - 1, 26)
+        letters = chr(65 + rest) + letters
+    return letters
+
+
+def column_number(letters):
+    number = 0
+    for letter in letters.upper():
+        number = number * 26 + ord(letter) - 64
+    return number
+
+
+def parse_reference(reference):
+    match = REFERENCE.match(reference or "")
+    if not match:
+        raise ValueFailure("单元格坐标无效")
+    return int(match.group(2)), column_number(match.group(1))
+
+
+class Display:
+    """The display rule: the company's name hidden, when asked."""
+
+    def __init__(self, company, hide):
+        self.company = company if hide and company else ""
+        self.key = COMPANY_NOISE.sub("", self.company).casefold()
+
+    def __call__(self, text):
+        if not self.company or not text:
+            return text
+        if COMPANY_NOISE.sub("", text).casefold() == self.key:
+            return HIDDEN_COMPANY
+        return text.replace(self.company, HIDDEN_COMPANY)
+
+
+def escape(text):
+    return html.escape(text, quote=True)
+
+
+class Fragment:
+    def __init__(self):
+        self.parts = []
+        self.size = 0
+
+    def add(self, text):
+        self.size += len(text.encode("utf-8"))
+        if self.size > FRAGMENT_LIMIT:
+            raise ValueFailure("附件超过80MB支持范围，请缩小明细范围；本文件未截断展示")
+        self.parts.append(text)
+
+    def text(self):
+        return "".join(self.parts)
+
+
+# ---------------------------------------------------------------- workbook metadata
+
+def local(tag):
+    return tag.rsplit("}", 1)[-1]
+
+
+def sheet_part(target):
+    if target.startswith("/"):
+        part = posixpath.normpath(target[1:])
+    else:
+        part = posixpath.normpath(posixpath.join("xl", target))
+    if not part.startswith("xl/"):
+        raise ValueFailure("工作表路径无效")
+    return part
+
+
+def read_metadata(path):
+    """{sheet name: {"cells": {(row, column): facts}, "merges": [range]}}."""
+    with zipfile.ZipFile(path) as archive:
+        names = set(archive.namelist())
+        workbook = ElementTree.fromstring(archive.read("xl/workbook.xml"))
+        relations = ElementTree.fromstring(archive.read("xl/_rels/workbook.xml.rels"))
+        targets = {item.get("Id"): item.get("Target", "") for item in relations if local(item.tag) == "Relationship"}
+        custom = {}
+        style_formats = []
+        if "xl/styles.xml" in names:
+            styles = ElementTree.fromstring(archive.read("xl/styles.xml"))
+            for element in styles:
+                if local(element.tag) == "numFmts":
+                    for item in element:
+                        custom[int(item.get("numFmtId", "0"))] = item.get("formatCode", "")
+                elif local(element.tag) == "cellXfs":
+                    style_formats = [int(item.get("numFmtId", "0")) for item in element]
+        metadata = {}
+        for element in workbook.iter():
+            if local(element.tag) != "sheet":
+                continue
+            relation = next((value for key, value in element.attrib.items() if local(key) == "id"), None)
+            part = sheet_part(targets.get(relation, ""))
+            if part not in names:
+                continue
+            cells = {}
+            merges = []
+            with archive.open(part) as stream:
+                for _, node in ElementTree.iterparse(stream):
+                    name = local(node.tag)
+                    if name == "mergeCell":
+                        merges.append(node.get("ref", ""))
+                    elif name == "c":
+                        row, column = parse_reference(node.get("r"))
+                        formula = None
+                        value = None
+                        for child in node:
+                            kind = local(child.tag)
+                            if kind == "f":
+                                formula = child.text or "共享/数组公式"
+                            elif kind == "v":
+                                value = child.text
+                        style = int(node.get("s", "0"))
+                        format_id = style_formats[style] if style < len(style_formats) else 0
+                        code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) or "内置格式 %d" % format_id
+                        cells[(row, column)] = {"formula": formula,
+                                                "cached": formula is None or bool(value) or node.get("t") == "str",
+                                                "raw": value, "format": code}
+                        node.clear()
+            metadata[element.get("name", "")] = {"cells": cells, "merges": merges}
+        return metadata
+
+
+# ---------------------------------------------------------------- values
+
+def number_text(value):
+    if isinstance(value, float) and value.is_integer() and abs(value) < 1e16:
+        return str(int(value))
+    return repr(value) if isinstance(value, float) else str(value)
+
+
+def pure_time(code):
+    lower = (code or "").lower()
+    return ("h" in lower or "s" in lower) and "y" not in lower and "d" not in lower and not lower.startswith("[")
+
+
+def zero_format(code):
+    return code is not None and len(code) >= 2 and set(code) == {"0"}
+
+
+def without_millis(text):
+    return text[:-4] if text.endswith(".000") else text
+
+
+def cell_value(cell, facts, date):
+    formula = facts.get("formula") if facts else None
+    if formula is not None and not facts.get("cached"):
+        return FORMULA_WITHOUT_VALUE
+    if cell is None:
+        return ""
+    kind = cell.get("type")
+    if date is not None:
+        if pure_time(facts.get("format") if facts else ""):
+            time = date.get("time")
+            if not time:
+                display = date.get("display", "")
+                time = display.split(" ", 1)[1] if " " in display else display
+            return without_millis(time)
+        return without_millis(date.get("display", ""))
+    if isinstance(cell.get("text"), str):
+        return cell["text"]
+    if kind == "number" or isinstance(cell.get("number"), (int, float)):
+        raw = facts.get("raw") if facts else None
+        text = raw if raw else number_text(cell.get("number"))
+        code = facts.get("format") if facts else None
+        if zero_format(code) and DECIMAL.match(text) and "." not in text:
+            sign = "-" if text.startswith("-") else ""
+            text = sign + text.lstrip("+-").zfill(len(code))
+        return text
+    if isinstance(cell.get("boolean"), bool):
+        return "TRUE" if cell["boolean"] else "FALSE"
+    value = cell.get("value")
+    return "" if value is None else str(value)
+
+
+# ---------------------------------------------------------------- headers
+
+def business_label(text):
+    return SPACE.sub("", text) in BUSINESS_LABELS
+
+
+def business_header(grid, columns, merges):
+    """The header rows (each a list of labels, the row-number column first)."""
+    header_rows = [row for row in range(1, min(12, len(grid)) + 1)
+                   if sum(1 for text in grid[row - 1] if business_label(text)) >= 2]
+    letters = [column_letters(column) for column in range(1, columns + 1)]
+    if not header_rows:
+        return [["序号"] + letters]
+    read = {row: list(grid[row - 1]) + [""] * (columns - len(grid[row - 1])) for row in header_rows}
+    spread = {row: list(values) for row, values in read.items()}
+    for reference in merges:
+        if ":" not in reference:
+            continue
+        first, last = reference.split(":", 1)
+        top, left = parse_reference(first)
+        bottom, right = parse_reference(last)
+        if top not in read or right > columns or left < 1:
+            continue
+        text = read[top][left - 1]
+        if not text:
+            continue
+        covered = [(row, column) for row in range(top, min(bottom, 12) + 1) for column in range(left, right + 1)
+                   if (row, column) != (top, left)]
+        if any(row - 1 < len(grid) and column - 1 < len(grid[row - 1]) and grid[row - 1][column - 1]
+               for row, column in covered):
+            continue
+        for row in header_rows:
+            if top <= row <= bottom:
+                for column in range(left, right + 1):
+                    spread[row][column - 1] = text
+    for index, row in enumerate(header_rows[1:], 1):
+        for column in range(columns):
+            if spread[row][column] in DIRECTION_LABELS and any(not spread[earlier][column]
+                                                               for earlier in header_rows[:index]):
+                return [["序号"] + letters] + [[""] + read[row] for row in header_rows]
+    merged = ["序号"]
+    for column in range(columns):
+        texts = []
+        for row in header_rows:
+            text = spread[row][column]
+            if text and text not in texts:
+                texts.append(text)
+        merged.append("\n".join([letters[column]] + texts))
+    return [merged]
+
+
+def header_key(text):
+    key = HEADER_NOISE.sub("", text)
+    return SYNONYMS.get(key, key)
+
+
+def invoice_header(rows):
+    """(row number, {invoice column: sheet column}) of the best header among
+    the first 30 rows, else None."""
+    best = None
+    for number, values in enumerate(rows[:30], 1):
+        found = {}
+        for column, text in enumerate(values, 1):
+            key = header_key(text or "")
+            if key in INVOICE_COLUMNS and key not in found:
+                found[key] = column
+        if len(found) >= 2 and any(key in found for key in KEY_COLUMNS):
+            if best is None or len(found) > len(best[1]):
+                best = (number, found)
+    return best
+
+
+# ---------------------------------------------------------------- rendering
+
+class Sheet:
+    """One sheet as a grid of display texts with the facts rendering needs."""
+
+    def __init__(self, name, rows, columns, grid, formulas):
+        self.name = name
+        self.rows = rows
+        self.columns = columns
+        self.grid = grid              # list of rows, each a list of texts
+        self.formulas = formulas      # set of (row, column)
+        self.merges = []
+
+
+def worker_sheet(sheet, facts, display):
+    name = sheet.get("name", "")
+    cells = {(cell.get("row"), cell.get("column")): cell for cell in sheet.get("cells") or []}
+    presentation = sheet.get("presentation") or {}
+    dates = {(item.get("row"), item.get("column")): item for item in presentation.get("dates") or []}
+    formulas = {(item.get("row"), item.get("column")): item for item in presentation.get("formulas") or []}
+    cell_facts = dict(facts.get("cells", {})) if facts else {}
+    for key, item in formulas.items():
+        known = cell_facts.setdefault(key, {"raw": None, "format": None})
+        known["formula"] = known.get("formula") or item.get("formula") or "共享/数组公式"
+        known["cached"] = bool(item.get("cached")) if "cached" in item else known.get("cached", True)
+    rows = int(sheet.get("lastRow") or 0)
+    columns = int(sheet.get("lastColumn") or 0)
+    for row, column in list(formulas) + list(cell_facts):
+        rows = max(rows, row)
+        columns = max(columns, column)
+    if rows > MAX_ROWS or columns > MAX_COLUMNS or rows * columns > MAX_CELLS:
+        raise ValueFailure("工作表行列范围超过支持上限，本文件未截断展示")
+    grid = []
+    formula_cells = set()
+    for row in range(1, rows + 1):
+        values = []
+        for column in range(1, columns + 1):
+            known = cell_facts.get((row, column))
+            if known and known.get("formula") is not None:
+                formula_cells.add((row, column))
+            values.append(display(cell_value(cells.get((row, column)), known, dates.get((row, column)))))
+        grid.append(values)
+    result = Sheet(display(name), rows, columns, grid, formula_cells)
+    result.merges = facts.get("merges", []) if facts else []
+    return result
+
+
+def render_sheet(sheet, fragment, blocks, invoice_mode):
+    header = invoice_header(sheet.grid) if invoice_mode else None
+    if header is not None:
+        header_row, found = header
+        shown = [found.get(name) for name in INVOICE_COLUMNS]
+        header_rows = [list(INVOICE_COLUMNS)]
+    else:
+        header_row = 0
+        shown = list(range(1, sheet.columns + 1))
+        header_rows = business_header(sheet.grid, sheet.columns, sheet.merges)
+    fragment.add("<section class='source-sheet'><h2>" + escape(sheet.name) + "</h2>"
+                 "<div class='source-table' tabindex='0' aria-label='工作表数据，可横向滚动'>"
+                 "<table data-business-header='true'><thead>")
+    for labels in header_rows:
+        fragment.add("<tr>" + "".join("<th scope='col'>" + escape(label) + "</th>" for label in labels) + "</tr>")
+    fragment.add("</thead><tbody>")
+    native_rows = [[{"text": label, "header": True} for label in labels] for labels in header_rows]
+    for row in range(1, sheet.rows + 1):
+        if row == header_row:
+            continue
+        values = sheet.grid[row - 1]
+        parts = ["<tr>"]
+        native = []
+        if header is None:
+            parts.append("<th scope='row'>%d</th>" % row)
+            native.append({"text": str(row), "header": True})
+        for column in shown:
+            if column is None:
+                parts.append("<td></td>")
+                native.append({"text": ""})
+                continue
+            text = values[column - 1] if column - 1 < len(values) else ""
+            parts.append("<td data-cell='%s%d'>%s</td>" % (column_letters(column), row, escape(text)))
+            cell = {"text": text}
+            if (row, column) in sheet.formulas:
+                cell["mergeProtected"] = True
+            native.append(cell)
+        parts.append("</tr>")
+        fragment.add("".join(parts))
+        native_rows.append(native)
+    fragment.add("</tbody></table></div></section>")
+    if blocks is not None:
+        blocks.append({"kind": "heading", "level": 3, "text": sheet.name, "anchor": ""})
+        blocks.append({"kind": "table", "rows": native_rows, "sourceAppendix": True,
+                       "repeatHeaderRows": len(header_rows)})
+
+
+# ---------------------------------------------------------------- full route
+
+def run_parser(request):
+    parser = request.get("parser")
+    if not isinstance(parser, str) or not parser:
+        raise ComponentFailure("附件读取组件失败或结果超过支持范围")
+    line = dump_line({"schemaVersion": 1, "requestId": request["requestId"], "path": request["path"],
+                      "includePresentation": True})
+    with tempfile.TemporaryFile() as output:
+        flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
+        try:
+            completed = subprocess.run([parser], input=line, stdout=output, stderr=subprocess.DEVNULL,
+                                       timeout=WORKER_TIMEOUT, creationflags=flags)
+        except subprocess.TimeoutExpired:
+            raise ComponentFailure(GENERIC)
+        size = output.seek(0, os.SEEK_END)
+        if completed.returncode != 0 or size > WORKER_OUTPUT_LIMIT:
+            raise ComponentFailure("附件读取组件失败或结果超过支持范围")
+        output.seek(0)
+        data = output.read()
+    try:
+        answer = json.loads(data.decode("utf-8"))
+    except ValueError:
+        raise ComponentFailure("附件读取响应无效")
+    if not isinstance(answer, dict) or answer.get("requestId") != request["requestId"] \
+            or answer.get("status") not in ("ok", "error"):
+        raise ComponentFailure("附件读取响应无效")
+    if answer["status"] == "error":
+        error = answer.get("error") or {}
+        message = error.get("message") if isinstance(error, dict) else None
+        raise ValueFailure(message if isinstance(message, str) and message else "附件读取响应无效")
+    return answer.get("workbook") or {}
+
+
+def full_route(request, display):
+    workbook = run_parser(request)
+    path = request["path"]
+    metadata = read_metadata(path) if path.lower().endswith(".xlsx") else {}
+    fragment = Fragment()
+    blocks = [] if request.get("includeNative") else None
+    for sheet in workbook.get("sheets") or []:
+        rendered = worker_sheet(sheet, metadata.get(sheet.get("name", "")), display)
+        render_sheet(rendered, fragment, blocks, bool(request.get("invoiceProjection")))
+    answer = {"status": "ok", "html": fragment.text()}
+    if blocks is not None:
+        answer["nativeBlocks"] = blocks
+    return answer
+
+
+# ---------------------------------------------------------------- invoice preview route
+
+def batch_module():
+    """The report batch script beside the runtime root, never beside the input."""
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(sys.executable))))
+    location = os.path.join(root, "report-center-batch.py")
+    if not os.path.isfile(location):
+        raise ComponentFailure(GENERIC)
+    spec = importlib.util.spec_from_file_location("report_center_batch", location)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def detail_value(name, text):
+    if len(text) > CELL_LIMIT:
+        raise ValueFailure("发票单元格内容过长，请核对后再生成。")
+    if text == "":
+        return None
+    if name in NUMBER_COLUMNS and DECIMAL.match(text) and sum(ch.isdigit() for ch in text) <= 15:
+        number = float(text)
+        return int(number) if number.is_integer() and "." not in text else number
+    return text
+
+
+def preview_route(request, display, out):
+    detail = request.get("detailPath")
+    if not isinstance(detail, str) or not detail.lower().endswith(".xlsx") or not os.path.isabs(detail) \
+            or os.path.lexists(detail):
+        raise ComponentFailure("明细保存位置不可用，请重新生成。")
+    limit = request.get("previewRows")
+    limit = max(0, min(10, limit if isinstance(limit, int) and not isinstance(limit, bool) else 0))
+    progress = bool(request.get("progress"))
+    created = False
+    try:
+        batch = batch_module()
+        try:
+            import openpyxl
+            from openpyxl.cell import WriteOnlyCell
+        except ImportError:
+            raise ComponentFailure(GENERIC)
+        fragment = Fragment()
+        blocks = [] if request.get("includeNative") else None
+        workbook = openpyxl.Workbook(write_only=True)
+        invoice_sheets = 0
+        total = 0
+        other_cells = 0
+        try:
+            reader = batch.checked_invoice_rows(request["path"], presentation=True)
+        except batch.ImportFailure as failure:
+            raise ValueFailure(failure.message)
+        with reader as sheets:
+            for number, (title, rows) in enumerate(sheets, 1):
+                head = []
+                for values in rows():
+                    head.append([display(text) for text in values])
+                    if len(head) >= 30:
+                        break
+                header = invoice_header(head)
+                if header is None:
+                    grid = []
+                    last = 0
+                    columns = 0
+                    for values in rows():
+                        grid.append([display(text) for text in values])
+                        if any(grid[-1]):
+                            last = len(grid)
+                            columns = max(columns, max(len(values) for values in grid[last - 1:]))
+                        if other_cells + (columns + 1) * (last + 1) > OTHER_SHEET_CELLS:
+                            raise ValueFailure("同一文件中的其他工作表过大，请将发票与财务资料分别导出后再添加。")
+                    grid = grid[:last]
+                    other_cells += (columns + 1) * (last + 1)
+                    sheet = Sheet(display(title), len(grid), columns,
+                                  [values + [""] * (columns - len(values)) for values in grid], set())
+                    render_sheet(sheet, fragment, blocks, False)
+                    continue
+                header_row, found = header
+                invoice_sheets += 1
+                target = workbook.create_sheet("发票明细%d" % number)
+                target.freeze_panes = "A2"
+                for column in range(1, len(INVOICE_COLUMNS) + 1):
+                    target.column_dimensions[column_letters(column)].width = 26 if 3 <= column <= 6 else 15
+                target.append(list(INVOICE_COLUMNS))
+                written = 0
+                preview = []
+                for read, values in enumerate(rows(), 1):
+                    if read <= header_row or not any(values):
+                        continue
+                    projected = [display(values[found[name] - 1].strip())
+                                 if name in found and found[name] - 1 < len(values) else ""
+                                 for name in INVOICE_COLUMNS]
+                    if not any(projected):
+                        continue
+                    if written >= DETAIL_ROW_LIMIT:
+                        raise ValueFailure("单张发票表超过 Excel 容量，请分表后再导入。")
+                    row = []
+                    for name, text in zip(INVOICE_COLUMNS, projected):
+                        cell = WriteOnlyCell(target, value=detail_value(name, text))
+                        if isinstance(cell.value, str):
+                            cell.data_type = "s"
+                        row.append(cell)
+                    target.append(row)
+                    written += 1
+                    if len(preview) < limit:
+                        preview.append(projected)
+                    if progress and written % PROGRESS_EVERY == 0:
+                        out.write(dump_line({"progress": total + written, "requestId": request["requestId"]}))
+                        out.flush()
+                limit -= len(preview)
+                total += written
+                fragment.add("<h2>" + escape("发票明细%d，共 %d 行，预览 %d 行" % (number, written, len(preview)))
+                             + "</h2>")
+                heading = "发票明细%d，共 %d 行，预览 %d 行" % (number, written, len(preview))
+                if blocks is not None:
+                    blocks.append({"kind": "heading", "level": 3, "text": heading, "anchor": ""})
+                if preview:
+                    fragment.add("<div class='source-table'><table data-business-header='true'><thead><tr>"
+                                 + "".join("<th>" + escape(name) + "</th>" for name in INVOICE_COLUMNS)
+                                 + "</tr></thead><tbody>"
+                                 + "".join("<tr>" + "".join("<td>" + escape(text) + "</td>" for text in values)
+                                           + "</tr>" for values in preview)
+                                 + "</tbody></table></div>")
+                    if blocks is not None:
+                        rows_out = [[{"text": name, "header": True} for name in INVOICE_COLUMNS]]
+                        rows_out += [[{"text": text} for text in values] for values in preview]
+                        blocks.append({"kind": "table", "rows": rows_out, "sourceAppendix": True,
+                                       "repeatHeaderRows": 1})
+        if total == 0:
+            raise ValueFailure("未找到可展示的发票明细，请核对表头和内容。")
+        descriptor = os.open(detail, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600)
+        created = True
+        with os.fdopen(descriptor, "wb") as stream:
+            workbook.save(stream)
+        try:
+            with zipfile.ZipFile(detail) as archive:
+                if archive.testzip() is not None:
+                    raise ComponentFailure("明细文件校验失败，请重新生成。")
+                parts = [name for name in archive.namelist()
+                         if name.startswith("xl/worksheets/") and name.endswith(".xml") and name.count("/") == 2]
+        except zipfile.BadZipFile:
+            raise ComponentFailure("明细文件校验失败，请重新生成。")
+        if len(parts) != invoice_sheets:
+            raise ComponentFailure("明细文件校验失败，请重新生成。")
+        digest = hashlib.sha256()
+        with open(detail, "rb") as stream:
+            for piece in iter(lambda: stream.read(1024 * 1024), b""):
+                digest.update(piece)
+        answer = {"status": "ok", "html": fragment.text(), "detailRows": total, "detailSha256": digest.hexdigest()}
+        if blocks is not None:
+            answer["nativeBlocks"] = blocks
+        return answer
+    except (ValueFailure, ComponentFailure):
+        remove_detail(detail, created)
+        raise
+    except Exception as failure:
+        remove_detail(detail, created)
+        if type(failure).__name__ == "ImportFailure" and isinstance(getattr(failure, "message", None), str):
+            raise ValueFailure(failure.message)
+        raise ComponentFailure("发票明细生成失败，请检查资料和可用磁盘空间。")
+
+
+def remove_detail(path, created):
+    if created:
+        try:
+            os.remove(path)
+        except OSError:
+            pass
+
+
+# ---------------------------------------------------------------- entry
+
+def main():
+    out = sys.stdout.buffer
+    request_id = ""
+    try:
+        try:
+            line = sys.stdin.buffer.readline(REQUEST_LIMIT + 1)
+            if len(line) > REQUEST_LIMIT:
+                raise ValueFailure("附件请求无效")
+            request = json.loads(line.decode("utf-8"))
+        except (UnicodeDecodeError, ValueError):
+            raise ValueFailure("附件请求无效")
+        if not isinstance(request, dict) or not isinstance(request.get("path"), str):
+            raise ValueFailure("附件请求无效")
+        if isinstance(request.get("requestId"), str):
+            request_id = request["requestId"]
+        request["requestId"] = request_id
+        display = Display(request.get("company") or "", bool(request.get("hideCompany")))
+        if request.get("invoiceProjection") and request.get("largeInvoice"):
+            answer = preview_route(request, display, out)
+        else:
+            answer = full_route(request, display)
+    except ValueFailure as failure:
+        answer = {"status": "error", "failureKind": "source", "message": str(failure)}
+    except ComponentFailure as failure:
+        answer = {"status": "error", "failureKind": "component", "message": str(failure)}
+    except zipfile.BadZipFile:
+        answer = {"status": "error", "failureKind": "source", "message": GENERIC}
+    except Exception:
+        answer = {"status": "error", "failureKind": "component", "message": GENERIC}
+    answer["requestId"] = request_id
+    out.write(dump_line(answer))
+    out.flush()
+    return 0 if answer["status"] == "ok" else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

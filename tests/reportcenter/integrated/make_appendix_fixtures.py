@@ -1,0 +1,51 @@
+"""Writes the source workbooks of the appendix tests into the given folder."""
+
+import os
+import sys
+
+import openpyxl
+
+folder = sys.argv[1]
+os.makedirs(folder, exist_ok=True)
+
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "余额表"
+sheet["A1"] = "科目名称"
+sheet["B1"] = "本期发生额"
+sheet.merge_cells("B1:C1")
+sheet["B2"] = "借方"
+sheet["C2"] = "贷方"
+sheet["A3"] = 7
+sheet["A3"].number_format = "000"
+sheet["B3"] = "=1+2"
+sheet["C3"] = 12.5
+sheet["A4"] = "示例 (北京) 有限公司"
+sheet["B4"] = "由示例（北京）有限公司编制"
+book.save(os.path.join(folder, "statement.xlsx"))
+
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "科目余额"
+sheet.append(["科目名称", "期初余额", None])
+sheet.append([None, "借方", "贷方"])
+sheet.append(["现金", 10, 20])
+book.save(os.path.join(folder, "ambiguous.xlsx"))
+
+
+def invoice_book(name, rows, other_rows, other_columns):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "发票"
+    sheet.append(["发票代码", "发票号码", "购买方名称", "发票日期", "金额", "税额", "价税合计"])
+    for index in range(rows):
+        sheet.append(["0%011d" % index, "%08d" % (index + 1), "购方%d" % (index % 7), "2024-03-01",
+                      "%.2f" % (100 + index), "13.00", "%.2f" % (113 + index)])
+    other = book.create_sheet("资产负债表")
+    for row in range(other_rows):
+        other.append(["项目%d" % row] + [row * column for column in range(1, other_columns)])
+    book.save(os.path.join(folder, name))
+
+
+invoice_book("invoices.xlsx", 12000, 5, 4)
+invoice_book("crowded.xlsx", 20, 200, 200)

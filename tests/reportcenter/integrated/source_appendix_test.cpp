@@ -1,0 +1,353 @@
+#include "reportcenter/integrated/source_appendix.h"
+#include "tests/resources/report-center/batch_fixtures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+class SourceAppendixTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statementSheetInHtml();
+    void nativeBlocksForWord();
+    void ambiguousDirectionHeader();
+    void companyHidden();
+    void largeInvoicePreview_data();
+    void largeInvoicePreview();
+    void progressLinesEvery5000Rows();
+    void otherSheetsOverBudget();
+    void existingDetailPathRefused();
+    void requestThatIsNotJson();
+    void componentsMissingOrCancelled();
+
+private:
+    struct Run {
+        bool ok = false;
+        QString html;
+        QJsonArray blocks;
+        QString error;
+        bool blocking = false;
+    };
+    IntegratedReportRequest Request(const QString &format) const;
+    Run Appendix(const IntegratedReportRequest &request, const QString &file, InvoiceDetailFile *detail = nullptr,
+                 int previewRows = 10, const QString &company = QString(), bool cancelled = false);
+
+    QTemporaryDir m_root;
+    QString m_runtime;
+    QString m_fixtures;
+};
+
+void SourceAppendixTest::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    m_runtime = m_root.filePath(QStringLiteral("runtime-root"));
+    m_fixtures = m_root.filePath(QStringLiteral("fixtures"));
+    const QString laidOut = LayOutReportRuntime(m_runtime);
+    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/integrated/make_appendix_fixtures.py"), m_fixtures});
+    QVERIFY(python.waitForFinished(300000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+}
+
+IntegratedReportRequest SourceAppendixTest::Request(const QString &format) const
+{
+    IntegratedReportRequest request;
+    request.runtime = m_runtime;
+    request.format = format;
+    request.hideCompany = false;
+    return request;
+}
+
+SourceAppendixTest::Run SourceAppendixTest::Appendix(const IntegratedReportRequest &request, const QString &file,
+                                                     InvoiceDetailFile *detail, int previewRows,
+                                                     const QString &company, bool cancelled)
+{
+    QTemporaryDir job;
+    QProcessEnvironment environment;
+    if (request.format == QLatin1String("docx")) {
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TEMP"), job.path());
+        environment.insert(QStringLiteral("TMP"), job.path());
+    }
+    std::atomic_bool cancel{cancelled};
+    Run run;
+    run.ok = RunSourceAppendix(request, cancel, QDir(m_fixtures).filePath(file), company, environment, &run.html,
+                               &run.blocks, &run.error, &run.blocking, detail, previewRows);
+    return run;
+}
+
+void SourceAppendixTest::statementSheetInHtml()
+{
+    const Run run = Appendix(Request(QStringLiteral("html")), QStringLiteral("statement.xlsx"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(run.blocks.isEmpty());
+    QVERIFY(run.html.startsWith(QStringLiteral("<section class='source-sheet'><h2>余额表</h2>")));
+    // One merged header row: the debit column's letters, its merged parent and its own label.
+    QVERIFY(run.html.contains(QStringLiteral("<th scope='col'>B\n本期发生额\n借方</th>")));
+    QVERIFY(run.html.contains(QStringLiteral("<th scope='col'>C\n本期发生额\n贷方</th>")));
+    QVERIFY(run.html.contains(QStringLiteral("<th scope='row'>3</th><td data-cell='A3'>007</td>")));
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='B3'>公式无缓存值（未重算）</td>")));
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='C3'>12.5</td>")));
+    QVERIFY(run.html.endsWith(QStringLiteral("</tbody></table></div></section>")));
+}
+
+void SourceAppendixTest::nativeBlocksForWord()
+{
+    const Run run = Appendix(Request(QStringLiteral("docx")), QStringLiteral("statement.xlsx"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(!run.blocking);
+    QCOMPARE(run.blocks.size(), 2);
+    const QJsonObject heading = run.blocks.at(0).toObject();
+    QCOMPARE(heading.value(QStringLiteral("kind")).toString(), QStringLiteral("heading"));
+    QCOMPARE(heading.value(QStringLiteral("level")).toInt(), 3);
+    QCOMPARE(heading.value(QStringLiteral("text")).toString(), QStringLiteral("余额表"));
+    QVERIFY(heading.contains(QStringLiteral("anchor")));
+    const QJsonObject table = run.blocks.at(1).toObject();
+    QCOMPARE(table.value(QStringLiteral("kind")).toString(), QStringLiteral("table"));
+    QVERIFY(table.value(QStringLiteral("sourceAppendix")).toBool());
+    QCOMPARE(table.value(QStringLiteral("repeatHeaderRows")).toInt(), 1);
+    const QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 5);   // header and four data rows
+    const QJsonArray third = rows.at(3).toArray();
+    QCOMPARE(third.at(0).toObject(), (QJsonObject{{"text", "3"}, {"header", true}}));
+    QCOMPARE(third.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("007"));
+    QVERIFY(third.at(2).toObject().value(QStringLiteral("mergeProtected")).toBool());
+    QVERIFY(!third.at(3).toObject().contains(QStringLiteral("mergeProtected")));
+    for (const QJsonValue &cell : rows.at(0).toArray())
+        QVERIFY(cell.toObject().value(QStringLiteral("header")).toBool());
+}
+
+void SourceAppendixTest::ambiguousDirectionHeader()
+{
+    const Run run = Appendix(Request(QStringLiteral("docx")), QStringLiteral("ambiguous.xlsx"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonObject table = run.blocks.at(1).toObject();
+    QCOMPARE(table.value(QStringLiteral("repeatHeaderRows")).toInt(), 3);
+    const QJsonArray rows = table.value(QStringLiteral("rows")).toArray();
+    const auto texts = [](const QJsonArray &row) {
+        QStringList list;
+        for (const QJsonValue &cell : row)
+            list << cell.toObject().value(QStringLiteral("text")).toString();
+        return list;
+    };
+    QCOMPARE(texts(rows.at(0).toArray()), (QStringList{"序号", "A", "B", "C"}));
+    QCOMPARE(texts(rows.at(1).toArray()), (QStringList{"", "科目名称", "期初余额", ""}));
+    QCOMPARE(texts(rows.at(2).toArray()), (QStringList{"", "", "借方", "贷方"}));
+}
+
+void SourceAppendixTest::companyHidden()
+{
+    IntegratedReportRequest request = Request(QStringLiteral("html"));
+    request.hideCompany = true;
+    const Run run = Appendix(request, QStringLiteral("statement.xlsx"), nullptr, 10,
+                             QStringLiteral("示例（北京）有限公司"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    // Other spacing and half-width parentheses: the whole cell is the company.
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='A4'>****公司</td>")));
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='B4'>由****公司编制</td>")));
+    QVERIFY(!run.html.contains(QStringLiteral("北京")));
+}
+
+void SourceAppendixTest::largeInvoicePreview_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("previewRows");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("html, ten rows") << "html" << 10 << 10;
+    QTest::newRow("html, over ten asked") << "html" << 50 << 10;
+    QTest::newRow("html, no preview") << "html" << 0 << 0;
+    QTest::newRow("docx, ten rows") << "docx" << 10 << 10;
+}
+
+void SourceAppendixTest::largeInvoicePreview()
+{
+    QFETCH(QString, format);
+    QFETCH(int, previewRows);
+    QFETCH(int, shown);
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_2.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    IntegratedReportRequest request = Request(format);
+    request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx")), QString()};
+    const Run run = Appendix(request, QStringLiteral("invoices.xlsx"), &detail, previewRows);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(detail.rows, qint64(12000));
+    QFile file(detail.stagedPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    QCOMPARE(detail.sha256, QString::fromLatin1(hash.result().toHex()));
+    const QString heading = QStringLiteral("发票明细1，共 12000 行，预览 %1 行").arg(shown);
+    QVERIFY(run.html.contains(QStringLiteral("<h2>") + heading + QStringLiteral("</h2>")));
+    QCOMPARE(run.html.contains(QStringLiteral("<div class='source-table'><table")), shown > 0);
+    QCOMPARE(run.html.count(QStringLiteral("<tr><td>")), shown);
+    // The small balance sheet of the same file is shown whole.
+    QVERIFY(run.html.contains(QStringLiteral("<h2>资产负债表</h2>")));
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='A5'>项目4</td>")));
+    if (format == QLatin1String("docx")) {
+        QCOMPARE(run.blocks.first().toObject().value(QStringLiteral("text")).toString(), heading);
+        const QJsonObject preview = run.blocks.at(1).toObject();
+        QCOMPARE(preview.value(QStringLiteral("rows")).toArray().size(), shown + 1);
+        QCOMPARE(preview.value(QStringLiteral("repeatHeaderRows")).toInt(), 1);
+    }
+
+    // The detail workbook: the eleven columns, amounts as numbers, codes as text.
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys,json\n"
+                                 "b=openpyxl.load_workbook(sys.argv[1],read_only=True)\n"
+                                 "s=b.worksheets[0]\n"
+                                 "r=list(s.iter_rows(values_only=True))\n"
+                                 "print(json.dumps({'title':s.title,'rows':len(r),'head':r[0],'first':r[1]},"
+                                 "ensure_ascii=False,default=str))"),
+                  detail.stagedPath});
+    QVERIFY(python.waitForFinished(120000));
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(read.value(QStringLiteral("title")).toString(), QStringLiteral("发票明细1"));
+    QCOMPARE(read.value(QStringLiteral("rows")).toInt(), 12001);
+    QCOMPARE(read.value(QStringLiteral("head")).toArray().at(5).toString(), QStringLiteral("购买方名称"));
+    const QJsonArray first = read.value(QStringLiteral("first")).toArray();
+    QCOMPARE(first.at(1).toString(), QStringLiteral("000000000000"));
+    QCOMPARE(first.at(6).toString(), QStringLiteral("2024-03-01"));
+    QCOMPARE(first.at(7).toDouble(), 100.0);
+    QVERIFY(first.at(0).isNull());
+}
+
+void SourceAppendixTest::progressLinesEvery5000Rows()
+{
+    QTemporaryDir work;
+    const QString script = work.filePath(QStringLiteral("appendix.py"));
+    QVERIFY(QFile::copy(QStringLiteral(":/report-center/appendix.py"), script));
+    const QString detail = work.filePath(QStringLiteral("detail.xlsx"));
+    const QJsonObject request{{"requestId", "{run}"},
+                              {"parser", m_runtime + QStringLiteral("/sheetlynx")},
+                              {"path", QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx"))},
+                              {"invoiceProjection", true},
+                              {"largeInvoice", true},
+                              {"detailPath", detail},
+                              {"previewRows", 10},
+                              {"progress", true},
+                              {"company", ""},
+                              {"hideCompany", false},
+                              {"includeNative", false}};
+    const BatchScriptRun run =
+        RunBatchScript(m_runtime, script, QJsonDocument(request).toJson(QJsonDocument::Compact));
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 3);
+    QCOMPARE(QJsonDocument::fromJson(run.lines.at(0)).object(), (QJsonObject{{"progress", 5000}, {"requestId", "{run}"}}));
+    QCOMPARE(QJsonDocument::fromJson(run.lines.at(1)).object().value(QStringLiteral("progress")).toInt(), 10000);
+    QCOMPARE(run.answer.value(QStringLiteral("detailRows")).toInt(), 12000);
+    QCOMPARE(run.answer.value(QStringLiteral("requestId")).toString(), QStringLiteral("{run}"));
+}
+
+void SourceAppendixTest::otherSheetsOverBudget()
+{
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(QStringLiteral("crowded.xlsx")), QString()};
+    const Run run = Appendix(request, QStringLiteral("crowded.xlsx"), &detail);
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("同一文件中的其他工作表过大，请将发票与财务资料分别导出后再添加。"));
+    QVERIFY(!run.blocking);   // the file, not the components
+    QVERIFY(!QFile::exists(detail.stagedPath));
+}
+
+void SourceAppendixTest::existingDetailPathRefused()
+{
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    QFile existing(detail.stagedPath);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    for (const QString &format : {QStringLiteral("html"), QStringLiteral("docx")}) {
+        IntegratedReportRequest request = Request(format);
+        request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx")), QString()};
+        const Run run = Appendix(request, QStringLiteral("invoices.xlsx"), &detail);
+        QVERIFY(!run.ok);
+        QCOMPARE(run.error, QStringLiteral("明细保存位置不可用，请重新生成。"));
+        QCOMPARE(run.blocking, format == QLatin1String("docx"));
+    }
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept"));
+}
+
+void SourceAppendixTest::requestThatIsNotJson()
+{
+    QTemporaryDir work;
+    const QString script = work.filePath(QStringLiteral("appendix.py"));
+    QVERIFY(QFile::copy(QStringLiteral(":/report-center/appendix.py"), script));
+    const BatchScriptRun run = RunBatchScript(m_runtime, script, QByteArray("not json"));
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.answer.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
+    QCOMPARE(run.answer.value(QStringLiteral("failureKind")).toString(), QStringLiteral("source"));
+    QVERIFY(run.answer.contains(QStringLiteral("requestId")));
+    QCOMPARE(run.answer.value(QStringLiteral("requestId")).toString(), QString());
+}
+
+void SourceAppendixTest::componentsMissingOrCancelled()
+{
+    IntegratedReportRequest missing = Request(QStringLiteral("docx"));
+    missing.runtime = m_root.filePath(QStringLiteral("nowhere"));
+    Run run = Appendix(missing, QStringLiteral("statement.xlsx"));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("附件运行组件不完整，请使用配套业务包。"));
+    QVERIFY(run.blocking);
+
+    run = Appendix(Request(QStringLiteral("html")), QStringLiteral("statement.xlsx"), nullptr, 10, QString(), true);
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("附件已取消、超时或输出超过上限。"));
+    QVERIFY(!run.blocking);
+
+    // Word output needs its job folder.
+    IntegratedReportRequest word = Request(QStringLiteral("docx"));
+    std::atomic_bool cancel{false};
+    QString html;
+    QJsonArray blocks;
+    QString error;
+    bool blocking = false;
+    QVERIFY(!RunSourceAppendix(word, cancel, QDir(m_fixtures).filePath(QStringLiteral("statement.xlsx")), QString(),
+                               QProcessEnvironment(), &html, &blocks, &error, &blocking, nullptr, 10));
+    QCOMPARE(error, QStringLiteral("综合报告附件组件缺失。"));
+    QVERIFY(blocking);
+
+    // A source the worker refuses is the file's problem, not the report's.
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(QStringLiteral("broken.xlsx")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no workbook");
+    broken.close();
+    QVERIFY(!RunSourceAppendix(word, cancel, broken.fileName(), QString(),
+                               [&folder]() {
+                                   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                                   environment.insert(QStringLiteral("TEMP"), folder.path());
+                                   return environment;
+                               }(),
+                               &html, &blocks, &error, &blocking, nullptr, 10));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!blocking);
+}
+
+QTEST_GUILESS_MAIN(SourceAppendixTest)
+#include "source_appendix_test.moc"
