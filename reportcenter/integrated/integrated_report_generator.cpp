@@ -8,6 +8,7 @@
 #include "reportcenter/integrated/invoice_source_merge.h"
 #include "reportcenter/integrated/report_blocks.h"
 #include "reportcenter/integrated/report_build_helpers.h"
+#include "reportcenter/integrated/source_appendix_chapter.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -512,7 +513,6 @@ IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportReq
     draft.chapters.prepend(summary);   // summary, health, financial, …
 
     report(6);
-    // The source appendix is not part of this build.
 
     const QList<QPair<QString, bool>> kept{
         {QStringLiteral("summary"), request.financial},  {QStringLiteral("financial"), request.financial},
@@ -535,6 +535,11 @@ IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportReq
         return fail(QStringLiteral("客户交流模板缺失。"));
     exchange->content = QString::fromUtf8(form.readAll());
     draft.chapters << exchange;
+
+    QString appendixError;
+    int appendixCode = 0;
+    if (!AddSourceAppendixChapter(request, cancel, unreadable, company, &draft, &appendixError, &appendixCode))
+        return fail(appendixError);
 
     if (cancel.load() || ComputeSourceFingerprint(readable) != draft.sourceFingerprint)
         return fail(kChanged);

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QJsonObject>
 #include <QLocale>
 #include <QUuid>
@@ -51,11 +53,23 @@ QJsonObject Paragraph(const QString &text)
     return {{QStringLiteral("kind"), QStringLiteral("paragraph")}, {QStringLiteral("text"), text}};
 }
 
+// The PDF reader puts spaces between the text pieces of one line, so the
+// name is also found with white space between its characters.
 QString Hidden(QString text, const QString &company, bool hide)
 {
-    if (hide && !company.isEmpty())
-        text.replace(company, QStringLiteral("****公司"));
-    return text;
+    if (!hide || company.isEmpty())
+        return text;
+    QStringList characters;
+    for (const QChar character : company)
+        if (!character.isSpace())
+            characters << QRegularExpression::escape(QString(character));
+    if (characters.isEmpty())
+        return text;
+    static thread_local QHash<QString, QRegularExpression> patterns;
+    auto found = patterns.find(company);
+    if (found == patterns.end())
+        found = patterns.insert(company, QRegularExpression(characters.join(QStringLiteral("\\s*"))));
+    return text.replace(*found, QStringLiteral("****公司"));
 }
 
 QString CellText(const WorkbookSheet &sheet, int row, int column)
@@ -229,7 +243,7 @@ bool AddSourceAppendixChapter(const IntegratedReportRequest &request, const std:
             spoolRoot.reset(new WordSpoolRoot(QDir::tempPath(), true));
             if (!spoolRoot->Path().isEmpty()) {
                 for (const QString &folder : spoolRoot->SweepList())
-                    CleanFinishedJobs(folder);
+                    JobSpool::CleanFinishedJobs(folder);
                 job.reset(new OwnedJobDirectory(spoolRoot->Path()));
             }
             if (!job || !job->IsOk() || !QFileInfo(job->Path()).isDir())

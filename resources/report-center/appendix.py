@@ -241,8 +241,10 @@ def cell_value(cell, facts, date):
         return text
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"
-    value = cell.get("value")
-    return "" if value is None else str(value)
+    value = cell.get(kind) if isinstance(kind, str) else None
+    if value is None:
+        value = cell.get("value")
+    return "" if value is None or isinstance(value, (dict, list)) else str(value)
 
 
 # ---------------------------------------------------------------- headers
@@ -496,6 +498,10 @@ def preview_route(request, display, out):
     created = False
     try:
         batch = batch_module()
+        try:
+            batch.runtime_deps()
+        except batch.ImportFailure as failure:
+            raise ValueFailure(failure.message)
         try:
             import openpyxl
             from openpyxl.cell import WriteOnlyCell

@@ -49,3 +49,35 @@ def invoice_book(name, rows, other_rows, other_columns):
 
 invoice_book("invoices.xlsx", 12000, 5, 4)
 invoice_book("crowded.xlsx", 20, 200, 200)
+invoice_book("small_invoices.xlsx", 30, 0, 0)
+
+
+def text_pdf():
+    from reportlab.lib.pagesizes import A4
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfbase.ttfonts import TTFont
+    from reportlab.pdfgen import canvas
+    font_path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+    if not os.path.exists(font_path):
+        sys.exit("no CJK TrueType font (Debian fonts-wqy-microhei)")
+    pdfmetrics.registerFont(TTFont("CJK", font_path, subfontIndex=0))
+    page = canvas.Canvas(os.path.join(folder, "statement.pdf"), pagesize=A4)
+    page.setFont("CJK", 18)
+    page.drawString(220, 780, "资 产 负 债 表")
+    page.setFont("CJK", 10)
+    page.drawString(60, 750, "编制单位：示例（北京）有限公司")
+    page.drawString(60, 720, "项目")
+    page.drawString(300, 720, "期末余额")
+    page.drawString(420, 720, "年初余额")
+    y = 700
+    for name, closing, opening in (("货币资金", 1200.5, 800.0), ("应收账款", 300.0, 250.25)):
+        page.drawString(60, y, name)
+        page.drawString(300, y, "%.2f" % closing)
+        page.drawString(420, y, "%.2f" % opening)
+        y -= 20
+    page.save()
+
+
+text_pdf()
+with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
+    broken.write(b"%PDF-1.4\nthis is not a document\n")
