@@ -200,7 +200,7 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
         PublishedContentRegistry(), serverBaseAddress, serverDataFolder + QStringLiteral("/public-content"),
         instanceDataFolder + QStringLiteral("/public-content"));
     PublishedContentRegistry::Instance() = PublishedContentRegistry();
-    PublishedContentRegistry::Instance().localFallback = false;
+    PublishedContentRegistry::Instance().allowsBuiltIn = false;
     // Calculation threads read the published snapshot, never Instance().
     PublishedContentRegistry::Publish(PublishedContentRegistry::Instance());
     PublicContentRefresh *refreshThread = refresh.get();

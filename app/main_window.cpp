@@ -73,7 +73,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(AdaptiveWindow::MakeScrollViewport(root, this,
                                                         QStringLiteral("applicationViewport")));
 
-    const QString notice = PublishedContentRegistry::Instance().noticeText;
+    const QString notice = PublishedContentRegistry::Instance().notice;
     if (!notice.isEmpty()) {
         auto label = new QLabel(notice, root);
         label->setObjectName(QStringLiteral("contentSnapshotNotice"));

@@ -17,5 +17,5 @@ PublicContentRefresh::~PublicContentRefresh()
 
 void PublicContentRefresh::run()
 {
-    m_state.contentFolder = m_firstFolder;
+    m_state.contentDirectory = m_firstFolder;
 }

@@ -1,6 +1,7 @@
 #include "library/catalog/contract_templates.h"
 
 #include "common/zip_package.h"
+#include "library/content/published_content_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,19 @@ bool IsWellFormedXml(const QByteArray &bytes)
 
 QJsonObject FindContractTemplateDefinition(const QString &digest)
 {
+    const PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
+    for (auto it = registry.entries.constBegin(); it != registry.entries.constEnd(); ++it) {
+        const QJsonObject &item = it.value();
+        if (item.value(QLatin1String("kind")).toString() != QLatin1String("contract")
+            || !PublishedContentRegistry::IsInEffect(item, registry.asOf)
+            || item.value(QLatin1String("sha256")).toString() != digest)
+            continue;
+        QJsonObject catalog = item.value(QLatin1String("catalog")).toObject();
+        if (catalog.value(QLatin1String("fields")).toArray().isEmpty())
+            return {};   // published without fill fields: the file cannot be filled
+        catalog.insert(QStringLiteral("title"), item.value(QLatin1String("title")));
+        return catalog;
+    }
     // Read afresh at every look-up.
     for (const QJsonValue &definition : BuiltInDefinitions()) {
         const QJsonObject object = definition.toObject();

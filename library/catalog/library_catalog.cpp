@@ -1,5 +1,7 @@
 #include "library/catalog/library_catalog.h"
 
+#include "library/content/published_content_registry.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -72,9 +74,12 @@ bool IsPublishedPath(const QString &path)
 QString ResolveEntryPath(const QString &root, const QString &canonicalRoot, const QString &path)
 {
     if (IsPublishedPath(path)) {
-        // The content store lists no contract templates in this build, so a
-        // published template path names nothing.
-        return QString();
+        const QString key = path.mid(kPublishedPrefix.size(), path.size() - kPublishedPrefix.size() - kPublishedSuffix.size());
+        const PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
+        const auto item = registry.entries.constFind(key);
+        if (item == registry.entries.constEnd() || item.value().value(QLatin1String("kind")).toString() != QLatin1String("contract"))
+            return QString();
+        return PublishedContentRegistry::VerifiedFilePath(key, QString());
     }
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(path)
         || path.contains(QLatin1Char(':')) || path.contains(QLatin1Char('\\'))
@@ -154,6 +159,37 @@ bool LibraryCatalog::Load(QString *error)
         m_entries.append(entry);
     }
     m_relatedCategories = index.value(QLatin1String("relatedCategories")).toObject();
+
+    // The contract templates the server published, after the index.
+    const PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
+    for (auto it = registry.entries.constBegin(); it != registry.entries.constEnd(); ++it) {
+        const QJsonObject &item = it.value();
+        if (item.value(QLatin1String("kind")).toString() != QLatin1String("contract"))
+            continue;
+        const QJsonObject catalog = item.value(QLatin1String("catalog")).toObject();
+        const QString replaces = catalog.value(QLatin1String("replacesId")).toString();
+        if (!replaces.isEmpty()) {
+            for (int i = m_entries.size() - 1; i >= 0; --i)
+                if (m_entries.at(i).id == replaces)
+                    m_entries.removeAt(i);
+        }
+        LibraryEntry entry;
+        entry.id = QStringLiteral("published-") + it.key();
+        entry.title = item.value(QLatin1String("title")).toString();
+        entry.collection = QStringLiteral("contracts");
+        const QJsonValue group = catalog.value(QLatin1String("group"));
+        const QJsonValue category = catalog.value(QLatin1String("category"));
+        entry.group = group.isString() ? group.toString() : Text("后台发布模板");
+        entry.category = category.isString() ? category.toString() : Text("合同与收据");
+        entry.path = kPublishedPrefix + it.key() + kPublishedSuffix;
+        entry.format = QStringLiteral("docx");
+        entry.status = PublishedContentRegistry::IsInEffect(item, registry.asOf) ? QStringLiteral("ready")
+                                                                                 : QStringLiteral("withdrawn");
+        entry.note = item.value(QLatin1String("source")).toString();
+        for (const QJsonValue &scenario : catalog.value(QLatin1String("scenarios")).toArray())
+            entry.scenarios << scenario.toString();
+        m_entries.append(entry);
+    }
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSaveFile>
+#include <QStringList>
 
-PublishedContentRegistry::PublishedContentRegistry() : date(QDate::currentDate())
+PublishedContentRegistry::PublishedContentRegistry() : asOf(QDate::currentDate())
 {
 }
 
@@ -24,6 +26,25 @@ std::shared_ptr<const PublishedContentRegistry> &Snapshot()
     return snapshot;
 }
 
+// The file's SHA-256 when it opens and has the given size, else empty.
+QString FileDigest(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool DateBound(const QJsonObject &entry, const char *key, QDate *date)
+{
+    const QString text = entry.value(QLatin1String(key)).toString();
+    *date = text.isEmpty() ? QDate() : QDate::fromString(text, Qt::ISODate);
+    return text.isEmpty() || date->isValid();
+}
+
 } // namespace
 
 void PublishedContentRegistry::Publish(const PublishedContentRegistry &state)
@@ -37,6 +58,16 @@ std::shared_ptr<const PublishedContentRegistry> PublishedContentRegistry::Curren
     return std::atomic_load(&Snapshot());
 }
 
+bool PublishedContentRegistry::IsInEffect(const QJsonObject &entry, const QDate &date)
+{
+    if (entry.value(QLatin1String("state")).toString() != QLatin1String("published"))
+        return false;
+    QDate from, to;
+    if (!DateBound(entry, "effectiveFrom", &from) || !DateBound(entry, "effectiveTo", &to))
+        return false;
+    return (!from.isValid() || from <= date) && (!to.isValid() || to >= date);
+}
+
 QString PublishedContentRegistry::VerifiedFilePath(const QString &key, const QString &fallbackPath)
 {
     return Instance().VerifiedPath(key, fallbackPath);
@@ -46,18 +77,30 @@ QString PublishedContentRegistry::VerifiedPath(const QString &key, const QString
 {
     const auto found = entries.constFind(key);
     if (found == entries.constEnd())
-        return localFallback ? fallbackPath : QString();
-    const PublishedContentItem &item = found.value();
-    if ((item.effectiveFrom.isValid() && date < item.effectiveFrom)
-        || (item.effectiveUntil.isValid() && date > item.effectiveUntil))
+        return allowsBuiltIn ? fallbackPath : QString();
+    const QJsonObject &entry = found.value();
+    if (!IsInEffect(entry, asOf))
         return QString();
-    QFile file(item.localPath);
-    if (QFileInfo(item.localPath).size() != item.size || !file.open(QIODevice::ReadOnly))
+    const QString sha256 = entry.value(QLatin1String("sha256")).toString();
+    const qint64 size = entry.value(QLatin1String("bytes")).toVariant().toLongLong();
+    const QString path = contentDirectory + QLatin1Char('/') + sha256;
+    if (sha256.isEmpty() || FileDigest(path, size) != sha256)
         return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || QString::fromLatin1(hash.result().toHex()) != item.sha256)
+    if (entry.value(QLatin1String("kind")).toString() != QLatin1String("contract"))
+        return path;
+    // Programs that need the extension get a byte copy beside the item.
+    const QString copy = path + QStringLiteral(".docx");
+    if (FileDigest(copy, size) == sha256)
+        return copy;
+    QFile item(path);
+    if (!item.open(QIODevice::ReadOnly))
         return QString();
-    return item.localPath;
+    const QByteArray bytes = item.readAll();
+    QSaveFile target(copy);
+    if (bytes.size() != size || !target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()
+        || !target.commit())
+        return QString();
+    return copy;
 }
 
 QJsonObject PublishedContentRegistry::ReadObject(const QString &key)
@@ -77,4 +120,16 @@ QJsonObject PublishedContentRegistry::ReadVerifiedObject(const QString &key) con
 bool PublishedContentRegistry::Governs(const QString &key)
 {
     return Instance().GovernsKey(key);
+}
+
+QString PublishedContentStamp(const PublishedContentRegistry &content)
+{
+    if (content.entries.isEmpty())
+        return QString();
+    QStringList lines {content.asOf.toString(Qt::ISODate)};
+    for (auto it = content.entries.constBegin(); it != content.entries.constEnd(); ++it)
+        lines << it.key() + QLatin1Char(':')
+                     + QString::fromUtf8(QJsonDocument(it.value()).toJson(QJsonDocument::Compact));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256).toHex());
 }

@@ -7,53 +7,52 @@
 
 #include <memory>
 
-// One published content item as listed by the server.
-struct PublishedContentItem {
-    QString localPath;
-    QString sha256;       // 64 lower-case hex characters
-    qint64 size = 0;
-    QDate effectiveFrom;  // invalid: in effect from the start
-    QDate effectiveUntil; // invalid: open-ended
-};
-
-// The process-wide index of server-published content. Instance() is the GUI
-// thread's working copy; the refresh thread fills a state of its own that the
-// session then assigns there. Calculations on other threads never read it:
-// they take the published snapshot, an immutable copy that Publish() replaces
-// as a whole, so a swap never changes a registry a calculation already holds.
+// The content snapshot in use: the store folder its items are read from, the
+// day it was taken, whether a consumer's built-in file may stand in for a key
+// the snapshot does not publish, a notice for the user, and the manifest
+// entries by key. A copyable value; assigning one to Instance() installs it
+// (GUI thread only). Calculations on other threads never read Instance():
+// they take the published snapshot, an immutable copy that Publish()
+// replaces as a whole.
 class PublishedContentRegistry
 {
 public:
-    // Fresh state: empty content folder, today's date, local files accepted.
+    // Fresh: empty content folder, today's date, built-in files allowed.
     PublishedContentRegistry();
 
     static PublishedContentRegistry &Instance();
 
-    // Publishes a copy of the given state (GUI thread, after the session
-    // assigned Instance()); any thread may then take it with Current().
+    // Publishes a copy of the given state (GUI thread, after it was
+    // installed); any thread may then take it with Current().
     static void Publish(const PublishedContentRegistry &state);
-    // The last published snapshot. Until the first Publish() it is Instance()
-    // itself, as single-threaded callers and older tests expect.
+    // The last published snapshot; until the first Publish() it is
+    // Instance() itself, as single-threaded callers expect.
     static std::shared_ptr<const PublishedContentRegistry> Current();
 
-    // The verified local copy of a listed key (in effect today, size and
-    // SHA-256 matching), else empty; for a key not listed, the fallback
-    // while local files are accepted, else empty.
+    // "published", and the date within effectiveFrom … effectiveTo (both
+    // optional ISO dates, inclusive; a date that does not parse fails).
+    static bool IsInEffect(const QJsonObject &entry, const QDate &date);
+
+    // The verified file of a published key (in effect on asOf, size and
+    // SHA-256 matching; a contract as its ".docx" copy), the fallback for a
+    // key not published while built-in files are allowed, else empty.
     static QString VerifiedFilePath(const QString &key, const QString &fallbackPath);
-    // The same against this registry.
     QString VerifiedPath(const QString &key, const QString &fallbackPath) const;
-    // The JSON object of the key's verified copy; an empty object without
-    // one, or when its file does not open or holds no JSON object.
+    // The key's verified file as a JSON object; empty without one.
     static QJsonObject ReadObject(const QString &key);
     QJsonObject ReadVerifiedObject(const QString &key) const;
-    // Whether the caller must take the key's data from this registry rather
-    // than its built-in copy: always while local files are refused.
+    // Whether the caller must take the key's data from the registry rather
+    // than its built-in copy: always while built-in files are refused.
     static bool Governs(const QString &key);
-    bool GovernsKey(const QString &key) const { return !localFallback || entries.contains(key); }
+    bool GovernsKey(const QString &key) const { return !allowsBuiltIn || entries.contains(key); }
 
-    QString contentFolder;
-    QDate date;
-    bool localFallback = true;
-    QString noticeText;
-    QMap<QString, PublishedContentItem> entries;
+    QString contentDirectory;
+    QDate asOf;
+    bool allowsBuiltIn = true;
+    QString notice;
+    QMap<QString, QJsonObject> entries;
 };
+
+// A 64-character fingerprint of the snapshot (its date and every entry),
+// empty without entries; results quote it as their content version.
+QString PublishedContentStamp(const PublishedContentRegistry &content);

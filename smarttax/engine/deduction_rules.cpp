@@ -128,7 +128,7 @@ bool DeductionRules::IsUsable() const
 
 bool DeductionRules::IsUsable(const PublishedContentRegistry &content) const
 {
-    if (year != content.date.year())
+    if (year != content.asOf.year())
         return false;
     if (version <= 0 || digest.isEmpty())
         return false;

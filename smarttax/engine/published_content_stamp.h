@@ -1,10 +1,10 @@
 #pragma once
 
+#include "library/content/published_content_registry.h"
+
 #include <QString>
 
 #include <memory>
-
-class PublishedContentRegistry;
 
 namespace smarttax {
 
@@ -12,8 +12,7 @@ namespace smarttax {
 // reads only that one, so a replacement while it runs changes nothing it sees.
 std::shared_ptr<const PublishedContentRegistry> CurrentPublishedContent();
 
-// Lowercase hex SHA-256 of the published-content reference date and every
-// registered entry, or an empty text when no published content is registered.
-QString PublishedContentStamp(const PublishedContentRegistry &content);
+// The snapshot's fingerprint, beside the registry.
+using ::PublishedContentStamp;
 
 } // namespace smarttax

@@ -252,7 +252,7 @@ bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choi
             return false;
         if (region.value(QStringLiteral("scope")).toString().trimmed().isEmpty())
             return false;
-        if (!ParseSocialRegionComponents(region, choice, content.date))
+        if (!ParseSocialRegionComponents(region, choice, content.asOf))
             return false;
         choice.fingerprint = CompactSha256(Compact(region));
         return true;
@@ -313,9 +313,9 @@ bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choi
         if (!referencesValue.isObject())
             return false;
         const QJsonObject references = referencesValue.toObject();
-        if (!ApplyPolicyReference(references, "social", content.date, choice.socialReferenceCurrent,
+        if (!ApplyPolicyReference(references, "social", content.asOf, choice.socialReferenceCurrent,
                                   choice.description, "社保参考上下限")
-            || !ApplyPolicyReference(references, "housing", content.date, choice.housingReferenceCurrent,
+            || !ApplyPolicyReference(references, "housing", content.asOf, choice.housingReferenceCurrent,
                                      choice.description, "公积金参考上下限"))
             return false;
     }
@@ -504,7 +504,7 @@ bool VerifySocialRegionCurrent(const SocialContributionChoice &choice,
         return fail(Text("所选地区已停用或移除，请重新选择。"));
     if (listed->version != choice.version || listed->fingerprint != choice.fingerprint)
         return fail(Text("地区参数已更新，请重新打开社保配置窗口并确认。"));
-    const QDate today = content.date;
+    const QDate today = content.asOf;
     const QDate from = QDate::fromString(listed->effectiveFrom, Qt::ISODate);
     const QDate to = QDate::fromString(listed->effectiveTo, Qt::ISODate);
     if ((!listed->effectiveFrom.isEmpty() && from > today)

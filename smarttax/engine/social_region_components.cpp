@@ -164,7 +164,7 @@ ComponentSource ParseComponentSource(const QJsonObject &source, const QDate &tod
 
 bool ParseSocialRegionComponents(const QJsonObject &region, SocialContributionChoice &choice)
 {
-    return ParseSocialRegionComponents(region, choice, CurrentPublishedContent()->date);
+    return ParseSocialRegionComponents(region, choice, CurrentPublishedContent()->asOf);
 }
 
 bool ParseSocialRegionComponents(const QJsonObject &region, SocialContributionChoice &choice, const QDate &today)

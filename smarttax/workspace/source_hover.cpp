@@ -256,7 +256,7 @@ void SourceHover::LoadSourceHelp(const QString &scenarioId)
     m_publishedHelp.clear();
     const auto registry = PublishedContentRegistry::Current();
     m_publishedHelpInEffect =
-        registry && (registry->entries.contains(QStringLiteral("source-help")) || !registry->localFallback);
+        registry && (registry->entries.contains(QStringLiteral("source-help")) || !registry->allowsBuiltIn);
     if (m_publishedHelpInEffect) {
         QFile file(PublishedContentRegistry::VerifiedFilePath(QStringLiteral("source-help"), QString()));
         if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {

@@ -136,15 +136,14 @@ void OriginalHelpTest::Resolution()
     QVERIFY(!HasOriginalHelp(QStringLiteral("gone")));
     QVERIFY(!HasOriginalHelp(QStringLiteral("report")));
     // A published listing decides for its key, and no longer the local file.
-    PublishedContentItem item;
-    item.localPath = AssetFolder() + QStringLiteral("/abc.gif");
-    item.sha256 = QStringLiteral("00");
-    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("animation-source-abc"), item);
+    PublishedContentRegistry::Instance().entries.insert(
+        QStringLiteral("animation-source-abc"),
+        QJsonObject {{QStringLiteral("sha256"), QStringLiteral("00")}, {QStringLiteral("state"), QStringLiteral("published")}});
     QVERIFY(!HasOriginalHelp(QStringLiteral("abc")));
     PublishedContentRegistry::Instance().entries.clear();
-    PublishedContentRegistry::Instance().localFallback = false;
+    PublishedContentRegistry::Instance().allowsBuiltIn = false;
     QVERIFY(!HasOriginalHelp(QStringLiteral("abc")));
-    PublishedContentRegistry::Instance().localFallback = true;
+    PublishedContentRegistry::Instance().allowsBuiltIn = true;
 }
 
 void OriginalHelpTest::FooterLinks()

@@ -42,7 +42,7 @@ MarginTable LoadIndustryMargins()
 {
     const QString key = QStringLiteral("industry-margin");
     const PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
-    if (registry.localFallback && !registry.entries.contains(key))
+    if (registry.allowsBuiltIn && !registry.entries.contains(key))
         return BuiltInMargins();
     MarginTable table;
     const QJsonArray entries = PublishedContentRegistry::ReadObject(key).value(QStringLiteral("entries")).toArray();

@@ -1,6 +1,7 @@
 #include "library/catalog/contract_templates.h"
 
 #include "common/zip_package.h"
+#include "library/content/published_content_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,9 @@ class ContractTemplatesTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void LoadRefusesBrokenPackages_data();
+    void LoadRefusesBrokenPackages();
+    void PublishedDefinitions();
     void Fill_data();
     void Fill();
     void FillRefuses_data();
@@ -92,6 +96,131 @@ private slots:
     void SaveAfterTheTemplateChanged();
     void BuildKeepsOtherPartsByteForByte();
 };
+
+namespace {
+
+// Python's zipfile writes the package; kind names how it is broken.
+bool MakePackage(const QString &path, const QString &kind)
+{
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral(
+                      "import sys, zipfile, struct\n"
+                      "path, kind = sys.argv[1], sys.argv[2]\n"
+                      "doc = ('<?xml version=\"1.0\" encoding=\"UTF-8\"?>' + ('<!DOCTYPE d>' if kind == 'doctype' else '') +\n"
+                      "       '<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>'\n"
+                      "       '<w:p><w:r><w:t>甲方：$VALUE1</w:t></w:r></w:p></w:body></w:document>').encode()\n"
+                      "with zipfile.ZipFile(path, 'w', zipfile.ZIP_STORED) as z:\n"
+                      "    z.writestr('[Content_Types].xml', '<Types/>')\n"
+                      "    z.writestr('word/document.xml', doc)\n"
+                      "    if kind == 'symlink':\n"
+                      "        i = zipfile.ZipInfo('word/link.xml'); i.create_system = 3; i.external_attr = 0o120777 << 16\n"
+                      "        z.writestr(i, 'document.xml')\n"
+                      "    if kind == 'big':\n"
+                      "        z.writestr('word/media/big.bin', b'\\0' * (8 * 1024 * 1024 + 1), zipfile.ZIP_DEFLATED)\n"
+                      "    if kind == 'total':\n"
+                      "        z.writestr('word/media/a.bin', b'\\0' * (5 * 1024 * 1024), zipfile.ZIP_DEFLATED)\n"
+                      "        z.writestr('word/media/b.bin', b'\\0' * (3 * 1024 * 1024), zipfile.ZIP_DEFLATED)\n"
+                      "    if kind == 'repeated':\n"
+                      "        z.writestr('word/document.xml', doc)\n"
+                      "data = bytearray(open(path, 'rb').read())\n"
+                      "if kind == 'length':\n"
+                      "    # The central directory's uncompressed size of the content types, one more.\n"
+                      "    at = data.find(b'PK\\x01\\x02')\n"
+                      "    size = struct.unpack_from('<I', data, at + 24)[0]\n"
+                      "    struct.pack_into('<I', data, at + 24, size + 1)\n"
+                      "if kind == 'notzip':\n"
+                      "    data = bytearray(b'not a zip archive at all')\n"
+                      "open(path, 'wb').write(bytes(data))\n"),
+                  path, kind});
+    return python.waitForFinished(60000) && python.exitCode() == 0;
+}
+
+// Publishes a fill definition for the file's digest.
+void PublishDefinition(const QString &path, const QJsonArray &fields)
+{
+    PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
+    QJsonObject item {{QStringLiteral("kind"), QStringLiteral("contract")},
+                      {QStringLiteral("state"), QStringLiteral("published")},
+                      {QStringLiteral("sha256"), Sha256Hex(ReadFile(path))},
+                      {QStringLiteral("title"), QStringLiteral("发布合同")}};
+    if (!fields.isEmpty())
+        item.insert(QStringLiteral("catalog"), QJsonObject {{QStringLiteral("fields"), fields}});
+    registry.entries.insert(QStringLiteral("contract-") + QFileInfo(path).baseName(), item);
+}
+
+const QJsonArray kOneField {QJsonObject {{QStringLiteral("id"), QStringLiteral("$VALUE1")}, {QStringLiteral("label"), QStringLiteral("甲方")}}};
+
+}   // namespace
+
+void ContractTemplatesTest::LoadRefusesBrokenPackages_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("intact") << "intact" << QString();
+    QTest::newRow("symbolic link entry") << "symlink" << QStringLiteral("模板包结构无效或超过读取范围。");
+    QTest::newRow("entry of 8 MiB + 1") << "big" << QStringLiteral("模板包结构无效或超过读取范围。");
+    QTest::newRow("total above 8 MiB") << "total" << QStringLiteral("模板包结构无效或超过读取范围。");
+    QTest::newRow("repeated name") << "repeated" << QStringLiteral("模板包结构无效或超过读取范围。");
+    QTest::newRow("wrong length") << "length" << QStringLiteral("模板包内容损坏。");
+    QTest::newRow("doctype") << "doctype" << QStringLiteral("模板正文无法读取。");
+    QTest::newRow("not a zip") << "notzip" << QStringLiteral("模板正文无法读取。");
+}
+
+void ContractTemplatesTest::LoadRefusesBrokenPackages()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kind + QStringLiteral(".docx"));
+    QVERIFY(MakePackage(path, kind));
+    PublishedContentRegistry::Instance() = PublishedContentRegistry();
+    PublishDefinition(path, kOneField);
+    ContractTemplateData data;
+    QString error;
+    QCOMPARE(data.Load(path, &error), message.isEmpty());
+    QCOMPARE(error, message);
+    if (message.isEmpty()) {
+        QCOMPARE(data.title, QStringLiteral("发布合同"));
+        QCOMPARE(data.fields.size(), 1);
+        QCOMPARE(data.fields.first().context, QStringLiteral("甲方：〔甲方〕"));
+    } else {
+        QVERIFY(data.parts.isEmpty() && data.fields.isEmpty() && data.path.isEmpty());
+    }
+    // A byte changed: no definition any more.
+    QByteArray bytes = ReadFile(path);
+    bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x20);
+    QVERIFY(WriteFile(path, bytes));
+    QVERIFY(!data.Load(path, &error));
+    QCOMPARE(error, QStringLiteral("模板缺失或格式不匹配，请使用软件随附的模板。"));
+    PublishedContentRegistry::Instance() = PublishedContentRegistry();
+}
+
+void ContractTemplatesTest::PublishedDefinitions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.docx"));
+    QVERIFY(MakePackage(path, QStringLiteral("intact")));
+    PublishedContentRegistry::Instance() = PublishedContentRegistry();
+    QVERIFY(!HasContractTemplateDefinition(path));
+    PublishDefinition(path, kOneField);
+    QVERIFY(HasContractTemplateDefinition(path));
+    QCOMPARE(FindContractTemplateDefinition(Sha256Hex(ReadFile(path))).value(QStringLiteral("title")).toString(),
+             QStringLiteral("发布合同"));
+    // Withdrawn: no definition.
+    PublishedContentRegistry::Instance().entries[QStringLiteral("contract-p")].insert(QStringLiteral("state"),
+                                                                                     QStringLiteral("unavailable"));
+    QVERIFY(!HasContractTemplateDefinition(path));
+    // A published item without fields makes even a shipped template unfillable.
+    const QString shipped = TemplatePath(QStringLiteral("收据"));
+    QVERIFY(HasContractTemplateDefinition(shipped));
+    PublishDefinition(shipped, QJsonArray());
+    QVERIFY(!HasContractTemplateDefinition(shipped));
+    PublishedContentRegistry::Instance() = PublishedContentRegistry();
+    QVERIFY(HasContractTemplateDefinition(shipped));
+}
 
 void ContractTemplatesTest::Fill_data()
 {

@@ -1,5 +1,7 @@
 #include "library/catalog/library_catalog.h"
 
+#include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QCoreApplication>
@@ -67,6 +69,7 @@ private slots:
     void SaveLibraryCopyRefusesItsOwnPlace_data();
     void SaveLibraryCopyRefusesItsOwnPlace();
     void SaveLibraryCopyFailures();
+    void PublishedTemplatesAreMerged();
 };
 
 void LibraryCatalogTest::DefaultRoot()
@@ -434,6 +437,53 @@ void LibraryCatalogTest::SaveLibraryCopyFailures()
     QVERIFY(!SaveLibraryCopy(dir.filePath(QStringLiteral("gone.docx")), target, &error));
     QCOMPARE(error, unwritable);
     QCOMPARE(ReadFile(target), QByteArray("kept"));
+}
+
+void LibraryCatalogTest::PublishedTemplatesAreMerged()
+{
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("index.json")),
+                      Index(R"({"id": "lease", "title": "租赁合同", "collection": "contracts", "path": "contracts/l.docx"},
+                               {"id": "keep", "title": "保留", "collection": "contracts", "path": "contracts/k.docx"})")));
+    PublishedContentRegistry &registry = PublishedContentRegistry::Instance();
+    registry = PublishedContentRegistry();
+    const QString store = dir.filePath(QStringLiteral("store"));
+    AddPublishedItem(registry, QStringLiteral("b-lease"), "PK published lease", store,
+                     {{QStringLiteral("kind"), QStringLiteral("contract")},
+                      {QStringLiteral("title"), QStringLiteral("发布的租赁合同")},
+                      {QStringLiteral("source"), QStringLiteral("后台")},
+                      {QStringLiteral("catalog"), QJsonObject {{QStringLiteral("replacesId"), QStringLiteral("lease")},
+                                                               {QStringLiteral("group"), QStringLiteral("租赁合同")},
+                                                               {QStringLiteral("scenarios"), QJsonArray {QStringLiteral("property-rental")}}}}});
+    AddPublishedItem(registry, QStringLiteral("a-old"), "PK withdrawn", store,
+                     {{QStringLiteral("kind"), QStringLiteral("contract")},
+                      {QStringLiteral("title"), QStringLiteral("旧合同")},
+                      {QStringLiteral("effectiveTo"), registry.asOf.addDays(-1).toString(Qt::ISODate)}});
+    AddPublishedItem(registry, QStringLiteral("c-rates"), "{}", store);   // not a contract
+    LibraryCatalog catalog(dir.path());
+    QVERIFY(catalog.Load());
+    QCOMPARE(Ids(catalog.Entries()), (QStringList {QStringLiteral("keep"), QStringLiteral("published-a-old"),
+                                                   QStringLiteral("published-b-lease")}));
+    const LibraryEntry *old = catalog.FindEntry(QStringLiteral("published-a-old"));
+    QCOMPARE(old->status, QStringLiteral("withdrawn"));
+    QCOMPARE(old->group, QStringLiteral("后台发布模板"));
+    QCOMPARE(old->category, QStringLiteral("合同与收据"));
+    QVERIFY(!LibraryCatalog::IsOpenableFile(catalog.Root(), *old));
+    const LibraryEntry *lease = catalog.FindEntry(QStringLiteral("published-b-lease"));
+    QCOMPARE(lease->status, QStringLiteral("ready"));
+    QCOMPARE(lease->group, QStringLiteral("租赁合同"));
+    QCOMPARE(lease->note, QStringLiteral("后台"));
+    QCOMPARE(lease->path, QStringLiteral("@content/b-lease.docx"));
+    QCOMPARE(lease->format, QStringLiteral("docx"));
+    QCOMPARE(lease->scenarios, QStringList {QStringLiteral("property-rental")});
+    const QString file = LibraryCatalog::EntryFilePath(catalog.Root(), lease->path);
+    QVERIFY(file.endsWith(QStringLiteral(".docx")));
+    QCOMPARE(ReadFile(file), QByteArray("PK published lease"));
+    QVERIFY(LibraryCatalog::IsOpenableFile(catalog.Root(), *lease));
+    // Not a contract, or a suffix in capitals: no published path.
+    QVERIFY(LibraryCatalog::EntryFilePath(catalog.Root(), QStringLiteral("@content/c-rates.docx")).isEmpty());
+    QVERIFY(LibraryCatalog::EntryFilePath(catalog.Root(), QStringLiteral("@content/b-lease.DOCX")).isEmpty());
+    registry = PublishedContentRegistry();
 }
 
 QTEST_GUILESS_MAIN(LibraryCatalogTest)

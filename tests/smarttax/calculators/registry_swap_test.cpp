@@ -29,11 +29,10 @@ PublishedContentRegistry WithEntries(int count)
 {
     PublishedContentRegistry registry;
     for (int i = 0; i < count; ++i) {
-        PublishedContentItem item;
-        item.localPath = QStringLiteral("/nonexistent/%1").arg(i);
-        item.sha256 = QString(64, QLatin1Char('a' + i % 6));
-        item.size = 100 + i;
-        registry.entries.insert(QStringLiteral("key-%1").arg(i), item);
+        registry.entries.insert(QStringLiteral("key-%1").arg(i),
+                                QJsonObject {{QStringLiteral("sha256"), QString(64, QLatin1Char('a' + i % 6))},
+                                             {QStringLiteral("bytes"), 100 + i},
+                                             {QStringLiteral("state"), QStringLiteral("published")}});
     }
     return registry;
 }

@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/dialogs/scenario_help_dialog.h"
 #include "smarttax/dialogs/scenario_help_page.h"
 #include "smarttax/dialogs/smarttax_data.h"
@@ -89,12 +90,11 @@ void ScenarioHelpTest::Publish(const QByteArray &bytes, bool valid)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
     file.close();
-    PublishedContentItem item;
-    item.localPath = path;
-    item.size = bytes.size();
-    item.sha256 = valid ? QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())
-                        : QStringLiteral("00");
-    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("source-help"), item);
+    QJsonObject item = AddPublishedItem(PublishedContentRegistry::Instance(), QStringLiteral("source-help"), bytes,
+                                        m_dir.filePath(QStringLiteral("content")));
+    if (!valid)
+        PublishedContentRegistry::Instance().entries[QStringLiteral("source-help")].insert(QStringLiteral("sha256"),
+                                                                                          QStringLiteral("00"));
 }
 
 void ScenarioHelpTest::FieldBlock_data()

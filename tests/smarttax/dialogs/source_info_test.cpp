@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/dialogs/source_info_dialog.h"
 
 #include <QBoxLayout>
@@ -96,11 +97,7 @@ void SourceInfoTest::Publish(const QString &key, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     file.close();
-    PublishedContentItem item;
-    item.localPath = path;
-    item.size = bytes.size();
-    item.sha256 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    PublishedContentRegistry::Instance().entries.insert(key, item);
+    AddPublishedItem(PublishedContentRegistry::Instance(), key, bytes, m_dir.filePath(QStringLiteral("content")));
 }
 
 void SourceInfoTest::WriteHover(const QJsonObject &hover)

@@ -39,7 +39,7 @@ namespace {
 
 int Year()
 {
-    return PublishedContentRegistry::Instance().date.year();
+    return PublishedContentRegistry::Instance().asOf.year();
 }
 
 QJsonObject ValidRules()

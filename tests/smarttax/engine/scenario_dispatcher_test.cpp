@@ -545,7 +545,7 @@ void ScenarioDispatcherTest::AnnualPlanningChecks()
                             "education_monthly", "certificate_annual", "medical_annual_max", "medical_self_pay_threshold",
                             "annuity_wage_percent", "deferred_wage_percent", "deferred_monthly_max", "health_monthly_max"})
         parameters.insert(QLatin1String(key), 1000);
-    QJsonObject rules{{QStringLiteral("year"), PublishedContentRegistry::Instance().date.year()},
+    QJsonObject rules{{QStringLiteral("year"), PublishedContentRegistry::Instance().asOf.year()},
                       {QStringLiteral("version"), 1},
                       {QStringLiteral("parameters"), parameters},
                       {QStringLiteral("rent_tiers"), QJsonArray{1500, 1100, 800}},

@@ -348,7 +348,7 @@ void SocialContributionTest::VerifyCurrent()
 
     QJsonObject future = Region(QStringLiteral("sh"), QStringLiteral("上海市"));
     future.insert(QStringLiteral("effective_from"),
-                  PublishedContentRegistry::Instance().date.addDays(1).toString(Qt::ISODate));
+                  PublishedContentRegistry::Instance().asOf.addDays(1).toString(Qt::ISODate));
     WriteRegions(Bytes(Root({future})));
     QVERIFY(LoadSocialRegions(list));
     QVERIFY(!VerifySocialRegionCurrent(list.first(), &message));

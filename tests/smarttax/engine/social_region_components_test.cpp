@@ -211,8 +211,8 @@ void SocialRegionComponentsTest::regionReadOnTheRegistrysDate()
     region.insert(QStringLiteral("review_status"), QStringLiteral("已复核"));
     region.insert(QStringLiteral("version"), 3);
     PublishedContentRegistry content;
-    content.date = date;
-    QVERIFY(PublishedContentRegistry::Current()->date != date);
+    content.asOf = date;
+    QVERIFY(PublishedContentRegistry::Current()->asOf != date);
     SocialContributionChoice choice;
     QVERIFY(ParseSocialRegion(region, choice, 2, content));
     QCOMPARE(choice.version, 3);

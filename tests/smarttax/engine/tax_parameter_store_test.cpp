@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/engine/tax_parameter_store.h"
 
 #include <QCryptographicHash>
@@ -195,12 +196,8 @@ void TaxParameterStoreTest::PublishedCatalogueReplacesEmbedded()
 {
     // A published catalogue whose degree standard differs from the shipped one.
     const QByteArray bytes = QJsonDocument(WithVersion(0, [](QJsonObject &v) { v.insert("value", 1200); })).toJson();
-    const QString path = Write(bytes);
-    PublishedContentItem item;
-    item.localPath = path;
-    item.size = bytes.size();
-    item.sha256 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("tax-parameters"), item);
+    QJsonObject item = AddPublishedItem(PublishedContentRegistry::Instance(), QStringLiteral("tax-parameters"), bytes,
+                                        m_dir.filePath(QStringLiteral("content")));
 
     TaxParameterStore store;
     TaxParameterRecord record;
@@ -214,7 +211,7 @@ void TaxParameterStoreTest::PublishedCatalogueReplacesEmbedded()
     QCOMPARE(record.value, 1000.0);
 
     // A published item that fails verification leaves no catalogue at all.
-    item.sha256 = QStringLiteral("00");
+    item.insert(QStringLiteral("sha256"), QStringLiteral("00"));
     PublishedContentRegistry::Instance().entries.insert(QStringLiteral("tax-parameters"), item);
     QVERIFY(!store.LoadTaxParameters(TaxParameterStore::EmbeddedPath()));
     QCOMPARE(store.ErrorText(), kInvalid);

@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/panels/salaries/severance_texts.h"
 #include "smarttax/panels/salaries/widgets/severance_panel.h"
@@ -27,14 +28,7 @@ namespace {
 
 void Publish(const QString &key, const QByteArray &json, const QString &folder)
 {
-    PublishedContentItem item;
-    item.localPath = folder + QLatin1Char('/') + key + QStringLiteral(".json");
-    QFile file(item.localPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(json);
-    item.size = json.size();
-    item.sha256 = QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex());
-    PublishedContentRegistry::Instance().entries.insert(key, item);
+    AddPublishedItem(PublishedContentRegistry::Instance(), key, json, folder);
 }
 
 // The severance form as the workspace builds it: per field a row whose first
@@ -239,11 +233,10 @@ void SeverancePanelTest::publishedWages()
 void SeverancePanelTest::publishedNotesUnreadable()
 {
     // Governed but the copy does not match its record: no notes, and not the built-ins.
-    PublishedContentItem item;
-    item.localPath = m_dir.filePath(QStringLiteral("missing.json"));
-    item.sha256 = QStringLiteral("0").repeated(64);
-    item.size = 10;
-    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("severance-notes"), item);
+    PublishedContentRegistry::Instance().entries.insert(
+        QStringLiteral("severance-notes"), QJsonObject {{QStringLiteral("sha256"), QStringLiteral("0").repeated(64)},
+                                                        {QStringLiteral("bytes"), 10},
+                                                        {QStringLiteral("state"), QStringLiteral("published")}});
     QVERIFY(SeveranceUi::DepartureNotes().isEmpty());
     Page page;
     QCOMPARE(page.panel->Notes()->toPlainText(), QString());

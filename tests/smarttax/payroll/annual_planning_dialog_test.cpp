@@ -187,7 +187,7 @@ void AnnualPlanningDialogTest::DeductionChoiceFillsSpecial()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
-                                           dir.path(), PublishedContentRegistry::Current()->date.year());
+                                           dir.path(), PublishedContentRegistry::Current()->asOf.year());
     QVERIFY(!rules.isEmpty());
     environment.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
     DeductionChoice choice;

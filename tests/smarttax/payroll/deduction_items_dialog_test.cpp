@@ -80,7 +80,7 @@ void DeductionItemsDialogTest::initTestCase()
     // their own year.
     QVERIFY(m_dir.isValid());
     const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
-                                           m_dir.path(), PublishedContentRegistry::Current()->date.year());
+                                           m_dir.path(), PublishedContentRegistry::Current()->asOf.year());
     QVERIFY(!rules.isEmpty());
     m_env.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
 }

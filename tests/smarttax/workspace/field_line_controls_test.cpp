@@ -136,7 +136,7 @@ void FieldLineControlsTest::initTestCase()
     // Deduction rules count only in their own year.
     const QString rules =
         WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"), m_dir.path(),
-                         PublishedContentRegistry::Current()->date.year());
+                         PublishedContentRegistry::Current()->asOf.year());
     QVERIFY(!rules.isEmpty());
     m_env.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
 }

@@ -704,7 +704,7 @@ void PeopleRecordsTest::DialogWriteBacksReachTheFirstPerson()
     // Deduction rules count only in their own year.
     const QString rules =
         WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"), m_dir.path(),
-                         PublishedContentRegistry::Current()->date.year());
+                         PublishedContentRegistry::Current()->asOf.year());
     QVERIFY(!rules.isEmpty());
     environment.Set("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
 

@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/panels/entities/individual_tax_summary.h"
@@ -359,16 +360,8 @@ void IndividualTaxPanelTest::rateTableText()
                                            "{\"name\":\"<超过>\",\"value\":12.5,\"quickDeduction\":1234567}],"
                                            "\"note\":\"以公告为准 & 参考\"}")
                                 .toUtf8();
-    const QString path = dir.filePath(QStringLiteral("rates.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(json);
-    file.close();
-    PublishedContentItem item;
-    item.localPath = path;
-    item.size = json.size();
-    item.sha256 = QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex());
-    PublishedContentRegistry::Instance().entries.insert(QStringLiteral("business-income-rates"), item);
+    const QJsonObject item = AddPublishedItem(PublishedContentRegistry::Instance(), QStringLiteral("business-income-rates"),
+                                              json, dir.filePath(QStringLiteral("content")));
     QCOMPARE(IndividualTaxPanel::RateTableHtml(),
              QStringLiteral("<h3>经营所得五级税率参考</h3><table cellpadding='6'><tr><th>适用范围</th><th>税率</th>"
                             "<th>速算扣除数</th></tr><tr><td>不超过30000元</td><td>5%</td><td>0</td></tr>"
@@ -377,13 +370,14 @@ void IndividualTaxPanelTest::rateTableText()
 
     // A changed file no longer verifies; a withdrawn item under refused
     // fallbacks has no copy at all.
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(" ");
-    file.close();
+    QFile stored(dir.filePath(QStringLiteral("content/") + item.value(QStringLiteral("sha256")).toString()));
+    QVERIFY(stored.open(QIODevice::Append));
+    stored.write(" ");
+    stored.close();
     const QString withdrawn = QStringLiteral("参考资料已撤回或超过适用期，请联系客服。");
     QCOMPARE(IndividualTaxPanel::RateTableHtml(), withdrawn);
     PublishedContentRegistry::Instance().entries.clear();
-    PublishedContentRegistry::Instance().localFallback = false;
+    PublishedContentRegistry::Instance().allowsBuiltIn = false;
     QCOMPARE(IndividualTaxPanel::RateTableHtml(), withdrawn);
 }
 

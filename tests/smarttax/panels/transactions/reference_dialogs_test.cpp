@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/panels/transactions/margin_dialog.h"
 #include "smarttax/panels/transactions/tax_burden_ui.h"
@@ -20,14 +21,7 @@ namespace {
 
 void Publish(const QString &key, const QByteArray &json, const QString &folder)
 {
-    PublishedContentItem item;
-    item.localPath = folder + QLatin1Char('/') + key + QStringLiteral(".json");
-    QFile file(item.localPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(json);
-    item.size = json.size();
-    item.sha256 = QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex());
-    PublishedContentRegistry::Instance().entries.insert(key, item);
+    AddPublishedItem(PublishedContentRegistry::Instance(), key, json, folder);
 }
 
 }   // namespace
@@ -119,7 +113,7 @@ void ReferenceDialogsTest::publishedMargins()
     QCOMPARE(table.at(2), qMakePair(QString(), QStringLiteral("0")));
 
     PublishedContentRegistry::Instance().entries.clear();
-    PublishedContentRegistry::Instance().localFallback = false;
+    PublishedContentRegistry::Instance().allowsBuiltIn = false;
     InvoiceUpliftUi::MarginDialog empty(QStringLiteral("27.02"));
     QVERIFY(empty.marginButtons.isEmpty());
     QVERIFY(!empty.confirmButton->isEnabled());
@@ -208,7 +202,7 @@ void ReferenceDialogsTest::helpAnimation()
              QStringLiteral("说明文件缺失，请联系客服。"));
 
     // Published content without built-in fallbacks: an unlisted animation is not used.
-    PublishedContentRegistry::Instance().localFallback = false;
+    PublishedContentRegistry::Instance().allowsBuiltIn = false;
     QVERIFY(TaxBurdenUi::HelpAnimationPath(true).isEmpty());
     qunsetenv("QRX_TAX_BURDEN_HELP_PATH");
 }

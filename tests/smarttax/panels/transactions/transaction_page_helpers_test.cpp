@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/published_content_fixture.h"
 #include "smarttax/panels/transactions/industry_rates.h"
 #include "smarttax/panels/transactions/invoice_uplift_page.h"
 #include "smarttax/panels/transactions/tax_cost_industry_dialog.h"
@@ -44,16 +45,10 @@ FieldRow MakeRow(QWidget *parent, const QString &key)
 // Registers a published list under the key, or a listed entry without file.
 void Publish(PublishedContentRegistry &registry, const QString &key, const QByteArray &json, const QString &folder)
 {
-    PublishedContentItem item;
-    if (!json.isNull()) {
-        item.localPath = folder + QLatin1Char('/') + key + QStringLiteral(".json");
-        QFile file(item.localPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(json);
-        item.size = json.size();
-        item.sha256 = QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex());
-    }
-    registry.entries.insert(key, item);
+    if (!json.isNull())
+        AddPublishedItem(registry, key, json, folder);
+    else
+        registry.entries.insert(key, QJsonObject {{QStringLiteral("state"), QStringLiteral("published")}});
 }
 
 }   // namespace
@@ -225,7 +220,7 @@ void TransactionPageHelpersTest::publishedLists()
     QVERIFY(TaxCost::IndustryRates(false).isEmpty());
     QVERIFY(TaxBurdenUi::IndustryBurdenRates().isEmpty());
     registry.entries.clear();
-    registry.localFallback = false;
+    registry.allowsBuiltIn = false;
     QVERIFY(TaxCost::IndustryRates(true).isEmpty());
 }
 
