@@ -6,6 +6,8 @@
 #include "update/account/account_client.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -72,6 +74,7 @@ private slots:
     void KilledMidUploadFinishedByAFreshPage();
     void ReviewFlagsRows();
     void TwoNameColumnsAskWhichOne();
+    void ColumnsDialogSetsOrderAndAttachment();
     void WrongWorkerOutputIsRefused();
     void ExportPreviewAndSender();
     void RecoveredBatchCheckedAgainstItsSheetThenRetried();
@@ -309,6 +312,46 @@ void PayslipPanelTest::TwoNameColumnsAskWhichOne()
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() == 2, 60000);
     QCOMPARE(*seen, QStringList({"-1", "1", "3 · 姓名"}));
     QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->item(0, 2)->text(), QStringLiteral("张三"));
+}
+
+void PayslipPanelTest::ColumnsDialogSetsOrderAndAttachment()
+{
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    auto rounds = std::make_shared<int>(0);
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, rounds] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("payslipColumnsDialog"))
+                continue;
+            auto *list = dialog->findChild<QListWidget *>("payslipColumnList");
+            QPushButton *ok = nullptr;
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    ok = button;
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setCheckState(Qt::Unchecked);
+            if (*rounds == 1) {
+                // 实发 first, then 姓名: the order of the table and the payslip.
+                list->insertItem(0, list->takeItem(3));
+                list->item(0)->setCheckState(Qt::Checked);
+                list->item(1)->setCheckState(Qt::Checked);
+                timer->deleteLater();
+            }
+            *rounds += 1;   // the first round checks nothing: refused
+            QMetaObject::invokeMethod(ok, "click", Qt::QueuedConnection);
+            return;
+        }
+    });
+    timer->start(50);
+    m_panel->findChild<QPushButton *>("payslipDisplayColumns")->click();
+    QCOMPARE(*rounds, 2);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含2列。"));
+    const QJsonObject request = m_panel->BuildPrepareRequest(QStringLiteral("send"), false);
+    QCOMPARE(request.value("columns").toArray(), QJsonArray({3, 0}));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QVERIFY(!table->isColumnHidden(6 + 3) && !table->isColumnHidden(6 + 0) && table->isColumnHidden(6 + 1));
+    QVERIFY(table->horizontalHeader()->visualIndex(6 + 3) < table->horizontalHeader()->visualIndex(6 + 0));
 }
 
 void PayslipPanelTest::WrongWorkerOutputIsRefused()
