@@ -160,9 +160,12 @@ function(qrx_add_qt_test name)
   if(A_TIMEOUT)
     set(timeout ${A_TIMEOUT})
   endif()
+  # A Python the test starts buffers its output as on a plain Debian system,
+  # whatever the environment of the run says.
   set_tests_properties(${folder}/${name} PROPERTIES
     TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${A_ENVIRONMENT}"
+    ENVIRONMENT_MODIFICATION "PYTHONUNBUFFERED=unset:"
     LABELS "${folder};${A_LABELS}")
 endfunction()
 
