@@ -132,10 +132,14 @@ void RenderWordDocumentTest::standInBrowser_data()
     QTest::newRow("session: garbage on the pipe")
         << true << QByteArray("printf 'nonsense\\0' >&4; exec sleep 600") << int(ExportProtocol::kTimeout)
         << QString();
-    QTest::newRow("single run: ends badly") << false << QByteArray("exit 1") << int(ExportProtocol::kConversion)
+    // The single-run stand-ins wait a moment before they end: a browser that
+    // ends before it joins the job is refused as such, and on a busy machine
+    // an instant exit would get there first.
+    QTest::newRow("single run: ends badly") << false << QByteArray("sleep 1; exit 1")
+                                            << int(ExportProtocol::kConversion)
                                             << QStringLiteral("Word渲染组件运行失败。");
     QTest::newRow("single run: no result")
-        << false << QByteArray("echo '<html><body></body></html>'") << int(ExportProtocol::kConversion)
+        << false << QByteArray("sleep 1; echo '<html><body></body></html>'") << int(ExportProtocol::kConversion)
         << QStringLiteral("Word渲染未返回完整内容或响应无效。");
 }
 
