@@ -2,6 +2,7 @@
 
 import os
 import sys
+import zipfile
 
 import openpyxl
 
@@ -81,3 +82,15 @@ def text_pdf():
 text_pdf()
 with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
     broken.write(b"%PDF-1.4\nthis is not a document\n")
+
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(["发票代码", "发票号码", "购买方名称", "金额"])
+sheet.append(["011001", "00000001", "LONG-CELL", "10.00"])
+book.save(os.path.join(folder, "long_cell.xlsx"))
+# openpyxl cuts texts at Excel's 32767 characters: put the long one into the package itself.
+with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx")) as source:
+    parts = [(item, source.read(item.filename)) for item in source.infolist()]
+with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
+    for item, data in parts:
+        target.writestr(item, data.replace(b"LONG-CELL", ("长" * 40000).encode("utf-8")))

@@ -261,6 +261,21 @@ void SourceAppendixChapterTest::wordFailsWhenTheReaderCannotStart()
     QVERIFY(result.ok);
     QCOMPARE(result.chapter->status, QStringLiteral("error"));
     QVERIFY(result.chapter->content.contains(QStringLiteral("附件运行组件不完整，请使用配套业务包。")));
+
+    // A PDF reader that cannot start: the Word report fails, the HTML report shows the source as not shown.
+    const QByteArray pagegleam = qgetenv("QRX_PAGEGLEAM_PATH");
+    qputenv("QRX_PAGEGLEAM_PATH", m_root.filePath(QStringLiteral("nowhere/pagegleam")).toLocal8Bit());
+    request.runtime = m_runtime;
+    request.attachments = {Attachment(QStringLiteral("statement.pdf"), false, 0)};
+    const Result html = Build(request);
+    request.format = QStringLiteral("docx");
+    const Result docx = Build(request);
+    qputenv("QRX_PAGEGLEAM_PATH", pagegleam);
+    QVERIFY(html.ok);
+    QCOMPARE(html.chapter->status, QStringLiteral("error"));
+    QVERIFY(!docx.ok);
+    QCOMPARE(docx.error, QStringLiteral("请重新尝试"));
+    QCOMPARE(docx.code, int(WordExportDiagnostics::Conversion));
 }
 
 void SourceAppendixChapterTest::noSourcesNoChapter()

@@ -25,7 +25,8 @@ private slots:
     void largeInvoicePreview_data();
     void largeInvoicePreview();
     void progressLinesEvery5000Rows();
-    void otherSheetsOverBudget();
+    void previewRefusals_data();
+    void previewRefusals();
     void existingDetailPathRefused();
     void requestThatIsNotJson();
     void componentsMissingOrCancelled();
@@ -257,16 +258,28 @@ void SourceAppendixTest::progressLinesEvery5000Rows()
     QCOMPARE(run.answer.value(QStringLiteral("requestId")).toString(), QStringLiteral("{run}"));
 }
 
-void SourceAppendixTest::otherSheetsOverBudget()
+void SourceAppendixTest::previewRefusals_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("other sheets over 30000 cells")
+        << "crowded.xlsx" << "同一文件中的其他工作表过大，请将发票与财务资料分别导出后再添加。";
+    QTest::newRow("cell over 32767 characters") << "long_cell.xlsx" << "发票单元格内容过长，请核对后再生成。";
+    QTest::newRow("no invoice header") << "ambiguous.xlsx" << "未找到可展示的发票明细，请核对表头和内容。";
+}
+
+void SourceAppendixTest::previewRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
     QTemporaryDir staged;
     InvoiceDetailFile detail;
     detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
-    request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(QStringLiteral("crowded.xlsx")), QString()};
-    const Run run = Appendix(request, QStringLiteral("crowded.xlsx"), &detail);
+    request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(file), QString()};
+    const Run run = Appendix(request, file, &detail);
     QVERIFY(!run.ok);
-    QCOMPARE(run.error, QStringLiteral("同一文件中的其他工作表过大，请将发票与财务资料分别导出后再添加。"));
+    QCOMPARE(run.error, message);
     QVERIFY(!run.blocking);   // the file, not the components
     QVERIFY(!QFile::exists(detail.stagedPath));
 }
