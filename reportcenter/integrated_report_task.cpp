@@ -4,6 +4,7 @@
 #include "reportcenter/integrated/integrated_report_generator.h"
 #include "reportcenter/integrated/report_blocks.h"
 #include "reportcenter/integrated/report_build_helpers.h"
+#include "reportcenter/integrated/staged_detail_files.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "reportcenter/wordexport/word_export_diagnostics.h"
 
@@ -48,9 +49,12 @@ bool PublishIntegratedReport(const IntegratedReportRequest &request, const Integ
     if (info.exists() || info.isSymLink() || !QDir().mkpath(info.absolutePath()))
         return refuse(QStringLiteral("报告目标已存在或目录不可写。"), WordExportDiagnostics::Storage);
 
-    // Invoice detail workbooks come with the source appendix, which is not
-    // part of this build: there is nothing to publish beside the report.
-    const auto publishDetails = [&] { return keepGoing() && sourcesUnchanged(); };
+    // Destroyed on return: after a failure it removes every detail workbook
+    // it copied, also those already under their final names.
+    StagedDetailFiles staged;
+    const auto publishDetails = [&] {
+        return PublishInvoiceDetails(&staged, draft.invoiceDetailFiles, target, keepGoing, sourcesUnchanged);
+    };
     if (word) {
         const QJsonArray *appendix = nullptr;
         for (const auto &chapter : draft.chapters)
@@ -66,6 +70,7 @@ bool PublishIntegratedReport(const IntegratedReportRequest &request, const Integ
             *error = QStringLiteral("请重新尝试");
             return false;
         }
+        staged.Release();
         return true;
     }
     if (request.format != QLatin1String("html")) {
@@ -100,6 +105,7 @@ bool PublishIntegratedReport(const IntegratedReportRequest &request, const Integ
         return false;
     }
     file.setAutoRemove(false);   // the temporary name is gone: it is the report now
+    staged.Release();
     return true;
 }
 
@@ -127,7 +133,7 @@ void IntegratedReportTask::RunTask()
         }
     }
     draft = IntegratedReportGenerator::Build(request, cancelRequested,
-                                             [this](int step) { progressStep.store(step); });
+                                             [this](int step) { progressStep.store(step); }, &exportError);
 }
 
 void IntegratedReportTask::run()
@@ -154,5 +160,5 @@ void IntegratedReportTask::run()
     if (!publishPhase && !draft.error.isEmpty())
         WordExportDiagnostics::LogStageNoThrow(WordExportDiagnostics::Prepare, clock.elapsed(),
                                                writeCheckFailed ? WordExportDiagnostics::Storage
-                                                                : WordExportDiagnostics::Input);
+                                                                : exportError);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportcenter/integrated/integrated_report_records.h"
+#include "reportcenter/wordexport/word_export_diagnostics.h"
 
 #include <QThread>
 
@@ -8,8 +9,9 @@
 #include <memory>
 
 // Publishes a built draft at target: the HTML document written as one file,
-// or a Word document rendered from it. All or nothing; never replaces an
-// existing file. False with one message.
+// or a Word document rendered from it, with the invoice detail workbooks of
+// the draft beside it. All or nothing; never replaces an existing file.
+// False with one message.
 bool PublishIntegratedReport(const IntegratedReportRequest &request, const IntegratedReportDraft &draft,
                              const QString &target, const std::shared_ptr<std::atomic_bool> &cancel,
                              QString *error, bool confirmed);
@@ -33,6 +35,8 @@ public:
     bool published = false;
     bool confirmed = false;
     bool writeCheckFailed = false;
+    // Word export error code of a failed build, for the diagnostics log.
+    int exportError = WordExportDiagnostics::Input;
 
 protected:
     void run() override;

@@ -314,7 +314,8 @@ QList<QPair<QString, QString>> ClosureSheetIdentities(const SpreadsheetWorkbook 
 
 IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportRequest &request,
                                                        const std::shared_ptr<std::atomic_bool> &cancelFlag,
-                                                       const std::function<void(int)> &progress)
+                                                       const std::function<void(int)> &progress,
+                                                       int *exportError)
 {
     IntegratedReportDraft draft;
     const std::atomic_bool &cancel = *cancelFlag;
@@ -538,8 +539,11 @@ IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportReq
 
     QString appendixError;
     int appendixCode = 0;
-    if (!AddSourceAppendixChapter(request, cancel, unreadable, company, &draft, &appendixError, &appendixCode))
+    if (!AddSourceAppendixChapter(request, cancel, unreadable, company, &draft, &appendixError, &appendixCode)) {
+        if (exportError && appendixCode != 0)
+            *exportError = appendixCode;
         return fail(appendixError);
+    }
 
     if (cancel.load() || ComputeSourceFingerprint(readable) != draft.sourceFingerprint)
         return fail(kChanged);

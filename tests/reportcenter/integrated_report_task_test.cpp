@@ -5,8 +5,10 @@
 #include "reportcenter/integrated/integrated_report_generator.h"
 #include "tests/support/test_install_tree.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -29,6 +31,7 @@ private slots:
     void initTestCase() { m_tree.UseOwnLocalAppData(); }
     void PublishesOnceAndRefuses();
     void TaskPhases();
+    void PublishesDetailWorkbooks();
 
 private:
     TestInstallTree m_tree;
@@ -98,6 +101,67 @@ void IntegratedReportTaskTest::TaskPhases()
     QVERIFY(blocked.writeCheckFailed);
     QCOMPARE(blocked.draft.error, QStringLiteral("报告保存位置不可写，请更换保存位置后重试。"));
     QVERIFY(blocked.draft.chapters.isEmpty());
+}
+
+void IntegratedReportTaskTest::PublishesDetailWorkbooks()
+{
+    const IntegratedReportRequest request = EquityRequest();
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    IntegratedReportDraft draft = IntegratedReportGenerator::Build(request, cancel, {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    // A detail workbook as the appendix leaves it, written by openpyxl.
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_00ff00ff00ff00ff_1.xlsx");
+    detail.stagedPath = m_tree.Path(QStringLiteral("staged/detail.xlsx"));
+    detail.rows = 3;
+    QVERIFY(QDir().mkpath(m_tree.Path(QStringLiteral("staged"))));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\nwb = openpyxl.Workbook()\n"
+                                 "for row in (['发票号码', '金额'], ['1', 10], ['2', 20], ['3', 30]): wb.active.append(row)\n"
+                                 "wb.save(sys.argv[1])\n"),
+                  detail.stagedPath});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    QFile staged(detail.stagedPath);
+    QVERIFY(staged.open(QIODevice::ReadOnly));
+    const QByteArray workbook = staged.readAll();
+    detail.sha256 = QString::fromLatin1(QCryptographicHash::hash(workbook, QCryptographicHash::Sha256).toHex());
+    draft.invoiceDetailFiles = {detail};
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    };
+
+    const QString folder = m_tree.Path(QStringLiteral("details/a"));
+    QString error;
+    QVERIFY2(PublishIntegratedReport(request, draft, folder + QStringLiteral("/r.html"), cancel, &error, false),
+             qPrintable(error));
+    QCOMPARE(entries(folder), (QStringList{QStringLiteral("r.html"), detail.fileName}));
+    QFile copy(QDir(folder).filePath(detail.fileName));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), workbook);
+
+    // Another report in the same folder: the workbook's name is taken, so
+    // nothing is saved and the first workbook stays as it was.
+    QVERIFY(!PublishIntegratedReport(request, draft, folder + QStringLiteral("/s.html"), cancel, &error, false));
+    QCOMPARE(error, QStringLiteral("无法保存完整报告及附件，请检查目标目录、文件占用和剩余空间。"));
+    QCOMPARE(entries(folder), (QStringList{QStringLiteral("r.html"), detail.fileName}));
+    // In another folder it is saved again.
+    const QString other = m_tree.Path(QStringLiteral("details/b"));
+    QVERIFY2(PublishIntegratedReport(request, draft, other + QStringLiteral("/r.html"), cancel, &error, false),
+             qPrintable(error));
+    QCOMPARE(entries(other).size(), 2);
+
+    // A workbook changed after the appendix wrote it: neither report nor workbook.
+    IntegratedReportDraft changed = draft;
+    changed.invoiceDetailFiles[0].sha256 = QString(64, QLatin1Char('0'));
+    const QString third = m_tree.Path(QStringLiteral("details/c"));
+    QVERIFY(!PublishIntegratedReport(request, changed, third + QStringLiteral("/r.html"), cancel, &error, false));
+    QCOMPARE(error, QStringLiteral("无法保存完整报告及附件，请检查目标目录、文件占用和剩余空间。"));
+    QVERIFY(entries(third).isEmpty());
+
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportTaskTest)

@@ -3,6 +3,7 @@
 // closure calculation, and the refusals that end a build.
 #include "reportcenter/integrated/integrated_report_generator.h"
 
+#include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/test_install_tree.h"
@@ -43,6 +44,7 @@ private slots:
     void Refusals_data();
     void Refusals();
     void EquityAlone();
+    void WordAppendixFailureCode();
 
 private:
     IntegratedReportRequest Request() const;
@@ -192,6 +194,29 @@ void IntegratedReportGeneratorTest::EquityAlone()
     QCOMPARE(draft.note, QStringLiteral("按本次选择的内容生成；上传资料保留在附件。"));
     QCOMPARE(Keys(draft), (QStringList{"equity=ready", "exchange=template"}));
     QCOMPARE(draft.company, QStringLiteral("企业名称未提供／未识别"));
+}
+
+void IntegratedReportGeneratorTest::WordAppendixFailureCode()
+{
+    // Without a runtime root the appendix's reader cannot run: a Word report
+    // fails as a whole, and the build hands the export error code out.
+    IntegratedReportRequest request = Request();
+    request.format = QStringLiteral("docx");
+    request.financial = request.tax = request.invoices = request.closure = false;
+    request.equity = true;
+    request.owners = {EquityOwnerRow{0, 100, false, -1}};
+    int code = WordExportDiagnostics::Input;
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {}, &code);
+    QCOMPARE(draft.error, QStringLiteral("请重新尝试"));
+    QCOMPARE(code, int(WordExportDiagnostics::Conversion));
+
+    // Other failures leave the code alone.
+    request.format = QStringLiteral("pdf");
+    code = WordExportDiagnostics::Input;
+    QVERIFY(!IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {}, &code)
+                 .error.isEmpty());
+    QCOMPARE(code, int(WordExportDiagnostics::Input));
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportGeneratorTest)
