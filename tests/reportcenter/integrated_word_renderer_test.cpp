@@ -10,6 +10,7 @@
 #include "workers/docweave/read_single_request.h"
 
 #include "platform/handles/directory_handle.h"
+#include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/workers/docweave/docweave_run_support.h"
 
 #include <QCryptographicHash>
@@ -122,6 +123,7 @@ private slots:
     void privateRootIsTheWorkersTemporaryFolder();
     void realExport();
     void integratedReportToWord();
+    void invoiceSourceToWord();
     void recoverySweep();
 
 private:
@@ -447,6 +449,99 @@ void IntegratedWordRendererTest::integratedReportToWord()
     QVERIFY(!PublishIntegratedReport(withSource, stale, QDir(m_out).filePath(QStringLiteral("x.docx")), cancel, &error,
                                      false));
     QVERIFY(!QFileInfo::exists(QDir(m_out).filePath(QStringLiteral("x.docx"))));
+}
+
+void IntegratedWordRendererTest::invoiceSourceToWord()
+{
+    // An invoice list as the report's source: the appendix shows a preview
+    // read through the appendix script and the spreadsheet worker, the whole
+    // detail goes to a workbook beside the document.
+    const QString runtime = m_work.filePath(QStringLiteral("runtime-root"));
+    const QString laidOut = LayOutReportRuntime(runtime);
+    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
+    const QString list = m_work.filePath(QStringLiteral("进项发票.xlsx"));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "book = openpyxl.Workbook(); sheet = book.active; sheet.title = '发票'\n"
+                                 "sheet.append(['发票代码', '发票号码', '购买方名称', '发票日期', '金额', '税额', '价税合计'])\n"
+                                 "for i in range(30):\n"
+                                 "    sheet.append(['0%011d' % i, '%08d' % (i + 1), '购方%d' % (i % 3), '2024-03-01',\n"
+                                 "                  '%.2f' % (100 + i), '13.00', '%.2f' % (113 + i)])\n"
+                                 "book.save(sys.argv[1])\n"),
+                  list});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    QFile listFile(list);
+    QVERIFY(listFile.open(QIODevice::ReadOnly));
+
+    IntegratedReportRequest request;
+    request.financial = request.tax = request.invoices = request.closure = false;
+    request.equity = true;
+    request.format = QStringLiteral("docx");
+    request.runtime = runtime;
+    request.hideCompany = false;
+    request.owners = {EquityOwnerRow{0, 100, false, -1}};
+    ReportAttachment attachment;
+    attachment.path = list;
+    attachment.name = QFileInfo(list).fileName();
+    attachment.invoice = true;
+    attachment.invoiceAppendixCells = 60000;   // over the Word budget: a detail workbook
+    attachment.snapshotHash =
+        QString::fromLatin1(QCryptographicHash::hash(listFile.readAll(), QCryptographicHash::Sha256).toHex());
+    request.attachments = {attachment};
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    int code = WordExportDiagnostics::Input;
+    const IntegratedReportDraft draft = IntegratedReportGenerator::Build(request, cancel, {}, &code);
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    QCOMPARE(draft.invoiceDetailFiles.size(), 1);
+    const QString detailName = draft.invoiceDetailFiles.first().fileName;
+    const QString destination = QDir(m_out).filePath(QStringLiteral("企业综合分析报告_发票.docx"));
+    QString error;
+    QVERIFY2(PublishIntegratedReport(request, draft, destination, cancel, &error, true), qPrintable(error));
+    QCOMPARE(Entries(m_out), (QStringList{QFileInfo(destination).fileName(), detailName}));
+    QFile detail(QDir(m_out).filePath(detailName));
+    QVERIFY(detail.open(QIODevice::ReadOnly));
+    QCOMPARE(detail.read(2), QByteArray("PK"));
+
+    // python-docx reads the appendix's preview table: the invoice titles as
+    // its first row, then the list's rows.
+    const QJsonObject read = DocweaveRun::ReadDocx(destination, &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    bool preview = false;
+    QJsonArray tables;
+    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+        const QJsonObject block = value.toObject();
+        if (block.value(QLatin1String("kind")).toString() != QLatin1String("table"))
+            continue;
+        tables << block;
+        const QJsonArray rows = block.value(QLatin1String("rows")).toArray();
+        const QByteArray head = QJsonDocument(rows.first().toArray()).toJson(QJsonDocument::Compact);
+        const QByteArray body = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+        if (head.contains(QStringLiteral("发票号码").toUtf8()) && body.contains("00000001")
+            && body.contains(QStringLiteral("购方1").toUtf8()))
+            preview = true;
+    }
+    QVERIFY2(preview, QJsonDocument(tables).toJson(QJsonDocument::Compact).left(4000).constData());
+    const QByteArray text = QJsonDocument(read).toJson(QJsonDocument::Compact);
+    QVERIFY(text.contains(QStringLiteral("附件：上传资料与数据表").toUtf8()));
+    QVERIFY(text.contains(detailName.toUtf8()));
+
+    // Published again beside the first: the workbook's name is taken, so
+    // neither the document nor a second workbook is saved.
+    const QString again = QDir(m_out).filePath(QStringLiteral("again.docx"));
+    QVERIFY(!PublishIntegratedReport(request, draft, again, cancel, &error, true));
+    QCOMPARE(error, QStringLiteral("请重新尝试"));
+    QCOMPARE(Entries(m_out), (QStringList{QFileInfo(destination).fileName(), detailName}));
+    // Only the draft's own detail folder stays in the temporary folder (it
+    // goes with the draft); no job and no worker is left.
+    QStringList left = Entries(m_temp);
+    left.removeAll(QStringLiteral(".vlk-word-finished-v1"));
+    QCOMPARE(left, QStringList{QFileInfo(draft.invoiceDetailDirectory->path()).fileName()});
+    QCOMPARE(Entries(QDir(m_temp).filePath(QStringLiteral(".vlk-word-finished-v1"))), QStringList());
+    QCOMPARE(DocweaveRun::ProcessesMentioning(m_temp), QList<qint64>());
 }
 
 void IntegratedWordRendererTest::recoverySweep()
