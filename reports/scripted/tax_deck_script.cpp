@@ -1,8 +1,150 @@
 #include "reports/scripted/tax_deck_script.h"
 
-bool BuildTaxPresentationScript(const FinancialStatementSet &, const TaxRiskScore &, bool, QString &, QString &,
-                                QString &error, int, int, int, int, int)
+#include "reports/scripted/deck_cover_slide.h"
+#include "reports/scripted/deck_script_frame.h"
+#include "reports/scripted/deck_slide_support.h"
+#include "reports/scripted/legacy_ppt_config.h"
+#include "reports/scripted/legacy_ppt_job_state.h"
+#include "reports/scripted/script_snippets.h"
+#include "reports/scripted/statement_table_slides.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+namespace {
+
+// The texts are already escaped for Python literals, so a backslash always
+// opens an escape JSON and Python read alike and is kept as it is.
+QString CompactJsonTextArray(const QStringList &texts)
 {
-    error = QStringLiteral("当前版本尚不能以脚本方式生成税务风险评估 PPT");
-    return false;
+    QStringList items;
+    for (const QString &text : texts) {
+        QString item;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('"'))
+                item += QStringLiteral("\\\"");
+            else if (c.unicode() < 32)
+                item += QString::asprintf("\\u%04x", c.unicode());
+            else
+                item += c;
+        }
+        items << Quoted(item);
+    }
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+void DeleteSectionExcept(int first, bool two, int kept, SlidesToDelete &deletions)
+{
+    const int last = first + (two ? 9 : 8);
+    for (int index = first; index <= last; ++index) {
+        if (index != kept)
+            deletions << index;
+    }
+}
+
+QString GradeLine(int slide, int level)
+{
+    return QStringLiteral("    set_tax_risk_level(slide%1, %2)").arg(slide).arg(level);
+}
+
+// Template slides no slide group of this build fills: the seven topical
+// sections and the three score slides.
+constexpr int kFirstUnfilledSlide = 1;
+constexpr int kLastUnfilledSlide = 103;
+
+} // namespace
+
+QString TaxTemplateFileName(int theme)
+{
+    const QString name = theme >= 7 && theme <= 11 ? LegacyPptThemeName(theme) : QStringLiteral("commercial");
+    return QStringLiteral("sw_") + name + QStringLiteral(".pptx");
+}
+
+bool WriteTaxCoverSlide(const FinancialStatementSet &statements, bool maskCompany, ScriptLines &lines,
+                        QString &error)
+{
+    Q_UNUSED(error);
+    AppendDeckCoverLines(statements, maskCompany, lines, QStringLiteral("税务风险评估报告"), QStringLiteral("Pelumo"));
+    return true;
+}
+
+void WriteTaxRiskPages(const QString &mapVariable, const QString &sectionText, int level, int firstSlide,
+                       ScriptLines &lines, SlidesToDelete &deletions, bool two)
+{
+    const QStringList paragraphs = SplitHtmlParagraphs(sectionText);
+    const int count = paragraphs.size();
+    const QString separator = HtmlParagraphSeparator();
+    const bool risky = level == 1 || level == 2;
+    if (risky && count >= 6) {
+        lines << QStringLiteral("    queue_tax_risk_pages(prs, input_ppt, %1, %2, %3, %4)")
+                     .arg(firstSlide)
+                     .arg(level)
+                     .arg(two ? QStringLiteral("True") : QStringLiteral("False"), CompactJsonTextArray(paragraphs));
+        const int anchor = firstSlide + (two ? 5 : 4) + (level == 2 ? 4 : 0);
+        DeleteSectionExcept(firstSlide, two, anchor, deletions);
+        return;
+    }
+    if (level == 0 || (risky && count == 1)) {
+        QString text = QString(sectionText).remove(separator);
+        int slide = firstSlide;
+        if (two && text.size() > 250) {
+            text = QString(sectionText).replace(separator, QStringLiteral("\\n"));
+            slide = firstSlide + 1;
+        }
+        const QString variable = QStringLiteral("slide%1").arg(slide);
+        lines << SlideLine(slide);
+        lines << TextMapLines(mapVariable, {{QStringLiteral("suggest"), text + QStringLiteral("。")}}, variable);
+        lines << GradeLine(slide, level);
+        DeleteSectionExcept(firstSlide, two, slide, deletions);
+        return;
+    }
+    if (!risky || count < 2)
+        return;
+    const int risks = count - 1;
+    const QString advice = paragraphs.last();
+    const int slide = firstSlide + (two ? 2 : 1) + (level == 2 ? 4 : 0) + risks - 1;
+    const QString variable = QStringLiteral("slide%1").arg(slide);
+    lines << SlideLine(slide);
+    if (risks == 1 && advice.size() > 150) {
+        lines << QStringLiteral("    %1 = {\"1\": {\"text\": \"%2\", \"font_size\": 12},\n"
+                                "        \"suggest\": {\"text\": \"%3。\", \"font_size\": 11}}")
+                     .arg(mapVariable, paragraphs.first(), advice);
+        lines << ReplaceKeyTextSnippet(variable, mapVariable);
+    } else {
+        QList<QPair<QString, QString>> pairs;
+        for (int k = 0; k < risks; ++k)
+            pairs.append({QString::number(k + 1), paragraphs.at(k)});
+        pairs.append({QStringLiteral("suggest"), advice + QStringLiteral("。")});
+        lines << TextMapLines(mapVariable, pairs, variable);
+    }
+    lines << GradeLine(slide, level);
+    DeleteSectionExcept(firstSlide, two, slide, deletions);
+}
+
+bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const TaxRiskScore &score, bool maskCompany,
+                                QString &scriptPath, QString &deckPath, QString &error, int industryIndex, int theme,
+                                int taxpayerTypeIndex, int enterpriseSizeIndex, int regionIndex)
+{
+    Q_UNUSED(score);
+    Q_UNUSED(industryIndex);
+    Q_UNUSED(taxpayerTypeIndex);
+    Q_UNUSED(enterpriseSizeIndex);
+    Q_UNUSED(regionIndex);
+    const QString output = DeckOutputFileName(QStringLiteral("税务报告_"), QDateTime::currentDateTime());
+    deckPath = LegacyPptJobDirectory() + QStringLiteral("/report/") + output;
+    const QString continuation = LoadRiskContinuationsScript();
+    if (continuation.isEmpty()) {
+        error = QStringLiteral("税务风险续页资源缺失");
+        return false;
+    }
+    const ScriptLines head = DeckScriptHead(continuation, TaxTemplateFileName(theme), output);
+
+    ScriptLines body;
+    SlidesToDelete slides;
+    for (int index = kFirstUnfilledSlide; index <= kLastUnfilledSlide; ++index)
+        slides << index;
+    const bool built = WriteTaxCoverSlide(statements, maskCompany, body, error)
+                       && WriteIncomeStatementTableSlide(statements, QStringLiteral("104"), body, error, theme)
+                       && WriteBalanceSheetTableSlide(statements, QStringLiteral("105"), body, error, theme);
+    if (!built)
+        return false;
+    return WriteDeckScript(head, body, slides, QStringLiteral("dc_sw_ppt"), scriptPath, error);
 }

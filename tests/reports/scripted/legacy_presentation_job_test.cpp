@@ -52,6 +52,8 @@ private slots:
     void initTestCase();
     void financialDeck_data();
     void financialDeck();
+    void taxDeck_data();
+    void taxDeck();
     void failures_data();
     void failures();
     void hangingOrFloodingStandIn_data();
@@ -191,6 +193,54 @@ void LegacyPresentationJobTest::financialDeck()
     QCOMPARE(output.trimmed().toInt(), pictures);
 }
 
+void LegacyPresentationJobTest::taxDeck_data()
+{
+    QTest::addColumn<Inputs *>("inputs");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
+                                            << "1250000.50";
+    QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
+                                      << "1250000.50";
+    QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
+                                                << "2023年税务风险评估报告" << "125.00";
+}
+
+// The tax deck beside the financial one in one job: the cover and the two
+// statement tables, every other template slide removed.
+void LegacyPresentationJobTest::taxDeck()
+{
+    QFETCH(Inputs *, inputs);
+    QFETCH(int, theme);
+    QFETCH(QString, company);
+    QFETCH(QString, title);
+    QFETCH(QString, amount);
+    m_tree.KeepOnFailure();
+    const QString folder = m_tree.AddFolder(QStringLiteral("tax-%1-%2").arg(theme).arg(QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())))));
+    const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
+    const QString taxDeck = QDir(folder).filePath(QStringLiteral("税务风险评估报告.pptx"));
+    const FinancialStatementSet before = inputs->statements;
+    QString error;
+    QVERIFY2(RunLegacyPresentationJob(inputs->statements, inputs->rules, inputs->score, 1, 1, 2, 0, Config(theme),
+                                      deck, taxDeck, error),
+             qPrintable(error));
+    QCOMPARE(inputs->statements.companyName, before.companyName);
+    QCOMPARE(LeftInTemp(m_temp), QStringList());
+    QVERIFY(QFileInfo::exists(deck));
+
+    const QStringList pages = ImpressPages(taxDeck, folder, &error);
+    QVERIFY2(!pages.isEmpty(), qPrintable(error));
+    const QString all = pages.join(QLatin1Char('\n'));
+    QVERIFY2(QString(pages.first()).remove(QRegularExpression(QStringLiteral("\\s"))).contains(company),
+             qPrintable(pages.first()));
+    QVERIFY2(pages.first().contains(title), qPrintable(pages.first()));
+    QVERIFY(!all.contains(QLatin1String("Pelumo")));
+    QVERIFY2(all.contains(amount), qPrintable(all));
+    QCOMPARE(pages.size(), 3);
+}
+
 void LegacyPresentationJobTest::failures_data()
 {
     QTest::addColumn<QString>("damage");
@@ -203,7 +253,7 @@ void LegacyPresentationJobTest::failures_data()
     QTest::newRow("deck script raises") << "short template" << "PPT 生成失败：{\"error\": \"IndexError\"";
     QTest::newRow("colour mode with a missing red template") << "color without red"
                                                              << "PPT 主题无效或缺少模板：cw_red.pptx";
-    QTest::newRow("tax deck after a financial deck") << "tax" << "";
+    QTest::newRow("tax deck after a financial deck") << "tax" << "PPT 主题无效或缺少模板：sw_red.pptx";
 }
 
 void LegacyPresentationJobTest::failures()
@@ -216,9 +266,12 @@ void LegacyPresentationJobTest::failures()
     LegacyPptConfig config = Config(damage.startsWith(QLatin1String("color")) ? 11 : 8);
     Inputs *inputs = &m_monthly;
     QTemporaryDir templates;
-    if (damage.contains(QLatin1String("no red template"))|| damage == QLatin1String("color without red")) {
+    if (damage.contains(QLatin1String("no red template")) || damage == QLatin1String("color without red")
+        || damage == QLatin1String("tax")) {
+        const QString missing = damage == QLatin1String("tax") ? QStringLiteral("sw_red.pptx")
+                                                               : QStringLiteral("cw_red.pptx");
         for (const QString &name : QDir(TemplateFolder()).entryList({QStringLiteral("*.pptx")})) {
-            if (name != QLatin1String("cw_red.pptx"))
+            if (name != missing)
                 QVERIFY(QFile::copy(QDir(TemplateFolder()).filePath(name), QDir(templates.path()).filePath(name)));
         }
         config.templateDirectory = templates.path();
@@ -254,12 +307,10 @@ void LegacyPresentationJobTest::failures()
     const bool ok = RunLegacyPresentationJob(inputs->statements, inputs->rules, inputs->score, 1, 1, 2, 0, config,
                                              deck, tax ? taxDeck : QString(), error);
     QVERIFY(!ok);
+    QVERIFY2(error.startsWith(message), qPrintable(error));
     if (tax) {
-        QVERIFY(!error.isEmpty());
         QVERIFY(!QFileInfo::exists(deck));   // the financial deck of the call went too
         QVERIFY(!QFileInfo::exists(taxDeck));
-    } else {
-        QVERIFY2(error.startsWith(message), qPrintable(error));
     }
     if (damage == QLatin1String("output exists")) {
         QFile kept(deck);
