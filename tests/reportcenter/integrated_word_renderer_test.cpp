@@ -542,6 +542,16 @@ void IntegratedWordRendererTest::invoiceSourceToWord()
     QCOMPARE(left, QStringList{QFileInfo(draft.invoiceDetailDirectory->path()).fileName()});
     QCOMPARE(Entries(QDir(m_temp).filePath(QStringLiteral(".vlk-word-finished-v1"))), QStringList());
     QCOMPARE(DocweaveRun::ProcessesMentioning(m_temp), QList<qint64>());
+
+    // The appendix's reader cannot run: the build fails, and the task logs
+    // the appendix's error code.
+    IntegratedReportTask failing;
+    failing.request = request;
+    failing.request.runtime = m_work.filePath(QStringLiteral("no-runtime"));
+    failing.start();
+    QVERIFY(failing.wait(120000));
+    QCOMPARE(failing.draft.error, QStringLiteral("请重新尝试"));
+    QCOMPARE(LogLines().last(), QStringLiteral("prepare:conversion"));
 }
 
 void IntegratedWordRendererTest::recoverySweep()
