@@ -7,6 +7,7 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/statement_table_slides.h"
+#include "reports/scripted/tax_score_slides.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 namespace {
@@ -46,9 +47,9 @@ QString GradeLine(int slide, int level)
 }
 
 // Template slides no slide group of this build fills: the seven topical
-// sections and the three score slides.
+// sections.
 constexpr int kFirstUnfilledSlide = 1;
-constexpr int kLastUnfilledSlide = 103;
+constexpr int kLastUnfilledSlide = 100;
 
 } // namespace
 
@@ -123,8 +124,6 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
                                 QString &scriptPath, QString &deckPath, QString &error, int industryIndex, int theme,
                                 int taxpayerTypeIndex, int enterpriseSizeIndex, int regionIndex)
 {
-    Q_UNUSED(score);
-    Q_UNUSED(industryIndex);
     Q_UNUSED(taxpayerTypeIndex);
     Q_UNUSED(enterpriseSizeIndex);
     Q_UNUSED(regionIndex);
@@ -141,7 +140,13 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
     SlidesToDelete slides;
     for (int index = kFirstUnfilledSlide; index <= kLastUnfilledSlide; ++index)
         slides << index;
-    const bool built = WriteTaxCoverSlide(statements, maskCompany, body, error)
+    const FinancialStatementSet &s = statements;
+    const int in = industryIndex;
+    const bool built = WriteTaxCoverSlide(s, maskCompany, body, error)
+                       && WriteTaxScoreGaugeChart(s, score, error, in, theme)
+                       && WriteTaxDimensionRadarChart(s, score, error, in, theme)
+                       && WriteTaxScoreSlide(s, score, body, slides, error, in, theme)
+                       && WriteTaxDimensionScoreSlide(s, score, body, slides, error, in, theme)
                        && WriteIncomeStatementTableSlide(statements, QStringLiteral("104"), body, error, theme)
                        && WriteBalanceSheetTableSlide(statements, QStringLiteral("105"), body, error, theme);
     if (!built)

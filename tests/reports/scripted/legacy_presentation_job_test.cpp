@@ -222,8 +222,18 @@ void LegacyPresentationJobTest::taxDeck()
     const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
     const QString taxDeck = QDir(folder).filePath(QStringLiteral("税务风险评估报告.pptx"));
     const FinancialStatementSet before = inputs->statements;
+    TaxRiskScore score;
+    score.overallScore = 82;
+    score.verdict = QStringLiteral("税务健康状况良好");
+    score.summary = kOddCompany;
+    score.abnormalNotes.append({1, QStringLiteral("往来款"), QStringLiteral("其他应收款偏高")});
+    for (TaxDimensionScore &dimension : score.dimensions) {
+        dimension.evaluated = true;
+        dimension.score = 0.85;
+        dimension.weight = 1.5;
+    }
     QString error;
-    QVERIFY2(RunLegacyPresentationJob(inputs->statements, inputs->rules, inputs->score, 1, 1, 2, 0, Config(theme),
+    QVERIFY2(RunLegacyPresentationJob(inputs->statements, inputs->rules, score, 1, 1, 2, 0, Config(theme),
                                       deck, taxDeck, error),
              qPrintable(error));
     QCOMPARE(inputs->statements.companyName, before.companyName);
@@ -238,7 +248,17 @@ void LegacyPresentationJobTest::taxDeck()
     QVERIFY2(pages.first().contains(title), qPrintable(pages.first()));
     QVERIFY(!all.contains(QLatin1String("Pelumo")));
     QVERIFY2(all.contains(amount), qPrintable(all));
-    QCOMPARE(pages.size(), 3);
+    QVERIFY2(all.contains(QStringLiteral("82分")) && all.contains(QStringLiteral("税务健康状况良好")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("得分：8.5/10")), qPrintable(all));
+    // Cover, score, dimension scores and the two tables.
+    QCOMPARE(pages.size(), 5);
+    QByteArray output;
+    QVERIFY2(RunRuntime(QStringLiteral("import sys\nfrom pptx import Presentation\n"
+                                       "print(sum(1 for slide in Presentation(sys.argv[1]).slides\n"
+                                       "          for shape in slide.shapes if shape.shape_type == 13))\n"),
+                        {taxDeck}, &output, &error),
+             qPrintable(error));
+    QCOMPARE(output.trimmed().toInt(), 2);   // the gauge and the radar
 }
 
 void LegacyPresentationJobTest::failures_data()

@@ -1,10 +1,12 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/tax_deck_script.h"
+#include "reports/scripted/tax_score_slides.h"
 #include "textengine/taxrisk/tax_risk_score.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +40,12 @@ private slots:
     void riskPages_data();
     void riskPages();
     void deckScript();
+    void scoreBands();
+    void gauge_data();
+    void gauge();
+    void scoreSlide();
+    void dimensionSlide_data();
+    void dimensionSlide();
 };
 
 void TaxSlideGroupsTest::templateFiles()
@@ -159,7 +167,7 @@ void TaxSlideGroupsTest::deckScript()
     QVERIFY2(BuildTaxPresentationScript(statements, TaxRiskScore(), false, script, deck, error, 1, 8, 1, 2, 0),
              qPrintable(error));
     QVERIFY(deck.startsWith(job.path() + QStringLiteral("/report/税务报告_")));
-    QVERIFY(script.endsWith(QStringLiteral("/dc_sw_ppt1.py")));
+    QVERIFY2(QRegularExpression(QStringLiteral("/dc_sw_ppt\\d+\\.py$")).match(script).hasMatch(), qPrintable(script));
     QFile file(script);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
@@ -167,12 +175,121 @@ void TaxSlideGroupsTest::deckScript()
     QVERIFY(text.contains(QStringLiteral("税务风险评估报告")));
     QVERIFY(text.contains(QStringLiteral("slide104 = prs.slides[104]")));
     QVERIFY(text.contains(QStringLiteral("prs.slides[105]")));
-    // Every slide between the cover and the tables goes, from the highest down.
-    QVERIFY(text.contains(QStringLiteral("delete_slide103 = prs.slides[103]")));
+    // Every topical slide goes, from the highest down.
+    QVERIFY(text.contains(QStringLiteral("delete_slide100 = prs.slides[100]")));
     QVERIFY(text.contains(QStringLiteral("delete_slide1 = prs.slides[1]")));
     QVERIFY(!text.contains(QStringLiteral("delete_slide104")));
+    QVERIFY(text.contains(QStringLiteral("slide101 = prs.slides[101]")));
+    QVERIFY(text.contains(QStringLiteral("delete_slide103 = prs.slides[103]")));   // six dimensions
+    QVERIFY(!text.contains(QStringLiteral("delete_slide102")));
     QVERIFY(!text.contains(QStringLiteral("delete_slide0 ")));
-    QVERIFY(text.indexOf(QStringLiteral("delete_slide103")) < text.indexOf(QStringLiteral("delete_slide1 ")));
+    QVERIFY(text.indexOf(QStringLiteral("delete_slide100")) < text.indexOf(QStringLiteral("delete_slide1 ")));
+}
+
+void TaxSlideGroupsTest::scoreBands()
+{
+    QCOMPARE(TaxScoreBandColour(59), QStringLiteral("#d64f1a"));
+    QCOMPARE(TaxScoreBandColour(60), QStringLiteral("#dac90c"));
+    QCOMPARE(TaxScoreBandColour(79), QStringLiteral("#dac90c"));
+    QCOMPARE(TaxScoreBandColour(80), QStringLiteral("#60a713"));
+}
+
+void TaxSlideGroupsTest::gauge_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("75") << 75 << "arrow_angle=180-135.00" << "fc='#dac90c'";
+    QTest::newRow("100 points right") << 100 << "arrow_angle=180-180.00" << "fc='#60a713'";
+    QTest::newRow("0 points left") << 0 << "arrow_angle=180-0.00" << "fc='#d64f1a'";
+}
+
+void TaxSlideGroupsTest::gauge()
+{
+    QFETCH(int, score);
+    QFETCH(QString, angle);
+    QFETCH(QString, colour);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    TaxRiskScore record;
+    record.overallScore = score;
+    QString error;
+    QVERIFY(WriteTaxScoreGaugeChart(FinancialStatementSet(), record, error, 1, 6));
+    QFile file(job.filePath(QStringLiteral("chart-1.py")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(angle), qPrintable(text));
+    QVERIFY(text.contains(colour));
+    QVERIFY(text.contains(QStringLiteral("title = '%1分'").arg(score)));
+    QVERIFY(text.contains(QStringLiteral("/report/pic/fs.png\"")));
+}
+
+void TaxSlideGroupsTest::scoreSlide()
+{
+    TaxRiskScore record;
+    record.overallScore = 82;
+    record.verdict = QStringLiteral("税务健康状况良好");
+    for (int i = 0; i < 3; ++i)
+        record.abnormalNotes.append({i, QStringLiteral("维度%1").arg(i), QStringLiteral("注意%1").arg(i)});
+    ScriptLines lines;
+    SlidesToDelete deletions;
+    QString error;
+    QVERIFY(WriteTaxScoreSlide(FinancialStatementSet(), record, lines, deletions, error, 1, 6));
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY(text.contains(QStringLiteral("\"score\": \"82分\", \"status\": \"税务健康状况良好\"")));
+    QVERIFY2(text.contains(QStringLiteral("\"A3-1\": \"维度2\", \"A3-2\": \"注意2。\", \"A4-1\": \" \", "
+                                          "\"A4-2\": \" \"}")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("\"B1-1\": \" \", \"B1-2\": \" \"")));
+    QVERIFY(deletions.isEmpty());
+}
+
+void TaxSlideGroupsTest::dimensionSlide_data()
+{
+    QTest::addColumn<bool>("seventh");
+    QTest::addColumn<QString>("slide");
+    QTest::addColumn<int>("deleted");
+    QTest::newRow("six dimensions") << false << "slide102" << 103;
+    QTest::newRow("seven dimensions") << true << "slide103" << 102;
+}
+
+void TaxSlideGroupsTest::dimensionSlide()
+{
+    QFETCH(bool, seventh);
+    QFETCH(QString, slide);
+    QFETCH(int, deleted);
+    TaxRiskScore record;
+    record.Dimension(TaxDimension::ProfitGains).evaluated = seventh;
+    record.dimensions[0].score = 0.05;
+    record.dimensions[0].weight = 2.5;
+    record.dimensions[1].score = 0.85;
+    ScriptLines lines;
+    SlidesToDelete deletions;
+    QString error;
+    QVERIFY(WriteTaxDimensionScoreSlide(FinancialStatementSet(), record, lines, deletions, error, 1, 6));
+    QCOMPARE(deletions, QList<int>{deleted});
+    const QString text = lines.join(QLatin1Char('\n'));
+    const QString index = slide.mid(5);
+    QVERIFY(text.contains(slide + QStringLiteral(" = prs.slides[") + index + QStringLiteral("]")));
+    QVERIFY2(text.contains(QStringLiteral("{\"1-1\": \"得分：0.5/10\", \"1-2\": \"权重：25%\"}")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("\"2-1\": \"得分：8.5/10\"")));
+    QVERIFY(text.contains(QStringLiteral("\"3-1\": \"得分：10/10\"")));
+    QVERIFY(text.contains(QStringLiteral("modify_rounded_rectangle_length(prs, %1, 3, 0.33)").arg(index)));
+    QVERIFY(text.contains(QStringLiteral("modify_rounded_rectangle_length(prs, %1, 18, 6.66)").arg(index)));
+    QCOMPARE(text.contains(QStringLiteral("\"7-1\"")), seventh);
+    QCOMPARE(text.contains(QStringLiteral(", 21, ")), seventh);
+
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    QVERIFY(WriteTaxDimensionRadarChart(FinancialStatementSet(), record, error, 1, 7));
+    QFile file(job.filePath(QStringLiteral("chart-1.py")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString chart = QString::fromUtf8(file.readAll());
+    QVERIFY(chart.contains(QStringLiteral("max_values = [10] * %1").arg(seventh ? 7 : 6)));
+    QVERIFY(chart.contains(QStringLiteral("values = [0.50, 8.50, 10.00")));
+    QCOMPARE(chart.contains(QStringLiteral("\"利润收益指标\"")), seventh);
+    QVERIFY(chart.contains(QStringLiteral("color='#d9d9d9'")));
 }
 
 QTEST_GUILESS_MAIN(TaxSlideGroupsTest)
