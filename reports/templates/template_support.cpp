@@ -1,5 +1,6 @@
 #include "reports/templates/template_support.h"
 
+#include "common/company_city.h"
 #include "common/number_format.h"
 
 #include <cmath>
@@ -112,4 +113,33 @@ QString ArrowChangeText(double opening, double closing, bool yuan)
 QString HundredsCeiling(double largest)
 {
     return QString::number(static_cast<qlonglong>(std::ceil(largest / 100.0) * 100.0));
+}
+
+QStringList ReportHeadLines(const QString &styles, const FinancialStatementSet &statements, bool hideCompany,
+                            const QString &title, const QString &subtitle)
+{
+    QString company = statements.companyName;
+    if (company.isEmpty())
+        company = QStringLiteral("****公司");
+    else if (hideCompany)
+        company = MaskCompanyNameMiddle(company);
+    return QStringList{QStringLiteral("<!DOCTYPE html>"),
+                       QStringLiteral("<html lang=\"zh-CN\">"),
+                       QString(),
+                       QStringLiteral("<head>"),
+                       QStringLiteral("    <meta charset=\"UTF-8\">"),
+                       styles,
+                       QStringLiteral("    <title>") + ReportDateText(statements) + title + QStringLiteral("</title>"),
+                       QStringLiteral("</head>"),
+                       QString(),
+                       QStringLiteral("<body>"),
+                       QStringLiteral("    <div class=\"container\">"),
+                       QStringLiteral("        <div class=\"header\">"),
+                       QStringLiteral("            <div class=\"logo\">") + EscapeTemplateText(company)
+                           + QStringLiteral("</div>"),
+                       QStringLiteral("            <div class=\"report-title\">") + ReportPeriodText(statements)
+                           + title + QStringLiteral("</div>"),
+                       QStringLiteral("            <p class=\"sub-title\">—— ") + subtitle + QStringLiteral(" ——</p>"),
+                       QStringLiteral("        </div>"),
+                       QString()};
 }

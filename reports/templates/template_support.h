@@ -37,6 +37,12 @@ QString PageScriptText(const QString &text);
 QString ReportPeriodText(const FinancialStatementSet &statements);
 // "%04d-%02d-%02d" of the period end, else of the single date, else empty.
 QString ReportDateText(const FinancialStatementSet &statements);
+// The page's opening lines up to the closed header block: document head with
+// the theme's styles and "<date><title>", then the header with the company
+// ("****公司" when unknown, its middle masked when hidden), "<period><title>"
+// and the subtitle.
+QStringList ReportHeadLines(const QString &styles, const FinancialStatementSet &statements, bool hideCompany,
+                            const QString &title, const QString &subtitle);
 // The lines, each followed by a line feed.
 QString JoinedLines(const QStringList &lines);
 

@@ -79,27 +79,12 @@ bool BuildFinancialTemplateProgram(const FinancialStatementSet &statements, cons
     const double liabilitiesOpening = TotalLiabilities(statements, true);
     const double liabilitiesClosing = TotalLiabilities(statements, false);
 
-    QString company = statements.companyName;
-    if (company.isEmpty())
-        company = QStringLiteral("****公司");
-    else if (hideCompany)
-        company = MaskCompanyNameMiddle(company);
     const QString period = ReportPeriodText(statements);
 
     QStringList chart;
-    QStringList lines;
-    lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html lang=\"zh-CN\">") << QString()
-          << QStringLiteral("<head>") << QStringLiteral("    <meta charset=\"UTF-8\">")
-          << ReportCardStyles(static_cast<ReportStyleIndex>(themeIndex))
-          << QStringLiteral("    <title>") + ReportDateText(statements) + QStringLiteral("财务状况分析报告</title>")
-          << QStringLiteral("</head>") << QString() << QStringLiteral("<body>")
-          << QStringLiteral("    <div class=\"container\">") << QStringLiteral("        <div class=\"header\">")
-          << QStringLiteral("            <div class=\"logo\">") + EscapeTemplateText(company) + QStringLiteral("</div>")
-          << QStringLiteral("            <div class=\"report-title\">") + period
-                 + QStringLiteral("财务状况分析报告</div>")
-          << QStringLiteral("            <p class=\"sub-title\">—— ") + NarrativePhrases().FinancialReportSubtitle()
-                 + QStringLiteral(" ——</p>")
-          << QStringLiteral("        </div>") << QString();
+    QStringList lines = ReportHeadLines(ReportCardStyles(static_cast<ReportStyleIndex>(themeIndex)), statements,
+                                        hideCompany, QStringLiteral("财务状况分析报告"),
+                                        NarrativePhrases().FinancialReportSubtitle());
 
     using Builder = bool (*)(const FinancialStatementSet &, QStringList &, QStringList &, QString &, int, int);
     const auto run = [&](Builder builder) {

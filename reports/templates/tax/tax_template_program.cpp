@@ -146,28 +146,13 @@ bool BuildTaxRiskTemplateProgram(const FinancialStatementSet &statements, const 
 {
     StoredScore() = score;
 
-    QString company = statements.companyName;
-    if (company.isEmpty())
-        company = QStringLiteral("****公司");
-    else if (hideCompany)
-        company = MaskCompanyNameMiddle(company);
     const QString period = ReportPeriodText(statements);
 
     QStringList chart;
-    QStringList lines;
+    QStringList lines = ReportHeadLines(ReportPageStyles(static_cast<ReportStyleIndex>(themeIndex)), statements,
+                                        hideCompany, QStringLiteral("税务风险评估报告"),
+                                        NarrativePhrases().TaxReportSubtitle());
     QStringList scripts;
-    lines << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html lang=\"zh-CN\">") << QString()
-          << QStringLiteral("<head>") << QStringLiteral("    <meta charset=\"UTF-8\">")
-          << ReportPageStyles(static_cast<ReportStyleIndex>(themeIndex))
-          << QStringLiteral("    <title>") + ReportDateText(statements) + QStringLiteral("税务风险评估报告</title>")
-          << QStringLiteral("</head>") << QString() << QStringLiteral("<body>")
-          << QStringLiteral("    <div class=\"container\">") << QStringLiteral("        <div class=\"header\">")
-          << QStringLiteral("            <div class=\"logo\">") + EscapeTemplateText(company) + QStringLiteral("</div>")
-          << QStringLiteral("            <div class=\"report-title\">") + period
-                 + QStringLiteral("税务风险评估报告</div>")
-          << QStringLiteral("            <p class=\"sub-title\">—— ") + NarrativePhrases().TaxReportSubtitle()
-                 + QStringLiteral(" ——</p>")
-          << QStringLiteral("        </div>") << QString();
 
     QList<int> &order = StoredOrder();
     if (order.isEmpty())
