@@ -735,14 +735,7 @@ void PayslipPanel::ConfirmSend(bool checkingPreviousTask, const QJsonObject &pre
     for (const QJsonValue &entry : messages) {
         const QJsonObject message = entry.toObject();
         const int row = message.value(QStringLiteral("sourceRow")).toInt();
-        QStringList lines;
-        for (const QJsonValue &previewValue : previews) {
-            const QJsonObject preview = previewValue.toObject();
-            if (preview.value(QStringLiteral("sourceRow")).toInt() != row)
-                continue;
-            for (const QJsonValue &pair : preview.value(QStringLiteral("fields")).toArray())
-                lines << pair.toArray().at(0).toString() + QStringLiteral("：") + pair.toArray().at(1).toString();
-        }
+        const QStringList lines = PayslipPreviewFieldLines(previews, row);
         blocks << QStringLiteral("来源行：%1\n员工：%2\n收件人：%3\n邮件标题：%4\n邮件正文：\n%5\n附件文件名：%6\n附件字段与值：\n%7")
                       .arg(row)
                       .arg(message.value(QStringLiteral("name")).toString(),

@@ -34,6 +34,19 @@ QPushButton *Button(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
+QStringList PayslipPreviewFieldLines(const QJsonArray &previews, int sourceRow)
+{
+    QStringList lines;
+    for (const QJsonValue &entry : previews) {
+        const QJsonObject preview = entry.toObject();
+        if (preview.value(QStringLiteral("sourceRow")).toInt() != sourceRow)
+            continue;
+        for (const QJsonValue &pair : preview.value(QStringLiteral("fields")).toArray())
+            lines << pair.toArray().at(0).toString() + QStringLiteral("：") + pair.toArray().at(1).toString();
+    }
+    return lines;
+}
+
 QString PayslipItemStateLabel(const QString &state)
 {
     static const QHash<QString, QString> labels{
@@ -457,14 +470,7 @@ QString PayslipTaskView::RetryDetailsText(const QJsonArray &rows) const
             const QJsonObject message = entry.toObject();
             if (message.value(QStringLiteral("sourceRow")).toInt() != row)
                 continue;
-            QStringList lines;
-            for (const QJsonValue &fieldsEntry : m_originalFields) {
-                const QJsonObject preview = fieldsEntry.toObject();
-                if (preview.value(QStringLiteral("sourceRow")).toInt() != row)
-                    continue;
-                for (const QJsonValue &pair : preview.value(QStringLiteral("fields")).toArray())
-                    lines << pair.toArray().at(0).toString() + QStringLiteral("：") + pair.toArray().at(1).toString();
-            }
+            const QStringList lines = PayslipPreviewFieldLines(m_originalFields, row);
             blocks << QStringLiteral("来源行：%1\n员工：%2\n收件人：%3\n标题：%4\n正文：\n%5\n附件：%6\n字段与值：\n%7")
                           .arg(row)
                           .arg(message.value(QStringLiteral("name")).toString(),

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,8 @@ class QTimer;
 
 // The label of a batch item state; anything unknown is "结果待核对".
 QString PayslipItemStateLabel(const QString &state);
+// "<field>：<value>" lines of one source row's preview fields, in order.
+QStringList PayslipPreviewFieldLines(const QJsonArray &previews, int sourceRow);
 
 // The strip under the payslip panel that follows the account's one batch:
 // counts, items, and the actions on it (query, recover, retry, cancel,
