@@ -13,12 +13,7 @@
 
 namespace {
 
-struct AssetTotals
-{
-    double total[2] = {0, 0};       // [0] opening, [1] closing
-    double current[2] = {0, 0};
-    double nonCurrent[2] = {0, 0};
-};
+using AssetTotals = StatementTotals;
 
 AssetTotals ReadTotals(const FinancialStatementSet &statements)
 {
@@ -141,42 +136,11 @@ void AppendTotalsChart(const FinancialStatementSet &statements, const AssetTotal
     const bool allPositive = std::all_of(std::begin(amounts), std::end(amounts), [](double a) { return a > 0; });
     const QString echartsTheme = EchartsThemeName(static_cast<ReportStyleIndex>(theme));
     if (allPositive && RandomUpTo(2) != 0) {
-        double largest = 0;
-        for (double amount : amounts)
-            largest = std::max(largest, ShownAmount(amount, yuan));
-        chart << QStringLiteral(R"(    bar3d_categories = ["资产合计", "流动资产", "非流动资产"])")
-              << QStringLiteral("    bar3d_periods = [%1, %2]")
-                     .arg(ChartString(closingWord + QStringLiteral("金额")),
-                          ChartString(openingWord + QStringLiteral("金额")))
-              << QStringLiteral("    bar3d_data = [")
-              << QStringLiteral("        [0, 0, %1],").arg(Value(t.total[1], yuan))
-              << QStringLiteral("        [0, 1, %1],").arg(Value(t.total[0], yuan))
-              << QStringLiteral("        [1, 0, %1],").arg(Value(t.current[1], yuan))
-              << QStringLiteral("        [1, 1, %1],").arg(Value(t.current[0], yuan))
-              << QStringLiteral("        [2, 0, %1],").arg(Value(t.nonCurrent[1], yuan))
-              << QStringLiteral("        [2, 1, %1],").arg(Value(t.nonCurrent[0], yuan))
-              << QStringLiteral("    ]") << QStringLiteral("    bar3d_zcfzb_zzcbh = (")
-              << QStringLiteral(R"~(        Bar3D(init_opts=opts.InitOpts(theme="%1", width="1000px", height="500px")))~")
-                     .arg(echartsTheme)
-              << QStringLiteral(R"~(        .add(series_name="资产金额", data=bar3d_data,)~")
-              << QStringLiteral(R"~(            xaxis3d_opts=opts.Axis3DOpts(type_="category", data=bar3d_categories),)~")
-              << QStringLiteral(R"~(            yaxis3d_opts=opts.Axis3DOpts(type_="category", data=bar3d_periods),)~")
-              << QStringLiteral(R"~(            zaxis3d_opts=opts.Axis3DOpts(type_="value"),)~")
-              << QStringLiteral(R"~(            grid3d_opts=opts.Grid3DOpts(width=150, height=70, depth=150),)~")
-              << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(opacity=1, border_width=0.0, border_color="rgba(255, 255, 255, 1)"),)~")
-              << QStringLiteral(R"~(            label_opts=opts.LabelOpts(is_show=True, position="top",)~")
-              << QStringLiteral(R"~(                formatter=JsCode("""function(params) {var asset_category = %s[params.data[0]]; var period = %s[params.data[1]];)~")
-              << QStringLiteral(R"~(                    return asset_category + '\\n' + period + '\\n' + params.data[2] + '万元';}""" % (str(bar3d_categories), str(bar3d_periods))),)~")
-              << QStringLiteral("\t\t\t\t   color=\"%1\", font_size=14,),)").arg(theme == 1 ? QStringLiteral("#fff") : QStringLiteral("#333"))
-              << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元"),)~")
-                     .arg(ChartString(QStringLiteral("资产") + openingWord + QStringLiteral("和期末对比情况")))
-              << QStringLiteral("            visualmap_opts=opts.VisualMapOpts(max_=%1,").arg(HundredsCeiling(largest))
-              << QStringLiteral(R"~(                range_color=["#313695", "#4575b4", "#74add1", "#abd9e9", "#e0f3f8", "#ffffbf", "#fee090", "#fdae61", "#f46d43", "#d73027", "#a50026",],),)~")
-              << QStringLiteral(R"~(            toolbox_opts=opts.ToolboxOpts(is_show=False),)~")
-              << QStringLiteral(R"~(            tooltip_opts=opts.TooltipOpts(formatter=JsCode("""function(params) {var asset_category = %s[params.data[0]]; var period = %s[params.data[1]];)~")
-              << QStringLiteral(R"~(                    return asset_category + '<br/>' + period + '<br/>' + params.data[2] + '万元';}""" % (str(bar3d_categories), str(bar3d_periods)))),))~")
-              << QStringLiteral("    )") << QStringLiteral("    bar_zcfzb_zzcbh_html = bar3d_zcfzb_zzcbh.render_embed()")
-              << QString();
+        AppendTotalsBar3DChart(t,
+                               {QStringLiteral("bar3d_"), QStringLiteral(R"(["资产合计", "流动资产", "非流动资产"])"),
+                                QStringLiteral("bar3d_zcfzb_zzcbh"), QStringLiteral("资产金额"),
+                                QStringLiteral("资产"), QStringLiteral("bar_zcfzb_zzcbh_html")},
+                               openingWord, closingWord, yuan, theme, chart);
         return;
     }
     const auto colours = [](const QString &a, const QString &b) {

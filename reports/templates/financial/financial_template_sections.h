@@ -41,6 +41,30 @@ bool EmitSummarySection(const FinancialStatementSet &statements, QStringList &ch
 bool EmitOverallVavorari(const FinancialStatementSet &statements, QStringList &chart, QStringList &page,
                          QString &error, int industry, int theme);
 
+// Opening ([0]) and closing ([1]) totals of a balance-sheet block.
+struct StatementTotals
+{
+    double total[2] = {0, 0};
+    double current[2] = {0, 0};
+    double nonCurrent[2] = {0, 0};
+};
+
+// Script names of one block's 3D totals chart: the asset and liability
+// blocks draw the same chart under their own variables.
+struct TotalsBar3DNames
+{
+    QString prefix;      // of the categories, periods and data lists
+    QString categories;  // Python list of the three bar names
+    QString chartName;
+    QString seriesName;
+    QString subject;     // title word before the opening label
+    QString htmlName;
+};
+
+void AppendTotalsBar3DChart(const StatementTotals &totals, const TotalsBar3DNames &names,
+                            const QString &openingWord, const QString &closingWord, bool yuan, int theme,
+                            QStringList &chart);
+
 // The state of the current build: its layout number (0 to 5) and its copy
 // of the rule texts.
 int SectionLayoutVariant();

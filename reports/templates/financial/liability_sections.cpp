@@ -11,12 +11,7 @@
 
 namespace {
 
-struct LiabilityTotals
-{
-    double total[2] = {0, 0};  // [0] opening, [1] closing
-    double current[2] = {0, 0};
-    double nonCurrent[2] = {0, 0};
-};
+using LiabilityTotals = StatementTotals;
 
 LiabilityTotals ReadTotals(const FinancialStatementSet &statements)
 {
@@ -143,42 +138,11 @@ void AppendChart(const FinancialStatementSet &statements, const LiabilityTotals 
     const double amounts[] = {t.total[0], t.total[1], t.current[0], t.current[1], t.nonCurrent[0], t.nonCurrent[1]};
     const bool allPositive = std::all_of(std::begin(amounts), std::end(amounts), [](double a) { return a > 0; });
     if (allPositive && RandomUpTo(1) == 0) {
-        double largest = 0;
-        for (double amount : amounts)
-            largest = std::max(largest, ShownAmount(amount, yuan));
-        chart << QStringLiteral(R"(    bar3d_fz_categories = ["负债合计", "流动负债", "非流动负债"])")
-              << QStringLiteral("    bar3d_fz_periods = [%1, %2]")
-                     .arg(ChartString(closingWord + QStringLiteral("金额")),
-                          ChartString(openingWord + QStringLiteral("金额")))
-              << QStringLiteral("    bar3d_fz_data = [")
-              << QStringLiteral("        [0, 0, %1],").arg(Value(t.total[1], yuan))
-              << QStringLiteral("        [0, 1, %1],").arg(Value(t.total[0], yuan))
-              << QStringLiteral("        [1, 0, %1],").arg(Value(t.current[1], yuan))
-              << QStringLiteral("        [1, 1, %1],").arg(Value(t.current[0], yuan))
-              << QStringLiteral("        [2, 0, %1],").arg(Value(t.nonCurrent[1], yuan))
-              << QStringLiteral("        [2, 1, %1],").arg(Value(t.nonCurrent[0], yuan))
-              << QStringLiteral("    ]") << QStringLiteral("    bar3d_zcfzb_zfzbh = (")
-              << QStringLiteral(R"~(        Bar3D(init_opts=opts.InitOpts(theme="%1", width="1000px", height="500px")))~")
-                     .arg(echartsTheme)
-              << QStringLiteral(R"~(        .add(series_name="负债金额", data=bar3d_fz_data,)~")
-              << QStringLiteral(R"~(            xaxis3d_opts=opts.Axis3DOpts(type_="category", data=bar3d_fz_categories),)~")
-              << QStringLiteral(R"~(            yaxis3d_opts=opts.Axis3DOpts(type_="category", data=bar3d_fz_periods),)~")
-              << QStringLiteral(R"~(            zaxis3d_opts=opts.Axis3DOpts(type_="value"),)~")
-              << QStringLiteral(R"~(            grid3d_opts=opts.Grid3DOpts(width=150, height=70, depth=150),)~")
-              << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(opacity=1, border_width=0.0, border_color="rgba(255, 255, 255, 1)"),)~")
-              << QStringLiteral(R"~(            label_opts=opts.LabelOpts(is_show=True, position="top",)~")
-              << QStringLiteral(R"~(                formatter=JsCode("""function(params) {var asset_category = %s[params.data[0]]; var period = %s[params.data[1]];)~")
-              << QStringLiteral(R"~(                    return asset_category + '\\n' + period + '\\n' + params.data[2] + '万元';}""" % (str(bar3d_fz_categories), str(bar3d_fz_periods))),)~")
-              << QStringLiteral("\t\t\t\t   color=\"%1\", font_size=14,),)").arg(theme == 1 ? QStringLiteral("#fff") : QStringLiteral("#333"))
-              << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元"),)~")
-                     .arg(ChartString(QStringLiteral("负债") + openingWord + QStringLiteral("和期末对比情况")))
-              << QStringLiteral("            visualmap_opts=opts.VisualMapOpts(max_=%1,").arg(HundredsCeiling(largest))
-              << QStringLiteral(R"~(                range_color=["#313695", "#4575b4", "#74add1", "#abd9e9", "#e0f3f8", "#ffffbf", "#fee090", "#fdae61", "#f46d43", "#d73027", "#a50026",],),)~")
-              << QStringLiteral(R"~(            toolbox_opts=opts.ToolboxOpts(is_show=False),)~")
-              << QStringLiteral(R"~(            tooltip_opts=opts.TooltipOpts(formatter=JsCode("""function(params) {var asset_category = %s[params.data[0]]; var period = %s[params.data[1]];)~")
-              << QStringLiteral(R"~(                    return asset_category + '<br/>' + period + '<br/>' + params.data[2] + '万元';}""" % (str(bar3d_fz_categories), str(bar3d_fz_periods)))),))~")
-              << QStringLiteral("    )") << QStringLiteral("    grid_zcfzb_zfzbh_html = bar3d_zcfzb_zfzbh.render_embed()")
-              << QString();
+        AppendTotalsBar3DChart(t,
+                               {QStringLiteral("bar3d_fz_"), QStringLiteral(R"(["负债合计", "流动负债", "非流动负债"])"),
+                                QStringLiteral("bar3d_zcfzb_zfzbh"), QStringLiteral("负债金额"),
+                                QStringLiteral("负债"), QStringLiteral("grid_zcfzb_zfzbh_html")},
+                               openingWord, closingWord, yuan, theme, chart);
         return;
     }
     const QString tooltip =
