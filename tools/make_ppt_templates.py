@@ -574,8 +574,7 @@ def tax_slides(theme, presenter, extra_presenter_run):
     slides += risk_section(theme, "所有者权益分析", False)                               # 52-60
     slides.append(asset_overview_slide(theme))                                           # 61
     for _ in range(3):                                                                   # 62-64
-        slides.append(table_slide(theme, "资产项目明细", ["资产项目", "期初", "期末", "变动幅度", "风险提示"],
-                                  [""] * 5))
+        slides.append(asset_detail_slide(theme))
     slides += risk_section(theme, "资产项目分析", True)                                  # 65-74
     s = Slide(theme)                                                                     # 75
     s.heading("应交税费分析")
@@ -628,6 +627,21 @@ def asset_overview_slide(theme):
     s.shape((cm(16.9), cm(2.85), cm(0.35), cm(0.6)), "ellipse", theme["band"], shape_id=5, name="表格标题图标")
     s.table((cm(17.2), cm(4.0), cm(15.8), cm(12.0)), [1.6, 1, 1, 1, 1], ["资产项目", "期初", "期末", "变动额",
                                                                          "变动幅度"], [[""] * 5], shape_id=9)
+    return s
+
+
+# The asset detail pages are split by the measured height of their texts:
+# the columns are as wide as that measure assumes (one point a pixel, 12 pt
+# text), so a page the measure fills fits its table box.
+ASSET_DETAIL_COLUMNS = [121.55, 97.5, 96.65, 101.15, 494.95]
+
+
+def asset_detail_slide(theme):
+    s = Slide(theme)
+    s.heading("资产项目明细")
+    width = int(round(sum(ASSET_DETAIL_COLUMNS) * 12700))
+    s.table(((SLIDE_WIDTH - width) // 2, cm(2.8), width, cm(15.5)), ASSET_DETAIL_COLUMNS,
+            ["资产项目", "期初", "期末", "变动幅度", "风险提示"], [[""] * 5], size=1200)
     return s
 
 

@@ -7,6 +7,7 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/statement_table_slides.h"
+#include "reports/scripted/tax_asset_slides.h"
 #include "reports/scripted/tax_score_slides.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -46,10 +47,13 @@ QString GradeLine(int slide, int level)
     return QStringLiteral("    set_tax_risk_level(slide%1, %2)").arg(slide).arg(level);
 }
 
-// Template slides no slide group of this build fills: the seven topical
-// sections.
-constexpr int kFirstUnfilledSlide = 1;
-constexpr int kLastUnfilledSlide = 100;
+// Template slides of the topical sections no slide group of this build
+// fills.
+const QList<QPair<int, int>> &UnfilledSlides()
+{
+    static const QList<QPair<int, int>> ranges {{1, 60}, {75, 100}};
+    return ranges;
+}
 
 } // namespace
 
@@ -124,9 +128,6 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
                                 QString &scriptPath, QString &deckPath, QString &error, int industryIndex, int theme,
                                 int taxpayerTypeIndex, int enterpriseSizeIndex, int regionIndex)
 {
-    Q_UNUSED(taxpayerTypeIndex);
-    Q_UNUSED(enterpriseSizeIndex);
-    Q_UNUSED(regionIndex);
     const QString output = DeckOutputFileName(QStringLiteral("税务报告_"), QDateTime::currentDateTime());
     deckPath = LegacyPptJobDirectory() + QStringLiteral("/report/") + output;
     const QString continuation = LoadRiskContinuationsScript();
@@ -138,11 +139,19 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
 
     ScriptLines body;
     SlidesToDelete slides;
-    for (int index = kFirstUnfilledSlide; index <= kLastUnfilledSlide; ++index)
-        slides << index;
+    for (const auto &range : UnfilledSlides()) {
+        for (int index = range.first; index <= range.second; ++index)
+            slides << index;
+    }
+    AssetOverviewTable assets;
     const FinancialStatementSet &s = statements;
     const int in = industryIndex;
+    const int tp = taxpayerTypeIndex;
+    const int ea = enterpriseSizeIndex;
+    const int rg = regionIndex;
     const bool built = WriteTaxCoverSlide(s, maskCompany, body, error)
+                       && BuildAssetOverviewData(s, assets, error, in, theme, tp, ea, rg)
+                       && WriteAssetSlides(s, assets, body, slides, error, in, theme, tp, ea, rg)
                        && WriteTaxScoreGaugeChart(s, score, error, in, theme)
                        && WriteTaxDimensionRadarChart(s, score, error, in, theme)
                        && WriteTaxScoreSlide(s, score, body, slides, error, in, theme)

@@ -5,6 +5,7 @@
 #include "reports/native/sections/section_support.h"
 #include "reports/native/template_units.h"
 #include "reports/pptx/asset_detail_pagination.h"
+#include "textengine/taxrisk/tax_asset_accounts.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 #include "vavorari/statement/strip_measure_suffix.h"
 
@@ -12,27 +13,8 @@
 
 namespace {
 
-const char *const kAccounts[] = {"存货",         "固定资产",     "无形资产",         "递延所得税资产",
-                                 "长期股权投资", "交易性金融资产", "以公允价值计量且其变动计入当期损益的金融资产",
-                                 "债权投资",     "其他债权投资", "其他权益工具投资", "衍生金融资产",
-                                 "应收股利",     "应收利息",     "其他非流动金融资产", "可供出售金融资产"};
-
 constexpr int kRowsPerPage = 5;
 const QVector<qint64> kWideColumns {2540000, 2286000, 2286000, 2286000, 1722120};
-
-double AccountAmount(const FinancialStatementSet &statements, const QString &name, bool opening)
-{
-    double value = statements.Amount(name, opening);
-    if (name == QStringLiteral("固定资产")) {
-        for (const QString &other :
-             {QStringLiteral("固定资产账面价值"), QStringLiteral("固定资产合计"), QStringLiteral("固定资产净额")}) {
-            if (value != 0)
-                break;
-            value = statements.Amount(other, opening);
-        }
-    }
-    return value;
-}
 
 NativeShapeEdit Shape(quint32 id, bool remove, bool required, qint64 x = -1, qint64 cx = -1)
 {
@@ -64,10 +46,9 @@ bool BuildAssetRiskTables(const FinancialStatementSet &statements, IndustryIndex
 {
     error.clear();
     AssetRiskChartData data;
-    for (const char *account : kAccounts) {
-        const QString name = QString::fromUtf8(account);
-        const double opening = AccountAmount(statements, name, true);
-        const double closing = AccountAmount(statements, name, false);
+    for (const QString &name : TaxAssetAccountNames()) {
+        const double opening = TaxAssetAccountAmount(statements, name, true);
+        const double closing = TaxAssetAccountAmount(statements, name, false);
         if (!std::isfinite(opening) || !std::isfinite(closing)) {
             error = QStringLiteral("资产科目金额无效");
             return false;

@@ -200,12 +200,26 @@ void LegacyPresentationJobTest::taxDeck_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("amount");
+    QTest::addColumn<QStringList>("shown");   // texts of the topical sections
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("pictures");
+    // Three asset accounts: the overview with its chart, one detail page and
+    // the risk page.
+    const QStringList assets {QStringLiteral("+5.13%"), QStringLiteral("年初余额")};
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
-                                            << "1250000.50";
+                                            << "1250000.50" << assets << 8 << 3;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
-                                      << "1250000.50";
+                                      << "1250000.50" << assets << 8 << 3;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
-                                                << "2023年税务风险评估报告" << "125.00";
+                                                << "2023年税务风险评估报告" << "125.00" << assets << 8 << 3;
+    // Six asset accounts: a second overview page with its own chart.
+    QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
+                                        << "1250000.50" << QStringList {QStringLiteral("债权投资"),
+                                                                        QStringLiteral("+100%")}
+                                        << 10 << 4;
+    // No asset account: the section's fourteen slides go.
+    QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年税务风险评估报告" << "0.00"
+                                 << QStringList {} << 5 << 2;
 }
 
 // The tax deck beside the financial one in one job: the cover and the two
@@ -217,6 +231,9 @@ void LegacyPresentationJobTest::taxDeck()
     QFETCH(QString, company);
     QFETCH(QString, title);
     QFETCH(QString, amount);
+    QFETCH(QStringList, shown);
+    QFETCH(int, pageCount);
+    QFETCH(int, pictures);
     m_tree.KeepOnFailure();
     const QString folder = m_tree.AddFolder(QStringLiteral("tax-%1-%2").arg(theme).arg(QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())))));
     const QString deck = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
@@ -250,15 +267,20 @@ void LegacyPresentationJobTest::taxDeck()
     QVERIFY2(all.contains(amount), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("82分")) && all.contains(QStringLiteral("税务健康状况良好")), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("得分：8.5/10")), qPrintable(all));
-    // Cover, score, dimension scores and the two tables.
-    QCOMPARE(pages.size(), 5);
+    for (const QString &text : shown)
+        QVERIFY2(all.contains(text), qPrintable(text + QLatin1Char('\n') + all));
+    // No placeholder of a kept slide is left, every grade was set.
+    const QRegularExpression placeholder(QStringLiteral("(^|\\s)suggest(\\s|$)|等级：健康|等级：中风险"));
+    QVERIFY2(!placeholder.match(all).hasMatch(), qPrintable(placeholder.match(all).captured(0)));
+    // Cover, the topical sections, score, dimension scores and the two tables.
+    QCOMPARE(pages.size(), pageCount);
     QByteArray output;
     QVERIFY2(RunRuntime(QStringLiteral("import sys\nfrom pptx import Presentation\n"
                                        "print(sum(1 for slide in Presentation(sys.argv[1]).slides\n"
                                        "          for shape in slide.shapes if shape.shape_type == 13))\n"),
                         {taxDeck}, &output, &error),
              qPrintable(error));
-    QCOMPARE(output.trimmed().toInt(), 2);   // the gauge and the radar
+    QCOMPARE(output.trimmed().toInt(), pictures);   // the section charts, the gauge and the radar
 }
 
 void LegacyPresentationJobTest::failures_data()
@@ -370,6 +392,7 @@ void LegacyPresentationJobTest::hangingOrFloodingStandIn()
     QCOMPARE(LeftInTemp(m_temp), QStringList());
 }
 
-QTEST_GUILESS_MAIN(LegacyPresentationJobTest)
+// The tax deck measures its asset detail texts in the table font.
+QTEST_MAIN(LegacyPresentationJobTest)
 
 #include "legacy_presentation_job_test.moc"

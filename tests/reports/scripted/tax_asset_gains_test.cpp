@@ -1,0 +1,357 @@
+#include "reports/scripted/legacy_ppt_job_state.h"
+#include "reports/scripted/tax_asset_slides.h"
+#include "vavorari/statement/financial_statement_set.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Account {
+    QString name;
+    double opening;
+    double closing;
+};
+
+FinancialStatementSet Statements(const QList<Account> &accounts, const QString &unit = QStringLiteral("万元"),
+                                 const QString &openingLabel = QStringLiteral("期初余额"))
+{
+    FinancialStatementSet s;
+    s.unit = unit;
+    s.openingLabel = openingLabel;
+    s.closingLabel = QStringLiteral("期末余额");
+    for (const Account &account : accounts) {
+        StatementItem item;
+        item.name = account.name;
+        item.opening = account.opening;
+        item.closing = account.closing;
+        s.items << item;
+    }
+    return s;
+}
+
+// The first n of the fifteen accounts, each with its own amounts.
+QList<Account> FirstAccounts(int n, double base = 100)
+{
+    QList<Account> accounts;
+    for (int k = 0; k < n; ++k)
+        accounts << Account {TaxAssetAccountNames().at(k), base + k, base + 2 * k};
+    return accounts;
+}
+
+QStringList ChartScripts(const QString &job)
+{
+    QStringList texts;
+    for (const QString &name : QDir(job).entryList({QStringLiteral("chart-*.py")}, QDir::Files, QDir::Name)) {
+        QFile file(QDir(job).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            texts << QString::fromUtf8(file.readAll());
+    }
+    return texts;
+}
+
+const QStringList kBright {"#FFDB5C", "#91CC75", "#EE6666", "#2EC7C9", "#D48265", "#D14A61", "#CA8622", "#FC8452",
+                           "#40B27D", "#FF0000", "#FFC0CB", "#EA7CCC", "#B4D802", "#EA50F0", "#EF4444", "#0BC325"};
+
+QList<int> Range(int first, int last)
+{
+    QList<int> indices;
+    for (int i = first; i <= last; ++i)
+        indices << i;
+    return indices;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Account>)
+
+// The asset section of the tax deck: the overview rows, the group charts
+// and the statements of slides 61 to 74.
+class TaxAssetGainsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void overviewRow_data();
+    void overviewRow();
+    void noAccounts();
+    void groupCharts_data();
+    void groupCharts();
+    void chartFormsAlternate();
+    void labelOffsets_data();
+    void labelOffsets();
+    void assetSlides_data();
+    void assetSlides();
+    void badHeader();
+};
+
+void TaxAssetGainsTest::overviewRow_data()
+{
+    QTest::addColumn<QList<Account>>("accounts");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("from 0 in 元") << QList<Account> {{"存货", 0, 50000}} << "元"
+                                 << QStringList {"存货", "0.00", "5.00", "+5.00", "--"};
+    QTest::newRow("fall") << QList<Account> {{"无形资产", 200, 150}} << "万元"
+                          << QStringList {"无形资产", "200.00", "150.00", "-50.00", "-25.00%"};
+    QTest::newRow("no change") << QList<Account> {{"无形资产", 80, 80}} << "万元"
+                               << QStringList {"无形资产", "80.00", "80.00", "0.00", "0.00%"};
+    QTest::newRow("fixed assets by book value") << QList<Account> {{"固定资产账面价值", 40, 60}} << "万元"
+                                                << QStringList {"固定资产", "40.00", "60.00", "+20.00", "+50.00%"};
+    // The fallback runs per period: the net line fills the missing opening.
+    QTest::newRow("fixed assets per period") << QList<Account> {{"固定资产", 0, 10}, {"固定资产净额", 5, 99}} << "万元"
+                                             << QStringList {"固定资产", "5.00", "10.00", "+5.00", "+100.00%"};
+    QTest::newRow("long amount") << QList<Account> {{"存货", 0, 123456700}} << "元"
+                                 << QStringList {"存货", "0.00", "12,345.67", "+12,345.67", "--"};
+}
+
+void TaxAssetGainsTest::overviewRow()
+{
+    QFETCH(QList<Account>, accounts);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, row);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    AssetOverviewTable table;
+    QString error;
+    QVERIFY(BuildAssetOverviewData(Statements(accounts, unit), table, error, 1, 6, 1, 2, 0));
+    QCOMPARE(table.size(), 2);
+    QCOMPARE(table.first(), (QStringList {"资产项目", "期初余额(万元)", "期末余额(万元)", "变动金额(万元)", "变动幅度"}));
+    QCOMPARE(table.at(1), row);
+    const QStringList charts = ChartScripts(job.path());
+    QCOMPARE(charts.size(), 1);
+    QVERIFY(charts.first().contains(QStringLiteral("/report/pic/zc.png\"")));
+    // Nine characters widen the chart.
+    const bool wide = row.mid(1).join(QString()).contains(QStringLiteral("12,345.67"));
+    QCOMPARE(charts.first().contains(QStringLiteral("figsize=(12, 6)")), wide);
+    QCOMPARE(charts.first().contains(QStringLiteral("figsize=(7, 6)")), !wide);
+}
+
+void TaxAssetGainsTest::noAccounts()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const FinancialStatementSet s = Statements({{"货币资金", 100, 200}, {"存货", 0, 0}});
+    AssetOverviewTable table;
+    QString error;
+    QVERIFY(BuildAssetOverviewData(s, table, error, 1, 6, 1, 2, 0));
+    QVERIFY(table.isEmpty());
+    QVERIFY(ChartScripts(job.path()).isEmpty());
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY(WriteAssetSlides(s, table, lines, slides, error, 1, 6, 1, 2, 0));
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(slides, Range(61, 74));
+}
+
+void TaxAssetGainsTest::groupCharts_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::newRow("seven") << 7 << 6 << QStringList {"zc.png", "zc-2.png"};
+    QTest::newRow("fifteen, dark") << 15 << 7 << QStringList {"zc.png", "zc-2.png", "zc-3.png"};
+    QTest::newRow("five") << 5 << 9 << QStringList {"zc.png"};
+}
+
+void TaxAssetGainsTest::groupCharts()
+{
+    QFETCH(int, accounts);
+    QFETCH(int, theme);
+    QFETCH(QStringList, pictures);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    AssetOverviewTable table;
+    QString error;
+    QVERIFY(BuildAssetOverviewData(Statements(FirstAccounts(accounts)), table, error, 1, theme, 1, 2, 0));
+    QCOMPARE(table.size(), accounts + 1);
+    const QStringList charts = ChartScripts(job.path());
+    QCOMPARE(charts.size(), pictures.size());
+    const bool dark = theme == 7;
+    for (int g = 0; g < charts.size(); ++g) {
+        const QString &chart = charts.at(g);
+        QVERIFY2(chart.contains(QStringLiteral("/report/pic/%1\"").arg(pictures.at(g))), qPrintable(chart));
+        // The group's own accounts, the trailing ", " kept.
+        const int first = 5 * g;
+        const int count = qMin(5, accounts - first);
+        QVERIFY2(chart.contains(QStringLiteral("zcfx_categories = [\"%1\", ").arg(TaxAssetAccountNames().at(first))),
+                 qPrintable(chart));
+        QVERIFY(chart.contains(QStringLiteral("\"%1\", ]").arg(TaxAssetAccountNames().at(first + count - 1))));
+        QVERIFY(chart.contains(QStringLiteral("zcfx_qcdata = [%1.00, ").arg(100 + first)));
+        QVERIFY(chart.contains(QStringLiteral("zcfx_qmdata = [%1.00, ").arg(100 + 2 * first)));
+        if (!chart.contains(QStringLiteral("ax.plot(")))
+            QVERIFY(chart.contains(dark ? QStringLiteral("color=\"#d9d9d9\")") : QStringLiteral("color=\"#1B2940\")")));
+        QCOMPARE(chart.contains(QStringLiteral("ax.spines['left'].set_color('white')")), dark);
+        // The dark theme draws from the bright palette.
+        const QString colour = QRegularExpression(QStringLiteral("zcfxqc_COLOR = \"(#[0-9A-F]{6})\""))
+                                   .match(chart).captured(1);
+        QVERIFY(!colour.isEmpty());
+        if (dark)
+            QVERIFY2(kBright.contains(colour), qPrintable(colour));
+        // Names broken into lines of eight.
+        QVERIFY(chart.contains(QStringLiteral("ax.set_xticklabels(['\\n'.join(name[i:i+8] for i in "
+                                              "range(0,len(name),8)) for name in zcfx_categories])")));
+        QVERIFY(!chart.contains(QStringLiteral("ax.set_xticklabels(zcfx_categories)")));
+        QVERIFY(chart.contains(QStringLiteral("raise ValueError('asset amount labels have insufficient spacing')")));
+        QVERIFY(chart.indexOf(QStringLiteral("plt.tight_layout()")) < chart.indexOf(QStringLiteral("fig.canvas.draw()")));
+    }
+    // Every group of one deck has the same form.
+    const bool line = charts.first().contains(QStringLiteral("ax.plot("));
+    for (const QString &chart : charts)
+        QCOMPARE(chart.contains(QStringLiteral("ax.plot(")), line);
+}
+
+void TaxAssetGainsTest::chartFormsAlternate()
+{
+    QStringList forms;
+    for (int deck = 0; deck < 4; ++deck) {
+        QTemporaryDir job;
+        BeginLegacyPptJob(job.path());
+        AssetOverviewTable table;
+        QString error;
+        QVERIFY(BuildAssetOverviewData(Statements(FirstAccounts(deck % 2 == 0 ? 3 : 4)), table, error, 1, 6, 1, 2, 0));
+        const QString chart = ChartScripts(job.path()).value(0);
+        const bool line = chart.contains(QStringLiteral("ax.plot(x, zcfx_qcdata"));
+        forms << (line ? QStringLiteral("line") : QStringLiteral("bar"));
+        if (line) {
+            // Three rows shift the labels less than four.
+            const QString shift = deck % 2 == 0 ? QStringLiteral("0.05") : QStringLiteral("0.2");
+            QVERIFY2(chart.contains(QStringLiteral("ax.text(i-%1, v + ").arg(shift)), qPrintable(chart));
+            QVERIFY(chart.contains(QStringLiteral("ax.text(i+%1, v - ").arg(shift)));
+            QVERIFY(chart.contains(QStringLiteral("text.set_va('bottom')")));
+        } else {
+            QVERIFY(chart.contains(QStringLiteral("rects2 = ax.bar(x + width/2, zcfx_qmdata, width, color=color_bq)")));
+        }
+    }
+    QVERIFY(forms.at(0) != forms.at(1));
+    QVERIFY(forms.at(1) != forms.at(2));
+    QVERIFY(forms.at(2) != forms.at(3));
+}
+
+void TaxAssetGainsTest::labelOffsets_data()
+{
+    QTest::addColumn<double>("closing");
+    QTest::addColumn<QString>("offsets");
+    QTest::newRow("spread 99.99") << 99.99 << "autolabel(rects1, '期初', -1.5)\n    autolabel(rects2, '期末', 1.5)";
+    QTest::newRow("spread 100") << 100.0 << "autolabel(rects1, '期初', -15)\n    autolabel(rects2, '期末', 15)";
+}
+
+void TaxAssetGainsTest::labelOffsets()
+{
+    QFETCH(double, closing);
+    QFETCH(QString, offsets);
+    // Two decks in a row: one of them is drawn as bars.
+    bool seen = false;
+    for (int deck = 0; deck < 2; ++deck) {
+        QTemporaryDir job;
+        BeginLegacyPptJob(job.path());
+        AssetOverviewTable table;
+        QString error;
+        QVERIFY(BuildAssetOverviewData(Statements({{"存货", 0, closing}}), table, error, 1, 6, 1, 2, 0));
+        const QString chart = ChartScripts(job.path()).value(0);
+        if (chart.contains(QStringLiteral("ax.plot(")))
+            continue;
+        QVERIFY2(chart.contains(offsets), qPrintable(chart));
+        seen = true;
+    }
+    QVERIFY(seen);
+}
+
+void TaxAssetGainsTest::assetSlides_data()
+{
+    QTest::addColumn<QList<Account>>("accounts");
+    QTest::addColumn<QString>("openingLabel");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<int>>("detailDeleted");   // of 62 to 64
+    QTest::newRow("one account") << QList<Account> {{"无形资产", 30, 40}} << "期初余额"
+                                 << QStringList {"table_cell_zczb1 = \"期初余额\"", "table_cell_zczb2 = \"期末余额\"",
+                                                 "zc_table_zb_data = [[\"无形资产\", \"30.00\", \"40.00\", "
+                                                 "\"+10.00\", \"+33.33%\"]]",
+                                                 "queue_tax_asset_detail_pages(prs, [[[\"无形资产\",\"30.00\","
+                                                 "\"40.00\",\"+33.33%\","}
+                                 << QList<int> {63, 64};
+    QTest::newRow("年初数 heading") << QList<Account> {{"存货", 10, 10}} << "年初数"
+                                   << QStringList {"table_cell_zczb1 = \"年初余额\""} << QList<int> {63, 64};
+    // From 0 to a negative closing: "--" in the overview, -100% in the detail.
+    QTest::newRow("opening 0, closing below 0") << QList<Account> {{"存货", 0, -3}} << "期初余额"
+                                                << QStringList {"\"-3.00\", \"-3.00\", \"--\"]]",
+                                                                "[[[\"存货\",\"0.00\",\"-3.00\",\"-100%\","}
+                                                << QList<int> {63, 64};
+    QTest::newRow("fifteen accounts") << FirstAccounts(15) << "期初余额"
+                                      << QStringList {"\"可供出售金融资产\""} << QList<int> {};
+}
+
+void TaxAssetGainsTest::assetSlides()
+{
+    QFETCH(QList<Account>, accounts);
+    QFETCH(QString, openingLabel);
+    QFETCH(QStringList, expected);
+    QFETCH(QList<int>, detailDeleted);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const FinancialStatementSet s = Statements(accounts, QStringLiteral("万元"), openingLabel);
+    AssetOverviewTable table;
+    QString error;
+    QVERIFY(BuildAssetOverviewData(s, table, error, 1, 6, 1, 2, 0));
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY2(WriteAssetSlides(s, table, lines, slides, error, 1, 6, 1, 2, 0), qPrintable(error));
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const QString &part : expected)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(text.startsWith(QStringLiteral("    slide61 = prs.slides[61]\n    zc_png_path = os.path.join(\"")));
+    QVERIFY(text.contains(QStringLiteral("/report/pic/\", \"zc.png\")")));
+    QVERIFY(text.contains(QStringLiteral("img_left = Cm(1.17)")) && text.contains(QStringLiteral("Cm(12.95)")));
+    QVERIFY(text.contains(QStringLiteral("zc_chart_paths = [zc_png_path] + [os.path.join(os.path.dirname(zc_png_path), "
+                                         "'zc-%d.png' % (i+1)) for i in range(1, (len(zc_table_zb_data)+4)//5)]")));
+    QVERIFY(text.contains(QStringLiteral("queue_tax_asset_pages(prs, zc_table_zb_data, insert_table_data, "
+                                         "zc_chart_paths if os.path.exists(zc_png_path) else None)")));
+    // Every statement runs inside generate_webpage().
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        QVERIFY2(line.startsWith(QLatin1String("    ")), qPrintable(line));
+    // The detail slides no page needs, then the risk section 65 to 74 with one
+    // slide kept.
+    QList<int> detail;
+    int section = 0;
+    for (const int index : slides) {
+        QVERIFY(index >= 62 && index <= 74);
+        if (index <= 64)
+            detail << index;
+        else
+            ++section;
+    }
+    QCOMPARE(detail, detailDeleted);
+    QVERIFY(section == 9 || section == 0);   // nothing for an empty summary
+    // The detail pages hold every account once, at most five to a page.
+    const QRegularExpression pages(QStringLiteral("queue_tax_asset_detail_pages\\(prs, (\\[.*\\]), insert_table_data\\)"));
+    const QRegularExpressionMatch match = pages.match(text);
+    QVERIFY(match.hasMatch());
+    const QJsonDocument json = QJsonDocument::fromJson(match.captured(1).toUtf8());
+    QVERIFY(json.isArray());
+    int rows = 0;
+    for (const QJsonValue &page : json.array()) {
+        QVERIFY(page.toArray().size() >= 1 && page.toArray().size() <= 5);
+        rows += page.toArray().size();
+    }
+    QCOMPARE(rows, accounts.size());
+    QCOMPARE(detail, Range(62 + json.array().size(), 64));
+}
+
+void TaxAssetGainsTest::badHeader()
+{
+    AssetOverviewTable table {{"资产项目", "期初", "期末", "变动"}, {"存货", "1", "2", "3", "4"}};
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QString error;
+    QVERIFY(!WriteAssetSlides(Statements({{"存货", 1, 2}}), table, lines, slides, error, 1, 6, 1, 2, 0));
+    QCOMPARE(error, QStringLiteral("资产分析数据错误1"));
+    QVERIFY(lines.isEmpty());
+    QVERIFY(slides.isEmpty());
+}
+
+QTEST_MAIN(TaxAssetGainsTest)
+#include "tax_asset_gains_test.moc"
