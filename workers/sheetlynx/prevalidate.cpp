@@ -82,20 +82,12 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             continue;
         if (entry.declaredSize > kMaxScannedEntry)
             return ResourceLimit("XLSX XML 内容超过上限");
-        // A worksheet whose cells are kept is scanned while it inflates; the
-        // verdict on the one before comes first.
         const bool collecting = worksheet && collected && collected->cells <= kMaxCollectedCells;
         if (collecting) {
             if (Failure earlier = collected->ResolvePending())
                 return earlier;
         }
-        auto scan = collecting ? std::make_unique<StreamingWorksheetScan>() : nullptr;
-        const bool streaming = scan && scan->Start(false);
-        StreamingWorksheetScan *const fed = scan.get();
-        const auto result = streaming
-                                ? package->Read(i, content, UINT64_MAX,
-                                                [fed](const char *data, size_t filled) { fed->Arrived(data, filled); })
-                                : package->Read(i, content);
+        const auto result = package->Read(i, content);
         if (result == ZipPackage::ReadResult::CannotOpen)
             return InvalidWorkbook("XLSX 内部文件无法读取");
         if (result != ZipPackage::ReadResult::Ok)
@@ -107,10 +99,15 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             if (collecting) {
                 CollectedCells cells;
                 cells.wantFormulas = collected->formulas;
-                // The reading may go ahead of the last worksheet's verdict.
-                failure = streaming ? CollectScannedWorksheet(std::move(content), std::move(scan), cells,
-                                                              collected->pending)
-                                    : ScanAndCollectWorksheet(content, cells);
+                if (!CollectPlainWorksheet(content, cells)) {
+                    // The general path: expat judges the markup on a thread
+                    // of its own, and the reading may go ahead of its verdict.
+                    auto scan = std::make_unique<StreamingWorksheetScan>();
+                    failure = scan->Start(false)
+                                  ? CollectScannedWorksheet(std::move(content), std::move(scan), cells,
+                                                            collected->pending)
+                                  : ScanAndCollectWorksheet(content, cells);
+                }
                 collected->cells += cells.size();
                 // Past the workbook's limit the reading fails anyway; what it
                 // needs then it parses for itself.

@@ -30,10 +30,9 @@ struct CollectedCells
 {
     struct Pending
     {
-        size_t index = 0;      // into cells
+        uint32_t index = 0;    // into cells
         char type = 'n';       // n: a number with a style; s: a shared string
-        int64_t style = -1;
-        uint64_t string = 0;
+        uint64_t value = 0;    // the style, or the shared string's index
     };
     std::vector<SheetCell> cells;  // a shared string stands Empty until completed
     std::vector<Pending> pending;
@@ -71,6 +70,28 @@ struct PrevalidatedSheets
     std::shared_ptr<PendingWorksheet> pending;
     Failure ResolvePending();
 };
+
+// A cell as far as it can be typed before the shared strings and styles
+// are read, appended to out (an empty one is dropped); a cell that cannot
+// be read marks out unreadable. type is RawCell's code.
+void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text,
+                    CollectedCells &out);
+
+// RawCell's type code of a cell's t attribute (null when it has none).
+char CellTypeCode(const std::string_view *t);
+
+// A non-empty run of decimal digits that fits in 64 bits.
+bool ParseUnsignedText(std::string_view text, uint64_t &out);
+
+// The worksheet scan and the cell collection for a part in the plain form
+// that spreadsheet programs write, checking on the way that it is
+// well-formed. True when the part is certainly well-formed, within its
+// bounds and every cell was read: cells are then exactly what
+// ScanAndCollectWorksheet collects. False when the part leaves that form
+// (markup the pass does not know, malformed markup, a bound exceeded, a cell
+// that cannot be read): cells are then unspecified and the general path
+// decides.
+bool CollectPlainWorksheet(std::string_view xml, CollectedCells &cells);
 
 // The worksheet scan and the cell collection in one pass of the parser;
 // the scan's failures exactly as scan_worksheet_xml gives them.

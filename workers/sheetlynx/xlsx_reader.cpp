@@ -33,11 +33,7 @@ bool ParseDouble(std::string_view text, double &out)
 
 bool ParseUnsigned(const char *text, uint64_t &out)
 {
-    if (!text || !*text)
-        return false;
-    const char *end = text + std::strlen(text);
-    const auto result = std::from_chars(text, end, out);
-    return result.ec == std::errc() && result.ptr == end;
+    return text && ParseUnsignedText(text, out);
 }
 
 bool ErrorFromText(std::string_view text, ErrorKind &out)
@@ -171,35 +167,37 @@ private:
     int m_phonetic = 0;
 };
 
-std::string TrimSpace(const std::string &text)
+bool IsTrimmedSpace(char c)
 {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && std::strchr(" \t\r\n", text[begin]))
-        ++begin;
-    while (end > begin && std::strchr(" \t\r\n", text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view TrimSpace(std::string_view text)
+{
+    while (!text.empty() && IsTrimmedSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsTrimmedSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // Types a cell with the shared strings and number formats; false when the
 // cell cannot be read. An empty text leaves the value Empty.
-bool ConvertRawCell(const RawCell &raw, const std::vector<SharedText> &strings,
+bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::vector<SharedText> &strings,
                     const std::vector<FormatKind> &xfKinds, bool date1904, CellValue &value)
 {
-    switch (raw.type) {
+    switch (type) {
     case 'i':
     case 't':
     case 'd':
-        if (!raw.value.empty()) {
-            value.kind = raw.type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
-            value.text = std::make_shared<const std::string>(raw.value);
+        if (!text.empty()) {
+            value.kind = type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
+            value.text = std::make_shared<const std::string>(text);
         }
         return true;
     case 's': {
         uint64_t index = 0;
-        const std::string trimmed = TrimSpace(raw.value);
-        if (!ParseUnsigned(trimmed.c_str(), index) || index >= strings.size())
+        if (!ParseUnsignedText(TrimSpace(text), index) || index >= strings.size())
             return false;
         if (!strings[index]->empty()) {
             value.kind = ValueKind::Text;
@@ -208,7 +206,7 @@ bool ConvertRawCell(const RawCell &raw, const std::vector<SharedText> &strings,
         return true;
     }
     case 'b': {
-        const std::string v = TrimSpace(raw.value);
+        const std::string_view v = TrimSpace(text);
         value.kind = ValueKind::Boolean;
         if (v == "1" || v == "true")
             value.boolean = true;
@@ -220,14 +218,14 @@ bool ConvertRawCell(const RawCell &raw, const std::vector<SharedText> &strings,
     }
     case 'e':
         value.kind = ValueKind::Error;
-        return ErrorFromText(TrimSpace(raw.value), value.error);
+        return ErrorFromText(TrimSpace(text), value.error);
     case 'n': {
-        if (TrimSpace(raw.value).empty())
+        if (TrimSpace(text).empty())
             return true;
-        if (!ParseDouble(raw.value, value.number))
+        if (!ParseDouble(text, value.number))
             return false;
-        const FormatKind kind = raw.style >= 0 && size_t(raw.style) < xfKinds.size() ? xfKinds[size_t(raw.style)]
-                                                                                     : FormatKind::Number;
+        const FormatKind kind = style >= 0 && size_t(style) < xfKinds.size() ? xfKinds[size_t(style)]
+                                                                             : FormatKind::Number;
         if (kind == FormatKind::Number) {
             value.kind = ValueKind::Float;
         } else {
@@ -242,45 +240,75 @@ bool ConvertRawCell(const RawCell &raw, const std::vector<SharedText> &strings,
     }
 }
 
-// ConvertRawCell as far as it goes without the shared strings and styles.
-void PreConvertRawCell(const RawCell &raw, CollectedCells &out)
+} // namespace
+
+void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text,
+                    CollectedCells &out)
 {
     if (out.unreadable)
         return;
     CellValue value;
     CollectedCells::Pending pending;
-    if (raw.type == 's') {
+    if (type == 's') {
         uint64_t index = 0;
-        const std::string trimmed = TrimSpace(raw.value);
-        if (!ParseUnsigned(trimmed.c_str(), index)) {
+        if (!ParseUnsignedText(TrimSpace(text), index)) {
             out.unreadable = true;
             return;
         }
         pending.type = 's';
-        pending.string = index;
-    } else if (raw.type == 'n') {
-        if (TrimSpace(raw.value).empty())
+        pending.value = index;
+    } else if (type == 'n') {
+        if (TrimSpace(text).empty())
             return;
-        if (!ParseDouble(raw.value, value.number)) {
+        if (!ParseDouble(text, value.number)) {
             out.unreadable = true;
             return;
         }
         value.kind = ValueKind::Float;
-        pending.style = raw.style;
+        pending.value = static_cast<uint64_t>(style);
     } else {
-        if (!ConvertRawCell(raw, {}, {}, false, value)) {
+        if (!ConvertRawCell(type, style, text, {}, {}, false, value)) {
             out.unreadable = true;
             return;
         }
         if (value.kind == ValueKind::Empty)
             return;
     }
-    if (raw.type == 's' || (raw.type == 'n' && raw.style >= 0)) {
-        pending.index = out.cells.size();
+    if (type == 's' || (type == 'n' && style >= 0)) {
+        pending.index = static_cast<uint32_t>(out.cells.size());
         out.pending.push_back(pending);
     }
-    out.cells.push_back({raw.row, raw.column, std::move(value)});
+    out.cells.push_back({row, column, std::move(value)});
 }
+
+bool ParseUnsignedText(std::string_view text, uint64_t &out)
+{
+    if (text.empty())
+        return false;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+char CellTypeCode(const std::string_view *t)
+{
+    if (!t || *t == "n")
+        return 'n';
+    if (*t == "s")
+        return 's';
+    if (*t == "str")
+        return 't';
+    if (*t == "inlineStr")
+        return 'i';
+    if (*t == "b")
+        return 'b';
+    if (*t == "e")
+        return 'e';
+    if (*t == "d")
+        return 'd';
+    return '?';
+}
+
+namespace {
 
 // Completes collected cells with the shared strings and styles; false when
 // a cell cannot be read. Cells left Empty drop out with NormaliseCells.
@@ -293,16 +321,15 @@ bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> 
     for (const CollectedCells::Pending &pending : collected.pending) {
         CellValue &value = cells[pending.index].value;
         if (pending.type == 's') {
-            if (pending.string >= strings.size())
+            if (pending.value >= strings.size())
                 return false;
-            if (!strings[pending.string]->empty()) {
+            if (!strings[pending.value]->empty()) {
                 value.kind = ValueKind::Text;
-                value.text = strings[pending.string];
+                value.text = strings[pending.value];
             }
             continue;
         }
-        const FormatKind kind = size_t(pending.style) < xfKinds.size() ? xfKinds[size_t(pending.style)]
-                                                                       : FormatKind::Number;
+        const FormatKind kind = pending.value < xfKinds.size() ? xfKinds[pending.value] : FormatKind::Number;
         if (kind != FormatKind::Number) {
             value.kind = ValueKind::DateTime;
             value.date1904 = date1904;
@@ -310,26 +337,6 @@ bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> 
         }
     }
     return true;
-}
-
-// The cell type attribute as the one-letter code of RawCell.
-char CellTypeCode(const char *t)
-{
-    if (!t || std::strcmp(t, "n") == 0)
-        return 'n';
-    if (std::strcmp(t, "s") == 0)
-        return 's';
-    if (std::strcmp(t, "str") == 0)
-        return 't';
-    if (std::strcmp(t, "inlineStr") == 0)
-        return 'i';
-    if (std::strcmp(t, "b") == 0)
-        return 'b';
-    if (std::strcmp(t, "e") == 0)
-        return 'e';
-    if (std::strcmp(t, "d") == 0)
-        return 'd';
-    return '?';
 }
 
 // One worksheet: values or formulas.
@@ -375,7 +382,8 @@ protected:
             }
             m_nextColumn = m_cellColumn + 1;
             const char *t = Attribute(attributes, "t");
-            m_type = CellTypeCode(t);
+            const std::string_view type = t ? std::string_view(t) : std::string_view();
+            m_type = CellTypeCode(t ? &type : nullptr);
             uint64_t style = 0;
             m_style = ParseUnsigned(Attribute(attributes, "s"), style) ? static_cast<int64_t>(style) : -1;
             m_value.clear();
@@ -490,13 +498,13 @@ private:
             raw.value = std::move(m_value);
         }
         if (m_raw) {
-            PreConvertRawCell(raw, *m_raw);
+            CollectRawCell(raw.row, raw.column, raw.type, raw.style, raw.value, *m_raw);
             if (m_capRaw && m_raw->size() > kMaxHeldCells)
                 Stop(true);
             return;
         }
         CellValue value;
-        if (!ConvertRawCell(raw, m_strings, m_xfKinds, m_date1904, value)) {
+        if (!ConvertRawCell(raw.type, raw.style, raw.value, m_strings, m_xfKinds, m_date1904, value)) {
             Fail();
             return;
         }

@@ -36,9 +36,9 @@ bool IsXmlSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Appends text with entity and character references decoded and line ends
-// normalised; false on a reference this tokenizer does not know.
-bool AppendDecoded(std::string &out, std::string_view text, bool attribute)
+} // namespace
+
+bool AppendXmlDecoded(std::string &out, std::string_view text, bool attribute)
 {
     size_t i = 0;
     while (i < text.size()) {
@@ -105,8 +105,6 @@ bool AppendDecoded(std::string &out, std::string_view text, bool attribute)
     return true;
 }
 
-} // namespace
-
 bool XmlReader::ParseWellFormed(std::string_view xml)
 {
     if (xml.find("<!DOCTYPE") != std::string_view::npos || xml.empty() || xml[0] != '<')
@@ -140,7 +138,7 @@ bool XmlReader::ParseWellFormed(std::string_view xml)
             const size_t next = xml.find('<', i);
             const size_t stop = next == std::string_view::npos ? n : next;
             text.clear();
-            if (!AppendDecoded(text, xml.substr(i, stop - i), false))
+            if (!AppendXmlDecoded(text, xml.substr(i, stop - i), false))
                 return false;
             Text(text);
             i = stop;
@@ -224,7 +222,7 @@ bool XmlReader::ParseWellFormed(std::string_view xml)
             scratch.append(attributeName);
             scratch.push_back('\0');
             offsets.push_back(scratch.size());
-            if (!AppendDecoded(scratch, xml.substr(j, valueEnd - j), true))
+            if (!AppendXmlDecoded(scratch, xml.substr(j, valueEnd - j), true))
                 return false;
             scratch.push_back('\0');
             j = valueEnd + 1;

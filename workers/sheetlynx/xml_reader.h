@@ -7,6 +7,11 @@
 
 namespace sheetlynx {
 
+// Appends text with the predefined entities and character references
+// decoded and line ends normalised (in an attribute value also tabs and
+// line feeds, to spaces); false on a reference it does not know.
+bool AppendXmlDecoded(std::string &out, std::string_view text, bool attribute);
+
 // A thin expat driver: subclasses get start/end/text callbacks with local
 // element names (after the first ":") and decoded attributes.
 class XmlReader

@@ -232,19 +232,33 @@ Failure WorksheetBounds::Element(std::string_view local, std::string_view tag, C
     if (local == "dimension") {
         if (!RawAttribute(tag, "ref", value))
             return std::nullopt;
-        const size_t colon = value.rfind(':');
-        if (colon != std::string_view::npos)
-            value.remove_prefix(colon + 1);
-        CellReference last;
-        if (Failure failure = parse_cell_reference(value, last))
-            return failure;
-        if (last.row > kMaxRow || last.column > kMaxColumn)
-            return ResourceLimit(kRangeMessage);
-        return std::nullopt;
+        return Dimension(value);
     }
     if (local != "c" || !RawAttribute(tag, "r", value))
         return std::nullopt;
     CellReference reference;
+    if (Failure failure = Cell(value, reference))
+        return failure;
+    if (counted)
+        *counted = reference;
+    return std::nullopt;
+}
+
+Failure WorksheetBounds::Dimension(std::string_view value)
+{
+    const size_t colon = value.rfind(':');
+    if (colon != std::string_view::npos)
+        value.remove_prefix(colon + 1);
+    CellReference last;
+    if (Failure failure = parse_cell_reference(value, last))
+        return failure;
+    if (last.row > kMaxRow || last.column > kMaxColumn)
+        return ResourceLimit(kRangeMessage);
+    return std::nullopt;
+}
+
+Failure WorksheetBounds::Cell(std::string_view value, CellReference &reference)
+{
     if (Failure failure = parse_cell_reference(value, reference))
         return failure;
     if (++m_cells > kMaxCells)
@@ -253,8 +267,6 @@ Failure WorksheetBounds::Element(std::string_view local, std::string_view tag, C
     m_maxRow = std::max(m_maxRow, reference.row);
     m_minColumn = std::min(m_minColumn, reference.column);
     m_maxColumn = std::max(m_maxColumn, reference.column);
-    if (counted)
-        *counted = reference;
     return std::nullopt;
 }
 

@@ -29,6 +29,9 @@ class WorksheetBounds
 public:
     // reference, when given, receives the position of a counted cell.
     Failure Element(std::string_view localName, std::string_view rawTag, CellReference *reference = nullptr);
+    // The same for the raw ref of a dimension and the raw r of a cell.
+    Failure Dimension(std::string_view ref);
+    Failure Cell(std::string_view r, CellReference &reference);
     Failure Finish() const;
 
 private:

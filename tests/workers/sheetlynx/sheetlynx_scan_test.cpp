@@ -2,6 +2,7 @@
 #include "workers/sheetlynx/number_formats.h"
 #include "workers/sheetlynx/serial_date.h"
 #include "workers/sheetlynx/shared_formula.h"
+#include "workers/sheetlynx/worksheet_cells.h"
 #include "workers/sheetlynx/xml_scan.h"
 
 #include <QtTest>
@@ -49,6 +50,50 @@ QString StreamedMessage(const std::string &bytes, size_t piece)
     return Message(scan.Verdict());
 }
 
+
+// What a worksheet pass collected, as comparable text.
+QByteArray Collected(const sheetlynx::CollectedCells &cells)
+{
+    QByteArray out;
+    for (const sheetlynx::SheetCell &cell : cells.cells) {
+        const sheetlynx::CellValue &v = cell.value;
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v.number, sizeof bits);
+        out += QByteArray::number(cell.row) + "," + QByteArray::number(cell.column) + " k"
+               + QByteArray::number(int(v.kind)) + " e" + QByteArray::number(int(v.error)) + " b"
+               + QByteArray::number(v.boolean) + " n" + QByteArray::number(qulonglong(bits), 16) + " t["
+               + (v.text ? QByteArray::fromStdString(*v.text) : QByteArray("-")) + "]\n";
+    }
+    for (const auto &pending : cells.pending)
+        out += "p" + QByteArray::number(pending.index) + pending.type + QByteArray::number(qulonglong(pending.value))
+               + "\n";
+    for (const sheetlynx::FormulaCell &formula : cells.formulas)
+        out += "f" + QByteArray::number(formula.row) + "," + QByteArray::number(formula.column) + " "
+               + QByteArray::fromStdString(formula.formula) + "\n";
+    out += cells.unreadable ? "unreadable " : "";
+    out += cells.formulasComplete ? "formulas complete" : "";
+    return out;
+}
+
+// Whether the plain pass took the part; when it did, it must agree with
+// the general path (expat's verdict, the bounds and the collected cells).
+bool PlainAgrees(const std::string &xml, bool formulas, QByteArray *why)
+{
+    sheetlynx::CollectedCells plain;
+    plain.wantFormulas = formulas;
+    if (!sheetlynx::CollectPlainWorksheet(xml, plain))
+        return false;
+    sheetlynx::CollectedCells general;
+    general.wantFormulas = formulas;
+    const sheetlynx::Failure failure = sheetlynx::ScanAndCollectWorksheet(xml, general);
+    const sheetlynx::Failure verdict = sheetlynx::scan_worksheet_xml(xml);
+    if (failure || verdict)
+        *why = "plain pass took a part the general path refuses: " + Message(failure ? failure : verdict).toUtf8();
+    else if (Collected(plain) != Collected(general))
+        *why = "plain:\n" + Collected(plain) + "\ngeneral:\n" + Collected(general);
+    return true;
+}
+
 } // namespace
 
 class SheetlynxScanTest : public QObject
@@ -60,6 +105,9 @@ private slots:
     void Worksheet_data();
     void Worksheet();
     void ManyCells();
+    void PlainWorksheet_data();
+    void PlainWorksheet();
+    void PlainWorksheetUnderMutation();
     void SharedStrings_data();
     void SharedStrings();
     void SerialDates_data();
@@ -154,6 +202,124 @@ void SheetlynxScanTest::ManyCells()
              QStringLiteral("工作表非空单元格超过上限"));
     // Stopped on the limit while more bytes keep arriving.
     QCOMPARE(StreamedMessage((head + cells + tail).toStdString(), 4096), QStringLiteral("工作表非空单元格超过上限"));
+}
+
+void SheetlynxScanTest::PlainWorksheet_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("plain");  // taken by the plain pass (else the general path decides)
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                            "<worksheet xmlns=\"urn:s\" xmlns:r=\"urn:r\"><dimension ref=\"A1:C3\"/><sheetData>";
+    const QByteArray tail = "</sheetData></worksheet>";
+    const auto sheet = [&](const QByteArray &rows) { return head + rows + tail; };
+    QTest::newRow("typed cells") << sheet("<row r=\"1\" spans=\"1:3\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                                          "<c r=\"B1\" s=\"1\"><v>45292</v></c><c r=\"C1\" t=\"b\"><v>1</v></c></row>"
+                                          "<row r=\"2\"><c r=\"A2\" t=\"e\"><v>#N/A</v></c><c r=\"B2\" t=\"str\">"
+                                          "<f>A1&amp;\"x\"</f><v>a&lt;b&#x4E2D;&#25991;</v></c><c r=\"C2\" t=\"d\">"
+                                          "<v>2024-01-01T00:00:00</v></c></row>")
+                                 << true;
+    QTest::newRow("inline string with phonetic run")
+        << sheet("<row><c t=\"inlineStr\"><is><r><t xml:space=\"preserve\"> 中 </t></r><rPh><t>ちゅう</t></rPh>"
+                 "<r><t>文</t></r></is></c><c t=\"inlineStr\"><v>only v</v></c><c t=\"inlineStr\"/></row>")
+        << true;
+    QTest::newRow("rows and cells without r") << sheet("<row><c><v>1</v></c><c><v> 2 </v></c></row><row/><row>"
+                                                       "<c s=\"x\"><v>3</v></c><c s=\"99999999999999999999\"><v>4</v>"
+                                                       "</c></row><row r=\"7\"><c><v>+5e1</v></c></row>")
+                                               << true;
+    QTest::newRow("shared formulas") << sheet("<row r=\"1\"><c r=\"A1\"><f t=\"shared\" ref=\"A1:A3\" si=\"0\">B1+$C$1"
+                                              "</f><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><f t=\"shared\" si=\"0\"/>"
+                                              "</c><c r=\"B2\"><f t=\"shared\" si=\"7\"/></c></row>")
+                                     << true;
+    QTest::newRow("prefixes, single quotes, white space") << QByteArray(
+        "<?xml version='1.0'?><x:worksheet xmlns:x='urn:s'>\n <x:sheetData >\t<x:row r = '3' >"
+        "<x:c r='B3' t = 's'><x:v>1</x:v></x:c ><x:c\nr='C3'\r\nt='n'><x:v>\r\n2\r</x:v></x:c></x:row></x:sheetData>"
+        "</x:worksheet>\n")
+        << true;
+    QTest::newRow("attribute values with references and line ends")
+        << sheet("<row r=\"1\"><c r=\"A1\" t=\"s&#x74;r\"><v>x</v></c><c r=\"B1\" t=\"&#115;\" s=\"&#49;\"><v>1</v></c>"
+                 "<c r=\"C1\" t=\"str\" s=\"1\r\n\"><v>a&#13;b&#10;c</v></c></row>")
+        << true;
+    QTest::newRow("nested markup inside a value") << sheet("<row><c><v>1<b/>2<i>3</i></v></c><v>9</v></row>") << true;
+    QTest::newRow("no declaration, empty root") << QByteArray("<worksheet/>") << true;
+    QTest::newRow("unreadable cell") << sheet("<row><c t=\"q\"><v>1</v></c></row>") << false;
+    QTest::newRow("unreadable number") << sheet("<row><c><v>1x</v></c></row>") << false;
+    QTest::newRow("bound exceeded") << sheet("<row><c r=\"SS1\"><v>1</v></c></row>") << false;
+    QTest::newRow("bad reference") << sheet("<row><c r=\"A&#49;\"><v>1</v></c></row>") << false;
+    QTest::newRow("comment") << sheet("<!-- x --><row/>") << false;
+    QTest::newRow("CDATA") << sheet("<row><c t=\"str\"><v><![CDATA[<x>]]></v></c></row>") << false;
+    QTest::newRow("processing instruction") << sheet("<?pi x?>") << false;
+    QTest::newRow("DTD") << QByteArray("<!DOCTYPE w [<!ENTITY e \"1\">]><w>&e;</w>") << false;
+    QTest::newRow("other entity") << sheet("<row><c><v>&nbsp;</v></c></row>") << false;
+    QTest::newRow("character reference to nothing") << sheet("<row><c><v>&#0;</v></c></row>") << false;
+    QTest::newRow("reference without end") << sheet("<row><c><v>&amp</v></c></row>") << false;
+    QTest::newRow("repeated attribute") << sheet("<row><c r=\"A1\" r=\"A1\"><v>1</v></c></row>") << false;
+    QTest::newRow("attributes run together") << sheet("<row><c r=\"A1\"t=\"s\"><v>1</v></c></row>") << false;
+    QTest::newRow("less-than in a value") << sheet("<row><c t=\"<\"><v>1</v></c></row>") << false;
+    QTest::newRow("mismatched end tag") << sheet("<row><c><v>1</c></v></row>") << false;
+    QTest::newRow("unclosed root") << head + "<row/></sheetData>" << false;
+    QTest::newRow("text after the root") << sheet("") + "x" << false;
+    QTest::newRow("second root") << sheet("") + "<w/>" << false;
+    QTest::newRow("leading white space") << " " + sheet("") << false;
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + sheet("") << false;
+    QTest::newRow("other encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"GBK\"?><w/>") << false;
+    QTest::newRow("version 1.1") << QByteArray("<?xml version=\"1.1\"?><w/>") << false;
+    QTest::newRow("control character") << sheet("<row><c t=\"str\"><v>a\x01</v></c></row>") << false;
+    QTest::newRow("bad UTF-8") << sheet("<row><c t=\"str\"><v>\xC3\x28</v></c></row>") << false;
+    QTest::newRow("surrogate in UTF-8") << sheet("<row><c t=\"str\"><v>\xED\xA0\x80</v></c></row>") << false;
+    QTest::newRow("U+FFFF") << sheet("<row><c t=\"str\"><v>\xEF\xBF\xBF</v></c></row>") << false;
+    QTest::newRow("CDATA end in text") << sheet("<row><c t=\"str\"><v>]]></v></c></row>") << false;
+    QTest::newRow("non-ASCII name") << sheet("<行/>") << false;
+    QTest::newRow("name ending in a colon") << sheet("<x:/>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void SheetlynxScanTest::PlainWorksheet()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, plain);
+    for (const bool formulas : {false, true}) {
+        QByteArray why;
+        QCOMPARE(PlainAgrees(xml.toStdString(), formulas, &why), plain);
+        QVERIFY2(why.isEmpty(), why.constData());
+    }
+}
+
+// Damaged forms of plain parts: whatever the plain pass still takes, expat
+// finds well-formed and the general path collects alike.
+void SheetlynxScanTest::PlainWorksheetUnderMutation()
+{
+    const std::string seeds[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"urn:s\"><dimension ref=\"A1:B2\"/><sheetData>"
+        "<row r=\"1\"><c r=\"A1\" t=\"s\" s=\"2\"><v>0</v></c><c r=\"B1\"><f t=\"shared\" si=\"0\">A1*2</f><v>2.5</v>"
+        "</c></row><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>中&amp;文</t><rPh><t>x</t></rPh></is></c>"
+        "<c r=\"B2\" t=\"str\"><f t=\"shared\" si=\"0\"/><v>&#x41;&lt;</v></c></row></sheetData></worksheet>",
+        "<x:worksheet xmlns:x='urn:s'><x:sheetData><x:row><x:c t='b'><x:v>1</x:v></x:c><x:c t='e'><x:v>#REF!</x:v>"
+        "</x:c><x:c t='d'><x:v>2024-01-01</x:v></x:c></x:row></x:sheetData></x:worksheet>",
+    };
+    const char alphabet[] = "<>/=\"' \t\r\n&;#x:!?-[]rcvtA1\x01\x7F\xC3\xA9\xE4\xB8\xAD\xED\xEF\xBF\xF0\xF4\xFF";
+    std::mt19937 random(20261228);
+    int taken = 0;
+    for (const std::string &seed : seeds) {
+        for (int round = 0; round < 3000; ++round) {
+            std::string xml = seed;
+            const int edits = 1 + int(random() % 3);
+            for (int e = 0; e < edits; ++e) {
+                const size_t at = random() % (xml.size() + 1);
+                const char byte = alphabet[random() % (sizeof alphabet - 1)];
+                switch (random() % 4) {
+                case 0: if (at < xml.size()) xml[at] = byte; break;
+                case 1: xml.insert(at, 1, byte); break;
+                case 2: xml.erase(at, 1 + random() % 4); break;
+                default: xml.insert(at, xml.substr(random() % xml.size(), random() % 12)); break;
+                }
+            }
+            QByteArray why;
+            if (PlainAgrees(xml, round % 2 == 0, &why))
+                ++taken;
+            QVERIFY2(why.isEmpty(), (QByteArray::fromStdString(xml) + "\n" + why).constData());
+        }
+    }
+    QVERIFY(taken > 100);  // the damage left many parts plain
 }
 
 void SheetlynxScanTest::SharedStrings_data()

@@ -1,0 +1,624 @@
+// The worksheet pass for parts in the plain form that spreadsheet programs
+// write: one pass that checks the markup, bounds the cells and collects them,
+// where the general path needs expat for the verdict and a tokenizer for the
+// cells. It accepts only a subset of well-formed XML (no DTD, comments,
+// processing instructions or CDATA, ASCII names, the predefined entities)
+// and checks within it everything expat checks, so a part it accepts is one
+// expat finds well-formed. Whatever lies outside is left to the general path,
+// which then gives the verdict and the failures exactly as before.
+#include "workers/sheetlynx/shared_formula.h"
+#include "workers/sheetlynx/worksheet_cells.h"
+#include "workers/sheetlynx/xml_reader.h"
+#include "workers/sheetlynx/xml_scan.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace sheetlynx {
+namespace {
+
+bool IsSpace(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsNameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool IsNameChar(unsigned char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+}
+
+// The length of the UTF-8 sequence at p (its first byte 0x80 or above) when
+// expat takes it as a character: no overlong form, no surrogate, nothing
+// past U+10FFFF, not U+FFFE or U+FFFF. 0 otherwise.
+size_t Utf8Length(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char c = p[0];
+    const auto trail = [&](size_t k) { return p + k < end && (p[k] & 0xC0) == 0x80; };
+    if (c < 0xC2)
+        return 0;
+    if (c < 0xE0)
+        return trail(1) ? 2 : 0;
+    if (c < 0xF0) {
+        if (!trail(1) || !trail(2))
+            return 0;
+        if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] > 0x9F) || (c == 0xEF && p[1] == 0xBF && p[2] > 0xBD))
+            return 0;
+        return 3;
+    }
+    if (c < 0xF5) {
+        if (!trail(1) || !trail(2) || !trail(3))
+            return 0;
+        if ((c == 0xF0 && p[1] < 0x90) || (c == 0xF4 && p[1] > 0x8F))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+bool IsXmlChar(uint32_t cp)
+{
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD)
+           || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// The length of the reference at p (at "&") when it is a predefined entity
+// or a character reference to an XML character; 0 otherwise.
+size_t ReferenceLength(const unsigned char *p, const unsigned char *end)
+{
+    const size_t avail = static_cast<size_t>(end - p);
+    const auto is = [&](const char *text, size_t length) {
+        return avail >= length && std::memcmp(p, text, length) == 0;
+    };
+    if (is("&lt;", 4) || is("&gt;", 4))
+        return 4;
+    if (is("&amp;", 5))
+        return 5;
+    if (is("&quot;", 6) || is("&apos;", 6))
+        return 6;
+    if (avail < 4 || p[1] != '#')
+        return 0;
+    const bool hex = p[2] == 'x';
+    size_t k = hex ? 3 : 2;
+    const size_t first = k;
+    uint32_t cp = 0;
+    for (; p + k < end && p[k] != ';'; ++k) {
+        if (k - first >= 7)
+            return 0;
+        const unsigned char d = p[k];
+        uint32_t v;
+        if (d >= '0' && d <= '9')
+            v = uint32_t(d - '0');
+        else if (hex && d >= 'a' && d <= 'f')
+            v = uint32_t(d - 'a' + 10);
+        else if (hex && d >= 'A' && d <= 'F')
+            v = uint32_t(d - 'A' + 10);
+        else
+            return 0;
+        cp = cp * (hex ? 16 : 10) + v;
+    }
+    if (p + k >= end || k == first || !IsXmlChar(cp))
+        return 0;
+    return k + 1;
+}
+
+struct Attribute
+{
+    std::string_view name;
+    std::string_view local;
+    std::string_view value;  // as written
+    bool decode = false;     // holds a reference or white space other than blanks
+};
+
+constexpr size_t kMostAttributes = 32;
+
+// The worksheet reader's state machine (xlsx_reader.cpp) over raw spans.
+class PlainWorksheet
+{
+public:
+    PlainWorksheet(std::string_view xml, CollectedCells &cells)
+        : m_begin(reinterpret_cast<const unsigned char *>(xml.data())), m_end(m_begin + xml.size()), m_out(cells)
+    {
+    }
+
+    bool Run();
+
+private:
+    bool Declaration(const unsigned char *&p);
+    bool StartTag(const unsigned char *&p);
+    bool EndTag(const unsigned char *&p);
+    bool Text(const unsigned char *&p);
+    const unsigned char *Name(const unsigned char *p) const;
+
+    bool Start(std::string_view local);
+    bool End(std::string_view local);
+    bool FinishValue();
+    void FinishFormula();
+
+    const Attribute *Find(std::string_view local) const
+    {
+        for (size_t k = 0; k < m_count; ++k) {
+            if (m_attributes[k].local == local)
+                return &m_attributes[k];
+        }
+        return nullptr;
+    }
+    // The decoded value of an attribute, in scratch when it needs decoding.
+    bool Value(const Attribute &attribute, std::string &scratch, std::string_view &out) const
+    {
+        if (!attribute.decode) {
+            out = attribute.value;
+            return true;
+        }
+        scratch.clear();
+        if (!AppendXmlDecoded(scratch, attribute.value, true))
+            return false;
+        out = scratch;
+        return true;
+    }
+    bool Unsigned(const Attribute *attribute, uint64_t &out)
+    {
+        std::string_view value;
+        return attribute && Value(*attribute, m_scratch, value) && ParseUnsignedText(value, out);
+    }
+
+    const unsigned char *const m_begin;
+    const unsigned char *const m_end;
+    CollectedCells &m_out;
+    std::vector<std::string_view> m_open;  // names of the open elements
+    Attribute m_attributes[kMostAttributes];
+    size_t m_count = 0;
+    std::string m_scratch;
+    WorksheetBounds m_bounds;
+
+    uint32_t m_row = 0;
+    bool m_rowSeen = false;
+    uint32_t m_nextColumn = 0;
+    bool m_inCell = false;
+    uint32_t m_cellRow = 0;
+    uint32_t m_cellColumn = 0;
+    char m_type = 'n';
+    int64_t m_style = -1;
+    std::string m_value;
+    std::string m_inline;
+    bool m_hasValue = false;
+    bool m_hasInline = false;
+    bool m_inValue = false;
+    bool m_inInline = false;
+    bool m_inInlineText = false;
+    int m_phonetic = 0;
+    bool m_inFormula = false;
+    std::string m_formula;
+    bool m_formulaShared = false;
+    bool m_formulaHasIndex = false;
+    uint64_t m_sharedIndex = 0;
+    struct SharedMaster
+    {
+        uint32_t row;
+        uint32_t column;
+        std::string formula;
+    };
+    std::unordered_map<uint64_t, SharedMaster> m_sharedMasters;
+};
+
+const unsigned char *PlainWorksheet::Name(const unsigned char *p) const
+{
+    if (p >= m_end || !IsNameStart(*p))
+        return nullptr;
+    while (p < m_end && IsNameChar(*p))
+        ++p;
+    if (p[-1] == ':' || p >= m_end)
+        return nullptr;
+    return p;
+}
+
+// <?xml version="1.0" encoding="UTF-8" standalone="yes"?> with the optional
+// parts left out or in other quotes.
+bool PlainWorksheet::Declaration(const unsigned char *&p)
+{
+    p += 5;
+    const auto pseudo = [&](const char *name, std::string_view &value) {
+        const unsigned char *q = p;
+        if (q >= m_end || !IsSpace(*q))
+            return false;
+        while (q < m_end && IsSpace(*q))
+            ++q;
+        const size_t length = std::strlen(name);
+        if (static_cast<size_t>(m_end - q) < length || std::memcmp(q, name, length) != 0)
+            return false;
+        q += length;
+        while (q < m_end && IsSpace(*q))
+            ++q;
+        if (q >= m_end || *q != '=')
+            return false;
+        ++q;
+        while (q < m_end && IsSpace(*q))
+            ++q;
+        if (q >= m_end || (*q != '"' && *q != '\''))
+            return false;
+        const unsigned char quote = *q++;
+        const unsigned char *start = q;
+        while (q < m_end && *q != quote)
+            ++q;
+        if (q >= m_end)
+            return false;
+        value = std::string_view(reinterpret_cast<const char *>(start), static_cast<size_t>(q - start));
+        p = q + 1;
+        return true;
+    };
+    std::string_view value;
+    if (!pseudo("version", value) || value != "1.0")
+        return false;
+    if (pseudo("encoding", value) && value != "UTF-8" && value != "utf-8")
+        return false;
+    if (pseudo("standalone", value) && value != "yes" && value != "no")
+        return false;
+    while (p < m_end && IsSpace(*p))
+        ++p;
+    if (m_end - p < 2 || p[0] != '?' || p[1] != '>')
+        return false;
+    p += 2;
+    return true;
+}
+
+bool PlainWorksheet::Run()
+{
+    const unsigned char *p = m_begin;
+    // The general path hands a part that does not start with markup to
+    // expat: so does this pass.
+    if (p == m_end || *p != '<')
+        return false;
+    if (m_end - p >= 6 && std::memcmp(p, "<?xml", 5) == 0 && IsSpace(p[5])) {
+        if (!Declaration(p))
+            return false;
+    }
+    while (p < m_end && IsSpace(*p))
+        ++p;
+    if (p >= m_end || *p != '<')
+        return false;
+    do {
+        if (*p == '<') {
+            if (p + 1 >= m_end)
+                return false;
+            if (p[1] == '/') {
+                if (!EndTag(p))
+                    return false;
+                if (m_open.empty())
+                    break;
+            } else if (!StartTag(p)) {
+                return false;
+            } else if (m_open.empty()) {
+                break;  // an empty root
+            }
+        } else if (!Text(p)) {
+            return false;
+        }
+    } while (p < m_end);
+    if (!m_open.empty())
+        return false;
+    while (p < m_end && IsSpace(*p))
+        ++p;
+    if (p != m_end)
+        return false;
+    if (m_bounds.Finish())
+        return false;
+    m_out.formulasComplete = m_out.wantFormulas;
+    return true;
+}
+
+bool PlainWorksheet::StartTag(const unsigned char *&p)
+{
+    const unsigned char *q = p + 1;
+    const unsigned char *nameEnd = Name(q);
+    if (!nameEnd)
+        return false;
+    const std::string_view name(reinterpret_cast<const char *>(q), static_cast<size_t>(nameEnd - q));
+    q = nameEnd;
+    m_count = 0;
+    bool empty = false;
+    while (true) {
+        const unsigned char *spaceStart = q;
+        while (q < m_end && IsSpace(*q))
+            ++q;
+        if (q >= m_end)
+            return false;
+        if (*q == '>') {
+            ++q;
+            break;
+        }
+        if (*q == '/') {
+            if (q + 1 >= m_end || q[1] != '>')
+                return false;
+            q += 2;
+            empty = true;
+            break;
+        }
+        if (q == spaceStart || m_count == kMostAttributes)
+            return false;
+        const unsigned char *attributeEnd = Name(q);
+        if (!attributeEnd)
+            return false;
+        Attribute &attribute = m_attributes[m_count];
+        attribute.name = std::string_view(reinterpret_cast<const char *>(q), static_cast<size_t>(attributeEnd - q));
+        attribute.local = LocalName(attribute.name);
+        for (size_t k = 0; k < m_count; ++k) {
+            if (m_attributes[k].name == attribute.name)
+                return false;  // expat refuses a repeated attribute
+        }
+        q = attributeEnd;
+        while (q < m_end && IsSpace(*q))
+            ++q;
+        if (q >= m_end || *q != '=')
+            return false;
+        ++q;
+        while (q < m_end && IsSpace(*q))
+            ++q;
+        if (q >= m_end || (*q != '"' && *q != '\''))
+            return false;
+        const unsigned char quote = *q++;
+        const unsigned char *valueStart = q;
+        bool decode = false;
+        while (true) {
+            if (q >= m_end)
+                return false;
+            const unsigned char c = *q;
+            if (c == quote)
+                break;
+            if (c >= 0x80) {
+                const size_t length = Utf8Length(q, m_end);
+                if (!length)
+                    return false;
+                q += length;
+                continue;
+            }
+            if (c == '<')
+                return false;
+            if (c == '&') {
+                const size_t length = ReferenceLength(q, m_end);
+                if (!length)
+                    return false;
+                decode = true;
+                q += length;
+                continue;
+            }
+            if (c < 0x20 || c == 0x7F) {
+                if (c != '\t' && c != '\n' && c != '\r')
+                    return false;
+                decode = true;
+            }
+            ++q;
+        }
+        attribute.value =
+            std::string_view(reinterpret_cast<const char *>(valueStart), static_cast<size_t>(q - valueStart));
+        attribute.decode = decode;
+        ++m_count;
+        ++q;  // the closing quote
+        if (q < m_end && !IsSpace(*q) && *q != '>' && *q != '/')
+            return false;
+    }
+    p = q;
+    const std::string_view local = LocalName(name);
+    if (!Start(local))
+        return false;
+    if (empty)
+        return End(local);
+    m_open.push_back(name);
+    return true;
+}
+
+bool PlainWorksheet::EndTag(const unsigned char *&p)
+{
+    if (m_open.empty())
+        return false;
+    const unsigned char *q = p + 2;
+    const unsigned char *nameEnd = Name(q);
+    if (!nameEnd)
+        return false;
+    const std::string_view name(reinterpret_cast<const char *>(q), static_cast<size_t>(nameEnd - q));
+    if (name != m_open.back())
+        return false;
+    q = nameEnd;
+    while (q < m_end && IsSpace(*q))
+        ++q;
+    if (q >= m_end || *q != '>')
+        return false;
+    p = q + 1;
+    m_open.pop_back();
+    return End(LocalName(name));
+}
+
+// Character data up to the next markup; outside the root only white space.
+bool PlainWorksheet::Text(const unsigned char *&p)
+{
+    const unsigned char *q = p;
+    bool decode = false;
+    const bool outside = m_open.empty();
+    while (q < m_end && *q != '<') {
+        const unsigned char c = *q;
+        if (c >= 0x80) {
+            const size_t length = Utf8Length(q, m_end);
+            if (!length || outside)
+                return false;
+            q += length;
+            continue;
+        }
+        if (outside && !IsSpace(c))
+            return false;
+        if (c == '&') {
+            const size_t length = ReferenceLength(q, m_end);
+            if (!length)
+                return false;
+            decode = true;
+            q += length;
+            continue;
+        }
+        if (c == ']' && m_end - q >= 3 && q[1] == ']' && q[2] == '>')
+            return false;
+        if (c < 0x20 || c == 0x7F) {
+            if (c == '\r')
+                decode = true;
+            else if (c != '\t' && c != '\n')
+                return false;
+        }
+        ++q;
+    }
+    const std::string_view text(reinterpret_cast<const char *>(p), static_cast<size_t>(q - p));
+    p = q;
+    std::string *target = m_inValue ? &m_value : m_inInlineText ? &m_inline : m_inFormula ? &m_formula : nullptr;
+    if (!target)
+        return true;
+    if (!decode) {
+        target->append(text);
+        return true;
+    }
+    return AppendXmlDecoded(*target, text, false);
+}
+
+// WorksheetReader::Start with the scan of ScanningWorksheetReader before it;
+// false when the part is to go the general way.
+bool PlainWorksheet::Start(std::string_view name)
+{
+    bool preset = false;
+    CellReference reference;
+    if (name == "dimension") {
+        if (const Attribute *attribute = Find("ref")) {
+            if (m_bounds.Dimension(attribute->value))
+                return false;
+        }
+    } else if (name == "c") {
+        if (const Attribute *attribute = Find("r")) {
+            if (m_bounds.Cell(attribute->value, reference))
+                return false;
+            preset = true;
+        }
+    }
+    if (name == "row") {
+        uint64_t r = 0;
+        if (Unsigned(Find("r"), r) && r > 0 && r <= 0xFFFFFFFFull)
+            m_row = static_cast<uint32_t>(r - 1);
+        else
+            m_row = m_rowSeen ? m_row + 1 : 0;
+        m_rowSeen = true;
+        m_nextColumn = 0;
+    } else if (name == "c") {
+        m_inCell = true;
+        if (preset) {
+            m_cellRow = reference.row - 1;
+            m_cellColumn = reference.column - 1;
+        } else {
+            m_cellRow = m_row;
+            m_cellColumn = m_nextColumn;
+        }
+        m_nextColumn = m_cellColumn + 1;
+        std::string_view type;
+        const Attribute *t = Find("t");
+        if (t && !Value(*t, m_scratch, type))
+            return false;
+        m_type = CellTypeCode(t ? &type : nullptr);
+        uint64_t style = 0;
+        m_style = Unsigned(Find("s"), style) ? static_cast<int64_t>(style) : -1;
+        m_value.clear();
+        m_inline.clear();
+        m_hasValue = false;
+        m_hasInline = false;
+    } else if (!m_inCell) {
+        return true;
+    } else if (name == "v") {
+        m_inValue = true;
+        m_hasValue = true;
+    } else if (name == "is") {
+        m_inInline = true;
+        m_hasInline = true;
+    } else if (name == "rPh") {
+        ++m_phonetic;
+    } else if (name == "t" && m_inInline && m_phonetic == 0) {
+        m_inInlineText = true;
+    } else if (name == "f" && m_out.wantFormulas) {
+        m_inFormula = true;
+        m_formula.clear();
+        std::string_view type;
+        const Attribute *t = Find("t");
+        if (t && !Value(*t, m_scratch, type))
+            return false;
+        m_formulaShared = t && type == "shared";
+        m_sharedIndex = 0;
+        m_formulaHasIndex = Unsigned(Find("si"), m_sharedIndex);
+    }
+    return true;
+}
+
+bool PlainWorksheet::End(std::string_view name)
+{
+    if (name == "v") {
+        m_inValue = false;
+    } else if (name == "is") {
+        m_inInline = false;
+    } else if (name == "rPh") {
+        --m_phonetic;
+    } else if (name == "t") {
+        m_inInlineText = false;
+    } else if (name == "f" && m_inFormula) {
+        m_inFormula = false;
+        FinishFormula();
+    } else if (name == "c" && m_inCell) {
+        m_inCell = false;
+        return FinishValue();
+    }
+    return true;
+}
+
+bool PlainWorksheet::FinishValue()
+{
+    std::string_view text;
+    if (m_type == 'i') {
+        if (!m_hasInline && !m_hasValue)
+            return true;
+        text = m_hasInline ? m_inline : m_value;
+    } else if (!m_hasValue) {
+        return true;
+    } else {
+        text = m_value;
+    }
+    CollectRawCell(m_cellRow, m_cellColumn, m_type, m_style, text, m_out);
+    // A cell that cannot be read, or more than the reading keeps: the
+    // general path says what follows.
+    return !m_out.unreadable && m_out.size() <= kMaxHeldCells;
+}
+
+void PlainWorksheet::FinishFormula()
+{
+    std::string text = m_formula;
+    if (m_formulaShared && m_formulaHasIndex) {
+        if (!text.empty()) {
+            m_sharedMasters[m_sharedIndex] = {m_cellRow, m_cellColumn, text};
+        } else {
+            const auto master = m_sharedMasters.find(m_sharedIndex);
+            if (master == m_sharedMasters.end())
+                return;
+            text = ShiftFormula(master->second.formula, int64_t(m_cellRow) - master->second.row,
+                                int64_t(m_cellColumn) - master->second.column);
+        }
+    }
+    if (!text.empty())
+        m_out.formulas.push_back({m_cellRow, m_cellColumn, std::move(text)});
+}
+
+} // namespace
+
+bool CollectPlainWorksheet(std::string_view xml, CollectedCells &cells)
+{
+    cells.clear();
+    cells.cells.reserve(std::min<size_t>(xml.size() / 32, kMaxHeldCells));
+    cells.pending.reserve(cells.cells.capacity());
+    PlainWorksheet pass(xml, cells);
+    if (pass.Run())
+        return true;
+    cells.clear();
+    return false;
+}
+
+} // namespace sheetlynx
