@@ -52,7 +52,9 @@ typedef struct FPDF_FILEWRITE_ {
 } FPDF_FILEWRITE;
 
 /* Library state. Init and destroy may be paired several times in one
-   process; every call is safe from any thread (one lock serialises them). */
+   process. Every call is safe from any thread: calls on different
+   documents run in parallel, calls on one document (and on the documents
+   made from it) one after another. */
 QRX_PDFIUM_EXPORT void FPDF_InitLibrary(void);
 QRX_PDFIUM_EXPORT void FPDF_DestroyLibrary(void);
 QRX_PDFIUM_EXPORT unsigned long FPDF_GetLastError(void);

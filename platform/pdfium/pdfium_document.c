@@ -43,29 +43,42 @@ static FPDF_DOCUMENT open_stream(fz_context *ctx, fz_stream *volatile stm, FPDF_
     return result;
 }
 
+/* A document opened in its own box owns it; a failed open drops it. */
+static FPDF_DOCUMENT finish_open(struct qrx_context_box *box, FPDF_DOCUMENT result)
+{
+    if (!result) {
+        qrx_drop_box(box);
+        return NULL;
+    }
+    result->box = box;
+    return result;
+}
+
 FPDF_DOCUMENT FPDF_LoadMemDocument64(const void *data_buf, size_t size, FPDF_BYTESTRING password)
 {
     fz_context *ctx;
     fz_stream *volatile stm = NULL;
+    struct qrx_context_box *box;
     FPDF_DOCUMENT result;
     if (!data_buf || size == 0) {
         qrx_set_error(FPDF_ERR_FORMAT);
         return NULL;
     }
-    if (!(ctx = qrx_enter()))
+    if (!(box = qrx_new_box()))
         return NULL;
+    ctx = qrx_enter_box(box);
     fz_try(ctx)
         stm = fz_open_memory(ctx, (const unsigned char *)data_buf, size);
     fz_catch(ctx)
         stm = NULL;
     if (!stm) {
         qrx_set_error(FPDF_ERR_UNKNOWN);
-        qrx_leave();
-        return NULL;
+        result = NULL;
+    } else {
+        result = open_stream(ctx, stm, password);
     }
-    result = open_stream(ctx, stm, password);
-    qrx_leave();
-    return result;
+    qrx_leave_box(box);
+    return finish_open(box, result);
 }
 
 FPDF_DOCUMENT FPDF_LoadMemDocument(const void *data_buf, int size, FPDF_BYTESTRING password)
@@ -81,49 +94,53 @@ FPDF_DOCUMENT FPDF_LoadDocument(FPDF_STRING file_path, FPDF_BYTESTRING password)
 {
     fz_context *ctx;
     fz_stream *volatile stm = NULL;
+    struct qrx_context_box *box;
     FPDF_DOCUMENT result;
     if (!file_path) {
         qrx_set_error(FPDF_ERR_FILE);
         return NULL;
     }
-    if (!(ctx = qrx_enter()))
+    if (!(box = qrx_new_box()))
         return NULL;
+    ctx = qrx_enter_box(box);
     fz_try(ctx)
         stm = fz_open_file(ctx, file_path);
     fz_catch(ctx)
         stm = NULL;
     if (!stm) {
         qrx_set_error(FPDF_ERR_FILE);
-        qrx_leave();
-        return NULL;
+        result = NULL;
+    } else {
+        result = open_stream(ctx, stm, password);
     }
-    result = open_stream(ctx, stm, password);
-    qrx_leave();
-    return result;
+    qrx_leave_box(box);
+    return finish_open(box, result);
 }
 
 void FPDF_CloseDocument(FPDF_DOCUMENT document)
 {
     fz_context *ctx;
-    if (!document || !(ctx = qrx_enter()))
+    if (!document)
         return;
+    ctx = qrx_enter(document);
     qrx_drop_glyph_cache(ctx, document->glyphs);
     pdf_drop_document(ctx, document->doc);
+    qrx_leave(document);
+    qrx_drop_box(document->box);
     free(document);
-    qrx_leave();
 }
 
 int FPDF_GetPageCount(FPDF_DOCUMENT document)
 {
     fz_context *ctx;
     volatile int count = 0;
-    if (!document || !(ctx = qrx_enter()))
+    if (!(ctx = qrx_enter(document)))
         return 0;
     fz_try(ctx)
         count = pdf_count_pages(ctx, document->doc);
     fz_catch(ctx)
         count = 0;
-    qrx_leave();
+    qrx_leave(document);
     return count < 0 ? 0 : count;
 }
 
@@ -132,8 +149,10 @@ FPDF_DOCUMENT FPDF_CreateNewDocument(void)
     fz_context *ctx;
     pdf_document *volatile doc = NULL;
     struct qrx_fpdf_document *volatile result = NULL;
-    if (!(ctx = qrx_enter()))
+    struct qrx_context_box *box = qrx_new_box();
+    if (!box)
         return NULL;
+    ctx = qrx_enter_box(box);
     fz_try(ctx)
         doc = pdf_create_document(ctx);
     fz_catch(ctx)
@@ -142,8 +161,8 @@ FPDF_DOCUMENT FPDF_CreateNewDocument(void)
         pdf_drop_document(ctx, doc);
     else if (result)
         result->doc = doc;
-    qrx_leave();
-    return result;
+    qrx_leave_box(box);
+    return finish_open(box, result);
 }
 
 /* Parses "1,3,5-7" (1-based) into 0-based indexes; null means all pages.
@@ -214,8 +233,11 @@ FPDF_BOOL FPDF_ImportPages(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc, FPDF_B
     int *volatile pages = NULL;
     volatile int ok = 1;
     const int wanted_index = index;
-    if (!dest_doc || !src_doc || dest_doc == src_doc || !(ctx = qrx_enter()))
+    if (!dest_doc || !src_doc || dest_doc == src_doc)
         return 0;
+    /* The source's objects are read with the destination's context; both
+       documents are locked, so neither context is in use elsewhere. */
+    ctx = qrx_enter_two(dest_doc, src_doc);
     fz_try(ctx)
     {
         const int dest_count = pdf_count_pages(ctx, dest_doc->doc);
@@ -239,7 +261,7 @@ FPDF_BOOL FPDF_ImportPages(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc, FPDF_B
     }
     fz_catch(ctx)
         ok = 0;
-    qrx_leave();
+    qrx_leave_two(dest_doc, src_doc);
     return ok;
 }
 
@@ -276,7 +298,7 @@ FPDF_BOOL FPDF_SaveAsCopy(FPDF_DOCUMENT document, FPDF_FILEWRITE *file_write, FP
     struct write_sink sink;
     volatile int ok = 1;
     (void)flags;
-    if (!document || !file_write || !file_write->WriteBlock || !(ctx = qrx_enter()))
+    if (!file_write || !file_write->WriteBlock || !(ctx = qrx_enter(document)))
         return 0;
     sink.file_write = file_write;
     sink.written = 0;
@@ -294,6 +316,6 @@ FPDF_BOOL FPDF_SaveAsCopy(FPDF_DOCUMENT document, FPDF_FILEWRITE *file_write, FP
         fz_drop_output(ctx, out);
     fz_catch(ctx)
         ok = 0;
-    qrx_leave();
+    qrx_leave(document);
     return ok;
 }

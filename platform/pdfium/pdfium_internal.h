@@ -1,15 +1,21 @@
 #pragma once
 
-/* Shared state of the library: one MuPDF context for the process, guarded
-   by one recursive lock, since MuPDF contexts are not thread-safe and
-   documents exchange pages (import, N-up) within one context. */
+/* Shared state of the library. Every document has a MuPDF context of its
+   own (not a clone, so it has its own FreeType library and store, which
+   clones share under one lock), guarded by a recursive lock: calls on
+   different documents run in parallel, calls on one document one at a
+   time. A document made from another (N-up) shares its context. */
 
 #include "platform/pdfium/pdfium_api.h"
 
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
+/* A context with its lock, shared by the documents made in it. */
+struct qrx_context_box;
+
 struct qrx_fpdf_document {
+    struct qrx_context_box *box;
     pdf_document *doc;
     struct qrx_glyph_cache *glyphs; /* made on first use, see qrx_document_glyphs */
 };
@@ -39,10 +45,22 @@ struct qrx_fpdf_bitmap {
     unsigned char *buffer;
 };
 
-/* Takes the lock and returns the context, or null (lock released) when the
-   library could not make one. */
-fz_context *qrx_enter(void);
-void qrx_leave(void);
+/* A new context box holding one reference, or null (error set). */
+struct qrx_context_box *qrx_new_box(void);
+void qrx_keep_box(struct qrx_context_box *box);
+/* Drops a reference; the last one drops the context. Call unlocked. */
+void qrx_drop_box(struct qrx_context_box *box);
+/* Takes the lock of the box and returns its context. */
+fz_context *qrx_enter_box(struct qrx_context_box *box);
+void qrx_leave_box(struct qrx_context_box *box);
+/* The same for a document, or null for a null document. */
+fz_context *qrx_enter(struct qrx_fpdf_document *document);
+void qrx_leave(struct qrx_fpdf_document *document);
+/* Two documents at once (pages passing between them), locked in one order
+   so that two such calls cannot wait for each other; the context returned
+   is first's. */
+fz_context *qrx_enter_two(struct qrx_fpdf_document *first, struct qrx_fpdf_document *second);
+void qrx_leave_two(struct qrx_fpdf_document *first, struct qrx_fpdf_document *second);
 void qrx_set_error(unsigned long code);
 
 /* Maps PDF user space to MuPDF's page space (y down, rotated, origin at the

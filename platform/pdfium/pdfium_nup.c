@@ -50,9 +50,12 @@ FPDF_DOCUMENT FPDF_ImportNPagesToOne(FPDF_DOCUMENT src_doc, float output_width, 
     volatile int ok = 1;
 
     if (!src_doc || !(output_width > 0) || !(output_height > 0) || num_pages_on_x_axis < 1 ||
-        num_pages_on_y_axis < 1 || num_pages_on_x_axis * num_pages_on_y_axis > 10000 || !(ctx = qrx_enter()))
+        num_pages_on_y_axis < 1 || num_pages_on_x_axis * num_pages_on_y_axis > 10000)
         return NULL;
 
+    /* The sheet document is made in the source's context and shares its
+       lock. */
+    ctx = qrx_enter(src_doc);
     fz_var(dst);
     fz_try(ctx)
     {
@@ -131,10 +134,12 @@ FPDF_DOCUMENT FPDF_ImportNPagesToOne(FPDF_DOCUMENT src_doc, float output_width, 
         ok = 0;
     if (!ok) {
         pdf_drop_document(ctx, dst);
-        qrx_leave();
+        qrx_leave(src_doc);
         return NULL;
     }
     result->doc = dst;
-    qrx_leave();
+    result->box = src_doc->box;
+    qrx_keep_box(result->box);
+    qrx_leave(src_doc);
     return result;
 }

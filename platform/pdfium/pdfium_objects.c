@@ -220,10 +220,10 @@ int FPDFPage_CountObjects(FPDF_PAGE page)
 {
     fz_context *ctx;
     int count;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return -1;
     count = load_objects(ctx, page) ? page->object_count : -1;
-    qrx_leave();
+    qrx_leave(page->owner);
     return count;
 }
 
@@ -231,11 +231,11 @@ FPDF_PAGEOBJECT FPDFPage_GetObject(FPDF_PAGE page, int index)
 {
     fz_context *ctx;
     FPDF_PAGEOBJECT object = NULL;
-    if (!page || index < 0 || !(ctx = qrx_enter()))
+    if (!page || index < 0 || !(ctx = qrx_enter(page->owner)))
         return NULL;
     if (load_objects(ctx, page) && index < page->object_count)
         object = &page->objects[index];
-    qrx_leave();
+    qrx_leave(page->owner);
     return object;
 }
 

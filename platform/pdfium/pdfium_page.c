@@ -8,7 +8,7 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
     fz_context *ctx;
     pdf_page *volatile page = NULL;
     struct qrx_fpdf_page *volatile result = NULL;
-    if (!document || page_index < 0 || !(ctx = qrx_enter()))
+    if (!document || page_index < 0 || !(ctx = qrx_enter(document)))
         return NULL;
     fz_try(ctx)
     {
@@ -27,33 +27,36 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
     } else {
         qrx_set_error(FPDF_ERR_PAGE);
     }
-    qrx_leave();
+    qrx_leave(document);
     return result;
 }
 
 void FPDF_ClosePage(FPDF_PAGE page)
 {
     fz_context *ctx;
-    if (!page || !(ctx = qrx_enter()))
+    struct qrx_fpdf_document *owner;
+    if (!page)
         return;
+    owner = page->owner;
+    ctx = qrx_enter(owner);
     fz_drop_display_list(ctx, page->content);
     fz_drop_page(ctx, (fz_page *)page->page);
     free(page->objects);
     free(page);
-    qrx_leave();
+    qrx_leave(owner);
 }
 
 static fz_rect page_bounds(FPDF_PAGE page)
 {
     fz_context *ctx;
     fz_rect bounds = fz_empty_rect;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return bounds;
     fz_try(ctx)
         bounds = fz_transform_rect(qrx_visible_box(ctx, page->page->obj), qrx_page_ctm(ctx, page->page));
     fz_catch(ctx)
         bounds = fz_empty_rect;
-    qrx_leave();
+    qrx_leave(page->owner);
     return bounds;
 }
 
@@ -83,20 +86,20 @@ int FPDFPage_GetRotation(FPDF_PAGE page)
 {
     fz_context *ctx;
     volatile int rotation = 0;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return 0;
     fz_try(ctx)
         rotation = qrx_page_rotation(ctx, page->page->obj);
     fz_catch(ctx)
         rotation = 0;
-    qrx_leave();
+    qrx_leave(page->owner);
     return rotation;
 }
 
 void FPDFPage_SetRotation(FPDF_PAGE page, int rotate)
 {
     fz_context *ctx;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return;
     const int degrees = (((rotate % 4) + 4) % 4) * 90;
     fz_try(ctx)
@@ -104,14 +107,14 @@ void FPDFPage_SetRotation(FPDF_PAGE page, int rotate)
     fz_catch(ctx)
     {
     }
-    qrx_leave();
+    qrx_leave(page->owner);
 }
 
 int FPDFPage_GetAnnotCount(FPDF_PAGE page)
 {
     fz_context *ctx;
     volatile int count = 0;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return -1;
     fz_try(ctx)
     {
@@ -120,7 +123,7 @@ int FPDFPage_GetAnnotCount(FPDF_PAGE page)
     }
     fz_catch(ctx)
         count = -1;
-    qrx_leave();
+    qrx_leave(page->owner);
     return count;
 }
 
@@ -128,7 +131,7 @@ static FPDF_BOOL get_box(FPDF_PAGE page, pdf_obj *key, float *left, float *botto
 {
     fz_context *ctx;
     volatile int ok = 0;
-    if (!page || !left || !bottom || !right || !top || !(ctx = qrx_enter()))
+    if (!page || !left || !bottom || !right || !top || !(ctx = qrx_enter(page->owner)))
         return 0;
     fz_try(ctx)
     {
@@ -144,21 +147,21 @@ static FPDF_BOOL get_box(FPDF_PAGE page, pdf_obj *key, float *left, float *botto
     }
     fz_catch(ctx)
         ok = 0;
-    qrx_leave();
+    qrx_leave(page->owner);
     return ok;
 }
 
 static void set_box(FPDF_PAGE page, pdf_obj *key, float left, float bottom, float right, float top)
 {
     fz_context *ctx;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return;
     fz_try(ctx)
         pdf_dict_put_rect(ctx, page->page->obj, key, fz_make_rect(left, bottom, right, top));
     fz_catch(ctx)
     {
     }
-    qrx_leave();
+    qrx_leave(page->owner);
 }
 
 FPDF_BOOL FPDFPage_GetMediaBox(FPDF_PAGE page, float *left, float *bottom, float *right, float *top)

@@ -114,7 +114,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     fz_context *ctx;
     fz_pixmap *volatile pix = NULL;
     fz_device *volatile dev = NULL;
-    if (!bitmap || !page || !(ctx = qrx_enter()))
+    if (!bitmap || !page || !(ctx = qrx_enter(page->owner)))
         return;
     fz_try(ctx)
     {
@@ -147,7 +147,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     fz_catch(ctx)
     {
     }
-    qrx_leave();
+    qrx_leave(page->owner);
 }
 
 FPDF_BOOL FPDF_DeviceToPage(FPDF_PAGE page, int start_x, int start_y, int size_x, int size_y, int rotate,
@@ -155,7 +155,7 @@ FPDF_BOOL FPDF_DeviceToPage(FPDF_PAGE page, int start_x, int start_y, int size_x
 {
     fz_context *ctx;
     volatile int ok = 0;
-    if (!page || !page_x || !page_y || !(ctx = qrx_enter()))
+    if (!page || !page_x || !page_y || !(ctx = qrx_enter(page->owner)))
         return 0;
     fz_try(ctx)
     {
@@ -169,6 +169,6 @@ FPDF_BOOL FPDF_DeviceToPage(FPDF_PAGE page, int start_x, int start_y, int size_x
     }
     fz_catch(ctx)
         ok = 0;
-    qrx_leave();
+    qrx_leave(page->owner);
     return ok;
 }

@@ -211,11 +211,11 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
     text_device *volatile dev = NULL;
     struct qrx_fpdf_text_page *volatile result;
     struct qrx_glyph_cache *volatile glyphs;
-    if (!page || !(ctx = qrx_enter()))
+    if (!page || !(ctx = qrx_enter(page->owner)))
         return NULL;
     result = calloc(1, sizeof(*result));
     if (!result) {
-        qrx_leave();
+        qrx_leave(page->owner);
         return NULL;
     }
     glyphs = qrx_document_glyphs(page->owner);
@@ -241,7 +241,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
         free_text_page(result);
         result = NULL;
     }
-    qrx_leave();
+    qrx_leave(page->owner);
     return result;
 }
 

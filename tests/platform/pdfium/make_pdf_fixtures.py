@@ -24,7 +24,9 @@ Kinds:
                 segment of its own: 2,700 to a page
   crop-budget   64 square pages of 1448 points, a 128 x 224 page and one
                 more square, each with a small framed box: the crop pixel
-                budget of a request lasts exactly to the 65th page
+                budget of a request lasts exactly to the 65th page (the set
+                also has them as three files, budget-squares.pdf,
+                budget-small.pdf and budget-square.pdf)
   chars         the grouping page: characters at exact positions (see below)
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
   set DIR       all of the above that the tests use, into DIR (one run),
@@ -303,12 +305,13 @@ def segments(path, count):
         f.write(bytes(out))
 
 
-def crop_budget(path):
+def crop_budget(path, kinds=None):
     # 2896 x 2896 pixels a square; 64 of them leave 114,688 of the budget,
     # exactly the 256 x 448 pixels of the small page.
+    kinds = kinds or ["square"] * 64 + ["small", "square"]
     c = new_canvas(path, size=(1448, 1448))
-    for k in range(66):
-        if k == 64:
+    for kind in kinds:
+        if kind == "small":
             c.setPageSize((128, 224))
             c.rect(20, 20, 40, 40, stroke=1, fill=0)
         else:
@@ -386,6 +389,10 @@ def fixture_set(folder):
     landscape(p("landscape.pdf"))
     invoice(p("invoice.pdf"))
     crop_budget(p("crop-budget.pdf"))
+    # The same pages as three inputs.
+    crop_budget(p("budget-squares.pdf"), ["square"] * 64)
+    crop_budget(p("budget-small.pdf"), ["small"])
+    crop_budget(p("budget-square.pdf"), ["square"])
     chars(p("chars.pdf"))
     cid_font(p("cid-font.pdf"))
     with open(p("statement.pdf"), "rb") as f:

@@ -452,35 +452,72 @@ void PdfiumLibraryTest::RenderAfterObjectsIsTheSame()
     QVERIFY(straight == render(true));
 }
 
+// Documents are used from several threads at once, each its own (renders,
+// objects, text) while one more thread imports pages of documents it opens
+// into one shared document: every result is the one a single thread gets.
 void PdfiumLibraryTest::ServesSeveralThreads()
 {
     const QByteArray bytes = ReadFile(Fixture("statement.pdf"));
+    const auto look = [&](QByteArray *pixels, QVector<float> *objects, QString *text) {
+        FPDF_DOCUMENT document = FPDF_LoadMemDocument64(bytes.constData(), static_cast<size_t>(bytes.size()), nullptr);
+        FPDF_PAGE page = document ? FPDF_LoadPage(document, 0) : nullptr;
+        FPDF_BITMAP bitmap = FPDFBitmap_Create(300, 420, 0);
+        if (page && bitmap) {
+            const int count = FPDFPage_CountObjects(page);
+            for (int i = 0; i < count; ++i) {
+                float l = 0, b = 0, r = 0, t = 0;
+                FPDFPageObj_GetBounds(FPDFPage_GetObject(page, i), &l, &b, &r, &t);
+                *objects << l << b << r << t;
+            }
+            FPDFBitmap_FillRect(bitmap, 0, 0, 300, 420, 0xFFFFFFFF);
+            FPDF_RenderPageBitmap(bitmap, page, 0, 0, 300, 420, 0, 0);
+            *pixels = QByteArray(static_cast<const char *>(FPDFBitmap_GetBuffer(bitmap)), 300 * 4 * 420);
+            *text = TextOf(PageChars(page));
+        }
+        FPDFBitmap_Destroy(bitmap);
+        if (page)
+            FPDF_ClosePage(page);
+        if (document)
+            FPDF_CloseDocument(document);
+    };
+    QByteArray pixels;
+    QVector<float> objects;
+    QString text;
+    look(&pixels, &objects, &text);
+    QVERIFY(!objects.isEmpty() && !text.isEmpty() && pixels.count('\xFF') < pixels.size());
+
     std::atomic<int> failures{0};
     const auto work = [&] {
         for (int round = 0; round < 15; ++round) {
-            FPDF_DOCUMENT document = FPDF_LoadMemDocument64(bytes.constData(), static_cast<size_t>(bytes.size()), nullptr);
-            FPDF_PAGE page = document ? FPDF_LoadPage(document, 0) : nullptr;
-            FPDF_BITMAP bitmap = FPDFBitmap_Create(300, 420, 0);
-            if (!page || !bitmap) {
+            QByteArray p;
+            QVector<float> o;
+            QString t;
+            look(&p, &o, &t);
+            if (p != pixels || o != objects || t != text)
                 ++failures;
-            } else {
-                FPDFBitmap_FillRect(bitmap, 0, 0, 300, 420, 0xFFFFFFFF);
-                FPDF_RenderPageBitmap(bitmap, page, 0, 0, 300, 420, 0, 0);
-                if (PageChars(page).isEmpty())
-                    ++failures;
-            }
-            FPDFBitmap_Destroy(bitmap);
-            if (page)
-                FPDF_ClosePage(page);
-            if (document)
-                FPDF_CloseDocument(document);
         }
     };
-    std::thread a(work), b(work), c(work);
+    FPDF_DOCUMENT shared = FPDF_CreateNewDocument();
+    const auto import = [&] {
+        for (int round = 0; round < 15; ++round) {
+            FPDF_DOCUMENT source =
+                FPDF_LoadMemDocument64(bytes.constData(), static_cast<size_t>(bytes.size()), nullptr);
+            if (!source || !FPDF_ImportPages(shared, source, nullptr, round))
+                ++failures;
+            FPDF_CloseDocument(source);
+        }
+    };
+    std::thread a(work), b(work), c(work), d(import);
     a.join();
     b.join();
     c.join();
+    d.join();
     QCOMPARE(failures.load(), 0);
+    QCOMPARE(FPDF_GetPageCount(shared), 15);
+    FPDF_PAGE page = FPDF_LoadPage(shared, 14);
+    QCOMPARE(TextOf(PageChars(page)), text);
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(shared);
 }
 
 QTEST_GUILESS_MAIN(PdfiumLibraryTest)
