@@ -13,6 +13,18 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,16 +96,114 @@ int WriteBlock(FPDF_FILEWRITE *self, const void *data, unsigned long size)
            static_cast<qint64>(size);
 }
 
+// Runs jobs on a few threads in the order they were handed in; with no
+// thread to be had, a job runs where it is handed in.
+class JobPool
+{
+public:
+    explicit JobPool(unsigned wanted)
+    {
+        try {
+            for (unsigned i = 0; i < wanted; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error &) {
+        }
+    }
+    ~JobPool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    JobPool(const JobPool &) = delete;
+    JobPool &operator=(const JobPool &) = delete;
+
+    std::future<void> Run(std::function<void()> job)
+    {
+        std::packaged_task<void()> task(std::move(job));
+        std::future<void> done = task.get_future();
+        if (m_threads.empty()) {
+            task();
+            return done;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(std::move(task));
+        }
+        m_changed.notify_one();
+        return done;
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            std::packaged_task<void()> task = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::packaged_task<void()>> m_queue;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+// Threads that crop inputs at once: the library runs calls on different
+// documents in parallel, and each input is a document of its own.
+unsigned CropThreads()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+}
+
+// Inputs opened ahead of the one being finished, at most; each holds its
+// bytes and its document.
+constexpr std::size_t kInputsAhead = 8;
+
+// A merge input that passed its checks, while its pages are cropped.
+struct OpenInput {
+    std::unique_ptr<InputDocument> document;
+    int index = 0;
+    int pageCount = 0;
+    QJsonObject record;
+    std::vector<QString> cropMessages;
+    std::future<void> cropped;
+
+    OpenInput() = default;
+    OpenInput(const OpenInput &) = delete;
+    OpenInput &operator=(const OpenInput &) = delete;
+    ~OpenInput()
+    {
+        // The crop uses the document: it ends first.
+        if (cropped.valid())
+            cropped.wait();
+    }
+};
+
 struct MergeState {
     int pagesPerSheet = 1;
     bool smartCrop = false;
-    std::int64_t cropBudget = kCropPixelBudget;
+    CropBudget cropBudget;
     QJsonArray cropResults;
+    std::unique_ptr<JobPool> pool;
+    std::deque<std::unique_ptr<OpenInput>> open;
 };
 
-// Annotation check, smart crop and page import of one merge input.
-QJsonObject MergeInput(PdfiumBinding &pdf, FPDF_DOCUMENT document, int index, int pageCount, int pagesSoFar,
-                       MergeState &merge)
+// Annotation check of one merge input (N-up only).
+QJsonObject CheckAnnotations(PdfiumBinding &pdf, FPDF_DOCUMENT document, int index, int pageCount,
+                             const MergeState &merge)
 {
     if (merge.pagesPerSheet == 2 || merge.pagesPerSheet == 4) {
         for (int p = 0; p < pageCount; ++p) {
@@ -108,17 +218,69 @@ QJsonObject MergeInput(PdfiumBinding &pdf, FPDF_DOCUMENT document, int index, in
                     p + 1);
         }
     }
-    if (merge.smartCrop) {
-        for (int p = 0; p < pageCount; ++p) {
-            QJsonObject result;
-            result.insert(QStringLiteral("fileIndex"), index);
-            result.insert(QStringLiteral("page"), p + 1);
-            result.insert(QStringLiteral("message"), SmartCropPage(pdf, document, p, merge.cropBudget));
-            merge.cropResults.append(result);
-        }
+    return QJsonObject();
+}
+
+// Starts the smart crop of an input's pages on the pool; the budget turns
+// are taken here, in input and page order.
+void StartCrop(PdfiumBinding &pdf, MergeState &merge, OpenInput &input)
+{
+    if (!merge.smartCrop)
+        return;
+    if (!merge.pool)
+        merge.pool = std::make_unique<JobPool>(CropThreads());
+    std::vector<int> turns;
+    for (int p = 0; p < input.pageCount; ++p)
+        turns.push_back(merge.cropBudget.NextTurn());
+    input.cropMessages.resize(static_cast<std::size_t>(input.pageCount));
+    CropBudget &budget = merge.cropBudget;
+    OpenInput *target = &input;
+    input.cropped = merge.pool->Run([&pdf, &budget, target, turns] {
+        for (std::size_t p = 0; p < turns.size(); ++p)
+            target->cropMessages[p] =
+                SmartCropPage(pdf, target->document->Get(), static_cast<int>(p), budget, turns[p]);
+    });
+}
+
+bool CropOver(const OpenInput &input)
+{
+    return !input.cropped.valid() ||
+           input.cropped.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Crop results and page import of the oldest open input, once its crop is
+// over; then the input is done.
+QJsonObject FinishInput(PdfiumBinding &pdf, const QJsonObject &request, int inputCount, int &pagesSoFar,
+                        QJsonArray &files, MergeState &merge)
+{
+    const std::unique_ptr<OpenInput> input = std::move(merge.open.front());
+    merge.open.pop_front();
+    if (input->cropped.valid())
+        input->cropped.get();
+    for (std::size_t p = 0; p < input->cropMessages.size(); ++p) {
+        QJsonObject result;
+        result.insert(QStringLiteral("fileIndex"), input->index);
+        result.insert(QStringLiteral("page"), static_cast<int>(p) + 1);
+        result.insert(QStringLiteral("message"), input->cropMessages[p]);
+        merge.cropResults.append(result);
     }
-    if (!pdf.importPages(pdf.WorkingDocument(), document, nullptr, pagesSoFar))
-        return FileErrorAnswer(QStringLiteral("PDF 页面导入失败"), index, 0);
+    if (!pdf.importPages(pdf.WorkingDocument(), input->document->Get(), nullptr, pagesSoFar))
+        return FileErrorAnswer(QStringLiteral("PDF 页面导入失败"), input->index, 0);
+    files.append(input->record);
+    EmitProgressEvent(request, input->index + 1, inputCount);
+    pagesSoFar += input->pageCount;
+    return QJsonObject();
+}
+
+// Finishes the open inputs in order; the first failure among them.
+QJsonObject FinishAll(PdfiumBinding &pdf, const QJsonObject &request, int inputCount, int &pagesSoFar,
+                      QJsonArray &files, MergeState &merge)
+{
+    while (!merge.open.empty()) {
+        const QJsonObject failure = FinishInput(pdf, request, inputCount, pagesSoFar, files, merge);
+        if (!failure.isEmpty())
+            return failure;
+    }
     return QJsonObject();
 }
 
@@ -235,7 +397,10 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
     merge.pagesPerSheet = pagesPerSheet;
     merge.smartCrop = isMerge && RequestBool(request, QStringLiteral("smartCrop"));
 
-    for (int i = 0; i < inputs.size(); ++i) {
+    int pagesOpened = 0; // of the inputs so far, finished or open
+    // The checks of input i up to its file record; a merge input is left open
+    // in merge.open. A failure is the answer.
+    const auto takeInput = [&](int i) -> QJsonObject {
         const QFileInfo info(inputs.at(i));
         const QString notPdf = QStringLiteral("不是可读取的 PDF；OFD 需要原转换组件");
         if (inputs.at(i).isEmpty() || !info.exists() || !info.isFile())
@@ -268,26 +433,55 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
         if (hasExpected && expected.at(i) != digest)
             return FileErrorAnswer(QStringLiteral("文件检查后已变化，请重新检查。"), i, 0);
         const qint64 byteCount = bytes.size();
-        InputDocument document(pdf, std::move(bytes));
-        if (!document.Get())
+        auto document = std::make_unique<InputDocument>(pdf, std::move(bytes));
+        if (!document->Get())
             return FileErrorAnswer(QStringLiteral("PDF 损坏或需要打开密码"), i, 0);
-        const int pageCount = pdf.getPageCount(document.Get());
-        if (pageCount < 1 || pageCount > kMaxPages || pagesSoFar + pageCount > kMaxPages)
+        const int pageCount = pdf.getPageCount(document->Get());
+        if (pageCount < 1 || pageCount > kMaxPages || pagesOpened + pageCount > kMaxPages)
             return FileErrorAnswer(QStringLiteral("一批最多处理 200 页，且文件须包含可读取页面"), i, 0);
-        if (isMerge) {
-            const QJsonObject failure = MergeInput(pdf, document.Get(), i, pageCount, pagesSoFar, merge);
-            if (!failure.isEmpty())
-                return failure;
-        }
+        pagesOpened += pageCount;
         QJsonObject record;
         record.insert(QStringLiteral("index"), i);
         record.insert(QStringLiteral("pages"), pageCount);
         record.insert(QStringLiteral("sha256"), digest);
         record.insert(QStringLiteral("bytes"), byteCount);
-        files.append(record);
-        EmitProgressEvent(request, i + 1, inputs.size());
-        pagesSoFar += pageCount;
+        if (!isMerge) {
+            files.append(record);
+            EmitProgressEvent(request, i + 1, inputs.size());
+            pagesSoFar += pageCount;
+            return QJsonObject();
+        }
+        const QJsonObject failure = CheckAnnotations(pdf, document->Get(), i, pageCount, merge);
+        if (!failure.isEmpty())
+            return failure;
+        auto input = std::make_unique<OpenInput>();
+        input->document = std::move(document);
+        input->index = i;
+        input->pageCount = pageCount;
+        input->record = record;
+        merge.open.push_back(std::move(input));
+        StartCrop(pdf, merge, *merge.open.back());
+        return QJsonObject();
+    };
+
+    // Merge inputs are cropped while the next ones are read, and finished
+    // (results, import, file record, progress) in input order; a failure
+    // comes after every earlier input is finished, as if one by one.
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QJsonObject failure = takeInput(i);
+        if (!failure.isEmpty()) {
+            const QJsonObject earlier = FinishAll(pdf, request, inputs.size(), pagesSoFar, files, merge);
+            return earlier.isEmpty() ? failure : earlier;
+        }
+        while (!merge.open.empty() && (merge.open.size() > kInputsAhead || CropOver(*merge.open.front()))) {
+            const QJsonObject finishFailure = FinishInput(pdf, request, inputs.size(), pagesSoFar, files, merge);
+            if (!finishFailure.isEmpty())
+                return finishFailure;
+        }
     }
+    const QJsonObject failure = FinishAll(pdf, request, inputs.size(), pagesSoFar, files, merge);
+    if (!failure.isEmpty())
+        return failure;
 
     if (!isMerge) {
         QJsonObject answer;

@@ -70,10 +70,70 @@ private:
     FPDF_BITMAP m_bitmap;
 };
 
+// Passes a page's budget turn on every way out that did not spend it.
+class TurnGuard
+{
+public:
+    TurnGuard(CropBudget &budget, int turn) : m_budget(budget), m_turn(turn) {}
+    ~TurnGuard()
+    {
+        if (!m_over)
+            m_budget.Pass(m_turn);
+    }
+    TurnGuard(const TurnGuard &) = delete;
+    TurnGuard &operator=(const TurnGuard &) = delete;
+
+    bool Spend(std::int64_t pixels)
+    {
+        m_over = true;
+        return m_budget.Spend(m_turn, pixels);
+    }
+
+private:
+    CropBudget &m_budget;
+    int m_turn;
+    bool m_over = false;
+};
+
 } // namespace
 
-QString SmartCropPage(PdfiumBinding &pdf, FPDF_DOCUMENT document, int pageIndex, std::int64_t &budget)
+int CropBudget::NextTurn()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_passed.push_back(false);
+    return static_cast<int>(m_passed.size()) - 1;
+}
+
+void CropBudget::Advance()
+{
+    ++m_current;
+    while (m_current < static_cast<int>(m_passed.size()) && m_passed[static_cast<std::size_t>(m_current)])
+        ++m_current;
+    m_changed.notify_all();
+}
+
+bool CropBudget::Spend(int turn, std::int64_t pixels)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_current == turn; });
+    const bool spent = pixels <= m_left;
+    if (spent)
+        m_left -= pixels;
+    Advance();
+    return spent;
+}
+
+void CropBudget::Pass(int turn)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_passed[static_cast<std::size_t>(turn)] = true;
+    if (turn == m_current)
+        Advance();
+}
+
+QString SmartCropPage(PdfiumBinding &pdf, FPDF_DOCUMENT document, int pageIndex, CropBudget &budget, int turn)
+{
+    TurnGuard turnGuard(budget, turn);
     FPDF_PAGE page = pdf.loadPage(document, pageIndex);
     if (!page)
         return QStringLiteral("页面无法检查，保留原页");
@@ -129,9 +189,8 @@ QString SmartCropPage(PdfiumBinding &pdf, FPDF_DOCUMENT document, int pageIndex,
     const int pixelWidth = static_cast<int>(std::ceil(kScale * width));
     const int pixelHeight = static_cast<int>(std::ceil(kScale * height));
     const std::int64_t pixels = static_cast<std::int64_t>(pixelWidth) * pixelHeight;
-    if (pixels > kLargestBitmap || pixels > budget)
+    if (pixels > kLargestBitmap || !turnGuard.Spend(pixels))
         return QStringLiteral("达到裁剪像素上限，保留原页");
-    budget -= pixels;
 
     FPDF_BITMAP bitmap = pdf.bitmapCreate(pixelWidth, pixelHeight, 0);
     if (!bitmap)

@@ -94,6 +94,7 @@ private slots:
     void FourUpPortraitTurnsLandscapePages_data();
     void FourUpPortraitTurnsLandscapePages();
     void SmartCropTrimsOrKeeps();
+    void SmartCropSpendsOnePixelBudgetPerRequest_data();
     void SmartCropSpendsOnePixelBudgetPerRequest();
     void PagesSitInTheirCells_data();
     void PagesSitInTheirCells();
@@ -561,18 +562,23 @@ void BillsieveProcessTest::MergeFailuresLeaveNothing_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("fileIndex");
     QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("smartCrop");
     const QString existing = QStringLiteral("请选择尚不存在的 PDF 输出文件，原文件不会覆盖");
     QTest::newRow("annotated page, two a sheet")
         << QStringList{"p5.pdf", "annotated.pdf"} << 2 << "a.pdf"
-        << "含批注、印章或表单，当前拼版无法保证外观完整；请选择保留原页模式。" << 1 << 1;
-    QTest::newRow("output exists") << QStringList{"missing.pdf"} << 1 << "@existing" << existing << -1 << 0;
-    QTest::newRow("output empty") << QStringList{"p5.pdf"} << 1 << "" << existing << -1 << 0;
-    QTest::newRow("output not pdf") << QStringList{"p5.pdf"} << 1 << "out.txt" << existing << -1 << 0;
-    QTest::newRow("output folder missing") << QStringList{"p5.pdf"} << 1 << "no-folder/out.pdf" << "输出目录不可写" << -1 << 0;
+        << "含批注、印章或表单，当前拼版无法保证外观完整；请选择保留原页模式。" << 1 << 1 << false;
+    QTest::newRow("output exists") << QStringList{"missing.pdf"} << 1 << "@existing" << existing << -1 << 0 << false;
+    QTest::newRow("output empty") << QStringList{"p5.pdf"} << 1 << "" << existing << -1 << 0 << false;
+    QTest::newRow("output not pdf") << QStringList{"p5.pdf"} << 1 << "out.txt" << existing << -1 << 0 << false;
+    QTest::newRow("output folder missing") << QStringList{"p5.pdf"} << 1 << "no-folder/out.pdf" << "输出目录不可写" << -1 << 0 << false;
     QTest::newRow("page tree that loops") << QStringList{"p5.pdf", "page-cycle.pdf"} << 1 << "c.pdf"
-                                          << "PDF 损坏或需要打开密码" << 1 << 0;
+                                          << "PDF 损坏或需要打开密码" << 1 << 0 << false;
     QTest::newRow("201 pages in all") << QStringList{"p200.pdf", "invoice.pdf"} << 1 << "b.pdf"
-                                      << "一批最多处理 200 页，且文件须包含可读取页面" << 1 << 0;
+                                      << "一批最多处理 200 页，且文件须包含可读取页面" << 1 << 0 << false;
+    // Earlier inputs are still being cropped when a later one fails.
+    QTest::newRow("later input fails during smart crop")
+        << QStringList{"invoice.pdf", "p5.pdf", "page-cycle.pdf"} << 4 << "d.pdf" << "PDF 损坏或需要打开密码" << 2 << 0
+        << true;
 }
 
 void BillsieveProcessTest::MergeFailuresLeaveNothing()
@@ -583,6 +589,7 @@ void BillsieveProcessTest::MergeFailuresLeaveNothing()
     QFETCH(QString, error);
     QFETCH(int, fileIndex);
     QFETCH(int, page);
+    QFETCH(bool, smartCrop);
     QTemporaryDir folder;
     QString outputPath = output.isEmpty() ? QString() : folder.filePath(output);
     if (output == QLatin1String("@existing")) {
@@ -595,7 +602,12 @@ void BillsieveProcessTest::MergeFailuresLeaveNothing()
         paths.append(Fixture(name));
     int exitCode = -1;
     const QJsonObject answer = Run(
-        {{"requestId", "f"}, {"operation", "merge"}, {"inputs", paths}, {"pagesPerSheet", pagesPerSheet}, {"output", outputPath}},
+        {{"requestId", "f"},
+         {"operation", "merge"},
+         {"inputs", paths},
+         {"pagesPerSheet", pagesPerSheet},
+         {"smartCrop", smartCrop},
+         {"output", outputPath}},
         &exitCode);
     QCOMPARE(exitCode, 1);
     QCOMPARE(answer.value("error").toString(), error);
@@ -684,16 +696,36 @@ void BillsieveProcessTest::SmartCropTrimsOrKeeps()
     FPDF_DestroyLibrary();
 }
 
+void BillsieveProcessTest::SmartCropSpendsOnePixelBudgetPerRequest_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("lastFile");
+    QTest::addColumn<int>("lastPage");
+    QTest::newRow("one input") << QStringList{"crop-budget.pdf"} << 0 << 66;
+    // Inputs are cropped at the same time; the two short ones must not take
+    // what the long first one needs.
+    QTest::newRow("three inputs cropped at once")
+        << QStringList{"budget-squares.pdf", "budget-small.pdf", "budget-square.pdf"} << 2 << 1;
+}
+
 void BillsieveProcessTest::SmartCropSpendsOnePixelBudgetPerRequest()
 {
-    const QString output = m_out.filePath("budget.pdf");
+    QFETCH(QStringList, inputs);
+    QFETCH(int, lastFile);
+    QFETCH(int, lastPage);
+    const QString output = m_out.filePath(QStringLiteral("budget-%1.pdf").arg(inputs.size()));
+    QJsonArray paths;
+    for (const QString &name : inputs)
+        paths.append(Fixture(name));
     int exitCode = -1;
+    QByteArray err;
     const QJsonObject answer = Run({{"requestId", "b"},
                                     {"operation", "merge"},
                                     {"smartCrop", true},
-                                    {"inputs", QJsonArray{Fixture("crop-budget.pdf")}},
+                                    {"progress", true},
+                                    {"inputs", paths},
                                     {"output", output}},
-                                   &exitCode);
+                                   &exitCode, &err);
     QCOMPARE(exitCode, 0);
     const QJsonArray results = answer.value("cropResults").toArray();
     QCOMPARE(results.size(), 66);
@@ -703,7 +735,13 @@ void BillsieveProcessTest::SmartCropSpendsOnePixelBudgetPerRequest()
     for (int i = 0; i < 65; ++i)
         QCOMPARE(results.at(i).toObject().value("message").toString(), cropped);
     QCOMPARE(results.at(65).toObject().value("message").toString(), QStringLiteral("达到裁剪像素上限，保留原页"));
-    QCOMPARE(results.at(65).toObject().value("page").toInt(), 66);
+    QCOMPARE(results.at(65).toObject().value("fileIndex").toInt(), lastFile);
+    QCOMPARE(results.at(65).toObject().value("page").toInt(), lastPage);
+    // Progress in input order, one line per input.
+    const QList<QByteArray> lines = err.trimmed().split('\n');
+    QCOMPARE(lines.size(), inputs.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(QJsonDocument::fromJson(lines.at(i)).object().value("completed").toInt(), i + 1);
 
     FPDF_InitLibrary();
     FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(output).constData(), nullptr);
