@@ -10,8 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -115,30 +115,33 @@ void AppendPage(QByteArray &out, const PageResult &page)
     out.append('}');
 }
 
-// What the PDF library gives of one page.
-struct PageText {
-    int index = 0;
-    double width = 0;
-    double height = 0;
-    QString text;
-    std::vector<CharRecord> records;
+// One page as the document loop takes it: its object, or why it stops the
+// document. The limits that run over pages are applied in page order.
+struct PageOutput {
+    PendingError error; // the page or its text did not load
+    qint64 chars = 0;   // the character count, when at least one
+    bool overChars = false; // the count alone already breaks the limit: nothing read
+    qint64 segments = 0;
+    bool hasText = false;
+    QByteArray json; // the page object
 };
 
-// Reads one page's characters; false with the pending error set when a load
-// failure or the character limit stops the document.
-bool LoadPageText(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, qint64 &charTotal, PageText &out,
-                  PendingError &error)
+// Reads one page (text, characters, segments) and writes its object.
+// mayRead is asked with the page's character count before any character is
+// read; false leaves the page with overChars set.
+template <typename MayRead>
+void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead mayRead, PageOutput &out)
 {
     FPDF_PAGE page = pdf.loadPage(document, index);
     if (!page) {
-        error = {kInvalidPdf, QStringLiteral("PDF 页面加载失败")};
-        return false;
+        out.error = {kInvalidPdf, QStringLiteral("PDF 页面加载失败")};
+        return;
     }
     FPDF_TEXTPAGE textPage = pdf.textLoadPage(page);
     if (!textPage) {
         pdf.closePage(page);
-        error = {kInvalidPdf, QStringLiteral("PDF 页面文本读取失败")};
-        return false;
+        out.error = {kInvalidPdf, QStringLiteral("PDF 页面文本读取失败")};
+        return;
     }
     const auto close = [&] {
         pdf.textClosePage(textPage);
@@ -146,162 +149,272 @@ bool LoadPageText(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, qint64 
     };
 
     const int count = pdf.textCountChars(textPage);
-    out.index = index;
-    out.text.clear();
-    out.records.clear();
+    PageResult result;
+    std::vector<CharRecord> records;
     if (count >= 1) {
-        charTotal += count;
-        if (charTotal > kMaxChars) {
+        out.chars = count;
+        if (!mayRead(out.chars)) {
+            out.overChars = true;
             close();
-            error = {kResourceLimit, QStringLiteral("PDF 文本内容超过安全上限")};
-            return false;
+            return;
         }
-        out.text.reserve(count);
-        out.records.reserve(static_cast<size_t>(count));
+        result.text.reserve(count);
+        records.reserve(static_cast<size_t>(count));
     }
     for (int i = 0; i < count; ++i) {
         const unsigned int code = pdf.textGetUnicode(textPage, i);
         if (code == 0 || code > 0xFFFF)
             continue;
-        out.text.append(QChar(static_cast<char16_t>(code)));
+        result.text.append(QChar(static_cast<char16_t>(code)));
         CharRecord record;
         record.code = static_cast<char16_t>(code);
         if (pdf.textGetCharBox(textPage, i, &record.left, &record.right, &record.bottom, &record.top))
-            out.records.push_back(record);
+            records.push_back(record);
     }
-    out.width = static_cast<double>(pdf.getPageWidthF(page));
-    out.height = static_cast<double>(pdf.getPageHeightF(page));
+    result.number = index + 1;
+    result.width = static_cast<double>(pdf.getPageWidthF(page));
+    result.height = static_cast<double>(pdf.getPageHeightF(page));
     close();
-    return true;
+
+    result.segments = GroupTextSegments(records);
+    out.segments = static_cast<qint64>(result.segments.size());
+    out.hasText = !result.text.trimmed().isEmpty();
+    AppendPage(out.json, result);
 }
 
-// Groups one page's characters and appends its JSON object to pagesJson
-// (comma-separated) while that stays within the answer limit; false with
-// the pending error set when the segment limit stops the document.
-bool AppendPageText(PageText &page, qint64 &segmentTotal, bool &hasText, QByteArray &pagesJson, bool &overLimit,
-                    PendingError &error)
-{
-    std::vector<TextSegment> segments = GroupTextSegments(page.records);
-    segmentTotal += static_cast<qint64>(segments.size());
-    if (segmentTotal > kMaxSegments) {
-        error = {kResourceLimit, QStringLiteral("PDF 文本片段超过安全上限")};
-        return false;
-    }
-    PageResult result;
-    result.number = page.index + 1;
-    result.width = page.width;
-    result.height = page.height;
-    if (!hasText && !page.text.trimmed().isEmpty())
-        hasText = true;
-    result.text = std::move(page.text);
-    result.segments = std::move(segments);
-    // Once past the answer limit the rest is not kept, but every page is
-    // still read: its errors come before the size error.
-    if (!overLimit) {
-        if (page.index > 0)
-            pagesJson.append(',');
-        else
-            pagesJson.append("{\"document\":{\"pages\":[");
-        AppendPage(pagesJson, result);
-        overLimit = pagesJson.size() > kMaxAnswerBytes;
-    }
-    return true;
-}
-
-// Pages handed from the thread that reads them with the library to the one
-// that groups them and writes their JSON; a few at a time.
-class PageQueue
+// The document's answer over its pages in order, as one loop would build
+// it: the first error in page order is kept (a page's own load errors
+// before the character limit, that before the segment limit), pages after
+// it are not taken.
+class PageSequence
 {
 public:
-    // False once the taker has stopped.
-    bool Put(PageText &&page)
+    PageSequence(bool &hasText, QByteArray &pagesJson, bool &overLimit, PendingError &error)
+        : m_hasText(hasText), m_pagesJson(pagesJson), m_overLimit(overLimit), m_error(error)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_pages.size() < kDepth || m_stopped; });
-        if (m_stopped)
+    }
+
+    // False when the page stops the document.
+    bool Take(int index, PageOutput &page)
+    {
+        if (!page.error.code.isEmpty()) {
+            m_error = page.error;
             return false;
-        m_pages.push_back(std::move(page));
-        m_changed.notify_all();
+        }
+        m_charTotal += page.chars;
+        if (m_charTotal > kMaxChars || page.overChars) {
+            m_error = {kResourceLimit, QStringLiteral("PDF 文本内容超过安全上限")};
+            return false;
+        }
+        m_segmentTotal += page.segments;
+        if (m_segmentTotal > kMaxSegments) {
+            m_error = {kResourceLimit, QStringLiteral("PDF 文本片段超过安全上限")};
+            return false;
+        }
+        if (page.hasText)
+            m_hasText = true;
+        // Once past the answer limit the rest is not kept, but every page is
+        // still read: its errors come before the size error.
+        if (!m_overLimit) {
+            if (index > 0)
+                m_pagesJson.append(',');
+            else
+                m_pagesJson.append("{\"document\":{\"pages\":[");
+            m_pagesJson.append(page.json);
+            m_overLimit = m_pagesJson.size() > kMaxAnswerBytes;
+        }
         return true;
     }
-    void Close()
+
+    qint64 CharTotal() const { return m_charTotal; }
+
+private:
+    bool &m_hasText;
+    QByteArray &m_pagesJson;
+    bool &m_overLimit;
+    PendingError &m_error;
+    qint64 m_charTotal = 0;
+    qint64 m_segmentTotal = 0;
+};
+
+// Pages read on several threads, each over its own handle of the document
+// (the PDF library reads separate documents at the same time), and taken
+// in page order by the thread that asked for them. Readers run at most a
+// window of pages ahead; characters are read ahead only while the pages
+// held stay within the character limit, else a reader waits for its turn
+// and reads only what the limit allows.
+class PageReaders
+{
+public:
+    PageReaders(PdfiumLibrary &pdf, const QByteArray &fileBytes, int pageCount)
+        : m_pdf(pdf), m_fileBytes(fileBytes), m_pages(static_cast<size_t>(pageCount)), m_pageCount(pageCount)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_closed = true;
-        m_changed.notify_all();
     }
-    // False when closed and empty.
-    bool Take(PageText &page)
+
+    ~PageReaders() { Finish(); }
+
+    // Starts up to count readers, the first over document; false when none
+    // could start.
+    bool Start(FPDF_DOCUMENT document, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_running;
+            }
+            try {
+                m_threads.emplace_back([this, document, k] { Read(k == 0 ? document : nullptr); });
+            } catch (const std::system_error &) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                --m_running;
+                break;
+            }
+        }
+        return !m_threads.empty();
+    }
+
+    // Waits for page index (taken in order, from 0); null when no reader
+    // can give it any more.
+    PageOutput *Wait(int index)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return !m_pages.empty() || m_closed; });
-        if (m_pages.empty())
-            return false;
-        page = std::move(m_pages.front());
-        m_pages.pop_front();
-        m_changed.notify_all();
-        return true;
+        m_changed.wait(lock, [&] { return m_pages[index].done || m_running == 0; });
+        return m_pages[index].done ? &m_pages[index].output : nullptr;
     }
-    void Stop()
+
+    // Page index was taken: its memory is freed and readers move on.
+    void Taken(int index, qint64 chars)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopped = true;
-        m_pages.clear();
+        m_pages[index].output = PageOutput();
+        m_takenChars += chars;
+        if (m_pages[index].charsHeld)
+            m_heldChars -= chars;
+        m_taken = index + 1;
         m_changed.notify_all();
+    }
+
+    void Finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+            m_changed.notify_all();
+        }
+        for (std::thread &thread : m_threads)
+            thread.join();
+        m_threads.clear();
     }
 
 private:
-    static constexpr size_t kDepth = 4;
+    static constexpr int kWindow = 8;
+
+    struct Slot {
+        bool done = false;
+        bool charsHeld = false;
+        PageOutput output;
+    };
+
+    void Read(FPDF_DOCUMENT document)
+    {
+        FPDF_DOCUMENT own = nullptr;
+        if (!document)
+            own = document = m_pdf.loadMemDocument64(m_fileBytes.constData(),
+                                                     static_cast<size_t>(m_fileBytes.size()), nullptr);
+        while (document) {
+            int index;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stopped || m_next >= m_end || m_next < m_taken + kWindow; });
+                if (m_stopped || m_next >= m_end)
+                    break;
+                index = m_next++;
+            }
+            PageOutput output;
+            bool held = false;
+            BuildPage(m_pdf, document, index, [&](qint64 chars) { return MayRead(index, chars, held); }, output);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!output.error.code.isEmpty() || output.overChars)
+                m_end = std::min(m_end, index + 1); // nothing after this page is needed
+            m_pages[index].done = true;
+            m_pages[index].charsHeld = held;
+            m_pages[index].output = std::move(output);
+            m_changed.notify_all();
+        }
+        if (own)
+            m_pdf.closeDocument(own);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (--m_running == 0)
+            m_changed.notify_all();
+    }
+
+    bool MayRead(int index, qint64 chars, bool &held)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_takenChars + m_heldChars + chars > kMaxChars) {
+            // Decided exactly once every page before this one was taken.
+            m_changed.wait(lock, [&] { return m_stopped || m_taken >= index; });
+            if (m_stopped || m_takenChars + chars > kMaxChars)
+                return false;
+        }
+        m_heldChars += chars;
+        held = true;
+        return true;
+    }
+
+    PdfiumLibrary &m_pdf;
+    const QByteArray &m_fileBytes;
+    std::vector<Slot> m_pages;
+    const int m_pageCount;
+    std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<PageText> m_pages;
-    bool m_closed = false;
+    int m_next = 0;
+    int m_end = m_pageCount;
+    int m_taken = 0;
+    int m_running = 0;
+    qint64 m_takenChars = 0;
+    qint64 m_heldChars = 0;
     bool m_stopped = false;
 };
 
-// Every page in order, as one loop would: the library's part on this
-// thread, the grouping and the JSON on a second one meanwhile. The first
-// error in page order is kept; a page's own load errors come before its
-// segment limit, and the taker only sees pages that loaded.
-void ReadPages(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int pageCount, bool &hasText, QByteArray &pagesJson,
-               bool &overLimit, PendingError &error)
+// Readers beyond a few gain little: MuPDF's allocations and reference
+// counts share one lock between threads.
+constexpr int kMostReaders = 4;
+
+int ReaderCount(int pageCount)
 {
-    qint64 charTotal = 0;
-    qint64 segmentTotal = 0;
-    PendingError takerError;
-    PageQueue queue;
-    std::thread taker;
-    try {
-        if (pageCount > 1) {
-            taker = std::thread([&] {
-                PageText page;
-                while (queue.Take(page)) {
-                    if (!AppendPageText(page, segmentTotal, hasText, pagesJson, overLimit, takerError)) {
-                        queue.Stop();
-                        return;
-                    }
-                }
-            });
+    const unsigned int cores = std::thread::hardware_concurrency();
+    return std::min({kMostReaders, pageCount, cores ? static_cast<int>(cores) : 1});
+}
+
+// Every page in order; with several pages they are read on reader threads.
+void ReadPages(PdfiumLibrary &pdf, const QByteArray &fileBytes, FPDF_DOCUMENT document, int pageCount,
+               bool &hasText, QByteArray &pagesJson, bool &overLimit, PendingError &error)
+{
+    PageSequence sequence(hasText, pagesJson, overLimit, error);
+    int index = 0;
+    const int readers = ReaderCount(pageCount);
+    if (readers >= 2) {
+        PageReaders reading(pdf, fileBytes, pageCount);
+        if (reading.Start(document, readers)) {
+            for (; index < pageCount; ++index) {
+                PageOutput *page = reading.Wait(index);
+                if (!page)
+                    break; // no reader is left to give it
+                const qint64 chars = page->chars;
+                if (!sequence.Take(index, *page))
+                    return;
+                reading.Taken(index, chars);
+            }
         }
-    } catch (const std::system_error &) {
-        // No second thread: one loop does both.
-    }
-    PageText page;
-    for (int index = 0; index < pageCount; ++index) {
-        if (!LoadPageText(pdf, document, index, charTotal, page, error))
-            break;
-        if (!taker.joinable()) {
-            if (!AppendPageText(page, segmentTotal, hasText, pagesJson, overLimit, error))
-                break;
-        } else if (!queue.Put(std::move(page))) {
-            break;
-        }
-    }
-    if (taker.joinable()) {
-        queue.Close();
-        taker.join();
-        if (!takerError.code.isEmpty())
-            error = takerError;
+    } // the readers are done with the document here
+    for (; index < pageCount; ++index) {
+        PageOutput page;
+        BuildPage(pdf, document, index,
+                  [&](qint64 chars) { return sequence.CharTotal() + chars <= kMaxChars; }, page);
+        if (!sequence.Take(index, page))
+            return;
     }
 }
 
@@ -373,7 +486,7 @@ QJsonObject ExtractAnswer(const QJsonObject &request, PdfiumLibrary &library, QB
         if (pageCount > kMaxPages)
             return SetParserError(requestId, kResourceLimit, QStringLiteral("PDF 页数超过 200 页上限"));
         pagesJson.reserve(1 << 20);
-        ReadPages(library, document, pageCount, hasText, pagesJson, overLimit, error);
+        ReadPages(library, fileBytes, document, pageCount, hasText, pagesJson, overLimit, error);
     }
     if (!error.code.isEmpty())
         return SetParserError(requestId, error.code, error.message);

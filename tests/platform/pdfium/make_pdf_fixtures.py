@@ -22,6 +22,10 @@ Kinds:
                 characters, so each file embeds a large font subset)
   segments N    N single digits each far from the next, so each is a text
                 segment of its own: 2,700 to a page
+  counted-pages SPEC  pages of digit rows, SPEC a comma list of character
+                counts ("700000,10"); "missing" is a page the page tree
+                counts but does not hold (it fails to load, later ones load; not
+                first)
   crop-budget   64 square pages of 1448 points, a 128 x 224 page and one
                 more square, each with a small framed box: the crop pixel
                 budget of a request lasts exactly to the 65th page (the set
@@ -272,37 +276,83 @@ def text_heavy(folder, count):
         c.save()
 
 
+def write_hand_pdf(path, objects):
+    # objects: {number: body}; numbers without a body are free in the xref.
+    out = bytearray(b"%PDF-1.4\n")
+    offsets = {}
+    for number in sorted(objects):
+        offsets[number] = len(out)
+        out += b"%d 0 obj\n" % number + objects[number] + b"\nendobj\n"
+    size = max(objects) + 1
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % size
+    out += b"".join(b"%010d 00000 n \n" % offsets[n] if n in offsets else b"0000000000 65535 f \n"
+                    for n in range(1, size))
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (size, xref)
+    with open(path, "wb") as f:
+        f.write(bytes(out))
+
+
+def hand_pages(path, streams, missing=()):
+    # Helvetica pages over the given content streams; the page of each index
+    # in missing sits in a node that counts one page more than it holds, so
+    # the page after it is missing.
+    import zlib
+    objects = {1: b"<< /Type /Catalog /Pages 2 0 R >>",
+               3: b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"}
+    kids = []
+    number = 4
+    for i, content in enumerate(streams):
+        data = zlib.compress(content.encode())
+        parent = 2
+        if i in missing:
+            objects[number] = b"<< /Type /Pages /Parent 2 0 R /Kids [%d 0 R] /Count 2 >>" % (number + 1)
+            kids.append(b"%d 0 R" % number)
+            parent = number
+            number += 1
+        else:
+            kids.append(b"%d 0 R" % number)
+        objects[number] = (b"<< /Type /Page /Parent %d 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >>"
+                           b" /Contents %d 0 R >>" % (parent, number + 1))
+        objects[number + 1] = b"<< /Length %d /Filter /FlateDecode >>\nstream\n" % len(data) + data + b"\nendstream"
+        number += 2
+    objects[2] = b"<< /Type /Pages /Kids [" + b" ".join(kids) + b"] /Count %d >>" % (len(streams) + len(missing))
+    write_hand_pdf(path, objects)
+
+
 def segments(path, count):
     # Written by hand: ReportLab takes seconds for 200,000 text moves.
-    import zlib
     streams = []
     while count > 0:
         ops = ["BT /F1 6 Tf"]
         for k in range(min(count, 2700)):
             ops.append("1 0 0 1 %d %d Tm (%d) Tj" % (40 + 12 * (k % 45), 780 - 12 * (k // 45), k % 10))
         ops.append("ET")
-        streams.append(zlib.compress("\n".join(ops).encode()))
+        streams.append("\n".join(ops))
         count -= 2700
-    pages = len(streams)
-    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
-               b"<< /Type /Pages /Kids [" + b" ".join(b"%d 0 R" % (4 + 2 * i) for i in range(pages))
-               + b"] /Count %d >>" % pages,
-               b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"]
-    for i, data in enumerate(streams):
-        objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >>"
-                       b" /Contents %d 0 R >>" % (5 + 2 * i))
-        objects.append(b"<< /Length %d /Filter /FlateDecode >>\nstream\n" % len(data) + data + b"\nendstream")
-    out = bytearray(b"%PDF-1.4\n")
-    offsets = []
-    for number, body in enumerate(objects, 1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
-    with open(path, "wb") as f:
-        f.write(bytes(out))
+    hand_pages(path, streams)
+
+
+def counted_pages(path, spec):
+    # Rows of 120 digits in 4-point type; rows repeat their places.
+    streams = []
+    missing = []
+    for item in spec.split(","):
+        if item == "missing":
+            if not streams:
+                raise SystemExit("counted-pages: a missing page needs one before it")
+            missing.append(len(streams) - 1)
+            continue
+        ops = ["BT /F1 4 Tf"]
+        left, row = int(item), 0
+        while left > 0:
+            k = min(left, 120)
+            ops.append("1 0 0 1 20 %d Tm (%s) Tj" % (820 - 4 * (row % 200), ("0123456789" * 12)[:k]))
+            left -= k
+            row += 1
+        ops.append("ET")
+        streams.append("\n".join(ops))
+    hand_pages(path, streams, missing)
 
 
 def crop_budget(path, kinds=None):
@@ -439,6 +489,8 @@ def main(argv):
         text_heavy(out, int(extra[0]))
     elif kind == "segments":
         segments(out, int(extra[0]))
+    elif kind == "counted-pages":
+        counted_pages(out, extra[0])
     elif kind == "crop-budget":
         crop_budget(out)
     elif kind == "chars":

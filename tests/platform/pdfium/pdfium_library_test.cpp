@@ -92,6 +92,7 @@ private slots:
     void RenderAfterObjectsIsTheSame_data();
     void RenderAfterObjectsIsTheSame();
     void ServesSeveralThreads();
+    void ReadsSeparateDocumentsAtOnce();
 
 private:
     QString Fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -518,6 +519,80 @@ void PdfiumLibraryTest::ServesSeveralThreads()
     QCOMPARE(TextOf(PageChars(page)), text);
     FPDF_ClosePage(page);
     FPDF_CloseDocument(shared);
+}
+
+// Threads reading their own handles of one file at the same time get the
+// characters and boxes of a reading on one thread, while another thread
+// joins documents (import, N-up) meanwhile.
+void PdfiumLibraryTest::ReadsSeparateDocumentsAtOnce()
+{
+    const QByteArray bytes = ReadFile(Fixture("p5.pdf"));
+    const auto open = [&] {
+        return FPDF_LoadMemDocument64(bytes.constData(), static_cast<size_t>(bytes.size()), nullptr);
+    };
+    const auto pageChars = [](FPDF_DOCUMENT document, int index) {
+        FPDF_PAGE page = FPDF_LoadPage(document, index);
+        const QVector<CharBox> chars = PageChars(page);
+        FPDF_ClosePage(page);
+        return chars;
+    };
+    const auto same = [](const QVector<CharBox> &a, const QVector<CharBox> &b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (a[i].code != b[i].code || a[i].left != b[i].left || a[i].right != b[i].right ||
+                a[i].bottom != b[i].bottom || a[i].top != b[i].top)
+                return false;
+        }
+        return true;
+    };
+    QVector<QVector<CharBox>> expected;
+    FPDF_DOCUMENT reference = open();
+    QVERIFY(reference);
+    for (int index = 0; index < 5; ++index)
+        expected.append(pageChars(reference, index));
+    FPDF_CloseDocument(reference);
+    QVERIFY(!expected.last().isEmpty());
+
+    std::atomic<int> mismatches{0};
+    std::atomic<bool> reading{true};
+    const auto work = [&](int offset) {
+        for (int round = 0; round < 12; ++round) {
+            FPDF_DOCUMENT document = open();
+            if (!document) {
+                ++mismatches;
+                continue;
+            }
+            for (int k = 0; k < 5; ++k) {
+                const int index = (k + offset + round) % 5;
+                if (!same(pageChars(document, index), expected[index]))
+                    ++mismatches;
+            }
+            FPDF_CloseDocument(document);
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int offset = 0; offset < 4; ++offset)
+        readers.emplace_back(work, offset);
+    std::thread joiner([&] {
+        while (reading) {
+            FPDF_DOCUMENT source = open();
+            FPDF_DOCUMENT merged = FPDF_CreateNewDocument();
+            if (!FPDF_ImportPages(merged, source, "1-3", 0) || FPDF_GetPageCount(merged) != 3)
+                ++mismatches;
+            FPDF_DOCUMENT sheets = FPDF_ImportNPagesToOne(source, 595, 842, 2, 1);
+            if (!sheets || FPDF_GetPageCount(sheets) != 3)
+                ++mismatches;
+            FPDF_CloseDocument(sheets);
+            FPDF_CloseDocument(merged);
+            FPDF_CloseDocument(source);
+        }
+    });
+    for (std::thread &reader : readers)
+        reader.join();
+    reading = false;
+    joiner.join();
+    QCOMPARE(mismatches.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(PdfiumLibraryTest)

@@ -99,6 +99,9 @@ private slots:
     void RepeatedKeysKeepMemoryFlat();
     void ExtractsSegmentsWithTightBoxes();
     void AnswersAreCompactSortedLines();
+    void FirstStopInPageOrderIsTheAnswer_data();
+    void FirstStopInPageOrderIsTheAnswer();
+    void PagesKeepTheirOrderAndBytes();
     void LibraryBesideTheProgramOrMissing();
     void IncompleteLibraryIsRetriedOnTheNextRequest();
 
@@ -402,6 +405,82 @@ void PagegleamProcessTest::AnswersAreCompactSortedLines()
     QVERIFY(run.out.contains(R"("text":"12 3\r\n45 6")"));
     const QJsonObject answer = QJsonDocument::fromJson(run.out).object();
     QCOMPARE(QJsonDocument(answer).toJson(QJsonDocument::Compact) + "\n", run.out);
+}
+
+// Pages are read several at a time; whatever finishes first, the answer is
+// the one a page-by-page loop gives: the first page that stops the document
+// decides, and the character limit runs over the pages in their order.
+// Counts are of digits; each row of 120 adds a generated line break.
+void PagegleamProcessTest::FirstStopInPageOrderIsTheAnswer_data()
+{
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    const QString load = QStringLiteral("PDF 页面加载失败");
+    const QString chars = QStringLiteral("PDF 文本内容超过安全上限");
+    QTest::newRow("third of four fails to load, the fourth loads") << "10,20,missing,30" << "INVALID_PDF" << load;
+    QTest::newRow("a failing page before the character limit")
+        << "600000,600000,missing,600000,600000" << "INVALID_PDF" << load;
+    QTest::newRow("the character limit before a failing page")
+        << "600000,600000,600000,600000,missing" << "RESOURCE_LIMIT" << chars;
+    QTest::newRow("fourth page tips the character limit") << "600000,600000,600000,600000,10" << "RESOURCE_LIMIT"
+                                                           << chars;
+    QTest::newRow("one page alone over the limit, then small ones") << "10,2100000,10,10" << "RESOURCE_LIMIT"
+                                                                     << chars;
+    QTest::newRow("just within the limit over five pages") << "10,600000,600000,600000,10" << "" << "";
+}
+
+void PagegleamProcessTest::FirstStopInPageOrderIsTheAnswer()
+{
+    QFETCH(QString, pages);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const QString file = Fixture(QStringLiteral("counted-%1.pdf").arg(QString::number(qHash(pages))));
+    QString error;
+    QVERIFY2(MakePdfFixture({"counted-pages", file, pages}, &error), qPrintable(error));
+    const WorkerRun run = RunWorker(Pagegleam(), {}, Request("c", file));
+    QVERIFY(!run.crashed && !run.timedOut);
+    const QJsonObject answer = Answers(run.out).value(0);
+    if (code.isEmpty()) {
+        QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
+        const QJsonArray read = answer.value("document").toObject().value("pages").toArray();
+        const QStringList counts = pages.split(',');
+        QCOMPARE(read.size(), counts.size());
+        for (int i = 0; i < read.size(); ++i) {
+            const QString text = read.at(i).toObject().value("text").toString();
+            QCOMPARE(read.at(i).toObject().value("number").toInt(), i + 1);
+            QCOMPARE(text.size() - 2 * text.count(QLatin1Char('\n')), counts.at(i).toInt());
+        }
+        return;
+    }
+    QCOMPARE(Code(answer), code);
+    QCOMPARE(Message(answer), message);
+}
+
+// Many pages read at once come back in their order, byte for byte the same
+// on every run.
+void PagegleamProcessTest::PagesKeepTheirOrderAndBytes()
+{
+    const QString file = Fixture(QStringLiteral("invoices-40.pdf"));
+    QString error;
+    QVERIFY2(MakePdfFixture({"invoices", file, "40"}, &error), qPrintable(error));
+    QByteArray first;
+    for (int run = 0; run < 4; ++run) {
+        const WorkerRun worker = RunWorker(Pagegleam(), {}, Request("o", file));
+        QVERIFY(!worker.crashed && !worker.timedOut);
+        if (run == 0) {
+            first = worker.out;
+            continue;
+        }
+        QVERIFY2(worker.out == first, "answers differ between runs");
+    }
+    const QJsonArray pages = Answers(first).value(0).value("document").toObject().value("pages").toArray();
+    QCOMPARE(pages.size(), 40);
+    for (int i = 0; i < pages.size(); ++i) {
+        const QJsonObject page = pages.at(i).toObject();
+        QCOMPARE(page.value("number").toInt(), i + 1);
+        QVERIFY2(page.value("text").toString().contains(QStringLiteral("第 %1 张").arg(i + 1)), qPrintable(QString::number(i)));
+    }
 }
 
 void PagegleamProcessTest::LibraryBesideTheProgramOrMissing()
