@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,8 +25,56 @@ const QString &NotFoundText()
     return text;
 }
 
+// What identifies one state of the executable: a replaced or rewritten file
+// differs in at least one of these.
+struct FileStamp
+{
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileStamp &other) const
+    {
+        return path == other.path && device == other.device && inode == other.inode && size == other.size
+            && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+};
+
+bool StampOf(const QString &path, FileStamp *stamp)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    stamp->path = path;
+    stamp->device = info.st_dev;
+    stamp->inode = info.st_ino;
+    stamp->size = info.st_size;
+    stamp->modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp->changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return true;
+}
+
+// The version answer of the last executable that gave one. A session checks
+// the browser before every job; asking an unchanged file again would start
+// the whole browser once more just to print its version.
+struct RememberedVersion
+{
+    std::mutex mutex;
+    FileStamp stamp;
+    QString line;
+};
+
+RememberedVersion &Remembered()
+{
+    static RememberedVersion remembered;
+    return remembered;
+}
+
 // The first line of "--version", or empty when the program did not answer.
-QString VersionLine(const QString &path, bool *answered)
+QString AskVersionLine(const QString &path, bool *answered)
 {
     *answered = false;
     platform::JobProcess process;
@@ -45,6 +95,29 @@ QString VersionLine(const QString &path, bool *answered)
     return QString::fromUtf8(output).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+QString VersionLine(const QString &path, bool *answered)
+{
+    FileStamp before;
+    const bool stamped = StampOf(path, &before);
+    RememberedVersion &remembered = Remembered();
+    if (stamped) {
+        std::lock_guard<std::mutex> lock(remembered.mutex);
+        if (remembered.stamp == before) {
+            *answered = true;
+            return remembered.line;
+        }
+    }
+    const QString line = AskVersionLine(path, answered);
+    FileStamp after;
+    // Kept only when the file stayed the same while it answered.
+    if (*answered && stamped && StampOf(path, &after) && after == before) {
+        std::lock_guard<std::mutex> lock(remembered.mutex);
+        remembered.stamp = before;
+        remembered.line = line;
+    }
+    return line;
+}
+
 } // namespace
 
 QProcessEnvironment BrowserEnvironment()
@@ -59,7 +132,11 @@ QProcessEnvironment BrowserEnvironment()
 
 QStringList BrowserPlatformArguments()
 {
-    QStringList arguments{QStringLiteral("--disable-gpu")};
+    // Chromium's headless browser prepares the address bar's web popup for
+    // every new window, a second renderer busy for about a second per job.
+    QStringList arguments{QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,"
+                                         "WebUIOmniboxAimPopup")};
     if (::geteuid() == 0)
         arguments.append(QStringLiteral("--no-sandbox"));
     return arguments;

@@ -16,6 +16,7 @@ private slots:
     void versions_data();
     void versions();
     void sameFileTriedOnce();
+    void unchangedFileAskedOnce();
     void environmentDropsTheCompatibilityLayer();
     void dumpDomPieces_data();
     void dumpDomPieces();
@@ -84,6 +85,42 @@ void EdgeBrowserTest::sameFileTriedOnce()
     QCOMPARE(message, QStringLiteral("Word渲染组件不是受支持的Microsoft Edge版本；可以生成HTML报告。"));
     QVERIFY(!ChooseEdgeCandidate({}, &browser, &message));
     QCOMPARE(message, QStringLiteral("Word导出需要本机Microsoft Edge，当前未找到可用组件；可以继续生成HTML报告。"));
+}
+
+void EdgeBrowserTest::unchangedFileAskedOnce()
+{
+    // A session verifies before every job: an unchanged browser answers
+    // "--version" once, a replaced or rewritten one is asked again.
+    const QString log = m_dir.filePath(QStringLiteral("asked.log"));
+    const QString path = m_dir.filePath(QStringLiteral("counting-browser"));
+    auto write = [&](const QByteArray &line) {
+        QFile file(path);
+        const QByteArray script = "#!/bin/sh\necho x >> '" + log.toUtf8() + "'\necho '" + line + "'\n";
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(script), qint64(script.size()));
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    };
+    auto asked = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+    write("Chromium 156.0.8078.159 built on Debian");
+    QString error;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(VerifyEdgeIdentity(path, &error));
+    }
+    QCOMPARE(asked(), 1);
+    write("Chromium 119.0.6045.199 built on Debian");   // same length, new contents
+    QVERIFY(!VerifyEdgeIdentity(path, &error));
+    QCOMPARE(error, QStringLiteral("Word渲染组件不是受支持的Microsoft Edge版本；可以生成HTML报告。"));
+    QCOMPARE(asked(), 2);
+    const QString replacement = StandIn("Chromium 130.0.1 built on Debian");
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(replacement, path));
+    QVERIFY(VerifyEdgeIdentity(path, &error));
+    QVERIFY(!VerifyEdgeIdentity(StandIn("Chromium 100.0.1"), &error));   // another file is asked itself
+    QVERIFY(VerifyEdgeIdentity(path, &error));
 }
 
 void EdgeBrowserTest::environmentDropsTheCompatibilityLayer()

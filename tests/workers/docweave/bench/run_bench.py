@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times docweave's session mode against one cold LibreOffice conversion.
 
-Usage: run_bench.py HISTORICAL_DIR [--docweave PATH] [--jobs N] [--keep DIR]
+Usage: run_bench.py HISTORICAL_DIR [--docweave PATH] [--jobs N] [--rounds R]
+                    [--baseline PATH] [--keep DIR]
 
 Makes the integrated-report fixture (scripts/make_report.py: four charts,
 spanned tables, writing areas) from the bundled chart libraries, then
@@ -10,7 +11,11 @@ timing each request from its line to its final reply line. The first job
 includes the browser's start; the median of the others is the steady cost.
 Against it: `soffice --headless --convert-to docx` of the same HTML with a
 fresh profile (cold). Prints both and whether a session job takes under
-half the conversion. Not a test: run it by hand.
+a quarter of the conversion. With --rounds R the session(s) and the
+conversion alternate R times and the medians over the rounds are compared;
+--baseline runs a second docweave (e.g. an older build) in every round
+beside the first. Each round's line carries the load average, since the
+machine may be shared. Not a test: run it by hand.
 """
 import argparse
 import os
@@ -81,11 +86,18 @@ def soffice_time(html_path, work):
     return elapsed
 
 
+def load_average():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("historical")
     parser.add_argument("--docweave", default=os.path.join(ROOT, "build", "bin", "docweave"))
+    parser.add_argument("--baseline")
     parser.add_argument("--jobs", type=int, default=6)
+    parser.add_argument("--rounds", type=int, default=1)
     parser.add_argument("--keep")
     args = parser.parse_args()
     work = args.keep or tempfile.mkdtemp(prefix="docweave-bench-")
@@ -95,15 +107,31 @@ def main():
         subprocess.run([PYTHON, os.path.join(SCRIPTS, "make_report.py"), args.historical, html_path], check=True)
         with open(html_path, encoding="utf-8") as f:
             html = f.read()
-        spool = os.path.join(work, "spool")
-        os.makedirs(spool)
-        times = session_times(args.docweave, spool, html, args.jobs)
-        office = soffice_time(html_path, work)
-        steady = statistics.median(times[1:]) if len(times) > 1 else times[0]
-        print("docweave session: first job %.2f s (browser start included), median of the rest %.2f s"
-              % (times[0], steady))
-        print("soffice --convert-to docx, cold: %.2f s" % office)
-        print("ratio %.2f; goal under 0.5: %s" % (steady / office, "met" if steady < office / 2 else "NOT met"))
+        programs = [("docweave", args.docweave)]
+        if args.baseline:
+            programs.append(("baseline", args.baseline))
+        steady = {label: [] for label, _ in programs}
+        office = []
+        for round_number in range(args.rounds):
+            for label, program in programs:
+                spool = os.path.join(work, "spool-%s-%d" % (label, round_number))
+                os.makedirs(spool)
+                times = session_times(program, spool, html, args.jobs)
+                shutil.rmtree(spool, ignore_errors=True)
+                steady[label].append(statistics.median(times[1:]) if len(times) > 1 else times[0])
+                print("round %d %-8s first job %.2f s (browser start included), median of the rest %.2f s, load %s"
+                      % (round_number + 1, label, times[0], steady[label][-1], load_average()), flush=True)
+            shutil.rmtree(os.path.join(work, "lo-out"), ignore_errors=True)
+            shutil.rmtree(os.path.join(work, "lo-profile"), ignore_errors=True)
+            office.append(soffice_time(html_path, work))
+            print("round %d soffice  --convert-to docx, cold: %.2f s, load %s"
+                  % (round_number + 1, office[-1], load_average()), flush=True)
+        office_median = statistics.median(office)
+        for label, _ in programs:
+            median = statistics.median(steady[label])
+            print("%s session job median %.2f s, soffice median %.2f s: ratio %.2f; goal at most 0.25: %s"
+                  % (label, median, office_median, median / office_median,
+                     "met" if median <= office_median / 4 else "NOT met"))
     finally:
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
