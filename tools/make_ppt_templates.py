@@ -591,7 +591,7 @@ def tax_slides(theme, presenter, extra_presenter_run):
     slides.append(table_slide(theme, "利润与损益项目", ["科目名称", "本期", "上期"], [""] * 3,
                               box=(cm(17.4), cm(2.8), cm(15.6), cm(15.0))))              # 88
     for _ in range(3):                                                                   # 89-91
-        slides.append(table_slide(theme, "损益项目风险", ["科目", "本期", "上期", "税务风险", "建议"], [""] * 5))
+        slides.append(gain_detail_slide(theme))
     slides += risk_section(theme, "利润与损益分析", False)                               # 92-100
     slides.append(score_slide(theme))                                                    # 101
     slides.append(dimension_slide(theme, 6, [8, 21, 29, 37, 45, 53]))                    # 102
@@ -642,6 +642,16 @@ def asset_detail_slide(theme):
     width = int(round(sum(ASSET_DETAIL_COLUMNS) * 12700))
     s.table(((SLIDE_WIDTH - width) // 2, cm(2.8), width, cm(15.5)), ASSET_DETAIL_COLUMNS,
             ["资产项目", "期初", "期末", "变动幅度", "风险提示"], [[""] * 5], size=1200)
+    return s
+
+
+def gain_detail_slide(theme):
+    """Three gain lines a slide, each with its numbered risk titles and
+    texts: the two text columns take most of the width."""
+    s = Slide(theme)
+    s.heading("损益项目风险")
+    s.table((cm(1.2), cm(2.8), cm(31.4), cm(15.5)), [1.3, 1.1, 1.1, 3.5, 3.5],
+            ["科目", "本期", "上期", "税务风险", "建议"], [[""] * 5], size=1000)
     return s
 
 

@@ -5,6 +5,7 @@
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/legacy_ppt_config.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
+#include "reports/scripted/profit_gains_slides.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/tax_asset_slides.h"
@@ -51,7 +52,7 @@ QString GradeLine(int slide, int level)
 // fills.
 const QList<QPair<int, int>> &UnfilledSlides()
 {
-    static const QList<QPair<int, int>> ranges {{1, 60}, {75, 100}};
+    static const QList<QPair<int, int>> ranges {{1, 60}, {75, 87}};
     return ranges;
 }
 
@@ -144,6 +145,8 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
             slides << index;
     }
     AssetOverviewTable assets;
+    GainsTable gains;
+    GainLossAmounts gainAmounts {};
     const FinancialStatementSet &s = statements;
     const int in = industryIndex;
     const int tp = taxpayerTypeIndex;
@@ -152,6 +155,8 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
     const bool built = WriteTaxCoverSlide(s, maskCompany, body, error)
                        && BuildAssetOverviewData(s, assets, error, in, theme, tp, ea, rg)
                        && WriteAssetSlides(s, assets, body, slides, error, in, theme, tp, ea, rg)
+                       && WriteProfitAndGainsChart(s, gains, gainAmounts, error, in, theme)
+                       && WriteProfitAndGainsSlides(s, gains, gainAmounts, body, slides, error, in, theme, tp, ea)
                        && WriteTaxScoreGaugeChart(s, score, error, in, theme)
                        && WriteTaxDimensionRadarChart(s, score, error, in, theme)
                        && WriteTaxScoreSlide(s, score, body, slides, error, in, theme)

@@ -68,6 +68,7 @@ private:
     Inputs m_annual;
     Inputs m_zero;
     Inputs m_many;
+    Inputs m_cumulative;
     QString m_temp;
 };
 
@@ -106,6 +107,8 @@ void LegacyPresentationJobTest::initTestCase()
     QVERIFY2(Import(QStringLiteral("annual.xlsx"), m_annual, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("zero.xlsx"), m_zero, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("many.xlsx"), m_many, &error), qPrintable(error));
+    QVERIFY2(Import(QStringLiteral("cumulative.xlsx"), m_cumulative, &error), qPrintable(error));
+    QVERIFY(m_cumulative.statements.figures.comparisonCumulative);
     QCOMPARE(m_monthly.statements.companyName, kOddCompany);
     QCOMPARE(m_annual.statements.unit, QStringLiteral("万元"));
 }
@@ -204,22 +207,30 @@ void LegacyPresentationJobTest::taxDeck_data()
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<int>("pictures");
     // Three asset accounts: the overview with its chart, one detail page and
-    // the risk page.
-    const QStringList assets {QStringLiteral("+5.13%"), QStringLiteral("年初余额")};
+    // the risk page; one gain line (投资收益): the gains chart and table, one
+    // detail slide and the risk page.
+    const QStringList shown {QStringLiteral("+5.13%"), QStringLiteral("年初余额"), QStringLiteral("6.00万")};
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
-                                            << "1250000.50" << assets << 8 << 3;
+                                            << "1250000.50" << shown << 11 << 4;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
-                                      << "1250000.50" << assets << 8 << 3;
+                                      << "1250000.50" << shown << 11 << 4;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
-                                                << "2023年税务风险评估报告" << "125.00" << assets << 8 << 3;
+                                                << "2023年税务风险评估报告" << "125.00" << shown << 11 << 4;
     // Six asset accounts: a second overview page with its own chart.
     QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
                                         << "1250000.50" << QStringList {QStringLiteral("债权投资"),
                                                                         QStringLiteral("+100%")}
-                                        << 10 << 4;
+                                        << 13 << 5;
     // No asset account: the section's fourteen slides go.
     QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年税务风险评估报告" << "0.00"
-                                 << QStringList {} << 5 << 2;
+                                 << QStringList {} << 8 << 3;
+    // Cumulative comparison column: four gain lines, one chart series, the
+    // cumulative amounts first on the detail slides, a loss marked.
+    QTest::newRow("cumulative, four gain lines") << &m_cumulative << 10 << "甲乙科技有限公司"
+                                                 << "2024年9月份税务风险评估报告" << "10.10"
+                                                 << QStringList {QStringLiteral("-1.50万（损失）"),
+                                                                 QStringLiteral("本年累计金额")}
+                                                 << 12 << 4;
 }
 
 // The tax deck beside the financial one in one job: the cover and the two

@@ -11,6 +11,8 @@ layout the import reads (balance sheet and income statement sheets).
   zero.xlsx      元, every asset amount 0
   many.xlsx      元, eleven key asset lines (the detail table continues on a
                  second page)
+  cumulative.xlsx 万元, an interim income statement with 本期金额/本年累计金额
+                 and four gain and loss lines, one of them a loss
 """
 import datetime
 import os
@@ -82,7 +84,15 @@ MORE_ASSETS = [
 ]
 
 
-def write(path, company, unit, scale, date, period, zero_assets=False, odd_equity=False, more_assets=False):
+MORE_GAINS = [
+    ("加：其他收益", 12000, 30000),
+    ("信用减值损失", -8000, -15000),
+    ("资产处置收益", 5000, 26000),
+]
+
+
+def write(path, company, unit, scale, date, period, zero_assets=False, odd_equity=False, more_assets=False,
+          cumulative=False):
     wb = openpyxl.Workbook()
     ws = wb.active
     ws.title = "资产负债表"
@@ -123,8 +133,11 @@ def write(path, company, unit, scale, date, period, zero_assets=False, odd_equit
     income["A1"] = "利润表"
     income.merge_cells("A1:D1")
     income.append(["编制单位：" + company, period, "", "单位：" + unit])
-    income.append(["项目", "行次", "本期金额", "上期金额"])
-    for index, (name, current, previous) in enumerate(INCOME, start=1):
+    income.append(["项目", "行次", "本期金额", "本年累计金额" if cumulative else "上期金额"])
+    lines = list(INCOME)
+    if cumulative:
+        lines = lines[:8] + MORE_GAINS[:1] + lines[8:9] + MORE_GAINS[1:] + lines[9:]
+    for index, (name, current, previous) in enumerate(lines, start=1):
         income.append([name, index, current / scale, previous / scale])
     wb.save(path)
 
@@ -137,6 +150,8 @@ def main():
     write(os.path.join(folder, "annual.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2023, 12, 31), "2023年度")
     write(os.path.join(folder, "many.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2024, 6, 30), "2024年6月",
           more_assets=True)
+    write(os.path.join(folder, "cumulative.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2024, 9, 30),
+          "2024年9月", cumulative=True)
     write(os.path.join(folder, "zero.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2023, 12, 31), "2023年度",
           zero_assets=True)
 

@@ -1,4 +1,5 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
+#include "reports/scripted/profit_gains_slides.h"
 #include "reports/scripted/tax_asset_slides.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -66,6 +67,35 @@ QList<int> Range(int first, int last)
     return indices;
 }
 
+// An income statement with the seven gain and loss lines set from the list
+// (其他收益 first), current and comparison amounts.
+FinancialStatementSet Gains(const QList<QPair<double, double>> &lines, const QString &unit = QStringLiteral("万元"),
+                            bool cumulative = false)
+{
+    static const IncomeLine kLines[] = {IncomeLine::OtherIncome,          IncomeLine::InvestmentIncome,
+                                        IncomeLine::NetExposureHedgingGain, IncomeLine::FairValueChangeGain,
+                                        IncomeLine::CreditImpairmentLoss, IncomeLine::AssetImpairmentLoss,
+                                        IncomeLine::AssetDisposalGain};
+    FinancialStatementSet s;
+    s.figures.unit = unit;
+    s.figures.comparisonCumulative = cumulative;
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = cumulative ? QStringLiteral("本年累计金额") : QStringLiteral("上期金额");
+    for (int k = 0; k < lines.size(); ++k) {
+        s.figures.Line(kLines[k]).current = lines.at(k).first;
+        s.figures.Line(kLines[k]).comparison = lines.at(k).second;
+    }
+    return s;
+}
+
+QList<QPair<double, double>> SomeGains(int n)
+{
+    QList<QPair<double, double>> lines;
+    for (int k = 0; k < n; ++k)
+        lines << qMakePair(10.0 + k, 20.0 + k);
+    return lines;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Account>)
@@ -87,6 +117,14 @@ private slots:
     void assetSlides_data();
     void assetSlides();
     void badHeader();
+    void noGains();
+    void gainsFormsAlternate();
+    void gainsOneColumn();
+    void gainDetailAmounts_data();
+    void gainDetailAmounts();
+    void gainsSlides_data();
+    void gainsSlides();
+    void gainsBadHeader();
 };
 
 void TaxAssetGainsTest::overviewRow_data()
@@ -349,6 +387,225 @@ void TaxAssetGainsTest::badHeader()
     QString error;
     QVERIFY(!WriteAssetSlides(Statements({{"存货", 1, 2}}), table, lines, slides, error, 1, 6, 1, 2, 0));
     QCOMPARE(error, QStringLiteral("资产分析数据错误1"));
+    QVERIFY(lines.isEmpty());
+    QVERIFY(slides.isEmpty());
+}
+
+void TaxAssetGainsTest::noGains()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const FinancialStatementSet s = Gains({{0, 0}, {0, 5}, {0, 0}});
+    GainsTable table;
+    GainLossAmounts amounts {};
+    QString error;
+    QVERIFY(WriteProfitAndGainsChart(s, table, amounts, error, 1, 6));
+    QCOMPARE(table.size(), 1);
+    QCOMPARE(table.first(), (QStringList {"科目名称", "上期金额", "本期金额"}));
+    QVERIFY(ChartScripts(job.path()).isEmpty());
+    for (const double amount : amounts)
+        QCOMPARE(amount, 0.0);
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY(WriteProfitAndGainsSlides(s, table, amounts, lines, slides, error, 1, 6, 1, 2));
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(slides, Range(88, 100));
+}
+
+// Fewer than three lines are bars and restart the alternation, so the next
+// deck of three lines is drawn as lines, the one after as bars.
+void TaxAssetGainsTest::gainsFormsAlternate()
+{
+    const int counts[] = {2, 3, 3, 3, 1, 4};
+    const bool line[] = {false, true, false, true, false, true};
+    for (int deck = 0; deck < 6; ++deck) {
+        QTemporaryDir job;
+        BeginLegacyPptJob(job.path());
+        GainsTable table;
+        GainLossAmounts amounts {};
+        QString error;
+        QVERIFY(WriteProfitAndGainsChart(Gains(SomeGains(counts[deck])), table, amounts, error, 1, 6));
+        const QString chart = ChartScripts(job.path()).value(0);
+        QVERIFY2(chart.contains(QStringLiteral("/report/pic/lrcs.png\"")), qPrintable(chart));
+        QCOMPARE(chart.contains(QStringLiteral("ax.plot(x, lrcs_data_sq")), line[deck]);
+        QCOMPARE(chart.contains(QStringLiteral("rects1 = ax.bar(x - width/2, lrcs_data_sq, width, color=color_sq)")),
+                 !line[deck]);
+        QVERIFY(chart.contains(QStringLiteral("ax.set_xticklabels(['\\n'.join(name[i:i+5] for i in "
+                                              "range(0,len(name),5)) for name in lrcs_categories])")));
+        QVERIFY(chart.contains(QStringLiteral("raise ValueError('profit amount labels have insufficient spacing')")));
+        QVERIFY(chart.contains(QStringLiteral("label_series = 2")));
+        QCOMPARE(table.size(), counts[deck] + 2);
+        QCOMPARE(amounts[0], 10.0);
+    }
+}
+
+void TaxAssetGainsTest::gainsOneColumn()
+{
+    // Bars in one deck or the other: look at both.
+    bool bars = false;
+    for (int deck = 0; deck < 2; ++deck) {
+        QTemporaryDir job;
+        BeginLegacyPptJob(job.path());
+        GainsTable table;
+        GainLossAmounts amounts {};
+        QString error;
+        const FinancialStatementSet s = Gains({{0, 250000}, {-30000, 0}, {40000, 80000}}, QStringLiteral("元"), true);
+        QVERIFY(WriteProfitAndGainsChart(s, table, amounts, error, 1, 7));
+        // The reporting amount is the cumulative one; a line with none is left out.
+        QCOMPARE(table.size(), 4);
+        QCOMPARE(table.at(1), (QStringList {"其他收益", "25.00", "0.00"}));
+        QCOMPARE(table.at(2), (QStringList {"净敞口套期收益", "8.00", "4.00"}));
+        QCOMPARE(table.last(), (QStringList {"合计", "33.00", "4.00"}));
+        QCOMPARE(amounts[0], 250000.0);
+        QCOMPARE(amounts[1], 0.0);
+        const QString chart = ChartScripts(job.path()).value(0);
+        QVERIFY(chart.contains(QStringLiteral("lrcs_data_sq = [25.00, 8.00]")));
+        QVERIFY(chart.contains(QStringLiteral("lrcs_data_bq = []")));
+        QVERIFY(chart.contains(QStringLiteral("label_series = 1")));
+        QVERIFY(!chart.contains(QStringLiteral("lrcs_data_bq,")) && !chart.contains(QStringLiteral("rects2")));
+        QVERIFY(chart.contains(QStringLiteral("ax.spines['left'].set_color('white')")));
+        if (chart.contains(QStringLiteral("rects1 = ax.bar(x, lrcs_data_sq, width, color=color_sq)"))) {
+            bars = true;
+            QVERIFY(chart.contains(QStringLiteral("color=\"#d9d9d9\"")));
+            QVERIFY(chart.contains(QStringLiteral("autolabel(rects1, '本年累计', -1.5)")));
+        }
+        ScriptLines lines;
+        SlidesToDelete slides;
+        QVERIFY(WriteProfitAndGainsSlides(s, table, amounts, lines, slides, error, 1, 7, 1, 2));
+        const QString text = lines.join(QLatin1Char('\n'));
+        QVERIFY(text.contains(QStringLiteral("table_cell_lrcszb1 = \"本年累计金额\"")));
+        QVERIFY(text.contains(QStringLiteral("table_cell_lrcszb2 = \"本期金额\"")));
+        QVERIFY(text.contains(QStringLiteral("table1_cell_lrcsfx1 = \"本年累计金额\"")));
+        QVERIFY(text.contains(QStringLiteral("table1_cell_lrcsfx2 = \"本期金额\"")));
+        QVERIFY2(text.contains(QStringLiteral("[\"其他收益\", \"25.00万\", \"0.00万\", ")), qPrintable(text));
+    }
+    QVERIFY(bars);
+}
+
+void TaxAssetGainsTest::gainDetailAmounts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("comparison");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("small difference in 元") << "投资收益" << "元" << false << 1000050.0 << 1000000.0
+                                         << "1,000,050.00元" << "1,000,000.00元";
+    QTest::newRow("equal in 元") << "投资收益" << "元" << false << 500000.0 << 500000.0 << "50.00万" << "50.00万";
+    QTest::newRow("small amount in 元") << "其他收益" << "元" << false << 60.0 << 2000000.0 << "60.00元"
+                                     << "2,000,000.00元";
+    // One column: no difference rule, the cumulative amount first.
+    QTest::newRow("one column in 元") << "投资收益" << "元" << true << 1000090.0 << 1000000.0 << "100.00万"
+                                   << "100.01万";
+    QTest::newRow("impairment loss") << "信用减值损失" << "万元" << false << -5.0 << 0.0 << "-5.00万（损失）"
+                                     << "0.00万（转回/收益）";
+    QTest::newRow("loss of a gain line") << "资产处置收益" << "万元" << false << -2.5 << 3.0 << "-2.50万（损失）"
+                                         << "3.00万";
+}
+
+void TaxAssetGainsTest::gainDetailAmounts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QFETCH(bool, cumulative);
+    QFETCH(double, current);
+    QFETCH(double, comparison);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const FinancialStatementSet s = Gains({}, unit, cumulative);
+    QList<QStringList> rows;
+    AppendGainLossDetailRow(s, name, unit == QStringLiteral("元"), current, comparison, rows, 1, 1, 2);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().size(), 5);
+    QCOMPARE(rows.first().at(0), name);
+    QCOMPARE(rows.first().at(1), first);
+    QCOMPARE(rows.first().at(2), second);
+    // Numbered with the two characters of a Python line break between them.
+    for (const QString &list : rows.first().mid(3)) {
+        QVERIFY(!list.contains(QLatin1Char('\n')));
+        if (!list.isEmpty())
+            QVERIFY2(list.startsWith(QStringLiteral("1）")), qPrintable(list));
+        if (list.contains(QStringLiteral("2）")))
+            QVERIFY(list.contains(QStringLiteral("\\n2）")));
+    }
+}
+
+void TaxAssetGainsTest::gainsSlides_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("height");   // the row-height statement of slide 88, empty for none
+    QTest::addColumn<QList<int>>("detailDeleted");
+    QTest::addColumn<QList<int>>("detailRows");   // rows on 89, 90, 91
+    QTest::newRow("seven lines") << 7 << "new_height_inches=0.5" << QList<int> {} << QList<int> {3, 3, 1};
+    QTest::newRow("six lines") << 6 << "new_height_inches=0.6" << QList<int> {91} << QList<int> {3, 3};
+    QTest::newRow("five lines") << 5 << "new_height_inches=0.7" << QList<int> {91} << QList<int> {3, 2};
+    QTest::newRow("four lines") << 4 << "" << QList<int> {91} << QList<int> {3, 1};
+    QTest::newRow("one line") << 1 << "" << QList<int> {90, 91} << QList<int> {1};
+}
+
+void TaxAssetGainsTest::gainsSlides()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, height);
+    QFETCH(QList<int>, detailDeleted);
+    QFETCH(QList<int>, detailRows);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const FinancialStatementSet s = Gains(SomeGains(lines));
+    GainsTable table;
+    GainLossAmounts amounts {};
+    QString error;
+    QVERIFY(WriteProfitAndGainsChart(s, table, amounts, error, 1, 6));
+    ScriptLines body;
+    SlidesToDelete slides;
+    QVERIFY(WriteProfitAndGainsSlides(s, table, amounts, body, slides, error, 1, 6, 1, 2));
+    const QString text = body.join(QLatin1Char('\n'));
+    QVERIFY(text.startsWith(QStringLiteral("    slide88 = prs.slides[88]\n    lrcs_png_path = os.path.join(\"")));
+    QVERIFY(text.contains(QStringLiteral("/report/pic/\", \"lrcs.png\")")));
+    QVERIFY(text.contains(QStringLiteral("img_top = Cm(4.43)")));
+    QVERIFY(text.contains(QStringLiteral("insert_table_data(prs, 88, lrcs_table_zb_data, contain_punctuation=True)")));
+    QVERIFY(text.contains(QStringLiteral("table_cell_lrcszb1 = \"上期金额\"")));
+    QVERIFY(text.contains(QStringLiteral("replace_table_cell_text(prs, 88, 0, 0, 2, table_cell_lrcszb2, "
+                                         "defaultcolor_lrcszb)")));
+    QVERIFY(text.contains(QStringLiteral("[\"合计\", ")));
+    QCOMPARE(text.contains(QStringLiteral("adjust_table_row_heights(prs=prs, page_index=88")), !height.isEmpty());
+    if (!height.isEmpty())
+        QVERIFY(text.contains(height));
+    for (int page = 0; page < 3; ++page) {
+        const QString variable = QStringLiteral("lrcs_table%1_data = ").arg(page + 1);
+        QCOMPARE(text.contains(variable), page < detailRows.size());
+        if (page >= detailRows.size())
+            continue;
+        const QString line = text.mid(text.indexOf(variable)).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(line.count(QStringLiteral("[\"")), detailRows.at(page));
+        QVERIFY(text.contains(QStringLiteral("insert_table_data(prs, %1, lrcs_table%2_data, contain_punctuation=True)")
+                                  .arg(89 + page).arg(page + 1)));
+        // Two columns: the current label first.
+        QVERIFY(text.contains(QStringLiteral("table%1_cell_lrcsfx1 = \"本期金额\"").arg(page + 1)));
+        QVERIFY(text.contains(QStringLiteral("table%1_cell_lrcsfx2 = \"上期金额\"").arg(page + 1)));
+    }
+    QList<int> detail;
+    for (const int index : slides) {
+        QVERIFY(index >= 89 && index <= 100);
+        if (index <= 91)
+            detail << index;
+    }
+    QCOMPARE(detail, detailDeleted);
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        QVERIFY2(line.startsWith(QLatin1String("    ")), qPrintable(line));
+}
+
+void TaxAssetGainsTest::gainsBadHeader()
+{
+    GainsTable table {{"科目名称", "上期"}, {"其他收益", "1"}};
+    GainLossAmounts amounts {1};
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QString error;
+    QVERIFY(!WriteProfitAndGainsSlides(Gains(SomeGains(1)), table, amounts, lines, slides, error, 1, 6, 1, 2));
+    QCOMPARE(error, QStringLiteral("利润收益指标分析数据错误1"));
     QVERIFY(lines.isEmpty());
     QVERIFY(slides.isEmpty());
 }
