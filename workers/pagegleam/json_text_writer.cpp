@@ -1,27 +1,86 @@
 #include "workers/pagegleam/json_text_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace {
 
-void AppendUtf8(QByteArray &out, uint code)
+// Writes code as UTF-8 at p; returns the end.
+char *PutUtf8(char *p, uint code)
 {
     if (code < 0x80) {
-        out.append(static_cast<char>(code));
+        *p++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        out.append(static_cast<char>(0xC0 | (code >> 6)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *p++ = static_cast<char>(0xC0 | (code >> 6));
+        *p++ = static_cast<char>(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out.append(static_cast<char>(0xE0 | (code >> 12)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *p++ = static_cast<char>(0xE0 | (code >> 12));
+        *p++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out.append(static_cast<char>(0xF0 | (code >> 18)));
-        out.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *p++ = static_cast<char>(0xF0 | (code >> 18));
+        *p++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return p;
+}
+
+char *PutEscape(char *p, char letter)
+{
+    *p++ = '\\';
+    *p++ = letter;
+    return p;
+}
+
+// Room for bytes more at the end of out, growing it by at least half so
+// that many small appends stay linear.
+char *Extend(QByteArray &out, int bytes)
+{
+    const int size = out.size();
+    if (out.capacity() < size + bytes)
+        out.reserve(std::max(size + bytes, size + size / 2));
+    out.resize(size + bytes);
+    return out.data() + size;
+}
+
+// The text of numbers met before, per thread: boxes repeat their
+// coordinates from row to row and from page to page.
+struct NumberTexts {
+    static constexpr int kBits = 12;
+    struct Entry {
+        quint64 bits;
+        unsigned char length;
+        char text[31];
+    };
+    NumberTexts()
+    {
+        // A NaN: no finite number is kept under it.
+        for (Entry &entry : entries)
+            entry.bits = 0x7FF8000000000001ull;
+    }
+    Entry entries[1 << kBits];
+};
+
+NumberTexts &ThreadNumberTexts()
+{
+    thread_local const std::unique_ptr<NumberTexts> texts = std::make_unique<NumberTexts>();
+    return *texts;
+}
+
+// The shortest text that reads back to value; integral values without a
+// fraction.
+int FormatNumber(double value, char *buffer, char *end)
+{
+    std::to_chars_result result;
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        result = std::to_chars(buffer, end, value, std::chars_format::fixed);
+    else
+        result = std::to_chars(buffer, end, value);
+    return static_cast<int>(result.ptr - buffer);
 }
 
 } // namespace
@@ -29,33 +88,43 @@ void AppendUtf8(QByteArray &out, uint code)
 void AppendJsonString(QByteArray &out, const QString &text)
 {
     static const char kHex[] = "0123456789abcdef";
-    out.append('"');
     const int size = text.size();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    // At most six bytes a code unit (an escape), and the quotes.
+    char *const begin = Extend(out, 6 * size + 2);
+    char *p = begin;
+    *p++ = '"';
     for (int i = 0; i < size; ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = units[i];
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
         switch (c) {
-        case u'"': out.append("\\\"", 2); continue;
-        case u'\\': out.append("\\\\", 2); continue;
-        case u'\b': out.append("\\b", 2); continue;
-        case u'\f': out.append("\\f", 2); continue;
-        case u'\n': out.append("\\n", 2); continue;
-        case u'\r': out.append("\\r", 2); continue;
-        case u'\t': out.append("\\t", 2); continue;
+        case u'"': p = PutEscape(p, '"'); continue;
+        case u'\\': p = PutEscape(p, '\\'); continue;
+        case u'\b': p = PutEscape(p, 'b'); continue;
+        case u'\f': p = PutEscape(p, 'f'); continue;
+        case u'\n': p = PutEscape(p, 'n'); continue;
+        case u'\r': p = PutEscape(p, 'r'); continue;
+        case u'\t': p = PutEscape(p, 't'); continue;
         default: break;
         }
         if (c < 0x20) {
             const char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-            out.append(escape, 6);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            AppendUtf8(out, QChar::surrogateToUcs4(c, text.at(i + 1).unicode()));
+            std::memcpy(p, escape, 6);
+            p += 6;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            p = PutUtf8(p, QChar::surrogateToUcs4(c, units[i + 1]));
             ++i;
         } else if (QChar::isSurrogate(c)) {
-            AppendUtf8(out, 0xFFFD); // a lone half of a pair is no character
+            p = PutUtf8(p, 0xFFFD); // a lone half of a pair is no character
         } else {
-            AppendUtf8(out, c);
+            p = PutUtf8(p, c);
         }
     }
-    out.append('"');
+    *p++ = '"';
+    out.resize(out.size() - (6 * size + 2) + static_cast<int>(p - begin));
 }
 
 void AppendJsonNumber(QByteArray &out, double value)
@@ -64,11 +133,20 @@ void AppendJsonNumber(QByteArray &out, double value)
         out.append("null", 4);
         return;
     }
-    char buffer[64];
-    std::to_chars_result result;
-    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    else
-        result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, static_cast<int>(result.ptr - buffer));
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    NumberTexts::Entry &entry =
+        ThreadNumberTexts().entries[(bits * 0x9E3779B97F4A7C15ull) >> (64 - NumberTexts::kBits)];
+    if (entry.bits != bits) {
+        char buffer[64];
+        const int length = FormatNumber(value, buffer, buffer + sizeof buffer);
+        if (length > static_cast<int>(sizeof entry.text)) {
+            out.append(buffer, length);
+            return;
+        }
+        std::memcpy(entry.text, buffer, static_cast<size_t>(length));
+        entry.bits = bits;
+        entry.length = static_cast<unsigned char>(length);
+    }
+    out.append(entry.text, entry.length);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,7 @@ private slots:
     void Strings();
     void Numbers_data();
     void Numbers();
+    void NumbersMetAgainKeepTheirText();
     void AppendsToWhatIsThere();
 };
 
@@ -71,6 +74,7 @@ void JsonTextWriterTest::Numbers_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("zero") << 0.0 << QByteArray("0");
+    QTest::newRow("negative zero") << -0.0 << QByteArray("-0");
     QTest::newRow("integral") << 842.0 << QByteArray("842");
     QTest::newRow("negative integral") << -12.0 << QByteArray("-12");
     QTest::newRow("2^53 - 1") << 9007199254740991.0 << QByteArray("9007199254740991");
@@ -91,6 +95,35 @@ void JsonTextWriterTest::Numbers()
     QCOMPARE(out, bytes);
     if (std::isfinite(value))
         QCOMPARE(out.toDouble(), value);
+}
+
+// Texts of numbers are kept per thread and replaced by others: a number
+// met again, after thousands of others and on another thread, reads the same.
+void JsonTextWriterTest::NumbersMetAgainKeepTheirText()
+{
+    const auto write = [](const std::vector<double> &values) {
+        QByteArray out;
+        for (const double value : values) {
+            AppendJsonNumber(out, value);
+            out.append(' ');
+        }
+        return out;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<double>(static_cast<float>(i * 0.37 - 3000)));
+    values.push_back(0.0);
+    values.push_back(-0.0);
+    const QByteArray first = write(values);
+    QCOMPARE(write(values), first);
+    QByteArray elsewhere;
+    std::thread other([&] { elsewhere = write(values); });
+    other.join();
+    QCOMPARE(elsewhere, first);
+    const QList<QByteArray> texts = first.split(' ');
+    for (size_t i = 0; i < values.size(); ++i)
+        QCOMPARE(texts.at(static_cast<int>(i)).toDouble(), values[i]);
+    QVERIFY(first.endsWith(" 0 -0 "));
 }
 
 void JsonTextWriterTest::AppendsToWhatIsThere()
