@@ -2,9 +2,10 @@
 
 #include "app/diagnostics_report.h"
 #include "app/main_window.h"
-#include "library/public_content_refresh.h"
 #include "library/content/published_content_registry.h"
-#include "library/sync_account_content.h"
+#include "library/sync/content_snapshot.h"
+#include "library/sync/public_content_refresh.h"
+#include "library/sync/sync_account_content.h"
 #include "payslips/service/payslip_account_service.h"
 #include "update/account/account_client.h"
 #include "update/update_client.h"
@@ -197,33 +198,38 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
     application.setQuitOnLastWindowClosed(false);
 
     auto refresh = std::make_unique<PublicContentRefresh>(
-        PublishedContentRegistry(), serverBaseAddress, serverDataFolder + QStringLiteral("/public-content"),
+        QUrl(serverBaseAddress), serverDataFolder + QStringLiteral("/public-content"),
         instanceDataFolder + QStringLiteral("/public-content"));
-    PublishedContentRegistry::Instance() = PublishedContentRegistry();
-    PublishedContentRegistry::Instance().allowsBuiltIn = false;
-    // Calculation threads read the published snapshot, never Instance().
-    PublishedContentRegistry::Publish(PublishedContentRegistry::Instance());
+    PublishedContentRegistry waiting;
+    waiting.allowsBuiltIn = false;
+    InstallPublishedContent(waiting);
+    // The public result counts only while the sign-in is awaited: once an
+    // account is synchronised, a refresh that ends later changes nothing.
+    auto signedIn = std::make_shared<bool>(false);
     PublicContentRefresh *refreshThread = refresh.get();
     // Queued to the GUI thread; the thread object is the context, so a
     // notification that arrives after it is gone is dropped.
-    QObject::connect(refreshThread, &QThread::finished, refreshThread, [refreshThread] {
-        PublishedContentRegistry::Instance() = refreshThread->State();
-        PublishedContentRegistry::Publish(PublishedContentRegistry::Instance());
+    QObject::connect(refreshThread, &QThread::finished, refreshThread, [refreshThread, signedIn] {
+        if (!*signedIn)
+            InstallPublishedContent(refreshThread->Snapshot());
     }, Qt::QueuedConnection);
     if (!refresh->isRunning())
         refresh->start(QThread::InheritPriority);
 
-    QString syncError;
-    SyncAccountContent(session, serverDataFolder + QStringLiteral("/content"), &syncError, nullptr,
-                       instanceDataFolder + QStringLiteral("/content"));
-
     // Nothing stores the sign-in's expiry yet: it is usable for 12 hours
     // from start; a public-only or missing sign-in is ended at once.
-    const bool payrollSignIn = session.IsSignedIn() && !session.publicOnly;
+    const bool accountSignIn = session.IsSignedIn() && !session.publicOnly;
     auto account = std::make_unique<AccountClient>(
-        QUrl(serverBaseAddress), payrollSignIn ? session.bearerToken.toLatin1() : QByteArray(),
-        payrollSignIn ? QJsonObject{{QStringLiteral("account_id"), session.accountId}} : QJsonObject(),
-        payrollSignIn ? qint64(12) * 3600 * 1000 : 0);
+        QUrl(serverBaseAddress), accountSignIn ? session.bearerToken.toLatin1() : QByteArray(),
+        accountSignIn ? QJsonObject{{QStringLiteral("account_id"), session.accountId}} : QJsonObject(),
+        accountSignIn ? qint64(12) * 3600 * 1000 : 0);
+    if (accountSignIn) {
+        *signedIn = true;
+        QString syncError;
+        SyncAccountContent(*account, serverDataFolder + QStringLiteral("/content"), &syncError,
+                           instanceDataFolder + QStringLiteral("/content"));
+    }
+
     auto payslips = std::make_unique<PayslipAccountService>(
         account.get(), QUrl(serverBaseAddress), serverDataFolder + QStringLiteral("/payroll-mail"));
     auto window = std::make_unique<MainWindow>();

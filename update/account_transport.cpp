@@ -63,6 +63,12 @@ AccountTransport::~AccountTransport()
     wait();
 }
 
+void AccountTransport::Cancel()
+{
+    requestInterruption();
+    m_cancel->store(true);
+}
+
 void AccountTransport::RecordFailure(const char *stage, unsigned int systemError, const QString &kind)
 {
     m_result.stage = QString::fromLatin1(stage);
@@ -77,7 +83,7 @@ void AccountTransport::run()
     const bool retryable = m_get && m_path.startsWith(QLatin1String("/api/v2/content/"));
     QElapsedTimer overall;
     overall.start();
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !m_cancel->load(); ++attempt) {
         const QString requestId = attempt == 0 ? m_result.requestId : NewRequestId();
         m_result = TransportResult();
         m_result.requestId = requestId;
@@ -126,6 +132,7 @@ void AccountTransport::PerformAttempt(bool retryable, qint64 overallElapsedMs)
     if (!m_token.isEmpty())
         request.headers.push_back({"Authorization", "Bearer " + QString::fromLatin1(m_token).toStdString()});
     request.body = m_body.toStdString();
+    request.cancel = m_cancel;
     // One limit stands in for the separate WinHTTP steps: the rest of the
     // budget of a content read, else the steps' and the body's limits.
     const qint64 limitMs = retryable ? std::max<qint64>(1, remaining) : kPlainStepMs * 2 + kBodyLimitMs;

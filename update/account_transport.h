@@ -9,6 +9,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
+#include <memory>
+
 // One HTTPS request with a JSON answer against the product server, on a
 // thread of its own: the standard headers, time and size limits, bounded
 // retries of content reads, and everything reported in the result.
@@ -24,6 +27,9 @@ public:
     ~AccountTransport() override;
 
     const TransportResult &Result() const { return m_result; }
+    // Any thread: asks the thread to stop and abandons the request on the
+    // wire (the result then tells a failed exchange).
+    void Cancel();
 
 protected:
     void run() override;
@@ -39,6 +45,7 @@ private:
     QByteArray m_token;
     bool m_get;
     int m_maxResponseBytes;
+    const std::shared_ptr<std::atomic_bool> m_cancel = std::make_shared<std::atomic_bool>(false);
 };
 
 // The transport of the three content paths, or null for any other path (or

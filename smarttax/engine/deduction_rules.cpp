@@ -226,7 +226,7 @@ DeductionRules LoadDeductionRules(const PublishedContentRegistry &content, QStri
         QCryptographicHash::hash(QJsonDocument(root).toJson(QJsonDocument::Compact),
                                  QCryptographicHash::Sha256)
             .toHex());
-    if (!rules.IsUsable())
+    if (!rules.IsUsable(content))
         return fail(Text("扣除项规则缺少版本或参数。"));
     return rules;
 }

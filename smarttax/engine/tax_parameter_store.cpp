@@ -122,11 +122,16 @@ QString TaxParameterStore::EmbeddedPath()
 
 bool TaxParameterStore::LoadTaxParameters(const QString &path)
 {
+    return LoadTaxParameters(path, *CurrentPublishedContent());
+}
+
+bool TaxParameterStore::LoadTaxParameters(const QString &path, const PublishedContentRegistry &content)
+{
     m_records.clear();
     m_errorText.clear();
     QString resolved = path;
     if (path == EmbeddedPath())
-        resolved = CurrentPublishedContent()->VerifiedPath(QStringLiteral("tax-parameters"), path);
+        resolved = content.VerifiedPath(QStringLiteral("tax-parameters"), path);
     if (!resolved.isEmpty() && ReadCatalogue(resolved, m_records))
         return true;
     m_records.clear();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+class PublishedContentRegistry;
+
 namespace smarttax {
 
 // One checked version of a tax or social-insurance parameter.
@@ -34,6 +36,9 @@ public:
     // True when at least one version was loaded; else no records and the
     // error text set.
     bool LoadTaxParameters(const QString &path);
+    // The same, with the embedded catalogue resolved through the given
+    // registry instead of the one in force.
+    bool LoadTaxParameters(const QString &path, const PublishedContentRegistry &content);
     // The version of id for region in force on date by its checked range
     // (effectiveFrom..coveredThrough); out is reset first.
     bool FindTaxParameter(const QString &id, const QString &region, const QDate &date,

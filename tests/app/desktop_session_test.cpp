@@ -1,5 +1,8 @@
 #include "app/desktop_session.h"
 #include "app/main_window.h"
+#include "library/content/published_content_registry.h"
+#include "tests/platform/http/loopback_https_server.h"
+#include "tests/support/published_content_fixture.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -7,6 +10,7 @@
 #include "vavorari/vavorari_workspace.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +28,8 @@ private slots:
     void OffScreenWindowIsCentredBeforeRaising();
     void NullWidgetIsNotRaised();
     void AnalysisRequestsReachTheWorker();
+    void PublicContentIsInstalledWhileNoAccountIsSynchronised_data();
+    void PublicContentIsInstalledWhileNoAccountIsSynchronised();
 
 private:
     QTemporaryDir m_data;
@@ -120,6 +126,79 @@ void DesktopSessionTest::AnalysisRequestsReachTheWorker()
     QCOMPARE(failed[1][2].toString(), QStringLiteral("分析结果已失效，请返回文件页重新分析"));
     QTRY_COMPARE(imported.size(), 1);
     QCOMPARE(imported[0][0].toULongLong(), 9ull);
+}
+
+namespace {
+
+QJsonObject PublishItem(LoopbackHttpsServer &server, const QString &key, const QByteArray &bytes, int version)
+{
+    server.AddFile(QStringLiteral("api/v2/content/versions/%1").arg(version), bytes);
+    return ContentEntry(key, bytes, version);
+}
+
+} // namespace
+
+void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("waiting for a sign-in") << false;
+    QTest::newRow("account synchronised") << true;
+}
+
+void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
+{
+    // The public refresh ends well after the account synchronisation.
+    QFETCH(bool, signedIn);
+    LoopbackHttpsServer server;
+    QString error;
+    QVERIFY2(server.Start(&error), qPrintable(error));
+    qputenv("SSL_CERT_FILE", QFile::encodeName(server.CaFile()));
+    const QJsonObject support = PublishItem(server, QStringLiteral("support-config"), "{\"phone\":\"400\"}", 1);
+    server.AddFile(QStringLiteral("api/v2/content/public"), ContentManifest({support}));
+    server.SetRules({{"/api/v2/content/public", QJsonArray {QJsonObject {{"sleep", 1.5}, {"serve", true}}}}});
+    server.AddFile(QStringLiteral("api/v2/content/manifest"),
+                   ContentManifest({PublishItem(server, QStringLiteral("help-config"), "{\"a\":1}", 2)}));
+    QTemporaryDir data;
+    AccountSession session;
+    if (signedIn) {
+        session.accountId = QStringLiteral("acct-1");
+        session.bearerToken = QStringLiteral("desk-token");
+    }
+    const QString publicItem =
+        data.filePath(QStringLiteral("public-content/") + support.value(QStringLiteral("sha256")).toString());
+    QStringList keys;
+    QString folder;
+    bool refreshed = false;
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        // The refresh has stored its item; give its end one more moment.
+        if (!refreshed && QFile::exists(publicItem))
+            refreshed = true;
+        else if (!refreshed && clock.elapsed() < 15000)
+            return;
+        QTimer::singleShot(500, this, [&] {
+            keys = PublishedContentRegistry::Instance().entries.keys();
+            folder = PublishedContentRegistry::Instance().contentDirectory;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<MainWindow *>(widget))
+                    widget->close();
+            }
+        });
+        poll.stop();
+    });
+    poll.start(50);
+    QCOMPARE(DesktopSession(*qApp, server.BaseUrl(), data.path(), session), 0);
+    QVERIFY(refreshed);
+    if (signedIn) {
+        QCOMPARE(keys, QStringList {QStringLiteral("help-config")});
+        QCOMPARE(folder, data.filePath(QStringLiteral("content")));
+    } else {
+        QCOMPARE(keys, QStringList {QStringLiteral("support-config")});
+        QCOMPARE(folder, data.filePath(QStringLiteral("public-content")));
+    }
+    QCOMPARE(PublishedContentRegistry::Current()->entries.keys(), keys);
 }
 
 QTEST_MAIN(DesktopSessionTest)

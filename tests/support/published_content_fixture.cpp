@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 
 QJsonObject AddPublishedItem(PublishedContentRegistry &registry, const QString &key, const QByteArray &bytes,
                              const QString &folder, const QJsonObject &extra)
@@ -26,4 +27,22 @@ QJsonObject AddPublishedItem(PublishedContentRegistry &registry, const QString &
         entry.insert(it.key(), it.value());
     registry.entries.insert(key, entry);
     return entry;
+}
+
+QJsonObject ContentEntry(const QString &key, const QByteArray &bytes, int version)
+{
+    return {{QStringLiteral("key"), key},
+            {QStringLiteral("version"), version},
+            {QStringLiteral("bytes"), bytes.size()},
+            {QStringLiteral("sha256"),
+             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())},
+            {QStringLiteral("url"), QStringLiteral("/api/v2/content/versions/%1").arg(version)},
+            {QStringLiteral("state"), QStringLiteral("published")},
+            {QStringLiteral("title"), key}};
+}
+
+QByteArray ContentManifest(const QJsonArray &entries)
+{
+    return QJsonDocument(QJsonObject {{QStringLiteral("schemaVersion"), 1}, {QStringLiteral("entries"), entries}})
+        .toJson(QJsonDocument::Compact);
 }

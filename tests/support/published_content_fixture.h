@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -12,3 +13,9 @@ class PublishedContentRegistry;
 // is published and in effect, with extra's members added or replaced.
 QJsonObject AddPublishedItem(PublishedContentRegistry &registry, const QString &key, const QByteArray &bytes,
                              const QString &folder, const QJsonObject &extra = QJsonObject());
+
+// A manifest entry as the server publishes it: published, its bytes' size and
+// SHA-256, downloaded from the version's path, titled by its key.
+QJsonObject ContentEntry(const QString &key, const QByteArray &bytes, int version = 1);
+// A compact manifest of schema 1 over the entries.
+QByteArray ContentManifest(const QJsonArray &entries);

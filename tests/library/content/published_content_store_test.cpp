@@ -1,4 +1,5 @@
 #include "library/content/published_content_store.h"
+#include "tests/support/published_content_fixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,19 +18,12 @@ QString Sha(const QByteArray &bytes)
 
 QJsonObject Entry(const QString &key, const QByteArray &bytes, int version = 1)
 {
-    return {{QStringLiteral("key"), key},
-            {QStringLiteral("version"), version},
-            {QStringLiteral("bytes"), bytes.size()},
-            {QStringLiteral("sha256"), Sha(bytes)},
-            {QStringLiteral("url"), QStringLiteral("/api/v2/content/versions/%1").arg(version)},
-            {QStringLiteral("state"), QStringLiteral("published")},
-            {QStringLiteral("title"), key}};
+    return ContentEntry(key, bytes, version);
 }
 
 QByteArray Manifest(const QJsonArray &entries)
 {
-    return QJsonDocument(QJsonObject {{QStringLiteral("schemaVersion"), 1}, {QStringLiteral("entries"), entries}})
-        .toJson(QJsonDocument::Compact);
+    return ContentManifest(entries);
 }
 
 }   // namespace
