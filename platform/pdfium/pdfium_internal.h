@@ -27,6 +27,9 @@ struct qrx_fpdf_page_object {
 
 struct qrx_fpdf_page {
     struct qrx_fpdf_document *owner;
+    /* The owner's box, kept: a page may still be closed after its
+       document (MuPDF's page holds the document until then). */
+    struct qrx_context_box *box;
     pdf_page *page;
     int objects_loaded;
     /* The content as the objects were read, in user space: a render of the

@@ -23,6 +23,8 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
     }
     if (result) {
         result->owner = document;
+        result->box = document->box;
+        qrx_keep_box(result->box);
         result->page = page;
     } else {
         qrx_set_error(FPDF_ERR_PAGE);
@@ -34,16 +36,17 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
 void FPDF_ClosePage(FPDF_PAGE page)
 {
     fz_context *ctx;
-    struct qrx_fpdf_document *owner;
+    struct qrx_context_box *box;
     if (!page)
         return;
-    owner = page->owner;
-    ctx = qrx_enter(owner);
+    box = page->box;
+    ctx = qrx_enter_box(box);
     fz_drop_display_list(ctx, page->content);
     fz_drop_page(ctx, (fz_page *)page->page);
     free(page->objects);
     free(page);
-    qrx_leave(owner);
+    qrx_leave_box(box);
+    qrx_drop_box(box);
 }
 
 static fz_rect page_bounds(FPDF_PAGE page)

@@ -92,6 +92,7 @@ private slots:
     void RenderAfterObjectsIsTheSame_data();
     void RenderAfterObjectsIsTheSame();
     void ServesSeveralThreads();
+    void PageClosedAfterItsDocument();
     void ReadsSeparateDocumentsAtOnce();
 
 private:
@@ -593,6 +594,18 @@ void PdfiumLibraryTest::ReadsSeparateDocumentsAtOnce()
     reading = false;
     joiner.join();
     QCOMPARE(mismatches.load(), 0);
+}
+
+// PDFium's callers close pages first, but a page closed after its document
+// must not touch what the document took with it.
+void PdfiumLibraryTest::PageClosedAfterItsDocument()
+{
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("invoice.pdf")).constData(), nullptr);
+    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    QVERIFY(page);
+    QVERIFY(FPDFPage_CountObjects(page) > 0);
+    FPDF_CloseDocument(document);
+    FPDF_ClosePage(page);
 }
 
 QTEST_GUILESS_MAIN(PdfiumLibraryTest)
