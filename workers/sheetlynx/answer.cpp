@@ -5,37 +5,43 @@
 namespace sheetlynx {
 namespace {
 
-void WriteCell(JsonOut &out, const SheetCell &cell)
+// One cell, written in place: the cells are most of an answer.
+void WriteCell(JsonOut &out, const SheetCell &cell, bool first)
 {
-    out.Raw("{\"row\":");
-    out.Unsigned(uint64_t(cell.row) + 1);
-    out.Raw(",\"column\":");
-    out.Unsigned(uint64_t(cell.column) + 1);
     const CellValue &value = cell.value;
+    const std::string_view text = value.kind == ValueKind::Error ? std::string_view(ErrorText(value.error))
+                                  : value.text                 ? std::string_view(*value.text)
+                                                               : std::string_view();
+    char *p = out.Room(96 + JsonOut::StringRoom(text));
+    p = first ? JsonOut::PutRaw(p, "{\"row\":") : JsonOut::PutRaw(p, ",{\"row\":");
+    p = JsonOut::PutUnsigned(p, uint64_t(cell.row) + 1);
+    p = JsonOut::PutRaw(p, ",\"column\":");
+    p = JsonOut::PutUnsigned(p, uint64_t(cell.column) + 1);
     switch (value.kind) {
     case ValueKind::Integer:
-        out.Raw(",\"type\":\"number\",\"number\":");
-        out.Number(static_cast<double>(value.integer));
+        p = JsonOut::PutRaw(p, ",\"type\":\"number\",\"number\":");
+        p = JsonOut::PutNumber(p, static_cast<double>(value.integer));
         break;
     case ValueKind::Float:
     case ValueKind::DateTime:
-        out.Raw(",\"type\":\"number\",\"number\":");
-        out.Number(value.number);
+        p = JsonOut::PutRaw(p, ",\"type\":\"number\",\"number\":");
+        p = JsonOut::PutNumber(p, value.number);
         break;
     case ValueKind::Boolean:
-        out.Raw(",\"type\":\"boolean\",\"boolean\":");
-        out.Boolean(value.boolean);
+        p = JsonOut::PutRaw(p, ",\"type\":\"boolean\",\"boolean\":");
+        p = value.boolean ? JsonOut::PutRaw(p, "true") : JsonOut::PutRaw(p, "false");
         break;
     case ValueKind::Error:
-        out.Raw(",\"type\":\"error\",\"text\":");
-        out.String(ErrorText(value.error));
+        p = JsonOut::PutRaw(p, ",\"type\":\"error\",\"text\":");
+        p = JsonOut::PutString(p, text);
         break;
     default:
-        out.Raw(",\"type\":\"text\",\"text\":");
-        out.String(value.text ? std::string_view(*value.text) : std::string_view());
+        p = JsonOut::PutRaw(p, ",\"type\":\"text\",\"text\":");
+        p = JsonOut::PutString(p, text);
         break;
     }
-    out.Raw("}");
+    *p++ = '}';
+    out.Commit(p);
 }
 
 void WritePayslipValue(JsonOut &out, const CellValue *value)
@@ -102,10 +108,8 @@ void WriteSheet(JsonOut &out, const ParsedSheet &sheet)
     if (!sheet.payslip) {
         bool first = true;
         for (const SheetCell &cell : sheet.cells) {
-            if (!first)
-                out.Raw(",");
+            WriteCell(out, cell, first);
             first = false;
-            WriteCell(out, cell);
         }
     }
     out.Raw("]");

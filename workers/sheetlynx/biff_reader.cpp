@@ -606,7 +606,17 @@ private:
 
     FormatKind KindOfXf(uint32_t xf) const
     {
-        return xf < m_xfFormats.size() ? KindOfFormat(m_xfFormats[xf]) : FormatKind::Number;
+        return xf < m_xfKinds.size() ? m_xfKinds[xf] : FormatKind::Number;
+    }
+
+    // The kind of every cell format, looked up once rather than per cell.
+    void ClassifyXfs()
+    {
+        if (m_xfKinds.size() == m_xfFormats.size())
+            return;
+        m_xfKinds.clear();
+        for (const uint16_t format : m_xfFormats)
+            m_xfKinds.push_back(KindOfFormat(format));
     }
 
     CellValue NumberValue(double number, FormatKind kind) const
@@ -645,6 +655,7 @@ private:
     {
         if (!place.hasCells)
             return true;
+        ClassifyXfs();
         RecordCursor cursor(m_stream, place.offset);
         Record record;
         if (!cursor.Next(record))
@@ -978,6 +989,7 @@ private:
     CodePage m_codePage;
     std::map<uint32_t, FormatKind> m_formats;
     std::vector<uint16_t> m_xfFormats;
+    std::vector<FormatKind> m_xfKinds;  // by cell format, once sheets are read
     std::vector<SharedText> m_strings;
     std::vector<uint8_t> m_visibility;
     std::vector<SheetEntry> m_entries;

@@ -18,35 +18,40 @@ char *FewDecimals(char *out, double value)
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1 && magnitude < 1e10))
         return nullptr;
-    double scale = 1;
-    for (int places = 1; places <= 4; ++places) {
-        scale *= 10;
-        // The product is off from the decimal's digits by far less than a
-        // quarter, so other place counts are passed over at once; the nearest
-        // whole number may still be one off. A division is exact enough to
-        // tell, as 10^-4 is far above the spacing of doubles below 1e10.
-        const double product = magnitude * scale;
-        const double guess = std::nearbyint(product);
-        if (std::fabs(product - guess) > 0.25)
+    // Below 1e10 doubles lie far closer than 10^-4, so at most one decimal
+    // of four places is nearest to the value; the product is off from its
+    // digits by far less than a quarter, and the nearest whole number may
+    // still be one off. A decimal of fewer places is the same number with
+    // zeros appended, and its division gives the same double (each is the
+    // correctly rounded quotient of one rational).
+    constexpr double kScale = 10000;
+    const double product = magnitude * kScale;
+    const double guess = std::nearbyint(product);
+    if (std::fabs(product - guess) > 0.25)
+        return nullptr;
+    for (const double whole : {guess, guess - 1, guess + 1}) {
+        if (whole / kScale != magnitude)
             continue;
-        for (const double whole : {guess, guess - 1, guess + 1}) {
-            if (whole / scale != magnitude)
-                continue;
-            const long long digits = static_cast<long long>(whole);
-            if (digits % 10 == 0)
-                return nullptr;  // fewer places would have matched
-            const long long unit = static_cast<long long>(scale);
-            if (value < 0)
-                *out++ = '-';
-            out = std::to_chars(out, out + 24, digits / unit).ptr;
-            *out++ = '.';
-            long long fraction = digits % unit;
-            for (int i = places - 1; i >= 0; --i) {
-                out[i] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            return out + places;
+        long long digits = static_cast<long long>(whole);
+        int places = 4;
+        while (places > 0 && digits % 10 == 0) {
+            digits /= 10;
+            --places;
         }
+        if (places == 0)
+            return nullptr;  // a whole number: the general form decides
+        static const long long units[] = {1, 10, 100, 1000, 10000};
+        const long long unit = units[places];
+        if (value < 0)
+            *out++ = '-';
+        out = std::to_chars(out, out + 24, digits / unit).ptr;
+        *out++ = '.';
+        long long fraction = digits % unit;
+        for (int i = places - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return out + places;
     }
     return nullptr;
 }
@@ -79,11 +84,9 @@ bool JsonOut::Flush()
     return m_ok;
 }
 
-void JsonOut::String(std::string_view text)
+char *JsonOut::PutString(char *out, std::string_view text)
 {
     static const char hex[] = "0123456789abcdef";
-    // Every byte takes at most six, plus the quotes.
-    char *out = Room(text.size() * 6 + 2);
     *out++ = '"';
     for (const char byte : text) {
         const unsigned char c = static_cast<unsigned char>(byte);
@@ -109,8 +112,7 @@ void JsonOut::String(std::string_view text)
         }
     }
     *out++ = '"';
-    m_size = static_cast<size_t>(out - m_data.get());
-    MaybeFlush();
+    return out;
 }
 
 void JsonOut::Key(std::string_view key)
@@ -119,24 +121,20 @@ void JsonOut::Key(std::string_view key)
     Raw(":");
 }
 
-void JsonOut::Number(double value)
+char *JsonOut::PutNumber(char *out, double value)
 {
-    if (!std::isfinite(value)) {
-        Null();
-        return;
-    }
-    constexpr size_t kMost = 64;
-    char *out = Room(kMost);
+    if (!std::isfinite(value))
+        return PutRaw(out, "null");
     // A whole number not ending in 0 reads shortest as its digits; the
     // integer conversion gives them without the floating-point one's
     // detour through printf.
     const bool digits = value == std::trunc(value) && std::fabs(value) < 1e15
                         && static_cast<long long>(value) % 10 != 0;
-    char *end = digits ? std::to_chars(out, out + kMost, static_cast<long long>(value)).ptr : FewDecimals(out, value);
+    char *end = digits ? std::to_chars(out, out + kNumberRoom, static_cast<long long>(value)).ptr
+                       : FewDecimals(out, value);
     if (!end)
-        end = std::to_chars(out, out + kMost, value).ptr;
-    m_size = static_cast<size_t>(end - m_data.get());
-    MaybeFlush();
+        end = std::to_chars(out, out + kNumberRoom, value).ptr;
+    return end;
 }
 
 } // namespace sheetlynx

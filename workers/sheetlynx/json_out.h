@@ -23,16 +23,36 @@ public:
         m_size += text.size();
         MaybeFlush();
     }
-    void String(std::string_view text);
+    void String(std::string_view text) { Commit(PutString(Room(StringRoom(text)), text)); }
     void Key(std::string_view key);  // "key":
-    void Number(double value);       // shortest round-trip form; null when not finite
-    void Unsigned(uint64_t value)
+    void Number(double value) { Commit(PutNumber(Room(kNumberRoom), value)); }
+    void Unsigned(uint64_t value) { Commit(PutUnsigned(Room(kUnsignedRoom), value)); }
+
+    // Writing in place, for callers that put several values at once: Room
+    // for what they write, the Put functions, then Commit with the end.
+    static constexpr size_t kNumberRoom = 64;
+    static constexpr size_t kUnsignedRoom = 24;
+    static size_t StringRoom(std::string_view text) { return text.size() * 6 + 2; }
+    char *Room(size_t bytes)
     {
-        constexpr size_t kMost = 24;
-        char *out = Room(kMost);
-        m_size = static_cast<size_t>(std::to_chars(out, out + kMost, value).ptr - m_data.get());
+        if (m_capacity - m_size < bytes)
+            Grow(bytes);
+        return m_data.get() + m_size;
+    }
+    void Commit(char *end)
+    {
+        m_size = static_cast<size_t>(end - m_data.get());
         MaybeFlush();
     }
+    template <size_t N>
+    static char *PutRaw(char *out, const char (&text)[N])
+    {
+        std::memcpy(out, text, N - 1);
+        return out + N - 1;
+    }
+    static char *PutUnsigned(char *out, uint64_t value) { return std::to_chars(out, out + kUnsignedRoom, value).ptr; }
+    static char *PutNumber(char *out, double value);  // shortest round-trip form; null when not finite
+    static char *PutString(char *out, std::string_view text);
     void Boolean(bool value) { Raw(value ? "true" : "false"); }
     void Null() { Raw("null"); }
 
@@ -42,13 +62,6 @@ public:
     std::string_view Text() const { return std::string_view(m_data.get(), m_size); }
 
 private:
-    // At least bytes free after what is buffered.
-    char *Room(size_t bytes)
-    {
-        if (m_capacity - m_size < bytes)
-            Grow(bytes);
-        return m_data.get() + m_size;
-    }
     void Grow(size_t bytes);
     void MaybeFlush()
     {

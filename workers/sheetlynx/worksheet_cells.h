@@ -80,6 +80,10 @@ void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std
 // RawCell's type code of a cell's t attribute (null when it has none).
 char CellTypeCode(const std::string_view *t);
 
+// The number of a numeric cell's value: XML white space around it and a
+// leading "+" allowed, then what std::from_chars reads, whole.
+bool ParseCellNumber(std::string_view text, double &out);
+
 // A non-empty run of decimal digits that fits in 64 bits.
 bool ParseUnsignedText(std::string_view text, uint64_t &out);
 

@@ -132,7 +132,13 @@ private:
     bool StartTag(const unsigned char *&p);
     bool EndTag(const unsigned char *&p);
     bool Text(const unsigned char *&p);
-    const unsigned char *Name(const unsigned char *p) const;
+    // The end of the name at p, null when unsure; local: after its first
+    // colon, null without one.
+    const unsigned char *Name(const unsigned char *p, const unsigned char *&local) const;
+    static std::string_view View(const unsigned char *begin, const unsigned char *end)
+    {
+        return std::string_view(reinterpret_cast<const char *>(begin), static_cast<size_t>(end - begin));
+    }
 
     bool Start(std::string_view local);
     bool End(std::string_view local);
@@ -205,12 +211,16 @@ private:
     std::unordered_map<uint64_t, SharedMaster> m_sharedMasters;
 };
 
-const unsigned char *PlainWorksheet::Name(const unsigned char *p) const
+const unsigned char *PlainWorksheet::Name(const unsigned char *p, const unsigned char *&local) const
 {
     if (p >= m_end || !IsNameStart(*p))
         return nullptr;
-    while (p < m_end && IsNameChar(*p))
+    local = nullptr;
+    while (p < m_end && IsNameChar(*p)) {
+        if (*p == ':' && !local)
+            local = p + 1;
         ++p;
+    }
     if (p[-1] == ':' || p >= m_end)
         return nullptr;
     return p;
@@ -313,10 +323,12 @@ bool PlainWorksheet::Run()
 bool PlainWorksheet::StartTag(const unsigned char *&p)
 {
     const unsigned char *q = p + 1;
-    const unsigned char *nameEnd = Name(q);
+    const unsigned char *localStart;
+    const unsigned char *nameEnd = Name(q, localStart);
     if (!nameEnd)
         return false;
-    const std::string_view name(reinterpret_cast<const char *>(q), static_cast<size_t>(nameEnd - q));
+    const std::string_view name = View(q, nameEnd);
+    const std::string_view local = View(localStart ? localStart : q, nameEnd);
     q = nameEnd;
     m_count = 0;
     bool empty = false;
@@ -339,12 +351,13 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
         }
         if (q == spaceStart || m_count == kMostAttributes)
             return false;
-        const unsigned char *attributeEnd = Name(q);
+        const unsigned char *attributeLocal;
+        const unsigned char *attributeEnd = Name(q, attributeLocal);
         if (!attributeEnd)
             return false;
         Attribute &attribute = m_attributes[m_count];
-        attribute.name = std::string_view(reinterpret_cast<const char *>(q), static_cast<size_t>(attributeEnd - q));
-        attribute.local = LocalName(attribute.name);
+        attribute.name = View(q, attributeEnd);
+        attribute.local = View(attributeLocal ? attributeLocal : q, attributeEnd);
         for (size_t k = 0; k < m_count; ++k) {
             if (m_attributes[k].name == attribute.name)
                 return false;  // expat refuses a repeated attribute
@@ -401,7 +414,6 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
             return false;
     }
     p = q;
-    const std::string_view local = LocalName(name);
     if (!Start(local))
         return false;
     if (empty)
@@ -415,10 +427,11 @@ bool PlainWorksheet::EndTag(const unsigned char *&p)
     if (m_open.empty())
         return false;
     const unsigned char *q = p + 2;
-    const unsigned char *nameEnd = Name(q);
+    const unsigned char *localStart;
+    const unsigned char *nameEnd = Name(q, localStart);
     if (!nameEnd)
         return false;
-    const std::string_view name(reinterpret_cast<const char *>(q), static_cast<size_t>(nameEnd - q));
+    const std::string_view name = View(q, nameEnd);
     if (name != m_open.back())
         return false;
     q = nameEnd;
@@ -428,7 +441,7 @@ bool PlainWorksheet::EndTag(const unsigned char *&p)
         return false;
     p = q + 1;
     m_open.pop_back();
-    return End(LocalName(name));
+    return End(View(localStart ? localStart : nameEnd - name.size(), nameEnd));
 }
 
 // Character data up to the next markup; outside the root only white space.

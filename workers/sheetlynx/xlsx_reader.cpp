@@ -17,7 +17,45 @@
 namespace sheetlynx {
 namespace {
 
-bool ParseDouble(std::string_view text, double &out)
+// A plain decimal of at most 15 digits: its digits and the power of ten
+// are exact doubles, so their quotient is the correctly rounded value, as
+// std::from_chars gives it.
+bool ParseShortDecimal(std::string_view text, double &out)
+{
+    static const double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    uint64_t digits = 0;
+    int count = 0;
+    int places = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + uint64_t(c - '0');
+            if (places >= 0)
+                ++places;
+        } else if (c == '.' && places < 0) {
+            if (count == 0)
+                return false;
+            places = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || places == 0)
+        return false;
+    const double value = double(digits) / powers[places < 0 ? 0 : places];
+    out = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
+bool ParseCellNumber(std::string_view text, double &out)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r'))
         text.remove_prefix(1);
@@ -27,9 +65,13 @@ bool ParseDouble(std::string_view text, double &out)
         text.remove_prefix(1);
     if (text.empty())
         return false;
+    if (ParseShortDecimal(text, out))
+        return true;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
+
+namespace {
 
 bool ParseUnsigned(const char *text, uint64_t &out)
 {
@@ -222,7 +264,7 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
     case 'n': {
         if (TrimSpace(text).empty())
             return true;
-        if (!ParseDouble(text, value.number))
+        if (!ParseCellNumber(text, value.number))
             return false;
         const FormatKind kind = style >= 0 && size_t(style) < xfKinds.size() ? xfKinds[size_t(style)]
                                                                              : FormatKind::Number;
@@ -260,7 +302,7 @@ void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std
     } else if (type == 'n') {
         if (TrimSpace(text).empty())
             return;
-        if (!ParseDouble(text, value.number)) {
+        if (!ParseCellNumber(text, value.number)) {
             out.unreadable = true;
             return;
         }

@@ -186,6 +186,22 @@ bool RawAttribute(std::string_view tag, std::string_view localName, std::string_
 
 Failure parse_cell_reference(std::string_view text, CellReference &out)
 {
+    // The usual form first: up to three capitals, then up to seven digits.
+    {
+        size_t i = 0;
+        uint32_t column = 0;
+        while (i < text.size() && i < 3 && text[i] >= 'A' && text[i] <= 'Z')
+            column = column * 26 + uint32_t(text[i++] - 'A' + 1);
+        const size_t letters = i;
+        uint32_t row = 0;
+        while (i < text.size() && i - letters < 7 && text[i] >= '0' && text[i] <= '9')
+            row = row * 10 + uint32_t(text[i++] - '0');
+        if (letters > 0 && i > letters && i == text.size() && row > 0) {
+            out.row = row;
+            out.column = column;
+            return std::nullopt;
+        }
+    }
     const size_t bang = text.rfind('!');
     if (bang != std::string_view::npos)
         text.remove_prefix(bang + 1);

@@ -105,6 +105,8 @@ private slots:
     void Worksheet_data();
     void Worksheet();
     void ManyCells();
+    void CellNumbersAsStandardForm();
+    void CellReferencesAsGeneralForm();
     void PlainWorksheet_data();
     void PlainWorksheet();
     void PlainWorksheetUnderMutation();
@@ -202,6 +204,68 @@ void SheetlynxScanTest::ManyCells()
              QStringLiteral("工作表非空单元格超过上限"));
     // Stopped on the limit while more bytes keep arriving.
     QCOMPARE(StreamedMessage((head + cells + tail).toStdString(), 4096), QStringLiteral("工作表非空单元格超过上限"));
+}
+
+void SheetlynxScanTest::CellNumbersAsStandardForm()
+{
+    // Numbers as worksheets store them, read as std::from_chars reads them
+    // (short decimals take a quicker way).
+    const char *const forms[] = {"0", "-0", "5.", ".5", "-.5", "1e5", "1E-3", "+3", " 2 ", "0.1", "007", "-007.50",
+                                 "123456789012345", "1234567890123456", "0.000000000000001", "9007199254740993",
+                                 "1.7976931348623157e308", "inf", "nan", "-", "", "1.2.3", "1,5", "0x10"};
+    std::mt19937_64 random(20261228);
+    std::vector<std::string> texts(std::begin(forms), std::end(forms));
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int digits = 1 + int(random() % 18);
+        const int point = int(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text += '.';
+            text += char('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        std::string_view view(text);
+        while (!view.empty() && view.front() == ' ')
+            view.remove_prefix(1);
+        while (!view.empty() && view.back() == ' ')
+            view.remove_suffix(1);
+        if (!view.empty() && view.front() == '+')
+            view.remove_prefix(1);
+        double expected = 0;
+        const auto result = std::from_chars(view.data(), view.data() + view.size(), expected);
+        const bool readable = !view.empty() && result.ec == std::errc() && result.ptr == view.data() + view.size();
+        double value = 0;
+        const bool read = sheetlynx::ParseCellNumber(text, value);
+        QVERIFY2(read == readable, text.c_str());
+        if (read && std::memcmp(&value, &expected, sizeof value) != 0 && !(std::isnan(value) && std::isnan(expected)))
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3").arg(QString::fromStdString(text))
+                                 .arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
+}
+
+void SheetlynxScanTest::CellReferencesAsGeneralForm()
+{
+    // The usual references take a quicker way; with a "$" in front (which
+    // changes nothing) they take the general one.
+    const char alphabet[] = "ABCXYZaz0123456789$!:";
+    std::mt19937 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        const int length = int(random() % 12);
+        for (int k = 0; k < length; ++k)
+            text += i % 3 ? alphabet[random() % 6] : alphabet[random() % (sizeof alphabet - 1)];
+        if (i % 2)
+            text = std::string(1 + random() % 4, "ABZ"[random() % 3]) + std::to_string(random() % 20000000);
+        sheetlynx::CellReference plain, general;
+        const QString plainMessage = Message(sheetlynx::parse_cell_reference(text, plain));
+        const QString generalMessage = Message(sheetlynx::parse_cell_reference("$" + text, general));
+        QVERIFY2(plainMessage == generalMessage, text.c_str());
+        if (plainMessage.isEmpty())
+            QVERIFY2(plain.row == general.row && plain.column == general.column, text.c_str());
+    }
 }
 
 void SheetlynxScanTest::PlainWorksheet_data()
