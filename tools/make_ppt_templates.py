@@ -515,20 +515,32 @@ def keyed_rows(theme, title, count, keys, picture_left=True):
     return s
 
 
-def burden_slide(theme):
-    """The indicators 1, 3 and 4 with their four texts each."""
+def band_boxes(s, count, per_row, top=cm(2.5), bottom=cm(7.5), left=cm(1.2), width=cm(31.4)):
+    """count boxes in rows of per_row between top and bottom, the band above
+    (or beside) the chart picture the deck script places; yields each box."""
+    rows = (count + per_row - 1) // per_row
+    box_width = width // per_row
+    box_height = (bottom - top) // rows
+    for i in range(count):
+        row, column = divmod(i, per_row)
+        box = (left + column * box_width, top + row * box_height, box_width - cm(0.2), box_height - cm(0.2))
+        s.shape(box, "rect", s.theme["box"], name="底框")
+        yield i + 1, box
+
+
+def burden_slide(theme, indicators=(1, 3, 4), fields=("1", "2", "3", "4")):
+    """The indicators side by side above the chart: reference range and
+    value on the first line, then the method (and the note)."""
     s = Slide(theme)
     s.heading("税负分析")
-    keys = [1, 3, 4]
-    height = cm(15.8) // len(keys)
-    for row, k in enumerate(keys):
-        y = cm(2.7) + row * height
-        s.shape((cm(17.4), y, cm(15.6), height - cm(0.2)), "rect", theme["box"], name="底框")
-        s.key((cm(17.4), y, cm(7.8), cm(0.9)), "%d-1" % k, 1200, bold=True)
-        s.key((cm(25.2), y, cm(7.8), cm(0.9)), "%d-2" % k, 1200, theme["title"], True)
-        if height > cm(2.2):
-            s.key((cm(17.4), y + cm(0.9), cm(15.6), cm(0.8)), "%d-3" % k, 900)
-            s.key((cm(17.4), y + cm(1.7), cm(15.6), height - cm(1.9)), "%d-4" % k, 900)
+    for n, (x, y, w, h) in band_boxes(s, len(indicators), len(indicators)):
+        k = indicators[n - 1]
+        s.key((x, y, w * 2 // 3, cm(0.9)), "%d-1" % k, 1000, bold=True)
+        s.key((x + w * 2 // 3, y, w - w * 2 // 3, cm(0.9)), "%d-4" % k, 1600, theme["title"], True, align="r")
+        rest = [f for f in fields if f in ("2", "3")]
+        line = (h - cm(1.0)) // len(rest)
+        for row, field in enumerate(rest):
+            s.key((x, y + cm(1.0) + row * line, w, line), "%d-%s" % (k, field), 900)
     return s
 
 
@@ -548,11 +560,11 @@ def burden_text_slide(theme, with_second):
 def tax_slides(theme, presenter, extra_presenter_run):
     slides = [cover(theme, "税务风险评估报告", presenter, extra_presenter_run)]
     # 1 to 4: tax burden indicators, 5 to 13 its risk section
-    slides += [burden_slide(theme), burden_with(theme, [1, 2, 3, 4], ["1", "2", "4"]), burden_text_slide(theme, False),
+    slides += [burden_slide(theme), burden_slide(theme, (1, 2, 3, 4), ("1", "2", "4")), burden_text_slide(theme, False),
                burden_text_slide(theme, True)]
     slides += risk_section(theme, "税负分析", False)                                     # 5-13
     for count in (1, 2, 3, 4, 6, 8, 10):                                                 # 14-20
-        slides.append(keyed_rows(theme, "往来款项分析", count, ["1", "2", "3"]))
+        slides.append(account_boxes(theme, count))
     for _ in range(2):                                                                   # 21, 22
         slides.append(table_slide(theme, "往来款项明细", ["科目", "金额(万元)", "风险点", "建议"], [""] * 4))
     slides += risk_section(theme, "往来款项分析", False)                                 # 23-31
@@ -576,17 +588,9 @@ def tax_slides(theme, presenter, extra_presenter_run):
     for _ in range(3):                                                                   # 62-64
         slides.append(asset_detail_slide(theme))
     slides += risk_section(theme, "资产项目分析", True)                                  # 65-74
-    s = Slide(theme)                                                                     # 75
-    s.heading("应交税费分析")
-    for n in range(1, 5):
-        y = cm(2.7) + (n - 1) * cm(4.0)
-        s.shape((cm(17.4), y, cm(15.6), cm(3.8)), "rect", theme["box"], name="底框")
-        for k in range(1, 5):
-            s.key((cm(17.4) + (k - 1) * cm(3.9), y, cm(3.9), cm(1.8) if k < 4 else cm(1.8)), "%d-%d" % (n, k),
-                  1000, bold=(k == 1))
-    slides.append(s)
+    slides.append(payable_boxes(theme))                                                  # 75
     for count in range(1, 4):                                                            # 76-78
-        slides.append(keyed_rows(theme, "应交税费风险", count, ["1", "2", "3"], picture_left=False))
+        slides.append(payable_items(theme, count))
     slides += risk_section(theme, "应交税费分析", False)                                 # 79-87
     slides.append(table_slide(theme, "利润与损益项目", ["科目名称", "本期", "上期"], [""] * 3,
                               box=(cm(17.4), cm(2.8), cm(15.6), cm(15.0))))              # 88
@@ -601,16 +605,44 @@ def tax_slides(theme, presenter, extra_presenter_run):
     return slides
 
 
-def burden_with(theme, rows, fields):
+def account_boxes(theme, count):
+    """count account boxes (name, amount, meaning): above the chart in rows
+    of up to four, or for ten boxes in two columns left of the tall chart."""
     s = Slide(theme)
-    s.heading("税负分析")
-    height = cm(15.8) // len(rows)
-    for row, k in enumerate(rows):
-        y = cm(2.7) + row * height
-        s.shape((cm(17.4), y, cm(15.6), height - cm(0.2)), "rect", theme["box"], name="底框")
-        for column, field in enumerate(fields):
-            s.key((cm(17.4) + column * cm(5.2), y, cm(5.2), height - cm(0.2)), "%d-%s" % (k, field), 1000,
-                  bold=(column == 0))
+    s.heading("往来款项分析")
+    if count > 8:
+        boxes = band_boxes(s, count, 2, top=cm(2.5), bottom=cm(18.4), width=cm(15.6))
+    else:
+        boxes = band_boxes(s, count, min(count, 4))
+    for i, (x, y, w, h) in boxes:
+        s.key((x, y, w // 2, cm(0.8)), "%d-1" % i, 1100, bold=True)
+        s.key((x + w // 2, y, w - w // 2, cm(0.8)), "%d-2" % i, 1100, theme["title"], True, align="r")
+        s.key((x, y + cm(0.8), w, h - cm(0.8)), "%d-3" % i, 900)
+    return s
+
+
+def payable_boxes(theme):
+    """Taxes payable and the three income-statement lines above the chart:
+    label, amount, change and the column compared with."""
+    s = Slide(theme)
+    s.heading("应交税费分析")
+    for n, (x, y, w, h) in band_boxes(s, 4, 4):
+        s.key((x, y, w, cm(0.9)), "%d-1" % n, 1100, bold=True)
+        s.key((x, y + cm(0.9), w, cm(1.3)), "%d-2" % n, 1800, theme["title"], True)
+        s.key((x, y + cm(2.3), w // 2, h - cm(2.3)), "%d-3" % n, 1100)
+        s.key((x + w // 2, y + cm(2.3), w - w // 2, h - cm(2.3)), "%d-4" % n, 1000)
+    return s
+
+
+def payable_items(theme, count):
+    """count findings one below the other over the whole width: heading,
+    finding, then the numbered suggestions."""
+    s = Slide(theme)
+    s.heading("应交税费风险")
+    for n, (x, y, w, h) in band_boxes(s, count, 1, top=cm(2.5), bottom=cm(18.4)):
+        s.key((x, y, w, cm(0.9)), "%d-1" % n, 1200, theme["title"], True)
+        s.key((x, y + cm(0.9), w, cm(1.2)), "%d-2" % n, 1000)
+        s.key((x, y + cm(2.1), w, h - cm(2.1)), "%d-3" % n, 900)
     return s
 
 

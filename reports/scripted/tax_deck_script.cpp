@@ -1,5 +1,6 @@
 #include "reports/scripted/tax_deck_script.h"
 
+#include "reports/scripted/current_account_slides.h"
 #include "reports/scripted/deck_cover_slide.h"
 #include "reports/scripted/deck_script_frame.h"
 #include "reports/scripted/deck_slide_support.h"
@@ -9,7 +10,9 @@
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/tax_asset_slides.h"
+#include "reports/scripted/tax_burden_slides.h"
 #include "reports/scripted/tax_score_slides.h"
+#include "reports/scripted/taxes_payable_slides.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 namespace {
@@ -52,7 +55,7 @@ QString GradeLine(int slide, int level)
 // fills.
 const QList<QPair<int, int>> &UnfilledSlides()
 {
-    static const QList<QPair<int, int>> ranges {{1, 60}, {75, 87}};
+    static const QList<QPair<int, int>> ranges {{32, 60}};
     return ranges;
 }
 
@@ -144,6 +147,12 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
         for (int index = range.first; index <= range.second; ++index)
             slides << index;
     }
+    bool vatShown = false;
+    double grossMargin = 0, vatBurden = 0, incomeTaxBurden = 0, expenseRatio = 0;
+    int accountCount = 0;
+    QString keyAccount;
+    QStringList accountNames;
+    QList<double> accountAmounts;
     AssetOverviewTable assets;
     GainsTable gains;
     GainLossAmounts gainAmounts {};
@@ -153,8 +162,18 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
     const int ea = enterpriseSizeIndex;
     const int rg = regionIndex;
     const bool built = WriteTaxCoverSlide(s, maskCompany, body, error)
+                       && WriteTaxBurdenChart(s, vatShown, grossMargin, vatBurden, incomeTaxBurden, expenseRatio,
+                                              error, in, theme, tp, ea, rg)
+                       && WriteTaxBurdenSlides(s, vatShown, grossMargin, vatBurden, incomeTaxBurden, expenseRatio,
+                                               body, slides, error, in, theme, tp, ea, rg)
+                       && WriteCurrentAccountChart(s, accountCount, keyAccount, accountNames, accountAmounts, error,
+                                                   in, theme, tp, ea, rg)
+                       && WriteCurrentAccountSlides(s, accountCount, keyAccount, accountNames, accountAmounts, body,
+                                                    slides, error, in, theme, tp, ea, rg)
                        && BuildAssetOverviewData(s, assets, error, in, theme, tp, ea, rg)
                        && WriteAssetSlides(s, assets, body, slides, error, in, theme, tp, ea, rg)
+                       && WriteTaxesPayableChart(s, error, in, theme, tp, ea, rg)
+                       && WriteTaxesPayableSlides(s, body, slides, error, in, theme, tp, ea, rg)
                        && WriteProfitAndGainsChart(s, gains, gainAmounts, error, in, theme)
                        && WriteProfitAndGainsSlides(s, gains, gainAmounts, body, slides, error, in, theme, tp, ea)
                        && WriteTaxScoreGaugeChart(s, score, error, in, theme)

@@ -206,35 +206,47 @@ void LegacyPresentationJobTest::taxDeck_data()
     QTest::addColumn<QStringList>("shown");   // texts of the topical sections
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<int>("pictures");
+    // Tax burden: the reference range of the gross margin (manufacturing)
+    // and its value, 200 of 500; taxes payable: 32000 元 against 28000 at the
+    // year's start. Three pages each, as for the current accounts.
+    const QStringList burden {QStringLiteral("行业参考范围:20%~40%40%计算方法：(营业收入-营业成本)÷营业收入注意是“本期值”"),
+                              QStringLiteral("期末应交税费￥3.20万↑14.29%较年初上升")};
+    // Current accounts: 应收账款 360000 元 or 36 万元, with its meaning.
+    const QString receivables = QStringLiteral("应收账款36.00万元应收未收的销售款项");
     // Three asset accounts: the overview with its chart, one detail page and
     // the risk page; one gain line (投资收益): the gains chart and table, one
     // detail slide and the risk page.
-    const QStringList shown {QStringLiteral("+5.13%"), QStringLiteral("年初余额"), QStringLiteral("6.00万")};
+    const QStringList shown = QStringList {QStringLiteral("+5.13%"), QStringLiteral("年初余额"),
+                                           QStringLiteral("6.00万"), receivables}
+        + burden;
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
-                                            << "1250000.50" << shown << 11 << 4;
+                                            << "1250000.50" << shown << 11 + 9 << 4 + 3;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
-                                      << "1250000.50" << shown << 11 << 4;
+                                      << "1250000.50" << shown << 11 + 9 << 4 + 3;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
-                                                << "2023年税务风险评估报告" << "125.00" << shown << 11 << 4;
+                                                << "2023年税务风险评估报告" << "125.00" << shown << 11 + 9 << 4 + 3;
     // Six asset accounts: a second overview page with its own chart.
     QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
-                                        << "1250000.50" << QStringList {QStringLiteral("债权投资"),
-                                                                        QStringLiteral("+100%")}
-                                        << 13 << 5;
-    // No asset account: the section's fourteen slides go.
+                                        << "1250000.50"
+                                        << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
+            + burden
+                                        << 13 + 9 << 5 + 3;
+    // No asset account: the section's fourteen slides go; two payables stay.
     QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年税务风险评估报告" << "0.00"
-                                 << QStringList {} << 8 << 3;
+                                 << QStringList {QStringLiteral("应付账款22.00万元应付未付的采购款项")} + burden
+                                 << 8 + 9 << 3 + 3;
     // Cumulative comparison column: four gain lines, one chart series, the
     // cumulative amounts first on the detail slides, a loss marked.
     QTest::newRow("cumulative, four gain lines") << &m_cumulative << 10 << "甲乙科技有限公司"
                                                  << "2024年9月份税务风险评估报告" << "10.10"
                                                  << QStringList {QStringLiteral("-1.50万（损失）"),
                                                                  QStringLiteral("本年累计金额")}
-                                                 << 12 << 4;
+                                                 << 12 + 9 << 4 + 3;
 }
 
-// The tax deck beside the financial one in one job: the cover and the two
-// statement tables, every other template slide removed.
+// The tax deck beside the financial one in one job: the cover, the
+// sections built so far and the two statement tables, every other template
+// slide removed.
 void LegacyPresentationJobTest::taxDeck()
 {
     QFETCH(Inputs *, inputs);
@@ -278,10 +290,15 @@ void LegacyPresentationJobTest::taxDeck()
     QVERIFY2(all.contains(amount), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("82分")) && all.contains(QStringLiteral("税务健康状况良好")), qPrintable(all));
     QVERIFY2(all.contains(QStringLiteral("得分：8.5/10")), qPrintable(all));
+    // Impress may break a text anywhere: the sections' texts compare
+    // without white space.
+    const QRegularExpression space(QStringLiteral("\\s"));
+    const QString compact = QString(all).remove(space);
     for (const QString &text : shown)
-        QVERIFY2(all.contains(text), qPrintable(text + QLatin1Char('\n') + all));
+        QVERIFY2(compact.contains(QString(text).remove(space)), qPrintable(text + QLatin1Char('\n') + all));
     // No placeholder of a kept slide is left, every grade was set.
-    const QRegularExpression placeholder(QStringLiteral("(^|\\s)suggest(\\s|$)|等级：健康|等级：中风险"));
+    const QRegularExpression placeholder(
+        QStringLiteral("(^|\\s)([1-9]-[1-4]|10-[1-3]|suggest)(\\s|$)|等级：健康|等级：中风险"));
     QVERIFY2(!placeholder.match(all).hasMatch(), qPrintable(placeholder.match(all).captured(0)));
     // Cover, the topical sections, score, dimension scores and the two tables.
     QCOMPARE(pages.size(), pageCount);
