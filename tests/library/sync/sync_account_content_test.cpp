@@ -75,6 +75,7 @@ private slots:
     void heldItemLock();
     void signOutDuringTheLockWait();
     void incompatibleContentIsRefused();
+    void totalSizeLimit();
     void failedSelectionStaysForTheNextCache();
 
 private:
@@ -435,6 +436,44 @@ void SyncAccountContentTest::incompatibleContentIsRefused()
     QString error;
     QVERIFY(!Sync(*client, &error));
     QCOMPARE(error, QStringLiteral("发布资料与此客户端格式不兼容。") + kSuffix);
+}
+
+void SyncAccountContentTest::totalSizeLimit()
+{
+    // Eight stored items of 16 MiB make exactly the limit.
+    QJsonArray entries;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray head = "{\"pad\":\"" + QByteArray::number(i) + "\"";
+        QByteArray item = head + QByteArray(16777216 - head.size() - 1, ' ') + "}";
+        const QJsonObject entry = Entry(QStringLiteral("big-%1").arg(i), item, 30 + i);
+        QVERIFY(StoreContentItem(m_account, entry, item));
+        entries.append(entry);
+    }
+    m_server.AddFile(kManifestPath.mid(1), Manifest(entries));
+    const auto client = Client();
+    QString error;
+    QVERIFY2(Sync(*client, &error), qPrintable(error));
+    QCOMPARE(ItemRequests(), 0);
+    // The cache path holds the selection to the same limit.
+    m_server.SetRules({{kManifestPath, QJsonArray {Step(503), Step(503), Step(503)}}});
+    QVERIFY2(Sync(*client, &error), qPrintable(error));
+    QCOMPARE(PublishedContentRegistry::Instance().entries.size(), 8);
+
+    // One byte more fails before the item that passes it is fetched.
+    const QByteArray extra = "{}";
+    QJsonObject over = Entry(QStringLiteral("big-9"), extra, 40);
+    over.insert(QStringLiteral("bytes"), 1);
+    entries.append(over);
+    m_server.AddFile(QStringLiteral("api/v2/content/versions/40"), "{");
+    m_server.AddFile(kManifestPath.mid(1), Manifest(entries));
+    m_server.ClearRules();
+    QVERIFY(!Sync(*client, &error));
+    QCOMPARE(error, QStringLiteral("资料总量超过限制。") + kSuffix);
+    QCOMPARE(ItemRequests(), 0);
+    // Its selection stays, and the cache path refuses it as well.
+    m_server.SetRules({{kManifestPath, QJsonArray {Step(503), Step(503), Step(503)}}});
+    QVERIFY(!Sync(*client, &error));
+    QCOMPARE(error, QStringLiteral("资料同步失败。") + kSuffix);
 }
 
 void SyncAccountContentTest::failedSelectionStaysForTheNextCache()
