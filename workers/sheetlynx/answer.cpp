@@ -2,20 +2,39 @@
 
 #include "workers/sheetlynx/json_out.h"
 
+#include <cstring>
+
 namespace sheetlynx {
 namespace {
 
+// ,{"row":N,"column": of the row last written, kept for its next cells.
+struct RowHead
+{
+    bool valid = false;
+    uint32_t row = 0;
+    char text[48];
+    size_t size = 0;
+};
+
 // One cell, written in place: the cells are most of an answer.
-void WriteCell(JsonOut &out, const SheetCell &cell, bool first)
+void WriteCell(JsonOut &out, const SheetCell &cell, bool first, RowHead &head)
 {
     const CellValue &value = cell.value;
     const std::string_view text = value.kind == ValueKind::Error ? std::string_view(ErrorText(value.error))
                                   : value.text                 ? std::string_view(*value.text)
                                                                : std::string_view();
     char *p = out.Room(96 + JsonOut::StringRoom(text));
-    p = first ? JsonOut::PutRaw(p, "{\"row\":") : JsonOut::PutRaw(p, ",{\"row\":");
-    p = JsonOut::PutUnsigned(p, uint64_t(cell.row) + 1);
-    p = JsonOut::PutRaw(p, ",\"column\":");
+    if (!head.valid || head.row != cell.row) {
+        char *h = JsonOut::PutRaw(head.text, ",{\"row\":");
+        h = JsonOut::PutUnsigned(h, uint64_t(cell.row) + 1);
+        h = JsonOut::PutRaw(h, ",\"column\":");
+        head.size = static_cast<size_t>(h - head.text);
+        head.row = cell.row;
+        head.valid = true;
+    }
+    // The first cell of the list goes without the comma.
+    std::memcpy(p, head.text + (first ? 1 : 0), head.size - (first ? 1 : 0));
+    p += head.size - (first ? 1 : 0);
     p = JsonOut::PutUnsigned(p, uint64_t(cell.column) + 1);
     switch (value.kind) {
     case ValueKind::Integer:
@@ -107,8 +126,9 @@ void WriteSheet(JsonOut &out, const ParsedSheet &sheet)
     out.Raw(",\"cells\":[");
     if (!sheet.payslip) {
         bool first = true;
+        RowHead head;
         for (const SheetCell &cell : sheet.cells) {
-            WriteCell(out, cell, first);
+            WriteCell(out, cell, first, head);
             first = false;
         }
     }

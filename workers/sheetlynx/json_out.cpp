@@ -7,6 +7,20 @@ namespace sheetlynx {
 
 namespace {
 
+// "00" to "99".
+struct DigitPairs
+{
+    char text[200];
+    constexpr DigitPairs() : text()
+    {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = char('0' + i / 10);
+            text[2 * i + 1] = char('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
 constexpr size_t kInitialBytes = (size_t(1) << 20) + 65536;
 
 // The shortest form of a value in [1, 1e10) (or its negative) that is
@@ -44,7 +58,7 @@ char *FewDecimals(char *out, double value)
         const long long unit = units[places];
         if (value < 0)
             *out++ = '-';
-        out = std::to_chars(out, out + 24, digits / unit).ptr;
+        out = JsonOut::PutUnsigned(out, static_cast<uint64_t>(digits / unit));
         *out++ = '.';
         long long fraction = digits % unit;
         for (int i = places - 1; i >= 0; --i) {
@@ -121,6 +135,27 @@ void JsonOut::Key(std::string_view key)
     Raw(":");
 }
 
+char *JsonOut::PutUnsigned(char *out, uint64_t value)
+{
+    int length = 1;
+    for (uint64_t rest = value; rest >= 10; rest /= 10)
+        ++length;
+    char *end = out + length;
+    char *p = end;
+    while (value >= 100) {
+        p -= 2;
+        std::memcpy(p, kPairs.text + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs.text + 2 * value, 2);
+    } else {
+        *--p = char('0' + value);
+    }
+    return end;
+}
+
 char *JsonOut::PutNumber(char *out, double value)
 {
     if (!std::isfinite(value))
@@ -130,8 +165,15 @@ char *JsonOut::PutNumber(char *out, double value)
     // detour through printf.
     const bool digits = value == std::trunc(value) && std::fabs(value) < 1e15
                         && static_cast<long long>(value) % 10 != 0;
-    char *end = digits ? std::to_chars(out, out + kNumberRoom, static_cast<long long>(value)).ptr
-                       : FewDecimals(out, value);
+    char *end;
+    if (digits) {
+        const long long whole = static_cast<long long>(value);
+        if (whole < 0)
+            *out++ = '-';
+        end = PutUnsigned(out, static_cast<uint64_t>(whole < 0 ? -whole : whole));
+    } else {
+        end = FewDecimals(out, value);
+    }
     if (!end)
         end = std::to_chars(out, out + kNumberRoom, value).ptr;
     return end;

@@ -50,7 +50,7 @@ public:
         std::memcpy(out, text, N - 1);
         return out + N - 1;
     }
-    static char *PutUnsigned(char *out, uint64_t value) { return std::to_chars(out, out + kUnsignedRoom, value).ptr; }
+    static char *PutUnsigned(char *out, uint64_t value);  // decimal, as std::to_chars writes it
     static char *PutNumber(char *out, double value);  // shortest round-trip form; null when not finite
     static char *PutString(char *out, std::string_view text);
     void Boolean(bool value) { Raw(value ? "true" : "false"); }

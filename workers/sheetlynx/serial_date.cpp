@@ -33,14 +33,19 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
 }
 
 // value in decimal, with leading zeros up to width digits.
-void AppendPadded(std::string &out, unsigned value, int width)
+char *PutPadded(char *out, unsigned value, int width)
 {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const int digits = static_cast<int>(result.ptr - buffer);
-    if (digits < width)
-        out.append(static_cast<size_t>(width - digits), '0');
-    out.append(buffer, result.ptr);
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    for (int i = count; i < width; ++i)
+        *out++ = '0';
+    while (count)
+        *out++ = digits[--count];
+    return out;
 }
 
 } // namespace
@@ -102,39 +107,38 @@ SerialDate excel_serial_to_date(double serial, bool date1904)
 
 namespace {
 
-void AppendTime(std::string &out, const SerialDate &date)
+char *PutTime(char *out, const SerialDate &date)
 {
-    AppendPadded(out, date.hour, 2);
-    out.push_back(':');
-    AppendPadded(out, date.minute, 2);
-    out.push_back(':');
-    AppendPadded(out, date.second, 2);
-    out.push_back('.');
-    AppendPadded(out, date.millisecond, 3);
+    out = PutPadded(out, date.hour, 2);
+    *out++ = ':';
+    out = PutPadded(out, date.minute, 2);
+    *out++ = ':';
+    out = PutPadded(out, date.second, 2);
+    *out++ = '.';
+    return PutPadded(out, date.millisecond, 3);
 }
 
 } // namespace
 
 std::string TimeOfDay(const SerialDate &date)
 {
-    std::string text;  // 12 bytes: held in the string itself
-    AppendTime(text, date);
-    return text;
+    char text[32];
+    return std::string(text, PutTime(text, date));
 }
 
 std::string DateDisplay(const SerialDate &date)
 {
-    std::string text;
-    AppendPadded(text, date.year, 4);
-    text.push_back('-');
-    AppendPadded(text, date.month, 2);
-    text.push_back('-');
-    AppendPadded(text, date.day, 2);
+    char text[64];
+    char *out = PutPadded(text, date.year, 4);
+    *out++ = '-';
+    out = PutPadded(out, date.month, 2);
+    *out++ = '-';
+    out = PutPadded(out, date.day, 2);
     if (date.hour || date.minute || date.second || date.millisecond) {
-        text.push_back(' ');
-        AppendTime(text, date);
+        *out++ = ' ';
+        out = PutTime(out, date);
     }
-    return text;
+    return std::string(text, out);
 }
 
 std::string DurationDisplay(double serial)

@@ -118,6 +118,7 @@ private slots:
     void AnswerNumbers_data();
     void AnswerNumbers();
     void AnswerNumbersAsStandardForm();
+    void AnswerPositionsAsStandardForm();
     void FormatKinds_data();
     void FormatKinds();
     void SharedFormulaShift_data();
@@ -429,6 +430,8 @@ void SheetlynxScanTest::SerialDates_data()
     QTest::newRow("1904 1461") << 1461.0 << true << "1908-01-01";
     QTest::newRow("millisecond rounds up to a second") << (45000.0 + 59.9999999 / 86400.0) << false << "2023-03-15 00:01:00.000";
     QTest::newRow("quarter past six") << 0.26041666666666669 << false << "1899-12-31 06:15:00.000";
+    QTest::newRow("a year of five digits") << 2958466.0 << false << "10000-01-01";
+    QTest::newRow("milliseconds") << (45000.0 + 3723.045 / 86400.0) << false << "2023-03-15 01:02:03.045";
 }
 
 void SheetlynxScanTest::SerialDates()
@@ -446,6 +449,22 @@ void SheetlynxScanTest::Displays()
     QCOMPARE(QString::fromStdString(sheetlynx::DurationDisplay(1.5)), QStringLiteral("1.5 天（时长）"));
     QCOMPARE(QString::fromStdString(sheetlynx::DurationDisplay(2)), QStringLiteral("2 天（时长）"));
     QCOMPARE(QString::fromStdString(sheetlynx::DurationDisplay(1e21)), QStringLiteral("1000000000000000000000 天（时长）"));
+}
+
+void SheetlynxScanTest::AnswerPositionsAsStandardForm()
+{
+    // Rows, columns and the whole parts of amounts, as std::to_chars writes them.
+    std::mt19937_64 random(99);
+    std::vector<uint64_t> values = {0, 1, 9, 10, 99, 100, 999, 1000, 9999, 10000, 200000, UINT64_MAX};
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(random() >> (random() % 64));
+    for (const uint64_t value : values) {
+        char expected[32];
+        const auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+        sheetlynx::JsonOut out;
+        out.Unsigned(value);
+        QCOMPARE(out.Text(), std::string_view(expected, size_t(end - expected)));
+    }
 }
 
 void SheetlynxScanTest::FormatKinds_data()
