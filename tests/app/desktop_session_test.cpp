@@ -30,6 +30,7 @@ private slots:
     void AnalysisRequestsReachTheWorker();
     void PublicContentIsInstalledWhileNoAccountIsSynchronised_data();
     void PublicContentIsInstalledWhileNoAccountIsSynchronised();
+    void FailedSynchronisationIsShownInTheMainWindow();
 
 private:
     QTemporaryDir m_data;
@@ -199,6 +200,38 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
         QCOMPARE(folder, data.filePath(QStringLiteral("public-content")));
     }
     QCOMPARE(PublishedContentRegistry::Current()->entries.keys(), keys);
+}
+
+void DesktopSessionTest::FailedSynchronisationIsShownInTheMainWindow()
+{
+    LoopbackHttpsServer server;
+    QString error;
+    QVERIFY2(server.Start(&error), qPrintable(error));
+    qputenv("SSL_CERT_FILE", QFile::encodeName(server.CaFile()));
+    server.SetRules({{"/api/v2/content/manifest", QJsonArray {QJsonObject {{"status", 401}}}}});
+    QTemporaryDir data;
+    AccountSession session;
+    session.accountId = QStringLiteral("acct-2");
+    session.bearerToken = QStringLiteral("refused-token");
+    QString notice;
+    bool found = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<MainWindow *>(widget) || !widget->isVisible())
+                continue;
+            if (auto *label = widget->findChild<QLabel *>(QStringLiteral("contentSnapshotNotice")))
+                notice = label->text();
+            found = true;
+            widget->close();
+            poll.stop();
+        }
+    });
+    poll.start(50);
+    QCOMPARE(DesktopSession(*qApp, server.BaseUrl(), data.path(), session), 0);
+    QVERIFY(found);
+    QCOMPARE(notice, QStringLiteral("资料同步失败。 暂无可用资料，仅限制依赖这些资料的操作。请下次联网登录时重试。"));
+    QVERIFY(!PublishedContentRegistry::Instance().allowsBuiltIn);
 }
 
 QTEST_MAIN(DesktopSessionTest)
