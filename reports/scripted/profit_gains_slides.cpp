@@ -6,6 +6,7 @@
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/tax_deck_script.h"
+#include "textengine/taxrisk/profit_gain_lines.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/strip_measure_suffix.h"
@@ -13,24 +14,6 @@
 #include <cmath>
 
 namespace {
-
-using LineTexts = void (*)(const FinancialStatementSet &, QStringList &, QStringList &, IndustryIndex, int, int);
-
-struct GainLine {
-    const char *name;
-    IncomeLine line;
-    LineTexts texts;
-};
-
-const GainLine kGainLines[] = {
-    {"其他收益", IncomeLine::OtherIncome, &TaxRiskTexts::ProfitItemTaxRiskOtherIncome},
-    {"投资收益", IncomeLine::InvestmentIncome, &TaxRiskTexts::ProfitItemTaxRiskInvestmentIncome},
-    {"净敞口套期收益", IncomeLine::NetExposureHedgingGain, &TaxRiskTexts::ProfitItemTaxRiskHedgingGains},
-    {"公允价值变动收益", IncomeLine::FairValueChangeGain, &TaxRiskTexts::ProfitItemTaxRiskFairValueGains},
-    {"信用减值损失", IncomeLine::CreditImpairmentLoss, &TaxRiskTexts::ProfitItemTaxRiskCreditImpairment},
-    {"资产减值损失", IncomeLine::AssetImpairmentLoss, &TaxRiskTexts::ProfitItemTaxRiskAssetImpairment},
-    {"资产处置收益", IncomeLine::AssetDisposalGain, &TaxRiskTexts::ProfitItemTaxRiskAssetDisposal},
-};
 
 bool IncomeInYuan(const FinancialStatementSet &s)
 {
@@ -205,8 +188,8 @@ bool WriteProfitAndGainsChart(const FinancialStatementSet &statements, GainsTabl
     int count = 0;
     double comparisonSum = 0, currentSum = 0;
     for (size_t k = 0; k < amounts.size(); ++k) {
-        const IncomeLineAmounts &line = figures.Line(kGainLines[k].line);
-        AppendGainLossChartLine(statements, QString::fromUtf8(kGainLines[k].name), yuan, line.comparison,
+        const IncomeLineAmounts &line = figures.Line(ProfitGainLines()[k].line);
+        AppendGainLossChartLine(statements, QString::fromUtf8(ProfitGainLines()[k].name), yuan, line.comparison,
                                 line.current, values, categories, comparisonSeries, currentSeries, count, table,
                                 comparisonSum, currentSum, amounts[k]);
     }
@@ -257,7 +240,7 @@ void AppendGainLossDetailRow(const FinancialStatementSet &statements, const QStr
     QString firstText, secondText;
     DetailAmountTexts(name, yuan, twoColumns, first, second, firstText, secondText);
     QStringList titles, texts;
-    for (const GainLine &line : kGainLines) {
+    for (const ProfitGainLine &line : ProfitGainLines()) {
         if (name == QString::fromUtf8(line.name))
             line.texts(statements, titles, texts, static_cast<IndustryIndex>(industryIndex), taxpayerType,
                        enterpriseType);
@@ -302,8 +285,8 @@ bool WriteProfitAndGainsSlides(const FinancialStatementSet &statements, GainsTab
     for (size_t k = 0; k < amounts.size(); ++k) {
         if (amounts[k] == 0)
             continue;
-        const IncomeLineAmounts &line = figures.Line(kGainLines[k].line);
-        AppendGainLossDetailRow(statements, QString::fromUtf8(kGainLines[k].name), yuan, line.current,
+        const IncomeLineAmounts &line = figures.Line(ProfitGainLines()[k].line);
+        AppendGainLossDetailRow(statements, QString::fromUtf8(ProfitGainLines()[k].name), yuan, line.current,
                                 line.comparison, table, industryIndex, taxpayerType, enterpriseType);
     }
     const bool cumulative = figures.comparisonCumulative;

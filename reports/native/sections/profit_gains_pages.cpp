@@ -4,29 +4,12 @@
 #include "reports/native/sections/risk_conclusion_block.h"
 #include "reports/native/sections/section_support.h"
 #include "reports/native/template_units.h"
+#include "textengine/taxrisk/profit_gain_lines.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 
 #include <cmath>
 
 namespace {
-
-using LineTexts = void (*)(const FinancialStatementSet &, QStringList &, QStringList &, IndustryIndex, int, int);
-
-struct GainLine {
-    const char *name;
-    IncomeLine line;
-    LineTexts texts;
-};
-
-const GainLine kLines[] = {
-    {"其他收益", IncomeLine::OtherIncome, &TaxRiskTexts::ProfitItemTaxRiskOtherIncome},
-    {"投资收益", IncomeLine::InvestmentIncome, &TaxRiskTexts::ProfitItemTaxRiskInvestmentIncome},
-    {"净敞口套期收益", IncomeLine::NetExposureHedgingGain, &TaxRiskTexts::ProfitItemTaxRiskHedgingGains},
-    {"公允价值变动收益", IncomeLine::FairValueChangeGain, &TaxRiskTexts::ProfitItemTaxRiskFairValueGains},
-    {"信用减值损失", IncomeLine::CreditImpairmentLoss, &TaxRiskTexts::ProfitItemTaxRiskCreditImpairment},
-    {"资产减值损失", IncomeLine::AssetImpairmentLoss, &TaxRiskTexts::ProfitItemTaxRiskAssetImpairment},
-    {"资产处置收益", IncomeLine::AssetDisposalGain, &TaxRiskTexts::ProfitItemTaxRiskAssetDisposal},
-};
 
 // Both texts of a detail row in one unit: 元 when an amount is small, else 万.
 void DetailAmounts(bool yuan, bool cumulative, double main, double other, const QString &name, QString &mainText,
@@ -75,7 +58,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
     double totalFirst = 0;
     QVector<int> selected;
     for (int k = 0; k < 7; ++k) {
-        const IncomeLineAmounts &amounts = figures.Line(kLines[k].line);
+        const IncomeLineAmounts &amounts = figures.Line(ProfitGainLines()[k].line);
         const double s = amounts.comparison;
         const double f = amounts.current;
         if (!std::isfinite(s) || !std::isfinite(f)) {
@@ -84,7 +67,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
         }
         if ((cumulative ? s : f) == 0)
             continue;
-        const QString name = QString::fromUtf8(kLines[k].name);
+        const QString name = QString::fromUtf8(ProfitGainLines()[k].name);
         selected << k;
         data.itemNames << name;
         data.secondAmounts << s;
@@ -132,7 +115,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
     }
 
     for (int index = 0; index < selected.size(); ++index) {
-        const GainLine &line = kLines[selected.at(index)];
+        const ProfitGainLine &line = ProfitGainLines()[static_cast<size_t>(selected.at(index))];
         const double main = cumulative ? data.secondAmounts.at(index) : data.firstAmounts.at(index);
         const double other = cumulative ? data.firstAmounts.at(index) : data.secondAmounts.at(index);
         QString mainText;

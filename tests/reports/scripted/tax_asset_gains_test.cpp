@@ -1,6 +1,7 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/profit_gains_slides.h"
 #include "reports/scripted/tax_asset_slides.h"
+#include "scripted_test_support.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 #include <QDir>
@@ -125,6 +126,8 @@ private slots:
     void gainsSlides_data();
     void gainsSlides();
     void gainsBadHeader();
+    void chartsDraw_data();
+    void chartsDraw();
 };
 
 void TaxAssetGainsTest::overviewRow_data()
@@ -608,6 +611,75 @@ void TaxAssetGainsTest::gainsBadHeader()
     QCOMPARE(error, QStringLiteral("利润收益指标分析数据错误1"));
     QVERIFY(lines.isEmpty());
     QVERIFY(slides.isEmpty());
+}
+
+// The chart scripts run on the runtime in bin/: both forms of every case
+// draw their picture, the labels placed without a ValueError.
+void TaxAssetGainsTest::chartsDraw_data()
+{
+    QTest::addColumn<QList<Account>>("accounts");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("gainLines");
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("five accounts, seven gain lines")
+        << QList<Account> {{"存货", 410000, 390000}, {"固定资产", 650000, 600000}, {"无形资产", 130000, 120000},
+                           {"递延所得税资产", 0, 25000}, {"长期股权投资", 180000, 200000}}
+        << "元" << 7 << false << 6;
+    QTest::newRow("one account, one gain line, dark") << QList<Account> {{"存货", 40, 50}} << "万元" << 1 << false
+                                                       << 7;
+    // Values that round to 0.00万 sit on the axis and are lifted.
+    QTest::newRow("amounts below 0.01万") << QList<Account> {{"存货", 10, 20}, {"无形资产", 50000, 0},
+                                                               {"应收利息", 0, 30}}
+                                         << "元" << 3 << true << 6;
+    QTest::newRow("wide amounts, a fall below 0")
+        << QList<Account> {{"存货", 123456700, 98765400}, {"固定资产", 0, -30000}, {"无形资产", 55555500, 66666600},
+                           {"交易性金融资产", 1000000, 120000000}, {"应收股利", 3000, 0}, {"应收利息", 0, 4500}}
+        << "元" << 4 << false << 9;
+}
+
+void TaxAssetGainsTest::chartsDraw()
+{
+    QFETCH(QList<Account>, accounts);
+    QFETCH(QString, unit);
+    QFETCH(int, gainLines);
+    QFETCH(bool, cumulative);
+    QFETCH(int, theme);
+    QList<QPair<double, double>> gains;
+    for (int k = 0; k < gainLines; ++k)
+        gains << qMakePair(k % 2 ? -1500.0 * (k + 1) : 23000.0 * (k + 1), 17000.0 * (k + 2));
+    FinancialStatementSet s = Gains(gains, unit, cumulative);
+    const FinancialStatementSet assets = Statements(accounts, unit);
+    s.items = assets.items;
+    s.unit = assets.unit;
+    s.openingLabel = assets.openingLabel;
+    s.closingLabel = assets.closingLabel;
+    // Two decks: the asset charts alternate, and so do gains of three lines.
+    for (int deck = 0; deck < 2; ++deck) {
+        QTemporaryDir job;
+        BeginLegacyPptJob(job.path());
+        QVERIFY(QDir(job.path()).mkpath(QStringLiteral("report/pic")));
+        AssetOverviewTable table;
+        GainsTable gainsTable;
+        GainLossAmounts amounts {};
+        QString error;
+        QVERIFY(BuildAssetOverviewData(s, table, error, 1, theme, 1, 2, 0));
+        QVERIFY(WriteProfitAndGainsChart(s, gainsTable, amounts, error, 1, theme));
+        const QStringList scripts = QDir(job.path()).entryList({QStringLiteral("chart-*.py")}, QDir::Files, QDir::Name);
+        QCOMPARE(scripts.size(), (accounts.size() + 4) / 5 + 1);
+        for (const QString &script : scripts) {
+            QByteArray output;
+            QVERIFY2(ScriptedTest::RunRuntime(QStringLiteral("import runpy, sys\n"
+                                                             "runpy.run_path(sys.argv[1], run_name='__main__')\n"),
+                                              {QDir(job.path()).filePath(script)}, &output, &error),
+                     qPrintable(error + QString::fromUtf8(output)));
+        }
+        QStringList pictures = QDir(job.filePath(QStringLiteral("report/pic"))).entryList(QDir::Files, QDir::Name);
+        QStringList expected {QStringLiteral("lrcs.png"), QStringLiteral("zc.png")};
+        if (accounts.size() > 5)
+            expected.insert(1, QStringLiteral("zc-2.png"));
+        QCOMPARE(pictures, expected);
+    }
 }
 
 QTEST_MAIN(TaxAssetGainsTest)
