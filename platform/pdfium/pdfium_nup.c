@@ -32,6 +32,52 @@ static fz_buffer *page_content(fz_context *ctx, pdf_obj *page_obj)
     return all;
 }
 
+/* The page's form on a sheet. A page drawn by one content stream whose
+   dictionary says no more than how it is encoded keeps that stream as it
+   is, still encoded: decoding it here would only have it deflated again
+   when the sheets are saved. Other pages get their content decoded and
+   joined. */
+static pdf_obj *page_form(fz_context *ctx, pdf_document *dst, pdf_graft_map *map, pdf_obj *page_obj, fz_rect visible,
+                          pdf_obj *res)
+{
+    pdf_obj *contents = pdf_dict_get(ctx, page_obj, PDF_NAME(Contents));
+    pdf_obj *volatile form = NULL;
+    fz_buffer *volatile content = NULL;
+    int plain = pdf_is_stream(ctx, contents);
+    for (int i = 0; plain && i < pdf_dict_len(ctx, contents); ++i) {
+        pdf_obj *key = pdf_dict_get_key(ctx, contents, i);
+        plain = pdf_name_eq(ctx, key, PDF_NAME(Length)) || pdf_name_eq(ctx, key, PDF_NAME(Filter)) ||
+                pdf_name_eq(ctx, key, PDF_NAME(DecodeParms));
+    }
+    fz_var(form);
+    fz_var(content);
+    fz_try(ctx)
+    {
+        if (plain) {
+            pdf_obj *filter = pdf_dict_get(ctx, contents, PDF_NAME(Filter));
+            pdf_obj *parms = pdf_dict_get(ctx, contents, PDF_NAME(DecodeParms));
+            content = pdf_load_raw_stream(ctx, contents);
+            form = pdf_new_xobject(ctx, dst, visible, fz_identity, res, content);
+            if (filter)
+                pdf_dict_put_drop(ctx, form, PDF_NAME(Filter), pdf_graft_mapped_object(ctx, map, filter));
+            if (parms)
+                pdf_dict_put_drop(ctx, form, PDF_NAME(DecodeParms), pdf_graft_mapped_object(ctx, map, parms));
+            pdf_update_stream(ctx, dst, form, content, filter != NULL);
+        } else {
+            content = page_content(ctx, page_obj);
+            form = pdf_new_xobject(ctx, dst, visible, fz_identity, res, content);
+        }
+    }
+    fz_always(ctx)
+        fz_drop_buffer(ctx, content);
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, form);
+        fz_rethrow(ctx);
+    }
+    return form;
+}
+
 /* Lays the pages of src onto sheets of output size, num_x columns by num_y
    rows, left to right and top to bottom. Each page keeps its shape (its own
    rotation included), is scaled to fit its cell and centred in it. */
@@ -42,7 +88,6 @@ FPDF_DOCUMENT FPDF_ImportNPagesToOne(FPDF_DOCUMENT src_doc, float output_width, 
     pdf_document *volatile dst = NULL;
     pdf_graft_map *volatile map = NULL;
     pdf_page *volatile page = NULL;
-    fz_buffer *volatile content = NULL;
     fz_buffer *volatile sheet = NULL;
     pdf_obj *volatile sheet_res = NULL;
     pdf_obj *volatile xobjects = NULL;
@@ -94,13 +139,10 @@ FPDF_DOCUMENT FPDF_ImportNPagesToOne(FPDF_DOCUMENT src_doc, float output_width, 
 
                 res = pdf_dict_get_inheritable(ctx, page->obj, PDF_NAME(Resources));
                 res = res ? pdf_graft_mapped_object(ctx, map, res) : pdf_new_dict(ctx, dst, 1);
-                content = page_content(ctx, page->obj);
-                form = pdf_new_xobject(ctx, dst, visible, fz_identity, res, content);
+                form = page_form(ctx, dst, map, page->obj, visible, res);
                 pdf_drop_obj(ctx, res);
                 fz_snprintf(name, sizeof name, "P%d", slot);
                 pdf_dict_puts_drop(ctx, xobjects, name, form);
-                fz_drop_buffer(ctx, content);
-                content = NULL;
                 fz_append_printf(ctx, sheet, "q %g %g %g %g %g %g cm /%s Do Q\n", ctm.a, ctm.b, ctm.c, ctm.d, ctm.e,
                                  ctm.f, name);
             }
@@ -123,7 +165,6 @@ FPDF_DOCUMENT FPDF_ImportNPagesToOne(FPDF_DOCUMENT src_doc, float output_width, 
     fz_always(ctx)
     {
         fz_drop_page(ctx, (fz_page *)page);
-        fz_drop_buffer(ctx, content);
         fz_drop_buffer(ctx, sheet);
         pdf_drop_obj(ctx, sheet_res);
         pdf_drop_graft_map(ctx, map);

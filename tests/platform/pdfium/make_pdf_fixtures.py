@@ -13,6 +13,8 @@ Kinds:
   annotated-second  two text pages; the second has a text note and a link
                 to the first page
   page-cycle    one page whose page tree leads back to its own root
+  split-content two pages drawing the same two boxes, the first from two
+                content streams, the second from one
   landscape     one landscape text page (842 x 595)
   invoice       an A4 page whose content is a small box in the upper half
   benchmark N   N dense text pages (statement rows)
@@ -165,6 +167,43 @@ def page_cycle(path):
         b"<< /Type /Catalog /Pages 2 0 R >>",
         b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         b"<< /Type /Pages /Parent 2 0 R /Kids [2 0 R] /Count 1 >>",
+    ]
+    out = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for number, body in enumerate(objects, start=1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    start = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, start)
+    with open(path, "wb") as f:
+        f.write(bytes(out))
+
+
+def split_content(path):
+    # Written by hand: two A4 pages drawing the same two boxes, the first
+    # with its content split in two streams (one deflated, one plain), the
+    # second with one deflated stream.
+    import zlib
+    blue = b"0 0 1 rg 100 600 200 100 re f\n"
+    red = b"1 0 0 rg 100 200 200 100 re f\n"
+
+    def stream(data, deflate):
+        body = zlib.compress(data) if deflate else data
+        head = b"<< /Length %d%s >>" % (len(body), b" /Filter /FlateDecode" if deflate else b"")
+        return head + b"\nstream\n" + body + b"\nendstream"
+
+    page = b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << >> /Contents %s >>"
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+        page % b"[5 0 R 6 0 R]",
+        page % b"7 0 R",
+        stream(blue, True),
+        stream(red, False),
+        stream(blue + red, True),
     ]
     out = bytearray(b"%PDF-1.4\n")
     offsets = []
@@ -436,6 +475,7 @@ def fixture_set(folder):
     annotated(p("annotated.pdf"))
     annotated_second(p("annotated-second.pdf"))
     page_cycle(p("page-cycle.pdf"))
+    split_content(p("split-content.pdf"))
     landscape(p("landscape.pdf"))
     invoice(p("invoice.pdf"))
     crop_budget(p("crop-budget.pdf"))

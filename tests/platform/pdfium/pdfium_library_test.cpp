@@ -86,6 +86,7 @@ private slots:
     void RendersIntoBgrBitmap();
     void ImportsLaysOutAndSaves();
     void ImportKeepsAnnotations();
+    void SheetsDrawSplitAndSingleContentAlike();
     void ListsPageObjectsWithBounds();
     void SetsPageBoxes();
     void GlyphBoxesKeptForTheDocumentAreTheSame();
@@ -308,6 +309,41 @@ void PdfiumLibraryTest::ImportsLaysOutAndSaves()
     QVERIFY(first.left < 297 && first.bottom > 421);
     FPDF_ClosePage(sheet);
     FPDF_CloseDocument(reread);
+}
+
+// A page of one content stream goes onto the sheet still encoded, a page of
+// several decoded and joined: both must draw the same in their cells.
+void PdfiumLibraryTest::SheetsDrawSplitAndSingleContentAlike()
+{
+    FPDF_DOCUMENT source = FPDF_LoadDocument(QFile::encodeName(Fixture("split-content.pdf")).constData(), nullptr);
+    QVERIFY(source);
+    FPDF_DOCUMENT sheets = FPDF_ImportNPagesToOne(source, 842, 595, 2, 1);
+    QVERIFY(sheets);
+    MemoryWriter writer{{1, &WriteToMemory}, QByteArray()};
+    QVERIFY(FPDF_SaveAsCopy(sheets, &writer.base, 0));
+    FPDF_CloseDocument(sheets);
+    FPDF_CloseDocument(source);
+
+    FPDF_DOCUMENT reread = FPDF_LoadMemDocument64(writer.bytes.constData(), static_cast<size_t>(writer.bytes.size()), nullptr);
+    QVERIFY(reread);
+    FPDF_PAGE sheet = FPDF_LoadPage(reread, 0);
+    QCOMPARE(FPDFPage_CountObjects(sheet), 4);
+    QVector<QRectF> boxes;
+    for (int i = 0; i < 4; ++i) {
+        float l = 0, b = 0, r = 0, t = 0;
+        QVERIFY(FPDFPageObj_GetBounds(FPDFPage_GetObject(sheet, i), &l, &b, &r, &t));
+        boxes << QRectF(QPointF(l, b), QPointF(r, t));
+    }
+    FPDF_ClosePage(sheet);
+    FPDF_CloseDocument(reread);
+    // Blue then red in the left cell, the same 421 points to the right.
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY2(boxes[i].width() > 100, qPrintable(QString::number(boxes[i].width())));
+        QVERIFY(qAbs(boxes[i + 2].left() - boxes[i].left() - 421) < 0.01);
+        QVERIFY(qAbs(boxes[i + 2].top() - boxes[i].top()) < 0.01);
+        QVERIFY(qAbs(boxes[i + 2].width() - boxes[i].width()) < 0.01);
+        QVERIFY(qAbs(boxes[i + 2].height() - boxes[i].height()) < 0.01);
+    }
 }
 
 void PdfiumLibraryTest::ImportKeepsAnnotations()
