@@ -309,6 +309,17 @@ public:
                 end = other.offset;
         }
         cells.reserve(std::min((end - offset) / 6 + 1, kMaxHeldCells + 1));
+        if (m_expectFormulas && m_version != 2) {
+            // One pass for both. Taken only when it reads the sheet whole:
+            // a formula it cannot decode is the formula reading's failure,
+            // not the values', so the values are then read on their own.
+            std::vector<FormulaCell> formulas;
+            if (ReadSheet(m_sheets[index], &cells, &formulas) && cells.size() <= kMaxHeldCells) {
+                m_formulasRead[index] = std::move(formulas);
+                return true;
+            }
+            cells.clear();
+        }
         return ReadSheet(m_sheets[index], &cells, nullptr);
     }
 
@@ -317,8 +328,16 @@ public:
         formulas.clear();
         if (index >= m_sheets.size())
             return false;
+        const auto read = m_formulasRead.find(index);
+        if (read != m_formulasRead.end()) {
+            formulas = std::move(read->second);
+            m_formulasRead.erase(read);
+            return true;
+        }
         return ReadSheet(m_sheets[index], nullptr, &formulas);
     }
+
+    void ExpectFormulas() override { m_expectFormulas = true; }
 
 private:
     // Shared and array formulas of one sheet and the cells that use them.
@@ -990,6 +1009,8 @@ private:
     std::map<uint32_t, FormatKind> m_formats;
     std::vector<uint16_t> m_xfFormats;
     std::vector<FormatKind> m_xfKinds;  // by cell format, once sheets are read
+    bool m_expectFormulas = false;
+    std::map<size_t, std::vector<FormulaCell>> m_formulasRead;  // by sheet, from the values' pass
     std::vector<SharedText> m_strings;
     std::vector<uint8_t> m_visibility;
     std::vector<SheetEntry> m_entries;

@@ -82,6 +82,9 @@ public:
     virtual const std::vector<SheetEntry> &Sheets() const = 0;
     virtual bool ReadValues(size_t sheetIndex, std::vector<SheetCell> &cells) = 0;
     virtual bool ReadFormulas(size_t sheetIndex, std::vector<FormulaCell> &formulas) = 0;
+    // Every sheet's formulas will be asked for after its values: a reader
+    // may collect them in the same pass.
+    virtual void ExpectFormulas() {}
 };
 
 struct PrevalidatedSheets;

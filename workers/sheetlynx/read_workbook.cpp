@@ -196,6 +196,8 @@ std::variant<ParsedWorkbook, ParseFailure> read_workbook(const std::string &path
     if (entries.size() > kMaxSheets)
         return ResourceLimit("工作表数量超过上限");
     const bool payslipMode = payslipRows && !includePresentation && entries.size() == 1;
+    if (includePresentation)
+        source.ExpectFormulas();
 
     workbook.sheets.reserve(entries.size());  // payslip rows point into the cell lists
     uint64_t workbookCells = 0;
