@@ -174,19 +174,23 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
     QElapsedTimer clock;
     clock.start();
     connect(&poll, &QTimer::timeout, this, [&] {
-        // The refresh has stored its item; give its end one more moment.
-        if (!refreshed && QFile::exists(publicItem))
-            refreshed = true;
-        else if (!refreshed && clock.elapsed() < 15000)
+        // Waiting for a sign-in the result is installed once the refresh ends;
+        // after the sync, give a late refresh time to (wrongly) install its own.
+        if (!refreshed) {
+            refreshed = QFile::exists(publicItem);
+            if (!refreshed && clock.elapsed() < 15000)
+                return;
+            clock.restart();
+        }
+        const bool installed = PublishedContentRegistry::Instance().entries.contains(QStringLiteral("support-config"));
+        if (signedIn ? clock.elapsed() < 1500 : !installed && clock.elapsed() < 15000)
             return;
-        QTimer::singleShot(500, this, [&] {
-            keys = PublishedContentRegistry::Instance().entries.keys();
-            folder = PublishedContentRegistry::Instance().contentDirectory;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<MainWindow *>(widget))
-                    widget->close();
-            }
-        });
+        keys = PublishedContentRegistry::Instance().entries.keys();
+        folder = PublishedContentRegistry::Instance().contentDirectory;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MainWindow *>(widget))
+                widget->close();
+        }
         poll.stop();
     });
     poll.start(50);
