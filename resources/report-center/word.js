@@ -560,9 +560,15 @@
       await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, {once: true}));
     }
     const started = Date.now();
-    while (document.documentElement.dataset.integratedReportReady !== 'true') {
+    const root = document.documentElement;
+    while (root.dataset.integratedReportReady !== 'true') {
       if (Date.now() - started >= 12000) fail('报告内容或标题尚未就绪');
-      await sleep(100);
+      // Looks every 100 ms, and at once when the flag changes.
+      await new Promise((resolve) => {
+        const observer = new MutationObserver(() => { observer.disconnect(); clearTimeout(timer); resolve(); });
+        const timer = setTimeout(() => { observer.disconnect(); resolve(); }, 100);
+        observer.observe(root, {attributes: true, attributeFilter: ['data-integrated-report-ready']});
+      });
     }
     const chapters = Array.from(document.querySelectorAll('section.chapter'));
     if (chapters.length < 1 || chapters.length > 9) fail('报告章节结构无效');

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +102,22 @@ bool BrowserPipeProcess::Read(QByteArray *buffer, int cap)
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
         return IsRunning();
     return false;   // the browser closed its end
+}
+
+void BrowserPipeProcess::WaitForReply(int timeoutMs)
+{
+    if (m_replies < 0) {
+        QThread::msleep(static_cast<unsigned long>(timeoutMs));
+        return;
+    }
+    pollfd reply{m_replies, POLLIN, 0};
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const int left = timeoutMs - static_cast<int>(timer.elapsed());
+        if (left <= 0 || ::poll(&reply, 1, left) >= 0 || errno != EINTR)
+            return;
+    }
 }
 
 bool BrowserPipeProcess::Write(const QByteArray &message)

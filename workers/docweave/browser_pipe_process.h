@@ -30,6 +30,9 @@ public:
     // may still send, false when it has ended, closed its pipe, or the
     // buffer is full.
     bool Read(QByteArray *buffer, int cap);
+    // The pause between reads: up to timeoutMs, over as soon as the browser
+    // has sent something (or closed its end).
+    void WaitForReply(int timeoutMs);
     // Writes the message in one write; false unless every byte went.
     bool Write(const QByteArray &message);
     // Kills the process group and waits up to 5000 ms for it to empty; true

@@ -43,6 +43,9 @@ void DevToolsSession::Reset()
     m_started = false;
     m_profileOwner.reset();
     m_received.clear();
+    m_events.clear();
+    m_keepEvents = false;
+    m_next = Prepared();
     m_browserPath.clear();
     m_counter = 0;
 }
@@ -97,13 +100,18 @@ bool DevToolsSession::Call(const QString &method, const QJsonObject &params, QJs
         if (!m_received.contains('\0')) {
             if (!m_browser.Read(&m_received, kReceiveCap))
                 return false;
-            QThread::msleep(4);
+            m_browser.WaitForReply(4);
             continue;
         }
         QJsonObject reply;
         TakeMessage(&reply);
-        if (reply.value(QLatin1String("id")).toVariant().toULongLong() != id)
-            continue;   // events and stale replies are dropped
+        if (reply.value(QLatin1String("id")).toVariant().toULongLong() != id) {
+            // Stale replies are dropped; events too, unless a page is
+            // rendering and waits for them.
+            if (m_keepEvents && reply.contains(QLatin1String("method")))
+                m_events.append(reply);
+            continue;
+        }
         if (reply.contains(QLatin1String("error")))
             return false;
         const QJsonValue value = reply.value(QLatin1String("result"));
@@ -169,29 +177,76 @@ bool DevToolsSession::LaunchWithRetry(const QString &browserPath, bool *timedOut
     return Launch(browserPath, m_timings.firstReplyRetry, timedOut);
 }
 
+bool DevToolsSession::CreateContext(QString *context)
+{
+    QJsonObject result;
+    if (!Call(QStringLiteral("Target.createBrowserContext"), QJsonObject{{QStringLiteral("disposeOnDetach"), true}},
+              &result, QString(), m_timings.command))
+        return false;
+    *context = result.value(QLatin1String("browserContextId")).toString();
+    return true;
+}
+
+void DevToolsSession::PrepareNext()
+{
+    Prepared next;
+    QJsonObject result;
+    if (!CreateContext(&next.context) || next.context.isEmpty())
+        return;
+    if (Call(QStringLiteral("Target.createTarget"),
+             QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
+                         {QStringLiteral("browserContextId"), next.context}},
+             &result, QString(), m_timings.command)) {
+        next.target = result.value(QLatin1String("targetId")).toString();
+    }
+    if (next.target.isEmpty()) {
+        Call(QStringLiteral("Target.disposeBrowserContext"),
+             QJsonObject{{QStringLiteral("browserContextId"), next.context}}, &result, QString(), m_timings.command);
+        return;
+    }
+    m_next = next;
+}
+
 bool DevToolsSession::Render(const QString &browserPath, const QString &sourcePath, const QString &downloadDirectory,
                              bool *timedOut)
 {
     *timedOut = false;
     if ((!IsRunning() || m_browserPath != browserPath) && !LaunchWithRetry(browserPath, timedOut))
         return false;
-    const QJsonObject contextParams{{QStringLiteral("disposeOnDetach"), true}};
-    QJsonObject result;
-    if (!Call(QStringLiteral("Target.createBrowserContext"), contextParams, &result, QString(), m_timings.command)) {
+    QString context;
+    QString target;
+    bool prepared = false;
+    if (!m_next.context.isEmpty()) {
+        context = m_next.context;
+        target = m_next.target;
+        m_next = Prepared();
+        prepared = true;
+    } else if (!CreateContext(&context)) {
         // A browser that hung is replaced once.
         *timedOut = false;
-        if (!LaunchWithRetry(browserPath, timedOut)
-            || !Call(QStringLiteral("Target.createBrowserContext"), contextParams, &result, QString(), m_timings.command)) {
+        if (!LaunchWithRetry(browserPath, timedOut) || !CreateContext(&context)) {
             Reset();
             return false;
         }
     }
-    const QString context = result.value(QLatin1String("browserContextId")).toString();
     if (context.isEmpty()) {
         Reset();
         return false;
     }
-    const bool ok = RenderPage(context, sourcePath, downloadDirectory);
+    m_attachFailed = false;
+    bool ok = RenderPage(context, sourcePath, downloadDirectory, target);
+    if (!ok && prepared && m_attachFailed) {
+        // The context made during the previous job is the first thing this
+        // job asks of the browser: one that cannot attach to it has hung
+        // since, and is replaced once as when a context cannot be made.
+        *timedOut = false;
+        if (!LaunchWithRetry(browserPath, timedOut) || !CreateContext(&context) || context.isEmpty()) {
+            Reset();
+            return false;
+        }
+        ok = RenderPage(context, sourcePath, downloadDirectory);
+    }
+    QJsonObject result;
     const bool disposed = Call(QStringLiteral("Target.disposeBrowserContext"),
                                QJsonObject{{QStringLiteral("browserContextId"), context}}, &result, QString(),
                                m_timings.command);
@@ -201,20 +256,27 @@ bool DevToolsSession::Render(const QString &browserPath, const QString &sourcePa
     return false;
 }
 
-bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory)
+bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory,
+                                 const QString &preparedTarget)
 {
     QJsonObject result;
-    if (!Call(QStringLiteral("Target.createTarget"),
-              QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
-                          {QStringLiteral("browserContextId"), context}},
-              &result, QString(), m_timings.command))
+    QString target = preparedTarget;
+    if (target.isEmpty()) {
+        if (!Call(QStringLiteral("Target.createTarget"),
+                  QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
+                              {QStringLiteral("browserContextId"), context}},
+                  &result, QString(), m_timings.command))
+            return false;
+        target = result.value(QLatin1String("targetId")).toString();
+    }
+    if (target.isEmpty())
         return false;
-    const QString target = result.value(QLatin1String("targetId")).toString();
-    if (target.isEmpty()
-        || !Call(QStringLiteral("Target.attachToTarget"),
-                 QJsonObject{{QStringLiteral("targetId"), target}, {QStringLiteral("flatten"), true}}, &result,
-                 QString(), m_timings.command))
+    if (!Call(QStringLiteral("Target.attachToTarget"),
+              QJsonObject{{QStringLiteral("targetId"), target}, {QStringLiteral("flatten"), true}}, &result, QString(),
+              m_timings.command)) {
+        m_attachFailed = true;
         return false;
+    }
     const QString session = result.value(QLatin1String("sessionId")).toString();
     if (session.isEmpty())
         return false;
@@ -235,6 +297,10 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
         return false;
     QElapsedTimer timer;
     timer.start();
+    m_events.clear();
+    m_keepEvents = true;
+    PrepareNext();
+    m_keepEvents = false;
     QString guid;
     bool completed = false;
     while (timer.elapsed() <= m_timings.page) {
@@ -245,7 +311,9 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
         if (!m_browser.Read(&m_received, kReceiveCap))
             return false;
         QJsonObject message;
-        while (TakeMessage(&message)) {
+        while (!m_events.isEmpty() || TakeMessage(&message)) {
+            if (!m_events.isEmpty())
+                message = m_events.takeFirst();
             const QString method = message.value(QLatin1String("method")).toString();
             const QJsonObject params = message.value(QLatin1String("params")).toObject();
             if (method == QLatin1String("Browser.downloadWillBegin")
@@ -260,7 +328,7 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
                     completed = true;
             }
         }
-        QThread::msleep(15);
+        m_browser.WaitForReply(15);
     }
     return false;
 }

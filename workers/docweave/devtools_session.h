@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -13,7 +14,9 @@
 // protocol over its pipes (NUL-ended JSON messages). It is started on the
 // first job and kept between jobs; each job gets a browser context of its
 // own, loads source.html and receives the page's container
-// "word-parts.dat" as a download. Any failure resets the session, so the
+// "word-parts.dat" as a download. While a job's page renders, the context
+// and blank page of the next job are made beside it, so a job does not wait
+// for the browser to open a window. Any failure resets the session, so the
 // next job starts a new browser with a new profile. Main thread only.
 class DevToolsSession
 {
@@ -33,7 +36,9 @@ public:
     bool Render(const QString &browserPath, const QString &sourcePath, const QString &downloadDirectory,
                 bool *timedOut);
     bool Launch(const QString &browserPath, int firstTimeoutMs, bool *timedOut);
-    bool RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory);
+    // target: the context's blank page made beforehand; empty: made here.
+    bool RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory,
+                    const QString &target = QString());
     bool Call(const QString &method, const QJsonObject &params, QJsonObject *result, const QString &session,
               int timeoutMs, bool *timedOut = nullptr);
     void Reset();
@@ -48,11 +53,24 @@ private:
     DevToolsSession() = default;
     bool LaunchWithRetry(const QString &browserPath, bool *timedOut);
     bool TakeMessage(QJsonObject *message);
+    bool CreateContext(QString *context);
+    // Makes the next job's context and blank page; false leaves none.
+    void PrepareNext();
+
+    struct Prepared
+    {
+        QString context;
+        QString target;
+    };
 
     std::unique_ptr<OwnedJobDirectory> m_profileOwner;
     BrowserPipeProcess m_browser;
     bool m_started = false;
     QByteArray m_received;
+    QList<QJsonObject> m_events;   // met by Call while a page renders
+    bool m_keepEvents = false;
+    bool m_attachFailed = false;
+    Prepared m_next;
     QString m_browserPath;
     quint64 m_counter = 0;
     Timings m_timings;

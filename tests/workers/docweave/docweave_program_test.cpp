@@ -145,6 +145,7 @@ private slots:
     void readerGoneBeforeTheSuccessLine();
     void deskoraWorkerMode();
     void sessionOverOneBrowser();
+    void sessionKeepsJobsApart();
     void sessionEndsUnanswered_data();
     void sessionEndsUnanswered();
 
@@ -545,6 +546,59 @@ void DocweaveProgramTest::sessionOverOneBrowser()
     QCOMPARE(QDir(QDir(root).filePath(QStringLiteral(".vlk-word-finished-v1")))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void DocweaveProgramTest::sessionKeepsJobsApart()
+{
+    // Each job's context is made while the job before it renders: after
+    // several jobs every chart is still drawn into its own frame, and no
+    // page finds what an earlier job's page left in storage or the window.
+    const QString root = NewRoot();
+    QString error;
+    const QString probe = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("storage-probe"), false, &error);
+    QVERIFY2(!probe.isEmpty(), qPrintable(error));
+    const QStringList sixes{QStringLiteral("Prb001"), QStringLiteral("Pln001"), QStringLiteral("Prb002"),
+                            QStringLiteral("Prb003"), QStringLiteral("Pln002")};
+    for (const QString &six : sixes)
+        QVERIFY(!DocweaveRun::WriteJob(root, six, six.startsWith(QLatin1String("Prb")) ? probe : m_plain, nullptr)
+                     .isEmpty());
+    QProcess session;
+    session.setProcessEnvironment(DocweaveRun::WorkerEnvironment(root));
+    session.start(DocweaveRun::Program(), {QStringLiteral("--word-export-session")});
+    QVERIFY(session.waitForStarted(10000));
+    for (const QString &six : sixes) {
+        session.write("zembrak-export-" + six.toLatin1() + '\n');
+        const QByteArray reply = ReadReply(&session);
+        QVERIFY2(kSuccess.match(QString::fromLatin1(reply)).hasMatch(), reply.constData());
+        QCOMPARE(SessionBrowsers(root).size(), 1);
+    }
+    session.closeWriteChannel();
+    QVERIFY(session.waitForFinished(30000));
+    QCOMPARE(session.exitCode(), 0);
+    QCOMPARE(DocweaveRun::ProcessesMentioning(root), QList<qint64>());
+
+    for (const QString &six : sixes) {
+        const QJsonObject read = DocweaveRun::ReadDocx(
+            QDir(root).filePath(QStringLiteral("zembrak-export-%1/ready.docx").arg(six)), &error);
+        QVERIFY2(!read.isEmpty(), qPrintable(error));
+        QList<QJsonArray> pixels;
+        for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+            for (const QJsonValue &picture : value.toObject().value(QLatin1String("pictures")).toArray())
+                pixels.append(picture.toObject().value(QLatin1String("pixels")).toArray());
+        }
+        QCOMPARE(pixels, (QList<QJsonArray>{QJsonArray{1200, 640}, QJsonArray{1200, 640}, QJsonArray{1200, 640},
+                                             QJsonArray{1000, 520}}));
+        const QStringList texts = BodyTexts(read);
+        QString missing;
+        QVERIFY2(InOrder(texts, {QStringLiteral("资产构成柱状图"), QStringLiteral("税种构成"),
+                                 QStringLiteral("销项发票金额高于进项发票金额。")}, &missing),
+                 qPrintable(six + QLatin1Char(' ') + missing));
+        const QStringList probes = texts.filter(QStringLiteral("探针"));
+        if (six.startsWith(QLatin1String("Prb")))
+            QCOMPARE(probes, QStringList{QStringLiteral("探针：无/无/无；写入：成功")});
+        else
+            QVERIFY(probes.isEmpty());
+    }
 }
 
 void DocweaveProgramTest::sessionEndsUnanswered_data()

@@ -12,6 +12,9 @@ window.integratedReportOutline and sets the readiness flag.
 Variants break one thing so a test can see the capture refuse it:
   plain (default), external-image, nested-table, unknown-canvas, stray-text,
   ten-chapters, never-ready, src-frame.
+The variant storage-probe is whole: its financial chapter shows what a page
+of an earlier job could have left in local and session storage or the
+window name, then leaves its own marks there.
 """
 import base64
 import html
@@ -119,6 +122,15 @@ def invoices(chartjs):
     return chapter_document(body + script, '<script src="%s"></script>' % chartjs)
 
 
+PROBE = ('<p id="probe">探针</p><script>(function(){const token="留存"+Math.random().toString(36).slice(2);'
+         'const shown=(v)=>(v===null||v===""?"无":"有"+v);'
+         'const seen=[localStorage.getItem("vlkProbe"),sessionStorage.getItem("vlkProbe"),top.name].map(shown).join("/");'
+         'localStorage.setItem("vlkProbe",token);sessionStorage.setItem("vlkProbe",token);top.name=token;'
+         'const kept=localStorage.getItem("vlkProbe")===token&&sessionStorage.getItem("vlkProbe")===token'
+         '&&top.name===token;'
+         'document.getElementById("probe").textContent="探针："+seen+"；写入："+(kept?"成功":"失败");})();</script>')
+
+
 def appendix_doc():
     body = ('<h2>资产负债表.xlsx</h2><table><tr><th>项目</th><th>期末余额</th></tr>'
             '<tr><td>货币资金</td><td>100.00</td></tr></table>')
@@ -158,6 +170,9 @@ def main():
     echarts = data_uri(os.path.join(historical, 'echarts.min.js'), 'application/javascript')
     chartjs = data_uri(os.path.join(historical, 'chart.umd.js'), 'application/javascript')
     tax_doc = tax(echarts)
+    financial_doc = financial(echarts)
+    if variant == 'storage-probe':
+        financial_doc = financial_doc.replace('<p>财务状况分析报告 © 2025</p>', PROBE + '<p>财务状况分析报告 © 2025</p>')
     if variant == 'external-image':
         tax_doc = tax_doc.replace('<h2>税负趋势</h2>', '<h2>税负趋势</h2><img src="https://example.invalid/a.png" width="60" height="60">')
     if variant == 'nested-table':
@@ -166,7 +181,7 @@ def main():
         tax_doc = tax_doc.replace('<h2>税负趋势</h2>', '<h2>税负趋势</h2><canvas width="80" height="40" style="width:80px;height:40px"></canvas>')
     if variant == 'stray-text':
         tax_doc = tax_doc.replace('<h2>税负趋势</h2>', '<h2>税负趋势</h2><span style="position:absolute"></span><video width="10" height="10"></video>')
-    chapters = [('financial', '财务分析', 'ready', financial(echarts), ''),
+    chapters = [('financial', '财务分析', 'ready', financial_doc, ''),
                 ('tax', '税务分析', 'ready', tax_doc, ''),
                 ('invoices', '进销项分析', 'partial', invoices(chartjs), '仅提供了销项发票。'),
                 ('closure', '科目建议', 'missing', '', '缺少期末余额表。')]
