@@ -69,6 +69,7 @@ private:
     Inputs m_zero;
     Inputs m_many;
     Inputs m_cumulative;
+    Inputs m_large;
     QString m_temp;
 };
 
@@ -108,6 +109,7 @@ void LegacyPresentationJobTest::initTestCase()
     QVERIFY2(Import(QStringLiteral("zero.xlsx"), m_zero, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("many.xlsx"), m_many, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("cumulative.xlsx"), m_cumulative, &error), qPrintable(error));
+    QVERIFY2(Import(QStringLiteral("large.xlsx"), m_large, &error), qPrintable(error));
     QVERIFY(m_cumulative.statements.figures.comparisonCumulative);
     QCOMPARE(m_monthly.statements.companyName, kOddCompany);
     QCOMPARE(m_annual.statements.unit, QStringLiteral("万元"));
@@ -242,6 +244,10 @@ void LegacyPresentationJobTest::taxDeck_data()
                                                  << QStringList {QStringLiteral("-1.50万（损失）"),
                                                                  QStringLiteral("本年累计金额")}
                                                  << 12 + 9 << 4 + 3;
+    // Amounts of nine characters and more: the asset chart gets a page of
+    // its own before the overview table.
+    QTest::newRow("large amounts") << &m_large << 6 << "甲乙科技有限公司" << "2024年税务风险评估报告" << "410,000.00"
+                                   << QStringList {QStringLiteral("+20,000.00")} << 11 + 9 + 1 << 4 + 3;
 }
 
 // The tax deck beside the financial one in one job: the cover, the

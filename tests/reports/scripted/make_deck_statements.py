@@ -11,6 +11,8 @@ layout the import reads (balance sheet and income statement sheets).
   zero.xlsx      元, every asset amount 0
   many.xlsx      元, eleven key asset lines (the detail table continues on a
                  second page)
+  large.xlsx     万元, the monthly figures taken as 万元: amounts of nine and
+                 more characters (the asset overview's wide layout)
   cumulative.xlsx 万元, an interim income statement with 本期金额/本年累计金额
                  and four gain and loss lines, one of them a loss
 """
@@ -150,6 +152,7 @@ def main():
     write(os.path.join(folder, "annual.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2023, 12, 31), "2023年度")
     write(os.path.join(folder, "many.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2024, 6, 30), "2024年6月",
           more_assets=True)
+    write(os.path.join(folder, "large.xlsx"), PLAIN_COMPANY, "万元", 1, datetime.date(2024, 12, 31), "2024年度")
     write(os.path.join(folder, "cumulative.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2024, 9, 30),
           "2024年9月", cumulative=True)
     write(os.path.join(folder, "zero.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2023, 12, 31), "2023年度",
