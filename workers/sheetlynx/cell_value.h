@@ -36,8 +36,12 @@ struct CellValue
     bool boolean = false;
     bool date1904 = false;   // DateTime only
     bool duration = false;   // DateTime only: a duration rather than a date or time
-    int64_t integer = 0;
-    double number = 0.0;     // Float and DateTime (serial number)
+    // One or the other by kind: a sheet's cells are held at once, so each
+    // byte counts.
+    union {
+        int64_t integer;     // Integer
+        double number = 0.0; // Float and DateTime (serial number)
+    };
     SharedText text;         // Text, DateTimeIso, DurationIso
 };
 

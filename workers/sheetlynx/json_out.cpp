@@ -40,7 +40,9 @@ char *FewDecimals(char *out, double value)
     // correctly rounded quotient of one rational).
     constexpr double kScale = 10000;
     const double product = magnitude * kScale;
-    const double guess = std::nearbyint(product);
+    // The nearest whole number (below 1e14, so the conversion is exact); a
+    // tie is a quarter away either way. nearbyint is a library call.
+    const double guess = static_cast<double>(static_cast<long long>(product + 0.5));
     if (std::fabs(product - guess) > 0.25)
         return nullptr;
     for (const double whole : {guess, guess - 1, guess + 1}) {
@@ -137,6 +139,14 @@ void JsonOut::Key(std::string_view key)
 
 char *JsonOut::PutUnsigned(char *out, uint64_t value)
 {
+    if (value < 10) {
+        *out = char('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        std::memcpy(out, kPairs.text + 2 * value, 2);
+        return out + 2;
+    }
     int length = 1;
     for (uint64_t rest = value; rest >= 10; rest /= 10)
         ++length;
