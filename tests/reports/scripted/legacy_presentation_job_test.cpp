@@ -213,6 +213,9 @@ void LegacyPresentationJobTest::taxDeck_data()
     // year's start. Three pages each, as for the current accounts.
     const QStringList burden {QStringLiteral("行业参考范围:20%~40%40%计算方法：(营业收入-营业成本)÷营业收入注意是“本期值”"),
                               QStringLiteral("期末应交税费￥3.20万↑14.29%较年初上升")};
+    // With a 城市维护建设税 line, the VAT burden from the year's figures: 1.47
+    // of 420 at 7%.
+    const QString vatBurden = QStringLiteral("计算方法：应交增值税÷营业收入，应交增值税=本年累计城市维护建设税÷7%");
     // Current accounts: 应收账款 360000 元 or 36 万元, with its meaning.
     const QString receivables = QStringLiteral("应收账款36.00万元应收未收的销售款项");
     // Three asset accounts: the overview with its chart, one detail page and
@@ -242,7 +245,7 @@ void LegacyPresentationJobTest::taxDeck_data()
     QTest::newRow("cumulative, four gain lines") << &m_cumulative << 10 << "甲乙科技有限公司"
                                                  << "2024年9月份税务风险评估报告" << "10.10"
                                                  << QStringList {QStringLiteral("-1.50万（损失）"),
-                                                                 QStringLiteral("本年累计金额")}
+                                                                 QStringLiteral("本年累计金额"), vatBurden}
                                                  << 12 + 9 << 4 + 3;
     // Amounts of nine characters and more: the asset chart gets a page of
     // its own before the overview table.

@@ -14,7 +14,8 @@ layout the import reads (balance sheet and income statement sheets).
   large.xlsx     万元, the monthly figures taken as 万元: amounts of nine and
                  more characters (the asset overview's wide layout)
   cumulative.xlsx 万元, an interim income statement with 本期金额/本年累计金额
-                 and four gain and loss lines, one of them a loss
+                 and four gain and loss lines, one of them a loss, and a
+                 城市维护建设税 line (the VAT burden is shown)
 """
 import datetime
 import os
@@ -91,6 +92,8 @@ MORE_GAINS = [
     ("信用减值损失", -8000, -15000),
     ("资产处置收益", 5000, 26000),
 ]
+# 14700 of the year's 4200000 revenue at 7%: a VAT burden of 5%.
+CITY_TAX = ("其中：城市维护建设税", 10500, 14700)
 
 
 def write(path, company, unit, scale, date, period, zero_assets=False, odd_equity=False, more_assets=False,
@@ -139,6 +142,7 @@ def write(path, company, unit, scale, date, period, zero_assets=False, odd_equit
     lines = list(INCOME)
     if cumulative:
         lines = lines[:8] + MORE_GAINS[:1] + lines[8:9] + MORE_GAINS[1:] + lines[9:]
+        lines.insert(3, CITY_TAX)   # below 税金及附加
     for index, (name, current, previous) in enumerate(lines, start=1):
         income.append([name, index, current / scale, previous / scale])
     wb.save(path)
