@@ -4,8 +4,10 @@
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/tax_burden_slides.h"
 #include "reports/scripted/taxes_payable_slides.h"
+#include "scripted_test_support.h"
 #include "vavorari/statement/financial_statement_set.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +89,8 @@ private slots:
     void accountChartToggles();
     void payable_data();
     void payable();
+    void chartsDraw_data();
+    void chartsDraw();
 };
 
 void TaxBurdenAccountsPayableTest::burden_data()
@@ -454,6 +458,70 @@ void TaxBurdenAccountsPayableTest::payable()
             QVERIFY(text.contains(QStringLiteral("slide%1 = prs.slides[%1]").arg(index)));
             QVERIFY(text.contains(QStringLiteral("replace_map_yjsf_%1 = {").arg(index - 75)));
         }
+    }
+}
+
+// The three chart scripts run on the runtime in bin/ and draw their
+// pictures: every account chart form (two decks alternate bar and line),
+// both VAT variants, both panel units, dark and not.
+void TaxBurdenAccountsPayableTest::chartsDraw_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("accounts");
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<int>("taxpayerType");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("元, one account, VAT shown") << "元" << 1 << false << 1 << 6;
+    QTest::newRow("元, seven accounts, dark") << "元" << 7 << false << 0 << 7;
+    QTest::newRow("nine accounts, dark, cumulative") << "元" << 9 << true << 1 << 7;
+    QTest::newRow("万元, five accounts") << "万元" << 5 << false << 0 << 8;
+}
+
+void TaxBurdenAccountsPayableTest::chartsDraw()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, accounts);
+    QFETCH(bool, cumulative);
+    QFETCH(int, taxpayerType);
+    QFETCH(int, theme);
+    static const char *const kNames[] = {"应收账款", "应收票据", "预付账款", "其他应收款", "应付账款",
+                                         "应付票据", "预收账款", "其他应付款", "合同负债"};
+    Balances balances {{"应交税费", {80, 52000}}};
+    for (int i = 0; i < accounts; ++i)
+        balances.append({QString::fromUtf8(kNames[i]), {0, (i % 3 == 1 ? -1 : 1) * 13000.0 * (i + 1)}});
+    FinancialStatementSet s = Statements(unit, balances);
+    s.figures.hasCityTaxLine = true;
+    s.figures.comparisonCumulative = cumulative;
+    SetLine(s, IncomeLine::Revenue, 1000000, 2500000);
+    SetLine(s, IncomeLine::CostOfRevenue, 700000, 1600000);
+    SetLine(s, IncomeLine::CityConstructionTax, 3500, 9000);
+    SetLine(s, IncomeLine::TaxesAndSurcharges, 40, 12000);
+    SetLine(s, IncomeLine::IncomeTaxExpense, -2000, 30000);
+    SetLine(s, IncomeLine::SellingExpenses, 90000, 200000);
+    for (int deck = 0; deck < 2; ++deck) {
+        QTemporaryDir job;
+        BeginLegacyPptJob(job.path());
+        QVERIFY(QDir(job.path()).mkpath(QStringLiteral("report/pic")));
+        bool vat = false;
+        double margin = 0, burden = 0, incomeTax = 0, expense = 0;
+        int count = 0;
+        QString key;
+        QStringList names;
+        QList<double> amounts;
+        QString error;
+        QVERIFY(WriteTaxBurdenChart(s, vat, margin, burden, incomeTax, expense, error, 1, theme, taxpayerType, 0, 1));
+        QVERIFY(WriteCurrentAccountChart(s, count, key, names, amounts, error, 1, theme, taxpayerType, 0, 1));
+        QVERIFY(WriteTaxesPayableChart(s, error, 1, theme, taxpayerType, 0, 1));
+        for (const QString &script : LegacyPptJobScripts()) {
+            QByteArray output;
+            QVERIFY2(ScriptedTest::RunRuntime(QStringLiteral("import runpy, sys\n"
+                                                             "runpy.run_path(sys.argv[1], run_name='__main__')\n"),
+                                              {script}, &output, &error),
+                     qPrintable(error + QString::fromUtf8(output)));
+            QVERIFY2(!output.contains("missing from"), output.constData());   // no CJK glyph missing
+        }
+        QCOMPARE(QDir(job.filePath(QStringLiteral("report/pic"))).entryList(QDir::Files, QDir::Name),
+                 (QStringList {QStringLiteral("sfl.png"), QStringLiteral("wl.png"), QStringLiteral("yjsf.png")}));
     }
 }
 
