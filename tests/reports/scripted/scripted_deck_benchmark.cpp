@@ -1,10 +1,11 @@
-// One scripted financial-condition deck job (script building, the chart
-// scripts and the deck script on the embedded runtime, the checks and the
-// copy) beside one cold Impress conversion of the written deck.
+// One scripted financial-condition deck job and one scripted tax-risk deck
+// job (script building, the chart scripts and the deck script on the
+// embedded runtime, the checks and the copy), each beside one cold Impress
+// conversion of the deck it wrote.
 #include "reports/scripted/legacy_presentation_job.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -40,7 +41,8 @@ FinancialStatementSet Statements()
             << Line("应付账款", 220000, 180000) << Line("应交税费", 32000, 28000)
             << Line("流动负债合计", 752000, 808000) << Line("长期借款", 300000, 300000)
             << Line("负债合计", 1052000, 1108000) << Line("实收资本(或股本)", 1000000, 1000000)
-            << Line("未分配利润", 688000.5, 322000) << Line("所有者权益(或股东权益)合计", 1688000.5, 1322000);
+            << Line("未分配利润", 688000.5, 322000) << Line("所有者权益(或股东权益)合计", 1688000.5, 1322000)
+            << Line("长期股权投资", 200000, 180000);
     StatementFigures &f = s.figures;
     f.fullYear = false;
     f.unit = QStringLiteral("元");
@@ -50,6 +52,8 @@ FinancialStatementSet Statements()
     f.Line(IncomeLine::CostOfRevenue) = {3000000, 2600000};
     f.Line(IncomeLine::SellingExpenses) = {400000, 350000};
     f.Line(IncomeLine::AdministrativeExpenses) = {600000, 520000};
+    f.Line(IncomeLine::InvestmentIncome) = {80000, 60000};
+    f.Line(IncomeLine::OtherIncome) = {12000, 30000};
     f.Line(IncomeLine::OperatingProfit) = {1000000, 730000};
     f.Line(IncomeLine::TotalProfit) = {1000000, 730000};
     f.Line(IncomeLine::IncomeTaxExpense) = {50000, 36500};
@@ -73,10 +77,11 @@ struct Setup {
         config.templateDirectory = QStringLiteral(QRX_BIN_DIR "/templates/ppt");
     }
     QString NextDeck() { return dir.filePath(QStringLiteral("deck%1.pptx").arg(run++)); }
-    bool Write(const QString &deck)
+    bool Write(const QString &deck, bool tax = false)
     {
         QString error;
-        return RunLegacyPresentationJob(statements, rules, score, 1, 1, 2, 0, config, deck, QString(), error);
+        return RunLegacyPresentationJob(statements, rules, score, 1, 1, 2, 0, config, tax ? QString() : deck,
+                                        tax ? deck : QString(), error);
     }
 };
 
@@ -86,23 +91,24 @@ Setup &Shared()
     return setup;
 }
 
-void ScriptedFinancialDeckJob(benchmark::State &state)
+void ScriptedDeckJob(benchmark::State &state, bool tax)
 {
     Setup &setup = Shared();
     for (auto _ : state) {
-        if (!setup.Write(setup.NextDeck())) {
+        if (!setup.Write(setup.NextDeck(), tax)) {
             state.SkipWithError("deck not written");
             return;
         }
     }
 }
-BENCHMARK(ScriptedFinancialDeckJob)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScriptedDeckJob, Financial, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScriptedDeckJob, Tax, true)->Unit(benchmark::kMillisecond);
 
-void ImpressColdConversion(benchmark::State &state)
+void ImpressColdConversion(benchmark::State &state, bool tax)
 {
     Setup &setup = Shared();
     const QString deck = setup.NextDeck();
-    if (!setup.Write(deck)) {
+    if (!setup.Write(deck, tax)) {
         state.SkipWithError("deck not written");
         return;
     }
@@ -120,13 +126,17 @@ void ImpressColdConversion(benchmark::State &state)
         }
     }
 }
-BENCHMARK(ImpressColdConversion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImpressColdConversion, FinancialDeck, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImpressColdConversion, TaxDeck, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The tax deck measures its asset detail texts in the table font.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
