@@ -566,7 +566,7 @@ def tax_slides(theme, presenter, extra_presenter_run):
     for count in (1, 2, 3, 4, 6, 8, 10):                                                 # 14-20
         slides.append(account_boxes(theme, count))
     for _ in range(2):                                                                   # 21, 22
-        slides.append(table_slide(theme, "往来款项明细", ["科目", "金额(万元)", "风险点", "建议"], [""] * 4))
+        slides.append(account_table(theme))
     slides += risk_section(theme, "往来款项分析", False)                                 # 23-31
     for columns in ([("项目", "本期金额(万元)", "上期金额(万元)", "变动率")], [("项目", "金额(万元)")],
                     [("项目", "本期金额", "上期金额", "变动率", "占收入比")], [("项目", "本期金额", "占收入比")]):
@@ -618,6 +618,16 @@ def account_boxes(theme, count):
         s.key((x, y, w // 2, cm(0.8)), "%d-1" % i, 1100, bold=True)
         s.key((x + w // 2, y, w - w // 2, cm(0.8)), "%d-2" % i, 1100, theme["title"], True, align="r")
         s.key((x, y + cm(0.8), w, h - cm(0.8)), "%d-3" % i, 900)
+    return s
+
+
+def account_table(theme):
+    """Up to five accounts with their numbered risk points and suggestions:
+    narrow name and amount columns, small type, so five rows fit."""
+    s = Slide(theme)
+    s.heading("往来款项明细")
+    s.table((cm(1.2), cm(2.5), cm(31.4), cm(15.9)), [1.1, 0.9, 3, 3], ["科目", "金额(万元)", "风险点", "建议"],
+            [[""] * 4], row_height=cm(0.8), size=800)
     return s
 
 
