@@ -89,6 +89,7 @@ private slots:
     void accountChartToggles();
     void payable_data();
     void payable();
+    void payableAbsent();
     void chartsDraw_data();
     void chartsDraw();
 };
@@ -459,6 +460,23 @@ void TaxBurdenAccountsPayableTest::payable()
             QVERIFY(text.contains(QStringLiteral("replace_map_yjsf_%1 = {").arg(index - 75)));
         }
     }
+}
+
+void TaxBurdenAccountsPayableTest::payableAbsent()
+{
+    // 应交税费 and 应交税金 0 at both dates: no chart, slides 75 to 87 go.
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s = Statements(QStringLiteral("元"), {{"应交税费", {0, 0}}, {"应交税金", {0, 0}}});
+    SetLine(s, IncomeLine::Revenue, 1000, 2000);
+    QString error;
+    QVERIFY(WriteTaxesPayableChart(s, error, 0, 6, 1, 2, 0));
+    QVERIFY(LegacyPptJobScripts().isEmpty());
+    ScriptLines lines;
+    SlidesToDelete deletions;
+    QVERIFY(WriteTaxesPayableSlides(s, lines, deletions, error, 0, 6, 1, 2, 0));
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(deletions, Range(75, 87));
 }
 
 // The three chart scripts run on the runtime in bin/ and draw their
