@@ -492,17 +492,18 @@ def risk_section(theme, title, two):
     return pages
 
 
-def keyed_rows(theme, title, count, keys, picture_left=True):
-    """count boxes of the keys i-<key> beside a picture."""
+def keyed_rows(theme, title, count, keys, picture_left=True, full_width=False):
+    """count boxes of the keys i-<key> beside a picture (or across the
+    slide)."""
     s = Slide(theme)
     s.heading(title)
     columns = 2 if count > 5 else 1
     per_column = (count + columns - 1) // columns
-    width = cm(15.6) // columns
+    width = (cm(31.4) if full_width else cm(15.6)) // columns
     height = cm(15.8) // per_column
     for i in range(1, count + 1):
         column, row = divmod(i - 1, per_column)
-        x = (cm(17.4) if picture_left else cm(1.2)) + column * width
+        x = (cm(17.4) if picture_left and not full_width else cm(1.2)) + column * width
         y = cm(2.7) + row * height
         s.shape((x, y, width - cm(0.2), height - cm(0.2)), "rect", theme["box"], name="底框")
         first = keys[0]
@@ -557,7 +558,7 @@ def burden_text_slide(theme, with_second):
     return s
 
 
-def tax_slides(theme, presenter, extra_presenter_run):
+def tax_slides(theme, presenter, extra_presenter_run, scripted):
     slides = [cover(theme, "税务风险评估报告", presenter, extra_presenter_run)]
     # 1 to 4: tax burden indicators, 5 to 13 its risk section
     slides += [burden_slide(theme), burden_slide(theme, (1, 2, 3, 4), ("1", "2", "4")), burden_text_slide(theme, False),
@@ -571,18 +572,24 @@ def tax_slides(theme, presenter, extra_presenter_run):
     for columns in ([("项目", "本期金额(万元)", "上期金额(万元)", "变动率")], [("项目", "金额(万元)")],
                     [("项目", "本期金额", "上期金额", "变动率", "占收入比")], [("项目", "本期金额", "占收入比")]):
         header = list(columns[0])
-        slides.append(table_slide(theme, "收入、成本与费用分析", header, [""] * len(header),
-                                  box=(cm(17.4), cm(2.8), cm(15.6), cm(9.0)),
-                                  keys=[((cm(17.4), cm(12.2) + n * cm(2.1), cm(15.6), cm(2.0)), str(n + 1))
-                                        for n in range(3)]))                            # 32-35
+        # Below the table's six rows at their lowest height (0.6 in): the
+        # finding's title, its narrative and its numbered checks.
+        s = table_slide(theme, "收入、成本与费用分析", header, [""] * len(header),
+                        box=(cm(17.4), cm(2.8), cm(15.6), cm(9.0)))
+        s.key((cm(17.4), cm(12.3), cm(15.6), cm(0.9)), "1", 1300, theme["title"], True)
+        s.key((cm(17.4), cm(13.3), cm(15.6), cm(1.9)), "2", 1100)
+        s.key((cm(17.4), cm(15.3), cm(15.6), cm(3.5)), "3", 1000, fill=theme["box"])
+        slides.append(s)                                                                 # 32-35
     slides += risk_section(theme, "收入、成本与费用分析", False)                         # 36-44
     s = Slide(theme)                                                                     # 45
     s.heading("所有者权益分析")
     s.table((cm(17.4), cm(2.8), cm(15.6), cm(15.0)), [2, 1, 1], ["科目名称", "年初", "期末"], [["", "", ""]])
     slides.append(s)
     for count in range(1, 7):                                                            # 46-51
-        keys = ["1", "3"] if count == 5 else ["1", "2", "3"]
-        slides.append(keyed_rows(theme, "所有者权益变动风险", count, keys, picture_left=False))
+        # The native page of five items has no lead-in runs; the script fills
+        # all three texts of every item.
+        keys = ["1", "3"] if count == 5 and not scripted else ["1", "2", "3"]
+        slides.append(keyed_rows(theme, "所有者权益变动风险", count, keys, picture_left=False, full_width=True))
     slides += risk_section(theme, "所有者权益分析", False)                               # 52-60
     slides.append(asset_overview_slide(theme))                                           # 61
     for _ in range(3):                                                                   # 62-64
@@ -747,8 +754,8 @@ def presentation(slide_count):
 # The decks: file prefix and folder role, document title, slide builder.
 DECKS = {
     "cw": ("财务状况分析报告", lambda theme: financial_slides(theme)),
-    "sw": ("税务风险评估报告", lambda theme: tax_slides(theme, "Pelumo", True)),
-    "native-sw": ("税务风险评估报告", lambda theme: tax_slides(theme, "Lunvaro", False)),
+    "sw": ("税务风险评估报告", lambda theme: tax_slides(theme, "Pelumo", True, True)),
+    "native-sw": ("税务风险评估报告", lambda theme: tax_slides(theme, "Lunvaro", False, False)),
 }
 
 

@@ -1,8 +1,10 @@
 #include "reports/scripted/deck_slide_support.h"
 
 #include "common/number_format.h"
+#include "vavorari/statement/financial_statement_set.h"
 
 #include <cmath>
+#include <set>
 
 double ShownAmount(double value, const QString &unit)
 {
@@ -98,4 +100,37 @@ QString FillPattern(const QString &pattern, const QHash<QString, QString> &value
     }
     out += pattern.midRef(at);
     return out;
+}
+
+QList<StatementItem> LatestNamedItems(const QList<StatementItem> &items)
+{
+    std::multiset<QString> kept;
+    for (const StatementItem &item : items) {
+        for (auto name = kept.begin(); name != kept.end(); ++name) {
+            if (item.name.startsWith(*name)) {
+                kept.erase(name);
+                break;
+            }
+        }
+        kept.insert(item.name);
+    }
+    QList<StatementItem> latest;
+    for (const StatementItem &item : items) {
+        if (kept.count(item.name) > 0)
+            latest << item;
+    }
+    return latest;
+}
+
+double OwnersEquityTotal(const FinancialStatementSet &s, bool opening)
+{
+    const double total = s.Amount(QStringLiteral("所有者权益(或股东权益)合计"), opening);
+    if (total != 0)
+        return total;
+    QList<StatementItem> section;
+    s.SectionItems(section, 2);
+    double sum = 0;
+    for (const StatementItem &item : LatestNamedItems(section))
+        sum += opening ? item.opening : item.closing;
+    return sum;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 struct FinancialStatementSet;
+struct StatementItem;
 
 // What the slide groups of both deck scripts share: amounts shown in
 // 万元, the relative equality of two amounts and the change mark.
@@ -41,3 +42,10 @@ void DeleteRangeExcept(SlidesToDelete &slides, int first, int last, int keep);
 // The pattern with every "@NAME@" replaced by values[NAME] in one pass, so
 // a value (a user's text) is never scanned again; other "@" stay.
 QString FillPattern(const QString &pattern, const QHash<QString, QString> &values);
+
+// The items whose names no later item's name extends (of "未分配利润" and a
+// later "未分配利润(调整后)" only the second), in their order.
+QList<StatementItem> LatestNamedItems(const QList<StatementItem> &items);
+// "所有者权益(或股东权益)合计" of the column; when it reads 0, the sum of
+// the equity section's latest-named lines.
+double OwnersEquityTotal(const FinancialStatementSet &statements, bool opening);

@@ -10,7 +10,6 @@
 #include "vavorari/statement/strip_measure_suffix.h"
 
 #include <cmath>
-#include <set>
 
 namespace {
 
@@ -25,19 +24,9 @@ QList<StatementItem> SelectedEquityLines(const FinancialStatementSet &s)
 {
     QList<StatementItem> lines;
     FindOwnersEquityItems(s, lines);
-    std::multiset<QString> kept;
-    for (const StatementItem &item : qAsConst(lines)) {
-        for (auto name = kept.begin(); name != kept.end(); ++name) {
-            if (item.name.startsWith(*name)) {
-                kept.erase(name);
-                break;
-            }
-        }
-        kept.insert(item.name);
-    }
     QList<StatementItem> selected;
-    for (const StatementItem &item : qAsConst(lines)) {
-        if (kept.count(item.name) > 0 && (NotZero(item.opening) || NotZero(item.closing)))
+    for (const StatementItem &item : LatestNamedItems(lines)) {
+        if (NotZero(item.opening) || NotZero(item.closing))
             selected << item;
     }
     return selected;

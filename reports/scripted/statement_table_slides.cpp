@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -63,31 +62,6 @@ double TotalLiabilities(const FinancialStatementSet &s, bool opening)
 {
     const double total = s.Amount(QStringLiteral("负债总计"), opening);
     return total != 0 ? total : s.Amount(QStringLiteral("流动负债合计"), opening) + NonCurrentLiabilities(s, opening);
-}
-
-double EquityTotal(const FinancialStatementSet &s, bool opening)
-{
-    const double total = s.Amount(QStringLiteral("所有者权益(或股东权益)合计"), opening);
-    if (total != 0)
-        return total;
-    QList<StatementItem> lines;
-    s.SectionItems(lines, 2);
-    std::multiset<QString> kept;
-    for (const StatementItem &item : qAsConst(lines)) {
-        for (auto name = kept.begin(); name != kept.end(); ++name) {
-            if (item.name.startsWith(*name)) {
-                kept.erase(name);
-                break;
-            }
-        }
-        kept.insert(item.name);
-    }
-    double sum = 0;
-    for (const StatementItem &item : qAsConst(lines)) {
-        if (kept.count(item.name) > 0)
-            sum += opening ? item.opening : item.closing;
-    }
-    return sum;
 }
 
 } // namespace
@@ -171,7 +145,7 @@ bool WriteBalanceSheetTableSlide(const FinancialStatementSet &s, const QString &
         {QStringLiteral("cqyfk"), named({QStringLiteral("长期应付款")})},
         {QStringLiteral("qtfldfz"), named({QStringLiteral("其他非流动负债")})},
         {QStringLiteral("fzhj"), [&s](bool o) { return TotalLiabilities(s, o); }},
-        {QStringLiteral("syzqyhj"), [&s](bool o) { return EquityTotal(s, o); }},
+        {QStringLiteral("syzqyhj"), [&s](bool o) { return OwnersEquityTotal(s, o); }},
         {QStringLiteral("sszb"), named({QStringLiteral("实收资本(或股本)净额"), QStringLiteral("实收资本(或股本)"),
                                         QStringLiteral("实收资本")})},
         {QStringLiteral("zbgj"), named({QStringLiteral("资本公积")})},

@@ -7,10 +7,12 @@
 #include "reports/scripted/legacy_ppt_config.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/profit_gains_slides.h"
+#include "reports/scripted/revenue_cost_expense_slides.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/tax_asset_slides.h"
 #include "reports/scripted/tax_burden_slides.h"
+#include "reports/scripted/tax_equity_slides.h"
 #include "reports/scripted/tax_score_slides.h"
 #include "reports/scripted/taxes_payable_slides.h"
 #include "vavorari/statement/financial_statement_set.h"
@@ -49,14 +51,6 @@ void DeleteSectionExcept(int first, bool two, int kept, SlidesToDelete &deletion
 QString GradeLine(int slide, int level)
 {
     return QStringLiteral("    set_tax_risk_level(slide%1, %2)").arg(slide).arg(level);
-}
-
-// Template slides of the topical sections no slide group of this build
-// fills.
-const QList<QPair<int, int>> &UnfilledSlides()
-{
-    static const QList<QPair<int, int>> ranges {{32, 60}};
-    return ranges;
 }
 
 } // namespace
@@ -143,10 +137,6 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
 
     ScriptLines body;
     SlidesToDelete slides;
-    for (const auto &range : UnfilledSlides()) {
-        for (int index = range.first; index <= range.second; ++index)
-            slides << index;
-    }
     bool vatShown = false;
     double grossMargin = 0, vatBurden = 0, incomeTaxBurden = 0, expenseRatio = 0;
     int accountCount = 0;
@@ -156,6 +146,10 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
     AssetOverviewTable assets;
     GainsTable gains;
     GainLossAmounts gainAmounts {};
+    std::vector<ProfitRiskCode> revenueCostCodes;
+    ScriptTable revenueCostTable;
+    ScriptTable expenseTable;
+    EquityRows equityRows;
     const FinancialStatementSet &s = statements;
     const int in = industryIndex;
     const int tp = taxpayerTypeIndex;
@@ -170,6 +164,12 @@ bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const T
                                                    in, theme, tp, ea, rg)
                        && WriteCurrentAccountSlides(s, accountCount, keyAccount, accountNames, accountAmounts, body,
                                                     slides, error, in, theme, tp, ea, rg)
+                       && WriteRevenueCostExpenseCharts(s, revenueCostCodes, revenueCostTable, expenseTable, error,
+                                                        in, theme)
+                       && WriteRevenueCostExpenseSlides(s, revenueCostCodes, revenueCostTable, expenseTable, body,
+                                                        slides, error, in, theme, tp)
+                       && WriteTaxEquityChartScript(s, equityRows, error, in, theme, tp, ea, rg)
+                       && WriteTaxEquitySlides(s, equityRows, body, slides, error, in, theme, tp, ea, rg)
                        && BuildAssetOverviewData(s, assets, error, in, theme, tp, ea, rg)
                        && WriteAssetSlides(s, assets, body, slides, error, in, theme, tp, ea, rg)
                        && WriteTaxesPayableChart(s, error, in, theme, tp, ea, rg)

@@ -22,8 +22,8 @@ void WriteTaxRiskPages(const QString &mapVariable, const QString &sectionText, i
                        ScriptLines &lines, SlidesToDelete &deletions, bool two);
 
 // The tax-risk deck script of the current job (sw_<theme>.pptx): the
-// cover, the topical sections built so far, the score slides and the two
-// statement tables. The template slides of a section not built are removed.
+// cover, the seven topical sections, the score slides and the two
+// statement tables.
 bool BuildTaxPresentationScript(const FinancialStatementSet &statements, const TaxRiskScore &score, bool maskCompany,
                                 QString &scriptPath, QString &deckPath, QString &error, int industryIndex, int theme,
                                 int taxpayerTypeIndex, int enterpriseSizeIndex, int regionIndex);

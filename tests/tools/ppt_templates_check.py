@@ -82,7 +82,7 @@ def sw_expected(presenter, native):
     slides[45] = (set(), [3])
     for page in range(46, 52):
         count = page - 45
-        slides[page] = (keys(range(1, count + 1), [1, 3] if count == 5 else [1, 2, 3]), [])
+        slides[page] = (keys(range(1, count + 1), [1, 3] if count == 5 and native else [1, 2, 3]), [])
     slides[61] = (set(), [5])
     slides[62] = slides[63] = slides[64] = (set(), [5])
     slides[75] = (keys(range(1, 5), range(1, 5)), [])

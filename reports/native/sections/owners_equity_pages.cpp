@@ -5,43 +5,16 @@
 #include "reports/native/sections/risk_conclusion_block.h"
 #include "reports/native/sections/section_support.h"
 #include "reports/native/template_units.h"
+#include "textengine/taxrisk/tax_equity_items.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 
 #include <cmath>
 
 namespace {
 
-using ItemTexts = QStringList (*)(const FinancialStatementSet &, double, double, QString &, QString &, int, int);
-
-struct EquityItem {
-    const char *name;
-    ItemTexts texts;
-};
-
-const EquityItem kItems[] = {
-    {"实收资本", &TaxRiskTexts::EquityItemTaxRiskPaidInCapital},
-    {"资本公积", &TaxRiskTexts::EquityItemTaxRiskCapitalReserve},
-    {"未分配利润", &TaxRiskTexts::EquityItemTaxRiskRetainedEarnings},
-    {"盈余公积", &TaxRiskTexts::EquityItemTaxRiskSurplusReserve},
-    {"其他综合收益", &TaxRiskTexts::EquityItemTaxRiskOtherComprehensiveIncome},
-    {"专项储备", &TaxRiskTexts::EquityItemTaxRiskSpecialReserve},
-};
-
 bool Unchanged(double a, double b)
 {
     return qMin(std::fabs(a), std::fabs(b)) >= std::fabs(a - b) * 1e12;
-}
-
-double PaidInCapital(const FinancialStatementSet &statements, bool opening)
-{
-    double value = 0;
-    for (const QString &name :
-         {QStringLiteral("实收资本(或股本)净额"), QStringLiteral("实收资本(或股本)"), QStringLiteral("实收资本")}) {
-        value = statements.Amount(name, opening);
-        if (value != 0)
-            break;
-    }
-    return value;
 }
 
 }   // namespace
@@ -72,11 +45,10 @@ bool BuildOwnersEquityTables(const FinancialStatementSet &statements, IndustryIn
         return false;
     }
     OwnersEquityChartData data;
-    for (const EquityItem &item : kItems) {
-        const QString name = QString::fromUtf8(item.name);
-        const bool paidIn = name == QStringLiteral("实收资本");
-        const double opening = paidIn ? PaidInCapital(statements, true) : statements.Amount(name, true);
-        const double closing = paidIn ? PaidInCapital(statements, false) : statements.Amount(name, false);
+    for (int i = 0; i < kTaxEquityItemCount; ++i) {
+        const QString name = QString::fromUtf8(TaxEquityItemAt(i).name);
+        const double opening = TaxEquityItemAmount(statements, i, true);
+        const double closing = TaxEquityItemAmount(statements, i, false);
         if (!std::isfinite(opening) || !std::isfinite(closing)) {
             error = QStringLiteral("所有者权益科目金额无效");
             return false;
@@ -144,7 +116,7 @@ bool BuildOwnersEquityTables(const FinancialStatementSet &statements, IndustryIn
             continue;
         QString title;
         QString leadIn;
-        const QStringList points = kItems[i].texts(statements, opening, closing, title, leadIn, int(industry),
+        const QStringList points = TaxEquityItemAt(i).risks(statements, opening, closing, title, leadIn, int(industry),
                                                    taxpayerType);
         const QString stem = QString::number(++count);
         texts.replacements.insert(stem + QStringLiteral("-1"), {title, 0});

@@ -221,41 +221,48 @@ void LegacyPresentationJobTest::taxDeck_data()
     // Three asset accounts: the overview with its chart, one detail page and
     // the risk page; one gain line (投资收益): the gains chart and table, one
     // detail slide and the risk page.
+    // Revenue, cost and expense: both tables with their findings; owners'
+    // equity: the table (retained earnings 14.60 → 52.30 万), the risks of
+    // the changed items and the risk page (6 pages, 3 pictures).
+    const QStringList sections {QStringLiteral("收入成本率"), QStringLiteral("占收入比"), QStringLiteral("科目名称"),
+                                QStringLiteral("所有者权益合计"), QStringLiteral("52.30"), QStringLiteral("14.60")};
     const QStringList shown = QStringList {QStringLiteral("+5.13%"), QStringLiteral("年初余额"),
-                                           QStringLiteral("6.00万"), receivables}
-        + burden;
+                                           QStringLiteral("6.00万"), receivables, QStringLiteral("上期金额(万元)")}
+        + burden + sections;
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
-                                            << "1250000.50" << shown << 11 + 9 << 4 + 3;
+                                            << "1250000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
-                                      << "1250000.50" << shown << 11 + 9 << 4 + 3;
+                                      << "1250000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
-                                                << "2023年税务风险评估报告" << "125.00" << shown << 11 + 9 << 4 + 3;
+                                                << "2023年税务风险评估报告" << "125.00" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     // Six asset accounts: a second overview page with its own chart.
     QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
                                         << "1250000.50"
                                         << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
-            + burden
-                                        << 13 + 9 << 5 + 3;
+            + burden + sections
+                                        << 13 + 9 + 6 << 5 + 3 + 3;
     // No asset account: the section's fourteen slides go; two payables stay.
     QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年税务风险评估报告" << "0.00"
-                                 << QStringList {QStringLiteral("应付账款22.00万元应付未付的采购款项")} + burden
-                                 << 8 + 9 << 3 + 3;
+                                 << QStringList {QStringLiteral("应付账款22.00万元应付未付的采购款项")} + burden + sections
+                                 << 8 + 9 + 6 << 3 + 3 + 3;
     // Cumulative comparison column: four gain lines, one chart series, the
     // cumulative amounts first on the detail slides, a loss marked.
     QTest::newRow("cumulative, four gain lines") << &m_cumulative << 10 << "甲乙科技有限公司"
                                                  << "2024年9月份税务风险评估报告" << "10.10"
                                                  << QStringList {QStringLiteral("-1.50万（损失）"),
-                                                                 QStringLiteral("本年累计金额"), vatBurden}
-                                                 << 12 + 9 << 4 + 3;
+                                                                 QStringLiteral("本年累计金额"), vatBurden,
+                                                                 QStringLiteral("本年累计金额(万元)")} + sections
+                                                 << 12 + 9 + 6 << 4 + 3 + 3;
     // Amounts of nine characters and more: the asset chart gets a page of
     // its own before the overview table.
     QTest::newRow("large amounts") << &m_large << 6 << "甲乙科技有限公司" << "2024年税务风险评估报告" << "410,000.00"
-                                   << QStringList {QStringLiteral("+20,000.00")} << 11 + 9 + 1 << 4 + 3;
+                                   << QStringList {QStringLiteral("+20,000.00"), QStringLiteral("收入成本率"),
+                                                   QStringLiteral("所有者权益合计"), QStringLiteral("523,000.50")}
+                                   << 11 + 9 + 1 + 6 << 4 + 3 + 3;
 }
 
-// The tax deck beside the financial one in one job: the cover, the
-// sections built so far and the two statement tables, every other template
-// slide removed.
+// The tax deck beside the financial one in one job: the cover, the seven
+// topical sections, the score slides and the two statement tables.
 void LegacyPresentationJobTest::taxDeck()
 {
     QFETCH(Inputs *, inputs);
