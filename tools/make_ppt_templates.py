@@ -622,6 +622,13 @@ def account_boxes(theme, count):
     else:
         boxes = band_boxes(s, count, min(count, 4))
     for i, (x, y, w, h) in boxes:
+        if i == count and count in (6, 8, 10):
+            # The last box may be the key indicator: its "-2" names the
+            # account with a phrase, written large (22 pt for a long name).
+            s.key((x, y, w, cm(0.7)), "%d-1" % i, 1000, bold=True)
+            s.key((x, y + cm(0.7), w, cm(1.0)), "%d-2" % i, 1400, theme["title"], True)
+            s.key((x, y + cm(1.7), w, h - cm(1.7)), "%d-3" % i, 900)
+            continue
         s.key((x, y, w // 2, cm(0.8)), "%d-1" % i, 1100, bold=True)
         s.key((x + w // 2, y, w - w // 2, cm(0.8)), "%d-2" % i, 1100, theme["title"], True, align="r")
         s.key((x, y + cm(0.8), w, h - cm(0.8)), "%d-3" % i, 900)
