@@ -51,6 +51,7 @@ private slots:
     void standInBrowser_data();
     void standInBrowser();
     void singleRunTimeLimit();
+    void browserHungBetweenJobs();
 
 private:
     QString Browser(const QByteArray &behaviour);
@@ -190,6 +191,38 @@ void RenderWordDocumentTest::singleRunTimeLimit()
     QCOMPARE(error, QStringLiteral("Word渲染已取消、超时或超过支持范围。"));
     QVERIFY(!keepScratch);
     QVERIFY(ProcessGone(m_pidFile));
+}
+
+void RenderWordDocumentTest::browserHungBetweenJobs()
+{
+    // The next job's context is made while a page renders. A browser that
+    // stops answering after that job is still replaced once, and the next
+    // job goes on with a new browser and a new profile.
+    UsePipeSessionRendering(true);
+    DevToolsSession &session = DevToolsSession::Shared();
+    session.TimingsForChange().command = 3000;
+    auto render = [&](const QString &name) {
+        const QString job = m_work.filePath(QStringLiteral("zembrak-export-") + name);
+        QDir().mkpath(job);
+        QString error;
+        int code = ExportProtocol::kInput;
+        WordPackageProof proof;
+        const bool ok = RenderWordDocument(m_plain, nullptr, QDir(job).filePath(QStringLiteral("ready.docx")), &error,
+                                           [](int) {}, &code, job, &proof);
+        return ok && QFileInfo(QDir(job).filePath(QStringLiteral("ready.docx"))).size() == proof.size;
+    };
+    QVERIFY(render(QStringLiteral("hung01")));
+    const QString profile = session.ProfileDirectory();
+    QVERIFY(!profile.isEmpty());
+    const QList<qint64> browser = DocweaveRun::ProcessesMentioning(profile);
+    QVERIFY(!browser.isEmpty());
+    for (const qint64 pid : browser)
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+    QVERIFY(render(QStringLiteral("hung02")));
+    QVERIFY(session.ProfileDirectory() != profile);
+    QVERIFY(!QFileInfo::exists(profile));
+    QCOMPARE(DocweaveRun::ProcessesMentioning(profile), QList<qint64>());
+    QVERIFY(render(QStringLiteral("hung03")));
 }
 
 QTEST_GUILESS_MAIN(RenderWordDocumentTest)
