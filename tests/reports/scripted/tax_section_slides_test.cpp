@@ -1,6 +1,7 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/revenue_cost_expense_slides.h"
 #include "reports/scripted/tax_equity_slides.h"
+#include "reports/scripted/script_text.h"
 #include "scripted_test_support.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -468,7 +469,17 @@ void TaxSectionSlidesTest::chartScriptsRun()
     if (!QFileInfo(RuntimePython()).isExecutable())
         QSKIP("the runtime is not built");
     using L = IncomeLine;
-    const QList<FinancialStatementSet> incomes {
+    // Column labels with quotes, braces and a backslash, escaped as the job
+    // does it, stand literally in the charts' labels.
+    const auto odd = [](FinancialStatementSet s) {
+        s.figures.currentLabel = QStringLiteral("本期'{金额}\"\\");
+        s.figures.comparisonLabel = QStringLiteral("上期<&>金额");
+        s.openingLabel = QStringLiteral("年初'{余额}");
+        s.closingLabel = QStringLiteral("期末\"余额\\");
+        EscapeStatementSetTexts(s);
+        return s;
+    };
+    QList<FinancialStatementSet> incomes {
         Income(QStringLiteral("元"), false,
                {{L::Revenue, 1000000, 1000000}, {L::CostOfRevenue, 700000, 700000}, {L::SellingExpenses, 50000, 50000},
                 {L::AdministrativeExpenses, 20000, 20000}, {L::FinanceExpenses, 8000, 8000},
@@ -479,8 +490,9 @@ void TaxSectionSlidesTest::chartScriptsRun()
                 {L::IncomeTaxExpense, -1, -1}, {L::InterestIncome, 1, 3}})};
     // 20 元 show as 0.00 万 in both columns: a zero pair.
     const FinancialStatementSet equity =
-        Equity(QStringLiteral("元"), {Item("实收资本", 1000000, 1200000), Item("资本公积", 10, 20),
-                                     Item("专项储备", 30000, 40000)});
+        odd(Equity(QStringLiteral("元"), {Item("实收资本", 1000000, 1200000), Item("资本公积", 10, 20),
+                                         Item("专项储备", 30000, 40000)}));
+    incomes.first() = odd(incomes.first());
     int theme = 6;
     for (const FinancialStatementSet &s : incomes) {
         std::vector<ProfitRiskCode> pair;
