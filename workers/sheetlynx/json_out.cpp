@@ -57,12 +57,15 @@ char *FewDecimals(char *out, double value)
         if (places == 0)
             return nullptr;  // a whole number: the general form decides
         static const long long units[] = {1, 10, 100, 1000, 10000};
-        const long long unit = units[places];
+        // The whole part is the value's: a decimal with places lies at
+        // least 10^-4 from a whole number, the double far closer to it. So
+        // no division by a variable unit is needed.
+        const long long wholePart = static_cast<long long>(magnitude);
         if (value < 0)
             *out++ = '-';
-        out = JsonOut::PutUnsigned(out, static_cast<uint64_t>(digits / unit));
+        out = JsonOut::PutUnsigned(out, static_cast<uint64_t>(wholePart));
         *out++ = '.';
-        long long fraction = digits % unit;
+        long long fraction = digits - wholePart * units[places];
         for (int i = places - 1; i >= 0; --i) {
             out[i] = static_cast<char>('0' + fraction % 10);
             fraction /= 10;

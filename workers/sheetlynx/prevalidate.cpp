@@ -87,7 +87,20 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             if (Failure earlier = collected->ResolvePending())
                 return earlier;
         }
-        const auto result = package->Read(i, content);
+        // A worksheet whose cells are kept goes through the plain pass while
+        // it inflates.
+        StreamingPlainWorksheet plain;
+        CollectedCells cells;
+        bool streaming = false;
+        if (collecting) {
+            cells.wantFormulas = collected->formulas;
+            streaming = plain.Start(cells, static_cast<size_t>(entry.declaredSize));
+        }
+        const auto result = streaming ? package->Read(i, content, UINT64_MAX,
+                                                      [&plain](const char *data, size_t filled) {
+                                                          plain.Arrived(data, filled);
+                                                      })
+                                      : package->Read(i, content);
         if (result == ZipPackage::ReadResult::CannotOpen)
             return InvalidWorkbook("XLSX 内部文件无法读取");
         if (result != ZipPackage::ReadResult::Ok)
@@ -97,9 +110,9 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             if (++worksheets > kMaxWorksheets)
                 return ResourceLimit("工作表数量超过上限");
             if (collecting) {
-                CollectedCells cells;
-                cells.wantFormulas = collected->formulas;
-                if (!CollectPlainWorksheet(content, cells)) {
+                const bool plainTaken = streaming ? plain.Complete(content.data(), content.size())
+                                                  : CollectPlainWorksheet(content, cells);
+                if (!plainTaken) {
                     // The general path: expat judges the markup on a thread
                     // of its own, and the reading may go ahead of its verdict.
                     auto scan = std::make_unique<StreamingWorksheetScan>();

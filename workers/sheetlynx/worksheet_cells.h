@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace sheetlynx {
@@ -96,6 +97,34 @@ bool ParseUnsignedText(std::string_view text, uint64_t &out);
 // that cannot be read): cells are then unspecified and the general path
 // decides.
 bool CollectPlainWorksheet(std::string_view xml, CollectedCells &cells);
+
+// The same on a thread of its own, fed while the part is still being
+// inflated, so the two overlap.
+struct PlainFeed;
+class StreamingPlainWorksheet
+{
+public:
+    StreamingPlainWorksheet();
+    StreamingPlainWorksheet(const StreamingPlainWorksheet &) = delete;
+    StreamingPlainWorksheet &operator=(const StreamingPlainWorksheet &) = delete;
+    ~StreamingPlainWorksheet();  // abandons a pass still running
+
+    // False when no thread can be started. cells is filled by the pass.
+    bool Start(CollectedCells &cells, size_t expectedSize);
+    // The first filled bytes at data are final; data stays put until Complete.
+    void Arrived(const char *data, size_t filled);
+    // Every byte has arrived; waits for the pass and gives its result, as
+    // CollectPlainWorksheet gives it.
+    bool Complete(const char *data, size_t size);
+
+private:
+    void Run();
+
+    std::unique_ptr<PlainFeed> m_feed;
+    std::thread m_thread;
+    CollectedCells *m_cells = nullptr;
+    bool m_taken = false;
+};
 
 // The worksheet scan and the cell collection in one pass of the parser;
 // the scan's failures exactly as scan_worksheet_xml gives them.

@@ -11,7 +11,11 @@
 #include "workers/sheetlynx/xml_reader.h"
 #include "workers/sheetlynx/xml_scan.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace sheetlynx {
@@ -117,17 +121,63 @@ struct Attribute
 constexpr size_t kMostAttributes = 32;
 
 // The worksheet reader's state machine (xlsx_reader.cpp) over raw spans.
+} // namespace
+
+// The bytes of a part as they are inflated, for a pass on another thread.
+struct PlainFeed
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    const char *data = nullptr;
+    size_t filled = 0;
+    bool complete = false;
+    bool abandoned = false;
+};
+
+namespace {
+
 class PlainWorksheet
 {
 public:
-    PlainWorksheet(std::string_view xml, CollectedCells &cells)
-        : m_begin(reinterpret_cast<const unsigned char *>(xml.data())), m_end(m_begin + xml.size()), m_out(cells)
+    // The part whole, or (with a feed) the bytes from begin up to end so far.
+    PlainWorksheet(const unsigned char *begin, const unsigned char *end, PlainFeed *feed, CollectedCells &cells)
+        : m_begin(begin), m_end(end), m_feed(feed), m_out(cells)
     {
     }
 
     bool Run();
 
 private:
+    // Waits for more of the part; false when it is whole (or abandoned).
+    bool More();
+    // One step of the pass, taken again with more bytes while the part is
+    // incomplete; the steps change nothing until they succeed, except for a
+    // refusal, which is final.
+    template <typename Step>
+    bool Take(const unsigned char *&p, Step step)
+    {
+        for (int attempt = 0;; ++attempt) {
+            const unsigned char *q = p;
+            if (step(q)) {
+                p = q;
+                return true;
+            }
+            if (m_refused || Whole())
+                return false;
+            // A step still short after one more piece waits for the whole
+            // part, so a long one is not scanned again with every piece.
+            if (attempt == 0 ? !More() : !WaitWhole())
+                return false;
+        }
+    }
+    bool WaitWhole()
+    {
+        while (!m_whole && More()) {
+        }
+        return !m_refused;
+    }
+    bool Whole() const { return !m_feed || m_whole; }
+
     bool Declaration(const unsigned char *&p);
     bool StartTag(const unsigned char *&p);
     bool EndTag(const unsigned char *&p);
@@ -173,7 +223,10 @@ private:
     }
 
     const unsigned char *const m_begin;
-    const unsigned char *const m_end;
+    const unsigned char *m_end;
+    PlainFeed *const m_feed;
+    bool m_whole = false;    // with a feed: every byte has arrived
+    bool m_refused = false;  // the part is left to the general path
     CollectedCells &m_out;
     std::vector<std::string_view> m_open;  // names of the open elements
     Attribute m_attributes[kMostAttributes];
@@ -275,44 +328,68 @@ bool PlainWorksheet::Declaration(const unsigned char *&p)
     return true;
 }
 
+bool PlainWorksheet::More()
+{
+    if (!m_feed || m_whole)
+        return false;
+    std::unique_lock<std::mutex> lock(m_feed->mutex);
+    const size_t have = static_cast<size_t>(m_end - m_begin);
+    m_feed->changed.wait(lock, [&] { return m_feed->abandoned || m_feed->complete || m_feed->filled > have; });
+    if (m_feed->abandoned) {
+        m_refused = true;
+        return false;
+    }
+    const bool wasWhole = m_whole;
+    m_end = m_begin + m_feed->filled;
+    m_whole = m_feed->complete;
+    // Knowing that nothing follows may let a step succeed too.
+    return static_cast<size_t>(m_end - m_begin) > have || m_whole != wasWhole;
+}
+
 bool PlainWorksheet::Run()
 {
     const unsigned char *p = m_begin;
+    while (m_end - p < 6 && More()) {
+    }
     // The general path hands a part that does not start with markup to
     // expat: so does this pass.
     if (p == m_end || *p != '<')
         return false;
     if (m_end - p >= 6 && std::memcmp(p, "<?xml", 5) == 0 && IsSpace(p[5])) {
-        if (!Declaration(p))
+        if (!Take(p, [this](const unsigned char *&q) { return Declaration(q); }))
             return false;
     }
-    while (p < m_end && IsSpace(*p))
-        ++p;
+    while (true) {
+        while (p < m_end && IsSpace(*p))
+            ++p;
+        if (p < m_end || !More())
+            break;
+    }
     if (p >= m_end || *p != '<')
         return false;
-    do {
-        if (*p == '<') {
-            if (p + 1 >= m_end)
-                return false;
-            if (p[1] == '/') {
-                if (!EndTag(p))
-                    return false;
-                if (m_open.empty())
-                    break;
-            } else if (!StartTag(p)) {
-                return false;
-            } else if (m_open.empty()) {
-                break;  // an empty root
-            }
-        } else if (!Text(p)) {
+    const auto step = [this](const unsigned char *&q) {
+        if (q >= m_end)
             return false;
-        }
-    } while (p < m_end);
-    if (!m_open.empty())
-        return false;
-    while (p < m_end && IsSpace(*p))
-        ++p;
-    if (p != m_end)
+        if (*q != '<')
+            return Text(q);
+        if (q + 1 >= m_end)
+            return false;
+        return q[1] == '/' ? EndTag(q) : StartTag(q);
+    };
+    do {
+        if (!Take(p, step))
+            return false;
+    } while (!m_open.empty());
+    // Only white space after the root.
+    while (true) {
+        while (p < m_end && IsSpace(*p))
+            ++p;
+        if (p < m_end)
+            return false;
+        if (!More())
+            break;
+    }
+    if (m_refused || !Whole())
         return false;
     if (m_bounds.Finish())
         return false;
@@ -414,11 +491,12 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
             return false;
     }
     p = q;
-    if (!Start(local))
+    if (!Start(local) || (empty && !End(local))) {
+        m_refused = true;
         return false;
-    if (empty)
-        return End(local);
-    m_open.push_back(name);
+    }
+    if (!empty)
+        m_open.push_back(name);
     return true;
 }
 
@@ -441,7 +519,11 @@ bool PlainWorksheet::EndTag(const unsigned char *&p)
         return false;
     p = q + 1;
     m_open.pop_back();
-    return End(View(localStart ? localStart : nameEnd - name.size(), nameEnd));
+    if (!End(View(localStart ? localStart : nameEnd - name.size(), nameEnd))) {
+        m_refused = true;
+        return false;
+    }
+    return true;
 }
 
 // Character data up to the next markup; outside the root only white space.
@@ -479,6 +561,8 @@ bool PlainWorksheet::Text(const unsigned char *&p)
         }
         ++q;
     }
+    if (q >= m_end && !Whole())
+        return false;  // the run may go on in bytes still to come
     const std::string_view text(reinterpret_cast<const char *>(p), static_cast<size_t>(q - p));
     p = q;
     std::string *target = m_inValue ? &m_value : m_inInlineText ? &m_inline : m_inFormula ? &m_formula : nullptr;
@@ -627,11 +711,82 @@ bool CollectPlainWorksheet(std::string_view xml, CollectedCells &cells)
     cells.clear();
     cells.cells.reserve(std::min<size_t>(xml.size() / 32, kMaxHeldCells));
     cells.pending.reserve(cells.cells.capacity());
-    PlainWorksheet pass(xml, cells);
+    const auto *begin = reinterpret_cast<const unsigned char *>(xml.data());
+    PlainWorksheet pass(begin, begin + xml.size(), nullptr, cells);
     if (pass.Run())
         return true;
     cells.clear();
     return false;
+}
+
+StreamingPlainWorksheet::StreamingPlainWorksheet() : m_feed(std::make_unique<PlainFeed>()) {}
+
+StreamingPlainWorksheet::~StreamingPlainWorksheet()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_feed->mutex);
+        m_feed->abandoned = true;
+    }
+    m_feed->changed.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool StreamingPlainWorksheet::Start(CollectedCells &cells, size_t expectedSize)
+{
+    m_cells = &cells;
+    cells.clear();
+    cells.cells.reserve(std::min<size_t>(expectedSize / 32, kMaxHeldCells));
+    cells.pending.reserve(cells.cells.capacity());
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
+}
+
+void StreamingPlainWorksheet::Arrived(const char *data, size_t filled)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_feed->mutex);
+        m_feed->data = data;
+        m_feed->filled = filled;
+    }
+    m_feed->changed.notify_one();
+}
+
+bool StreamingPlainWorksheet::Complete(const char *data, size_t size)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_feed->mutex);
+        m_feed->data = data;
+        m_feed->filled = size;
+        m_feed->complete = true;
+    }
+    m_feed->changed.notify_one();
+    m_thread.join();
+    if (!m_taken)
+        m_cells->clear();
+    return m_taken;
+}
+
+void StreamingPlainWorksheet::Run()
+{
+    const unsigned char *begin;
+    size_t filled;
+    {
+        std::unique_lock<std::mutex> lock(m_feed->mutex);
+        m_feed->changed.wait(lock, [&] { return m_feed->abandoned || m_feed->complete || m_feed->filled > 0; });
+        if (m_feed->abandoned)
+            return;
+        begin = reinterpret_cast<const unsigned char *>(m_feed->data);
+        filled = m_feed->filled;
+    }
+    if (!begin)
+        return;  // an empty part: the general path
+    PlainWorksheet pass(begin, begin + filled, m_feed.get(), *m_cells);
+    m_taken = pass.Run();
 }
 
 } // namespace sheetlynx

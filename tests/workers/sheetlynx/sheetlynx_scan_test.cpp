@@ -75,13 +75,41 @@ QByteArray Collected(const sheetlynx::CollectedCells &cells)
     return out;
 }
 
+// The plain pass fed piece bytes at a time, as a part arrives while it
+// inflates: whether it took the part, and what it collected.
+QByteArray StreamedPlain(const std::string &xml, size_t piece, bool formulas)
+{
+    sheetlynx::CollectedCells cells;
+    cells.wantFormulas = formulas;
+    sheetlynx::StreamingPlainWorksheet pass;
+    if (!pass.Start(cells, xml.size()))
+        return "no thread";
+    for (size_t filled = std::min(piece, xml.size()); filled < xml.size(); filled = std::min(filled + piece, xml.size()))
+        pass.Arrived(xml.data(), filled);
+    const bool taken = pass.Complete(xml.data(), xml.size());
+    return taken ? "taken\n" + Collected(cells) : QByteArray("refused");
+}
+
 // Whether the plain pass took the part; when it did, it must agree with
 // the general path (expat's verdict, the bounds and the collected cells).
-bool PlainAgrees(const std::string &xml, bool formulas, QByteArray *why)
+bool PlainAgrees(const std::string &xml, bool formulas, QByteArray *why, bool inPieces = true)
 {
     sheetlynx::CollectedCells plain;
     plain.wantFormulas = formulas;
-    if (!sheetlynx::CollectPlainWorksheet(xml, plain))
+    const bool taken = sheetlynx::CollectPlainWorksheet(xml, plain);
+    // Fed in pieces that end inside names, values and references, it decides
+    // alike.
+    const QByteArray whole = taken ? "taken\n" + Collected(plain) : QByteArray("refused");
+    for (const size_t piece : {size_t(1), size_t(7), size_t(4096)}) {
+        if (!inPieces)
+            break;
+        const QByteArray streamed = StreamedPlain(xml, piece, formulas);
+        if (streamed != whole) {
+            *why = "fed in pieces of " + QByteArray::number(qulonglong(piece)) + ":\n" + streamed + "\nwhole:\n" + whole;
+            return taken;
+        }
+    }
+    if (!taken)
         return false;
     sheetlynx::CollectedCells general;
     general.wantFormulas = formulas;
@@ -379,7 +407,7 @@ void SheetlynxScanTest::PlainWorksheetUnderMutation()
                 }
             }
             QByteArray why;
-            if (PlainAgrees(xml, round % 2 == 0, &why))
+            if (PlainAgrees(xml, round % 2 == 0, &why, round % 20 == 0))
                 ++taken;
             QVERIFY2(why.isEmpty(), (QByteArray::fromStdString(xml) + "\n" + why).constData());
         }
