@@ -516,6 +516,13 @@ void TaxBurdenAccountsPayableTest::chartsDraw()
     SetLine(s, IncomeLine::TaxesAndSurcharges, 40, 12000);
     SetLine(s, IncomeLine::IncomeTaxExpense, -2000, 30000);
     SetLine(s, IncomeLine::SellingExpenses, 90000, 200000);
+    // Column labels as odd as a sheet may hold, escaped as the job escapes
+    // them: they stand in the charts' single-quoted legend labels.
+    s.openingLabel = QStringLiteral("年初'{余额}\\");
+    s.closingLabel = QStringLiteral("期末\"余额\n");
+    s.figures.currentLabel = QStringLiteral("本期'金额");
+    s.figures.comparisonLabel = QStringLiteral("上期{金额}");
+    EscapeStatementSetTexts(s);
     for (int deck = 0; deck < 2; ++deck) {
         QTemporaryDir job;
         BeginLegacyPptJob(job.path());
