@@ -110,6 +110,42 @@ size_t ReferenceLength(const unsigned char *p, const unsigned char *end)
     return k + 1;
 }
 
+// The elements the state machine looks at, by local name.
+enum class Element : uint8_t { Other, Dimension, Row, C, V, Is, RPh, T, F };
+
+Element Classify(std::string_view local)
+{
+    switch (local.size()) {
+    case 1:
+        switch (local[0]) {
+        case 'c': return Element::C;
+        case 'v': return Element::V;
+        case 't': return Element::T;
+        case 'f': return Element::F;
+        default: return Element::Other;
+        }
+    case 2: return local[0] == 'i' && local[1] == 's' ? Element::Is : Element::Other;
+    case 3:
+        if (local == "row")
+            return Element::Row;
+        return local == "rPh" ? Element::RPh : Element::Other;
+    case 9: return local == "dimension" ? Element::Dimension : Element::Other;
+    default: return Element::Other;
+    }
+}
+
+// Names are short: compared without a library call.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 struct Attribute
 {
     std::string_view name;
@@ -190,15 +226,15 @@ private:
         return std::string_view(reinterpret_cast<const char *>(begin), static_cast<size_t>(end - begin));
     }
 
-    bool Start(std::string_view local);
-    bool End(std::string_view local);
+    bool Start(Element element);
+    bool End(Element element);
     bool FinishValue();
     void FinishFormula();
 
     const Attribute *Find(std::string_view local) const
     {
         for (size_t k = 0; k < m_count; ++k) {
-            if (m_attributes[k].local == local)
+            if (SameName(m_attributes[k].local, local))
                 return &m_attributes[k];
         }
         return nullptr;
@@ -436,7 +472,7 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
         attribute.name = View(q, attributeEnd);
         attribute.local = View(attributeLocal ? attributeLocal : q, attributeEnd);
         for (size_t k = 0; k < m_count; ++k) {
-            if (m_attributes[k].name == attribute.name)
+            if (SameName(m_attributes[k].name, attribute.name))
                 return false;  // expat refuses a repeated attribute
         }
         q = attributeEnd;
@@ -491,7 +527,8 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
             return false;
     }
     p = q;
-    if (!Start(local) || (empty && !End(local))) {
+    const Element element = Classify(local);
+    if (!Start(element) || (empty && !End(element))) {
         m_refused = true;
         return false;
     }
@@ -510,7 +547,7 @@ bool PlainWorksheet::EndTag(const unsigned char *&p)
     if (!nameEnd)
         return false;
     const std::string_view name = View(q, nameEnd);
-    if (name != m_open.back())
+    if (!SameName(name, m_open.back()))
         return false;
     q = nameEnd;
     while (q < m_end && IsSpace(*q))
@@ -519,7 +556,7 @@ bool PlainWorksheet::EndTag(const unsigned char *&p)
         return false;
     p = q + 1;
     m_open.pop_back();
-    if (!End(View(localStart ? localStart : nameEnd - name.size(), nameEnd))) {
+    if (!End(Classify(View(localStart ? localStart : nameEnd - name.size(), nameEnd)))) {
         m_refused = true;
         return false;
     }
@@ -577,23 +614,23 @@ bool PlainWorksheet::Text(const unsigned char *&p)
 
 // WorksheetReader::Start with the scan of ScanningWorksheetReader before it;
 // false when the part is to go the general way.
-bool PlainWorksheet::Start(std::string_view name)
+bool PlainWorksheet::Start(Element name)
 {
     bool preset = false;
     CellReference reference;
-    if (name == "dimension") {
+    if (name == Element::Dimension) {
         if (const Attribute *attribute = Find("ref")) {
             if (m_bounds.Dimension(attribute->value))
                 return false;
         }
-    } else if (name == "c") {
+    } else if (name == Element::C) {
         if (const Attribute *attribute = Find("r")) {
             if (m_bounds.Cell(attribute->value, reference))
                 return false;
             preset = true;
         }
     }
-    if (name == "row") {
+    if (name == Element::Row) {
         uint64_t r = 0;
         if (Unsigned(Find("r"), r) && r > 0 && r <= 0xFFFFFFFFull)
             m_row = static_cast<uint32_t>(r - 1);
@@ -601,7 +638,7 @@ bool PlainWorksheet::Start(std::string_view name)
             m_row = m_rowSeen ? m_row + 1 : 0;
         m_rowSeen = true;
         m_nextColumn = 0;
-    } else if (name == "c") {
+    } else if (name == Element::C) {
         m_inCell = true;
         if (preset) {
             m_cellRow = reference.row - 1;
@@ -624,17 +661,17 @@ bool PlainWorksheet::Start(std::string_view name)
         m_hasInline = false;
     } else if (!m_inCell) {
         return true;
-    } else if (name == "v") {
+    } else if (name == Element::V) {
         m_inValue = true;
         m_hasValue = true;
-    } else if (name == "is") {
+    } else if (name == Element::Is) {
         m_inInline = true;
         m_hasInline = true;
-    } else if (name == "rPh") {
+    } else if (name == Element::RPh) {
         ++m_phonetic;
-    } else if (name == "t" && m_inInline && m_phonetic == 0) {
+    } else if (name == Element::T && m_inInline && m_phonetic == 0) {
         m_inInlineText = true;
-    } else if (name == "f" && m_out.wantFormulas) {
+    } else if (name == Element::F && m_out.wantFormulas) {
         m_inFormula = true;
         m_formula.clear();
         std::string_view type;
@@ -648,20 +685,20 @@ bool PlainWorksheet::Start(std::string_view name)
     return true;
 }
 
-bool PlainWorksheet::End(std::string_view name)
+bool PlainWorksheet::End(Element name)
 {
-    if (name == "v") {
+    if (name == Element::V) {
         m_inValue = false;
-    } else if (name == "is") {
+    } else if (name == Element::Is) {
         m_inInline = false;
-    } else if (name == "rPh") {
+    } else if (name == Element::RPh) {
         --m_phonetic;
-    } else if (name == "t") {
+    } else if (name == Element::T) {
         m_inInlineText = false;
-    } else if (name == "f" && m_inFormula) {
+    } else if (name == Element::F && m_inFormula) {
         m_inFormula = false;
         FinishFormula();
-    } else if (name == "c" && m_inCell) {
+    } else if (name == Element::C && m_inCell) {
         m_inCell = false;
         return FinishValue();
     }
