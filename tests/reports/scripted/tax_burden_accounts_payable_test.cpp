@@ -279,6 +279,11 @@ void TaxBurdenAccountsPayableTest::accounts_data()
                         "if run.text.strip() == \"8-2\":\n                        run.font.size = Pt(22)",
                         "Cm(1.62)", "Cm(7.84)"}
         << QStringList {} << (Range(14, 18) << 20);
+    QTest::newRow("three accounts, red theme: the picture higher")
+        << yuan << Balances {{"应收账款", {0, 10000}}, {"应收票据", {0, 20000}}, {"合同负债", {0, 30000}}} << 8
+        << QString() << QStringList {"figsize=(12, 5)", "colors = ['#316BF3', '#2EA3BF', '#95b20b']"}
+        << QStringList {"slide16 = prs.slides[16]", "Cm(4.16)", "Cm(7.59)", "\"3-3\": \"已收但未履约的款项\""}
+        << QStringList {"Cm(7.97)"} << (Range(14, 15) << Range(17, 20) << 22);
     QTest::newRow("two equal balances: no key shown")
         << yuan << Balances {{"应收账款", {0, 5000}}, {"应付账款", {0, -5000}}} << 6 << QString()
         << QStringList {"wlfx_data = [0.50, -0.50]"} << QStringList {"slide15 = prs.slides[15]"}
