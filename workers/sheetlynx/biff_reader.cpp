@@ -14,6 +14,13 @@
 #include <cstdio>
 #include <map>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace sheetlynx {
 namespace {
 
@@ -252,12 +259,67 @@ struct BoundSheet
     bool wideName = false;
 };
 
+// A file mapped read-only for as long as the object lives; not Ok when it
+// cannot be (an empty file, or no mapping on this system).
+class MappedFile
+{
+public:
+    explicit MappedFile(const std::string &path)
+    {
+#if defined(__unix__)
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            void *data = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                m_data = static_cast<const char *>(data);
+                m_size = static_cast<size_t>(info.st_size);
+            }
+        }
+        ::close(fd);
+#else
+        (void)path;
+#endif
+    }
+    ~MappedFile()
+    {
+#if defined(__unix__)
+        if (m_data)
+            ::munmap(const_cast<char *>(m_data), m_size);
+#endif
+    }
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+
+    bool Ok() const { return m_data != nullptr; }
+    std::string_view Bytes() const { return std::string_view(m_data, m_size); }
+
+private:
+    const char *m_data = nullptr;
+    size_t m_size = 0;
+};
+
 class BiffSource : public WorkbookSource
 {
 public:
     bool Open(const std::string &path)
     {
         m_context.codePage = &m_codePage;
+        {
+            // Read where the system maps it: only the workbook stream is
+            // copied out, and no buffer of the file's size is filled.
+            const MappedFile mapped(path);
+            if (mapped.Ok()) {
+                if (mapped.Bytes().size() > kMaxFileBytes)
+                    return false;
+                if (CompoundFile::HasSignature(mapped.Bytes()))
+                    return OpenCompound(mapped.Bytes());
+                m_stream = std::string(mapped.Bytes());
+                return ParseSingleSheet();
+            }
+        }
         std::FILE *file = std::fopen(path.c_str(), "rb");
         if (!file)
             return false;
@@ -280,16 +342,20 @@ public:
         std::fclose(file);
         if (bytes.size() > kMaxFileBytes)
             return false;
-        if (CompoundFile::HasSignature(bytes)) {
-            CompoundFile compound;
-            if (!compound.Open(std::move(bytes)))
-                return false;
-            if (!compound.ReadStream("Workbook", m_stream) && !compound.ReadStream("Book", m_stream))
-                return false;
-            return ParseGlobals();
-        }
+        if (CompoundFile::HasSignature(bytes))
+            return OpenCompound(bytes);
         m_stream = std::move(bytes);
         return ParseSingleSheet();
+    }
+
+    bool OpenCompound(std::string_view bytes)
+    {
+        CompoundFile compound;
+        if (!compound.Open(bytes))
+            return false;
+        if (!compound.ReadStream("Workbook", m_stream) && !compound.ReadStream("Book", m_stream))
+            return false;
+        return ParseGlobals();
     }
 
     const std::vector<SheetEntry> &Sheets() const override { return m_entries; }

@@ -10,19 +10,19 @@ constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr uint32_t kMaxRegular = 0xFFFFFFFA;
 
-uint16_t U16(const std::string &b, size_t at)
+uint16_t U16(std::string_view b, size_t at)
 {
     return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
 }
 
-uint32_t U32(const std::string &b, size_t at)
+uint32_t U32(std::string_view b, size_t at)
 {
     return uint32_t(U16(b, at)) | (uint32_t(U16(b, at + 2)) << 16);
 }
 
 } // namespace
 
-bool CompoundFile::HasSignature(const std::string &bytes)
+bool CompoundFile::HasSignature(std::string_view bytes)
 {
     static const char signature[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
     return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
@@ -57,7 +57,7 @@ bool CompoundFile::ReadSectors(uint32_t start, uint64_t size, std::string &out) 
         if (offset >= m_bytes.size())
             return false;
         const uint64_t take = std::min<uint64_t>({m_sectorSize, size - out.size(), m_bytes.size() - offset});
-        out.append(m_bytes, static_cast<size_t>(offset), static_cast<size_t>(take));
+        out.append(m_bytes.data() + offset, static_cast<size_t>(take));
     }
     return out.size() == size;
 }
@@ -80,9 +80,9 @@ bool CompoundFile::ReadMini(uint32_t start, uint64_t size, std::string &out) con
     return out.size() == size;
 }
 
-bool CompoundFile::Open(std::string bytes)
+bool CompoundFile::Open(std::string_view bytes)
 {
-    m_bytes = std::move(bytes);
+    m_bytes = bytes;
     if (m_bytes.size() < 512 || !HasSignature(m_bytes))
         return false;
     const uint16_t shift = U16(m_bytes, 30);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheetlynx {
@@ -12,10 +13,11 @@ namespace sheetlynx {
 class CompoundFile
 {
 public:
-    static bool HasSignature(const std::string &bytes);
+    static bool HasSignature(std::string_view bytes);
 
-    // False when bytes is not a readable compound file.
-    bool Open(std::string bytes);
+    // False when bytes is not a readable compound file. The bytes are read
+    // where they are: they must outlive the object.
+    bool Open(std::string_view bytes);
 
     // The stream with this name (ASCII, case ignored); false when missing or
     // unreadable.
@@ -34,7 +36,7 @@ private:
     bool ReadSectors(uint32_t start, uint64_t size, std::string &out) const;
     bool ReadMini(uint32_t start, uint64_t size, std::string &out) const;
 
-    std::string m_bytes;
+    std::string_view m_bytes;
     uint32_t m_sectorSize = 512;
     uint32_t m_miniSectorSize = 64;
     uint32_t m_miniCutoff = 4096;
