@@ -1,5 +1,7 @@
+#include "library/content/published_content_registry.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/panels/salaries/widgets/salary_raise_panel.h"
+#include "tests/support/dated_data.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -112,11 +115,20 @@ private slots:
     void showsAnEngineResult();
     void resultHeight();
     void givesTheWidgetsBack();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void SalaryRaisePanelTest::initTestCase()
 {
-    qputenv("QRX_DEDUCTION_RULES_DATA", QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json");
+    // The shipped rules for the year the test runs in: rules count only in
+    // their own year.
+    QVERIFY(m_dir.isValid());
+    const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
+                                           m_dir.path(), PublishedContentRegistry::Current()->asOf.year());
+    QVERIFY(!rules.isEmpty());
+    qputenv("QRX_DEDUCTION_RULES_DATA", rules.toLocal8Bit());
     qputenv("QRX_SOCIAL_CONTRIBUTION_DATA", QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json");
 }
 
