@@ -70,6 +70,7 @@ private:
     Inputs m_many;
     Inputs m_cumulative;
     Inputs m_large;
+    Inputs m_fifteen;
     QString m_temp;
 };
 
@@ -110,6 +111,7 @@ void LegacyPresentationJobTest::initTestCase()
     QVERIFY2(Import(QStringLiteral("many.xlsx"), m_many, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("cumulative.xlsx"), m_cumulative, &error), qPrintable(error));
     QVERIFY2(Import(QStringLiteral("large.xlsx"), m_large, &error), qPrintable(error));
+    QVERIFY2(Import(QStringLiteral("fifteen.xlsx"), m_fifteen, &error), qPrintable(error));
     QVERIFY(m_cumulative.statements.figures.comparisonCumulative);
     QCOMPARE(m_monthly.statements.companyName, kOddCompany);
     QCOMPARE(m_annual.statements.unit, QStringLiteral("万元"));
@@ -240,7 +242,7 @@ void LegacyPresentationJobTest::taxDeck_data()
                                         << "1250000.50"
                                         << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
             + burden + sections
-                                        << 13 + 9 + 6 << 5 + 3 + 3;
+                                        << -(13 + 9 + 6) << 5 + 3 + 3;
     // No asset account: the section's fourteen slides go; two payables stay.
     QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年税务风险评估报告" << "0.00"
                                  << QStringList {QStringLiteral("应付账款22.00万元应付未付的采购款项")} + burden + sections
@@ -259,6 +261,14 @@ void LegacyPresentationJobTest::taxDeck_data()
                                    << QStringList {QStringLiteral("+20,000.00"), QStringLiteral("收入成本率"),
                                                    QStringLiteral("所有者权益合计"), QStringLiteral("523,000.50")}
                                    << 11 + 9 + 1 + 6 << 4 + 3 + 3;
+    // The fifteen asset accounts: three overview pages with a chart each and
+    // four or more detail pages (the fourth and later copy the last detail
+    // slide), as many as the drawn risk texts need.
+    QTest::newRow("fifteen asset accounts") << &m_fifteen << 8 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
+                                            << "1250000.50"
+                                            << QStringList {QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产"),
+                                                            QStringLiteral("可供出售金融资产4.500.00-4.50-100.00%")}
+                                            << -(11 + 9 + 2 + 3 + 6) << 4 + 3 + 2 + 3;
 }
 
 // The tax deck beside the financial one in one job: the cover, the seven
@@ -316,8 +326,13 @@ void LegacyPresentationJobTest::taxDeck()
     const QRegularExpression placeholder(
         QStringLiteral("(^|\\s)([1-9]-[1-4]|10-[1-3]|suggest)(\\s|$)|等级：健康|等级：中风险"));
     QVERIFY2(!placeholder.match(all).hasMatch(), qPrintable(placeholder.match(all).captured(0)));
-    // Cover, the topical sections, score, dimension scores and the two tables.
-    QCOMPARE(pages.size(), pageCount);
+    // Cover, the topical sections, score, dimension scores and the two tables;
+    // a negative count is the least number, for pages measured from texts
+    // drawn at random.
+    if (pageCount < 0)
+        QVERIFY2(pages.size() >= -pageCount, qPrintable(QString::number(pages.size())));
+    else
+        QCOMPARE(pages.size(), pageCount);
     QByteArray output;
     QVERIFY2(RunRuntime(QStringLiteral("import sys\nfrom pptx import Presentation\n"
                                        "print(sum(1 for slide in Presentation(sys.argv[1]).slides\n"

@@ -11,6 +11,8 @@ layout the import reads (balance sheet and income statement sheets).
   zero.xlsx      元, every asset amount 0
   many.xlsx      元, eleven key asset lines (the detail table continues on a
                  second page)
+  fifteen.xlsx   元, all fifteen key asset accounts of the tax deck, 固定资产
+                 only as 固定资产账面价值 (three overview pages)
   large.xlsx     万元, the monthly figures taken as 万元: amounts of nine and
                  more characters (the asset overview's wide layout)
   cumulative.xlsx 万元, an interim income statement with 本期金额/本年累计金额
@@ -96,8 +98,24 @@ MORE_GAINS = [
 CITY_TAX = ("其中：城市维护建设税", 10500, 14700)
 
 
+TAX_ASSETS = [
+    ("递延所得税资产", 15000, 12000),
+    ("交易性金融资产", 40000, 30000),
+    ("以公允价值计量且其变动计入当期损益的金融资产", 22000, 0),
+    ("衍生金融资产", 8000, 9000),
+    ("应收股利", 6000, 0),
+    ("应收利息", 3000, 2500),
+    ("长期股权投资", 200000, 180000),
+    ("债权投资", 50000, 0),
+    ("其他债权投资", 26000, 24000),
+    ("其他权益工具投资", 70000, 65000),
+    ("其他非流动金融资产", 33000, 31000),
+    ("可供出售金融资产", 0, 45000),
+]
+
+
 def write(path, company, unit, scale, date, period, zero_assets=False, odd_equity=False, more_assets=False,
-          cumulative=False):
+          cumulative=False, tax_assets=False):
     wb = openpyxl.Workbook()
     ws = wb.active
     ws.title = "资产负债表"
@@ -116,8 +134,12 @@ def write(path, company, unit, scale, date, period, zero_assets=False, odd_equit
     if more_assets:
         # Totals stay as they are: the deck reads the lines by name.
         assets = assets[:5] + MORE_ASSETS[:1] + assets[5:10] + MORE_ASSETS[1:] + assets[10:]
-    left = assets + [None] * (len(liabilities) - len(assets)) + [ASSET_TOTAL]
-    right = liabilities + [GRAND_TOTAL]
+    if tax_assets:
+        assets = [("固定资产账面价值", *line[1:]) if line[0] == "固定资产" else line for line in assets]
+        assets = assets[:5] + TAX_ASSETS[:6] + assets[5:10] + TAX_ASSETS[6:] + assets[10:]
+    rows = max(len(assets), len(liabilities))
+    left = assets + [None] * (rows - len(assets)) + [ASSET_TOTAL]
+    right = liabilities + [None] * (rows - len(liabilities)) + [GRAND_TOTAL]
     line = 0
     for a, b in zip(left, right):
         cells = []
@@ -156,6 +178,8 @@ def main():
     write(os.path.join(folder, "annual.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2023, 12, 31), "2023年度")
     write(os.path.join(folder, "many.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2024, 6, 30), "2024年6月",
           more_assets=True)
+    write(os.path.join(folder, "fifteen.xlsx"), PLAIN_COMPANY, "元", 1, datetime.date(2024, 6, 30), "2024年6月",
+          tax_assets=True)
     write(os.path.join(folder, "large.xlsx"), PLAIN_COMPANY, "万元", 1, datetime.date(2024, 12, 31), "2024年度")
     write(os.path.join(folder, "cumulative.xlsx"), PLAIN_COMPANY, "万元", 10000, datetime.date(2024, 9, 30),
           "2024年9月", cumulative=True)
