@@ -45,8 +45,13 @@ struct qrx_fpdf_bitmap {
     int height;
     int stride;
     int alpha;
+    int zero_pending; /* the buffer is to read as zeros, not yet written */
+    size_t capacity;
     unsigned char *buffer;
 };
+
+/* Frees the buffers kept from destroyed bitmaps. */
+void qrx_release_kept_buffers(void);
 
 /* A new context box holding one reference, or null (error set). */
 struct qrx_context_box *qrx_new_box(void);

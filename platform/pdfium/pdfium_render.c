@@ -1,8 +1,86 @@
 #include "platform/pdfium/pdfium_internal.h"
 
+#include <pthread.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+
+/* Buffers of destroyed bitmaps, kept for the next bitmaps: a reader
+   renders page after page at one size, and fresh memory of that size costs
+   more in page faults than drawing the page does. */
+#define QRX_KEPT_BUFFERS 4
+#define QRX_KEPT_BYTES ((size_t)64 << 20)
+
+static pthread_mutex_t g_kept_lock = PTHREAD_MUTEX_INITIALIZER;
+static struct {
+    unsigned char *buffer;
+    size_t capacity;
+} g_kept[QRX_KEPT_BUFFERS];
+
+/* The smallest kept buffer holding bytes (at most twice as large), or a new
+   one; its content is undefined. */
+static unsigned char *take_buffer(size_t bytes, size_t *capacity)
+{
+    int best = -1;
+    unsigned char *buffer = NULL;
+    pthread_mutex_lock(&g_kept_lock);
+    for (int i = 0; i < QRX_KEPT_BUFFERS; ++i) {
+        if (g_kept[i].buffer && g_kept[i].capacity >= bytes && g_kept[i].capacity / 2 <= bytes &&
+            (best < 0 || g_kept[i].capacity < g_kept[best].capacity))
+            best = i;
+    }
+    if (best >= 0) {
+        buffer = g_kept[best].buffer;
+        *capacity = g_kept[best].capacity;
+        g_kept[best].buffer = NULL;
+    }
+    pthread_mutex_unlock(&g_kept_lock);
+    if (!buffer) {
+        buffer = malloc(bytes);
+        *capacity = bytes;
+    }
+    return buffer;
+}
+
+static void give_buffer(unsigned char *buffer, size_t capacity)
+{
+    size_t kept = 0;
+    int slot = -1;
+    pthread_mutex_lock(&g_kept_lock);
+    for (int i = 0; i < QRX_KEPT_BUFFERS; ++i) {
+        if (g_kept[i].buffer)
+            kept += g_kept[i].capacity;
+        else if (slot < 0)
+            slot = i;
+    }
+    if (slot >= 0 && capacity <= QRX_KEPT_BYTES - kept) {
+        g_kept[slot].buffer = buffer;
+        g_kept[slot].capacity = capacity;
+        buffer = NULL;
+    }
+    pthread_mutex_unlock(&g_kept_lock);
+    free(buffer);
+}
+
+void qrx_release_kept_buffers(void)
+{
+    pthread_mutex_lock(&g_kept_lock);
+    for (int i = 0; i < QRX_KEPT_BUFFERS; ++i) {
+        free(g_kept[i].buffer);
+        g_kept[i].buffer = NULL;
+    }
+    pthread_mutex_unlock(&g_kept_lock);
+}
+
+/* A new bitmap reads as zero bytes; they are written only when the first
+   use is not a fill of the whole bitmap. */
+static void settle_zero(struct qrx_fpdf_bitmap *bitmap)
+{
+    if (!bitmap->zero_pending)
+        return;
+    memset(bitmap->buffer, 0, (size_t)bitmap->stride * (size_t)bitmap->height);
+    bitmap->zero_pending = 0;
+}
 
 FPDF_BITMAP FPDFBitmap_Create(int width, int height, int alpha)
 {
@@ -16,11 +94,12 @@ FPDF_BITMAP FPDFBitmap_Create(int width, int height, int alpha)
     bitmap = calloc(1, sizeof(*bitmap));
     if (!bitmap)
         return NULL;
-    bitmap->buffer = calloc(1, bytes);
+    bitmap->buffer = take_buffer(bytes, &bitmap->capacity);
     if (!bitmap->buffer) {
         free(bitmap);
         return NULL;
     }
+    bitmap->zero_pending = 1;
     bitmap->width = width;
     bitmap->height = height;
     bitmap->stride = width * 4;
@@ -32,7 +111,7 @@ void FPDFBitmap_Destroy(FPDF_BITMAP bitmap)
 {
     if (!bitmap)
         return;
-    free(bitmap->buffer);
+    give_buffer(bitmap->buffer, bitmap->capacity);
     free(bitmap);
 }
 
@@ -46,6 +125,10 @@ FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP bitmap, int left, int top, int width, 
     y0 = top < 0 ? 0 : top;
     x1 = (width > bitmap->width - left) ? bitmap->width : left + width;
     y1 = (height > bitmap->height - top) ? bitmap->height : top + height;
+    if (x0 == 0 && y0 == 0 && x1 == bitmap->width && y1 == bitmap->height)
+        bitmap->zero_pending = 0;   /* every byte is written below */
+    else
+        settle_zero(bitmap);
     pixel[0] = (unsigned char)(color & 0xFF);
     pixel[1] = (unsigned char)((color >> 8) & 0xFF);
     pixel[2] = (unsigned char)((color >> 16) & 0xFF);
@@ -68,7 +151,10 @@ FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP bitmap, int left, int top, int width, 
 
 void *FPDFBitmap_GetBuffer(FPDF_BITMAP bitmap)
 {
-    return bitmap ? bitmap->buffer : NULL;
+    if (!bitmap)
+        return NULL;
+    settle_zero(bitmap);
+    return bitmap->buffer;
 }
 
 int FPDFBitmap_GetWidth(FPDF_BITMAP bitmap)
@@ -116,6 +202,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int 
     fz_device *volatile dev = NULL;
     if (!bitmap || !page || !(ctx = qrx_enter(page->owner)))
         return;
+    settle_zero(bitmap);
     fz_try(ctx)
     {
         fz_matrix ctm;

@@ -118,8 +118,8 @@ void qrx_set_error(unsigned long code)
     g_last_error = code;
 }
 
-/* Init and destroy only count: each document's context and store go with
-   the document, so nothing is left to empty. */
+/* Init and destroy count: each document's context and store go with the
+   document; the last destroy frees the kept bitmap buffers. */
 void FPDF_InitLibrary(void)
 {
     pthread_mutex_lock(&g_lock);
@@ -130,8 +130,8 @@ void FPDF_InitLibrary(void)
 void FPDF_DestroyLibrary(void)
 {
     pthread_mutex_lock(&g_lock);
-    if (g_init_count > 0)
-        --g_init_count;
+    if (g_init_count > 0 && --g_init_count == 0)
+        qrx_release_kept_buffers();
     pthread_mutex_unlock(&g_lock);
 }
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -84,6 +85,8 @@ private slots:
     void LinesAndWordsGetGeneratedBreaks();
     void RotatedPageKeepsUnrotatedBoxes();
     void RendersIntoBgrBitmap();
+    void NewBitmapsReadAsZeros_data();
+    void NewBitmapsReadAsZeros();
     void ImportsLaysOutAndSaves();
     void ImportKeepsAnnotations();
     void SheetsDrawSplitAndSingleContentAlike();
@@ -274,6 +277,80 @@ void PdfiumLibraryTest::RendersIntoBgrBitmap()
     QVERIFY(FPDF_DeviceToPage(page, 0, 0, height, width, 1, height, 0, &x, &y));
     QVERIFY(qAbs(x - 0) < 1 && qAbs(y - 842) < 1.5);
     FPDFBitmap_Destroy(bitmap);
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
+}
+
+void PdfiumLibraryTest::NewBitmapsReadAsZeros_data()
+{
+    QTest::addColumn<QSize>("before");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("fill");
+    QTest::addColumn<bool>("render");
+    const QSize page(300, 420);
+    QTest::newRow("after a bitmap of its size") << page << page << QRect() << false;
+    QTest::newRow("after a larger bitmap") << page << QSize(300, 300) << QRect() << false;
+    QTest::newRow("after a smaller bitmap") << QSize(100, 100) << page << QRect() << false;
+    QTest::newRow("part filled") << page << page << QRect(10, 20, 50, 60) << false;
+    QTest::newRow("filled past its edges") << page << page << QRect(-10, -10, 400, 500) << false;
+    QTest::newRow("one row short of whole") << page << page << QRect(0, 0, 300, 419) << false;
+    QTest::newRow("rendered unfilled") << page << page << QRect() << true;
+    QTest::newRow("rendered after a part fill") << page << page << QRect(0, 0, 150, 420) << true;
+}
+
+// Bitmaps reuse the memory of destroyed ones; what was drawn there before
+// must never show through.
+void PdfiumLibraryTest::NewBitmapsReadAsZeros()
+{
+    QFETCH(QSize, before);
+    QFETCH(QSize, size);
+    QFETCH(QRect, fill);
+    QFETCH(bool, render);
+    const FPDF_DWORD color = 0xFF336699;
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("invoice.pdf")).constData(), nullptr);
+    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    QVERIFY(page);
+    const auto draw = [&](FPDF_BITMAP bitmap) {
+        if (!fill.isNull())
+            FPDFBitmap_FillRect(bitmap, fill.x(), fill.y(), fill.width(), fill.height(), color);
+        if (render)
+            FPDF_RenderPageBitmap(bitmap, page, 0, 0, size.width(), size.height(), 0, 0);
+        return QByteArray(static_cast<const char *>(FPDFBitmap_GetBuffer(bitmap)), size.width() * 4 * size.height());
+    };
+    // What a bitmap of zeros gives.
+    FPDF_BITMAP zeros = FPDFBitmap_Create(size.width(), size.height(), 0);
+    QVERIFY(zeros);
+    memset(FPDFBitmap_GetBuffer(zeros), 0, size_t(size.width()) * 4 * size.height());
+    const QByteArray expected = draw(zeros);
+    FPDFBitmap_Destroy(zeros);
+
+    for (int round = 0; round < 3; ++round) {
+        FPDF_BITMAP dirty = FPDFBitmap_Create(before.width(), before.height(), 0);
+        QVERIFY(dirty);
+        FPDFBitmap_FillRect(dirty, 0, 0, before.width(), before.height(), 0xFFFFFFFF);
+        FPDF_RenderPageBitmap(dirty, page, 0, 0, before.width(), before.height(), 0, 0);
+        FPDFBitmap_Destroy(dirty);
+        FPDF_BITMAP bitmap = FPDFBitmap_Create(size.width(), size.height(), 0);
+        QVERIFY(bitmap);
+        QCOMPARE(FPDFBitmap_GetStride(bitmap), size.width() * 4);
+        const QByteArray pixels = draw(bitmap);
+        FPDFBitmap_Destroy(bitmap);
+        QCOMPARE(pixels.size(), expected.size());
+        QVERIFY2(pixels == expected, qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+    if (!render) {
+        // The expected bytes themselves: zeros, the fill's colour (opaque) inside it.
+        const QRect inside = fill.intersected(QRect(QPoint(0, 0), size));
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const char *p = expected.constData() + (y * size.width() + x) * 4;
+                const bool filled = inside.contains(x, y);
+                const QByteArray want = filled ? QByteArray("\x99\x66\x33\xff", 4) : QByteArray(4, '\0');
+                if (QByteArray(p, 4) != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
     FPDF_ClosePage(page);
     FPDF_CloseDocument(document);
 }
