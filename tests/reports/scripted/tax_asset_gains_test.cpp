@@ -1,5 +1,6 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/profit_gains_slides.h"
+#include "reports/scripted/script_text.h"
 #include "reports/scripted/tax_asset_slides.h"
 #include "scripted_test_support.h"
 #include "vavorari/statement/financial_statement_set.h"
@@ -622,20 +623,23 @@ void TaxAssetGainsTest::chartsDraw_data()
     QTest::addColumn<int>("gainLines");
     QTest::addColumn<bool>("cumulative");
     QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("oddLabels");   // column labels with quotes, braces, a backslash, a line break
     QTest::newRow("five accounts, seven gain lines")
         << QList<Account> {{"存货", 410000, 390000}, {"固定资产", 650000, 600000}, {"无形资产", 130000, 120000},
                            {"递延所得税资产", 0, 25000}, {"长期股权投资", 180000, 200000}}
-        << "元" << 7 << false << 6;
+        << "元" << 7 << false << 6 << false;
     QTest::newRow("one account, one gain line, dark") << QList<Account> {{"存货", 40, 50}} << "万元" << 1 << false
-                                                       << 7;
+                                                       << 7 << false;
     // Values that round to 0.00万 sit on the axis and are lifted.
     QTest::newRow("amounts below 0.01万") << QList<Account> {{"存货", 10, 20}, {"无形资产", 50000, 0},
                                                                {"应收利息", 0, 30}}
-                                         << "元" << 3 << true << 6;
+                                         << "元" << 3 << true << 6 << false;
     QTest::newRow("wide amounts, a fall below 0")
         << QList<Account> {{"存货", 123456700, 98765400}, {"固定资产", 0, -30000}, {"无形资产", 55555500, 66666600},
                            {"交易性金融资产", 1000000, 120000000}, {"应收股利", 3000, 0}, {"应收利息", 0, 4500}}
-        << "元" << 4 << false << 9;
+        << "元" << 4 << false << 9 << false;
+    QTest::newRow("odd column labels") << QList<Account> {{"存货", 4100, 3900}, {"无形资产", 0, 1200}} << "万元" << 3
+                                       << false << 6 << true;
 }
 
 void TaxAssetGainsTest::chartsDraw()
@@ -645,6 +649,7 @@ void TaxAssetGainsTest::chartsDraw()
     QFETCH(int, gainLines);
     QFETCH(bool, cumulative);
     QFETCH(int, theme);
+    QFETCH(bool, oddLabels);
     QList<QPair<double, double>> gains;
     for (int k = 0; k < gainLines; ++k)
         gains << qMakePair(k % 2 ? -1500.0 * (k + 1) : 23000.0 * (k + 1), 17000.0 * (k + 2));
@@ -654,6 +659,14 @@ void TaxAssetGainsTest::chartsDraw()
     s.unit = assets.unit;
     s.openingLabel = assets.openingLabel;
     s.closingLabel = assets.closingLabel;
+    if (oddLabels) {
+        s.openingLabel = QStringLiteral("期\"初{'\\\n}余额");
+        s.closingLabel = QStringLiteral("期末{x}");
+        s.figures.comparisonLabel = QStringLiteral("上\"期'{金额}");
+        s.figures.currentLabel = QStringLiteral("本期\\{0}");
+        // As the job builder hands every text of the statements on.
+        EscapeStatementSetTexts(s);
+    }
     // Two decks: the asset charts alternate, and so do gains of three lines.
     for (int deck = 0; deck < 2; ++deck) {
         QTemporaryDir job;
@@ -674,6 +687,21 @@ void TaxAssetGainsTest::chartsDraw()
                                               {QDir(job.path()).filePath(script)}, &output, &error),
                      qPrintable(error + QString::fromUtf8(output)));
         }
+        // The slide statements are valid Python with these texts too.
+        ScriptLines lines {QStringLiteral("def generate_webpage():")};
+        SlidesToDelete slides;
+        QVERIFY(WriteAssetSlides(s, table, lines, slides, error, 1, theme, 1, 2, 0));
+        QVERIFY(WriteProfitAndGainsSlides(s, gainsTable, amounts, lines, slides, error, 1, theme, 1, 2));
+        QFile body(job.filePath(QStringLiteral("body.py")));
+        QVERIFY(body.open(QIODevice::WriteOnly));
+        body.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+        body.close();
+        QByteArray output;
+        QVERIFY2(ScriptedTest::RunRuntime(QStringLiteral("import sys\n"
+                                                         "compile(open(sys.argv[1], encoding='utf-8').read(), "
+                                                         "sys.argv[1], 'exec')\n"),
+                                          {body.fileName()}, &output, &error),
+                 qPrintable(error + QString::fromUtf8(output)));
         QStringList pictures = QDir(job.filePath(QStringLiteral("report/pic"))).entryList(QDir::Files, QDir::Name);
         QStringList expected {QStringLiteral("lrcs.png"), QStringLiteral("zc.png")};
         if (accounts.size() > 5)
