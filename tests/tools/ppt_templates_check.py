@@ -19,6 +19,7 @@ from pptx import Presentation
 P = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
 A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
 THEMES = ["commercial", "dark", "red", "green", "white"]
+ASSET_DETAIL_COLUMNS = [121.55, 97.5, 96.65, 101.15, 494.95]
 
 
 def keys(prefixes, fields):
@@ -161,6 +162,18 @@ def check_deck(path, expected, count, native):
             ids61 = {int(e.get("id")) for e in etree.fromstring(archive.read(prs.slides[61].partname.lstrip("/"))
                                                                ).iter(P + "cNvPr")}
             assert {3, 4, 5, 6, 8, 9} <= ids61, deck + ": asset overview ids %s" % sorted(ids61)
+            # The asset overview takes the first chart's place from its only
+            # picture, which the deck adds: the template slide has none.
+            for page in (61, 88):
+                assert not any(shape.shape_type == 13 for shape in prs.slides[page].shapes), \
+                    "%s slide %d: a picture of its own" % (deck, page)
+            # The asset detail pages are split by a measure that assumes these
+            # column widths (one point a pixel).
+            for page in (62, 63, 64):
+                table = etree.fromstring(archive.read(prs.slides[page].partname.lstrip("/"))).find(".//" + A + "tbl")
+                widths = [int(g.get("w")) for g in table.findall(A + "tblGrid/" + A + "gridCol")]
+                assert all(abs(w - m * 12700) <= 127 for w, m in zip(widths, ASSET_DETAIL_COLUMNS)), \
+                    "%s slide %d: detail columns %s" % (deck, page, widths)
             for page, bars in ((102, [8, 21, 29, 37, 45, 53]), (103, [8, 21, 29, 37, 45, 53, 43])):
                 found = round_rects(etree.fromstring(archive.read(prs.slides[page].partname.lstrip("/"))))
                 assert [found[3 * k] for k in range(1, len(bars) + 1)] == bars, "%s slide %d bars %s" % (
