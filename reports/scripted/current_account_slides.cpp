@@ -181,14 +181,6 @@ QStringList TableRow(const FinancialStatementSet &s, const QString &name, double
 
 } // namespace
 
-QString NumberedScriptItems(const QStringList &items, const QString &separator)
-{
-    QStringList numbered;
-    for (int i = 0; i < items.size(); ++i)
-        numbered << QString::number(i + 1) + QStringLiteral("）") + items.at(i);
-    return numbered.join(separator);
-}
-
 bool WriteCurrentAccountChart(const FinancialStatementSet &statements, int &accountCount, QString &keyAccount,
                               QStringList &accountNames, QList<double> &accountAmounts, QString &error,
                               int industryIndex, int theme, int taxpayerType, int enterpriseAttribute, int region)

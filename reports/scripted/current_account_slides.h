@@ -27,7 +27,3 @@ bool WriteCurrentAccountSlides(const FinancialStatementSet &statements, int acco
                                const QStringList &accountNames, const QList<double> &accountAmounts,
                                ScriptLines &lines, SlidesToDelete &deletions, QString &error, int industryIndex,
                                int theme, int taxpayerType, int enterpriseAttribute, int region);
-
-// Items numbered "1）", "2）", … joined by separator (a Python escape such as
-// "\n"); empty for no item.
-QString NumberedScriptItems(const QStringList &items, const QString &separator);

@@ -62,6 +62,14 @@ QString DarkAxesEntry(const QString &labelCall)
         .arg(labelCall);
 }
 
+QString NumberedScriptItems(const QStringList &items, const QString &separator)
+{
+    QStringList numbered;
+    for (int i = 0; i < items.size(); ++i)
+        numbered << QString::number(i + 1) + QStringLiteral("）") + items.at(i);
+    return numbered.join(separator);
+}
+
 QString SlideLine(int index)
 {
     return QStringLiteral("    slide%1 = prs.slides[%1]").arg(index);

@@ -34,6 +34,10 @@ constexpr int kDarkTheme = 7;
 // The white axes block of the dark theme's bar and line charts.
 QString DarkAxesEntry(const QString &xLabelCall);
 
+// Items numbered "1）", "2）", … joined by separator (a real line feed or a
+// Python escape such as "\n"); empty for no item.
+QString NumberedScriptItems(const QStringList &items, const QString &separator);
+
 // "    slide<n> = prs.slides[<n>]".
 QString SlideLine(int index);
 // Appends first … last (ascending) except keep.

@@ -33,14 +33,6 @@ bool NextGainsChartIsLine(int lineCount)
     return false;
 }
 
-QString NumberedEntries(const QStringList &items)
-{
-    QStringList numbered;
-    for (int i = 0; i < items.size(); ++i)
-        numbered << QStringLiteral("%1）").arg(i + 1) + items.at(i);
-    return numbered.join(QStringLiteral("\\n"));
-}
-
 struct GainsChart {
     QString c1, c2, c3, c4;
     QString label;
@@ -245,7 +237,9 @@ void AppendGainLossDetailRow(const FinancialStatementSet &statements, const QStr
             line.texts(statements, titles, texts, static_cast<IndustryIndex>(industryIndex), taxpayerType,
                        enterpriseType);
     }
-    rows << QStringList {name, firstText, secondText, NumberedEntries(titles), NumberedEntries(texts)};
+    const QString lineBreak = QStringLiteral("\\n");
+    rows << QStringList {name, firstText, secondText, NumberedScriptItems(titles, lineBreak),
+                         NumberedScriptItems(texts, lineBreak)};
 }
 
 bool WriteProfitAndGainsSlides(const FinancialStatementSet &statements, GainsTable &table,

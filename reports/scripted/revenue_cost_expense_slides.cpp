@@ -340,13 +340,10 @@ QString ExpenseHeaderCell(QString text)
 QString FindingMap(const FinancialStatementSet &s, ProfitRiskCode code, int industryIndex, int taxpayerType)
 {
     const QStringList items = TaxRiskTexts::ProfitRiskItemTexts(s, code, taxpayerType);
-    QStringList numbered;
-    for (int i = 0; i < items.size(); ++i)
-        numbered << QString::number(i + 1) + QStringLiteral("）") + items.at(i);
     return TextMap({{QStringLiteral("1"), TaxRiskTexts::ProfitRiskTitle(code)},
                     {QStringLiteral("2"),
                      TaxRiskTexts::ProfitRiskNarrative(s, code, static_cast<IndustryIndex>(industryIndex))},
-                    {QStringLiteral("3"), numbered.join(QStringLiteral("\\n"))}});
+                    {QStringLiteral("3"), NumberedScriptItems(items, QStringLiteral("\\n"))}});
 }
 
 struct TableSlide {

@@ -254,11 +254,8 @@ void BuildAssetDetailRow(const FinancialStatementSet &statements, const QString 
         rate = FormatChangePercent(closing, opening);
     else
         rate = closing > 0 ? QStringLiteral("+100%") : QStringLiteral("-100%");
-    QStringList numbered;
-    for (int i = 0; i < risks.size(); ++i)
-        numbered << QStringLiteral("%1）").arg(i + 1) + risks.at(i);
     row << name << FormatAmount(opening / divisor) << FormatAmount(closing / divisor) << rate
-        << numbered.join(QLatin1Char('\n'));
+        << NumberedScriptItems(risks, QStringLiteral("\n"));
 }
 
 bool WriteAssetSlides(const FinancialStatementSet &statements, AssetOverviewTable &table, ScriptLines &lines,

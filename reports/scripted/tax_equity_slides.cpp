@@ -236,12 +236,9 @@ bool WriteTaxEquitySlides(const FinancialStatementSet &s, const EquityRows &rows
         QString title, status;
         const QStringList points = TaxEquityItemAt(i).risks(s, f.opening[i], f.closing[i], title, status, industryIndex,
                                                    taxpayerType);
-        QStringList numbered;
-        for (int n = 0; n < points.size(); ++n)
-            numbered << QString::number(n + 1) + QStringLiteral("）") + points.at(n);
         const QString key = QString::number(k) + QLatin1Char('-');
         map << qMakePair(key + QLatin1Char('1'), title) << qMakePair(key + QLatin1Char('2'), status + QStringLiteral("："))
-            << qMakePair(key + QLatin1Char('3'), numbered.join(QStringLiteral("\\n")));
+            << qMakePair(key + QLatin1Char('3'), NumberedScriptItems(points, QStringLiteral("\\n")));
     }
     // k is 1 to 6 whenever there are rows; without a changed item no risk
     // slide is kept.

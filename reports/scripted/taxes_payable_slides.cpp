@@ -2,7 +2,6 @@
 
 #include "common/number_format.h"
 #include "common/report_palette.h"
-#include "reports/scripted/current_account_slides.h"
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/tax_deck_script.h"
