@@ -509,10 +509,18 @@ def keyed_rows(theme, title, count, keys, picture_left=True, full_width=False):
         first = keys[0]
         s.key((x, y, width - cm(0.2), min(cm(0.9), (height - cm(0.2)) // 2)), "%d-%s" % (i, first), 1100, bold=True)
         rest = keys[1:]
-        line = (height - cm(0.2) - min(cm(0.9), (height - cm(0.2)) // 2)) // max(1, len(rest))
-        for n, key in enumerate(rest):
-            s.key((x, y + min(cm(0.9), (height - cm(0.2)) // 2) + n * line, width - cm(0.2), line),
-                  "%d-%s" % (i, key), 900)
+        top = min(cm(0.9), (height - cm(0.2)) // 2)
+        room = height - cm(0.2) - top
+        line = room // max(1, len(rest))
+        heights = [line] * len(rest)
+        if full_width and len(rest) > 1:
+            # One line for each lead-in, the rest for the last key's points.
+            lead = min(cm(0.8), line)
+            heights = [lead] * (len(rest) - 1) + [room - lead * (len(rest) - 1)]
+        offset = y + top
+        for key, key_height in zip(rest, heights):
+            s.key((x, offset, width - cm(0.2), key_height), "%d-%s" % (i, key), 900)
+            offset += key_height
     return s
 
 
