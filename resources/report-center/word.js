@@ -396,10 +396,24 @@
     return mapped;
   }
 
+  // Moves every running animation of an element tree to its last frame.
+  // Turning animation off alone stops them where they are: a line chart
+  // whose entry animation was still running kept its clip and its symbols
+  // half drawn.
+  function finishAnimations(el) {
+    if (el.animators && el.animators.length) el.stopAnimation(null, true);
+    for (const part of [el.getClipPath && el.getClipPath(), el.getTextContent && el.getTextContent(),
+      el.getTextGuideLine && el.getTextGuideLine()]) {
+      if (part) finishAnimations(part);
+    }
+    if (el.isGroup) el.childrenRef().forEach(finishAnimations);
+  }
+
   async function captureEcharts(doc, win, section, ctx) {
     for (const el of Array.from(doc.querySelectorAll('[_echarts_instance_]'))) {
       const instance = win.echarts && win.echarts.getInstanceByDom(el);
       if (!instance || !(instance.getWidth() > 0) || !(instance.getHeight() > 0)) fail('图形尚未就绪');
+      instance.getZr().storage.getRoots().forEach(finishAnimations);
       instance.setOption({animation: false}, {lazyUpdate: false, silent: true});
       const clouds = instance.getModel().getSeriesByType('wordCloud');
       if (clouds.length) {

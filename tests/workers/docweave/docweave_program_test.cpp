@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
@@ -127,6 +128,52 @@ QList<qint64> SessionBrowsers(const QString &root)
     return browsers;
 }
 
+// One request to the GUI program's worker mode (one --dump-dom run).
+Reply RunDeskora(const QString &root, const QString &six)
+{
+    QProcessEnvironment environment = DocweaveRun::WorkerEnvironment(root);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return DocweaveRun::Run(QStringLiteral(QRX_BIN_DIR "/deskora"), {QStringLiteral("--docweave")},
+                            "zembrak-export-" + six.toLatin1() + '\n', environment);
+}
+
+// Serves the jobs in one session over its own browser; the replies.
+QList<QByteArray> ServeSession(const QString &root, const QStringList &sixes)
+{
+    QList<QByteArray> replies;
+    QProcess session;
+    session.setProcessEnvironment(DocweaveRun::WorkerEnvironment(root));
+    session.start(DocweaveRun::Program(), {QStringLiteral("--word-export-session")});
+    if (!session.waitForStarted(10000))
+        return replies;
+    for (const QString &six : sixes) {
+        session.write("zembrak-export-" + six.toLatin1() + '\n');
+        replies.append(ReadReply(&session));
+    }
+    session.closeWriteChannel();
+    session.waitForFinished(30000);
+    return replies;
+}
+
+// Columns of the tax line chart's picture between its first and its last
+// point in which no pixel has the line's colour. The chart is 600 × 320 at
+// ratio 2; the grid's 10 % margins and four category bands put the points
+// at 240, 480, 720 and 960.
+int ColumnsWithoutLine(const QImage &image)
+{
+    auto near = [](int value, int wanted) { return qAbs(value - wanted) <= 24; };
+    int missing = 0;
+    for (int x = 240; x <= 960 && x < image.width(); ++x) {
+        bool found = false;
+        for (int y = 0; y < image.height() && !found; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            found = near(qRed(pixel), 0x54) && near(qGreen(pixel), 0x70) && near(qBlue(pixel), 0xc6);
+        }
+        missing += found ? 0 : 1;
+    }
+    return image.width() > 960 ? missing : -1;
+}
+
 } // namespace
 
 class DocweaveProgramTest : public QObject
@@ -146,6 +193,7 @@ private slots:
     void deskoraWorkerMode();
     void sessionOverOneBrowser();
     void sessionKeepsJobsApart();
+    void chartsCapturedFinished();
     void sessionEndsUnanswered_data();
     void sessionEndsUnanswered();
 
@@ -437,10 +485,7 @@ void DocweaveProgramTest::deskoraWorkerMode()
     const QJsonArray tables = DocweaveRun::AppendixTables();
     const QString job = DocweaveRun::WriteJob(root, QStringLiteral("Desk01"), m_withAppendix, &tables);
     QVERIFY(!job.isEmpty());
-    QProcessEnvironment environment = DocweaveRun::WorkerEnvironment(root);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Reply reply = DocweaveRun::Run(QStringLiteral(QRX_BIN_DIR "/deskora"), {QStringLiteral("--docweave")},
-                                         QByteArray("zembrak-export-Desk01\n"), environment);
+    const Reply reply = RunDeskora(root, QStringLiteral("Desk01"));
     QVERIFY(reply.finished);
     QCOMPARE(reply.exitCode, 0);
     const QRegularExpressionMatch match = kSuccess.match(QString::fromLatin1(reply.output));
@@ -598,6 +643,79 @@ void DocweaveProgramTest::sessionKeepsJobsApart()
             QCOMPARE(probes, QStringList{QStringLiteral("探针：无/无/无；写入：成功")});
         else
             QVERIFY(probes.isEmpty());
+    }
+}
+
+void DocweaveProgramTest::chartsCapturedFinished()
+{
+    // Charts are captured at once, while their opening animations still
+    // run; every picture must be the finished chart: the same as in a report
+    // made ready seconds after its charts, whichever session or program
+    // renders it and however often.
+    const QString root = NewRoot();
+    QString error;
+    const QString settled = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("settled"), false, &error);
+    QVERIFY2(!settled.isEmpty(), qPrintable(error));
+    const QStringList first{QStringLiteral("Fin001"), QStringLiteral("Fin002")};
+    const QStringList second{QStringLiteral("Fin003"), QStringLiteral("Set001")};
+    for (const QString &six : first + second + QStringList{QStringLiteral("Dsk001")}) {
+        QVERIFY(!DocweaveRun::WriteJob(root, six, six.startsWith(QLatin1String("Set")) ? settled : m_plain, nullptr)
+                     .isEmpty());
+    }
+    for (const QStringList &sixes : {first, second}) {
+        const QList<QByteArray> replies = ServeSession(root, sixes);
+        QCOMPARE(replies.size(), sixes.size());
+        for (const QByteArray &reply : replies)
+            QVERIFY2(kSuccess.match(QString::fromLatin1(reply)).hasMatch(), reply.constData());
+    }
+    const Reply desk = RunDeskora(root, QStringLiteral("Dsk001"));
+    QVERIFY(desk.finished);
+    QCOMPARE(desk.exitCode, 0);
+
+    struct Pictures
+    {
+        QStringList hashes;
+        QList<QImage> images;
+    };
+    auto pictures = [&](const QString &six, Pictures *out) {
+        const QString dir = QDir(root).filePath(QStringLiteral("pictures-") + six);
+        QVERIFY(QDir().mkpath(dir));
+        const QJsonObject read = DocweaveRun::ReadDocx(
+            QDir(root).filePath(QStringLiteral("zembrak-export-%1/ready.docx").arg(six)), &error, dir);
+        QVERIFY2(!read.isEmpty(), qPrintable(error));
+        for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+            for (const QJsonValue &picture : value.toObject().value(QLatin1String("pictures")).toArray()) {
+                out->hashes.append(picture.toObject().value(QLatin1String("sha256")).toString());
+                QImage image(QDir(dir).filePath(QStringLiteral("%1.png").arg(out->hashes.size())));
+                QVERIFY(!image.isNull());
+                out->images.append(image.convertToFormat(QImage::Format_ARGB32));
+            }
+        }
+        QCOMPARE(out->hashes.size(), 4);
+    };
+    Pictures reference;
+    pictures(QStringLiteral("Set001"), &reference);
+    if (QTest::currentTestFailed())
+        return;
+    // The line runs through all four points in the finished chart.
+    QCOMPARE(ColumnsWithoutLine(reference.images.at(2)), 0);
+    for (const QString &six : first + second + QStringList{QStringLiteral("Dsk001")}) {
+        if (six == QLatin1String("Set001"))
+            continue;
+        Pictures got;
+        pictures(six, &got);
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < 4; ++i) {
+            // The session's container carries the canvas's own PNG bytes;
+            // deskora's text result decodes to the same pixels.
+            const QString which = six + QStringLiteral(" picture %1").arg(i + 1);
+            if (six.startsWith(QLatin1String("Dsk")))
+                QVERIFY2(got.images.at(i) == reference.images.at(i), qPrintable(which));
+            else
+                QVERIFY2(got.hashes.at(i) == reference.hashes.at(i), qPrintable(which));
+        }
+        QCOMPARE(ColumnsWithoutLine(got.images.at(2)), 0);
     }
 }
 

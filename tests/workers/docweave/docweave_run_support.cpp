@@ -125,10 +125,13 @@ Reply Run(const QString &program, const QStringList &arguments, const QByteArray
     return reply;
 }
 
-QJsonObject ReadDocx(const QString &docx, QString *error)
+QJsonObject ReadDocx(const QString &docx, QString *error, const QString &pictureDir)
 {
     QByteArray output;
-    if (!RunTool(Python(), {Script("read_docx.py"), docx}, &output, error))
+    QStringList arguments{Script("read_docx.py"), docx};
+    if (!pictureDir.isEmpty())
+        arguments.append(pictureDir);
+    if (!RunTool(Python(), arguments, &output, error))
         return QJsonObject();
     return QJsonDocument::fromJson(output).object();
 }

@@ -39,8 +39,9 @@ QProcessEnvironment WorkerEnvironment(const QString &root);
 Reply Run(const QString &program, const QStringList &arguments, const QByteArray &input,
           const QProcessEnvironment &environment, int timeoutMs = 180000);
 
-// What read_docx.py reports: "body", "entries", "crcOk".
-QJsonObject ReadDocx(const QString &docx, QString *error);
+// What read_docx.py reports: "body", "entries", "crcOk"; with a picture
+// directory the pictures are also written there as 1.png, 2.png, ...
+QJsonObject ReadDocx(const QString &docx, QString *error, const QString &pictureDir = QString());
 // The text of the PDF LibreOffice makes of the DOCX.
 QString LibreOfficeText(const QString &docx, const QString &workDir, QString *error);
 

@@ -12,6 +12,8 @@ window.integratedReportOutline and sets the readiness flag.
 Variants break one thing so a test can see the capture refuse it:
   plain (default), external-image, nested-table, unknown-canvas, stray-text,
   ten-chapters, never-ready, src-frame.
+The variant settled is the plain report made ready only three seconds after
+its frames, when the charts' opening animations have long ended.
 The variant storage-probe is whole: its financial chapter shows what a page
 of an earlier job could have left in local and session storage or the
 window name, then leaves its own marks there.
@@ -203,8 +205,14 @@ def main():
         parts.append(section(i, key, title, status, content, notice))
     parts.append("</main><footer><p>本报告按所提供资料分别生成各章节。</p><details><summary>图表与字体资源许可</summary>"
                  "<pre>licence text</pre></details></footer>")
+    outline = OUTLINE
+    if variant == 'settled':
+        ready = "document.documentElement.dataset.integratedReportReady = 'true';"
+        outline = outline.replace('if (prepared === frames.length) ' + ready,
+                                  'if (prepared === frames.length) setTimeout(() => { ' + ready + ' }, 3000);')
+        assert outline != OUTLINE
     if variant != 'never-ready':
-        parts.append('<script>' + OUTLINE + '</script>')
+        parts.append('<script>' + outline + '</script>')
     if variant == 'src-frame':
         parts.append("<iframe src='https://example.invalid/'></iframe>")
     parts.append('</body></html>')

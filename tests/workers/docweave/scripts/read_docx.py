@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Reads a DOCX back for the Word export tests and prints what it holds as JSON.
 
-read_docx.py FILE.docx
+read_docx.py FILE.docx [PICTURE_DIR]
 
 Paragraphs and tables in body order (python-docx), the pictures with their
-extents and the pixel size of their PNGs, and the ZIP entries with their
-compression, date and flags as the archive records them.
+extents, the pixel size and SHA-256 of their PNGs, and the ZIP entries with
+their compression, date and flags as the archive records them. With
+PICTURE_DIR the pictures are also written there as 1.png, 2.png, ... in body
+order.
 """
+import hashlib
 import json
+import os
 import struct
 import sys
 import zipfile
@@ -26,6 +30,8 @@ def png_size(data):
 
 def main():
     path = sys.argv[1]
+    picture_dir = sys.argv[2] if len(sys.argv) > 2 else None
+    written = 0
     document = docx.Document(path)
     body = []
     for child in document.element.body.iterchildren():
@@ -38,7 +44,12 @@ def main():
                 blip = next(inline.iter(qn('a:blip')))
                 part = document.part.related_parts[blip.get(qn('r:embed'))]
                 pictures.append({'cx': int(extent.get('cx')), 'cy': int(extent.get('cy')),
-                                 'pixels': png_size(part.blob), 'name': part.partname})
+                                 'pixels': png_size(part.blob), 'name': part.partname,
+                                 'sha256': hashlib.sha256(part.blob).hexdigest()})
+                if picture_dir:
+                    written += 1
+                    with open(os.path.join(picture_dir, '%d.png' % written), 'wb') as f:
+                        f.write(part.blob)
             if pictures:
                 entry['pictures'] = pictures
             body.append(entry)
