@@ -6,8 +6,8 @@
 // and checks within it everything expat checks, so a part it accepts is one
 // expat finds well-formed. Whatever lies outside is left to the general path,
 // which then gives the verdict and the failures exactly as before.
-#include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/worksheet_cells.h"
+#include "workers/sheetlynx/worksheet_machine.h"
 #include "workers/sheetlynx/xml_reader.h"
 #include "workers/sheetlynx/xml_scan.h"
 
@@ -110,30 +110,6 @@ size_t ReferenceLength(const unsigned char *p, const unsigned char *end)
     return k + 1;
 }
 
-// The elements the state machine looks at, by local name.
-enum class Element : uint8_t { Other, Dimension, Row, C, V, Is, RPh, T, F };
-
-Element Classify(std::string_view local)
-{
-    switch (local.size()) {
-    case 1:
-        switch (local[0]) {
-        case 'c': return Element::C;
-        case 'v': return Element::V;
-        case 't': return Element::T;
-        case 'f': return Element::F;
-        default: return Element::Other;
-        }
-    case 2: return local[0] == 'i' && local[1] == 's' ? Element::Is : Element::Other;
-    case 3:
-        if (local == "row")
-            return Element::Row;
-        return local == "rPh" ? Element::RPh : Element::Other;
-    case 9: return local == "dimension" ? Element::Dimension : Element::Other;
-    default: return Element::Other;
-    }
-}
-
 // Names are short: compared without a library call.
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -172,12 +148,13 @@ struct PlainFeed
 
 namespace {
 
-class PlainWorksheet
+class PlainWorksheet final : private WorksheetMachine
 {
 public:
     // The part whole, or (with a feed) the bytes from begin up to end so far.
     PlainWorksheet(const unsigned char *begin, const unsigned char *end, PlainFeed *feed, CollectedCells &cells)
-        : m_begin(begin), m_end(end), m_feed(feed), m_out(cells)
+        : WorksheetMachine(true, cells.wantFormulas ? &cells.formulas : nullptr), m_begin(begin), m_end(end),
+          m_feed(feed), m_out(cells)
     {
     }
 
@@ -226,10 +203,8 @@ private:
         return std::string_view(reinterpret_cast<const char *>(begin), static_cast<size_t>(end - begin));
     }
 
-    bool Start(Element element);
-    bool End(Element element);
-    bool FinishValue();
-    void FinishFormula();
+    bool Start(SheetElement element);
+    bool Value(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text) override;
 
     const Attribute *Find(std::string_view local) const
     {
@@ -252,11 +227,6 @@ private:
         out = scratch;
         return true;
     }
-    bool Unsigned(const Attribute *attribute, uint64_t &out)
-    {
-        std::string_view value;
-        return attribute && Value(*attribute, m_scratch, value) && ParseUnsignedText(value, out);
-    }
 
     const unsigned char *const m_begin;
     const unsigned char *m_end;
@@ -268,36 +238,9 @@ private:
     Attribute m_attributes[kMostAttributes];
     size_t m_count = 0;
     std::string m_scratch;
+    std::string m_styleScratch;  // a second decoded value at the same time
     WorksheetBounds m_bounds;
 
-    uint32_t m_row = 0;
-    bool m_rowSeen = false;
-    uint32_t m_nextColumn = 0;
-    bool m_inCell = false;
-    uint32_t m_cellRow = 0;
-    uint32_t m_cellColumn = 0;
-    char m_type = 'n';
-    int64_t m_style = -1;
-    std::string m_value;
-    std::string m_inline;
-    bool m_hasValue = false;
-    bool m_hasInline = false;
-    bool m_inValue = false;
-    bool m_inInline = false;
-    bool m_inInlineText = false;
-    int m_phonetic = 0;
-    bool m_inFormula = false;
-    std::string m_formula;
-    bool m_formulaShared = false;
-    bool m_formulaHasIndex = false;
-    uint64_t m_sharedIndex = 0;
-    struct SharedMaster
-    {
-        uint32_t row;
-        uint32_t column;
-        std::string formula;
-    };
-    std::unordered_map<uint64_t, SharedMaster> m_sharedMasters;
 };
 
 const unsigned char *PlainWorksheet::Name(const unsigned char *p, const unsigned char *&local) const
@@ -527,7 +470,7 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
             return false;
     }
     p = q;
-    const Element element = Classify(local);
+    const SheetElement element = ClassifySheetElement(local);
     if (!Start(element) || (empty && !End(element))) {
         m_refused = true;
         return false;
@@ -556,7 +499,7 @@ bool PlainWorksheet::EndTag(const unsigned char *&p)
         return false;
     p = q + 1;
     m_open.pop_back();
-    if (!End(Classify(View(localStart ? localStart : nameEnd - name.size(), nameEnd)))) {
+    if (!End(ClassifySheetElement(View(localStart ? localStart : nameEnd - name.size(), nameEnd)))) {
         m_refused = true;
         return false;
     }
@@ -602,7 +545,7 @@ bool PlainWorksheet::Text(const unsigned char *&p)
         return false;  // the run may go on in bytes still to come
     const std::string_view text(reinterpret_cast<const char *>(p), static_cast<size_t>(q - p));
     p = q;
-    std::string *target = m_inValue ? &m_value : m_inInlineText ? &m_inline : m_inFormula ? &m_formula : nullptr;
+    std::string *target = TextTarget();
     if (!target)
         return true;
     if (!decode) {
@@ -612,133 +555,58 @@ bool PlainWorksheet::Text(const unsigned char *&p)
     return AppendXmlDecoded(*target, text, false);
 }
 
-// WorksheetReader::Start with the scan of ScanningWorksheetReader before it;
-// false when the part is to go the general way.
-bool PlainWorksheet::Start(Element name)
+// ScanningWorksheetReader::Start: the scan, then the machine; false when
+// the part is to go the general way.
+bool PlainWorksheet::Start(SheetElement element)
 {
-    bool preset = false;
-    CellReference reference;
-    if (name == Element::Dimension) {
-        if (const Attribute *attribute = Find("ref")) {
-            if (m_bounds.Dimension(attribute->value))
-                return false;
-        }
-    } else if (name == Element::C) {
-        if (const Attribute *attribute = Find("r")) {
-            if (m_bounds.Cell(attribute->value, reference))
-                return false;
-            preset = true;
-        }
-    }
-    if (name == Element::Row) {
-        uint64_t r = 0;
-        if (Unsigned(Find("r"), r) && r > 0 && r <= 0xFFFFFFFFull)
-            m_row = static_cast<uint32_t>(r - 1);
-        else
-            m_row = m_rowSeen ? m_row + 1 : 0;
-        m_rowSeen = true;
-        m_nextColumn = 0;
-    } else if (name == Element::C) {
-        m_inCell = true;
-        if (preset) {
-            m_cellRow = reference.row - 1;
-            m_cellColumn = reference.column - 1;
-        } else {
-            m_cellRow = m_row;
-            m_cellColumn = m_nextColumn;
-        }
-        m_nextColumn = m_cellColumn + 1;
-        std::string_view type;
-        const Attribute *t = Find("t");
-        if (t && !Value(*t, m_scratch, type))
-            return false;
-        m_type = CellTypeCode(t ? &type : nullptr);
-        uint64_t style = 0;
-        m_style = Unsigned(Find("s"), style) ? static_cast<int64_t>(style) : -1;
-        m_value.clear();
-        m_inline.clear();
-        m_hasValue = false;
-        m_hasInline = false;
-    } else if (!m_inCell) {
+    std::string_view value;
+    switch (element) {
+    case SheetElement::Dimension:
+        if (const Attribute *ref = Find("ref"))
+            return !m_bounds.Dimension(ref->value);
         return true;
-    } else if (name == Element::V) {
-        m_inValue = true;
-        m_hasValue = true;
-    } else if (name == Element::Is) {
-        m_inInline = true;
-        m_hasInline = true;
-    } else if (name == Element::RPh) {
-        ++m_phonetic;
-    } else if (name == Element::T && m_inInline && m_phonetic == 0) {
-        m_inInlineText = true;
-    } else if (name == Element::F && m_out.wantFormulas) {
-        m_inFormula = true;
-        m_formula.clear();
-        std::string_view type;
-        const Attribute *t = Find("t");
-        if (t && !Value(*t, m_scratch, type))
+    case SheetElement::Row: {
+        const Attribute *r = Find("r");
+        if (r && !Value(*r, m_scratch, value))
             return false;
-        m_formulaShared = t && type == "shared";
-        m_sharedIndex = 0;
-        m_formulaHasIndex = Unsigned(Find("si"), m_sharedIndex);
+        StartRow(r ? &value : nullptr);
+        return true;
     }
-    return true;
+    case SheetElement::C: {
+        CellReference reference;
+        const Attribute *r = Find("r");
+        if (r && m_bounds.Cell(r->value, reference))
+            return false;
+        std::string_view type, style;
+        const Attribute *t = Find("t");
+        const Attribute *s = Find("s");
+        if ((t && !Value(*t, m_scratch, type)) || (s && !Value(*s, m_styleScratch, style)))
+            return false;
+        StartCell(r ? &reference : nullptr, t ? &type : nullptr, s ? &style : nullptr);
+        return true;
+    }
+    case SheetElement::F:
+        if (WantsFormula()) {
+            std::string_view type, index;
+            const Attribute *t = Find("t");
+            const Attribute *si = Find("si");
+            if ((t && !Value(*t, m_scratch, type)) || (si && !Value(*si, m_styleScratch, index)))
+                return false;
+            StartFormula(t ? &type : nullptr, si ? &index : nullptr);
+        }
+        return true;
+    default:
+        StartOther(element);
+        return true;
+    }
 }
 
-bool PlainWorksheet::End(Element name)
+bool PlainWorksheet::Value(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text)
 {
-    if (name == Element::V) {
-        m_inValue = false;
-    } else if (name == Element::Is) {
-        m_inInline = false;
-    } else if (name == Element::RPh) {
-        --m_phonetic;
-    } else if (name == Element::T) {
-        m_inInlineText = false;
-    } else if (name == Element::F && m_inFormula) {
-        m_inFormula = false;
-        FinishFormula();
-    } else if (name == Element::C && m_inCell) {
-        m_inCell = false;
-        return FinishValue();
-    }
-    return true;
-}
-
-bool PlainWorksheet::FinishValue()
-{
-    std::string_view text;
-    if (m_type == 'i') {
-        if (!m_hasInline && !m_hasValue)
-            return true;
-        text = m_hasInline ? m_inline : m_value;
-    } else if (!m_hasValue) {
-        return true;
-    } else {
-        text = m_value;
-    }
-    CollectRawCell(m_cellRow, m_cellColumn, m_type, m_style, text, m_out);
+    CollectRawCell(row, column, type, style, text, m_out);
     // A cell that cannot be read, or more than the reading keeps: the
     // general path says what follows.
     return !m_out.unreadable && m_out.size() <= kMaxHeldCells;
-}
-
-void PlainWorksheet::FinishFormula()
-{
-    std::string text = m_formula;
-    if (m_formulaShared && m_formulaHasIndex) {
-        if (!text.empty()) {
-            m_sharedMasters[m_sharedIndex] = {m_cellRow, m_cellColumn, text};
-        } else {
-            const auto master = m_sharedMasters.find(m_sharedIndex);
-            if (master == m_sharedMasters.end())
-                return;
-            text = ShiftFormula(master->second.formula, int64_t(m_cellRow) - master->second.row,
-                                int64_t(m_cellColumn) - master->second.column);
-        }
-    }
-    if (!text.empty())
-        m_out.formulas.push_back({m_cellRow, m_cellColumn, std::move(text)});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/xml_reader.h"
 #include "workers/sheetlynx/worksheet_cells.h"
+#include "workers/sheetlynx/worksheet_machine.h"
 #include "workers/sheetlynx/xml_scan.h"
 
 #include <algorithm>
@@ -382,107 +383,61 @@ bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> 
 }
 
 // One worksheet: values or formulas.
-class WorksheetReader : public XmlReader
+class WorksheetReader : public XmlReader, private WorksheetMachine
 {
 public:
     WorksheetReader(const std::vector<SharedText> &strings, const std::vector<FormatKind> &xfKinds,
                     bool date1904, std::vector<SheetCell> *cells, std::vector<FormulaCell> *formulas,
                     CollectedCells *raw = nullptr)
-        : m_strings(strings), m_xfKinds(xfKinds), m_date1904(date1904), m_cells(cells), m_formulas(formulas),
-          m_raw(raw) {}
+        : WorksheetMachine(cells || raw, formulas), m_strings(strings), m_xfKinds(xfKinds), m_date1904(date1904),
+          m_cells(cells), m_raw(raw) {}
 
     bool failed = false;
 
 protected:
     void Start(std::string_view name, const XML_Char **attributes) override
     {
-        if (name == "row") {
-            uint64_t r = 0;
-            if (ParseUnsigned(Attribute(attributes, "r"), r) && r > 0 && r <= 0xFFFFFFFFull)
-                m_row = static_cast<uint32_t>(r - 1);
-            else
-                m_row = m_rowSeen ? m_row + 1 : 0;
-            m_rowSeen = true;
-            m_nextColumn = 0;
-        } else if (name == "c") {
-            m_inCell = true;
-            const char *r = m_presetReference ? nullptr : Attribute(attributes, "r");
+        const SheetElement element = ClassifySheetElement(name);
+        if (element == SheetElement::Row) {
+            const Decoded r(attributes, "r");
+            StartRow(r.value());
+        } else if (element == SheetElement::C) {
             CellReference reference;
+            const CellReference *at = nullptr;
             if (m_presetReference) {
-                m_cellRow = m_preset.row - 1;
-                m_cellColumn = m_preset.column - 1;
+                reference = m_preset;
+                at = &reference;
                 m_presetReference = false;
-            } else if (r && !parse_cell_reference(r, reference)) {
-                m_cellRow = reference.row - 1;
-                m_cellColumn = reference.column - 1;
-            } else if (r) {
-                Fail();
-                return;
-            } else {
-                m_cellRow = m_row;
-                m_cellColumn = m_nextColumn;
+            } else if (const char *r = Attribute(attributes, "r")) {
+                if (parse_cell_reference(r, reference)) {
+                    Fail();
+                    return;
+                }
+                at = &reference;
             }
-            m_nextColumn = m_cellColumn + 1;
-            const char *t = Attribute(attributes, "t");
-            const std::string_view type = t ? std::string_view(t) : std::string_view();
-            m_type = CellTypeCode(t ? &type : nullptr);
-            uint64_t style = 0;
-            m_style = ParseUnsigned(Attribute(attributes, "s"), style) ? static_cast<int64_t>(style) : -1;
-            m_value.clear();
-            m_inline.clear();
-            m_hasValue = false;
-            m_hasInline = false;
-        } else if (!m_inCell) {
-            return;
-        } else if (name == "v") {
-            m_inValue = true;
-            m_hasValue = true;
-        } else if (name == "is") {
-            m_inInline = true;
-            m_hasInline = true;
-        } else if (name == "rPh") {
-            ++m_phonetic;
-        } else if (name == "t" && m_inInline && m_phonetic == 0) {
-            m_inInlineText = true;
-        } else if (name == "f" && m_formulas) {
-            m_inFormula = true;
-            m_formula.clear();
-            const char *t = Attribute(attributes, "t");
-            const char *si = Attribute(attributes, "si");
-            m_formulaShared = t && std::strcmp(t, "shared") == 0;
-            m_sharedIndex = 0;
-            m_formulaHasIndex = ParseUnsigned(si, m_sharedIndex);
+            const Decoded t(attributes, "t");
+            const Decoded s(attributes, "s");
+            StartCell(at, t.value(), s.value());
+        } else if (element == SheetElement::F) {
+            if (WantsFormula()) {
+                const Decoded t(attributes, "t");
+                const Decoded si(attributes, "si");
+                StartFormula(t.value(), si.value());
+            }
+        } else {
+            StartOther(element);
         }
     }
 
     void End(std::string_view name) override
     {
-        if (name == "v") {
-            m_inValue = false;
-        } else if (name == "is") {
-            m_inInline = false;
-        } else if (name == "rPh") {
-            --m_phonetic;
-        } else if (name == "t") {
-            m_inInlineText = false;
-        } else if (name == "f" && m_inFormula) {
-            m_inFormula = false;
-            FinishFormula();
-        } else if (name == "c" && m_inCell) {
-            m_inCell = false;
-            if (m_cells || m_raw)
-                FinishValue();
-        }
+        WorksheetMachine::End(ClassifySheetElement(name));
     }
 
     void Text(std::string_view text) override
     {
-        if (m_inValue)
-            m_value.append(text);
-        else if (m_inInlineText)
-            m_inline.append(text);
-        else if (m_inFormula)
-            m_formula.append(text);
+        if (std::string *target = TextTarget())
+            target->append(text);
     }
 
 protected:
@@ -498,103 +453,59 @@ protected:
     }
 
 private:
+    // An attribute's value as the machine takes it.
+    class Decoded
+    {
+    public:
+        Decoded(const XML_Char **attributes, std::string_view localName)
+        {
+            if (const char *value = Attribute(attributes, localName)) {
+                m_view = value;
+                m_present = true;
+            }
+        }
+        const std::string_view *value() const { return m_present ? &m_view : nullptr; }
+
+    private:
+        std::string_view m_view;
+        bool m_present = false;
+    };
+
     void Fail()
     {
         failed = true;
         Stop(false);
     }
 
-    void FinishFormula()
+    bool Value(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text) override
     {
-        std::string text = m_formula;
-        if (m_formulaShared && m_formulaHasIndex) {
-            if (!text.empty()) {
-                m_sharedMasters[m_sharedIndex] = {m_cellRow, m_cellColumn, text};
-            } else {
-                const auto master = m_sharedMasters.find(m_sharedIndex);
-                if (master == m_sharedMasters.end())
-                    return;
-                text = ShiftFormula(master->second.formula, int64_t(m_cellRow) - master->second.row,
-                                    int64_t(m_cellColumn) - master->second.column);
-            }
-        }
-        if (!text.empty())
-            m_formulas->push_back({m_cellRow, m_cellColumn, std::move(text)});
-    }
-
-    void FinishValue()
-    {
-        RawCell raw;
-        raw.row = m_cellRow;
-        raw.column = m_cellColumn;
-        raw.style = m_style;
-        if (m_type == 'i') {
-            if (!m_hasInline && !m_hasValue)
-                return;
-            raw.type = 'i';
-            raw.value = std::move(m_hasInline ? m_inline : m_value);
-        } else if (!m_hasValue) {
-            return;
-        } else {
-            raw.type = m_type;
-            raw.value = std::move(m_value);
-        }
         if (m_raw) {
-            CollectRawCell(raw.row, raw.column, raw.type, raw.style, raw.value, *m_raw);
+            CollectRawCell(row, column, type, style, text, *m_raw);
             if (m_capRaw && m_raw->size() > kMaxHeldCells)
                 Stop(true);
-            return;
+            return true;
         }
         CellValue value;
-        if (!ConvertRawCell(raw.type, raw.style, raw.value, m_strings, m_xfKinds, m_date1904, value)) {
+        if (!ConvertRawCell(type, style, text, m_strings, m_xfKinds, m_date1904, value)) {
             Fail();
-            return;
+            return true;
         }
         if (value.kind != ValueKind::Empty)
-            m_cells->push_back({m_cellRow, m_cellColumn, std::move(value)});
+            m_cells->push_back({row, column, std::move(value)});
         if (m_cells->size() > kMaxHeldCells)
             Stop(true);
+        return true;
     }
-
-    struct SharedMaster
-    {
-        uint32_t row;
-        uint32_t column;
-        std::string formula;
-    };
 
     const std::vector<SharedText> &m_strings;
     const std::vector<FormatKind> &m_xfKinds;
     const bool m_date1904;
     std::vector<SheetCell> *m_cells;
-    std::vector<FormulaCell> *m_formulas;
     CollectedCells *m_raw;
     bool m_capRaw = false;
 
     CellReference m_preset;
     bool m_presetReference = false;
-    uint32_t m_row = 0;
-    bool m_rowSeen = false;
-    uint32_t m_nextColumn = 0;
-    bool m_inCell = false;
-    uint32_t m_cellRow = 0;
-    uint32_t m_cellColumn = 0;
-    char m_type = 'n';
-    int64_t m_style = -1;
-    std::string m_value;
-    std::string m_inline;
-    bool m_hasValue = false;
-    bool m_hasInline = false;
-    bool m_inValue = false;
-    bool m_inInline = false;
-    bool m_inInlineText = false;
-    int m_phonetic = 0;
-    bool m_inFormula = false;
-    std::string m_formula;
-    bool m_formulaShared = false;
-    bool m_formulaHasIndex = false;
-    uint64_t m_sharedIndex = 0;
-    std::unordered_map<uint64_t, SharedMaster> m_sharedMasters;
 };
 
 // The pre-validation's worksheet scan with the cells collected on the way;
