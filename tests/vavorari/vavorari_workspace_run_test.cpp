@@ -294,7 +294,8 @@ QTEST_MAIN(VavorariWorkspaceRunTest)
 #include "vavorari_workspace_run_test.moc"
 
 // With the scripted route installed and its own configuration, the page's
-// PPT mode writes the financial-condition deck through the embedded runtime.
+// PPT mode writes the financial-condition deck and the tax-risk deck through
+// the embedded runtime.
 void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
 {
     InstallScriptedPresentations();
@@ -329,4 +330,23 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
     // The page hides the company by default; the deck names it as the page does.
     QVERIFY2(answer.endsWith(QStringLiteral(" 甲乙******有限公司")), qPrintable(answer));
     QVERIFY2(answer.section(QLatin1Char(' '), 0, 0).toInt() > 10, qPrintable(answer));
+
+    // The tax-risk deck of the same review, with its topical sections.
+    Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 2, kWorkMs);
+    const QString taxDeck = m_opened.paths.last();
+    QCOMPARE(QFileInfo(taxDeck).fileName(), QStringLiteral("税务风险评估报告.pptx"));
+    QProcess tax;
+    tax.setProcessChannelMode(QProcess::MergedChannels);
+    tax.start(QStringLiteral(QRX_BIN_DIR "/runtime/python/python"),
+              {QStringLiteral("-I"), QStringLiteral("-c"),
+               QStringLiteral("import sys\nfrom pptx import Presentation\nprs = Presentation(sys.argv[1])\n"
+                              "texts = [run.text for slide in prs.slides for shape in slide.shapes\n"
+                              "         if shape.has_text_frame for p in shape.text_frame.paragraphs for run in p.runs]\n"
+                              "print(len(prs.slides), 'suggest' in texts, any('Pelumo' in t for t in texts))\n"),
+               taxDeck});
+    QVERIFY(tax.waitForFinished(60000));
+    const QString taxAnswer = QString::fromUtf8(tax.readAll()).trimmed();
+    QVERIFY2(taxAnswer.endsWith(QStringLiteral(" False False")), qPrintable(taxAnswer));
+    QVERIFY2(taxAnswer.section(QLatin1Char(' '), 0, 0).toInt() > 10, qPrintable(taxAnswer));
 }
