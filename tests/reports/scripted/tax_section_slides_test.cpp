@@ -372,6 +372,11 @@ void TaxSectionSlidesTest::equity_data()
         << Equity(wan, {Item("实收资本(或股本)", 0, 300), Item("实收资本", 200, 0), Item(total, 200, 300)}) << 6 << 0
         << 3 << 46 << QStringList{"syz_categories = [\"实收资本\", ]", "ax.bar("}
         << QStringList{"[\"实收资本\", \"200.00\", \"300.00\"]"} << QStringList{};
+    QTest::newRow("bars, dark")
+        << Equity(wan, {Item("实收资本", 100, 120), Item(total, 100, 120)}) << 7 << 0 << 3 << 46
+        << QStringList{"ax.bar(", "fontsize=10, color=\"#d9d9d9\")", "ax.tick_params(axis='x', colors='white')",
+                       "                text.set_y(offset)"}
+        << QStringList{} << QStringList{};
     QTest::newRow("six items, dark")
         << Equity(wan, {Item("实收资本", 100, 120), Item("资本公积", 10, 20), Item("未分配利润", 30, 40),
                         Item("盈余公积", 5, 6), Item("其他综合收益", 1, 2), Item("专项储备", 3, 4),
