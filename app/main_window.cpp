@@ -280,10 +280,12 @@ QWidget *MainWindow::EnsureModulePage(const QString &moduleId)
     const ModuleDescriptor &descriptor = found.value();
     QWidget *page = nullptr;
     if (descriptor.kind == ModuleKind::Library) {
-        page = new LibraryWorkspace(moduleId == QLatin1String("tax-library")
-                                        ? QStringLiteral("articles")
-                                        : QStringLiteral("contracts"),
-                                    m_pageStack, true);
+        auto library = new LibraryWorkspace(moduleId == QLatin1String("tax-library")
+                                                ? QStringLiteral("articles")
+                                                : QStringLiteral("contracts"),
+                                            m_pageStack, true);
+        library->SetSession(m_payslipSession);
+        page = library;
     } else if (descriptor.kind == ModuleKind::Calculation) {
         page = BuildSmartTaxPage();
     } else {
