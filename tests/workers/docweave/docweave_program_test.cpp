@@ -155,23 +155,55 @@ QList<QByteArray> ServeSession(const QString &root, const QStringList &sixes)
     return replies;
 }
 
-// Columns of the tax line chart's picture between its first and its last
-// point in which no pixel has the line's colour. The chart is 600 × 320 at
-// ratio 2; the grid's 10 % margins and four category bands put the points
-// at 240, 480, 720 and 960.
-int ColumnsWithoutLine(const QImage &image)
+// The tax line chart's picture: 600 × 320 at ratio 2, where the grid's 10 %
+// margins and four category bands put the points at x 240, 480, 720, 960.
+const int kPointColumns[] = {240, 480, 720, 960};
+
+bool LineColour(QRgb pixel)
 {
     auto near = [](int value, int wanted) { return qAbs(value - wanted) <= 24; };
+    return near(qRed(pixel), 0x54) && near(qGreen(pixel), 0x70) && near(qBlue(pixel), 0xc6);
+}
+
+// Pixel columns from the first point to the last without the line's colour.
+int ColumnsWithoutLine(const QImage &image)
+{
+    if (image.width() <= kPointColumns[3])
+        return -1;
     int missing = 0;
-    for (int x = 240; x <= 960 && x < image.width(); ++x) {
+    for (int x = kPointColumns[0]; x <= kPointColumns[3]; ++x) {
         bool found = false;
-        for (int y = 0; y < image.height() && !found; ++y) {
+        for (int y = 0; y < image.height() && !found; ++y)
+            found = LineColour(image.pixel(x, y));
+        missing += found ? 0 : 1;
+    }
+    return missing;
+}
+
+// Points whose symbol is not drawn: an empty circle shows white inside a
+// ring of the line's colour, where the bare line shows only its colour.
+int PointsWithoutSymbol(const QImage &image)
+{
+    if (image.width() <= kPointColumns[3])
+        return -1;
+    int missing = 0;
+    for (const int x : kPointColumns) {
+        bool found = false;
+        for (int y = 8; y < image.height() - 8 && !found; ++y) {
             const QRgb pixel = image.pixel(x, y);
-            found = near(qRed(pixel), 0x54) && near(qGreen(pixel), 0x70) && near(qBlue(pixel), 0xc6);
+            if (qRed(pixel) < 235 || qGreen(pixel) < 235 || qBlue(pixel) < 235)
+                continue;
+            bool above = false;
+            bool below = false;
+            for (int d = 1; d < 8; ++d) {
+                above = above || LineColour(image.pixel(x, y - d));
+                below = below || LineColour(image.pixel(x, y + d));
+            }
+            found = above && below;
         }
         missing += found ? 0 : 1;
     }
-    return image.width() > 960 ? missing : -1;
+    return missing;
 }
 
 } // namespace
@@ -697,8 +729,10 @@ void DocweaveProgramTest::chartsCapturedFinished()
     pictures(QStringLiteral("Set001"), &reference);
     if (QTest::currentTestFailed())
         return;
-    // The line runs through all four points in the finished chart.
+    // The finished chart: the line runs through all four points, each
+    // with its symbol.
     QCOMPARE(ColumnsWithoutLine(reference.images.at(2)), 0);
+    QCOMPARE(PointsWithoutSymbol(reference.images.at(2)), 0);
     for (const QString &six : first + second + QStringList{QStringLiteral("Dsk001")}) {
         if (six == QLatin1String("Set001"))
             continue;
@@ -706,6 +740,10 @@ void DocweaveProgramTest::chartsCapturedFinished()
         pictures(six, &got);
         if (QTest::currentTestFailed())
             return;
+        const int columns = ColumnsWithoutLine(got.images.at(2));
+        QVERIFY2(columns == 0, qPrintable(six + QStringLiteral(": %1 columns without the line").arg(columns)));
+        const int points = PointsWithoutSymbol(got.images.at(2));
+        QVERIFY2(points == 0, qPrintable(six + QStringLiteral(": %1 points without their symbol").arg(points)));
         for (int i = 0; i < 4; ++i) {
             // The session's container carries the canvas's own PNG bytes;
             // deskora's text result decodes to the same pixels.
@@ -715,7 +753,6 @@ void DocweaveProgramTest::chartsCapturedFinished()
             else
                 QVERIFY2(got.hashes.at(i) == reference.hashes.at(i), qPrintable(which));
         }
-        QCOMPARE(ColumnsWithoutLine(got.images.at(2)), 0);
     }
 }
 
