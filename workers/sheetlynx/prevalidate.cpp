@@ -88,9 +88,11 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
                 return earlier;
         }
         // A worksheet whose cells are kept goes through the plain pass while
-        // it inflates.
-        StreamingPlainWorksheet plain;
+        // it inflates. The pass writes into cells until it is joined, so it
+        // is declared after them: on an early return it is abandoned and
+        // joined first.
         CollectedCells cells;
+        StreamingPlainWorksheet plain;
         bool streaming = false;
         if (collecting) {
             cells.wantFormulas = collected->formulas;
