@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/report_palette.h"
 #include "reports/templates/template_support.h"
+#include "textengine/taxrisk/profit_gain_lines.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 #include "vavorari/statement/strip_measure_suffix.h"
 
@@ -12,24 +13,7 @@
 
 namespace {
 
-using Generator = void (*)(const FinancialStatementSet &, QStringList &, QStringList &, IndustryIndex, int, int);
-
-struct ProfitLine
-{
-    IncomeLine line;
-    const char *name;
-    Generator generator;
-};
-
-const ProfitLine kLines[] = {
-    {IncomeLine::OtherIncome, "其他收益", TaxRiskTexts::ProfitItemTaxRiskOtherIncome},
-    {IncomeLine::InvestmentIncome, "投资收益", TaxRiskTexts::ProfitItemTaxRiskInvestmentIncome},
-    {IncomeLine::NetExposureHedgingGain, "净敞口套期收益", TaxRiskTexts::ProfitItemTaxRiskHedgingGains},
-    {IncomeLine::FairValueChangeGain, "公允价值变动收益", TaxRiskTexts::ProfitItemTaxRiskFairValueGains},
-    {IncomeLine::CreditImpairmentLoss, "信用减值损失", TaxRiskTexts::ProfitItemTaxRiskCreditImpairment},
-    {IncomeLine::AssetImpairmentLoss, "资产减值损失", TaxRiskTexts::ProfitItemTaxRiskAssetImpairment},
-    {IncomeLine::AssetDisposalGain, "资产处置收益", TaxRiskTexts::ProfitItemTaxRiskAssetDisposal},
-};
+using ProfitLine = ProfitGainLine;
 
 // Guarded by the template route's lock.
 int g_chartLayout = 0;
@@ -261,7 +245,7 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
 
     QStringList risks;
     QStringList advice;
-    line.generator(statements, risks, advice, TaxIndustry(context.industry), context.taxpayerType,
+    line.texts(statements, risks, advice, TaxIndustry(context.industry), context.taxpayerType,
                    context.enterpriseSize);
     const QString icon = TakeFromPool(state.icons);
     const QString listShade = theme == 1 ? QStringLiteral("300") : QStringLiteral("800");
@@ -369,8 +353,8 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
                                  EscapeTemplateText(figures.currentLabel)};
     double reporting[7] = {};
     for (int i = 0; i < 7; ++i) {
-        const IncomeLineAmounts &amounts = figures.Line(kLines[i].line);
-        reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(kLines[i].name), scale, amounts.comparison,
+        const IncomeLineAmounts &amounts = figures.Line(ProfitGainLines()[i].line);
+        reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(ProfitGainLines()[i].name), scale, amounts.comparison,
                                         amounts.current, summary);
     }
     if (summary.first.endsWith(QLatin1String(", ")))
@@ -420,8 +404,8 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
     for (int i = 0; i < 7; ++i) {
         if (reporting[i] == 0)
             continue;
-        const IncomeLineAmounts &amounts = figures.Line(kLines[i].line);
-        EmitProfitItemCard(context, kLines[i], amounts.current, amounts.comparison, state);
+        const IncomeLineAmounts &amounts = figures.Line(ProfitGainLines()[i].line);
+        EmitProfitItemCard(context, ProfitGainLines()[i], amounts.current, amounts.comparison, state);
     }
     page << QStringLiteral("            </div>");
 
