@@ -10,7 +10,8 @@ the tests get them:
   runtime/lib/python3/dist-packages
                            our own modules (pptx, squarify, runtime_fonts),
                            compiled ahead, so nothing is written into the
-                           program folder when the product runs them with -I
+                           program folder when the product runs them with -I,
+                           and matplotlib's font list (runtime_fonts_cache/)
   templates/ppt/           the scripted route's cw_<theme>.pptx, sw_<theme>.pptx
   resources/ppt/           the native tax deck's sw_<theme>.pptx
 
@@ -23,6 +24,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 SYSTEM_PYTHON = "/usr/bin/python3"
 TOOLS = os.path.dirname(os.path.abspath(__file__))
@@ -69,6 +71,24 @@ def lay_out_python_runtime(program):
                                site], capture_output=True, text=True)
     if compiled.returncode != 0:
         raise LayoutError("cannot compile the runtime's modules: " + (compiled.stderr or compiled.stdout).strip())
+    prebuild_font_list(interpreter, os.path.join(site, "runtime_fonts_cache"))
+
+
+def prebuild_font_list(interpreter, folder):
+    """matplotlib's font list, made once here: runtime_fonts copies it into
+    the fresh cache folder of every job instead of a scan of all fonts."""
+    os.makedirs(folder, exist_ok=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        environment = dict(os.environ, MPLCONFIGDIR=scratch, MPLBACKEND="Agg")
+        environment.pop("PYTHONHOME", None)
+        environment.pop("PYTHONPATH", None)
+        made = subprocess.run([interpreter, "-I", "-B", "-c", "import matplotlib.font_manager"],
+                              capture_output=True, text=True, env=environment)
+        lists = [name for name in os.listdir(scratch) if name.startswith("fontlist-") and name.endswith(".json")]
+        if made.returncode != 0 or not lists:
+            raise LayoutError("cannot build matplotlib's font list: " + (made.stderr or made.stdout).strip())
+        for name in lists:
+            shutil.copyfile(os.path.join(scratch, name), os.path.join(folder, name))
 
 
 def lay_out_presentation_templates(program):

@@ -60,6 +60,7 @@ private slots:
     void missingPackageFailsBeforeAnyScript();
     void interpreterThatCannotStart();
     void chartScriptsDrawChineseGlyphs();
+    void aFreshCacheStartsFromTheRuntimesFontList();
 
 private:
     LegacyPptConfig Config() const
@@ -237,6 +238,34 @@ void LegacyPptRunnerTest::chartScriptsDrawChineseGlyphs()
     QVERIFY2(python.exitCode() == 0, err.constData());
     QVERIFY2(!err.contains("missing from") && !err.contains("findfont"), err.constData());
     QVERIFY(ReadAll(QDir(job.path()).filePath(QStringLiteral("report/pic/glyphs.png"))).startsWith("\x89PNG"));
+}
+
+// A job's empty mpl-cache gets the font list the build made: matplotlib
+// reads it instead of scanning every system font, and the CJK families are
+// still there.
+void LegacyPptRunnerTest::aFreshCacheStartsFromTheRuntimesFontList()
+{
+    QTemporaryDir job;
+    const QString cache = QDir(job.path()).filePath(QStringLiteral("mpl-cache"));
+    QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MPLCONFIGDIR"), cache);
+    python.setProcessEnvironment(environment);
+    python.start(RuntimePython(),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-c"),
+                  QStringLiteral("import logging; logging.basicConfig(level=logging.INFO)\n"
+                                 "from matplotlib import font_manager\n"
+                                 "print(font_manager.findfont('SimHei', fallback_to_default=False))")});
+    QVERIFY(python.waitForFinished(120000));
+    const QByteArray err = python.readAllStandardError();
+    QVERIFY2(python.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("generated new fontManager"), err.constData());
+    QVERIFY(python.readAllStandardOutput().contains("/usr/share/fonts/"));
+    const QStringList lists = QDir(cache).entryList({QStringLiteral("fontlist-*.json")}, QDir::Files);
+    QCOMPARE(lists.size(), 1);
+    QCOMPARE(ReadAll(QDir(cache).filePath(lists.first())),
+             ReadAll(QStringLiteral(QRX_BIN_DIR "/runtime/lib/python3/dist-packages/runtime_fonts_cache/")
+                     + lists.first()));
 }
 
 QTEST_GUILESS_MAIN(LegacyPptRunnerTest)

@@ -1,7 +1,9 @@
 """What the deck scripts rely on of our presentation module, on a generated
 template: a missing property raises, row heights and column widths refit
 the table frame, a line break in a text frame's text makes paragraphs, a
-replaced run keeps its properties, a deleted slide stays as a part.
+replaced run keeps its properties, a deleted slide stays as a part, an
+index follows the slide list as the script left it, a damaged member is
+refused.
 
   pptx_module_check.py TEMPLATE WORK_FOLDER
 """
@@ -81,6 +83,36 @@ class PptxModule(unittest.TestCase):
         self.assertEqual(len(Presentation(output).slides), 38)
         with zipfile.ZipFile(output) as archive:
             self.assertIn(part.lstrip("/"), archive.namelist())
+
+    def test_an_index_names_the_slide_of_the_list_as_it_stands(self):
+        slides = self.prs.slides
+        slide_ids = slides._sldIdLst
+        moved = list(slide_ids)[5]
+        slide_ids.remove(moved)
+        slide_ids._element.insert(0, moved._element)
+        slide_ids.remove(list(slide_ids)[10])
+        listed = [slide.partname for slide in slides]
+        self.assertEqual(len(listed), 38)
+        self.assertEqual([slides[position].partname for position in range(len(slides))], listed)
+        self.assertEqual(slides[-1].partname, listed[-1])
+        self.assertEqual([slide.partname for slide in slides[2:5]], listed[2:5])
+        self.assertEqual(slides[0].slide_id, moved.id)
+        self.assertEqual(slides.index(slides[7]), 7)
+        with self.assertRaises(IndexError):
+            slides[38]
+
+    def test_a_damaged_member_is_refused(self):
+        damaged = os.path.join(WORK, "damaged.pptx")
+        with zipfile.ZipFile(TEMPLATE) as source, zipfile.ZipFile(damaged, "w", zipfile.ZIP_STORED) as target:
+            for info in source.infolist():
+                target.writestr(info.filename, source.read(info))
+        with open(damaged, "r+b") as stream:
+            data = stream.read()
+            at = data.index(b"<p:sldIdLst")
+            stream.seek(at)
+            stream.write(b"<p:sldIDLst")
+        with self.assertRaisesRegex(ValueError, "damaged presentation member: ppt/presentation.xml"):
+            Presentation(damaged)
 
 
 if __name__ == "__main__":
