@@ -56,6 +56,8 @@ private slots:
     void reportsFailures_data();
     void reportsFailures();
     void refusesAPathOutsideTheJob();
+    void severalChartScripts_data();
+    void severalChartScripts();
     void killsAHangingScriptAndItsHelpers();
     void missingPackageFailsBeforeAnyScript();
     void interpreterThatCannotStart();
@@ -151,6 +153,62 @@ void LegacyPptRunnerTest::refusesAPathOutsideTheJob()
              qPrintable(error));
     QVERIFY(QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("ran-first"))));
     QVERIFY(!QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("outside-ran"))));
+}
+
+// Several chart scripts are drawn side by side; their verdicts are taken in
+// script order, the main script runs only after all of them succeeded.
+void LegacyPptRunnerTest::severalChartScripts_data()
+{
+    QTest::addColumn<QByteArrayList>("charts");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("ran");
+
+    const QByteArray plain("import time\ntime.sleep(0.2)\n");
+    QTest::newRow("all succeed") << QByteArrayList{plain, plain, plain, plain, plain, plain} << QString()
+                                 << QStringList{"1", "2", "3", "4", "5", "6", "main"};
+    QTest::newRow("the first failure in order is reported")
+        << QByteArrayList{plain, "import time\ntime.sleep(0.5)\n1 / 0\n", "{}['x']\n", plain, plain}
+        << "PPT 生成失败：{\"error\": \"ZeroDivisionError\", \"file\": \"chart-2.py\", \"line\": 3}"
+        << QStringList{"1"};
+    QTest::newRow("exit in a chart script ends the job without the success line")
+        << QByteArrayList{plain, plain, "import sys\nsys.exit(0)\n", plain} << QStringLiteral("PPT 生成失败：")
+        << QStringList{"1", "2"};
+    QTest::newRow("an entry leading outside the job is refused after the ones before it")
+        << QByteArrayList{plain, plain, "outside", plain}
+        << "PPT 生成失败：{\"error\": \"ValueError\", \"file\": \"run.py\", \"line\": " << QStringList{"1", "2"};
+}
+
+void LegacyPptRunnerTest::severalChartScripts()
+{
+    QFETCH(QByteArrayList, charts);
+    QFETCH(QString, message);
+    QFETCH(QStringList, ran);
+    QTemporaryDir job;
+    QTemporaryDir elsewhere;
+    BeginLegacyPptJob(job.path());
+    QString error;
+    for (int i = 0; i < charts.size(); ++i) {
+        const QString marker = QStringLiteral("open('ran-%1', 'w').close()").arg(i + 1);
+        QVERIFY(WriteLegacyChartScript({QString::fromUtf8(charts.at(i)), marker}, error, QString(), true));
+        if (charts.at(i) == "outside") {
+            const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("chart.py"));
+            QVERIFY(WriteFile(outside, marker.toUtf8() + '\n'));
+            const QString inside = LegacyPptJobScripts().last();
+            QVERIFY(QFile::remove(inside));
+            QVERIFY(QFile::link(outside, inside));
+        }
+    }
+    const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
+    QVERIFY(WriteFile(main, "open('ran-main', 'w').close()\n"));
+    const bool written = RunLegacyPptScripts(Config(), main, error, 60000);
+    QCOMPARE(written, message.isEmpty());
+    if (!written) {
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+        QVERIFY2(!error.contains(QLatin1String("LEGACY_PPT_OK")), qPrintable(error));
+    }
+    for (const QString &name : ran)
+        QVERIFY2(QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("ran-") + name)), qPrintable(name));
+    QCOMPARE(QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("ran-main"))), ran.contains("main"));
 }
 
 void LegacyPptRunnerTest::killsAHangingScriptAndItsHelpers()
