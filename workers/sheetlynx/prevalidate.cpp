@@ -88,15 +88,13 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
                 return earlier;
         }
         // A worksheet whose cells are kept goes through the plain pass while
-        // it inflates. The pass writes into cells until it is joined, so it
-        // is declared after them: on an early return it is abandoned and
-        // joined first.
+        // it inflates.
         CollectedCells cells;
         StreamingPlainWorksheet plain;
         bool streaming = false;
         if (collecting) {
             cells.wantFormulas = collected->formulas;
-            streaming = plain.Start(cells, static_cast<size_t>(entry.declaredSize));
+            streaming = plain.Start(cells.wantFormulas, static_cast<size_t>(entry.declaredSize));
         }
         const auto result = streaming ? package->Read(i, content, UINT64_MAX,
                                                       [&plain](const char *data, size_t filled) {
@@ -112,7 +110,7 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             if (++worksheets > kMaxWorksheets)
                 return ResourceLimit("工作表数量超过上限");
             if (collecting) {
-                const bool plainTaken = streaming ? plain.Complete(content.data(), content.size())
+                const bool plainTaken = streaming ? plain.Complete(content.data(), content.size(), cells)
                                                   : CollectPlainWorksheet(content, cells);
                 if (!plainTaken) {
                     // The general path: expat judges the markup on a thread

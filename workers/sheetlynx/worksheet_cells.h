@@ -109,20 +109,21 @@ public:
     StreamingPlainWorksheet &operator=(const StreamingPlainWorksheet &) = delete;
     ~StreamingPlainWorksheet();  // abandons a pass still running
 
-    // False when no thread can be started. cells is filled by the pass.
-    bool Start(CollectedCells &cells, size_t expectedSize);
+    // False when no thread can be started.
+    bool Start(bool wantFormulas, size_t expectedSize);
     // The first filled bytes at data are final; data stays put until Complete.
     void Arrived(const char *data, size_t filled);
-    // Every byte has arrived; waits for the pass and gives its result, as
-    // CollectPlainWorksheet gives it.
-    bool Complete(const char *data, size_t size);
+    // Every byte has arrived; waits for the pass and gives its result and
+    // its cells, as CollectPlainWorksheet gives them. The pass fills cells of
+    // its own until then, so nothing it writes can outlive it.
+    bool Complete(const char *data, size_t size, CollectedCells &cells);
 
 private:
     void Run();
 
     std::unique_ptr<PlainFeed> m_feed;
     std::thread m_thread;
-    CollectedCells *m_cells = nullptr;
+    CollectedCells m_cells;
     bool m_taken = false;
 };
 

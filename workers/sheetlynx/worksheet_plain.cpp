@@ -637,12 +637,11 @@ StreamingPlainWorksheet::~StreamingPlainWorksheet()
         m_thread.join();
 }
 
-bool StreamingPlainWorksheet::Start(CollectedCells &cells, size_t expectedSize)
+bool StreamingPlainWorksheet::Start(bool wantFormulas, size_t expectedSize)
 {
-    m_cells = &cells;
-    cells.clear();
-    cells.cells.reserve(std::min<size_t>(expectedSize / 32, kMaxHeldCells));
-    cells.pending.reserve(cells.cells.capacity());
+    m_cells.wantFormulas = wantFormulas;
+    m_cells.cells.reserve(std::min<size_t>(expectedSize / 32, kMaxHeldCells));
+    m_cells.pending.reserve(m_cells.cells.capacity());
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error &) {
@@ -661,7 +660,7 @@ void StreamingPlainWorksheet::Arrived(const char *data, size_t filled)
     m_feed->changed.notify_one();
 }
 
-bool StreamingPlainWorksheet::Complete(const char *data, size_t size)
+bool StreamingPlainWorksheet::Complete(const char *data, size_t size, CollectedCells &cells)
 {
     {
         std::lock_guard<std::mutex> lock(m_feed->mutex);
@@ -671,8 +670,10 @@ bool StreamingPlainWorksheet::Complete(const char *data, size_t size)
     }
     m_feed->changed.notify_one();
     m_thread.join();
-    if (!m_taken)
-        m_cells->clear();
+    if (m_taken)
+        cells = std::move(m_cells);
+    else
+        cells.clear();
     return m_taken;
 }
 
@@ -690,7 +691,7 @@ void StreamingPlainWorksheet::Run()
     }
     if (!begin)
         return;  // an empty part: the general path
-    PlainWorksheet pass(begin, begin + filled, m_feed.get(), *m_cells);
+    PlainWorksheet pass(begin, begin + filled, m_feed.get(), m_cells);
     m_taken = pass.Run();
 }
 

@@ -82,11 +82,11 @@ QByteArray StreamedPlain(const std::string &xml, size_t piece, bool formulas)
     sheetlynx::CollectedCells cells;
     cells.wantFormulas = formulas;
     sheetlynx::StreamingPlainWorksheet pass;
-    if (!pass.Start(cells, xml.size()))
+    if (!pass.Start(formulas, xml.size()))
         return "no thread";
     for (size_t filled = std::min(piece, xml.size()); filled < xml.size(); filled = std::min(filled + piece, xml.size()))
         pass.Arrived(xml.data(), filled);
-    const bool taken = pass.Complete(xml.data(), xml.size());
+    const bool taken = pass.Complete(xml.data(), xml.size(), cells);
     return taken ? "taken\n" + Collected(cells) : QByteArray("refused");
 }
 
@@ -138,6 +138,7 @@ private slots:
     void PlainWorksheet_data();
     void PlainWorksheet();
     void PlainWorksheetUnderMutation();
+    void PlainPassAbandoned();
     void SharedStrings_data();
     void SharedStrings();
     void SerialDates_data();
@@ -233,6 +234,28 @@ void SheetlynxScanTest::ManyCells()
              QStringLiteral("工作表非空单元格超过上限"));
     // Stopped on the limit while more bytes keep arriving.
     QCOMPARE(StreamedMessage((head + cells + tail).toStdString(), 4096), QStringLiteral("工作表非空单元格超过上限"));
+}
+
+// A part that cannot be read whole ends the reading while the pass still
+// runs on what arrived: the pass is abandoned with its own cells.
+void SheetlynxScanTest::PlainPassAbandoned()
+{
+    std::string xml = "<worksheet><sheetData>";
+    for (int row = 1; row <= 20000; ++row)
+        xml += "<row r=\"" + std::to_string(row) + "\"><c r=\"A" + std::to_string(row) + "\"><v>1.5</v></c></row>";
+    xml += "</sheetData></worksheet>";
+    for (const size_t arrived : {size_t(0), size_t(4096), xml.size() / 2}) {
+        sheetlynx::StreamingPlainWorksheet pass;
+        QVERIFY(pass.Start(false, xml.size()));
+        if (arrived)
+            pass.Arrived(xml.data(), arrived);
+    }
+    sheetlynx::CollectedCells cells;
+    sheetlynx::StreamingPlainWorksheet pass;
+    QVERIFY(pass.Start(false, xml.size()));
+    pass.Arrived(xml.data(), xml.size() / 3);
+    QVERIFY(pass.Complete(xml.data(), xml.size(), cells));
+    QCOMPARE(cells.size(), size_t(20000));
 }
 
 void SheetlynxScanTest::CellNumbersAsStandardForm()
