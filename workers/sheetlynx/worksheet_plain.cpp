@@ -16,7 +16,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
 
 namespace sheetlynx {
 namespace {
@@ -132,7 +131,6 @@ struct Attribute
 
 constexpr size_t kMostAttributes = 32;
 
-// The worksheet reader's state machine (xlsx_reader.cpp) over raw spans.
 } // namespace
 
 // The bytes of a part as they are inflated, for a pass on another thread.
@@ -148,6 +146,8 @@ struct PlainFeed
 
 namespace {
 
+// The tokenizer and checks of the plain pass; the worksheet machine reads
+// the cells from what it reports.
 class PlainWorksheet final : private WorksheetMachine
 {
 public:
