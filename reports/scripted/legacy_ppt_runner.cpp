@@ -117,7 +117,7 @@ QByteArray LegacyPptRunScript()
         "        # after pyplot is loaded draw them side by side. Verdicts are taken\n"
         "        # in script order, so the first failing script is the one reported.\n"
         "        import matplotlib.pyplot\n"
-        "        limit = max(1, min(4, len(os.sched_getaffinity(0))))\n"
+        "        limit = max(1, min(6, len(os.sched_getaffinity(0))))\n"
         "        running = []\n"
         "        message = None\n"
         "        try:\n"
