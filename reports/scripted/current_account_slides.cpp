@@ -264,8 +264,7 @@ bool WriteCurrentAccountSlides(const FinancialStatementSet &statements, int acco
     const FinancialStatementSet &s = statements;
     const int count = std::min<int>(accountCount, std::min(accountNames.size(), accountAmounts.size()));
     if (count <= 0) {
-        for (int index = 14; index <= 31; ++index)
-            deletions << index;
+        DeleteRangeExcept(deletions, 14, 31, -1);
         return true;
     }
     const IndustryIndex industry = static_cast<IndustryIndex>(industryIndex);

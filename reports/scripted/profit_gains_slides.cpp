@@ -247,8 +247,7 @@ bool WriteProfitAndGainsSlides(const FinancialStatementSet &statements, GainsTab
                                QString &error, int industryIndex, int, int taxpayerType, int enterpriseType)
 {
     if (table.size() < 2) {
-        for (int index = 88; index <= 100; ++index)
-            slides << index;
+        DeleteRangeExcept(slides, 88, 100, -1);
         return true;
     }
     const QStringList header = table.first();

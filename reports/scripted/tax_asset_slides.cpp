@@ -263,8 +263,7 @@ bool WriteAssetSlides(const FinancialStatementSet &statements, AssetOverviewTabl
                       int enterpriseType, int)
 {
     if (table.size() < 2) {
-        for (int index = kFirstSlide; index <= kLastSlide; ++index)
-            slides << index;
+        DeleteRangeExcept(slides, kFirstSlide, kLastSlide, -1);
         return true;
     }
     const QStringList header = table.first();
@@ -302,8 +301,7 @@ bool WriteAssetSlides(const FinancialStatementSet &statements, AssetOverviewTabl
     if (!PaginateAssetDetailRows(rows, pages, error))
         return false;
     lines << QStringLiteral("    queue_tax_asset_detail_pages(prs, %1, insert_table_data)").arg(PageListJson(pages));
-    for (int index = 62 + pages.size(); index <= 64; ++index)
-        slides << index;
+    DeleteRangeExcept(slides, 62 + pages.size(), 64, -1);
 
     int level = 0;
     const QString summary =

@@ -179,8 +179,7 @@ bool WriteTaxBurdenSlides(const FinancialStatementSet &statements, bool vatShown
     Q_UNUSED(theme);
     const FinancialStatementSet &s = statements;
     if (Reporting(s, IncomeLine::Revenue) == 0.0) {
-        for (int index = 1; index <= 13; ++index)
-            deletions << index;
+        DeleteRangeExcept(deletions, 1, 13, -1);
         return true;
     }
     const IndustryIndex industry = static_cast<IndustryIndex>(industryIndex);

@@ -254,8 +254,7 @@ bool WriteTaxesPayableSlides(const FinancialStatementSet &statements, ScriptLine
     const double closing = Balance(s, false);
     const double opening = Balance(s, true);
     if (closing == 0.0 && opening == 0.0) {
-        for (int index = 75; index <= 87; ++index)
-            deletions << index;
+        DeleteRangeExcept(deletions, 75, 87, -1);
         return true;
     }
     const bool yuan = IsYuan(s);
