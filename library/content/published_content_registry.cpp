@@ -1,5 +1,7 @@
 #include "library/content/published_content_registry.h"
 
+#include "common/sha256_hex.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +132,5 @@ QString PublishedContentStamp(const PublishedContentRegistry &content)
     for (auto it = content.entries.constBegin(); it != content.entries.constEnd(); ++it)
         lines << it.key() + QLatin1Char(':')
                      + QString::fromUtf8(QJsonDocument(it.value()).toJson(QJsonDocument::Compact));
-    return QString::fromLatin1(
-        QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha256).toHex());
+    return Sha256Hex(lines.join(QLatin1Char('\n')).toUtf8());
 }

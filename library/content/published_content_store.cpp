@@ -1,5 +1,7 @@
 #include "library/content/published_content_store.h"
 
+#include "common/sha256_hex.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,17 +18,6 @@ const int kEntryLimit = 1000;
 const qint64 kItemLimit = 16777216;
 const qint64 kSnapshotLimit = 134217728;
 const qint64 kSelectionLimit = 16384;
-
-QString Sha256Of(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-bool IsDigest(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
-    return pattern.match(text).hasMatch();
-}
 
 // An integer member: a missing member, a non-number or a fraction reads as
 // the default.
@@ -82,7 +73,7 @@ bool ParseContentManifest(const QByteArray &manifest, PublishedContentRegistry *
         const qint64 bytes = Integer(entry, "bytes", -1);
         if (version < 1 || bytes < 0 || bytes > kItemLimit)
             return false;
-        if (!IsDigest(entry.value(QLatin1String("sha256")).toString()))
+        if (!IsSha256Hex(entry.value(QLatin1String("sha256")).toString()))
             return false;
         if (entry.value(QLatin1String("url")).toString() != QStringLiteral("/api/v2/content/versions/%1").arg(version))
             return false;
@@ -97,7 +88,7 @@ bool ParseContentManifest(const QByteArray &manifest, PublishedContentRegistry *
 
 QString ContentSelectionPath(const QString &folder, const QString &scope)
 {
-    return folder + QStringLiteral("/selected-") + Sha256Of(scope.toUtf8()) + QStringLiteral(".json");
+    return folder + QStringLiteral("/selected-") + Sha256Hex(scope.toUtf8()) + QStringLiteral(".json");
 }
 
 bool SaveContentSelection(const QString &folder, const QString &scope, const QByteArray &manifest)
@@ -105,7 +96,7 @@ bool SaveContentSelection(const QString &folder, const QString &scope, const QBy
     PublishedContentRegistry parsed;
     if (scope.isEmpty() || !ParseContentManifest(manifest, &parsed) || !QDir().mkpath(folder))
         return false;
-    const QString digest = Sha256Of(manifest);
+    const QString digest = Sha256Hex(manifest);
     if (!WriteAtomically(folder + QStringLiteral("/manifest-") + digest + QStringLiteral(".json"), manifest))
         return false;
     // Members in this order, no white space.
@@ -128,11 +119,11 @@ bool LoadContentSelection(const QString &folder, const QString &scope, Published
         return false;
     const QString digest = record.value(QLatin1String("manifest")).toString();
     if (record.value(QLatin1String("scope")).toString() != scope || !record.value(QLatin1String("permissions")).isString()
-        || !record.value(QLatin1String("permissions")).toString().isEmpty() || !IsDigest(digest))
+        || !record.value(QLatin1String("permissions")).toString().isEmpty() || !IsSha256Hex(digest))
         return false;
     QByteArray manifest;
     if (!ReadLimited(folder + QStringLiteral("/manifest-") + digest + QStringLiteral(".json"), kManifestLimit, &manifest)
-        || Sha256Of(manifest) != digest)
+        || Sha256Hex(manifest) != digest)
         return false;
     PublishedContentRegistry parsed;
     if (!ParseContentManifest(manifest, &parsed))
@@ -155,15 +146,15 @@ bool LoadContentSelection(const QString &folder, const QString &scope, Published
 bool StoreContentItem(const QString &folder, const QJsonObject &entry, const QByteArray &bytes)
 {
     const QString sha256 = entry.value(QLatin1String("sha256")).toString();
-    if (!IsDigest(sha256) || Integer(entry, "bytes", 0) != bytes.size() || bytes.size() > kItemLimit
-        || Sha256Of(bytes) != sha256)
+    if (!IsSha256Hex(sha256) || Integer(entry, "bytes", 0) != bytes.size() || bytes.size() > kItemLimit
+        || Sha256Hex(bytes) != sha256)
         return false;
     return QDir().mkpath(folder) && WriteAtomically(folder + QLatin1Char('/') + sha256, bytes);
 }
 
 bool IsStoredContentItem(const QString &folder, const QString &sha256, const QJsonObject &entry)
 {
-    if (!IsDigest(sha256))
+    if (!IsSha256Hex(sha256))
         return false;
     QFile file(folder + QLatin1Char('/') + sha256);
     if (!file.open(QIODevice::ReadOnly) || file.size() != Integer(entry, "bytes", 0))

@@ -2,7 +2,8 @@
 
 #include "reportcenter/integrated/integrated_report_records.h"
 
-#include <QCryptographicHash>
+#include "common/sha256_hex.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -169,7 +170,7 @@ QString RequestSnapshotHash(const IntegratedReportRequest &request)
     };
     // QJsonObject keeps its members in key order, so the text is canonical.
     const QByteArray text = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
-    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
+    return Sha256Hex(text);
 }
 
 QString NormalizeLabelText(const QString &text)
