@@ -77,6 +77,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     if (!notice.isEmpty()) {
         auto label = new QLabel(notice, root);
         label->setObjectName(QStringLiteral("contentSnapshotNotice"));
+        label->setTextFormat(Qt::PlainText);   // the notice can quote a server's text
         label->setWordWrap(true);
         label->setContentsMargins(16, 8, 16, 8);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -34,6 +35,12 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Tooltips guess rich text; titles and categories come from files.
+QString PlainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 const int kKindRole = Qt::UserRole;
@@ -146,6 +153,7 @@ LibraryWorkspace::LibraryWorkspace(const QString &collection, QWidget *parent, b
 
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("libraryCount"));
+    m_count->setTextFormat(Qt::PlainText);
     m_count->setWordWrap(true);
     root->addWidget(m_count);
 
@@ -257,6 +265,7 @@ LibraryWorkspace::LibraryWorkspace(const QString &collection, QWidget *parent, b
         m_previousPage->setObjectName(QStringLiteral("libraryPreviousPage"));
         m_pageInfo = new QLabel(listPage);
         m_pageInfo->setObjectName(QStringLiteral("libraryPageInfo"));
+        m_pageInfo->setTextFormat(Qt::PlainText);
         m_pageInfo->setWordWrap(true);
         m_pageInfo->setStyleSheet(
             QStringLiteral("font-family:'Microsoft YaHei UI';font-size:13px;font-weight:normal;color:#596572;"));
@@ -322,6 +331,7 @@ void LibraryWorkspace::BuildPdfColumn(QLayout *into)
     auto *row = new QHBoxLayout;
     m_pdfStatus = new QLabel(Text(kPdfEmptyStatus), this);
     m_pdfStatus->setObjectName(QStringLiteral("libraryPdfStatus"));
+    m_pdfStatus->setTextFormat(Qt::PlainText);   // titles come from published content
     m_pdfStatus->setWordWrap(true);
     m_pdfPrevious = new QPushButton(Text("上一页"), this);
     m_pdfPrevious->setObjectName(QStringLiteral("libraryPdfPrevious"));
@@ -338,6 +348,7 @@ void LibraryWorkspace::BuildPdfColumn(QLayout *into)
     m_pdfScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pdfPage = new QLabel(Text(kPdfEmptyPage));
     m_pdfPage->setObjectName(QStringLiteral("libraryPdfPage"));
+    m_pdfPage->setTextFormat(Qt::PlainText);
     m_pdfPage->setAlignment(Qt::AlignCenter);
     m_pdfPage->setMinimumSize(360, 470);
     m_pdfScroll->setWidget(m_pdfPage);
@@ -366,6 +377,7 @@ QWidget *LibraryWorkspace::BuildReaderPage()
     layout->addWidget(back, 0, Qt::AlignLeft);
     m_readerTitle = new QLabel(page);
     m_readerTitle->setObjectName(QStringLiteral("libraryReaderTitle"));
+    m_readerTitle->setTextFormat(Qt::PlainText);
     m_readerTitle->setWordWrap(true);
     layout->addWidget(m_readerTitle);
     m_reader = new LocalArticleBrowser(page);
@@ -400,7 +412,7 @@ void LibraryWorkspace::BuildCategoryTree()
                                           : new QTreeWidgetItem(groups.value(entry.group));
             category->setData(0, kKindRole, QStringLiteral("category"));
             category->setData(0, kValueRole, entry.category);
-            category->setToolTip(0, entry.category);
+            category->setToolTip(0, PlainToolTip(entry.category));
             categories.insert(entry.category, category);
         }
     }
@@ -415,7 +427,7 @@ void LibraryWorkspace::BuildCategoryTree()
                 continue;
             auto *article = new QTreeWidgetItem(categories.value(entry.category));
             article->setText(0, entry.title);
-            article->setToolTip(0, entry.title);
+            article->setToolTip(0, PlainToolTip(entry.title));
             article->setData(0, kKindRole, QStringLiteral("article"));
             article->setData(0, kValueRole, entry.id);
         }
@@ -477,7 +489,7 @@ void LibraryWorkspace::Filter()
             row->setText(0, entry.title);
             row->setText(1, IsArticles() ? (canOpen ? Text("可阅读") : Text("待接入")) : entry.format);
             row->setData(0, Qt::UserRole, entry.id);
-            row->setToolTip(0, entry.title + QLatin1Char('\n') + StripCategoryPrefix(entry.category));
+            row->setToolTip(0, PlainToolTip(entry.title + QLatin1Char('\n') + StripCategoryPrefix(entry.category)));
             row->setSizeHint(0, QSize(0, 38));
             row->setIcon(0, style()->standardIcon(entry.format == QLatin1String("ZIP") ? QStyle::SP_DirIcon
                                                                                         : QStyle::SP_FileIcon));
@@ -668,7 +680,7 @@ void LibraryWorkspace::ShowContractPage()
         auto *card = new QListWidgetItem(QIcon(picture), entry.title);
         card->setData(Qt::UserRole, entry.id);
         card->setData(kPictureRole, picture);
-        card->setToolTip(entry.title + QLatin1Char('\n') + entry.format);
+        card->setToolTip(PlainToolTip(entry.title + QLatin1Char('\n') + entry.format));
         if (!LibraryCatalog::IsOpenableFile(m_catalog.Root(), entry))
             card->setForeground(QColor(QStringLiteral("#69798A")));
         const QSignalBlocker blocker(m_grid);

@@ -16,11 +16,18 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// Tooltips guess rich text; member and file names must show as written.
+QString PlainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+}
 
 const char kPanelStyle[] =
     "QWidget#reportBatchPanel{background:#f3f7fc;border:1px solid #ceddec;border-radius:6px}"
@@ -422,7 +429,7 @@ void ReportBatchPanel::RefreshStatus()
             tip << note;
         QLabel *label = m_materialStatus.value(key);
         label->setText(prefix + state);
-        label->setToolTip(tip.join(QLatin1Char('\n')));
+        label->setToolTip(PlainToolTip(tip.join(QLatin1Char('\n'))));
         label->setStyleSheet(adopted > 0            ? QStringLiteral("color:#176b35")
                              : candidateCount > 0   ? QStringLiteral("color:#7a5700")
                                                     : QStringLiteral("color:#596572"));
@@ -475,7 +482,7 @@ void ReportBatchPanel::RefreshStatus()
         status = QStringLiteral("其余资料已自动处理，请点击“处理待确认”。");
     }
     m_status->setText(status);
-    m_status->setToolTip(status);
+    m_status->setToolTip(PlainToolTip(status));
 }
 
 void ReportBatchPanel::ShowRunningStatus()
@@ -485,7 +492,7 @@ void ReportBatchPanel::ShowRunningStatus()
     const QString text = m_runningTask->StatusText();
     if (!text.isEmpty()) {
         m_status->setText(m_runningText + QLatin1Char('\n') + text);
-        m_status->setToolTip(m_status->text());
+        m_status->setToolTip(PlainToolTip(m_status->text()));
     }
 }
 

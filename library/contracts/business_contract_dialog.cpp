@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSettings>
+#include <QTextDocument>
 #include <QUrl>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -37,6 +38,19 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Field labels, notes and load messages come from definition files.
+QString PlainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+}
+
+QLabel *PlainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 const QString kClients = QStringLiteral("businessContracts/clients");
@@ -284,7 +298,7 @@ BusinessContractDialog::BusinessContractDialog(const QString &documentId, const 
     m_scroll->setWidget(content);
     layout->addWidget(m_scroll, 1);
 
-    m_status = new QLabel(loadMessage, this);
+    m_status = PlainLabel(loadMessage, this);
     m_status->setObjectName(QStringLiteral("contractStatus"));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
@@ -387,7 +401,7 @@ void BusinessContractDialog::BuildPartyBox(BusinessContractParty *party, const Q
         auto *edit = new QLineEdit(party->box);
         edit->setMaxLength(500);
         edit->setObjectName(party->role + QLatin1Char('_') + field);
-        auto *label = new QLabel(PartyFieldLabel(field, person), party->box);
+        auto *label = PlainLabel(PartyFieldLabel(field, person), party->box);
         label->setObjectName(party->role + QStringLiteral("_label_") + field);
         form->addRow(label, edit);
         party->fields.insert(field, edit);
@@ -809,24 +823,24 @@ void BusinessContractDialog::BuildContractForm(QFormLayout *form)
         m_formWidgets.insert(key, widget);
         const QString note = notes.value(key).toString();
         if (note.isEmpty()) {
-            form->addRow(label, widget);
+            form->addRow(PlainLabel(label, parent), widget);
             continue;
         }
         auto *labelPanel = new QWidget(parent);
         auto *row = new QHBoxLayout(labelPanel);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
-        auto *text = new QLabel(label, labelPanel);
+        auto *text = PlainLabel(label, labelPanel);
         text->setObjectName(QStringLiteral("termLabel_") + key);
         text->setBuddy(widget);
-        text->setToolTip(note);
+        text->setToolTip(PlainToolTip(note));
         auto *icon = new RemarkIcon(labelPanel);
         icon->setObjectName(QStringLiteral("termNote_") + key);
         icon->setFixedSize(16, 16);
         icon->setFocusPolicy(Qt::NoFocus);
         icon->setAttribute(Qt::WA_NoMousePropagation);
         icon->setProperty("remarkIcon", true);
-        icon->setToolTip(note);
+        icon->setToolTip(PlainToolTip(note));
         icon->setToolTipDuration(30000);
         icon->setAccessibleName(label);
         icon->setAccessibleDescription(note);

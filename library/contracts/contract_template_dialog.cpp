@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,6 +17,12 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The context is quoted from the template document.
+QString PlainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 const int kValueColumn = 1;
@@ -101,7 +108,7 @@ ContractTemplateDialog::ContractTemplateDialog(const QString &templatePath, cons
             const ContractTemplateField &field = m_template.fields.at(row);
             auto *label = new QTableWidgetItem(field.label);
             label->setFlags(label->flags() & ~Qt::ItemIsEditable);
-            label->setToolTip(field.context);
+            label->setToolTip(PlainToolTip(field.context));
             auto *value = new QTableWidgetItem(QString());
             value->setData(Qt::UserRole, field.id);
             auto *blank = new QTableWidgetItem;
@@ -205,7 +212,7 @@ void ContractTemplateDialog::ShowFieldContext(int row)
     if (start + 170 < field.context.size())
         text += Text("…");
     m_context->setText(text);
-    m_context->setToolTip(field.context);
+    m_context->setToolTip(PlainToolTip(field.context));
 }
 
 void ContractTemplateDialog::Review()

@@ -3,6 +3,7 @@
 #include "app/module_icon.h"
 #include "app/module_registry.h"
 #include "app/scenario_article_links.h"
+#include "library/content/published_content_registry.h"
 #include "payslips/service/payslip_account_service.h"
 #include "smarttax/dialogs/calculator_dialog.h"
 #include "smarttax/dialogs/equity_income_dialog.h"
@@ -55,6 +56,7 @@ private slots:
     void RegistryIsFixed();
     void ArticleTable();
     void BuildsRowsAndFirstPage();
+    void NoticeShowsServerTextPlainly();
     void PagesAreBuiltOnce();
     void ResultsForUnbuiltPagesAreDropped();
     void PayslipServiceReachesInvoicePage();
@@ -133,6 +135,21 @@ void MainWindowTest::ArticleTable()
     QVERIFY(ScenarioArticleLinks(QStringLiteral("equity-income")).isEmpty());
     QVERIFY(ScenarioArticleLinks(QString()).isEmpty());
     QCOMPARE(ScenarioArticleLinks(QStringLiteral("severance")).last().first.size(), 18);
+}
+
+void MainWindowTest::NoticeShowsServerTextPlainly()
+{
+    const PublishedContentRegistry saved = PublishedContentRegistry::Instance();
+    PublishedContentRegistry::Instance().notice =
+        QStringLiteral("<b style=\"font-size:40px;color:red\">请立即致电</b><img src=\"x.png\">");
+    {
+        MainWindow window;
+        auto *label = window.findChild<QLabel *>(QStringLiteral("contentSnapshotNotice"));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), PublishedContentRegistry::Instance().notice);
+    }
+    PublishedContentRegistry::Instance() = saved;
 }
 
 void MainWindowTest::BuildsRowsAndFirstPage()

@@ -11,6 +11,12 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -59,6 +65,7 @@ private slots:
     void SearchWaitsForTyping();
     void ArticlesDrawPdfPages();
     void HtmlArticlesReadLocally();
+    void MarkupTitlesStayText();
     void ShowCategory();
     void StripCategoryPrefix_data();
     void StripCategoryPrefix();
@@ -259,6 +266,60 @@ void LibraryWorkspaceTest::HtmlArticlesReadLocally()
         if (button->text() == Text("查看全部"))
             button->click();
     QCOMPARE(stack->currentIndex(), 0);
+}
+
+void LibraryWorkspaceTest::MarkupTitlesStayText()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString title = QStringLiteral("<b style=\"font-size:40px;color:red\">请立即致电</b><img src=\"x.png\">");
+    const QString category = QStringLiteral("【通知】<i>紧急</i>");
+    QJsonObject entry{{QStringLiteral("id"), QStringLiteral("a1")},
+                      {QStringLiteral("title"), title},
+                      {QStringLiteral("collection"), QStringLiteral("articles")},
+                      {QStringLiteral("category"), category},
+                      {QStringLiteral("path"), QStringLiteral("a.html")},
+                      {QStringLiteral("format"), QStringLiteral("HTML")}};
+    QFile index(root.filePath(QStringLiteral("index.json")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(QJsonDocument(QJsonObject{{QStringLiteral("schemaVersion"), 1},
+                                          {QStringLiteral("entries"), QJsonArray{entry}}})
+                    .toJson());
+    index.close();
+    QFile article(root.filePath(QStringLiteral("a.html")));
+    QVERIFY(article.open(QIODevice::WriteOnly));
+    article.write("<html><body><p>text</p></body></html>");
+    article.close();
+    const QByteArray shipped = qgetenv("QRX_LIBRARY_PATH");
+    qputenv("QRX_LIBRARY_PATH", root.path().toLocal8Bit());
+    {
+        LibraryWorkspace page(QStringLiteral("articles"), nullptr, false);
+        page.resize(1000, 760);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *categories = Child<QTreeWidget>(&page, "libraryCategories");
+        QTreeWidgetItem *node = Node(categories, QStringLiteral("category"), category);
+        QVERIFY(node);
+        categories->setCurrentItem(node);
+        const auto shown = [](const QString &tip) {
+            return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+        };
+        QCOMPARE(shown(node->toolTip(0)), category);
+        QCOMPARE(shown(node->child(0)->toolTip(0)), title);
+        auto *files = Child<QTreeWidget>(&page, "libraryFiles");
+        QVERIFY(files && files->topLevelItemCount() == 1);
+        QVERIFY(!files->topLevelItem(0)->toolTip(0).contains(QStringLiteral("<img")));
+        auto *status = Child<QLabel>(&page, "libraryPdfStatus");
+        QCOMPARE(status->text(), title);
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        for (QPushButton *button : page.findChildren<QPushButton *>(QStringLiteral("primaryButton")))
+            if (button->isEnabled())
+                button->click();
+        auto *readerTitle = Child<QLabel>(&page, "libraryReaderTitle");
+        QCOMPARE(readerTitle->text(), title);
+        QCOMPARE(readerTitle->textFormat(), Qt::PlainText);
+    }
+    qputenv("QRX_LIBRARY_PATH", shipped);
 }
 
 void LibraryWorkspaceTest::ShowCategory()

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -60,6 +62,7 @@ private slots:
     void initTestCase();
     void FreshPanel();
     void ImportReviewAndDetails();
+    void MarkupInNamesStaysText();
     void UnlabelledSheetTypedInReview();
     void ReviewDraftSurvivesClosing();
     void VersionChoicesCoupleAndRemovalWins();
@@ -97,6 +100,22 @@ void ReportBatchPanelTest::FreshPanel()
     QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("reportImportCancel"))->isVisibleTo(&panel));
     QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("reportMaterialHelp_sales"))->text(),
              QStringLiteral("销售、销项分析；核对销方主体\nXLS／XLSX／文本PDF；同一企业、对应报告期间"));
+}
+
+void ReportBatchPanelTest::MarkupInNamesStaysText()
+{
+    const QString name = QStringLiteral("<b style=\"font-size:40px\">利润表<img src=a.png>.xls");
+    QVERIFY(QFile::copy(Fixture("profit-a.xls"), m_fixtures + QLatin1Char('/') + name));
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.SetRequiredRoles({QStringLiteral("profit")});
+    panel.AddSources({m_fixtures + QLatin1Char('/') + name}, false);
+    QVERIFY(Finish(panel));
+    const QString tip = panel.findChild<QLabel *>(QStringLiteral("reportMaterial_profit"))->toolTip();
+    // What the tooltip shows: rich text only as the escaped name.
+    QVERIFY(Qt::mightBeRichText(tip));
+    QCOMPARE(QTextDocumentFragment::fromHtml(tip).toPlainText(), name);
+    QVERIFY(!tip.contains(QStringLiteral("<img")));
 }
 
 void ReportBatchPanelTest::ImportReviewAndDetails()
