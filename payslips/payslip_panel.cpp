@@ -144,6 +144,8 @@ PayslipPanel::PayslipPanel(QWidget *parent) : QWidget(parent), m_workerFolder(st
     m_sendHint->setTextFormat(Qt::PlainText);
     sendRow->addWidget(m_sendHint, 1);
     m_refreshService = AddButton(sendRow, QStringLiteral("刷新状态"), "payslipRefreshService", mailPane);
+    // Shown beside sending: the preview is the only way to step through the employees' mails.
+    m_preview = AddButton(sendRow, QStringLiteral("预览工资条"), "payslipPreview", mailPane);
     m_send = AddButton(sendRow, QStringLiteral("发送邮件"), "payslipSend", mailPane);
     m_cancel = AddButton(sendRow, QStringLiteral("取消发送"), "payslipCancel", mailPane);
     mailLayout->addLayout(sendRow);
@@ -174,10 +176,8 @@ PayslipPanel::PayslipPanel(QWidget *parent) : QWidget(parent), m_workerFolder(st
     m_senderLabel->setWordWrap(true);
     m_senderLabel->setTextFormat(Qt::PlainText);
     m_senderLabel->hide();
-    m_preview = AddButton(nullptr, QString(), "payslipPreview", this);
     m_export = AddButton(nullptr, QString(), "payslipExport", this);
     m_bindOriginal = AddButton(nullptr, QString(), "payslipBindOriginal", this);
-    m_preview->hide();
     m_export->hide();
     m_bindOriginal->hide();
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -412,8 +413,10 @@ void PayslipPanelTest::ExportPreviewAndSender()
     QTRY_VERIFY(!m_panel->findChild<QDialog *>("payslipSenderDialog"));
     QCOMPARE(m_panel->MailEditor()->DisplayName()->text(), QStringLiteral("人力资源部"));
 
-    // Preview of the current row: the rendered mail and its fields.
+    // Preview of the current row, reached from the panel: the rendered mail and its fields.
     QPushButton *preview = m_panel->findChild<QPushButton *>("payslipPreview");
+    QVERIFY(preview->isVisibleTo(m_panel.get()));
+    QVERIFY(!preview->text().isEmpty());
     QVERIFY(preview->isEnabled());
     preview->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QDialog *>("payslipPreviewDialog"), 60000);
@@ -421,7 +424,26 @@ void PayslipPanelTest::ExportPreviewAndSender()
     QVERIFY(text->toPlainText().contains(QStringLiteral("收件人：zhang@example.com")));
     QVERIFY(text->toPlainText().contains(QStringLiteral("发件人：人力资源部 <payroll@relay.invalid>")));
     QVERIFY(text->toPlainText().contains(QStringLiteral("1,234.50")));
+    // Stepping: 上一人 off in the first row, 下一人 prepares the next employee.
+    const auto stepButton = [this](const QString &label) -> QPushButton * {
+        QDialog *shown = m_panel->findChild<QDialog *>("payslipPreviewDialog");
+        for (QPushButton *button : shown ? shown->findChildren<QPushButton *>() : QList<QPushButton *>())
+            if (button->text() == label)
+                return button;
+        return nullptr;
+    };
+    QVERIFY(!stepButton(QStringLiteral("上一人"))->isEnabled());
+    QPointer<QDialog> first = m_panel->findChild<QDialog *>("payslipPreviewDialog");
+    stepButton(QStringLiteral("下一人"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!first && m_panel->findChild<QDialog *>("payslipPreviewDialog"), 60000);
+    QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->currentRow(), 1);
+    QVERIFY(!m_panel->findChild<QTextBrowser *>("payslipPreviewText")->toPlainText().contains(
+        QStringLiteral("收件人：zhang@example.com")));
+    QVERIFY(stepButton(QStringLiteral("上一人"))->isEnabled());
+    QVERIFY(!stepButton(QStringLiteral("下一人"))->isEnabled());
     m_panel->findChild<QDialog *>("payslipPreviewDialog")->reject();
+    QTRY_VERIFY(!m_panel->findChild<QDialog *>("payslipPreviewDialog"));
+    m_panel->findChild<QTableWidget *>("payslipTable")->setCurrentCell(0, 2);
 
     // Export into a folder: one new folder with a payslip per employee.
     QTemporaryDir target;
