@@ -184,11 +184,14 @@ bool FillDocumentPart(const QByteArray &xml, const QMap<QString, QString> &value
     if (xml.size() > kLimit || !IsWellFormedXml(xml))
         return Fail(error, "模板正文无效。");
     for (const QString &value : values) {
-        bool bad = value.size() > kValueLimit || value.contains(QLatin1String("$VALUE"));
+        bool bad = value.size() > kValueLimit;
         for (int i = 0; !bad && i < value.size(); ++i)
             bad = value.at(i).unicode() < 0x20;
         if (bad)
             return Fail(error, "填写内容过长或含不支持的控制字符。");
+        // Said apart: the user must see that the text itself is the problem, not its length.
+        if (value.contains(QLatin1String("$VALUE")))
+            return Fail(error, "填写内容不能包含模板占位符“$VALUE”，请改写后再试。");
     }
 
     static const QRegularExpression paragraphPattern(QStringLiteral("<w:p(?:\\s[^>]*)?>.*?</w:p>"),

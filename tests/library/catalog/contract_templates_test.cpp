@@ -17,6 +17,7 @@ const QString kShipped = QStringLiteral(QRX_SOURCE_ROOT "/resources/library");
 
 const char kInvalidPart[] = "模板正文无效。";
 const char kBadValue[] = "填写内容过长或含不支持的控制字符。";
+const char kPlaceholderValue[] = "填写内容不能包含模板占位符“$VALUE”，请改写后再试。";
 const char kUnfilled[] = "仍有未填写的模板位置，请补齐或明确留空。";
 const char kMismatch[] = "模板位置与字段清单不一致，无法生成。";
 const char kChanged[] = "原模板已变化，请重新打开并核对。";
@@ -340,22 +341,26 @@ void ContractTemplatesTest::ValueLimits_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("2000") << QString(2000, QChar(0x5B57)) << true;
-    QTest::newRow("2001") << QString(2001, QChar(0x5B57)) << false;
-    QTest::newRow("tab") << QStringLiteral("a\tb") << false;
-    QTest::newRow("line feed") << QStringLiteral("a\nb") << false;
-    QTest::newRow("carriage return") << QStringLiteral("a\rb") << false;
-    QTest::newRow("nul") << QString(QChar(0)) << false;
-    QTest::newRow("unit separator") << QString(QChar(0x1F)) << false;
-    QTest::newRow("placeholder") << QStringLiteral("见$VALUE3") << false;
-    QTest::newRow("lower-case placeholder") << QStringLiteral("$value3") << true;
-    QTest::newRow("space") << QStringLiteral(" ") << true;
+    QTest::addColumn<QString>("message");
+    const QString bad = QString::fromUtf8(kBadValue);
+    QTest::newRow("2000") << QString(2000, QChar(0x5B57)) << true << QString();
+    QTest::newRow("2001") << QString(2001, QChar(0x5B57)) << false << bad;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << false << bad;
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << false << bad;
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << false << bad;
+    QTest::newRow("nul") << QString(QChar(0)) << false << bad;
+    QTest::newRow("unit separator") << QString(QChar(0x1F)) << false << bad;
+    QTest::newRow("placeholder") << QStringLiteral("见$VALUE3") << false << QString::fromUtf8(kPlaceholderValue);
+    QTest::newRow("bare placeholder word") << QStringLiteral("$VALUE") << false << QString::fromUtf8(kPlaceholderValue);
+    QTest::newRow("lower-case placeholder") << QStringLiteral("$value3") << true << QString();
+    QTest::newRow("space") << QStringLiteral(" ") << true << QString();
 }
 
 void ContractTemplatesTest::ValueLimits()
 {
     QFETCH(QString, value);
     QFETCH(bool, accepted);
+    QFETCH(QString, message);
     QByteArray out;
     QStringList texts;
     QString error;
@@ -365,7 +370,7 @@ void ContractTemplatesTest::ValueLimits()
     if (accepted)
         QCOMPARE(texts, QStringList {value});
     else
-        QCOMPARE(error, QString::fromUtf8(kBadValue));
+        QCOMPARE(error, message);
 }
 
 void ContractTemplatesTest::WellFormedXml_data()
