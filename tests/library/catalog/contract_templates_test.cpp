@@ -91,6 +91,7 @@ private slots:
     void WellFormedXml_data();
     void WellFormedXml();
     void ShippedTemplatesFillAndOpen();
+    void ShippedCardsNameTheirTemplate();
     void BuildWithoutTemplate();
     void Save_data();
     void Save();
@@ -421,6 +422,11 @@ void ContractTemplatesTest::ShippedTemplatesFillAndOpen()
         QStringList paragraphs;
         QVERIFY2(data.BuildDocument(values, &docx, &paragraphs, &error), qPrintable(error));
         QVERIFY(!paragraphs.join(QString()).contains(QLatin1String("$VALUE")));
+        if (title == QStringLiteral("租房合同")) {
+            // The rent voucher and the deposit are sentences of their own.
+            QVERIFY(paragraphs.contains(QStringLiteral("填32项")));
+            QVERIFY(paragraphs.contains(QStringLiteral("填45项")));
+        }
         const QString target = dir.filePath(title + QStringLiteral(".docx"));
         QVERIFY2(data.SaveDocument(docx, target, kShipped, &error), qPrintable(error));
         written << target;
@@ -459,6 +465,25 @@ void ContractTemplatesTest::ShippedTemplatesFillAndOpen()
         const QString pdf = dir.filePath(QStringLiteral("pdf/") + QFileInfo(target).completeBaseName() + QStringLiteral(".pdf"));
         QVERIFY2(ReadFile(pdf).startsWith("%PDF"), qPrintable(pdf + QLatin1Char(' ') + QString::fromUtf8(office.readAll())));
     }
+}
+
+void ContractTemplatesTest::ShippedCardsNameTheirTemplate()
+{
+    // A card and the fill dialog it opens speak of the same document.
+    const QJsonArray entries = QJsonDocument::fromJson(ReadFile(kShipped + QStringLiteral("/index.json")))
+                                   .object().value(QStringLiteral("entries")).toArray();
+    int fillable = 0;
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QString path = kShipped + QLatin1Char('/') + entry.value(QStringLiteral("path")).toString();
+        const QJsonObject definition = FindContractTemplateDefinition(Sha256Hex(ReadTemplateFile(path)));
+        if (definition.isEmpty())
+            continue;
+        ++fillable;
+        const QString title = entry.value(QStringLiteral("title")).toString();
+        QVERIFY2(title.startsWith(definition.value(QStringLiteral("title")).toString()), qPrintable(title));
+    }
+    QVERIFY(fillable >= 9);
 }
 
 void ContractTemplatesTest::BuildWithoutTemplate()
