@@ -574,7 +574,11 @@ void LibraryWorkspace::FollowPdfSelection(const LibraryEntry *entry, bool openab
         return;
     }
     m_pdfPage->clear();
-    m_pdfPage->setText(openable ? Text("此格式请用系统程序打开原文。") : Text("原文资源尚未接入。"));
+    // An HTML article opens in the page's own reader, not in a system program.
+    const bool html = QFileInfo(entry->path).suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
+    m_pdfPage->setText(!openable ? Text("原文资源尚未接入。")
+                       : html    ? Text("此文章为网页格式，请点击“阅读原文”在本页阅读。")
+                                 : Text("此格式请用系统程序打开原文。"));
     m_pdfStatus->setText(entry->title);
     m_pdfPrevious->setEnabled(false);
     m_pdfNext->setEnabled(false);

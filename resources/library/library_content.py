@@ -42,7 +42,6 @@ RENT_HTML = """<!DOCTYPE html>
 <p>月租金在 10 万元以下时，增值税可以免征，税负主要是个人所得税和房产税；月租金超过 10 万元后，
 应按 5% 的征收率减按 1.5% 缴纳增值税，并计算附加税费。</p>
 <p>具体政策以主管税务机关的规定为准，可查阅<a href="https://www.chinatax.gov.cn/">国家税务总局网站</a>。</p>
-<p><img src="https://www.chinatax.gov.cn/images/logo.png" alt="网络图片不在阅读器中加载"></p>
 </body></html>
 """
 

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QTreeWidget>
@@ -223,9 +224,9 @@ void LibraryWorkspaceTest::ArticlesDrawPdfPages()
     QCOMPARE(status->text(), Text("工资薪金个税预扣预缴要点 · %1 / %1").arg(pages));
     QVERIFY(!next->isEnabled());
     QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
-    // An HTML article is no PDF.
+    // An HTML article is no PDF: it points to the page's own reader.
     categories->setCurrentItem(Node(categories, QStringLiteral("category"), Text("【租赁】房屋出租")));
-    QCOMPARE(picture->text(), Text("此格式请用系统程序打开原文。"));
+    QCOMPARE(picture->text(), Text("此文章为网页格式，请点击“阅读原文”在本页阅读。"));
     QVERIFY(!next->isEnabled());
 }
 
@@ -248,6 +249,12 @@ void LibraryWorkspaceTest::HtmlArticlesReadLocally()
     QCOMPARE(Child<QLabel>(&page, "libraryReaderTitle")->text(), Text("月租金定多少合适？"));
     const QString html = reader->toHtml();
     QVERIFY(html.contains(QStringLiteral("<img")));
+    // Every picture of the shipped article shows.
+    const QRegularExpression imageSource(QStringLiteral("<img[^>]*src=\"([^\"]+)\""));
+    for (auto it = imageSource.globalMatch(html); it.hasNext();) {
+        const QString src = it.next().captured(1);
+        QVERIFY2(!reader->loadResource(QTextDocument::ImageResource, QUrl(src)).isNull(), qPrintable(src));
+    }
     // The relative picture loads; a web address and a web picture do not.
     QVERIFY(!reader->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/rent-bands.png"))).isNull());
     QVERIFY(reader->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://example.com/a.png"))).isNull());
