@@ -297,7 +297,11 @@ void LibraryWorkspaceTest::MarkupTitlesStayText()
     QVERIFY(article.open(QIODevice::WriteOnly));
     article.write("<html><body><p>text</p></body></html>");
     article.close();
-    const QByteArray shipped = qgetenv("QRX_LIBRARY_PATH");
+    // Put back for the later tests even when a check below fails.
+    struct LibraryPath {
+        const QByteArray shipped = qgetenv("QRX_LIBRARY_PATH");
+        ~LibraryPath() { qputenv("QRX_LIBRARY_PATH", shipped); }
+    } restore;
     qputenv("QRX_LIBRARY_PATH", root.path().toLocal8Bit());
     {
         LibraryWorkspace page(QStringLiteral("articles"), nullptr, false);
@@ -326,7 +330,6 @@ void LibraryWorkspaceTest::MarkupTitlesStayText()
         QCOMPARE(readerTitle->text(), title);
         QCOMPARE(readerTitle->textFormat(), Qt::PlainText);
     }
-    qputenv("QRX_LIBRARY_PATH", shipped);
 }
 
 void LibraryWorkspaceTest::ShowCategory()
