@@ -555,6 +555,7 @@ void LibraryWorkspace::FollowPdfSelection(const LibraryEntry *entry, bool openab
         m_pdfPageIndex = 0;
         m_pdfPage->clear();
         m_pdfPage->setText(Text(kPdfEmptyPage));
+        FitPdfMessage();
         m_pdfStatus->setText(Text(kPdfEmptyStatus));
         m_pdfPrevious->setEnabled(false);
         m_pdfNext->setEnabled(false);
@@ -579,9 +580,17 @@ void LibraryWorkspace::FollowPdfSelection(const LibraryEntry *entry, bool openab
     m_pdfPage->setText(!openable ? Text("原文资源尚未接入。")
                        : html    ? Text("此文章为网页格式，请点击“阅读原文”在本页阅读。")
                                  : Text("此格式请用系统程序打开原文。"));
+    FitPdfMessage();
     m_pdfStatus->setText(entry->title);
     m_pdfPrevious->setEnabled(false);
     m_pdfNext->setEnabled(false);
+}
+
+void LibraryWorkspace::FitPdfMessage()
+{
+    // A page drawn before left the label page-sized: its centred text would sit out of view.
+    m_pdfPage->resize(std::max(480, m_pdfScroll->viewport()->width() - 16), 470);
+    m_renderedPageIndex = -1;
 }
 
 void LibraryWorkspace::RenderSelectedPdf()

@@ -61,6 +61,7 @@ private:
     void BuildPdfColumn(QLayout *into);
     QWidget *BuildReaderPage();
     void FollowPdfSelection(const LibraryEntry *entry, bool openable);
+    void FitPdfMessage();
     void CardSelected();
     void FillTemplate();
     void ReaderAnchorClicked(const QUrl &url);

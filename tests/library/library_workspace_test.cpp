@@ -227,6 +227,9 @@ void LibraryWorkspaceTest::ArticlesDrawPdfPages()
     // An HTML article is no PDF: it points to the page's own reader.
     categories->setCurrentItem(Node(categories, QStringLiteral("category"), Text("【租赁】房屋出租")));
     QCOMPARE(picture->text(), Text("此文章为网页格式，请点击“阅读原文”在本页阅读。"));
+    // The message sits in view, not in the middle of the page drawn before.
+    QVERIFY2(picture->geometry().center().y() < Child<QScrollArea>(&page, "libraryPdfScroll")->viewport()->height(),
+             qPrintable(QStringLiteral("%1").arg(picture->height())));
     QVERIFY(!next->isEnabled());
 }
 
