@@ -1,8 +1,8 @@
 #include "library/library_pdf_reader.h"
 
 #include "library/catalog/library_catalog.h"
+#include "platform/pdfium/binding/pdfium_module.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,37 +24,14 @@ void SetError(QString *error, const char *message)
         *error = Text(message);
 }
 
-QString LibraryPath()
+FPDF_DOCUMENT Document(void *handle)
 {
-    const QByteArray configured = qgetenv("QRX_PDFIUM_DLL_PATH");
-    QString path = !configured.isEmpty() ? QString::fromLocal8Bit(configured)
-                                         : QCoreApplication::applicationDirPath() + QStringLiteral("/libpdfium.so");
-    if (!QFileInfo(path).isFile())
-        path = QDir::cleanPath(QDir(DefaultLibraryRoot()).absoluteFilePath(QStringLiteral("../libpdfium.so")));
-    return path;
+    return static_cast<FPDF_DOCUMENT>(handle);
 }
 
 }   // namespace
 
-struct LibraryPdfReader::EntryPoints {
-    void (*initLibrary)();
-    void (*destroyLibrary)();
-    void *(*loadMemDocument)(const void *, int, const char *);
-    int (*getPageCount)(void *);
-    void *(*loadPage)(void *, int);
-    double (*getPageWidth)(void *);
-    double (*getPageHeight)(void *);
-    void *(*bitmapCreate)(int, int, int);
-    int (*bitmapFillRect)(void *, int, int, int, int, unsigned long);
-    void (*renderPageBitmap)(void *, void *, int, int, int, int, int, int);
-    void *(*bitmapGetBuffer)(void *);
-    int (*bitmapGetStride)(void *);
-    void (*closePage)(void *);
-    void (*closeDocument)(void *);
-    void (*bitmapDestroy)(void *);
-};
-
-LibraryPdfReader::LibraryPdfReader() = default;
+LibraryPdfReader::LibraryPdfReader() : m_api(std::make_unique<platform::PdfiumModule>()) {}
 
 LibraryPdfReader::~LibraryPdfReader()
 {
@@ -67,7 +44,7 @@ LibraryPdfReader::~LibraryPdfReader()
 void LibraryPdfReader::CloseDocument()
 {
     if (m_document)
-        m_api->closeDocument(m_document);
+        m_api->closeDocument(Document(m_document));
     m_document = nullptr;
     m_bytes.clear();
     m_path.clear();
@@ -78,38 +55,23 @@ bool LibraryPdfReader::EnsureLoaded(QString *error)
 {
     if (m_initialised)
         return true;
-    m_library.setFileName(LibraryPath());
-    if (!m_library.load()) {
+    // The folder above the library root, taken by name: the root itself need not exist.
+    const QString aboveRoot = QDir::cleanPath(DefaultLibraryRoot() + QStringLiteral("/.."));
+    const std::string path = platform::PdfiumReaderLibraryPath(QFile::encodeName(aboveRoot).toStdString());
+    const platform::PdfiumModule::LoadResult loaded = m_api->Load(
+        path, {"FPDF_InitLibrary", "FPDF_DestroyLibrary", "FPDF_LoadMemDocument", "FPDF_GetPageCount",
+               "FPDF_LoadPage", "FPDF_GetPageWidth", "FPDF_GetPageHeight", "FPDFBitmap_Create",
+               "FPDFBitmap_FillRect", "FPDF_RenderPageBitmap", "FPDFBitmap_GetBuffer", "FPDFBitmap_GetStride",
+               "FPDF_ClosePage", "FPDF_CloseDocument", "FPDFBitmap_Destroy"});
+    if (loaded == platform::PdfiumModule::LoadResult::NotLoadable) {
         SetError(error, "内嵌阅读组件不可用，可点击“阅读原文”用系统程序打开。");
         return false;
     }
-    auto api = std::make_unique<EntryPoints>();
-    bool complete = true;
-    auto resolve = [&](auto &slot, const char *name) {
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(m_library.resolve(name));
-        complete = complete && slot;
-    };
-    resolve(api->initLibrary, "FPDF_InitLibrary");
-    resolve(api->destroyLibrary, "FPDF_DestroyLibrary");
-    resolve(api->loadMemDocument, "FPDF_LoadMemDocument");
-    resolve(api->getPageCount, "FPDF_GetPageCount");
-    resolve(api->loadPage, "FPDF_LoadPage");
-    resolve(api->getPageWidth, "FPDF_GetPageWidth");
-    resolve(api->getPageHeight, "FPDF_GetPageHeight");
-    resolve(api->bitmapCreate, "FPDFBitmap_Create");
-    resolve(api->bitmapFillRect, "FPDFBitmap_FillRect");
-    resolve(api->renderPageBitmap, "FPDF_RenderPageBitmap");
-    resolve(api->bitmapGetBuffer, "FPDFBitmap_GetBuffer");
-    resolve(api->bitmapGetStride, "FPDFBitmap_GetStride");
-    resolve(api->closePage, "FPDF_ClosePage");
-    resolve(api->closeDocument, "FPDF_CloseDocument");
-    resolve(api->bitmapDestroy, "FPDFBitmap_Destroy");
-    if (!complete) {
-        m_library.unload();
+    if (loaded == platform::PdfiumModule::LoadResult::MissingFunction) {
+        m_api->Unload();
         SetError(error, "内嵌阅读组件版本不匹配，可用系统程序打开原文。");
         return false;
     }
-    m_api = std::move(api);
     m_api->initLibrary();
     m_initialised = true;
     return true;
@@ -143,13 +105,13 @@ QImage LibraryPdfReader::RenderPage(const QString &path, int pageIndex, int widt
         m_path = path;
         m_modified = modified;
     }
-    const int count = m_api->getPageCount(m_document);
+    const int count = m_api->getPageCount(Document(m_document));
     if (pageCount)
         *pageCount = count;
 
     QImage image;
     if (pageIndex >= 0 && pageIndex < count) {
-        if (void *page = m_api->loadPage(m_document, pageIndex)) {
+        if (FPDF_PAGE page = m_api->loadPage(Document(m_document), pageIndex)) {
             const double pageWidth = m_api->getPageWidth(page);
             const double pageHeight = m_api->getPageHeight(page);
             if (pageWidth > 0 && pageHeight > 0) {
@@ -157,7 +119,7 @@ QImage LibraryPdfReader::RenderPage(const QString &path, int pageIndex, int widt
                 const double height = std::floor(pageHeight * drawn / pageWidth + 0.5);
                 if (std::isfinite(height) && height >= 1 && height <= 2400) {
                     const int rows = int(height);
-                    if (void *bitmap = m_api->bitmapCreate(drawn, rows, 0)) {
+                    if (FPDF_BITMAP bitmap = m_api->bitmapCreate(drawn, rows, 0)) {
                         m_api->bitmapFillRect(bitmap, 0, 0, drawn, rows, 0xFFFFFFFFul);
                         m_api->renderPageBitmap(bitmap, page, 0, 0, drawn, rows, 0, 1);
                         const auto *buffer = static_cast<const uchar *>(m_api->bitmapGetBuffer(bitmap));

@@ -3,13 +3,16 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
-#include <QLibrary>
 #include <QString>
 
 #include <memory>
 
+namespace platform {
+class PdfiumModule;
+}
+
 // Renders PDF pages of the library through the PDFium library, loaded at run
-// time. One document stays open (by path, size and modification time), so
+// time through the platform's binding. One document stays open (by path, size and modification time), so
 // paging through it does not read or parse the file again. GUI thread only.
 class LibraryPdfReader
 {
@@ -31,9 +34,7 @@ public:
 private:
     void CloseDocument();
 
-    QLibrary m_library;
-    struct EntryPoints;
-    std::unique_ptr<EntryPoints> m_api;
+    const std::unique_ptr<platform::PdfiumModule> m_api;
     QByteArray m_bytes;
     QString m_path;
     QDateTime m_modified;

@@ -4,14 +4,15 @@
 
 namespace platform {
 
-// The entry points of the PDF library that the workers call, resolved by
-// name at run time. A worker resolves the ones its operations need; the
-// others stay null.
+// The entry points of the PDF library that the workers and the document
+// library's reader call, resolved by name at run time. Each resolves the ones
+// its operations need; the others stay null.
 struct PdfiumFunctions
 {
     decltype(&::FPDF_InitLibrary) initLibrary = nullptr;
     decltype(&::FPDF_DestroyLibrary) destroyLibrary = nullptr;
     decltype(&::FPDF_GetLastError) getLastError = nullptr;
+    decltype(&::FPDF_LoadMemDocument) loadMemDocument = nullptr;
     decltype(&::FPDF_LoadMemDocument64) loadMemDocument64 = nullptr;
     decltype(&::FPDF_CloseDocument) closeDocument = nullptr;
     decltype(&::FPDF_GetPageCount) getPageCount = nullptr;
@@ -57,6 +58,7 @@ void VisitEntryPoints(PdfiumFunctions &f, Visit &&visit)
     visit("FPDF_InitLibrary", f.initLibrary);
     visit("FPDF_DestroyLibrary", f.destroyLibrary);
     visit("FPDF_GetLastError", f.getLastError);
+    visit("FPDF_LoadMemDocument", f.loadMemDocument);
     visit("FPDF_LoadMemDocument64", f.loadMemDocument64);
     visit("FPDF_CloseDocument", f.closeDocument);
     visit("FPDF_GetPageCount", f.getPageCount);

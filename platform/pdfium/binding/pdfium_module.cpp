@@ -57,6 +57,16 @@ std::string PdfiumLibraryPath(PdfiumPathRule rule)
     return ProgramFolder() + '/' + LibraryFileName("pdfium.dll");
 }
 
+std::string PdfiumReaderLibraryPath(const std::string &fallbackFolder)
+{
+    const std::string library = LibraryFileName("pdfium.dll");
+    const char *configured = std::getenv("QRX_PDFIUM_DLL_PATH");
+    std::string path = configured && *configured ? std::string(configured) : ProgramFolder() + '/' + library;
+    if (!IsRegularFile(path))
+        path = fallbackFolder + '/' + library;
+    return Absolute(path);
+}
+
 PdfiumModule::LoadResult PdfiumModule::Load(const std::string &path, std::initializer_list<const char *> required)
 {
     // RTLD_NOW: a library with unresolved symbols fails here, not in a call.

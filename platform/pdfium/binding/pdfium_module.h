@@ -19,7 +19,13 @@ enum class PdfiumPathRule {
 // the rule refuses the configured value.
 std::string PdfiumLibraryPath(PdfiumPathRule rule);
 
-// The PDF library loaded from a file, with the entry points a worker needs
+// The library file of the document library's page reader, as an absolute
+// path: QRX_PDFIUM_DLL_PATH when set and not empty, else the library beside
+// the program; when that names no regular file, the library in
+// fallbackFolder (the caller's folder above its library root).
+std::string PdfiumReaderLibraryPath(const std::string &fallbackFolder);
+
+// The PDF library loaded from a file, with the entry points a caller needs
 // resolved by name. The library stays mapped when the object goes away
 // (the library keeps its own state for the next load in the process); only
 // Unload closes it.
