@@ -128,6 +128,17 @@ void PublishedContentStoreTest::SaveAndLoad()
     QVERIFY(LoadContentSelection(folder, QStringLiteral("public"), &snapshot));
     QCOMPARE(snapshot.contentDirectory, folder);
     QCOMPARE(snapshot.entries.keys(), QStringList {QStringLiteral("support-config")});
+    // The cached manifest edited on disk, still valid JSON: refused.
+    QFile cached(folder + QStringLiteral("/manifest-") + Sha(manifest) + QStringLiteral(".json"));
+    QVERIFY(cached.open(QIODevice::WriteOnly));
+    const QByteArray edited = manifest + "\n";
+    PublishedContentRegistry readable;
+    QVERIFY(ParseContentManifest(edited, &readable));
+    cached.write(edited);
+    cached.close();
+    QVERIFY(!LoadContentSelection(folder, QStringLiteral("public"), &snapshot));
+    QVERIFY(SaveContentSelection(folder, QStringLiteral("public"), manifest));
+    QVERIFY(LoadContentSelection(folder, QStringLiteral("public"), &snapshot));
     // An empty manifest saves and loads too.
     QVERIFY(SaveContentSelection(folder, QStringLiteral("empty"), Manifest(QJsonArray {})));
     QVERIFY(LoadContentSelection(folder, QStringLiteral("empty"), &snapshot));

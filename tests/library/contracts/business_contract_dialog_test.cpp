@@ -318,6 +318,14 @@ void BusinessContractDialogTest::SalesSplit()
     Set(dialog.get(), QStringLiteral("term_quantity"), QStringLiteral("1,000"));
     dialog->CollectTokenValues(&message);
     QVERIFY2(message.startsWith(Text("请核对“")) && message.endsWith(Text("”的数值。")), qPrintable(message));
+    // A half cent: 3 × 0.335 goes to whole cents with the half away from zero.
+    Set(dialog.get(), QStringLiteral("term_quantity"), QStringLiteral("3"));
+    Set(dialog.get(), QStringLiteral("term_price"), QStringLiteral("0.335"));
+    Set(dialog.get(), QStringLiteral("term_guaranteeRate"), QStringLiteral("10"));
+    const QMap<QString, QString> halfCent = dialog->CollectTokenValues(&message);
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QCOMPARE(halfCent.value(QStringLiteral("$VALUE13")), QStringLiteral("1.01"));
+    QCOMPARE(halfCent.value(QStringLiteral("$VALUE15")), Text("壹圆零壹分"));
 }
 
 void BusinessContractDialogTest::LeaseEnd()
@@ -343,6 +351,16 @@ void BusinessContractDialogTest::LeaseEnd()
         QCOMPARE(message, Text("请填写整月租赁期限。"));
     }
     Set(dialog.get(), QStringLiteral("term_leaseMonths"), QStringLiteral("12"));
+    // A deposit ticked with no amount is refused; an amount gives the clause.
+    Child<QCheckBox>(dialog.get(), QStringLiteral("term_depositEnabled"))->setChecked(true);
+    Set(dialog.get(), QStringLiteral("term_deposit"), QStringLiteral("0"));
+    QVERIFY(dialog->CollectTokenValues(&message).isEmpty());
+    QCOMPARE(message, Text("已勾选收取押金，请填写具体押金金额。"));
+    Set(dialog.get(), QStringLiteral("term_deposit"), QStringLiteral("16000"));
+    placeholders = dialog->CollectTokenValues(&message);
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QCOMPARE(placeholders.value(QStringLiteral("$VALUE45")), Text("另收取押金人民币 16000.00 元。"));
+    Child<QCheckBox>(dialog.get(), QStringLiteral("term_depositEnabled"))->setChecked(false);
     Child<QCheckBox>(dialog.get(), QStringLiteral("tenantCosts物业费"))->setChecked(true);
     dialog->CollectTokenValues(&message);
     QCOMPARE(message, Text("已选承租方承担物业费，请填写大于 0 的建筑面积。"));
