@@ -98,6 +98,10 @@ void PayslipMailEditorTest::Render_data()
     QTest::newRow("tab in subject") << "a\tb" << 50 << true << "a\tb" << subject + "不能包含控制字符。";
     QTest::newRow("body crlf") << "a\r\nb\rc（姓名）" << 500 << false << "a\nb\nc张三" << "";
     QTest::newRow("bell in body") << "a\ab" << 500 << false << "a\ab" << body + "不能包含控制字符。";
+    QTest::newRow("subject expands to the limit") << QString(20, QChar(0x5de5)) + "{长名}" << 50 << true
+                                                  << QString(20, QChar(0x5de5)) + QString(30, QChar(0x540d)) << "";
+    QTest::newRow("body expands to the limit") << QString(470, QChar(0x5de5)) + "（长名）" << 500 << false
+                                               << QString(470, QChar(0x5de5)) + QString(30, QChar(0x540d)) << "";
     QTest::newRow("body expands over") << QString(480, QChar(0x5de5)) + "{长名}" << 500 << false
                                        << QString(480, QChar(0x5de5)) + QString(30, QChar(0x540d))
                                        << body + "替换后超出10字。";

@@ -108,6 +108,7 @@ void PreparedMailBatchTest::Refusals_data()
     QTest::newRow("revision with a leading zero") << revision << 10 << "invalid_sender_draft";
     QTest::newRow("no messages") << Draft(QJsonArray()) << 10 << "item_limit_exceeded";
     QTest::newRow("one over the limit") << good << 1 << "item_limit_exceeded";
+    QTest::newRow("exactly the limit, accepted") << good << 2 << "";
     // Rows are tested before the sender's recipient.
     QTest::newRow("row 1") << WithMessageKey(good, 0, "sourceRow", 1) << 10 << "invalid_source_row";
     QTest::newRow("row 0") << WithMessageKey(good, 0, "sourceRow", 0) << 10 << "invalid_source_row";
@@ -151,7 +152,7 @@ void PreparedMailBatchTest::Refusals()
     QFETCH(QString, code);
     PreparedMailBatch batch;
     QString error;
-    QVERIFY(!batch.Build(draft, TestLimits(maxItems), &error));
+    QCOMPARE(batch.Build(draft, TestLimits(maxItems), &error), code.isEmpty());
     QCOMPARE(error, code);
 }
 

@@ -54,6 +54,7 @@ private slots:
     void InterruptedBatchContinuesOnlyWithTheSameDraft();
     void LostStartAnswerFoundByKey();
     void LostCommitAnswerSettledByQuery();
+    void RateLimitedStepsWaitAndMailOnce();
     void RetryFailedRowsAfterBindingTheDraft();
     void CancelBeforeCommit();
     void RevisionConflictIsDefinitive();
@@ -325,6 +326,26 @@ void PayslipAccountServiceTest::LostCommitAnswerSettledByQuery()
     QCOMPARE(sent.result.value("state").toString(), QStringLiteral("completed"));
     QVERIFY(!service->RecoveryRecordForTest().contains("operation"));
     QCOMPARE(m_relay->Ledger().size(), 2);
+}
+
+void PayslipAccountServiceTest::RateLimitedStepsWaitAndMailOnce()
+{
+    // A 429 on the start, on an upload and on the commit: three waits, the
+    // whole budget of one operation, and every mail goes out once.
+    const QJsonObject limited = Step({{"status", 429}, {"headers", QJsonObject{{"Retry-After", "1"}}},
+                                      {"body", ErrorBody("rate_limited")}});
+    m_relay->SetRules(QJsonObject{{"start", QJsonArray{limited}},
+                                  {"upload", QJsonArray{Step({}), limited}},
+                                  {"commit", QJsonArray{limited}}});
+    auto service = NewService();
+    const ServiceAnswer sent = CallService(*service, "submit", TestDraft({2, 3}));
+    QVERIFY2(sent.Ok(), qPrintable(sent.message));
+    QCOMPARE(sent.result.value("state").toString(), QStringLiteral("completed"));
+    QCOMPARE(m_relay->RequestsFor("start").size(), 2);
+    QCOMPARE(m_relay->RequestsFor("upload").size(), 3);
+    QCOMPARE(m_relay->RequestsFor("commit").size(), 2);
+    QCOMPARE(m_relay->Ledger().size(), 2);
+    QVERIFY(!service->RecoveryRecordForTest().contains("operation"));
 }
 
 void PayslipAccountServiceTest::RetryFailedRowsAfterBindingTheDraft()
