@@ -318,6 +318,13 @@ void PayslipWorkerTest::PrepareChecks_data()
                                                << "选择的员工记录已失效，请重新导入。";
     QTest::newRow("unknown variable") << "payroll.xlsx" << QJsonObject{{"subject", "工资条(备注)"}}
                                       << "第2行：未知变量：备注。\n第4行：未知变量：备注。";
+    // Accepted: a 40-character company fills the subject to 50 and the body to 500.
+    QTest::newRow("subject and body expand to their limits")
+        << "payroll.xlsx"
+        << QJsonObject{{"company", QString(40, QChar(0x516c))},
+                       {"subject", "{公司名称}" + QString(10, QChar(0x5de5))},
+                       {"body", "{公司名称}" + QString(460, QChar(0x5de5))}}
+        << "";
 }
 
 void PayslipWorkerTest::PrepareChecks()
@@ -326,7 +333,7 @@ void PayslipWorkerTest::PrepareChecks()
     QFETCH(QJsonObject, changes);
     QFETCH(QString, error);
     const QJsonObject answer = Run(PrepareRequest(file, changes));
-    QCOMPARE(answer.value("ok").toBool(), false);
+    QCOMPARE(answer.value("ok").toBool(), error.isEmpty());
     QCOMPARE(answer.value("error").toString(), error);
 }
 
