@@ -328,6 +328,9 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
                     completed = true;
             }
         }
+        // The file is there as soon as the browser says the download ended.
+        if (completed && QFileInfo::exists(parts))
+            return true;
         m_browser.WaitForReply(15);
     }
     return false;

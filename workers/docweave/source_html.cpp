@@ -11,6 +11,21 @@ namespace {
 
 constexpr int kPiece = 65536;
 
+// Installed in each chapter frame before its own scripts: ECharts instances
+// and Chart.js charts start with animation off, so a frame's charts are drawn
+// finished in their first frame and no animation frames compete with the
+// other chapters while they load. The capture only reads finished charts.
+const char kQuietCharts[] =
+    "=function(w){const quiet=(c)=>{const set=c.setOption;c.setOption=function(o){const a=Array.from(arguments);"
+    "if(o&&typeof o==='object'&&!Array.isArray(o))a[0]=Object.assign({},o,{animation:false});"
+    "return set.apply(this,a);};return c;};"
+    "let lib;Object.defineProperty(w,'echarts',{configurable:true,enumerable:true,get:()=>lib,set:(v)=>{lib=v;"
+    "if(!v||typeof v!=='object')return;let init=v.init;Object.defineProperty(v,'init',{configurable:true,"
+    "enumerable:true,get:()=>init,set:(f)=>{init=typeof f==='function'?function(){return quiet(f.apply(this,"
+    "arguments));}:f;}});if(typeof init==='function')v.init=init;}});"
+    "let chart;Object.defineProperty(w,'Chart',{configurable:true,enumerable:true,get:()=>chart,set:(v)=>{chart=v;"
+    "try{v.defaults.animation=false;}catch(e){}}});};";
+
 const char kPolicy[] =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src blob: data: "
     "'unsafe-inline' 'unsafe-eval'; style-src blob: data: 'unsafe-inline'; img-src data:; font-src data:; "
@@ -177,10 +192,12 @@ bool AssembleSourceHtml(const QString &html, const PageScripts &scripts, bool ap
             if (!WriteUtf8Chunked(&source, call, 0, call.size()))
                 return writeFailed();
         }
-        loader = QStringLiteral("window.") + table.prefix
+        loader = QStringLiteral("window.") + table.prefix + QStringLiteral("q") + QLatin1String(kQuietCharts)
+            + QStringLiteral("window.") + table.prefix
             + QStringLiteral("=function(f){const t=f.getAttribute('data-vlk-frame');f.removeAttribute('data-vlk-frame');"
                              "f.srcdoc=t.replace(/")
-            + table.prefix + QStringLiteral("([0-9]+);/g,(_,i)=>u[Number(i)]);};})();</script>");
+            + table.prefix + QStringLiteral("([0-9]+);/g,(_,i)=>u[Number(i)]).replace('<head>','<head><script>parent.")
+            + table.prefix + QStringLiteral("q(window)<\\/script>');};})();</script>");
         if (!WriteUtf8Chunked(&source, loader, 0, loader.size()))
             return writeFailed();
     }

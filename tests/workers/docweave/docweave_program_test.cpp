@@ -226,6 +226,7 @@ private slots:
     void sessionOverOneBrowser();
     void sessionKeepsJobsApart();
     void chartsCapturedFinished();
+    void chartsDrawnWithoutAnimation();
     void sessionEndsUnanswered_data();
     void sessionEndsUnanswered();
 
@@ -675,6 +676,31 @@ void DocweaveProgramTest::sessionKeepsJobsApart()
             QCOMPARE(probes, QStringList{QStringLiteral("探针：无/无/无；写入：成功")});
         else
             QVERIFY(probes.isEmpty());
+    }
+}
+
+void DocweaveProgramTest::chartsDrawnWithoutAnimation()
+{
+    // A chapter's charts start with animation off, so no opening animation
+    // runs while the chapters load, in the session and in deskora's run.
+    const QString root = NewRoot();
+    QString error;
+    const QString probe = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("motion-probe"), false, &error);
+    QVERIFY2(!probe.isEmpty(), qPrintable(error));
+    for (const QString &six : {QStringLiteral("Mot001"), QStringLiteral("Dsk002")})
+        QVERIFY(!DocweaveRun::WriteJob(root, six, probe, nullptr).isEmpty());
+    const QList<QByteArray> replies = ServeSession(root, {QStringLiteral("Mot001")});
+    QCOMPARE(replies.size(), 1);
+    QVERIFY2(kSuccess.match(QString::fromLatin1(replies.first())).hasMatch(), replies.first().constData());
+    const Reply desk = RunDeskora(root, QStringLiteral("Dsk002"));
+    QVERIFY(desk.finished);
+    QCOMPARE(desk.exitCode, 0);
+    for (const QString &six : {QStringLiteral("Mot001"), QStringLiteral("Dsk002")}) {
+        const QJsonObject read = DocweaveRun::ReadDocx(
+            QDir(root).filePath(QStringLiteral("zembrak-export-%1/ready.docx").arg(six)), &error);
+        QVERIFY2(!read.isEmpty(), qPrintable(error));
+        QCOMPARE(BodyTexts(read).filter(QStringLiteral("动画中的图形元素")),
+                 QStringList{QStringLiteral("动画中的图形元素：0")});
     }
 }
 

@@ -14,6 +14,8 @@ Variants break one thing so a test can see the capture refuse it:
   ten-chapters, never-ready, src-frame.
 The variant settled is the plain report made ready only three seconds after
 its frames, when the charts' opening animations have long ended.
+The variant motion-probe is whole: its tax chapter says whether any element
+of its charts was still animating right after they were set up.
 The variant storage-probe is whole: its financial chapter shows what a page
 of an earlier job could have left in local and session storage or the
 window name, then leaves its own marks there.
@@ -165,6 +167,13 @@ def section(index, key, title, status, content, notice=''):
     return out + '</section>'
 
 
+MOTION = ('<p id="motion">动画</p><script>(function(){let n=0;const walk=(el)=>{if(el.animators&&el.animators.length)n++;'
+          'if(el.isGroup)el.childrenRef().forEach(walk);};'
+          'for(const id of ["taxPie","taxLine"])echarts.getInstanceByDom(document.getElementById(id)).getZr().storage'
+          '.getRoots().forEach(walk);'
+          'document.getElementById("motion").textContent="动画中的图形元素："+n;})();</script>')
+
+
 def main():
     historical, out = sys.argv[1], sys.argv[2]
     appendix = '--appendix' in sys.argv
@@ -175,6 +184,8 @@ def main():
     financial_doc = financial(echarts)
     if variant == 'storage-probe':
         financial_doc = financial_doc.replace('<p>财务状况分析报告 © 2025</p>', PROBE + '<p>财务状况分析报告 © 2025</p>')
+    if variant == 'motion-probe':
+        tax_doc = tax_doc.replace('</body>', MOTION + '</body>')
     if variant == 'external-image':
         tax_doc = tax_doc.replace('<h2>税负趋势</h2>', '<h2>税负趋势</h2><img src="https://example.invalid/a.png" width="60" height="60">')
     if variant == 'nested-table':
