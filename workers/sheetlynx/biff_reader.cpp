@@ -66,6 +66,9 @@ private:
 
 enum RecordType : uint16_t {
     kFormula2 = 0x0006,
+    kString2 = 0x0007,
+    kTable2 = 0x0036,
+    kTableOp2 = 0x0037,
     kEof = 0x000A,
     kExternSheet = 0x0017,
     kName = 0x0018,
@@ -91,6 +94,7 @@ enum RecordType : uint16_t {
     kFormula3 = 0x0206,
     kString = 0x0207,
     kArray = 0x0221,
+    kTable = 0x0236,
     kXf3 = 0x0243,
     kRk = 0x027E,
     kFormula4 = 0x0406,
@@ -602,6 +606,7 @@ private:
             m_version = 4;
         else
             return false;
+        m_biff8 = false;  // texts are bytes in the code page
         if (record.data.size() >= 4) {
             const uint16_t kind = static_cast<uint16_t>(static_cast<uint8_t>(record.data[2]) | (static_cast<uint8_t>(record.data[3]) << 8));
             if (kind != 0x0010)
@@ -726,6 +731,50 @@ private:
         return m_codePage.ToUtf8(r.Bytes(count));
     }
 
+    // The text of a STRING record and the CONTINUE records after it. BIFF8
+    // starts every CONTINUE with a fresh flag byte; older versions write
+    // plain bytes in the code page, BIFF2 with a 1-byte length.
+    std::string StringResult(const std::vector<std::string_view> &pieces) const
+    {
+        std::string text;
+        ByteReader first(pieces[0]);
+        if (!m_biff8) {
+            std::string bytes;
+            first.Skip(m_version == 2 ? 1 : 2);
+            if (first.Failed())
+                return text;
+            bytes.append(pieces[0].substr(first.Pos()));
+            for (size_t i = 1; i < pieces.size(); ++i)
+                bytes.append(pieces[i]);
+            return m_codePage.ToUtf8(bytes);
+        }
+        size_t left = first.U16();
+        const uint8_t flags = first.U8();
+        if (flags & 0x08)
+            first.U16();
+        if (flags & 0x04)
+            first.U32();
+        if (first.Failed())
+            return text;
+        bool wide = flags & 0x01;
+        size_t pos = first.Pos();
+        for (size_t i = 0; i < pieces.size() && left > 0; ++i) {
+            const std::string_view piece = pieces[i];
+            if (i > 0) {
+                if (piece.empty())
+                    break;
+                wide = static_cast<uint8_t>(piece[0]) & 0x01;
+                pos = 1;
+            }
+            const size_t unit = wide ? 2 : 1;
+            const size_t take = std::min(left, (piece.size() - std::min(pos, piece.size())) / unit);
+            ByteReader reader(piece, pos);
+            AppendChars(reader, take, wide, text);
+            left -= take;
+        }
+        return text;
+    }
+
     static void PushText(std::vector<SheetCell> &cells, uint32_t row, uint32_t column, std::string text)
     {
         if (text.empty())
@@ -769,15 +818,20 @@ private:
             if (nested > 0)
                 continue;
             ByteReader r(record.data);
-            if (type == kString && pendingString) {
+            if ((type == kString || type == kString2) && pendingString) {
                 pendingString = false;
-                if (cellsWanted) {
-                    std::string text = m_version == 2 ? m_codePage.ToUtf8(r.Bytes(r.U8())) : LabelText(r, false);
-                    PushText(*cells, pendingRow, pendingColumn, std::move(text));
-                }
+                std::vector<std::string_view> pieces{record.data};
+                while (cursor.PeekType() == kContinue && cursor.Next(record))
+                    pieces.push_back(record.data);
+                if (cellsWanted)
+                    PushText(*cells, pendingRow, pendingColumn, StringResult(pieces));
                 continue;
             }
-            pendingString = false;
+            // The first cell of a shared, array or table formula has that
+            // formula's record before its text result.
+            if (type != kSharedFormula && type != kSharedFormula5 && type != kArray && type != kArray2
+                && type != kTable && type != kTable2 && type != kTableOp2)
+                pendingString = false;
             if (m_version == 2) {
                 if (!ReadBiff2Record(record, cells, formulas, pendingString, pendingRow, pendingColumn, state))
                     return false;
