@@ -182,6 +182,41 @@ bool ZipPackage::LocalHeaderOk(size_t index) const
     return ok;
 }
 
+ZipPackage::ReadResult ZipPackage::ReadPieces(size_t index, uint64_t maxBytes, const Pieces &pieces)
+{
+    if (index >= m_entries.size())
+        return ReadResult::CannotOpen;
+    const Entry &entry = m_entries[index];
+    if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE)
+        || !LocalHeaderOk(index))
+        return ReadResult::CannotOpen;
+    zip_file_t *file = zip_fopen_index(m_archive, index, 0);
+    if (!file)
+        return ReadResult::CannotOpen;
+    const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
+    ReadResult result = ReadResult::Ok;
+    constexpr uint64_t kPiece = 262144;
+    std::unique_ptr<char[]> buffer(new char[kPiece]);
+    uint64_t filled = 0;
+    while (filled < limit) {
+        const zip_int64_t got = zip_fread(file, buffer.get(), std::min(limit - filled, kPiece));
+        if (got <= 0) {
+            result = ReadResult::CannotRead;  // an error, or fewer bytes than declared
+            break;
+        }
+        filled += static_cast<uint64_t>(got);
+        pieces(std::string_view(buffer.get(), static_cast<size_t>(got)));
+    }
+    if (result == ReadResult::Ok) {
+        // Reading on to the end runs the CRC-32 check and finds data past the size.
+        char extra[16];
+        if (zip_fread(file, extra, sizeof extra) != 0)
+            result = ReadResult::CannotRead;
+    }
+    zip_fclose(file);
+    return result;
+}
+
 ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t maxBytes)
 {
     return Read(index, out, maxBytes, Progress());
