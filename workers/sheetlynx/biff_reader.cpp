@@ -161,7 +161,7 @@ public:
             std::string text;
             if (!ReadString(text))
                 return false;
-            out.push_back(std::make_shared<const std::string>(std::move(text)));
+            out.push_back(SharedText(std::move(text)));
         }
         return true;
     }
@@ -312,15 +312,18 @@ public:
     {
         m_context.codePage = &m_codePage;
         {
-            // Read where the system maps it: only the workbook stream is
-            // copied out, and no buffer of the file's size is filled.
-            const MappedFile mapped(path);
-            if (mapped.Ok()) {
-                if (mapped.Bytes().size() > kMaxFileBytes)
+            // Read where the system maps it: the workbook stream is read in
+            // place when its sectors follow one another, else copied out; no
+            // buffer of the file's size is filled.
+            auto mapped = std::make_unique<MappedFile>(path);
+            if (mapped->Ok()) {
+                const std::string_view bytes = mapped->Bytes();
+                if (bytes.size() > kMaxFileBytes)
                     return false;
-                if (CompoundFile::HasSignature(mapped.Bytes()))
-                    return OpenCompound(mapped.Bytes());
-                m_stream = std::string(mapped.Bytes());
+                m_mapped = std::move(mapped);
+                if (CompoundFile::HasSignature(bytes))
+                    return OpenCompound(bytes, true);
+                m_stream = bytes;
                 return ParseSingleSheet();
             }
         }
@@ -347,18 +350,33 @@ public:
         if (bytes.size() > kMaxFileBytes)
             return false;
         if (CompoundFile::HasSignature(bytes))
-            return OpenCompound(bytes);
-        m_stream = std::move(bytes);
+            return OpenCompound(bytes, false);
+        m_owned = std::move(bytes);
+        m_stream = m_owned;
         return ParseSingleSheet();
     }
 
-    bool OpenCompound(std::string_view bytes)
+    // inPlace: bytes stay for the life of the source, so the workbook
+    // stream may be read where it lies.
+    bool OpenCompound(std::string_view bytes, bool inPlace)
     {
         CompoundFile compound;
         if (!compound.Open(bytes))
             return false;
-        if (!compound.ReadStream("Workbook", m_stream) && !compound.ReadStream("Book", m_stream))
+        const auto stream = [&](const char *name) {
+            if (inPlace && compound.StreamInPlace(name, m_stream))
+                return true;
+            if (!compound.ReadStream(name, m_owned))
+                return false;
+            m_stream = m_owned;
+            return true;
+        };
+        if (!stream("Workbook") && !stream("Book"))
             return false;
+        if (m_stream.data() != m_owned.data())
+            std::string().swap(m_owned);  // the bytes are read in place
+        else
+            m_mapped.reset();  // only the copy is read
         return ParseGlobals();
     }
 
@@ -781,7 +799,7 @@ private:
             return;
         CellValue value;
         value.kind = ValueKind::Text;
-        value.text = std::make_shared<const std::string>(std::move(text));
+        value.text = SharedText(std::move(text));
         cells.push_back({row, column, std::move(value)});
     }
 
@@ -1121,7 +1139,9 @@ private:
         return true;
     }
 
-    std::string m_stream;
+    std::unique_ptr<MappedFile> m_mapped;  // the file, while m_stream lies in it
+    std::string m_owned;                   // the stream when copied out
+    std::string_view m_stream;
     int m_version = 8;
     bool m_biff8 = true;
     bool m_date1904 = false;

@@ -189,7 +189,7 @@ protected:
     {
         if (name == "si") {
             // A copy of just its size; the buffer stays for the next item.
-            strings.push_back(std::make_shared<const std::string>(m_text));
+            strings.push_back(SharedText(m_text));
             m_text.clear();
             m_inItem = false;
         } else if (name == "rPh") {
@@ -272,7 +272,7 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
     case 'd':
         if (!text.empty()) {
             value.kind = type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
-            value.text = std::make_shared<const std::string>(text);
+            value.text = SharedText(std::string(text));
         }
         return true;
     case 's': {
