@@ -790,6 +790,8 @@ private:
             AppendChars(reader, take, wide, text);
             left -= take;
         }
+        if (left > 0)
+            text.clear();  // cut short: no result rather than part of one
         return text;
     }
 
