@@ -241,7 +241,7 @@ ZipPackage::ReadResult ZipPackage::ReadPieces(size_t index, uint64_t maxBytes, c
         return ReadResult::CannotOpen;
     const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
     ReadResult result = ReadResult::Ok;
-    constexpr uint64_t kPiece = 262144;
+    constexpr uint64_t kPiece = 65536;  // small: the parsers copy each piece into buffers of their own
     std::unique_ptr<char[]> buffer(new char[kPiece]);
     uint64_t filled = 0;
     while (filled < limit) {
