@@ -1,6 +1,7 @@
 #include "workers/sheetlynx/answer.h"
 
 #include "workers/sheetlynx/json_out.h"
+#include "workers/sheetlynx/serial_date.h"
 
 #include <cstring>
 
@@ -82,19 +83,31 @@ void WritePresentation(JsonOut &out, const SheetPresentation &presentation)
     out.Raw(",\"presentation\":{\"dates\":[");
     bool first = true;
     for (const DateEntry &date : presentation.dates) {
-        out.Raw(first ? "{\"column\":" : ",{\"column\":");
+        if (date.duration) {
+            out.Raw(first ? "{\"column\":" : ",{\"column\":");
+            out.Unsigned(date.column);
+            out.Raw(",\"display\":");
+            out.String(DurationDisplay(date.serial));
+            out.Raw(",\"row\":");
+            out.Unsigned(date.row);
+            out.Raw(",\"time\":null}");
+        } else {
+            // The display and the time are digits and separators only: no
+            // escapes, written in place.
+            const SerialDate when = excel_serial_to_date(date.serial, date.date1904);
+            char *p = out.Room(128);
+            p = first ? JsonOut::PutRaw(p, "{\"column\":") : JsonOut::PutRaw(p, ",{\"column\":");
+            p = JsonOut::PutUnsigned(p, date.column);
+            p = JsonOut::PutRaw(p, ",\"display\":\"");
+            p = PutDateDisplay(p, when);
+            p = JsonOut::PutRaw(p, "\",\"row\":");
+            p = JsonOut::PutUnsigned(p, date.row);
+            p = JsonOut::PutRaw(p, ",\"time\":\"");
+            p = PutTimeOfDay(p, when);
+            p = JsonOut::PutRaw(p, "\"}");
+            out.Commit(p);
+        }
         first = false;
-        out.Unsigned(date.column);
-        out.Raw(",\"display\":");
-        out.String(date.display);
-        out.Raw(",\"row\":");
-        out.Unsigned(date.row);
-        out.Raw(",\"time\":");
-        if (date.time)
-            out.String(*date.time);
-        else
-            out.Null();
-        out.Raw("}");
     }
     out.Raw("],\"formulas\":[");
     first = true;

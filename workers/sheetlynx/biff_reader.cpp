@@ -66,6 +66,9 @@ private:
 
 enum RecordType : uint16_t {
     kFormula2 = 0x0006,
+    kString2 = 0x0007,
+    kTable2 = 0x0036,
+    kTableOp2 = 0x0037,
     kEof = 0x000A,
     kExternSheet = 0x0017,
     kName = 0x0018,
@@ -91,6 +94,7 @@ enum RecordType : uint16_t {
     kFormula3 = 0x0206,
     kString = 0x0207,
     kArray = 0x0221,
+    kTable = 0x0236,
     kXf3 = 0x0243,
     kRk = 0x027E,
     kFormula4 = 0x0406,
@@ -157,7 +161,7 @@ public:
             std::string text;
             if (!ReadString(text))
                 return false;
-            out.push_back(std::make_shared<const std::string>(std::move(text)));
+            out.push_back(SharedText(std::move(text)));
         }
         return true;
     }
@@ -308,15 +312,18 @@ public:
     {
         m_context.codePage = &m_codePage;
         {
-            // Read where the system maps it: only the workbook stream is
-            // copied out, and no buffer of the file's size is filled.
-            const MappedFile mapped(path);
-            if (mapped.Ok()) {
-                if (mapped.Bytes().size() > kMaxFileBytes)
+            // Read where the system maps it: the workbook stream is read in
+            // place when its sectors follow one another, else copied out; no
+            // buffer of the file's size is filled.
+            auto mapped = std::make_unique<MappedFile>(path);
+            if (mapped->Ok()) {
+                const std::string_view bytes = mapped->Bytes();
+                if (bytes.size() > kMaxFileBytes)
                     return false;
-                if (CompoundFile::HasSignature(mapped.Bytes()))
-                    return OpenCompound(mapped.Bytes());
-                m_stream = std::string(mapped.Bytes());
+                m_mapped = std::move(mapped);
+                if (CompoundFile::HasSignature(bytes))
+                    return OpenCompound(bytes, true);
+                m_stream = bytes;
                 return ParseSingleSheet();
             }
         }
@@ -343,18 +350,33 @@ public:
         if (bytes.size() > kMaxFileBytes)
             return false;
         if (CompoundFile::HasSignature(bytes))
-            return OpenCompound(bytes);
-        m_stream = std::move(bytes);
+            return OpenCompound(bytes, false);
+        m_owned = std::move(bytes);
+        m_stream = m_owned;
         return ParseSingleSheet();
     }
 
-    bool OpenCompound(std::string_view bytes)
+    // inPlace: bytes stay for the life of the source, so the workbook
+    // stream may be read where it lies.
+    bool OpenCompound(std::string_view bytes, bool inPlace)
     {
         CompoundFile compound;
         if (!compound.Open(bytes))
             return false;
-        if (!compound.ReadStream("Workbook", m_stream) && !compound.ReadStream("Book", m_stream))
+        const auto stream = [&](const char *name) {
+            if (inPlace && compound.StreamInPlace(name, m_stream))
+                return true;
+            if (!compound.ReadStream(name, m_owned))
+                return false;
+            m_stream = m_owned;
+            return true;
+        };
+        if (!stream("Workbook") && !stream("Book"))
             return false;
+        if (m_stream.data() != m_owned.data())
+            std::string().swap(m_owned);  // the bytes are read in place
+        else
+            m_mapped.reset();  // only the copy is read
         return ParseGlobals();
     }
 
@@ -602,6 +624,7 @@ private:
             m_version = 4;
         else
             return false;
+        m_biff8 = false;  // texts are bytes in the code page
         if (record.data.size() >= 4) {
             const uint16_t kind = static_cast<uint16_t>(static_cast<uint8_t>(record.data[2]) | (static_cast<uint8_t>(record.data[3]) << 8));
             if (kind != 0x0010)
@@ -726,13 +749,59 @@ private:
         return m_codePage.ToUtf8(r.Bytes(count));
     }
 
+    // The text of a STRING record and the CONTINUE records after it. BIFF8
+    // starts every CONTINUE with a fresh flag byte; older versions write
+    // plain bytes in the code page, BIFF2 with a 1-byte length.
+    std::string StringResult(const std::vector<std::string_view> &pieces) const
+    {
+        std::string text;
+        ByteReader first(pieces[0]);
+        if (!m_biff8) {
+            std::string bytes;
+            first.Skip(m_version == 2 ? 1 : 2);
+            if (first.Failed())
+                return text;
+            bytes.append(pieces[0].substr(first.Pos()));
+            for (size_t i = 1; i < pieces.size(); ++i)
+                bytes.append(pieces[i]);
+            return m_codePage.ToUtf8(bytes);
+        }
+        size_t left = first.U16();
+        const uint8_t flags = first.U8();
+        if (flags & 0x08)
+            first.U16();
+        if (flags & 0x04)
+            first.U32();
+        if (first.Failed())
+            return text;
+        bool wide = flags & 0x01;
+        size_t pos = first.Pos();
+        for (size_t i = 0; i < pieces.size() && left > 0; ++i) {
+            const std::string_view piece = pieces[i];
+            if (i > 0) {
+                if (piece.empty())
+                    break;
+                wide = static_cast<uint8_t>(piece[0]) & 0x01;
+                pos = 1;
+            }
+            const size_t unit = wide ? 2 : 1;
+            const size_t take = std::min(left, (piece.size() - std::min(pos, piece.size())) / unit);
+            ByteReader reader(piece, pos);
+            AppendChars(reader, take, wide, text);
+            left -= take;
+        }
+        if (left > 0)
+            text.clear();  // cut short: no result rather than part of one
+        return text;
+    }
+
     static void PushText(std::vector<SheetCell> &cells, uint32_t row, uint32_t column, std::string text)
     {
         if (text.empty())
             return;
         CellValue value;
         value.kind = ValueKind::Text;
-        value.text = std::make_shared<const std::string>(std::move(text));
+        value.text = SharedText(std::move(text));
         cells.push_back({row, column, std::move(value)});
     }
 
@@ -769,15 +838,20 @@ private:
             if (nested > 0)
                 continue;
             ByteReader r(record.data);
-            if (type == kString && pendingString) {
+            if ((type == kString || type == kString2) && pendingString) {
                 pendingString = false;
-                if (cellsWanted) {
-                    std::string text = m_version == 2 ? m_codePage.ToUtf8(r.Bytes(r.U8())) : LabelText(r, false);
-                    PushText(*cells, pendingRow, pendingColumn, std::move(text));
-                }
+                std::vector<std::string_view> pieces{record.data};
+                while (cursor.PeekType() == kContinue && cursor.Next(record))
+                    pieces.push_back(record.data);
+                if (cellsWanted)
+                    PushText(*cells, pendingRow, pendingColumn, StringResult(pieces));
                 continue;
             }
-            pendingString = false;
+            // The first cell of a shared, array or table formula has that
+            // formula's record before its text result.
+            if (type != kSharedFormula && type != kSharedFormula5 && type != kArray && type != kArray2
+                && type != kTable && type != kTable2 && type != kTableOp2)
+                pendingString = false;
             if (m_version == 2) {
                 if (!ReadBiff2Record(record, cells, formulas, pendingString, pendingRow, pendingColumn, state))
                     return false;
@@ -1067,7 +1141,9 @@ private:
         return true;
     }
 
-    std::string m_stream;
+    std::unique_ptr<MappedFile> m_mapped;  // the file, while m_stream lies in it
+    std::string m_owned;                   // the stream when copied out
+    std::string_view m_stream;
     int m_version = 8;
     bool m_biff8 = true;
     bool m_date1904 = false;

@@ -4,6 +4,9 @@
 
 namespace sheetlynx {
 
+// A sheet's cells are held at once: the size is what memory and time go by.
+static_assert(sizeof(SheetCell) == 32, "a held cell is 32 bytes");
+
 const char *ErrorText(ErrorKind kind)
 {
     switch (kind) {

@@ -3,6 +3,9 @@
 #include "workers/sheetlynx/workbook_limits.h"
 
 #include <cstdint>
+#if defined(__GLIBC__)
+#include <sys/single_threaded.h>
+#endif
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +30,75 @@ enum class ErrorKind : uint8_t { Div0, NotAvailable, Name, Null, Num, Ref, Value
 const char *ErrorText(ErrorKind kind);
 
 // Texts are shared: a shared-string table entry may stand in many cells.
-using SharedText = std::shared_ptr<const std::string>;
+// One pointer wide (a held cell is 32 bytes); the count is atomic only once
+// the process has started a thread, as the standard shared pointer does.
+class SharedText
+{
+public:
+    SharedText() = default;
+    explicit SharedText(std::string text) : m_block(new Block{1, std::move(text)}) {}
+    SharedText(const SharedText &other) noexcept : m_block(other.m_block) { Retain(); }
+    SharedText(SharedText &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
+    SharedText &operator=(const SharedText &other) noexcept
+    {
+        if (m_block != other.m_block) {
+            Release();
+            m_block = other.m_block;
+            Retain();
+        }
+        return *this;
+    }
+    SharedText &operator=(SharedText &&other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            m_block = other.m_block;
+            other.m_block = nullptr;
+        }
+        return *this;
+    }
+    ~SharedText() { Release(); }
+
+    const std::string &operator*() const { return m_block->text; }
+    const std::string *operator->() const { return &m_block->text; }
+    explicit operator bool() const { return m_block != nullptr; }
+
+private:
+    struct Block
+    {
+        uint32_t count;
+        std::string text;
+    };
+    static bool SingleThreaded()
+    {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+        return __libc_single_threaded;
+#else
+        return false;
+#endif
+    }
+    void Retain() noexcept
+    {
+        if (!m_block)
+            return;
+        if (SingleThreaded())
+            ++m_block->count;
+        else
+            __atomic_add_fetch(&m_block->count, 1, __ATOMIC_RELAXED);
+    }
+    void Release() noexcept
+    {
+        if (!m_block)
+            return;
+        const uint32_t left = SingleThreaded() ? --m_block->count
+                                               : __atomic_sub_fetch(&m_block->count, 1, __ATOMIC_ACQ_REL);
+        if (left == 0)
+            delete m_block;
+        m_block = nullptr;
+    }
+
+    Block *m_block = nullptr;
+};
 
 struct CellValue
 {

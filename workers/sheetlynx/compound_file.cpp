@@ -175,7 +175,7 @@ bool CompoundFile::Open(std::string_view bytes)
     return true;
 }
 
-bool CompoundFile::ReadStream(const std::string &name, std::string &out) const
+const CompoundFile::Entry *CompoundFile::FindStream(const std::string &name) const
 {
     std::string lower = name;
     for (char &c : lower) {
@@ -183,15 +183,49 @@ bool CompoundFile::ReadStream(const std::string &name, std::string &out) const
             c = static_cast<char>(c + 32);
     }
     for (const Entry &entry : m_entries) {
-        if (entry.type != 2 || entry.name != lower)
-            continue;
-        if (entry.size > m_bytes.size())
-            return false;  // a stream cannot be larger than its file
-        if (entry.size < m_miniCutoff)
-            return ReadMini(entry.start, entry.size, out);
-        return ReadSectors(entry.start, entry.size, out);
+        if (entry.type == 2 && entry.name == lower)
+            return &entry;
     }
-    return false;
+    return nullptr;
+}
+
+bool CompoundFile::ReadStream(const std::string &name, std::string &out) const
+{
+    const Entry *entry = FindStream(name);
+    if (!entry)
+        return false;
+    if (entry->size > m_bytes.size())
+        return false;  // a stream cannot be larger than its file
+    if (entry->size < m_miniCutoff)
+        return ReadMini(entry->start, entry->size, out);
+    return ReadSectors(entry->start, entry->size, out);
+}
+
+bool CompoundFile::StreamInPlace(const std::string &name, std::string_view &out) const
+{
+    const Entry *entry = FindStream(name);
+    if (!entry || entry->size > m_bytes.size() || entry->size < m_miniCutoff)
+        return false;
+    // The sectors that hold the stream's bytes, checked as ReadSectors
+    // checks the chain, each the one after the last.
+    const uint64_t sectors = (entry->size + m_sectorSize - 1) / m_sectorSize;
+    uint32_t sector = entry->start;
+    for (uint64_t i = 0; i < sectors; ++i) {
+        if (sector > kMaxRegular || sector >= m_fat.size() || sector != entry->start + i)
+            return false;
+        sector = m_fat[sector];
+    }
+    // The rest of the chain must end without a loop, as ReadSectors demands.
+    for (uint64_t steps = sectors; sector != kEndOfChain; ++steps) {
+        if (sector > kMaxRegular || sector >= m_fat.size() || steps > m_fat.size())
+            return false;
+        sector = m_fat[sector];
+    }
+    const uint64_t offset = (uint64_t(entry->start) + 1) * m_sectorSize;
+    if (offset > m_bytes.size() || m_bytes.size() - offset < entry->size)
+        return false;
+    out = m_bytes.substr(static_cast<size_t>(offset), static_cast<size_t>(entry->size));
+    return true;
 }
 
 } // namespace sheetlynx

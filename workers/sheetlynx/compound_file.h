@@ -22,6 +22,10 @@ public:
     // The stream with this name (ASCII, case ignored); false when missing or
     // unreadable.
     bool ReadStream(const std::string &name, std::string &out) const;
+    // The same stream where it lies in the bytes, when its sectors follow
+    // one another (as writers mostly place them); false otherwise, and the
+    // stream is then to be read with ReadStream.
+    bool StreamInPlace(const std::string &name, std::string_view &out) const;
 
 private:
     struct Entry
@@ -34,6 +38,7 @@ private:
 
     bool Chain(uint32_t start, const std::vector<uint32_t> &table, std::vector<uint32_t> &out) const;
     bool ReadSectors(uint32_t start, uint64_t size, std::string &out) const;
+    const Entry *FindStream(const std::string &name) const;
     bool ReadMini(uint32_t start, uint64_t size, std::string &out) const;
 
     std::string_view m_bytes;

@@ -21,7 +21,7 @@ struct DigitPairs
 };
 constexpr DigitPairs kPairs;
 
-constexpr size_t kInitialBytes = (size_t(1) << 20) + 65536;
+constexpr size_t kInitialBytes = (size_t(1) << 18) + 65536;
 
 // The shortest form of a value in [1, 1e10) (or its negative) that is
 // exactly the double nearest some decimal of at most four places, as

@@ -69,7 +69,7 @@ private:
             Flush();
     }
 
-    static constexpr size_t kFlushBytes = 1 << 20;
+    static constexpr size_t kFlushBytes = 1 << 18;
 
     std::FILE *m_stream;
     std::unique_ptr<char[]> m_data;

@@ -221,10 +221,10 @@ private:
             value.number = number;
         } else if (m_type == "date") {
             value.kind = ValueKind::DateTimeIso;
-            value.text = std::make_shared<const std::string>(m_date);
+            value.text = SharedText(m_date);
         } else if (m_type == "time") {
             value.kind = ValueKind::DurationIso;
-            value.text = std::make_shared<const std::string>(m_time);
+            value.text = SharedText(m_time);
         } else if (m_type == "boolean") {
             value.kind = ValueKind::Boolean;
             value.boolean = m_boolean == "true" || m_boolean == "1";
@@ -232,7 +232,7 @@ private:
             std::string text = m_hasStringValue ? m_stringValue : m_text;
             if (!text.empty()) {
                 value.kind = ValueKind::Text;
-                value.text = std::make_shared<const std::string>(std::move(text));
+                value.text = SharedText(std::move(text));
             }
         }
         const bool held = value.kind != ValueKind::Empty;

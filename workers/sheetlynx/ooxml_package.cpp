@@ -111,6 +111,20 @@ bool OoxmlPackage::Read(const std::string &partName, std::string &out)
     return m_zip->Read(it->second, out, kMaxPartBytes) == ZipPackage::ReadResult::Ok;
 }
 
+bool OoxmlPackage::ReadPieces(const std::string &partName, const ZipPackage::Pieces &pieces)
+{
+    const long index = EntryIndex(partName);
+    if (index < 0 || m_zip->Entries()[size_t(index)].declaredSize > kMaxPartBytes)
+        return false;
+    return m_zip->ReadPieces(size_t(index), kMaxPartBytes, pieces) == ZipPackage::ReadResult::Ok;
+}
+
+long OoxmlPackage::EntryIndex(const std::string &partName) const
+{
+    const auto it = m_index.find(NormalPartName(partName));
+    return it == m_index.end() ? -1 : static_cast<long>(it->second);
+}
+
 std::vector<OoxmlPackage::Relationship> OoxmlPackage::Relationships(const std::string &partName)
 {
     std::vector<Relationship> relationships;

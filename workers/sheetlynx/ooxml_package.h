@@ -32,6 +32,10 @@ public:
 
     bool Has(const std::string &partName) const;
     bool Read(const std::string &partName, std::string &out);
+    // The same, piece by piece (ZipPackage::ReadPieces); false as Read is.
+    bool ReadPieces(const std::string &partName, const ZipPackage::Pieces &pieces);
+    // The index in the ZIP directory of the entry a part is read from, or -1.
+    long EntryIndex(const std::string &partName) const;
 
     // The relationships of a part ("" for the package); empty when none.
     std::vector<Relationship> Relationships(const std::string &partName);

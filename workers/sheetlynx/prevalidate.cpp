@@ -82,6 +82,30 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             continue;
         if (entry.declaredSize > kMaxScannedEntry)
             return ResourceLimit("XLSX XML 内容超过上限");
+        if (sharedStrings) {
+            // Scanned as it inflates, and the table read in the same pass
+            // for the reading: the part is never held whole.
+            SharedStringsPieces scan;
+            std::unique_ptr<SharedStringsCollector> strings;
+            if (collected && collected->stringsEntry < 0)
+                strings = std::make_unique<SharedStringsCollector>();
+            const auto result = package->ReadPieces(i, UINT64_MAX, [&scan, &strings](std::string_view piece) {
+                scan.Feed(piece);
+                if (strings)
+                    strings->Feed(piece);
+            });
+            if (result == ZipPackage::ReadResult::CannotOpen)
+                return InvalidWorkbook("XLSX 内部文件无法读取");
+            if (result != ZipPackage::ReadResult::Ok)
+                return InvalidWorkbook("XLSX XML 内容无法读取");
+            if (Failure failure = scan.Finish())
+                return failure;
+            if (strings) {
+                collected->stringsOk = strings->Finish(collected->strings);
+                collected->stringsEntry = static_cast<long>(i);
+            }
+            continue;
+        }
         const bool collecting = worksheet && collected && collected->cells <= kMaxCollectedCells;
         if (collecting) {
             if (Failure earlier = collected->ResolvePending())
@@ -129,8 +153,6 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             } else {
                 failure = scan_worksheet_xml(content);
             }
-        } else {
-            failure = scan_shared_strings(content);
         }
         if (failure)
             return failure;

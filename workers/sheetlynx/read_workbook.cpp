@@ -128,14 +128,10 @@ Failure BuildPresentation(WorkbookSource &source, size_t index, const std::strin
         DateEntry entry;
         entry.row = cell.row + 1;
         entry.column = cell.column + 1;
-        if (cell.value.duration) {
-            entry.display = DurationDisplay(cell.value.number);
-        } else {
-            const SerialDate date = excel_serial_to_date(cell.value.number, cell.value.date1904);
-            entry.display = DateDisplay(date);
-            entry.time = TimeOfDay(date);
-        }
-        out.dates.push_back(std::move(entry));
+        entry.serial = cell.value.number;
+        entry.date1904 = cell.value.date1904;
+        entry.duration = cell.value.duration;
+        out.dates.push_back(entry);
     }
     std::vector<FormulaCell> formulas;
     if (!source.ReadFormulas(index, formulas))

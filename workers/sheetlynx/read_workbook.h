@@ -11,12 +11,15 @@
 
 namespace sheetlynx {
 
+// A date-time cell of the presentation; its display and time of day are
+// written with the answer (excel_serial_to_date), not held as texts.
 struct DateEntry
 {
     uint32_t row = 0;     // 1-based
     uint32_t column = 0;
-    std::string display;
-    std::optional<std::string> time;  // none for a duration
+    double serial = 0;
+    bool date1904 = false;
+    bool duration = false;  // display only, no time of day
 };
 
 struct FormulaEntry

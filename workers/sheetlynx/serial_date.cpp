@@ -120,6 +120,25 @@ char *PutTime(char *out, const SerialDate &date)
 
 } // namespace
 
+char *PutTimeOfDay(char *out, const SerialDate &date)
+{
+    return PutTime(out, date);
+}
+
+char *PutDateDisplay(char *out, const SerialDate &date)
+{
+    out = PutPadded(out, date.year, 4);
+    *out++ = '-';
+    out = PutPadded(out, date.month, 2);
+    *out++ = '-';
+    out = PutPadded(out, date.day, 2);
+    if (date.hour || date.minute || date.second || date.millisecond) {
+        *out++ = ' ';
+        out = PutTime(out, date);
+    }
+    return out;
+}
+
 std::string TimeOfDay(const SerialDate &date)
 {
     char text[32];
@@ -129,16 +148,7 @@ std::string TimeOfDay(const SerialDate &date)
 std::string DateDisplay(const SerialDate &date)
 {
     char text[64];
-    char *out = PutPadded(text, date.year, 4);
-    *out++ = '-';
-    out = PutPadded(out, date.month, 2);
-    *out++ = '-';
-    out = PutPadded(out, date.day, 2);
-    if (date.hour || date.minute || date.second || date.millisecond) {
-        *out++ = ' ';
-        out = PutTime(out, date);
-    }
-    return std::string(text, out);
+    return std::string(text, PutDateDisplay(text, date));
 }
 
 std::string DurationDisplay(double serial)

@@ -25,6 +25,9 @@ SerialDate excel_serial_to_date(double serial, bool date1904);
 std::string DateDisplay(const SerialDate &date);
 // "12:00:00.000".
 std::string TimeOfDay(const SerialDate &date);
+// The same written in place, at most 32 bytes; the end is returned.
+char *PutDateDisplay(char *out, const SerialDate &date);
+char *PutTimeOfDay(char *out, const SerialDate &date);
 // "1.5 天（时长）", "2 天（时长）".
 std::string DurationDisplay(double serial);
 

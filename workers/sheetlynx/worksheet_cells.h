@@ -59,10 +59,30 @@ struct CollectedCells
 // the reading does not inflate and parse each part a second time. Keyed by
 // the part's NormalPartName (ooxml_package.h). Holds at most a little over
 // the workbook's cell limit; past that the reading parses for itself.
+// The shared-string table read from its part piece by piece.
+class SharedStringsCollector
+{
+public:
+    SharedStringsCollector();
+    ~SharedStringsCollector();
+    void Feed(std::string_view piece);
+    // Every piece has been fed; false when the part is not well-formed.
+    bool Finish(std::vector<SharedText> &strings);
+
+private:
+    struct Reader;
+    std::unique_ptr<Reader> m_reader;
+};
+
 struct PendingWorksheet;
 struct PrevalidatedSheets
 {
     std::map<std::string, CollectedCells> sheets;
+    // The shared-string table read while it was scanned, from the ZIP entry
+    // of this index (-1: none), and whether that part was well-formed.
+    long stringsEntry = -1;
+    bool stringsOk = false;
+    std::vector<SharedText> strings;
     uint64_t cells = 0;
     bool formulas = false;  // collect the formula texts too (for the presentation)
     // A worksheet whose cells are collected and bounded while the full

@@ -35,6 +35,28 @@ bool IsNameChar(unsigned char c)
     return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
 }
 
+// Bytes that character data (kPlainText) or an attribute value (kPlainValue)
+// takes as they are, with nothing to check or decode: one table look-up
+// for the long runs in place of the tests below.
+constexpr uint8_t kPlainText = 1;
+constexpr uint8_t kPlainValue = 2;
+struct ByteClasses
+{
+    uint8_t of[256];
+    constexpr ByteClasses() : of()
+    {
+        for (int c = 0x20; c < 0x7F; ++c) {
+            if (c != '<' && c != '&' && c != ']')
+                of[c] |= kPlainText;
+            if (c != '<' && c != '&' && c != '"' && c != '\'')
+                of[c] |= kPlainValue;
+        }
+        of[static_cast<unsigned char>('\t')] |= kPlainText;
+        of[static_cast<unsigned char>('\n')] |= kPlainText;
+    }
+};
+constexpr ByteClasses kBytes;
+
 // The length of the UTF-8 sequence at p (its first byte 0x80 or above) when
 // expat takes it as a character: no overlong form, no surrogate, nothing
 // past U+10FFFF, not U+FFFE or U+FFFF. 0 otherwise.
@@ -432,6 +454,8 @@ bool PlainWorksheet::StartTag(const unsigned char *&p)
         const unsigned char *valueStart = q;
         bool decode = false;
         while (true) {
+            while (q < m_end && (kBytes.of[*q] & kPlainValue))
+                ++q;
             if (q >= m_end)
                 return false;
             const unsigned char c = *q;
@@ -513,6 +537,12 @@ bool PlainWorksheet::Text(const unsigned char *&p)
     bool decode = false;
     const bool outside = m_open.empty();
     while (q < m_end && *q != '<') {
+        if (!outside && (kBytes.of[*q] & kPlainText)) {
+            ++q;
+            while (q < m_end && (kBytes.of[*q] & kPlainText))
+                ++q;
+            continue;
+        }
         const unsigned char c = *q;
         if (c >= 0x80) {
             const size_t length = Utf8Length(q, m_end);

@@ -229,7 +229,7 @@ private:
             std::string text;
             if (!WideString(r, text))
                 return m_stringsOk = false;
-            m_strings.push_back(std::make_shared<const std::string>(std::move(text)));
+            m_strings.push_back(SharedText(std::move(text)));
         }
         return m_stringsOk = !records.Broken();
     }
@@ -330,7 +330,7 @@ private:
                     return false;
                 if (!text.empty()) {
                     value.kind = ValueKind::Text;
-                    value.text = std::make_shared<const std::string>(std::move(text));
+                    value.text = SharedText(std::move(text));
                 }
                 break;
             }

@@ -188,8 +188,9 @@ protected:
     void End(std::string_view name) override
     {
         if (name == "si") {
-            strings.push_back(std::make_shared<const std::string>(std::move(m_text)));
-            m_text = std::string();
+            // A copy of just its size; the buffer stays for the next item.
+            strings.push_back(SharedText(m_text));
+            m_text.clear();
             m_inItem = false;
         } else if (name == "rPh") {
             --m_phonetic;
@@ -209,6 +210,42 @@ private:
     bool m_inText = false;
     int m_phonetic = 0;
 };
+
+} // namespace
+
+struct SharedStringsCollector::Reader : SharedStringsReader
+{
+};
+
+SharedStringsCollector::SharedStringsCollector() : m_reader(std::make_unique<Reader>())
+{
+    if (!m_reader->Begin())
+        m_reader.reset();
+}
+
+SharedStringsCollector::~SharedStringsCollector()
+{
+    if (m_reader)
+        m_reader->Finish();
+}
+
+void SharedStringsCollector::Feed(std::string_view piece)
+{
+    if (m_reader)
+        m_reader->Feed(piece);
+}
+
+bool SharedStringsCollector::Finish(std::vector<SharedText> &strings)
+{
+    if (!m_reader)
+        return false;
+    const bool ok = m_reader->Finish();
+    strings = std::move(m_reader->strings);
+    m_reader.reset();
+    return ok;
+}
+
+namespace {
 
 bool IsTrimmedSpace(char c)
 {
@@ -235,7 +272,7 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
     case 'd':
         if (!text.empty()) {
             value.kind = type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
-            value.text = std::make_shared<const std::string>(text);
+            value.text = SharedText(std::string(text));
         }
         return true;
     case 's': {
@@ -649,10 +686,20 @@ private:
         m_stringsOk = true;
         if (m_stringsPart.empty())
             return true;
-        std::string xml;
-        SharedStringsReader reader;
-        m_stringsOk = m_package->Read(m_stringsPart, xml) && reader.Parse(xml);
-        m_strings = std::move(reader.strings);
+        // The pre-validation read the same entry while it scanned it.
+        if (m_prevalidated && m_prevalidated->stringsEntry >= 0
+            && m_prevalidated->stringsEntry == m_package->EntryIndex(m_stringsPart)) {
+            m_strings = std::move(m_prevalidated->strings);
+            m_stringsOk = m_prevalidated->stringsOk;
+            m_prevalidated->stringsEntry = -1;
+            return m_stringsOk;
+        }
+        // Parsed as it inflates: the part is never held whole.
+        SharedStringsCollector collector;
+        const bool read = m_package->ReadPieces(m_stringsPart, [&collector](std::string_view piece) {
+            collector.Feed(piece);
+        });
+        m_stringsOk = collector.Finish(m_strings) && read;
         return m_stringsOk;
     }
 

@@ -29,6 +29,45 @@ bool XmlReader::Parse(std::string_view xml)
     return ok;
 }
 
+bool XmlReader::Begin()
+{
+    m_parser = XML_ParserCreate(nullptr);
+    if (!m_parser)
+        return false;
+    m_stopped = false;
+    m_fed = true;
+    m_buffer = std::string_view();
+    XML_SetUserData(m_parser, this);
+    XML_SetElementHandler(m_parser, &XmlReader::OnStart, &XmlReader::OnEnd);
+    XML_SetCharacterDataHandler(m_parser, &XmlReader::OnText);
+    return true;
+}
+
+void XmlReader::Feed(std::string_view piece)
+{
+    if (!m_parser || !m_fed || piece.empty())
+        return;
+    void *buffer = XML_GetBuffer(m_parser, static_cast<int>(piece.size()));
+    if (!buffer) {
+        m_fed = false;
+        return;
+    }
+    std::memcpy(buffer, piece.data(), piece.size());
+    m_fed = XML_ParseBuffer(m_parser, static_cast<int>(piece.size()), XML_FALSE) == XML_STATUS_OK;
+}
+
+bool XmlReader::Finish()
+{
+    if (!m_parser)
+        return false;
+    const bool ok = m_fed && XML_Parse(m_parser, "", 0, XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(m_parser);
+    m_parser = nullptr;
+    if (m_stopped)
+        return m_stoppedOk;
+    return ok;
+}
+
 namespace {
 
 bool IsXmlSpace(char c)

@@ -29,6 +29,13 @@ public:
     // on any input, but only exact on well-formed ones.
     bool ParseWellFormed(std::string_view xml);
 
+    // Parse in pieces, for a part that need not be held whole: Begin, Feed
+    // each piece in order, then Finish, which gives what Parse gives on the
+    // whole. CurrentTag gives nothing meanwhile.
+    bool Begin();
+    void Feed(std::string_view piece);
+    bool Finish();
+
 protected:
     virtual void Start(std::string_view name, const XML_Char **attributes) = 0;
     virtual void End(std::string_view name) = 0;
@@ -53,6 +60,7 @@ private:
     std::string_view m_tag;  // the tokenizer's current start tag
     bool m_stopped = false;
     bool m_stoppedOk = false;
+    bool m_fed = false;  // every piece so far parsed
 };
 
 } // namespace sheetlynx

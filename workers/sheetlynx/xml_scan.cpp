@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace sheetlynx {
@@ -117,6 +118,57 @@ void XMLCALL SharedStringsStart(void *data, const XML_Char *name, const XML_Char
 }
 
 } // namespace
+
+struct SharedStringsPieces::State
+{
+    SharedStringsScan scan;
+    std::string prefix;  // what the scan has read, for the root's raw tag
+    bool fed = true;
+    bool finished = false;
+};
+
+SharedStringsPieces::SharedStringsPieces() : m_state(std::make_unique<State>())
+{
+    SharedStringsScan &scan = m_state->scan;
+    scan.parser = XML_ParserCreate(nullptr);
+    if (!scan.parser) {
+        m_state->fed = false;
+        return;
+    }
+    XML_SetUserData(scan.parser, &scan);
+    XML_SetStartElementHandler(scan.parser, SharedStringsStart);
+}
+
+SharedStringsPieces::~SharedStringsPieces()
+{
+    if (m_state->scan.parser)
+        XML_ParserFree(m_state->scan.parser);
+}
+
+void SharedStringsPieces::Feed(std::string_view piece)
+{
+    State &state = *m_state;
+    if (!state.fed || state.scan.done || piece.empty())
+        return;
+    state.prefix.append(piece);
+    state.scan.buffer = state.prefix;
+    state.fed = XML_Parse(state.scan.parser, piece.data(), static_cast<int>(piece.size()), XML_FALSE) == XML_STATUS_OK;
+}
+
+Failure SharedStringsPieces::Finish()
+{
+    State &state = *m_state;
+    if (!state.scan.parser)
+        return InvalidWorkbook("sharedStrings XML 无效");
+    bool parsed = state.fed;
+    if (parsed && !state.scan.done)
+        parsed = XML_Parse(state.scan.parser, "", 0, XML_TRUE) == XML_STATUS_OK;
+    if (state.scan.done)
+        return state.scan.failure;
+    if (!parsed)
+        return InvalidWorkbook("sharedStrings XML 无效");
+    return std::nullopt;
+}
 
 bool FeedParser(XML_Parser parser, std::string_view xml)
 {

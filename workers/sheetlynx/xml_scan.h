@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -83,6 +84,24 @@ private:
 // Bounds the counts the shared-string table announces; reads no further
 // than its root element.
 Failure scan_shared_strings(std::string_view xml);
+
+// scan_shared_strings on a part handed over piece by piece: the same
+// verdict, holding only the bytes up to the root element.
+class SharedStringsPieces
+{
+public:
+    SharedStringsPieces();
+    SharedStringsPieces(const SharedStringsPieces &) = delete;
+    SharedStringsPieces &operator=(const SharedStringsPieces &) = delete;
+    ~SharedStringsPieces();
+    void Feed(std::string_view piece);
+    // Every piece has been fed.
+    Failure Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 // Runs expat over the whole buffer in pieces copied into its own buffer,
 // which stays small (XML_Parse would copy the document whole); false on

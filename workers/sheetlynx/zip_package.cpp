@@ -2,12 +2,55 @@
 
 #include <zip.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace sheetlynx {
 namespace {
+
+// libzip is loaded when the first package is opened: an xls read never
+// needs it, and loading it with the libraries it links (crypto among them)
+// was a good part of every start of the worker.
+struct LibZip
+{
+    decltype(&zip_open) open = nullptr;
+    decltype(&zip_get_num_entries) numEntries = nullptr;
+    decltype(&zip_stat_init) statInit = nullptr;
+    decltype(&zip_stat_index) statIndex = nullptr;
+    decltype(&zip_fopen_index) fopenIndex = nullptr;
+    decltype(&zip_fread) read = nullptr;
+    decltype(&zip_fclose) close = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+};
+
+template <typename F>
+bool Resolve(void *library, const char *name, F &out)
+{
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+// Null when the library cannot be loaded; packages then cannot be opened.
+const LibZip *Zip()
+{
+    static const LibZip loaded = [] {
+        LibZip lib;
+        void *library = dlopen(SHEETLYNX_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return lib;
+        LibZip found;
+        if (Resolve(library, "zip_open", found.open) && Resolve(library, "zip_get_num_entries", found.numEntries)
+            && Resolve(library, "zip_stat_init", found.statInit) && Resolve(library, "zip_stat_index", found.statIndex)
+            && Resolve(library, "zip_fopen_index", found.fopenIndex) && Resolve(library, "zip_fread", found.read)
+            && Resolve(library, "zip_fclose", found.close) && Resolve(library, "zip_discard", found.discard))
+            lib = found;
+        return lib;
+    }();
+    return loaded.open ? &loaded : nullptr;
+}
 
 uint64_t Le(const unsigned char *p, int bytes)
 {
@@ -104,27 +147,30 @@ std::vector<uint64_t> LocalHeaderOffsets(const std::string &path)
 ZipPackage::~ZipPackage()
 {
     if (m_archive)
-        zip_discard(m_archive);
+        Zip()->discard(m_archive);
 }
 
 std::unique_ptr<ZipPackage> ZipPackage::Open(const std::string &path)
 {
+    const LibZip *lib = Zip();
+    if (!lib)
+        return nullptr;
     int error = 0;
-    zip_t *archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    zip_t *archive = lib->open(path.c_str(), ZIP_RDONLY, &error);
     if (!archive)
         return nullptr;
     std::unique_ptr<ZipPackage> package(new ZipPackage);
     package->m_archive = archive;
     package->m_path = path;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = lib->numEntries(archive, 0);
     if (count < 0)
         return nullptr;
     package->m_entries.reserve(static_cast<size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
+        lib->statInit(&stat);
         Entry entry;
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &stat) == 0) {
+        if (lib->statIndex(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &stat) == 0) {
             if (stat.valid & ZIP_STAT_NAME)
                 entry.name = stat.name;
             if (stat.valid & ZIP_STAT_SIZE)
@@ -162,10 +208,10 @@ bool ZipPackage::CanOpen(size_t index)
         return false;
     if (!LocalHeaderOk(index))
         return false;
-    zip_file_t *file = zip_fopen_index(m_archive, index, 0);
+    zip_file_t *file = Zip()->fopenIndex(m_archive, index, 0);
     if (!file)
         return false;
-    zip_fclose(file);
+    Zip()->close(file);
     return true;
 }
 
@@ -182,6 +228,41 @@ bool ZipPackage::LocalHeaderOk(size_t index) const
     return ok;
 }
 
+ZipPackage::ReadResult ZipPackage::ReadPieces(size_t index, uint64_t maxBytes, const Pieces &pieces)
+{
+    if (index >= m_entries.size())
+        return ReadResult::CannotOpen;
+    const Entry &entry = m_entries[index];
+    if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE)
+        || !LocalHeaderOk(index))
+        return ReadResult::CannotOpen;
+    zip_file_t *file = Zip()->fopenIndex(m_archive, index, 0);
+    if (!file)
+        return ReadResult::CannotOpen;
+    const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
+    ReadResult result = ReadResult::Ok;
+    constexpr uint64_t kPiece = 65536;  // small: the parsers copy each piece into buffers of their own
+    std::unique_ptr<char[]> buffer(new char[kPiece]);
+    uint64_t filled = 0;
+    while (filled < limit) {
+        const zip_int64_t got = Zip()->read(file, buffer.get(), std::min(limit - filled, kPiece));
+        if (got <= 0) {
+            result = ReadResult::CannotRead;  // an error, or fewer bytes than declared
+            break;
+        }
+        filled += static_cast<uint64_t>(got);
+        pieces(std::string_view(buffer.get(), static_cast<size_t>(got)));
+    }
+    if (result == ReadResult::Ok) {
+        // Reading on to the end runs the CRC-32 check and finds data past the size.
+        char extra[16];
+        if (Zip()->read(file, extra, sizeof extra) != 0)
+            result = ReadResult::CannotRead;
+    }
+    Zip()->close(file);
+    return result;
+}
+
 ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t maxBytes)
 {
     return Read(index, out, maxBytes, Progress());
@@ -196,7 +277,7 @@ ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t
     if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE)
         || !LocalHeaderOk(index))
         return ReadResult::CannotOpen;
-    zip_file_t *file = zip_fopen_index(m_archive, index, 0);
+    zip_file_t *file = Zip()->fopenIndex(m_archive, index, 0);
     if (!file)
         return ReadResult::CannotOpen;
     const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
@@ -204,14 +285,14 @@ ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t
     try {
         out.resize(static_cast<size_t>(limit));
     } catch (...) {
-        zip_fclose(file);
+        Zip()->close(file);
         return ReadResult::CannotRead;
     }
     // Pieces only when someone follows the progress.
     const uint64_t piece = progress ? 262144 : UINT64_MAX;
     uint64_t filled = 0;
     while (filled < limit) {
-        const zip_int64_t got = zip_fread(file, &out[filled], std::min(limit - filled, piece));
+        const zip_int64_t got = Zip()->read(file, &out[filled], std::min(limit - filled, piece));
         if (got <= 0) {
             result = ReadResult::CannotRead;  // an error, or fewer bytes than declared
             break;
@@ -223,11 +304,11 @@ ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t
     if (result == ReadResult::Ok) {
         // Reading on to the end runs the CRC-32 check and finds data past the size.
         char extra[16];
-        const zip_int64_t more = zip_fread(file, extra, sizeof extra);
+        const zip_int64_t more = Zip()->read(file, extra, sizeof extra);
         if (more != 0)
             result = ReadResult::CannotRead;
     }
-    zip_fclose(file);
+    Zip()->close(file);
     if (result != ReadResult::Ok)
         out.clear();
     return result;

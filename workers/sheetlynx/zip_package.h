@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zip;
@@ -51,6 +52,12 @@ public:
     // and does not move until Read returns.
     using Progress = std::function<void(const char *data, size_t filled)>;
     ReadResult Read(size_t index, std::string &out, uint64_t maxBytes, const Progress &progress);
+
+    // The same checks and results, the data handed over piece by piece in
+    // one small buffer instead of held whole; a piece is not yet checked
+    // against the CRC-32, which only the result tells.
+    using Pieces = std::function<void(std::string_view piece)>;
+    ReadResult ReadPieces(size_t index, uint64_t maxBytes, const Pieces &pieces);
 
 private:
     ZipPackage() = default;

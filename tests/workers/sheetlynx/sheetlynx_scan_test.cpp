@@ -141,6 +141,8 @@ private slots:
     void PlainPassAbandoned();
     void SharedStrings_data();
     void SharedStrings();
+    void SharedStringsCollected_data();
+    void SharedStringsCollected();
     void SerialDates_data();
     void SerialDates();
     void Displays();
@@ -453,13 +455,59 @@ void SheetlynxScanTest::SharedStrings_data()
     QTest::newRow("malformed after root") << QByteArray("<sst count=\"1\"><si><t>x</si>") << QString();
     QTest::newRow("malformed before root") << QByteArray("<?xml version=\"1.0\"?><<sst/>") << QStringLiteral("sharedStrings XML 无效");
     QTest::newRow("no sst") << QByteArray("<other/>") << QString();
+    QTest::newRow("empty part") << QByteArray() << QStringLiteral("sharedStrings XML 无效");
+    QTest::newRow("root split late") << QByteArray("<?xml version=\"1.0\"?>\n<!-- notes -->\n<sst xmlns=\"u\"\n"
+                                                   "     count=\"2\" uniqueCount=\"600000\"><si><t>x</t></si></sst>")
+                                     << QStringLiteral("共享字符串数量超过上限");
 }
 
+// The whole part at once, and the same bytes handed over in pieces of
+// several sizes, as the pre-validation reads it while it inflates.
 void SheetlynxScanTest::SharedStrings()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, message);
     QCOMPARE(Message(sheetlynx::scan_shared_strings(xml.toStdString())), message);
+    for (const int size : {1, 2, 7, 64}) {
+        sheetlynx::SharedStringsPieces pieces;
+        for (int at = 0; at < xml.size(); at += size)
+            pieces.Feed(std::string_view(xml.constData() + at, size_t(std::min(size, int(xml.size()) - at))));
+        QCOMPARE(Message(pieces.Finish()), message);
+    }
+}
+
+void SheetlynxScanTest::SharedStringsCollected_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::addColumn<QStringList>("strings");
+    QTest::newRow("plain and rich") << QByteArray("<sst><si><t>a&amp;b</t></si><si><r><t>x</t></r><rPh><t>y</t></rPh>"
+                                                  "<r><t xml:space=\"preserve\"> z</t></r></si><si/></sst>")
+                                    << true << QStringList{"a&b", "x z", ""};
+    QTest::newRow("long item") << QByteArray("<sst><si><t>") + QByteArray(5000, 'w') + QByteArray("</t></si></sst>")
+                               << true << QStringList{QString(5000, 'w')};
+    QTest::newRow("malformed after an item") << QByteArray("<sst><si><t>a</t></si><si><t>b</si></sst>") << false
+                                             << QStringList{"a"};
+}
+
+void SheetlynxScanTest::SharedStringsCollected()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, wellFormed);
+    QFETCH(QStringList, strings);
+    for (const int size : {1, 3, 64, int(xml.size())}) {
+        sheetlynx::SharedStringsCollector collector;
+        for (int at = 0; at < xml.size(); at += size)
+            collector.Feed(std::string_view(xml.constData() + at, size_t(std::min(size, int(xml.size()) - at))));
+        std::vector<sheetlynx::SharedText> out;
+        QCOMPARE(collector.Finish(out), wellFormed);
+        if (!wellFormed)
+            continue;
+        QStringList texts;
+        for (const sheetlynx::SharedText &text : out)
+            texts << QString::fromStdString(*text);
+        QCOMPARE(texts, strings);
+    }
 }
 
 void SheetlynxScanTest::SerialDates_data()

@@ -62,6 +62,7 @@ private slots:
     void DatesAndFormulas();
     void FormulaTexts_data();
     void FormulaTexts();
+    void TextResults();
     void HandAssembledFormulaTexts_data();
     void HandAssembledFormulaTexts();
     void UndecodedFormula_data();
@@ -183,8 +184,8 @@ void SheetlynxWorkbookTest::SameCellsAsPython_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expectedKey");
-    for (const char *name : {"typed.xlsx", "dated.xlsx", "typed.xls", "dated.xls", "biff5.xls", "biff2.xls", "biff3.xls",
-                             "biff4.xls", "difat.xls"})
+    for (const char *name : {"typed.xlsx", "dated.xlsx", "typed.xls", "dated.xls", "text_results.xls", "biff5.xls",
+                             "biff2.xls", "biff3.xls", "biff4.xls", "difat.xls"})
         QTest::newRow(name) << name << name;
     // The worker takes only xls and xlsx names; other formats come under them.
     QTest::newRow("typed.ods") << "typed_ods.XLSX" << "typed.ods";
@@ -344,6 +345,30 @@ void SheetlynxWorkbookTest::FormulaTexts()
         QCOMPARE(EntryAt(sheet, "formulas", row, 6).value("formula").toString(),
                  QStringLiteral("B%1*2+$C$1").arg(row));
     }
+}
+
+// Text results of formulas saved by LibreOffice: the first cell of each
+// shared formula has its SHRFMLA record before the STRING record, and long
+// results go on in CONTINUE records.
+void SheetlynxWorkbookTest::TextResults()
+{
+    const QJsonObject answer = ReadWithWorker(File("text_results.xls"), true);
+    QCOMPARE(ErrorMessage(answer), QString());
+    const QJsonObject sheet = SheetNamed(answer, QStringLiteral("文本"));
+    const QJsonArray formulas = sheet.value("presentation").toObject().value("formulas").toArray();
+    QCOMPARE(formulas.size(), 43);
+    for (const QJsonValue &formula : formulas) {
+        const QJsonObject entry = formula.toObject();
+        QVERIFY2(entry.value("cached").toBool(), qPrintable(entry.value("formula").toString()));
+    }
+    for (int row = 1; row <= 20; ++row) {
+        QCOMPARE(CellAt(sheet, row, 2).value("text").toString(), QStringLiteral("%1年").arg(2000 + row));
+        QCOMPARE(CellAt(sheet, row, 3).value("text").toString(), QString::number(2000 + row));
+    }
+    const QString tax = QStringLiteral("税");
+    QCOMPARE(CellAt(sheet, 1, 5).value("text").toString(), tax.repeated(6000));
+    QCOMPARE(CellAt(sheet, 2, 5).value("text").toString(), QStringLiteral("ab").repeated(6000));
+    QCOMPARE(CellAt(sheet, 3, 5).value("text").toString(), QStringLiteral("ab").repeated(4200) + tax.repeated(3000));
 }
 
 void SheetlynxWorkbookTest::HandAssembledFormulaTexts_data()

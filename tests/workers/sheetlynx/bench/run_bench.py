@@ -4,12 +4,15 @@
 Usage: run_bench.py [--sheetlynx PATH] [--runs N] [--keep DIR] [--office]
 Makes a 200,000-cell workbook (20,000 rows x 10 columns: two columns of
 shared strings, a date column, seven of numbers, as a statement or payroll
-export holds) as xlsx with XlsxWriter and as xls through LibreOffice. Each
-reader reads every value, process start included; sheetlynx is asked for
-the presentation (dates and formula texts). Prints median wall times, the
-ratio of each reader to sheetlynx and every reader's peak resident memory,
-and whether the targets hold (10 times faster, under 40 MiB). With --office
-LibreOffice's CSV export is timed as well. Not a test: run it by hand.
+export holds) as xlsx with XlsxWriter and as xls through LibreOffice, and an
+xlsx of a few thousand long distinct shared strings (make_long_strings.py).
+Each reader reads every value, process start included; sheetlynx is asked
+for the presentation (dates and formula texts). Prints median wall times,
+the ratio of each reader to sheetlynx and every reader's peak resident
+memory, and whether the targets hold: 15 times faster than openpyxl on the
+xlsx, 10 times faster than xlrd on the xls, under 40 MiB, and on the long
+strings at most 10 times the file's size. With --office LibreOffice's CSV
+export is timed as well. Not a test: run it by hand.
 """
 import argparse
 import json
@@ -77,6 +80,8 @@ def make_workbooks(folder):
         for c in range(3, 10):
             ws.write_number(r, c, r * 10 + c + 0.25, money if c % 2 else None)
     wb.close()
+    subprocess.run([PYTHON, os.path.join(HERE, "make_long_strings.py"), os.path.join(folder, "long_strings.xlsx")],
+                   check=True, timeout=300)
     xls = os.path.join(folder, "bench.xls")
     jobs = os.path.join(folder, "jobs.json")
     with open(jobs, "w") as f:
@@ -115,7 +120,12 @@ def main():
     xlsx, xls = make_workbooks(folder)
     profile = os.path.join(folder, "profile-csv")
     results = []
-    for path, python_reader, label in ((xlsx, OPENPYXL_READ, "openpyxl read-only"), (xls, XLRD_READ, "xlrd")):
+    long_strings = os.path.join(folder, "long_strings.xlsx")
+    # (workbook, reader, its label, how many times faster sheetlynx is to be,
+    # its peak memory at most this many times the file's size or None)
+    cases = ((xlsx, OPENPYXL_READ, "openpyxl read-only", 15, None), (xls, XLRD_READ, "xlrd", 10, None),
+             (long_strings, OPENPYXL_READ, "openpyxl read-only", 1, 10))
+    for path, python_reader, label, speed, size_factor in cases:
         request = os.path.join(folder, os.path.basename(path) + ".request.json")
         with open(request, "w") as f:
             json.dump({"schemaVersion": 1, "requestId": "bench", "path": path, "includePresentation": True}, f)
@@ -124,7 +134,9 @@ def main():
         if answer["status"] != "ok":
             raise RuntimeError("sheetlynx answered %s" % json.dumps(answer)[:300])
         sheet = answer["workbook"]["sheets"][0]
-        if len(sheet["cells"]) != 200000 or len(sheet["presentation"]["dates"]) != 20000:
+        if path == long_strings:
+            pass
+        elif len(sheet["cells"]) != 200000 or len(sheet["presentation"]["dates"]) != 20000:
             raise RuntimeError("sheetlynx read %d cells and %d dates" % (len(sheet["cells"]),
                                                                        len(sheet["presentation"]["dates"])))
         rows = []
@@ -145,21 +157,27 @@ def main():
                       "--convert-to", "csv", "--outdir", csv_dir, path]
             subprocess.run(office, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)  # warm profile
             rows.append(("LibreOffice CSV", best_of(max(1, args.runs // 2), office)))
-        results.append((os.path.basename(path), rows))
+        results.append((os.path.basename(path), rows, speed, size_factor))
 
-    print("200,000 cells (20,000 rows x 10 columns, a date column), presentation asked, median of %d runs" % args.runs)
+    print("200,000 cells (20,000 rows x 10 columns, a date column) and long shared strings, presentation asked, "
+          "median of %d runs" % args.runs)
     held = True
-    for name, rows in results:
+    for name, rows, speed, size_factor in results:
         base, lynx_rss = rows[0][1]
-        print("\n%s (%d bytes)" % (name, os.path.getsize(os.path.join(folder, name))))
+        size = os.path.getsize(os.path.join(folder, name))
+        print("\n%s (%d bytes)" % (name, size))
         print("  %-22s %10s %10s %14s" % ("reader", "seconds", "× lynx", "peak RSS MiB"))
         for reader, (seconds, rss) in rows:
             print("  %-22s %10.3f %10.1f %14.1f" % (reader, seconds, seconds / base, rss / 1024.0))
         ratio = rows[1][1][0] / base
-        fast, small = ratio >= 10, lynx_rss < 40 * 1024
+        fast, small = ratio >= speed, lynx_rss < 40 * 1024
+        text = "%s at least %d times slower (%.1f), sheetlynx under 40 MiB (%.1f)" % (rows[1][0], speed, ratio,
+                                                                                    lynx_rss / 1024.0)
+        if size_factor:
+            small = small and lynx_rss * 1024 <= size_factor * size
+            text += " and at most %d times the file (%.1f)" % (size_factor, lynx_rss * 1024.0 / size)
         held = held and fast and small
-        print("  target: %s at least 10 times slower (%.1f), sheetlynx under 40 MiB (%.1f): %s"
-              % (rows[1][0], ratio, lynx_rss / 1024.0, "held" if fast and small else "MISSED"))
+        print("  target: %s: %s" % (text, "held" if fast and small else "MISSED"))
     if not args.keep:
         shutil.rmtree(folder, ignore_errors=True)
     return 0 if held else 1

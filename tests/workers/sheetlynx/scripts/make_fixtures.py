@@ -159,6 +159,22 @@ def formulas_openpyxl(path):
     wb.save(path)
 
 
+def text_results_openpyxl(path):
+    """Formulas with text results, for LibreOffice to save as xls: columns of
+    like formulas (shared formulas there) and results longer than one record."""
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "文本"
+    for r in range(1, 21):
+        ws.cell(row=r, column=1, value=2000 + r)
+        ws.cell(row=r, column=2, value='=A%d&"年"' % r)
+        ws.cell(row=r, column=3, value='=TEXT(A%d,"General")' % r)
+    ws["E1"] = '=REPT("税",6000)'
+    ws["E2"] = '=REPT("ab",6000)'
+    ws["E3"] = '=REPT("ab",4200)&REPT("税",3000)'
+    wb.save(path)
+
+
 def payslip_openpyxl(path, extra_sheet=False, error=False, offset=False):
     wb = openpyxl.Workbook()
     ws = wb.active
@@ -444,13 +460,19 @@ def biff5_formula_cells(t):
     for row, value in enumerate((1.5, 2.0, 3.0)):
         body.append(record(0x0203, struct.pack("<HHHd", row, 0, 0, value)))
 
-    def formula(row, col, tokens, extra=b"", text=None):
+    def formula(row, col, tokens, extra=b"", text=None, between=()):
+        """between: the records that stand after the formula and before its text result."""
         result = struct.pack("<d", 0.0) if text is None else b"\0" * 6 + b"\xFF\xFF"
         body.append(record(0x0006, struct.pack("<HHH", row, col, 0) + result
                            + struct.pack("<HIH", 0, 0, len(tokens)) + tokens + extra))
+        body.extend(between)
         if text is not None:
             data = text.encode("gbk")
-            body.append(record(0x0207, struct.pack("<H", len(data)) + data))
+            # Records of BIFF5 hold at most 2080 bytes; the rest goes on in CONTINUE records.
+            first = struct.pack("<H", len(data)) + data
+            body.append(record(0x0207, first[:2080]))
+            for start in range(2080, len(first), 2080):
+                body.append(record(0x003C, first[start:start + 2080]))
 
     for row, (tokens, extra, text) in enumerate(common_formulas(t)):
         formula(row, 1, tokens, extra)
@@ -485,6 +507,20 @@ def biff5_formula_cells(t):
             tokens = t.area(0, 0, 2, 0) + t.funcvar(1, 5)
             body.append(record(0x0221, struct.pack("<HHBBHIH", 0, 1, 4, 4, 0, 0, len(tokens)) + tokens))
     expected.append([1, 5, "AVERAGE(A1:A3)", True])
+    # Text results of a shared formula in F1:F2 and an array formula in G1:G2,
+    # whose first cells have the SHRFMLA or ARRAY record before the STRING.
+    for row, text in enumerate(("1.5x", "2x")):
+        tokens = t.ref_n(0, -5) + t.str_("x") + CONCAT
+        shared = record(0x04BC, struct.pack("<HHBBHH", 0, 1, 5, 5, 0, len(tokens)) + tokens)
+        formula(row, 5, t.exp(0, 5), text=text, between=[shared] if row == 0 else [])
+        expected.append([row + 1, 6, 'A%d&"x"' % (row + 1), True])
+    tokens = t.str_("abc") + t.func(113)
+    formula(0, 6, t.exp(0, 6), text="ABC",
+            between=[record(0x0221, struct.pack("<HHBBHIH", 0, 1, 6, 6, 0, 0, len(tokens)) + tokens)])
+    expected.append([1, 7, 'UPPER("abc")', True])
+    # A result of 6,000 characters, over two CONTINUE records.
+    formula(0, 7, t.str_("ab") + t.int_(3000) + t.func(30), text="ab" * 3000)
+    expected.append([1, 8, 'REPT("ab",3000)', True])
     return body, expected
 
 
@@ -554,18 +590,30 @@ def old_single_sheet(path, version, external=False):
         data.append(record(0x0004, struct.pack("<HH", 0, 0) + b"\0\0\0" + struct.pack("<B", len(text)) + text))
         data.append(record(0x0003, struct.pack("<HH", 0, 1) + b"\0\0\0" + struct.pack("<d", -12.25)))
         data.append(record(0x0002, struct.pack("<HH", 1, 1) + b"\0\0\0" + struct.pack("<H", 300)))
+    else:
+        text = "利润表".encode("gbk")
+        data.append(record(0x0204, struct.pack("<HHHH", 0, 8, 0, len(text)) + text))
     for row, value in enumerate((1.5, 2.0, 3.0)):
         if version == 2:
             data.append(record(0x0003, struct.pack("<HH", row + 3, 0) + b"\0\0\0" + struct.pack("<d", value)))
         else:
             data.append(record(0x0203, struct.pack("<HHHd", row, 0, 0, value)))
 
-    def formula(row, col, tokens):
+    def formula(row, col, tokens, text=False):
+        result = b"\0" * 6 + b"\xFF\xFF" if text else struct.pack("<d", 0.0)
         if version == 2:
-            data.append(record(0x0006, struct.pack("<HH", row, col) + b"\0\0\0" + struct.pack("<dBB", 0.0, 0, len(tokens)) + tokens))
+            data.append(record(0x0006, struct.pack("<HH", row, col) + b"\0\0\0" + result
+                               + struct.pack("<BB", 0, len(tokens)) + tokens))
         else:
             data.append(record(0x0406 if version == 4 else 0x0206,
-                               struct.pack("<HHHdHH", row, col, 0, 0.0, 0, len(tokens)) + tokens))
+                               struct.pack("<HHH", row, col, 0) + result + struct.pack("<HH", 0, len(tokens)) + tokens))
+
+    def string(text):
+        """The text result of the formula before: BIFF2 has its own record with a 1-byte length."""
+        if version == 2:
+            data.append(record(0x0007, struct.pack("<B", len(text)) + text))
+        else:
+            data.append(record(0x0207, struct.pack("<H", len(text)) + text))
 
     for row, (tokens, extra, text) in enumerate(common_formulas(t)):
         formula(row, 2, tokens + extra)
@@ -579,6 +627,20 @@ def old_single_sheet(path, version, external=False):
     else:
         data.append(record(0x0221, struct.pack("<HHBBHH", 0, 0, 4, 4, 0, len(tokens)) + tokens))
     expected.append([1, 5, "SUM(A1:A3)", True])
+    # Text results: one with line breaks, and one of an array formula whose
+    # ARRAY record stands between the formula and its STRING record.
+    formula(0, 6, t.str_("abc") + t.int_(13) + t.func(111) + CONCAT + t.int_(10) + t.func(111) + CONCAT
+            + t.str_("def") + CONCAT, text=True)
+    string(b"abc\r\ndef")
+    expected.append([1, 7, '"abc"&CHAR(13)&CHAR(10)&"def"', True])
+    tokens = t.str_("abc") + t.func(113)
+    formula(1, 6, t.exp(1, 6), text=True)
+    if version == 2:
+        data.append(record(0x0021, struct.pack("<HHBBBB", 1, 2, 6, 6, 0, len(tokens)) + tokens))
+    else:
+        data.append(record(0x0221, struct.pack("<HHBBHH", 1, 2, 6, 6, 0, len(tokens)) + tokens))
+    string(b"ABC")
+    expected.append([2, 7, 'UPPER("abc")', True])
     if external:
         formula(5, 4, bytes([0x1A]) + b"\0" * 10 + t.ref(0, 0) + bytes([0x1B]) + b"\0" * 4)
     data.append(record(0x000A))
@@ -1017,6 +1079,7 @@ def main():
     typed_openpyxl(os.path.join(out, "typed.xlsx"))
     dated_xlsxwriter(os.path.join(out, "dated.xlsx"))
     formulas_openpyxl(os.path.join(out, "formulas.xlsx"))
+    text_results_openpyxl(os.path.join(out, "text_results.xlsx"))
     dated_xlsxwriter(os.path.join(out, "dated1904.xlsx"), date1904=True)
     payslip_openpyxl(os.path.join(out, "payslip.xlsx"))
     payslip_openpyxl(os.path.join(out, "payslip_two_sheets.xlsx"), extra_sheet=True)
@@ -1072,6 +1135,7 @@ def main():
             [os.path.join(out, "typed.xlsx"), os.path.join(out, "typed.ods"), "calc8", None],
             [os.path.join(out, "payslip.xlsx"), os.path.join(out, "payslip.xls"), "MS Excel 97", None],
             [os.path.join(out, "formulas.xlsx"), os.path.join(out, "formulas.xls"), "MS Excel 97", None],
+            [os.path.join(out, "text_results.xlsx"), os.path.join(out, "text_results.xls"), "MS Excel 97", None],
             [os.path.join(out, "typed.xlsx"), os.path.join(out, "encrypted.xls"), "MS Excel 97", "secret"],
         ]
         jobs_file = os.path.join(out, "jobs.json")
@@ -1085,7 +1149,7 @@ def main():
         # Letter cases other than xls/xlsx make the worker try every format.
         shutil.copy(os.path.join(out, "typed.ods"), os.path.join(out, "typed_ods.XLSX"))
         shutil.copy(os.path.join(out, "typed.xls"), os.path.join(out, "typed_xls.Xls"))
-        for name in ("typed.xls", "dated.xls"):
+        for name in ("typed.xls", "dated.xls", "text_results.xls"):
             expected[name] = expected_xlrd(os.path.join(out, name))
         # Damaged legacy files: cut short, and with every sector chain looping.
         data = open(os.path.join(out, "typed.xls"), "rb").read()
