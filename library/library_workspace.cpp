@@ -3,6 +3,7 @@
 #include "library/catalog/contract_templates.h"
 #include "library/library_pdf_reader.h"
 #include "library/local_article_browser.h"
+#include "widgets/plain_tool_tip.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -35,12 +36,6 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Tooltips guess rich text; titles and categories come from files.
-QString PlainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 const int kKindRole = Qt::UserRole;

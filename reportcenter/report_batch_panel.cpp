@@ -2,6 +2,7 @@
 
 #include "reportcenter/batch/report_batch_task.h"
 #include "vavorari/input_feedback.h"
+#include "widgets/plain_tool_tip.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,12 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Tooltips guess rich text; member and file names must show as written.
-QString PlainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
-}
 
 const char kPanelStyle[] =
     "QWidget#reportBatchPanel{background:#f3f7fc;border:1px solid #ceddec;border-radius:6px}"

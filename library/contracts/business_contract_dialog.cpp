@@ -3,6 +3,7 @@
 #include "library/catalog/business_contracts.h"
 #include "library/catalog/capital_numerals.h"
 #include "widgets/remark_icon.h"
+#include "widgets/plain_tool_tip.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,12 +39,6 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Field labels, notes and load messages come from definition files.
-QString PlainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 QLabel *PlainLabel(const QString &text, QWidget *parent)

@@ -1,4 +1,5 @@
 #include "library/contracts/contract_template_dialog.h"
+#include "widgets/plain_tool_tip.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,12 +18,6 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// The context is quoted from the template document.
-QString PlainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 const int kValueColumn = 1;
