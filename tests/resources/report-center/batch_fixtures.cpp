@@ -8,7 +8,27 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace {
+
+class LimitedProcess final : public QProcess
+{
+public:
+    explicit LimitedProcess(qint64 addressSpaceLimit) : m_limit(addressSpaceLimit) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_limit > 0) {
+            const rlimit limit{rlim_t(m_limit), rlim_t(m_limit)};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+    }
+
+private:
+    const qint64 m_limit;
+};
 
 QString RunPython(const QStringList &arguments, int timeoutMs)
 {
@@ -63,11 +83,12 @@ bool WriteStandInInterpreter(const QString &root, const QByteArray &program)
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request)
+BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request,
+                              qint64 addressSpaceLimit)
 {
     if (!request.endsWith('\n'))
         request.append('\n');
-    QProcess process;
+    LimitedProcess process(addressSpaceLimit);
     process.start(runtimeRoot + QStringLiteral("/runtime/python/python"),
                   {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), script});
     BatchScriptRun run;
