@@ -1,6 +1,7 @@
 #include "tests/resources/report-center/batch_fixtures.h"
 
 #include "invoices/import/invoice_header_policy.h"
+#include "tests/support/limited_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,27 +9,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-#include <sys/resource.h>
-
 namespace {
-
-class LimitedProcess final : public QProcess
-{
-public:
-    explicit LimitedProcess(qint64 addressSpaceLimit) : m_limit(addressSpaceLimit) {}
-
-protected:
-    void setupChildProcess() override
-    {
-        if (m_limit > 0) {
-            const rlimit limit{rlim_t(m_limit), rlim_t(m_limit)};
-            setrlimit(RLIMIT_AS, &limit);
-        }
-    }
-
-private:
-    const qint64 m_limit;
-};
 
 QString RunPython(const QStringList &arguments, int timeoutMs)
 {
