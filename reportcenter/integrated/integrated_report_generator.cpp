@@ -514,6 +514,14 @@ IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportReq
     draft.chapters.prepend(summary);   // summary, health, financial, …
 
     report(6);
+    // The appendix precedes the exchange form: …, equity, appendix, exchange.
+    QString appendixError;
+    int appendixCode = 0;
+    if (!AddSourceAppendixChapter(request, cancel, unreadable, company, &draft, &appendixError, &appendixCode)) {
+        if (exportError && appendixCode != 0)
+            *exportError = appendixCode;
+        return fail(appendixError);
+    }
 
     const QList<QPair<QString, bool>> kept{
         {QStringLiteral("summary"), request.financial},  {QStringLiteral("financial"), request.financial},
@@ -536,14 +544,6 @@ IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportReq
         return fail(QStringLiteral("客户交流模板缺失。"));
     exchange->content = QString::fromUtf8(form.readAll());
     draft.chapters << exchange;
-
-    QString appendixError;
-    int appendixCode = 0;
-    if (!AddSourceAppendixChapter(request, cancel, unreadable, company, &draft, &appendixError, &appendixCode)) {
-        if (exportError && appendixCode != 0)
-            *exportError = appendixCode;
-        return fail(appendixError);
-    }
 
     if (cancel.load() || ComputeSourceFingerprint(readable) != draft.sourceFingerprint)
         return fail(kChanged);

@@ -106,7 +106,7 @@ void IntegratedReportGeneratorTest::BuildsEveryChapter()
     QCOMPARE(steps, (QList<int>{0, 2, 4, 5, 6}));
     // The appendix lists its source as not shown: this request names no runtime root.
     QCOMPARE(Keys(draft), (QStringList{"summary=ready", "health=ready", "financial=ready", "tax=ready",
-                                      "invoices=ready", "closure=ready", "exchange=template", "appendix=error"}));
+                                      "invoices=ready", "closure=ready", "appendix=error", "exchange=template"}));
     QCOMPARE(draft.company, QStringLiteral("甲乙科技有限公司"));
     QCOMPARE(draft.note.count(QStringLiteral("｜")), 3);   // the four parameter labels
     QVERIFY(draft.document.startsWith(QStringLiteral("<!doctype html>")));
@@ -127,7 +127,7 @@ void IntegratedReportGeneratorTest::BuildsEveryChapter()
     taxOnly.closure = false;
     const IntegratedReportDraft tax = IntegratedReportGenerator::Build(taxOnly, std::make_shared<std::atomic_bool>(false), {});
     QVERIFY2(tax.error.isEmpty(), qPrintable(tax.error));
-    QCOMPARE(Keys(tax), (QStringList{"health=ready", "tax=ready", "exchange=template", "appendix=error"}));
+    QCOMPARE(Keys(tax), (QStringList{"health=ready", "tax=ready", "appendix=error", "exchange=template"}));
 }
 
 void IntegratedReportGeneratorTest::Refusals_data()
