@@ -76,6 +76,7 @@ private slots:
     void ReimportReusesAndCarriesChoices();
     void SelectPlansAndCopies();
     void EditedOriginalFailsSelect();
+    void ValueCopyKeepsMarkupCharacters();
     void ReducedCopyKeepsChosenSheet_data();
     void ReducedCopyKeepsChosenSheet();
     void SelectionProblems_data();
@@ -448,6 +449,38 @@ void BatchScriptTest::SelectPlansAndCopies()
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.answer.value(QStringLiteral("message")).toString(), item.second);
     }
+
+    // A workbook with one invoice sheet cannot be both purchase and sales.
+    const BatchScriptRun single = Import({"purchase-a.xlsx"});
+    QCOMPARE(single.exitCode, 0);
+    const BatchScriptRun both = Run(SelectRequest(
+        single.answer, QJsonObject{{QStringLiteral("purchase"), QJsonArray{0}}, {QStringLiteral("sales"), QJsonArray{0}}}));
+    QCOMPARE(both.exitCode, 1);
+    QCOMPARE(both.answer.value(QStringLiteral("message")).toString(), QStringLiteral("同一发票工作表不能同时作为进项和销项。"));
+}
+
+void BatchScriptTest::ValueCopyKeepsMarkupCharacters()
+{
+    // Two invoice sheets of an xls: each direction gets a value-only copy
+    // of its sheet, written from the spreadsheet worker's cells.
+    const BatchScriptRun run = Import({"balance-a.xlsx", "two-tables.xls"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QJsonObject purchase;
+    for (const QJsonValue &source : selection.value(QStringLiteral("vavorariSources")).toArray())
+        if (source.toObject().value(QStringLiteral("role")).toString() == QLatin1String("purchase"))
+            purchase = source.toObject();
+    QCOMPARE(purchase.value(QStringLiteral("mode")).toString(), QStringLiteral("cached-reader-values"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(b.sheetnames, b.active['E2'].value, b.active.max_row)"),
+                  purchase.value(QStringLiteral("path")).toString()});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+             QStringLiteral("['进项'] 戊己&材料<有限>公司 4"));
 }
 
 void BatchScriptTest::EditedOriginalFailsSelect()

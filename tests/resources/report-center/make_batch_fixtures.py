@@ -19,6 +19,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   sales-b.xlsx        invoices sold by B
   unresolved.xlsx     invoices between two other companies
   two-tables.xlsx     A's purchase and sales lists on two sheets
+  two-tables.xls      the same as xls (xlwt), the seller of the purchases
+                      named 戊己&材料<有限>公司
   years-comment.xlsx  A's balance sheets of 2023 and 2024 and a note, a comment
                       first in the sheet list
   years-angle.xlsx    the same, the 2023 sheet's name holding a raw ">"
@@ -227,6 +229,14 @@ def main():
             sheet.write(r, c, value)
     book.save(os.path.join(folder, "profit-a.xls"))
     xlsx(os.path.join(folder, "purchase-a.xlsx"), [("发票明细", invoice_rows(C, A, 5))])
+    book = xlwt.Workbook(encoding="utf-8")
+    for name, rows in (("进项", invoice_rows(("戊己&材料<有限>公司", C[1]), A, 3, start=700)),
+                       ("销项", invoice_rows(A, D, 2, start=800))):
+        sheet = book.add_sheet(name)
+        for r, values in enumerate(rows):
+            for c, value in enumerate(values):
+                sheet.write(r, c, value)
+    book.save(os.path.join(folder, "two-tables.xls"))
     seven = invoice_rows(C, A, 7)
     xlsx(os.path.join(folder, "purchase-a-later.xlsx"), [("发票明细", [seven[0]] + seven[3:])])
     changed = invoice_rows(C, A, 5)
