@@ -41,6 +41,8 @@ class IntegratedReportGeneratorTest : public QObject
 private slots:
     void initTestCase();
     void BuildsEveryChapter();
+    void ClosurePeriod_data();
+    void ClosurePeriod();
     void Refusals_data();
     void Refusals();
     void EquityAlone();
@@ -128,6 +130,34 @@ void IntegratedReportGeneratorTest::BuildsEveryChapter()
     const IntegratedReportDraft tax = IntegratedReportGenerator::Build(taxOnly, std::make_shared<std::atomic_bool>(false), {});
     QVERIFY2(tax.error.isEmpty(), qPrintable(tax.error));
     QCOMPARE(Keys(tax), (QStringList{"health=ready", "tax=ready", "appendix=error", "exchange=template"}));
+}
+
+void IntegratedReportGeneratorTest::ClosurePeriod_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("statement with its groups") << QStringLiteral("statements.xlsx") << QStringLiteral("2023-12-31");
+    // Items without the 流动资产 and 流动负债 group lines: the heading still dates them.
+    QTest::newRow("year end, no groups") << QStringLiteral("balance-a.xlsx") << QStringLiteral("2024-12-31");
+    QTest::newRow("quarter range, no groups") << QStringLiteral("balance-q1.xlsx") << QStringLiteral("2024-03-31");
+}
+
+void IntegratedReportGeneratorTest::ClosurePeriod()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, period);
+    IntegratedReportRequest request = Request();
+    request.financial = request.tax = request.invoices = request.equity = false;
+    request.financialFiles = QStringList{m_fixtures + QLatin1Char('/') + file};
+    request.attachments.clear();
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    QString closure;
+    for (const auto &chapter : draft.chapters)
+        if (chapter->key == QLatin1String("closure"))
+            closure = chapter->status + QLatin1Char(' ') + chapter->period;
+    QCOMPARE(closure, QStringLiteral("ready ") + period);
 }
 
 void IntegratedReportGeneratorTest::Refusals_data()
