@@ -36,6 +36,7 @@ REQUEST_LIMIT = 1024 * 1024
 BLOCK = 1024 * 1024
 WORKER_TIMEOUT = 45
 WORKER_OUTPUT_LIMIT = 64 * 1024 * 1024
+WORKERS_AHEAD = 3   # worker calls in flight during the inspection
 CACHE_LIMIT = 128 * 1024 * 1024
 CELL_TEXT_LIMIT = 256 * 1024
 GENERIC_FAILURE = "资料无法完整读取，请检查文件是否可用。"
@@ -903,24 +904,67 @@ def worker_path(runtime_root, extension):
     return os.path.join(runtime_root, "sheetlynx" + PROGRAM_SUFFIX)
 
 
+class WorkerCall:
+    """One worker call, started at once and collected later, so that later
+    calls run while Python reads an earlier answer. Its 45 s count from the
+    start; a start failure is raised when the answer is asked for."""
+
+    def __init__(self, program, request, scratch):
+        self.process = None
+        self.failure = None
+        self.output = None
+        self.output_path = None
+        self.started = time.monotonic()
+        try:
+            handle, self.output_path = tempfile.mkstemp(prefix="worker-", suffix=".json", dir=scratch)
+            self.output = os.fdopen(handle, "w+b")
+            flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
+            self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=self.output,
+                                            stderr=subprocess.DEVNULL, creationflags=flags)
+            try:
+                self.process.stdin.write(dump_line(request))
+                self.process.stdin.close()
+            except BrokenPipeError:
+                pass   # a worker that ends without reading answers for itself
+        except Exception as failure:
+            self.failure = failure
+
+    def result(self):
+        """(exit code, answer bytes or None when oversized); closes the call."""
+        try:
+            if self.failure is not None:
+                raise self.failure
+            remaining = WORKER_TIMEOUT - (time.monotonic() - self.started)
+            try:
+                code = self.process.wait(timeout=max(remaining, 0.001))
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+                raise
+            size = self.output.seek(0, os.SEEK_END)
+            if size > WORKER_OUTPUT_LIMIT:
+                return code, None
+            self.output.seek(0)
+            return code, self.output.read()
+        finally:
+            self.close()
+
+    def close(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.output is not None:
+            self.output.close()
+        if self.output_path is not None:
+            try:
+                os.remove(self.output_path)
+            except OSError:
+                pass
+
+
 def run_worker(program, request, scratch):
     """Runs one worker call: (exit code, answer bytes or None when oversized)."""
-    handle, output_path = tempfile.mkstemp(prefix="worker-", suffix=".json", dir=scratch)
-    try:
-        with os.fdopen(handle, "w+b") as output:
-            flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
-            completed = subprocess.run([program], input=dump_line(request), stdout=output,
-                                       stderr=subprocess.DEVNULL, timeout=WORKER_TIMEOUT, creationflags=flags)
-            size = output.seek(0, os.SEEK_END)
-            if size > WORKER_OUTPUT_LIMIT:
-                return completed.returncode, None
-            output.seek(0)
-            return completed.returncode, output.read()
-    finally:
-        try:
-            os.remove(output_path)
-        except OSError:
-            pass
+    return WorkerCall(program, request, scratch).result()
 
 
 def read_failure(answer):
@@ -931,13 +975,17 @@ def read_failure(answer):
     return FileFailure("文件无法读取，请检查格式或文件是否损坏，并用Excel/WPS或PDF软件另存后重新上传。")
 
 
-def inspect_one(record, program, scratch):
-    """The raw inspection of one staged file and whether it was streamed."""
-    spreadsheet = record["extension"] != ".pdf"
+def inspection_request(record):
     request = {"schemaVersion": 1, "requestId": "batch-inspect", "path": record["path"]}
-    if spreadsheet:
+    if record["extension"] != ".pdf":
         request["includePresentation"] = True
-    code, output = run_worker(program, request, scratch)
+    return request
+
+
+def inspect_answer(record, code, output):
+    """The raw inspection of one staged file from its worker answer, and
+    whether it was streamed instead."""
+    spreadsheet = record["extension"] != ".pdf"
     answer = None
     if output is not None:
         try:
@@ -995,46 +1043,69 @@ def inspect_staged(staged, runtime_root, receipt, progress):
         script_digest = ""
     program_digests = {}
     files = staged["files"]
-    for index, record in enumerate(files):
-        progress.write("recognize", index, len(files))
-        inspection = empty_inspection()
+    # Per file: its worker and cache key, or the failure met finding them,
+    # which counts when the file's turn comes.
+    plans = []
+    for record in files:
         try:
+            program = worker_path(runtime_root, record["extension"])
+            if program not in program_digests:
+                program_digests[program] = sha256_file(program) if os.path.isfile(program) else None
+            if program_digests[program] is None:
+                raise FileNotFoundError(program)
+            key = hashlib.sha256(json.dumps(
+                [record["sha256"], record["extension"], program_digests[program], script_digest,
+                 POLICY["object"]], sort_keys=True, ensure_ascii=False).encode("utf-8")).hexdigest()
+            plans.append((program, key, None))
+        except Exception as failure:
+            plans.append((None, None, failure))
+    # The worker calls of the next files run while this one is described;
+    # answers are still taken in file order.
+    waiting = [index for index, (program, key, failure) in enumerate(plans)
+               if failure is None and not isinstance(old_cache.get(key), dict)]
+    calls = {}
+    try:
+        for index, record in enumerate(files):
+            while waiting and len(calls) < WORKERS_AHEAD:
+                ahead = waiting.pop(0)
+                calls[ahead] = WorkerCall(plans[ahead][0], inspection_request(files[ahead]), staged["directory"])
+            progress.write("recognize", index, len(files))
+            inspection = empty_inspection()
+            program, key, failure = plans[index]
             try:
-                program = worker_path(runtime_root, record["extension"])
-                if program not in program_digests:
-                    program_digests[program] = sha256_file(program) if os.path.isfile(program) else None
-                if program_digests[program] is None:
-                    raise FileNotFoundError(program)
-                key = hashlib.sha256(json.dumps(
-                    [record["sha256"], record["extension"], program_digests[program], script_digest,
-                     POLICY["object"]], sort_keys=True, ensure_ascii=False).encode("utf-8")).hexdigest()
-                streamed = False
-                if isinstance(old_cache.get(key), dict):
-                    # Parsed for this run only and used once: no copy needed.
-                    inspection = old_cache.pop(key)
-                    reused += 1
+                try:
+                    if failure is not None:
+                        raise failure
+                    streamed = False
+                    if isinstance(old_cache.get(key), dict):
+                        # Parsed for this run only and used once: no copy needed.
+                        inspection = old_cache.pop(key)
+                        reused += 1
+                    else:
+                        inspection, streamed = inspect_answer(record, *calls.pop(index).result())
+                    if not streamed:
+                        new_cache[key] = json.dumps(inspection, ensure_ascii=False)
+                except subprocess.TimeoutExpired:
+                    raise FileFailure("此文件读取超时，请缩小文件或另存后重新上传。")
+                except FileNotFoundError:
+                    raise FileFailure("资料或配套读取组件缺失，请重新选择资料或使用完整程序。")
+                except FileFailure:
+                    raise
+                except (OSError, ValueError, KeyError, TypeError, AttributeError, IndexError):
+                    raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
+                record["inspection"] = inspection
+                if inspection.get("issues"):
+                    record["status"] = "error"
+                    record["message"] = "\n".join(inspection["issues"])
                 else:
-                    inspection, streamed = inspect_one(record, program, staged["directory"])
-                if not streamed:
-                    new_cache[key] = json.dumps(inspection, ensure_ascii=False)
-            except subprocess.TimeoutExpired:
-                raise FileFailure("此文件读取超时，请缩小文件或另存后重新上传。")
-            except FileNotFoundError:
-                raise FileFailure("资料或配套读取组件缺失，请重新选择资料或使用完整程序。")
-            except FileFailure:
-                raise
-            except (OSError, ValueError, KeyError, TypeError, AttributeError, IndexError):
-                raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
-            record["inspection"] = inspection
-            if inspection.get("issues"):
+                    record["status"] = "recognized" if inspection.get("roles") else "attachment"
+            except FileFailure as failure:
+                record["inspection"] = inspection
                 record["status"] = "error"
-                record["message"] = "\n".join(inspection["issues"])
-            else:
-                record["status"] = "recognized" if inspection.get("roles") else "attachment"
-        except FileFailure as failure:
-            record["inspection"] = inspection
-            record["status"] = "error"
-            record["message"] = failure.message
+                record["message"] = failure.message
+    finally:
+        for call in calls.values():
+            call.close()
     cache_path = os.path.join(staged["directory"], "inspection-cache.json")
     try:
         data = ("{" + ",".join(json.dumps(key) + ":" + text for key, text in new_cache.items())
