@@ -16,13 +16,16 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
-#include <QTextDocument>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kWindowFrameRoom = 60;   // title bar and frame of the review window
 
 const char kPanelStyle[] =
     "QWidget#reportBatchPanel{background:#f3f7fc;border:1px solid #ceddec;border-radius:6px}"
@@ -513,6 +516,16 @@ void ReportBatchPanel::OpenReview(bool fromDetails, bool afterImport)
     dialog->setStyleSheet(QString::fromUtf8(kReviewStyle));
     m_reviewDialog = dialog;
     BuildReviewDialog(dialog, fromDetails);
+    // Taller than 560 where the files table has more rows to show and the
+    // screen has the room.
+    const auto table = dialog->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    if (table && table->isVisibleTo(dialog) && dialog->layout()) {
+        const int wanted =
+            dialog->layout()->minimumSize().height() + table->maximumHeight() - table->minimumHeight();
+        const QScreen *screen = dialog->screen();
+        const int room = screen ? screen->availableGeometry().height() - kWindowFrameRoom : wanted;
+        dialog->resize(920, qMax(560, qMin(wanted, room)));
+    }
     dialog->show();
 }
 

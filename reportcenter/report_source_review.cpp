@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int kFileRole = Qt::UserRole;
+constexpr int kTableMinimumHeight = 110;
+constexpr int kTableRoomHeight = 215;
 constexpr int kSheetRole = Qt::UserRole + 1;
 const QStringList kVersionRoles{QStringLiteral("balance"), QStringLiteral("profit")};
 
@@ -132,6 +134,16 @@ void RefreshReviewVisibility(const Review &review)
     }
     review.table->setColumnHidden(2, true);
     review.table->setVisible(shownRows > 0);
+    // The table keeps 110 to 215 pixels when the dialog is short, and grows
+    // with the dialog up to the height of all its shown rows, so that no row
+    // is left to blind scrolling.
+    const QHeaderView *header = review.table->horizontalHeader();
+    int rowsHeight = qMax(header->height(), header->sizeHint().height()) + 2 * review.table->frameWidth();
+    for (int row = 0; row < review.table->rowCount(); ++row)
+        if (!review.table->isRowHidden(row))
+            rowsHeight += review.table->rowHeight(row);
+    review.table->setMinimumHeight(qBound(kTableMinimumHeight, rowsHeight, kTableRoomHeight));
+    review.table->setMaximumHeight(qMax(kTableRoomHeight, rowsHeight));
 }
 
 // The problems' sources, files and candidates, then skipped entries.
@@ -372,8 +384,6 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
     auto table = new QTableWidget(0, 4, dialog);
     review->table = table;
     table->setObjectName(QStringLiteral("reportReviewFilesTable"));
-    table->setMinimumHeight(110);
-    table->setMaximumHeight(215);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setHorizontalHeaderLabels({QStringLiteral("资料文件 / 工作表"), QStringLiteral("发票方向"),
                                       QStringLiteral("用于分析"), QStringLiteral("移除此文件")});

@@ -7,6 +7,7 @@ import os
 import queue
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -79,13 +80,65 @@ def _check_value(name, value, base):
         _walk(base, value)
 
 
+def _zip_entry_count(stream, limit):
+    """The number of entries the ZIP directory of the open binary stream
+    holds, read from its end records (ZIP64 where present) and by walking the
+    directory headers as zipfile would load them, without building any: a
+    result above limit means "more than limit". Raises zipfile.BadZipFile
+    when the end records or the directory are damaged."""
+    size = stream.seek(0, os.SEEK_END)
+    tail_start = max(size - 22 - 65535, 0)
+    stream.seek(tail_start)
+    tail = stream.read()
+    at = len(tail) - 22
+    if at < 0 or tail[at:at + 4] != b"PK\x05\x06" or tail[-2:] != b"\0\0":
+        at = tail.rfind(b"PK\x05\x06")
+    if at < 0 or len(tail) - at < 22:
+        raise zipfile.BadZipFile("no end of central directory")
+    count, directory_size = struct.unpack("<10xHL", tail[at:at + 16])
+    directory_end = tail_start + at
+    if directory_end >= 20:
+        stream.seek(directory_end - 20)
+        locator = stream.read(20)
+        if locator[:4] == b"PK\x06\x07" and directory_end >= 76:
+            stream.seek(directory_end - 76)
+            record = stream.read(56)
+            if record[:4] == b"PK\x06\x06":
+                this_disk, count, directory_size = struct.unpack("<24xQQQ", record[:48])
+                count = max(count, this_disk)
+                directory_end -= 76
+    if count > limit:
+        return count
+    position = directory_end - directory_size
+    if position < 0:
+        raise zipfile.BadZipFile("bad central directory offset")
+    stream.seek(position)
+    walked = 0
+    while position < directory_end:
+        header = stream.read(46)
+        if len(header) != 46 or header[:4] != b"PK\x01\x02":
+            raise zipfile.BadZipFile("bad central directory header")
+        name, extra, comment = struct.unpack("<28xHHH12x", header)
+        position += 46 + name + extra + comment
+        stream.seek(position)
+        walked += 1
+        if walked > limit:
+            break
+    return walked
+
+
 def inspect_ofd(path):
     if os.path.splitext(path)[1].lower() != ".ofd":
         raise _fail("请选择OFD文件")
     try:
-        archive = zipfile.ZipFile(path)
+        with open(path, "rb") as stream:
+            # Counted before zipfile builds an entry for every header.
+            too_many = _zip_entry_count(stream, MAX_ENTRIES) > MAX_ENTRIES
+        archive = None if too_many else zipfile.ZipFile(path)
     except (zipfile.BadZipFile, OSError, ValueError):
         raise _fail("OFD容器或XML损坏")
+    if too_many:
+        raise _fail("OFD内部文件数量超限")
     with archive:
         entries = archive.infolist()
         if len(entries) > MAX_ENTRIES:

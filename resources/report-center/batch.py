@@ -18,11 +18,13 @@ import os
 import re
 import shutil
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import uuid
+import xml.parsers.expat
 import zipfile
 
 SUPPORTED = (".xls", ".xlsx", ".pdf")
@@ -34,6 +36,7 @@ REQUEST_LIMIT = 1024 * 1024
 BLOCK = 1024 * 1024
 WORKER_TIMEOUT = 45
 WORKER_OUTPUT_LIMIT = 64 * 1024 * 1024
+WORKERS_AHEAD = 3   # worker calls in flight during the inspection
 CACHE_LIMIT = 128 * 1024 * 1024
 CELL_TEXT_LIMIT = 256 * 1024
 GENERIC_FAILURE = "资料无法完整读取，请检查文件是否可用。"
@@ -197,6 +200,53 @@ class Progress:
 
 # ---------------------------------------------------------------- staging
 
+def zip_entry_count(stream, limit):
+    """The number of entries the ZIP directory of the open binary stream
+    holds, read from its end records (ZIP64 where present) and by walking the
+    directory headers as zipfile would load them, without building any: a
+    result above limit means "more than limit". Raises zipfile.BadZipFile
+    when the end records or the directory are damaged."""
+    size = stream.seek(0, os.SEEK_END)
+    tail_start = max(size - 22 - 65535, 0)
+    stream.seek(tail_start)
+    tail = stream.read()
+    at = len(tail) - 22
+    if at < 0 or tail[at:at + 4] != b"PK\x05\x06" or tail[-2:] != b"\0\0":
+        at = tail.rfind(b"PK\x05\x06")
+    if at < 0 or len(tail) - at < 22:
+        raise zipfile.BadZipFile("no end of central directory")
+    count, directory_size = struct.unpack("<10xHL", tail[at:at + 16])
+    directory_end = tail_start + at
+    if directory_end >= 20:
+        stream.seek(directory_end - 20)
+        locator = stream.read(20)
+        if locator[:4] == b"PK\x06\x07" and directory_end >= 76:
+            stream.seek(directory_end - 76)
+            record = stream.read(56)
+            if record[:4] == b"PK\x06\x06":
+                this_disk, count, directory_size = struct.unpack("<24xQQQ", record[:48])
+                count = max(count, this_disk)
+                directory_end -= 76
+    if count > limit:
+        return count
+    position = directory_end - directory_size
+    if position < 0:
+        raise zipfile.BadZipFile("bad central directory offset")
+    stream.seek(position)
+    walked = 0
+    while position < directory_end:
+        header = stream.read(46)
+        if len(header) != 46 or header[:4] != b"PK\x01\x02":
+            raise zipfile.BadZipFile("bad central directory header")
+        name, extra, comment = struct.unpack("<28xHHH12x", header)
+        position += 46 + name + extra + comment
+        stream.seek(position)
+        walked += 1
+        if walked > limit:
+            break
+    return walked
+
+
 class Staging:
     def __init__(self, directory):
         self.directory = directory
@@ -312,33 +362,37 @@ class Staging:
         before = os.stat(path)
         digest = sha256_file(path)
         total = 0
-        with zipfile.ZipFile(path) as archive:
-            members = archive.infolist()
-            if len(members) + self.entries > MAX_ENTRIES:
+        with open(path, "rb") as stream:
+            # Counted before zipfile builds an entry for every header.
+            if zip_entry_count(stream, MAX_ENTRIES - self.entries) + self.entries > MAX_ENTRIES:
                 raise ImportFailure("ZIP超过2000个项目，请缩小导入范围。")
-            for member in members:
-                self.count_entry("ZIP超过2000个项目，请缩小导入范围。")
-                name = member.filename.replace("\\", "/")
-                parts = name[:-1].split("/") if name.endswith("/") else name.split("/")
-                if not name or name.startswith("/") or any(part in ("", ".", "..") or ":" in part for part in parts):
-                    raise ImportFailure("ZIP包含无效路径，请重新打包资料。")
-                if len(parts) > MAX_DEPTH + 1:
-                    raise ImportFailure("ZIP目录层级超过8层，请简化目录。")
-                if stat.S_ISLNK(member.external_attr >> 16):
-                    raise ImportFailure("ZIP包含链接，请仅打包实际资料文件。")
-                if member.flag_bits & 0x1:
-                    raise ImportFailure("暂不支持密码ZIP，请解密后导入。")
-                total += member.file_size
-                if total > MAX_BYTES:
-                    raise ImportFailure("ZIP展开后超过512MB，请缩小导入范围。")
-                if member.is_dir():
-                    continue
-                member_display = display + "/" + name
-                extension = self.accept_name(member_display)
-                if extension is None:
-                    continue
-                with archive.open(member) as stream:
-                    self.copy_candidate(stream, member_display, path, member.file_size, extension)
+            with zipfile.ZipFile(stream) as archive:
+                members = archive.infolist()
+                if len(members) + self.entries > MAX_ENTRIES:
+                    raise ImportFailure("ZIP超过2000个项目，请缩小导入范围。")
+                for member in members:
+                    self.count_entry("ZIP超过2000个项目，请缩小导入范围。")
+                    name = member.filename.replace("\\", "/")
+                    parts = name[:-1].split("/") if name.endswith("/") else name.split("/")
+                    if not name or name.startswith("/") or any(part in ("", ".", "..") or ":" in part for part in parts):
+                        raise ImportFailure("ZIP包含无效路径，请重新打包资料。")
+                    if len(parts) > MAX_DEPTH + 1:
+                        raise ImportFailure("ZIP目录层级超过8层，请简化目录。")
+                    if stat.S_ISLNK(member.external_attr >> 16):
+                        raise ImportFailure("ZIP包含链接，请仅打包实际资料文件。")
+                    if member.flag_bits & 0x1:
+                        raise ImportFailure("暂不支持密码ZIP，请解密后导入。")
+                    total += member.file_size
+                    if total > MAX_BYTES:
+                        raise ImportFailure("ZIP展开后超过512MB，请缩小导入范围。")
+                    if member.is_dir():
+                        continue
+                    member_display = display + "/" + name
+                    extension = self.accept_name(member_display)
+                    if extension is None:
+                        continue
+                    with archive.open(member) as reader:
+                        self.copy_candidate(reader, member_display, path, member.file_size, extension)
         after = os.stat(path)
         if (before.st_size, before.st_mtime_ns) != (after.st_size, after.st_mtime_ns) or sha256_file(path) != digest:
             raise ImportFailure("ZIP在读取时发生变化，请重新选择。")
@@ -603,8 +657,11 @@ def zero_padded(fmt):
 
 def check_xlsx_container(path):
     try:
-        with zipfile.ZipFile(path) as archive:
-            members = archive.infolist()
+        with open(path, "rb") as stream:
+            if zip_entry_count(stream, 4096) > 4096:
+                raise ImportFailure("工作簿结构异常或展开后超过安全容量，请拆分后导入。")
+            with zipfile.ZipFile(stream) as archive:
+                members = archive.infolist()
     except (zipfile.BadZipFile, OSError):
         raise ImportFailure("工作簿结构异常或展开后超过安全容量，请拆分后导入。")
     names = set()
@@ -847,24 +904,67 @@ def worker_path(runtime_root, extension):
     return os.path.join(runtime_root, "sheetlynx" + PROGRAM_SUFFIX)
 
 
+class WorkerCall:
+    """One worker call, started at once and collected later, so that later
+    calls run while Python reads an earlier answer. Its 45 s count from the
+    start; a start failure is raised when the answer is asked for."""
+
+    def __init__(self, program, request, scratch):
+        self.process = None
+        self.failure = None
+        self.output = None
+        self.output_path = None
+        self.started = time.monotonic()
+        try:
+            handle, self.output_path = tempfile.mkstemp(prefix="worker-", suffix=".json", dir=scratch)
+            self.output = os.fdopen(handle, "w+b")
+            flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
+            self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=self.output,
+                                            stderr=subprocess.DEVNULL, creationflags=flags)
+            try:
+                self.process.stdin.write(dump_line(request))
+                self.process.stdin.close()
+            except BrokenPipeError:
+                pass   # a worker that ends without reading answers for itself
+        except Exception as failure:
+            self.failure = failure
+
+    def result(self):
+        """(exit code, answer bytes or None when oversized); closes the call."""
+        try:
+            if self.failure is not None:
+                raise self.failure
+            remaining = WORKER_TIMEOUT - (time.monotonic() - self.started)
+            try:
+                code = self.process.wait(timeout=max(remaining, 0.001))
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+                raise
+            size = self.output.seek(0, os.SEEK_END)
+            if size > WORKER_OUTPUT_LIMIT:
+                return code, None
+            self.output.seek(0)
+            return code, self.output.read()
+        finally:
+            self.close()
+
+    def close(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.output is not None:
+            self.output.close()
+        if self.output_path is not None:
+            try:
+                os.remove(self.output_path)
+            except OSError:
+                pass
+
+
 def run_worker(program, request, scratch):
     """Runs one worker call: (exit code, answer bytes or None when oversized)."""
-    handle, output_path = tempfile.mkstemp(prefix="worker-", suffix=".json", dir=scratch)
-    try:
-        with os.fdopen(handle, "w+b") as output:
-            flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
-            completed = subprocess.run([program], input=dump_line(request), stdout=output,
-                                       stderr=subprocess.DEVNULL, timeout=WORKER_TIMEOUT, creationflags=flags)
-            size = output.seek(0, os.SEEK_END)
-            if size > WORKER_OUTPUT_LIMIT:
-                return completed.returncode, None
-            output.seek(0)
-            return completed.returncode, output.read()
-    finally:
-        try:
-            os.remove(output_path)
-        except OSError:
-            pass
+    return WorkerCall(program, request, scratch).result()
 
 
 def read_failure(answer):
@@ -875,13 +975,17 @@ def read_failure(answer):
     return FileFailure("文件无法读取，请检查格式或文件是否损坏，并用Excel/WPS或PDF软件另存后重新上传。")
 
 
-def inspect_one(record, program, scratch):
-    """The raw inspection of one staged file and whether it was streamed."""
-    spreadsheet = record["extension"] != ".pdf"
+def inspection_request(record):
     request = {"schemaVersion": 1, "requestId": "batch-inspect", "path": record["path"]}
-    if spreadsheet:
+    if record["extension"] != ".pdf":
         request["includePresentation"] = True
-    code, output = run_worker(program, request, scratch)
+    return request
+
+
+def inspect_answer(record, code, output):
+    """The raw inspection of one staged file from its worker answer, and
+    whether it was streamed instead."""
+    spreadsheet = record["extension"] != ".pdf"
     answer = None
     if output is not None:
         try:
@@ -939,46 +1043,69 @@ def inspect_staged(staged, runtime_root, receipt, progress):
         script_digest = ""
     program_digests = {}
     files = staged["files"]
-    for index, record in enumerate(files):
-        progress.write("recognize", index, len(files))
-        inspection = empty_inspection()
+    # Per file: its worker and cache key, or the failure met finding them,
+    # which counts when the file's turn comes.
+    plans = []
+    for record in files:
         try:
+            program = worker_path(runtime_root, record["extension"])
+            if program not in program_digests:
+                program_digests[program] = sha256_file(program) if os.path.isfile(program) else None
+            if program_digests[program] is None:
+                raise FileNotFoundError(program)
+            key = hashlib.sha256(json.dumps(
+                [record["sha256"], record["extension"], program_digests[program], script_digest,
+                 POLICY["object"]], sort_keys=True, ensure_ascii=False).encode("utf-8")).hexdigest()
+            plans.append((program, key, None))
+        except Exception as failure:
+            plans.append((None, None, failure))
+    # The worker calls of the next files run while this one is described;
+    # answers are still taken in file order.
+    waiting = [index for index, (program, key, failure) in enumerate(plans)
+               if failure is None and not isinstance(old_cache.get(key), dict)]
+    calls = {}
+    try:
+        for index, record in enumerate(files):
+            while waiting and len(calls) < WORKERS_AHEAD:
+                ahead = waiting.pop(0)
+                calls[ahead] = WorkerCall(plans[ahead][0], inspection_request(files[ahead]), staged["directory"])
+            progress.write("recognize", index, len(files))
+            inspection = empty_inspection()
+            program, key, failure = plans[index]
             try:
-                program = worker_path(runtime_root, record["extension"])
-                if program not in program_digests:
-                    program_digests[program] = sha256_file(program) if os.path.isfile(program) else None
-                if program_digests[program] is None:
-                    raise FileNotFoundError(program)
-                key = hashlib.sha256(json.dumps(
-                    [record["sha256"], record["extension"], program_digests[program], script_digest,
-                     POLICY["object"]], sort_keys=True, ensure_ascii=False).encode("utf-8")).hexdigest()
-                streamed = False
-                if isinstance(old_cache.get(key), dict):
-                    # Parsed for this run only and used once: no copy needed.
-                    inspection = old_cache.pop(key)
-                    reused += 1
+                try:
+                    if failure is not None:
+                        raise failure
+                    streamed = False
+                    if isinstance(old_cache.get(key), dict):
+                        # Parsed for this run only and used once: no copy needed.
+                        inspection = old_cache.pop(key)
+                        reused += 1
+                    else:
+                        inspection, streamed = inspect_answer(record, *calls.pop(index).result())
+                    if not streamed:
+                        new_cache[key] = json.dumps(inspection, ensure_ascii=False)
+                except subprocess.TimeoutExpired:
+                    raise FileFailure("此文件读取超时，请缩小文件或另存后重新上传。")
+                except FileNotFoundError:
+                    raise FileFailure("资料或配套读取组件缺失，请重新选择资料或使用完整程序。")
+                except FileFailure:
+                    raise
+                except (OSError, ValueError, KeyError, TypeError, AttributeError, IndexError):
+                    raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
+                record["inspection"] = inspection
+                if inspection.get("issues"):
+                    record["status"] = "error"
+                    record["message"] = "\n".join(inspection["issues"])
                 else:
-                    inspection, streamed = inspect_one(record, program, staged["directory"])
-                if not streamed:
-                    new_cache[key] = json.dumps(inspection, ensure_ascii=False)
-            except subprocess.TimeoutExpired:
-                raise FileFailure("此文件读取超时，请缩小文件或另存后重新上传。")
-            except FileNotFoundError:
-                raise FileFailure("资料或配套读取组件缺失，请重新选择资料或使用完整程序。")
-            except FileFailure:
-                raise
-            except (OSError, ValueError, KeyError, TypeError, AttributeError, IndexError):
-                raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
-            record["inspection"] = inspection
-            if inspection.get("issues"):
+                    record["status"] = "recognized" if inspection.get("roles") else "attachment"
+            except FileFailure as failure:
+                record["inspection"] = inspection
                 record["status"] = "error"
-                record["message"] = "\n".join(inspection["issues"])
-            else:
-                record["status"] = "recognized" if inspection.get("roles") else "attachment"
-        except FileFailure as failure:
-            record["inspection"] = inspection
-            record["status"] = "error"
-            record["message"] = failure.message
+                record["message"] = failure.message
+    finally:
+        for call in calls.values():
+            call.close()
     cache_path = os.path.join(staged["directory"], "inspection-cache.json")
     try:
         data = ("{" + ",".join(json.dumps(key) + ":" + text for key, text in new_cache.items())
@@ -1548,43 +1675,97 @@ def write_value_workbook(target, sheets):
                          'relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
 
 
-SHEET_ELEMENT = re.compile(r"<(?:\w+:)?sheet\b[^>]*?(?:/>|>.*?</(?:\w+:)?sheet>)", re.DOTALL)
-SHEETS_BLOCK = re.compile(r"(<(?:\w+:)?sheets\b[^>]*>)(.*?)(</(?:\w+:)?sheets>)", re.DOTALL)
-DEFINED_NAME = re.compile(r"<(?:\w+:)?definedName\b([^>]*?)(?:/>|>.*?</(?:\w+:)?definedName>)", re.DOTALL)
-WORKBOOK_VIEW = re.compile(r"<(?:\w+:)?workbookView\b[^>]*?/?>", re.DOTALL)
+MAIN_NAMESPACES = ("http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+                   "http://purl.oclc.org/ooxml/spreadsheetml/main")
+START_TAG = re.compile(rb"""<[^"'>]*(?:(?:"[^"]*"|'[^']*')[^"'>]*)*>""")
+TAG_ATTRIBUTE = re.compile(rb"""(\s+)([^\s=/>]+)(\s*=\s*)("[^"]*"|'[^']*')""")
 
 
-def reduced_workbook_xml(text, chosen):
-    block = SHEETS_BLOCK.search(text)
-    if not block:
-        raise ImportFailure("工作表选择已失效，请重新导入。")
-    entries = SHEET_ELEMENT.findall(block.group(2))
-    if any(index >= len(entries) or index < 0 for index in chosen):
-        raise ImportFailure("工作表选择已失效，请重新导入。")
-    kept = [entries[index] for index in chosen]
-    text = text[:block.start(2)] + "".join(kept) + text[block.end(2):]
-    positions = {old: new for new, old in enumerate(chosen)}
+def workbook_parts(data):
+    """The sheet entries, defined names and workbook views of workbook.xml
+    with their byte spans, found by an XML parser so that comments, CDATA and
+    ">" inside attribute values cannot shift them."""
+    parser = xml.parsers.expat.ParserCreate(namespace_separator=" ")
+    found = {"sheets": None, "sheet": [], "definedName": [], "workbookView": []}
+    parents = {"sheet": "sheets", "definedName": "definedNames", "workbookView": "bookViews", "sheets": "workbook"}
+    stack = []
 
-    def defined(match):
-        local = re.search(r'\blocalSheetId\s*=\s*"(\d+)"', match.group(1))
-        if not local:
+    def start(name, attributes):
+        uri, _, local = name.rpartition(" ")
+        begin = parser.CurrentByteIndex
+        tag = START_TAG.match(data, begin)
+        stack.append((local if uri in MAIN_NAMESPACES else None, begin, tag.end(), attributes))
+
+    def end(name):
+        local, begin, tag_end, attributes = stack.pop()
+        parent = stack[-1][0] if stack else None
+        if local not in parents or parents[local] != parent:
+            return
+        if data[tag_end - 2:tag_end] == b"/>":
+            element_end = tag_end
+        else:
+            element_end = data.index(b">", parser.CurrentByteIndex) + 1
+        if local == "sheets":
+            found["sheets"] = (tag_end, parser.CurrentByteIndex if element_end != tag_end else None)
+        else:
+            found[local].append((begin, tag_end, element_end, attributes))
+
+    parser.StartElementHandler = start
+    parser.EndElementHandler = end
+    parser.Parse(data, True)
+    return found
+
+
+def with_attributes(tag, changed, appended=b""):
+    """The start tag with the attributes named in changed given new values
+    (None removes one) and appended put before its end."""
+    def attribute(match):
+        name = match.group(2)
+        if name not in changed:
             return match.group(0)
-        old = int(local.group(1))
-        if old not in positions:
-            return ""
-        return match.group(0).replace(local.group(0), 'localSheetId="%d"' % positions[old], 1)
+        value = changed[name]
+        return b"" if value is None else match.group(1) + name + b'="' + value + b'"'
 
-    text = DEFINED_NAME.sub(defined, text)
-
-    def view(match):
-        tag = re.sub(r'\s(?:activeTab|firstSheet)\s*=\s*"[^"]*"', "", match.group(0))
-        end = "/>" if tag.endswith("/>") else ">"
-        return tag[:-len(end)].rstrip() + ' activeTab="0" firstSheet="0"' + end
-
-    return WORKBOOK_VIEW.sub(view, text)
+    tag = TAG_ATTRIBUTE.sub(attribute, tag)
+    end = b"/>" if tag.endswith(b"/>") else b">"
+    return tag[:-len(end)].rstrip() + appended + end
 
 
-def reduced_xlsx(source, target, chosen):
+def reduced_workbook_xml(data, chosen, names):
+    """workbook.xml (bytes) kept to the chosen sheet entries, in that order;
+    names are the inspected names of those sheets, which the kept entries
+    must carry."""
+    try:
+        found = workbook_parts(data)
+    except (xml.parsers.expat.ExpatError, ValueError, AttributeError):
+        raise ImportFailure("工作簿结构异常，无法安全生成分析副本。")
+    entries = found["sheet"]
+    if found["sheets"] is None or found["sheets"][1] is None \
+            or any(index >= len(entries) or index < 0 for index in chosen):
+        raise ImportFailure("工作表选择已失效，请重新导入。")
+    if [entries[index][3].get("name") for index in chosen] != list(names):
+        raise ImportFailure("分析副本中的工作表与所选工作表不一致，未生成分析副本。")
+    positions = {old: new for new, old in enumerate(chosen)}
+    edits = [(found["sheets"][0], found["sheets"][1],
+              b"".join(data[entries[index][0]:entries[index][2]] for index in chosen))]
+    for begin, tag_end, element_end, attributes in found["definedName"]:
+        local = attributes.get("localSheetId")
+        if local is None:
+            continue
+        if not local.strip().isdigit() or int(local) not in positions:
+            edits.append((begin, element_end, b""))
+        else:
+            tag = with_attributes(data[begin:tag_end], {b"localSheetId": str(positions[int(local)]).encode()})
+            edits.append((begin, tag_end, tag))
+    for begin, tag_end, _, _ in found["workbookView"]:
+        edits.append((begin, tag_end, with_attributes(data[begin:tag_end], {b"activeTab": None, b"firstSheet": None},
+                                                      b' activeTab="0" firstSheet="0"')))
+    for begin, end, replacement in sorted(edits, reverse=True):
+        data = data[:begin] + replacement + data[end:]
+    return data
+
+
+def reduced_xlsx(source, target, chosen, names):
     with zipfile.ZipFile(source) as original:
         members = original.infolist()
         if sum(member.file_size for member in members) > MAX_BYTES:
@@ -1592,8 +1773,7 @@ def reduced_xlsx(source, target, chosen):
         with open(target, "xb") as stream, zipfile.ZipFile(stream, "w") as package:
             for member in members:
                 if member.filename == "xl/workbook.xml":
-                    text = original.read(member).decode("utf-8")
-                    package.writestr(member, reduced_workbook_xml(text, chosen).encode("utf-8"))
+                    package.writestr(member, reduced_workbook_xml(original.read(member), chosen, names))
                     continue
                 with original.open(member) as reader, package.open(member, "w", force_zip64=True) as writer:
                     while True:
@@ -1678,7 +1858,9 @@ def vavorari_copies(files, selection, runtime_root, staging_parent):
             else:
                 path = os.path.join(directory, "%s-%d-%s.xlsx" % (role, index, "_".join(str(s) for s in chosen)))
                 if record["extension"] == ".xlsx":
-                    reduced_xlsx(record["path"], path, chosen)
+                    sheets = record["inspection"].get("sheets") or []
+                    reduced_xlsx(record["path"], path, chosen,
+                                 [sheets[s].get("name") if 0 <= s < len(sheets) else None for s in chosen])
                     mode = "original-xlsx-parts"
                 elif role in ("purchase", "sales") and record["inspection"].get("largeInvoice"):
                     streamed_value_copy(record["path"], path, chosen)

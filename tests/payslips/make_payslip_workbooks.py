@@ -5,11 +5,14 @@ Usage: make_payslip_workbooks.py FOLDER
        make_payslip_workbooks.py --large FOLDER   (1000 employees x 40 columns, plain package)
 Workbooks come from openpyxl, one plain package is written by hand (the
 shape the spreadsheet worker's fast path takes), and the xls is LibreOffice
-Calc's conversion of an openpyxl workbook.
+Calc's conversion of an openpyxl workbook. entries.xlsx is a central
+directory of 400,000 headers without member data (under the 20 MB file
+limit), its count in ZIP64 end records.
 """
 import datetime
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -113,6 +116,17 @@ def large(folder):
     plain_package(os.path.join(folder, "large.xlsx"), rows)
 
 
+def many_entries(path, count=400000):
+    # zipfile reads the whole central directory when it opens a package.
+    directory = b"".join(struct.pack("<4s6H3L5H2L", b"PK\x01\x02", 20, 20, 0, 0, 0, 0, 0, 0, 0, 1,
+                                     0, 0, 0, 0, 0, 0) + b"a" for _ in range(count))
+    with open(path, "wb") as f:
+        f.write(directory)
+        f.write(struct.pack("<4sQ2H2L4Q", b"PK\x06\x06", 44, 45, 45, 0, 0, count, count, len(directory), 0))
+        f.write(struct.pack("<4sLQL", b"PK\x06\x07", 0, len(directory), 1))
+        f.write(struct.pack("<4s4H2LH", b"PK\x05\x06", 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0))
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -138,6 +152,7 @@ def main():
     payroll(join("nine.xlsx"), nine_rows)
     payroll(join("two_name_columns.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "姓名"))
     plain_package(join("plain.xlsx"))
+    many_entries(join("entries.xlsx"))
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")
 

@@ -1,3 +1,5 @@
+#include "tests/support/limited_process.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -36,7 +38,9 @@ private slots:
     void UnparsableRequestHasNoAnswer();
 
 private:
-    QJsonObject Run(const QJsonObject &request, int *exitCode = nullptr, const QString &runtime = QString());
+    // A positive addressSpaceLimit caps the worker's address space (bytes).
+    QJsonObject Run(const QJsonObject &request, int *exitCode = nullptr, const QString &runtime = QString(),
+                    qint64 addressSpaceLimit = 0);
     QJsonObject Loaded(const QString &file);
     QJsonObject PrepareRequest(const QString &file, const QJsonObject &changes = QJsonObject());
     QString File(const QString &name) const { return m_files.filePath(name); }
@@ -54,11 +58,12 @@ void PayslipWorkerTest::initTestCase()
     QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
 }
 
-QJsonObject PayslipWorkerTest::Run(const QJsonObject &request, int *exitCode, const QString &runtime)
+QJsonObject PayslipWorkerTest::Run(const QJsonObject &request, int *exitCode, const QString &runtime,
+                                   qint64 addressSpaceLimit)
 {
     QJsonObject full = request;
     full.insert(QStringLiteral("runtime"), runtime.isEmpty() ? m_runtime.path() : runtime);
-    QProcess worker;
+    LimitedProcess worker(addressSpaceLimit);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PYTHONPATH"));
     environment.remove(QStringLiteral("PYTHONHOME"));
@@ -217,6 +222,8 @@ void PayslipWorkerTest::Refusals_data()
                                     << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
     QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}
                                   << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
+    QTest::newRow("400,000 entries") << QJsonObject{{"operation", "load"}, {"path", "entries.xlsx"}}
+                                     << "工作簿解压尺寸超过上限。";
     QTest::newRow("unknown operation") << QJsonObject{{"operation", "delete"}, {"path", "payroll.xlsx"}}
                                        << "不支持的工资条操作。";
 }
@@ -227,7 +234,8 @@ void PayslipWorkerTest::Refusals()
     QFETCH(QString, error);
     request.insert("path", File(request.value("path").toString()));
     int exitCode = -1;
-    const QJsonObject answer = Run(request, &exitCode);
+    // Far below the 200 MB that 400,000 directory entries cost once built.
+    const QJsonObject answer = Run(request, &exitCode, QString(), 128 * 1024 * 1024);
     QCOMPARE(exitCode, 0);
     QCOMPARE(answer.value("ok").toBool(), false);
     QCOMPARE(answer.value("error").toString(), error);

@@ -3,6 +3,7 @@
 #include "reportcenter/integrated_report_task.h"
 
 #include "reportcenter/integrated/integrated_report_generator.h"
+#include "reportcenter/integrated/report_build_helpers.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QCryptographicHash>
@@ -161,6 +162,16 @@ void IntegratedReportTaskTest::PublishesDetailWorkbooks()
     QVERIFY(!PublishIntegratedReport(request, changed, third + QStringLiteral("/r.html"), cancel, &error, false));
     QCOMPARE(error, QStringLiteral("无法保存完整报告及附件，请检查目标目录、文件占用和剩余空间。"));
     QVERIFY(entries(third).isEmpty());
+
+    // A source that changes once the workbooks are copied (here the one
+    // whose path the copy itself takes): neither report nor workbook.
+    const QString fourth = m_tree.Path(QStringLiteral("details/d"));
+    IntegratedReportDraft moving = draft;
+    moving.readablePaths << QDir(fourth).filePath(detail.fileName);
+    moving.sourceFingerprint = ComputeSourceFingerprint(moving.readablePaths);
+    QVERIFY(!PublishIntegratedReport(request, moving, fourth + QStringLiteral("/r.html"), cancel, &error, false));
+    QCOMPARE(error, QStringLiteral("无法保存完整报告及附件，请检查目标目录、文件占用和剩余空间。"));
+    QVERIFY(entries(fourth).isEmpty());
 
 }
 

@@ -67,6 +67,7 @@ private slots:
     void ReviewDraftSurvivesClosing();
     void VersionChoicesCoupleAndRemovalWins();
     void CancelKeepsRecords();
+    void ReviewTableGrowsToEveryRow();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -382,6 +383,36 @@ void ReportBatchPanelTest::CancelKeepsRecords()
     QVERIFY(panel.ImportRecord().isEmpty());
     QVERIFY(panel.Sources().isEmpty());
     QCOMPARE(Text(&panel, "reportImportStatus"), QStringLiteral("已取消本次资料读取，之前的资料保持不变。"));
+}
+
+void ReportBatchPanelTest::ReviewTableGrowsToEveryRow()
+{
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.SetRequiredRoles({QStringLiteral("balance"), QStringLiteral("profit")});
+    panel.show();
+    // Eight files, one row each; two balance sheets open the review.
+    panel.AddSources({Fixture("balance-a.xlsx"), Fixture("balance-a2.xlsx"), Fixture("profit-a.xls"),
+                      Fixture("purchase-a.xlsx"), Fixture("sales-a.xlsx"), Fixture("plain.xlsx"),
+                      Fixture("statement.pdf"), Fixture("unresolved.xlsx")},
+                     false);
+    QVERIFY(Finish(panel));
+    QTRY_VERIFY(panel.OpenReviewDialog() != nullptr);
+    QDialog *review = panel.OpenReviewDialog();
+    review->findChild<QCheckBox *>(QStringLiteral("reportReviewShowAll"))->setChecked(true);
+    auto table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    QCOMPARE(table->rowCount(), 8);
+    // The user makes the dialog taller: the table takes the room its rows need.
+    review->resize(920, 900);
+    const auto everyRowShown = [table] {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->isRowHidden(row)
+                || !table->viewport()->rect().contains(table->visualRect(table->model()->index(row, 0))))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(everyRowShown());
 }
 
 QTEST_MAIN(ReportBatchPanelTest)

@@ -231,6 +231,14 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
     QVERIFY(html.contains(QStringLiteral("data-report-key='financial'")));
     QVERIFY(html.contains(QStringLiteral("data-report-key='invoices' data-status='ready'")));
     QVERIFY(!html.contains(QStringLiteral("data-report-key='tax'")));   // unchecked above
+    // The source appendix comes before the exchange form: in the cover's
+    // subtitle, in the contents and in the chapters.
+    QVERIFY2(html.contains(QStringLiteral("上传资料附件 · 客户日常交流</p>")), qPrintable(html.left(4000)));
+    QVERIFY(html.indexOf(QStringLiteral("href='#chapter-appendix'")) >= 0);
+    QVERIFY(html.indexOf(QStringLiteral("href='#chapter-appendix'")) < html.indexOf(QStringLiteral("href='#chapter-exchange'")));
+    QVERIFY(html.indexOf(QStringLiteral("data-report-key='appendix'")) >= 0);
+    QVERIFY(html.indexOf(QStringLiteral("data-report-key='appendix'"))
+            < html.indexOf(QStringLiteral("data-report-key='exchange'")));
     QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->text(), QStringLiteral("打开报告"));
     // Opened through the recording xdg-open; a platform without an opener
     // (the offscreen one has none) gets the notice with the path instead.

@@ -41,6 +41,8 @@ class IntegratedReportGeneratorTest : public QObject
 private slots:
     void initTestCase();
     void BuildsEveryChapter();
+    void ClosurePeriod_data();
+    void ClosurePeriod();
     void Refusals_data();
     void Refusals();
     void EquityAlone();
@@ -106,7 +108,7 @@ void IntegratedReportGeneratorTest::BuildsEveryChapter()
     QCOMPARE(steps, (QList<int>{0, 2, 4, 5, 6}));
     // The appendix lists its source as not shown: this request names no runtime root.
     QCOMPARE(Keys(draft), (QStringList{"summary=ready", "health=ready", "financial=ready", "tax=ready",
-                                      "invoices=ready", "closure=ready", "exchange=template", "appendix=error"}));
+                                      "invoices=ready", "closure=ready", "appendix=error", "exchange=template"}));
     QCOMPARE(draft.company, QStringLiteral("甲乙科技有限公司"));
     QCOMPARE(draft.note.count(QStringLiteral("｜")), 3);   // the four parameter labels
     QVERIFY(draft.document.startsWith(QStringLiteral("<!doctype html>")));
@@ -127,7 +129,35 @@ void IntegratedReportGeneratorTest::BuildsEveryChapter()
     taxOnly.closure = false;
     const IntegratedReportDraft tax = IntegratedReportGenerator::Build(taxOnly, std::make_shared<std::atomic_bool>(false), {});
     QVERIFY2(tax.error.isEmpty(), qPrintable(tax.error));
-    QCOMPARE(Keys(tax), (QStringList{"health=ready", "tax=ready", "exchange=template", "appendix=error"}));
+    QCOMPARE(Keys(tax), (QStringList{"health=ready", "tax=ready", "appendix=error", "exchange=template"}));
+}
+
+void IntegratedReportGeneratorTest::ClosurePeriod_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("statement with its groups") << QStringLiteral("statements.xlsx") << QStringLiteral("2023-12-31");
+    // Items without the 流动资产 and 流动负债 group lines: the heading still dates them.
+    QTest::newRow("year end, no groups") << QStringLiteral("balance-a.xlsx") << QStringLiteral("2024-12-31");
+    QTest::newRow("quarter range, no groups") << QStringLiteral("balance-q1.xlsx") << QStringLiteral("2024-03-31");
+}
+
+void IntegratedReportGeneratorTest::ClosurePeriod()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, period);
+    IntegratedReportRequest request = Request();
+    request.financial = request.tax = request.invoices = request.equity = false;
+    request.financialFiles = QStringList{m_fixtures + QLatin1Char('/') + file};
+    request.attachments.clear();
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    QString closure;
+    for (const auto &chapter : draft.chapters)
+        if (chapter->key == QLatin1String("closure"))
+            closure = chapter->status + QLatin1Char(' ') + chapter->period;
+    QCOMPARE(closure, QStringLiteral("ready ") + period);
 }
 
 void IntegratedReportGeneratorTest::Refusals_data()

@@ -1,5 +1,6 @@
 // The invoice batch worker as the job runner starts it: Debian's python3 on
 // the staged scripts, the real text worker, invoice PDFs drawn by ReportLab.
+#include "tests/support/limited_process.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QCryptographicHash>
@@ -74,8 +75,12 @@ private slots:
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
     QJsonObject Request(const QString &operation, const QStringList &files) const;
-    Answer Run(const QByteArray &request) const;
-    Answer Run(const QJsonObject &request) const { return Run(QJsonDocument(request).toJson(QJsonDocument::Compact)); }
+    // A positive addressSpaceLimit caps the worker's address space (bytes).
+    Answer Run(const QByteArray &request, qint64 addressSpaceLimit = 0) const;
+    Answer Run(const QJsonObject &request, qint64 addressSpaceLimit = 0) const
+    {
+        return Run(QJsonDocument(request).toJson(QJsonDocument::Compact), addressSpaceLimit);
+    }
     QJsonArray Recognised(const QStringList &files) const;
     QJsonObject ReadWorkbook(const QString &path) const;
     QJsonObject Reimbursement(const QStringList &files, const QStringList &totals, const QJsonObject &options,
@@ -130,9 +135,9 @@ QJsonObject InvoiceBatchWorkerTest::Request(const QString &operation, const QStr
                         {"pdfWorker", BuiltProgramPath(QStringLiteral("billsieve"))}};
 }
 
-Answer InvoiceBatchWorkerTest::Run(const QByteArray &request) const
+Answer InvoiceBatchWorkerTest::Run(const QByteArray &request, qint64 addressSpaceLimit) const
 {
-    QProcess worker;
+    LimitedProcess worker(addressSpaceLimit);
     worker.setWorkingDirectory(QDir::rootPath());
     worker.start(kPython, {QStringLiteral("-B"), m_stage.filePath(QStringLiteral("invoicebatch_worker.py"))});
     Answer answer;
@@ -844,6 +849,7 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
     QTest::newRow("not a ZIP") << "bad-not-zip.ofd" << "OFD容器或XML损坏";
     QTest::newRow("broken XML") << "bad-xml.ofd" << "OFD容器或XML损坏";
     QTest::newRow("5001 entries") << "bad-entries.ofd" << "OFD内部文件数量超限";
+    QTest::newRow("800,000 entries") << "bad-many-entries.ofd" << "OFD内部文件数量超限";
     QTest::newRow("dot-dot entry") << "bad-dotdot.ofd" << "OFD内部路径不安全或重名";
     QTest::newRow("colon entry") << "bad-colon.ofd" << "OFD内部路径不安全或重名";
     QTest::newRow("same name twice") << "bad-twice.ofd" << "OFD内部路径不安全或重名";
@@ -871,7 +877,8 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
     QJsonObject request = Request(QStringLiteral("ofd"), {Fixture(file)});
     request.insert("outputDirectory", out.path());
     request.insert("runtimeDirectory", m_stubRuntime.path());
-    const Answer answer = Run(request);
+    // Far below the 400 MB that 800,000 directory entries cost once built.
+    const Answer answer = Run(request, 256 * 1024 * 1024);
     QCOMPARE(answer.json.value("error").toString(), error);
     QCOMPARE(answer.exitCode, 1);
     QVERIFY(!QFile::exists(out.filePath("转换说明.txt")));

@@ -1,8 +1,9 @@
 """Writes the OFD packages of the conversion tests with zipfile.
 
 Usage: make_ofd_packages.py OUTDIR. good-1.ofd (one page, namespaced, a PNG
-stamp), good-3.ofd (three pages), and one broken copy per refusal named
-after it (bad-<case>.ofd)."""
+stamp), good-3.ofd (three pages), one broken copy per refusal named after it
+(bad-<case>.ofd), and bad-many-entries.ofd: a central directory of 800,000
+headers without member data, its count in ZIP64 end records."""
 
 import io
 import os
@@ -123,6 +124,18 @@ def main():
     link = package()
     write(os.path.join(out, "bad-link.ofd"), link, links=[("Doc_0/Res/link.png", "/etc/passwd")])
     write(os.path.join(out, "good-1.zip"), package(1))
+    write_many_entries(os.path.join(out, "bad-many-entries.ofd"))
+
+
+def write_many_entries(path, count=800000):
+    # zipfile reads the whole central directory when it opens an archive.
+    directory = b"".join(struct.pack("<4s6H3L5H2L", b"PK\x01\x02", 20, 20, 0, 0, 0, 0, 0, 0, 0, 11,
+                                     0, 0, 0, 0, 0, 0) + b"%07d.xml" % n for n in range(count))
+    with open(path, "wb") as handle:
+        handle.write(directory)
+        handle.write(struct.pack("<4sQ2H2L4Q", b"PK\x06\x06", 44, 45, 45, 0, 0, count, count, len(directory), 0))
+        handle.write(struct.pack("<4sLQL", b"PK\x06\x07", 0, len(directory), 1))
+        handle.write(struct.pack("<4s4H2LH", b"PK\x05\x06", 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "tests/resources/report-center/batch_fixtures.h"
 
 #include "invoices/import/invoice_header_policy.h"
+#include "tests/support/limited_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +64,12 @@ bool WriteStandInInterpreter(const QString &root, const QByteArray &program)
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request)
+BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request,
+                              qint64 addressSpaceLimit)
 {
     if (!request.endsWith('\n'))
         request.append('\n');
-    QProcess process;
+    LimitedProcess process(addressSpaceLimit);
     process.start(runtimeRoot + QStringLiteral("/runtime/python/python"),
                   {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), script});
     BatchScriptRun run;

@@ -30,8 +30,11 @@ struct BatchScriptRun {
 };
 
 // Runs "runtime/python/python -I -B -S script" below runtimeRoot with the
-// request line (a "\n" is added when missing).
-BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request);
+// request line (a "\n" is added when missing); a positive addressSpaceLimit
+// caps the interpreter's address space (bytes), so that a run which needs
+// more memory fails instead of passing.
+BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script, QByteArray request,
+                              qint64 addressSpaceLimit = 0);
 // The request object as one compact line, with the invoice header policy.
 QByteArray BatchRequestLine(QJsonObject request);
 // Copies the script out of the resources into folder, as the task does.

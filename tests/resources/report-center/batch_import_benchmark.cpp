@@ -1,7 +1,8 @@
 // The batch import of 30 workbooks (ten statement workbooks, twenty
 // 5,000-row invoice lists) as the report centre runs it, against a plain
 // openpyxl read-only pass over the same files, and a re-import of the set
-// with the first import's inspection cache. One run each.
+// with the first import's inspection cache. One run each; repeat the program
+// for medians.
 #include "tests/resources/report-center/batch_fixtures.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,10 @@ Setup &Shared()
             return setup;
         for (const QString &name : QDir(setup.fixtures + QStringLiteral("/bench")).entryList(QDir::Files, QDir::Name))
             setup.files << setup.fixtures + QStringLiteral("/bench/") + name;
-        setup.script = ExtractBatchScript(root, QStringLiteral("batch-bench.py"));
+        // QRX_BENCH_BATCH_SCRIPT names another copy of the script, so that two
+        // versions can be run side by side by one build.
+        const QString other = QString::fromLocal8Bit(qgetenv("QRX_BENCH_BATCH_SCRIPT"));
+        setup.script = other.isEmpty() ? ExtractBatchScript(root, QStringLiteral("batch-bench.py")) : other;
         setup.ok = setup.files.size() == 30 && !setup.script.isEmpty();
     }
     return setup;

@@ -17,6 +17,10 @@
 
 namespace {
 
+// Far below the half gigabyte that a directory of a million entries costs
+// once zipfile has built them.
+constexpr qint64 kRefusalAddressSpace = 256 * 1024 * 1024;
+
 QString Fresh()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -72,6 +76,9 @@ private slots:
     void ReimportReusesAndCarriesChoices();
     void SelectPlansAndCopies();
     void EditedOriginalFailsSelect();
+    void ValueCopyKeepsMarkupCharacters();
+    void ReducedCopyKeepsChosenSheet_data();
+    void ReducedCopyKeepsChosenSheet();
     void SelectionProblems_data();
     void SelectionProblems();
     void Refusals_data();
@@ -442,6 +449,38 @@ void BatchScriptTest::SelectPlansAndCopies()
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.answer.value(QStringLiteral("message")).toString(), item.second);
     }
+
+    // A workbook with one invoice sheet cannot be both purchase and sales.
+    const BatchScriptRun single = Import({"purchase-a.xlsx"});
+    QCOMPARE(single.exitCode, 0);
+    const BatchScriptRun both = Run(SelectRequest(
+        single.answer, QJsonObject{{QStringLiteral("purchase"), QJsonArray{0}}, {QStringLiteral("sales"), QJsonArray{0}}}));
+    QCOMPARE(both.exitCode, 1);
+    QCOMPARE(both.answer.value(QStringLiteral("message")).toString(), QStringLiteral("同一发票工作表不能同时作为进项和销项。"));
+}
+
+void BatchScriptTest::ValueCopyKeepsMarkupCharacters()
+{
+    // Two invoice sheets of an xls: each direction gets a value-only copy
+    // of its sheet, written from the spreadsheet worker's cells.
+    const BatchScriptRun run = Import({"balance-a.xlsx", "two-tables.xls"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QJsonObject purchase;
+    for (const QJsonValue &source : selection.value(QStringLiteral("vavorariSources")).toArray())
+        if (source.toObject().value(QStringLiteral("role")).toString() == QLatin1String("purchase"))
+            purchase = source.toObject();
+    QCOMPARE(purchase.value(QStringLiteral("mode")).toString(), QStringLiteral("cached-reader-values"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(b.sheetnames, b.active['E2'].value, b.active.max_row)"),
+                  purchase.value(QStringLiteral("path")).toString()});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+             QStringLiteral("['进项'] 戊己&材料<有限>公司 4"));
 }
 
 void BatchScriptTest::EditedOriginalFailsSelect()
@@ -462,6 +501,58 @@ void BatchScriptTest::EditedOriginalFailsSelect()
     QVERIFY(QFile::remove(original));
     QCOMPARE(Run(SelectRequest(imported.answer, QJsonObject())).answer.value(QStringLiteral("message")).toString(),
              QStringLiteral("原资料或冻结副本不可读取，请重新导入完整资料。"));
+}
+
+void BatchScriptTest::ReducedCopyKeepsChosenSheet_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("comment in the sheet list") << QStringLiteral("years-comment.xlsx");
+    QTest::newRow("raw > in a sheet name") << QStringLiteral("years-angle.xlsx");
+}
+
+void BatchScriptTest::ReducedCopyKeepsChosenSheet()
+{
+    QFETCH(QString, fixture);
+    const BatchScriptRun imported = Import({fixture});
+    QCOMPARE(imported.exitCode, 0);
+    const QJsonObject choices{{QStringLiteral("balance"), QJsonArray{0}},
+                              {QStringLiteral("sheets"), QJsonObject{{QStringLiteral("balance"),
+                                                                      QJsonObject{{QStringLiteral("0"), 1}}}}}};
+    const BatchScriptRun run = Run(SelectRequest(imported.answer, choices));
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray sources = run.answer.value(QStringLiteral("selection")).toObject()
+                                   .value(QStringLiteral("vavorariSources")).toArray();
+    QCOMPARE(sources.size(), 1);
+    const QJsonObject copy = sources.at(0).toObject();
+    QCOMPARE(copy.value(QStringLiteral("mode")).toString(), QStringLiteral("original-xlsx-parts"));
+    QCOMPARE(StringList(copy.value(QStringLiteral("sheetNames"))), QStringList{QStringLiteral("2024资产负债表")});
+    // The copy itself holds the 2024 sheet: its cash is twice 2023's.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
+                                 "print(b.sheetnames, b.active['B4'].value)"),
+                  copy.value(QStringLiteral("path")).toString()});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("['2024资产负债表'] 250001"));
+
+    // A sheet list that does not name the inspected sheet makes no copy.
+    QJsonObject request = SelectRequest(imported.answer, choices);
+    QJsonArray files = request.value(QStringLiteral("files")).toArray();
+    QJsonObject file = files.at(0).toObject();
+    QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
+    QJsonArray sheets = inspection.value(QStringLiteral("sheets")).toArray();
+    QJsonObject sheet = sheets.at(1).toObject();
+    sheet.insert(QStringLiteral("name"), QStringLiteral("2025资产负债表"));
+    sheets.replace(1, sheet);
+    inspection.insert(QStringLiteral("sheets"), sheets);
+    file.insert(QStringLiteral("inspection"), inspection);
+    files.replace(0, file);
+    request.insert(QStringLiteral("files"), files);
+    const BatchScriptRun renamed = Run(request);
+    QCOMPARE(renamed.exitCode, 1);
+    QCOMPARE(renamed.answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("分析副本中的工作表与所选工作表不一致，未生成分析副本。"));
 }
 
 void BatchScriptTest::SelectionProblems_data()
@@ -510,6 +601,10 @@ void BatchScriptTest::Refusals_data()
     QTest::newRow("zip nine levels") << BatchRequestLine(request({"deep.zip"}))
                                      << QStringLiteral("ZIP目录层级超过8层，请简化目录。");
     QTest::newRow("zip password") << BatchRequestLine(request({"secret.zip"})) << QStringLiteral("暂不支持密码ZIP，请解密后导入。");
+    QTest::newRow("zip of a million entries") << BatchRequestLine(request({"many-entries.zip"}))
+                                              << QStringLiteral("ZIP超过2000个项目，请缩小导入范围。");
+    QTest::newRow("zip end record claiming 1 entry") << BatchRequestLine(request({"understated.zip"}))
+                                                     << QStringLiteral("ZIP超过2000个项目，请缩小导入范围。");
 
     QString deep = m_dir.filePath(QStringLiteral("deep"));
     QString eighth;
@@ -572,7 +667,8 @@ void BatchScriptTest::Refusals()
 {
     QFETCH(QByteArray, line);
     QFETCH(QString, message);
-    const BatchScriptRun run = RunBatchScript(m_runtime, m_script, line);
+    // A refusal never needs much memory, whatever the archive declares.
+    const BatchScriptRun run = RunBatchScript(m_runtime, m_script, line, kRefusalAddressSpace);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.lines.size(), 1);
@@ -613,6 +709,14 @@ void BatchScriptTest::InvoiceRowsStreams()
              QStringLiteral("大表中有公式或错误值，请先在 Excel/WPS 核对并另存为数值后导入。"));
     QCOMPARE(stream(Fixture("statement.pdf")).answer.value(QStringLiteral("message")).toString(),
              QStringLiteral("发票只支持 XLS/XLSX。"));
+    const BatchScriptRun parts = RunBatchScript(
+        m_runtime, m_script,
+        BatchRequestLine(QJsonObject{{QStringLiteral("action"), QStringLiteral("invoiceRows")},
+                                     {QStringLiteral("path"), Fixture("many-parts.xlsx")},
+                                     {QStringLiteral("requestId"), QStringLiteral("rows-1")}}),
+        kRefusalAddressSpace);
+    QCOMPARE(parts.answer.value(QStringLiteral("message")).toString(),
+             QStringLiteral("工作簿结构异常或展开后超过安全容量，请拆分后导入。"));
 
     const BatchScriptRun large = stream(Fixture("large.xlsx"));
     QCOMPARE(large.exitCode, 0);

@@ -7,6 +7,7 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
 
   balance-a.xlsx      资产负债表 of A, 2024年12月31日 (openpyxl)
   balance-a2.xlsx     a second balance sheet of A (another version)
+  balance-q1.xlsx     A's balance sheet of 2024年1月1日至2024年3月31日
   profit-a.xls        利润表 of A (xlwt)
   combined.xlsx       资产负债表, 利润表 and 现金流量表 sheets of A
   balance-b.xlsx      资产负债表 of B
@@ -19,6 +20,11 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   sales-b.xlsx        invoices sold by B
   unresolved.xlsx     invoices between two other companies
   two-tables.xlsx     A's purchase and sales lists on two sheets
+  two-tables.xls      the same as xls (xlwt), the seller of the purchases
+                      named 戊己&材料<有限>公司
+  years-comment.xlsx  A's balance sheets of 2023 and 2024 and a note, a comment
+                      first in the sheet list
+  years-angle.xlsx    the same, the 2023 sheet's name holding a raw ">"
   twins.xlsx          one purchase list on two sheets, identical records
   few-fields.xlsx     an invoice table with three fields only (score 3)
   formula.xlsx        a formula without a saved result
@@ -26,6 +32,10 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   ~$lock.xlsx, notes.docx   skipped by name
   bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
   dotdot.zip, link.zip, deep.zip, secret.zip   refused archives
+  many-entries.zip    a central directory of 1,000,000 headers (no member
+                      data), its count in ZIP64 end records
+  understated.zip     the same directory, its end record claiming 1 entry
+  many-parts.xlsx     the same directory as a workbook
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
   bench/              (with "bench") 30 workbooks for the import benchmark:
@@ -34,6 +44,7 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
 """
 import os
 import stat
+import struct
 import subprocess
 import sys
 import zipfile
@@ -138,6 +149,42 @@ def write_zips(folder):
         sys.exit("zip failed: " + made.stderr.decode(errors="replace"))
 
 
+def write_many_entries(folder, count=1000000):
+    """Headers only: zipfile reads the whole central directory when an
+    archive is opened, so no member needs any data to be costly."""
+    names = (b"%07d.xml" % n for n in range(count))
+    directory = b"".join(struct.pack("<4s6H3L5H2L", b"PK\x01\x02", 20, 20, 0, 0, 0, 0, 0, 0, 0, len(name),
+                                     0, 0, 0, 0, 0, 0) + name for name in names)
+    zip64 = struct.pack("<4sQ2H2L4Q", b"PK\x06\x06", 44, 45, 45, 0, 0, count, count, len(directory), 0)
+    locator = struct.pack("<4sLQL", b"PK\x06\x07", 0, len(directory), 1)
+    for name, records in (("many-entries.zip", zip64 + locator + struct.pack(
+                              "<4s4H2LH", b"PK\x05\x06", 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0)),
+                          ("understated.zip", struct.pack("<4s4H2LH", b"PK\x05\x06", 0, 0, 1, 1, len(directory), 0, 0)),
+                          ("many-parts.xlsx", zip64 + locator + struct.pack(
+                              "<4s4H2LH", b"PK\x05\x06", 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0))):
+        with open(os.path.join(folder, name), "wb") as stream:
+            stream.write(directory)
+            stream.write(records)
+
+
+def write_years(folder):
+    later = [(name, closing * 2, closing) for name, closing, _ in BALANCE]
+    for name, first, edit in (
+            ("years-comment.xlsx", "2023资产负债表",
+             lambda data: data.replace(b"<sheets>", b'<sheets><!-- <sheet name="old" sheetId="9" r:id="rId9"/> -->')),
+            ("years-angle.xlsx", "2023>资产负债表", lambda data: data.replace(b"&gt;", b">"))):
+        path = os.path.join(folder, name)
+        xlsx(path, [(first, statement_rows("资产负债表", A[0], "2023年12月31日", BALANCE)),
+                    ("2024资产负债表", statement_rows("资产负债表", A[0], "2024年12月31日", later)),
+                    ("说明", [["备忘"]])])
+        # Legal XML that openpyxl does not write itself.
+        with zipfile.ZipFile(path) as package:
+            parts = [(member, package.read(member)) for member in package.infolist()]
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+            for member, data in parts:
+                package.writestr(member, edit(data) if member.filename == "xl/workbook.xml" else data)
+
+
 def write_large(folder, count=60000):
     book = openpyxl.Workbook(write_only=True)
     sheet = book.create_sheet("发票明细")
@@ -170,6 +217,8 @@ def main():
          [("资产负债表", statement_rows("资产负债表", A[0], "2024年12月31日", BALANCE))])
     xlsx(os.path.join(folder, "balance-a2.xlsx"),
          [("Sheet1", statement_rows("资产负债表", A[0], "2024年12月31日", BALANCE[:4]))])
+    xlsx(os.path.join(folder, "balance-q1.xlsx"),
+         [("资产负债表", statement_rows("资产负债表", A[0], "2024年1月1日至2024年3月31日", BALANCE))])
     xlsx(os.path.join(folder, "balance-b.xlsx"),
          [("资产负债表", statement_rows("资产负债表", B[0], "2024年12月31日", BALANCE))])
     xlsx(os.path.join(folder, "combined.xlsx"),
@@ -183,6 +232,14 @@ def main():
             sheet.write(r, c, value)
     book.save(os.path.join(folder, "profit-a.xls"))
     xlsx(os.path.join(folder, "purchase-a.xlsx"), [("发票明细", invoice_rows(C, A, 5))])
+    book = xlwt.Workbook(encoding="utf-8")
+    for name, rows in (("进项", invoice_rows(("戊己&材料<有限>公司", C[1]), A, 3, start=700)),
+                       ("销项", invoice_rows(A, D, 2, start=800))):
+        sheet = book.add_sheet(name)
+        for r, values in enumerate(rows):
+            for c, value in enumerate(values):
+                sheet.write(r, c, value)
+    book.save(os.path.join(folder, "two-tables.xls"))
     seven = invoice_rows(C, A, 7)
     xlsx(os.path.join(folder, "purchase-a-later.xlsx"), [("发票明细", [seven[0]] + seven[3:])])
     changed = invoice_rows(C, A, 5)
@@ -208,6 +265,8 @@ def main():
         stream.write(b"not a workbook")
     write_pdfs(folder)
     write_zips(folder)
+    write_many_entries(folder)
+    write_years(folder)
     if "large" in sys.argv[2:]:
         write_large(folder)
     if "bench" in sys.argv[2:]:
