@@ -164,6 +164,10 @@ void FinancialTemplateProgramTest::HeadOfTheImportedStatements_data()
     QTest::newRow("annual, 万元") << "annual" << "2023-12-31财务状况分析报告" << "2023年财务状况分析报告" << "2023";
     QTest::newRow("cumulative interim") << "cumulative" << "2024-03-31财务状况分析报告" << "2024年3月份财务状况分析报告"
                                         << "2024";
+    // December beside the year's cumulative figures: an interim income
+    // statement, so the month of the balance sheet's single date.
+    QTest::newRow("december interim") << "december" << "2023-12-31财务状况分析报告" << "2023年12月份财务状况分析报告"
+                                      << "2023";
 }
 
 void FinancialTemplateProgramTest::HeadOfTheImportedStatements()

@@ -22,7 +22,7 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
         *error = QStringLiteral("fixture script failed: ") + QString::fromUtf8(python.readAll());
         return false;
     }
-    for (const char *name : {"monthly", "annual", "cumulative", "zero", "names"}) {
+    for (const char *name : {"monthly", "annual", "cumulative", "december", "zero", "names"}) {
         BusinessWorkbookReader reader;
         QList<FinancialStatementSet> imported;
         QString why;
