@@ -442,17 +442,26 @@ void FinancialTemplateProgramTest::RendersInBrowser_data()
     QTest::newRow("cumulative, theme 3") << "cumulative" << 3;
     QTest::newRow("odd names, theme 0") << "names" << 0;
     QTest::newRow("odd names, theme 1") << "names" << 1;
+    // The bar form of the cost and revenue structure.
+    QTest::newRow("negative finance expenses, theme 2") << "branch:negative finance expenses" << 2;
+    QTest::newRow("negative impairment losses, theme 1") << "branch:negative impairment losses" << 1;
 }
 
 void FinancialTemplateProgramTest::RendersInBrowser()
 {
     QFETCH(QString, workbook);
     QFETCH(int, theme);
-    const FinancialStatementSet set = Imported(workbook);
+    FinancialStatementSet set = Imported(workbook);
+    for (const auto &branch : ChartBranchSets()) {
+        if (workbook == QStringLiteral("branch:") + branch.first)
+            set = branch.second;
+    }
     QString html;
     QString error;
     QVERIFY2(BuildFinancialTemplateReport(set, Rules(set), 0, static_cast<unsigned>(theme), html, error),
              qPrintable(error));
+    if (workbook.startsWith(QLatin1String("branch:")))
+        QVERIFY(html.contains(QStringLiteral("srcb_sr_bar")) || html.contains(QStringLiteral("收入组成(万元)")));
 
     QVERIFY(html.count(QStringLiteral("class=\"chart-container\" style=\"width:")) > 5);
     const QString logoProbe = QStringLiteral(
