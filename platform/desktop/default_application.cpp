@@ -8,7 +8,7 @@ namespace {
 
 // xdg-open returns once the application is started; one that waits for the
 // application counts as opened after this long.
-constexpr int kOpenerWaitMs = 8000;
+constexpr int kOpenerWaitMs = 5000;
 
 } // namespace
 
