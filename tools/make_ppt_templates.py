@@ -364,8 +364,10 @@ def financial_slides(theme):
     for n in range(1, 5):
         s.key((cm(1.2), cm(7.0) + (n - 1) * cm(2.9), cm(31.4), cm(2.7)), str(n), 1100, fill=theme["box"])
     slides.append(s)
-    s = Slide(theme)                                                                       # 32
-    s.heading("财务指标总览")
+    # 32: the treemap picture fills the slide below the band and carries its
+    # own title, so the slide has no title text for it to cover.
+    s = Slide(theme)
+    s.shape((0, 0, SLIDE_WIDTH, cm(0.35)), "rect", theme["band"], name="色带")
     slides.append(s)
     slides.append(table_slide(theme, "财务指标分析", ["指标", "本期", "参考值", "分析"] * 2, [""] * 8))   # 33
     slides.append(table_slide(theme, "财务指标分析", ["指标", "上期", "本期", "参考值", "分析"] * 2, [""] * 10))  # 34

@@ -1,6 +1,7 @@
 // The workspace's requests to the analysis worker and what it does with
 // each answer: an answer counts only while its id is the awaited one.
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
+#include "platform/desktop/default_application.h"
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/inline_preview_widget.h"
 #include "vavorari/input_feedback.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -403,7 +403,7 @@ void VavorariWorkspace::SetReportReady(qulonglong requestId, const QString &repo
                    QStringLiteral("保存位置：%1").arg(reportPath));
         if (m_invoiceTabs) {
             m_inlinePreview->hide();
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_reportPath))) {
+            if (!OpenWithDefaultApplication(QUrl::fromLocalFile(m_reportPath))) {
                 ShowStatus(QStringLiteral("warning"), QStringLiteral("报告已生成，未能打开浏览器"),
                            QStringLiteral("请检查默认浏览器，或手动打开：%1").arg(m_reportPath));
             }
@@ -508,7 +508,7 @@ void VavorariWorkspace::OpenGeneratedReport()
         m_resultPage->SetStatusText(QStringLiteral("报告文件已移动或删除，请重新生成"));
         return;
     }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_reportPath))) {
+    if (OpenWithDefaultApplication(QUrl::fromLocalFile(m_reportPath))) {
         m_resultPage->SetStatusText(QString());
     } else {
         m_resultPage->SetStatusText(QStringLiteral("报告已生成，未能自动打开。请在保存位置手动打开文件。\n%1")

@@ -158,6 +158,12 @@ def check_deck(path, expected, count, native):
             check_slide(deck, index, xml, expected_keys, tables, all_keys)
             rels = archive.read("ppt/slides/_rels/%s.rels" % slide.partname.rsplit("/", 1)[1]).decode()
             assert "notesSlide" not in rels, deck + ": a slide with notes"
+        if count == 39:
+            # The treemap picture covers slide 32 from 0.12 cm down: no text
+            # may lie under it.
+            texts = [shape.text_frame.text for shape in prs.slides[32].shapes
+                     if shape.has_text_frame and shape.text_frame.text.strip()]
+            assert not texts, "%s slide 32: text under the treemap %s" % (deck, texts)
         if count == 106:
             ids61 = {int(e.get("id")) for e in etree.fromstring(archive.read(prs.slides[61].partname.lstrip("/"))
                                                                ).iter(P + "cNvPr")}

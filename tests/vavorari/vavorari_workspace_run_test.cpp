@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,14 +25,23 @@
 #include <QToolButton>
 #include <QtTest>
 
-// Takes the desktop's "open this file" requests.
-class OpenedFiles : public QObject
+// The files an xdg-open first on PATH was asked to open, one URL a line.
+class OpenedFiles
 {
-    Q_OBJECT
 public:
-    QStringList paths;
-public slots:
-    void Open(const QUrl &url) { paths << url.toLocalFile(); }
+    QString record;
+    QStringList Paths() const
+    {
+        QStringList paths;
+        QFile file(record);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    paths << QUrl::fromEncoded(line).toLocalFile();
+            }
+        }
+        return paths;
+    }
 };
 
 // The statement workspace over the real analysis worker and adapter, as the
@@ -76,7 +84,13 @@ void VavorariWorkspaceRunTest::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("qrx-test"));
     QCoreApplication::setApplicationName(QStringLiteral("vavorari-workspace-run"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_tree.Path(QStringLiteral("settings")));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "Open");
+    // Opening a report goes to a recording xdg-open instead of a browser.
+    m_opened.record = m_tree.Path(QStringLiteral("opened.txt"));
+    m_tree.AddFile(QStringLiteral("bin/xdg-open"),
+                   "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + m_opened.record.toUtf8() + "'\n");
+    QFile::setPermissions(m_tree.Path(QStringLiteral("bin/xdg-open")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     QProcess python;
@@ -91,7 +105,7 @@ void VavorariWorkspaceRunTest::initTestCase()
 void VavorariWorkspaceRunTest::init()
 {
     QSettings().clear();
-    m_opened.paths.clear();
+    QFile::remove(m_opened.record);
     ModuleDescriptor descriptor;
     descriptor.id = QStringLiteral("financial-statements");
     const QStringList suffixes {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("pdf")};
@@ -206,8 +220,8 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     tiles[2]->click();
     QCOMPARE(QSettings().value(QStringLiteral("reports/taxHtmlTheme")).toString(), QStringLiteral("official"));
     Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 1, kWorkMs);
-    const QString report = m_opened.paths.first();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.Paths().size(), 1, kWorkMs);
+    const QString report = m_opened.Paths().first();
     QCOMPARE(QFileInfo(report).fileName(), QStringLiteral("税务风险评估报告.html"));
     QVERIFY(report.startsWith(m_tree.Path(QStringLiteral("out"))));
     QFile page(report);
@@ -225,22 +239,22 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     Find<QCheckBox>(QStringLiteral("resultHideCompany"))->setChecked(false);
     QVERIFY(!Find<QCheckBox>(QStringLiteral("financialHideCompany"))->isChecked());
     Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 2, kWorkMs);
-    QFile plain(m_opened.paths.last());
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.Paths().size(), 2, kWorkMs);
+    QFile plain(m_opened.Paths().last());
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(plain.readAll()).contains(QStringLiteral("甲乙科技有限公司")));
 
     // The financial report comes out as the chart-template page.
     Find<QPushButton>(QStringLiteral("exportReportButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 3, kWorkMs);
-    QCOMPARE(QFileInfo(m_opened.paths.last()).fileName(), QStringLiteral("财务状况分析报告.html"));
-    QFile financial(m_opened.paths.last());
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.Paths().size(), 3, kWorkMs);
+    QCOMPARE(QFileInfo(m_opened.Paths().last()).fileName(), QStringLiteral("财务状况分析报告.html"));
+    QFile financial(m_opened.Paths().last());
     QVERIFY(financial.open(QIODevice::ReadOnly));
     const QString financialHtml = QString::fromUtf8(financial.readAll());
     QVERIFY(financialHtml.contains(QStringLiteral("财务状况分析报告</div>")));
     QVERIFY(financialHtml.contains(QStringLiteral("<div class=\"logo\">甲乙科技有限公司</div>")));
     QVERIFY(financialHtml.contains(QStringLiteral("echarts.init(")));
-    QVERIFY(QFileInfo::exists(QFileInfo(m_opened.paths.last()).dir().filePath(
+    QVERIFY(QFileInfo::exists(QFileInfo(m_opened.Paths().last()).dir().filePath(
         QStringLiteral("assets/historical/echarts.min.js"))));
     QCOMPARE(ExportStatus(), QString());
 
@@ -249,7 +263,7 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     QCOMPARE(tiles[0]->text(), QStringLiteral("蓝色商务风格"));
     Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(ExportStatus(), QStringLiteral("当前程序未配置 PPTX 模板，请配置后重试"), kWorkMs);
-    QCOMPARE(m_opened.paths.size(), 3);
+    QCOMPARE(m_opened.Paths().size(), 3);
     QVERIFY(Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->isEnabled());
 
     // The page always names a presentation theme; the generic presentation
@@ -315,8 +329,8 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
     Find<QRadioButton>(QStringLiteral("reportPptMode"))->click();
     m_workspace->findChildren<QToolButton *>(QStringLiteral("reportThemeTile")).at(0)->click();
     Find<QPushButton>(QStringLiteral("exportReportButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 1, kWorkMs);
-    const QString deck = m_opened.paths.first();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.Paths().size(), 1, kWorkMs);
+    const QString deck = m_opened.Paths().first();
     QCOMPARE(QFileInfo(deck).fileName(), QStringLiteral("财务状况分析报告.pptx"));
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
@@ -333,8 +347,8 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
 
     // The tax-risk deck of the same review, with its topical sections.
     Find<QPushButton>(QStringLiteral("exportTaxReportButton"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.paths.size(), 2, kWorkMs);
-    const QString taxDeck = m_opened.paths.last();
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.Paths().size(), 2, kWorkMs);
+    const QString taxDeck = m_opened.Paths().last();
     QCOMPARE(QFileInfo(taxDeck).fileName(), QStringLiteral("税务风险评估报告.pptx"));
     QProcess tax;
     tax.setProcessChannelMode(QProcess::MergedChannels);

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -23,14 +22,52 @@
 #include <QToolButton>
 #include <QtTest>
 
-// Takes the desktop's "open this file" requests.
-class UrlRecorder : public QObject
+// An xdg-open first on PATH that records what it is asked to open and,
+// while Fail(true), answers as a desktop without a default application.
+class DesktopOpener
 {
-    Q_OBJECT
 public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl &url) { opened << url; }
+    void Install(const QString &folder)
+    {
+        m_folder = folder;
+        QDir(folder).mkpath(QStringLiteral("bin"));
+        QFile script(QDir(folder).filePath(QStringLiteral("bin/xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Record().toUtf8() + "'\n[ ! -e '"
+                     + QDir(folder).filePath(QStringLiteral("fail")).toUtf8() + "' ] || exit 3\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QDir(folder).filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
+    }
+    void Clear()
+    {
+        QFile::remove(Record());
+        Fail(false);
+    }
+    void Fail(bool fail)
+    {
+        QFile flag(QDir(m_folder).filePath(QStringLiteral("fail")));
+        if (fail)
+            flag.open(QIODevice::WriteOnly);
+        else
+            flag.remove();
+    }
+    QList<QUrl> Opened() const
+    {
+        QList<QUrl> urls;
+        QFile record(Record());
+        if (record.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : record.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    urls << QUrl::fromEncoded(line);
+            }
+        }
+        return urls;
+    }
+
+private:
+    QString Record() const { return QDir(m_folder).filePath(QStringLiteral("opened.txt")); }
+    QString m_folder;
 };
 
 // The statement workspace driven by object names; the answers of the
@@ -63,6 +100,7 @@ private slots:
     void InvoiceButtonNamesTheSides();
     void InvoiceIndustryMirrorsThePanel();
     void InvoiceImportFollowsTheSlots();
+    void InvoiceReportFromAFolder_data();
     void InvoiceReportFromAFolder();
 
 private:
@@ -97,7 +135,7 @@ private:
     static QDialog *OpenPrompt();
 
     QTemporaryDir m_dir;
-    UrlRecorder m_desktop;
+    DesktopOpener m_desktop;
 };
 
 ModuleDescriptor VavorariWorkspaceTest::Statements()
@@ -199,13 +237,13 @@ void VavorariWorkspaceTest::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("vavorari-workspace"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     // Opening a report goes to the recorder instead of a browser.
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "Open");
+    m_desktop.Install(m_dir.filePath(QStringLiteral("desktop")));
 }
 
 void VavorariWorkspaceTest::init()
 {
     QSettings().clear();
-    m_desktop.opened.clear();
+    m_desktop.Clear();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("inputFeedback"))
             widget->close();
@@ -512,10 +550,17 @@ void VavorariWorkspaceTest::ExportAnswers_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("status");
-    QTest::newRow("html") << false << "税务风险评估报告.html" << true << "";
-    QTest::newRow("pptx in capitals") << true << "税务风险评估报告.PPTX" << true << "";
-    QTest::newRow("html for pptx") << true << "税务风险评估报告.html" << false << "未找到生成的报告文件，请重试";
-    QTest::newRow("missing file") << false << "gone/税务风险评估报告.html" << false << "未找到生成的报告文件，请重试";
+    QTest::addColumn<bool>("noApplication");   // the desktop has no default application for it
+    QTest::newRow("html") << false << "税务风险评估报告.html" << true << "" << false;
+    QTest::newRow("pptx in capitals") << true << "税务风险评估报告.PPTX" << true << "" << false;
+    QTest::newRow("html for pptx") << true << "税务风险评估报告.html" << false << "未找到生成的报告文件，请重试"
+                                   << false;
+    QTest::newRow("missing file") << false << "gone/税务风险评估报告.html" << false << "未找到生成的报告文件，请重试"
+                                  << false;
+    // Written but not opened: where it was saved.
+    const QString unopened = QStringLiteral("报告已生成，未能自动打开。请在保存位置手动打开文件。\n");
+    QTest::newRow("html, no default application") << false << "税务风险评估报告.html" << true << unopened << true;
+    QTest::newRow("pptx, no default application") << true << "税务风险评估报告.pptx" << true << unopened << true;
 }
 
 void VavorariWorkspaceTest::ExportAnswers()
@@ -524,6 +569,8 @@ void VavorariWorkspaceTest::ExportAnswers()
     QFETCH(QString, file);
     QFETCH(bool, accepted);
     QFETCH(QString, status);
+    QFETCH(bool, noApplication);
+    m_desktop.Fail(noApplication);
     Page page;
     page.Validated({File(QStringLiteral("a.xlsx"))});
     page.Reviewed(Summary(QStringLiteral("{r1}")));
@@ -548,10 +595,11 @@ void VavorariWorkspaceTest::ExportAnswers()
     QCOMPARE(tax->text(), QStringLiteral("生成税务风险评估报告"));
     QVERIFY(tax->isEnabled());
     if (accepted) {
-        QCOMPARE(m_desktop.opened, QList<QUrl> {QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
-        QCOMPARE(statusLabel->text(), QString());
+        QCOMPARE(m_desktop.Opened(), QList<QUrl> {QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())});
+        const QString saved = noApplication ? QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) : QString();
+        QCOMPARE(statusLabel->text(), status + saved);
     } else {
-        QVERIFY(m_desktop.opened.isEmpty());
+        QVERIFY(m_desktop.Opened().isEmpty());
         QCOMPARE(statusLabel->text(), status);
     }
     // Another export is possible from the held review.
@@ -724,8 +772,17 @@ void VavorariWorkspaceTest::InvoiceImportFollowsTheSlots()
     QCOMPARE(page.ImportStatus(), QString());
 }
 
+void VavorariWorkspaceTest::InvoiceReportFromAFolder_data()
+{
+    QTest::addColumn<bool>("noApplication");
+    QTest::newRow("opened") << false;
+    QTest::newRow("no default application") << true;
+}
+
 void VavorariWorkspaceTest::InvoiceReportFromAFolder()
 {
+    QFETCH(bool, noApplication);
+    m_desktop.Fail(noApplication);
     InvoicePage page(Invoices());
     QSignalSpy generations(page.workspace, &VavorariWorkspace::GenerationRequested);
     QSignalSpy validations(page.workspace, &VavorariWorkspace::ValidationRequested);
@@ -739,9 +796,13 @@ void VavorariWorkspaceTest::InvoiceReportFromAFolder()
     QDir(m_dir.path()).mkpath(QStringLiteral("run"));
     File(QStringLiteral("run/发票分析报告.html"));
     page.workspace->SetReportReady(generations.last().at(1).toULongLong(), m_dir.filePath(QStringLiteral("run")));
-    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("statusTitle"))->text(), QStringLiteral("报告已生成"));
-    QCOMPARE(m_desktop.opened,
-             QList<QUrl> {QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("run/发票分析报告.html")))});
+    const QString report = m_dir.filePath(QStringLiteral("run/发票分析报告.html"));
+    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("statusTitle"))->text(),
+             noApplication ? QStringLiteral("报告已生成，未能打开浏览器") : QStringLiteral("报告已生成"));
+    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("statusDetail"))->text(),
+             noApplication ? QStringLiteral("请检查默认浏览器，或手动打开：") + report
+                           : QStringLiteral("保存位置：") + m_dir.filePath(QStringLiteral("run")));
+    QCOMPARE(m_desktop.Opened(), QList<QUrl> {QUrl::fromLocalFile(report)});
     QCOMPARE(page.Generate()->text(), QStringLiteral("重新生成报告"));
 }
 

@@ -8,6 +8,7 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/owners_equity_slides.h"
 #include "reports/scripted/solvency_slides.h"
+#include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/strengths_weaknesses_slide.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "vavorari/statement/financial_statement_set.h"
@@ -54,6 +55,8 @@ private slots:
     void strengthsBlanking();
     void fillPatternScansValuesOnce();
     void incomeOverviewTexts();
+    void statementTableFigures_data();
+    void statementTableFigures();
 };
 
 void FinancialSlideGroupsTest::coverTitle_data()
@@ -351,6 +354,38 @@ void FinancialSlideGroupsTest::incomeOverviewTexts()
     QCOMPARE(texts.at(0), QStringLiteral("营业收入为100.00万元"));
     QCOMPARE(texts.at(1), QStringLiteral("本期营业成本为50.00万元"));
     QCOMPARE(texts.at(3), QStringLiteral("本期利润总额与净利润，和营业利润一致"));
+}
+
+void FinancialSlideGroupsTest::statementTableFigures_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("millions") << 1234567.891 << "1,234,567.89";
+    QTest::newRow("thousands") << 612380.5 << "612,380.50";
+    QTest::newRow("negative") << -5862140.0 << "-5,862,140.00";
+    QTest::newRow("small") << 12.3 << "12.30";
+    QTest::newRow("zero") << 0.0 << "0.00";
+}
+
+// Both statement tables show their figures with thousands separators, in
+// the statement's own unit.
+void FinancialSlideGroupsTest::statementTableFigures()
+{
+    QFETCH(double, amount);
+    QFETCH(QString, shown);
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    s.figures.unit = QStringLiteral("元");
+    s.figures.Line(IncomeLine::FinanceExpenses) = {amount, amount};
+    s.items << Item(QStringLiteral("货币资金"), amount, amount);
+    ScriptLines lines;
+    QString error;
+    QVERIFY(WriteIncomeStatementTableSlide(s, QStringLiteral("37"), lines, error, 0));
+    QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("38"), lines, error, 0));
+    for (const char *variable : {"table_cell_cwfy_sq", "table_cell_cwfy_bq", "table_cell_hbzj_qc", "table_cell_hbzj_qm"}) {
+        const QString line = QStringLiteral("    %1 = \"%2\"").arg(QLatin1String(variable), shown);
+        QVERIFY2(lines.contains(line), qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_GUILESS_MAIN(FinancialSlideGroupsTest)

@@ -137,12 +137,12 @@ void LegacyPresentationJobTest::financialDeck_data()
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<int>("pictures");   // chart pictures placed on the listed slides
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份财务状况分析报告"
-                                            << "1250000.50" << 16 << 10;
+                                            << "1,250,000.50" << 16 << 10;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份财务状况分析报告"
-                                      << "1250000.50" << 16 << 10;
-    QTest::newRow("monthly 元, red") << &m_monthly << 8 << kOddCompany << "" << "1250000.50" << 16 << 10;
-    QTest::newRow("monthly 元, green") << &m_monthly << 9 << kOddCompany << "" << "1250000.50" << 16 << 10;
-    QTest::newRow("monthly 元, white") << &m_monthly << 10 << kOddCompany << "" << "1250000.50" << 16 << 10;
+                                      << "1,250,000.50" << 16 << 10;
+    QTest::newRow("monthly 元, red") << &m_monthly << 8 << kOddCompany << "" << "1,250,000.50" << 16 << 10;
+    QTest::newRow("monthly 元, green") << &m_monthly << 9 << kOddCompany << "" << "1,250,000.50" << 16 << 10;
+    QTest::newRow("monthly 元, white") << &m_monthly << 10 << kOddCompany << "" << "1,250,000.50" << 16 << 10;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
                                                 << "2023年财务状况分析报告" << "125.00" << 16 << 10;
     // No assets: no solvency ratios, so the debt-indicator slide goes.
@@ -232,14 +232,14 @@ void LegacyPresentationJobTest::taxDeck_data()
                                            QStringLiteral("6.00万"), receivables, QStringLiteral("上期金额(万元)")}
         + burden + sections;
     QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
-                                            << "1250000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
+                                            << "1,250,000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
-                                      << "1250000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
+                                      << "1,250,000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
                                                 << "2023年税务风险评估报告" << "125.00" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     // Six asset accounts: a second overview page with its own chart.
     QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
-                                        << "1250000.50"
+                                        << "1,250,000.50"
                                         << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
             + burden + sections
                                         << -(13 + 9 + 6) << 5 + 3 + 3;
@@ -265,7 +265,7 @@ void LegacyPresentationJobTest::taxDeck_data()
     // four or more detail pages (the fourth and later copy the last detail
     // slide), as many as the drawn risk texts need.
     QTest::newRow("fifteen asset accounts") << &m_fifteen << 8 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
-                                            << "1250000.50"
+                                            << "1,250,000.50"
                                             << QStringList {QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产"),
                                                             QStringLiteral("可供出售金融资产4.500.00-4.50-100.00%")}
                                             << -(11 + 9 + 2 + 3 + 6) << 4 + 3 + 2 + 3;

@@ -34,6 +34,11 @@ private slots:
     void FooterByTheme();
     void SummaryMarkersOnlyWhenAsked();
     void SummaryBlocks();
+    void ChartScriptsCompose_data();
+    void ChartScriptsCompose();
+    void ScriptEndInALabel();
+    void TotalsChartAxisCeiling_data();
+    void TotalsChartAxisCeiling();
     void RendersInBrowser_data();
     void RendersInBrowser();
 
@@ -51,12 +56,12 @@ namespace {
 const QString kOddEquity = QStringLiteral("其他{特殊}<权益>&\"项\"'\\");
 
 QString Build(const FinancialStatementSet &set, const FinancialRuleResults &rules, int theme, QString *program = nullptr,
-              bool *ok = nullptr, QString *error = nullptr)
+              bool *ok = nullptr, QString *error = nullptr, bool hide = false)
 {
     QString script;
     QString page;
     QString why;
-    const bool built = BuildFinancialTemplateProgram(set, rules, false, script, page, why, 0, theme);
+    const bool built = BuildFinancialTemplateProgram(set, rules, hide, script, page, why, 0, theme);
     if (ok)
         *ok = built;
     if (error)
@@ -159,6 +164,10 @@ void FinancialTemplateProgramTest::HeadOfTheImportedStatements_data()
     QTest::newRow("annual, 万元") << "annual" << "2023-12-31财务状况分析报告" << "2023年财务状况分析报告" << "2023";
     QTest::newRow("cumulative interim") << "cumulative" << "2024-03-31财务状况分析报告" << "2024年3月份财务状况分析报告"
                                         << "2024";
+    // December beside the year's cumulative figures: an interim income
+    // statement, so the month of the balance sheet's single date.
+    QTest::newRow("december interim") << "december" << "2023-12-31财务状况分析报告" << "2023年12月份财务状况分析报告"
+                                      << "2023";
 }
 
 void FinancialTemplateProgramTest::HeadOfTheImportedStatements()
@@ -196,16 +205,31 @@ void FinancialTemplateProgramTest::HeadOfHandMadeSets_data()
     QTest::addColumn<QString>("logo");
     QTest::addColumn<QString>("reportTitle");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("hide");
     QTest::newRow("empty name") << QString() << QDate() << QDate(2024, 3, 31) << false << "****公司"
-                                << "2024年3月份财务状况分析报告" << "2024-03-31财务状况分析报告";
+                                << "2024年3月份财务状况分析报告" << "2024-03-31财务状况分析报告" << false;
     QTest::newRow("interim period end in May") << "甲公司" << QDate(2024, 5, 31) << QDate() << false << "甲公司"
-                                               << "2024年二季度财务状况分析报告" << "2024-05-31财务状况分析报告";
+                                               << "2024年二季度财务状况分析报告" << "2024-05-31财务状况分析报告"
+                                               << false;
+    QTest::newRow("first quarter") << "甲公司" << QDate(2024, 3, 31) << QDate() << false << "甲公司"
+                                   << "2024年一季度财务状况分析报告" << "2024-03-31财务状况分析报告" << false;
+    QTest::newRow("second quarter") << "甲公司" << QDate(2024, 6, 30) << QDate() << false << "甲公司"
+                                    << "2024年二季度财务状况分析报告" << "2024-06-30财务状况分析报告" << false;
+    QTest::newRow("third quarter") << "甲公司" << QDate(2024, 9, 30) << QDate() << false << "甲公司"
+                                   << "2024年三季度财务状况分析报告" << "2024-09-30财务状况分析报告" << false;
     QTest::newRow("annual") << "甲公司" << QDate(2023, 12, 31) << QDate() << true << "甲公司"
-                            << "2023年财务状况分析报告" << "2023-12-31财务状况分析报告";
+                            << "2023年财务状况分析报告" << "2023-12-31财务状况分析报告" << false;
     QTest::newRow("no date") << "甲公司" << QDate() << QDate() << false << "甲公司" << "财务状况分析报告"
-                             << "财务状况分析报告";
+                             << "财务状况分析报告" << false;
     QTest::newRow("name needing escapes") << "A{b}<c>&\"d\\" << QDate() << QDate() << false
-                                          << "A{{b}}&lt;c&gt;&amp;&quot;d\\\\" << "财务状况分析报告" << "财务状况分析报告";
+                                          << "A{{b}}&lt;c&gt;&amp;&quot;d\\\\" << "财务状况分析报告" << "财务状况分析报告"
+                                          << false;
+    // The place and the legal form stay; only the middle is masked.
+    QTest::newRow("region prefix, shown") << "北京甲乙有限公司" << QDate() << QDate() << false << "北京甲乙有限公司"
+                                          << "财务状况分析报告" << "财务状况分析报告" << false;
+    // The test programs' folder holds no city list: the region ends at 市.
+    QTest::newRow("region prefix, masked") << "北京市甲乙有限公司" << QDate() << QDate() << false
+                                           << "北京市**有限公司" << "财务状况分析报告" << "财务状况分析报告" << true;
 }
 
 void FinancialTemplateProgramTest::HeadOfHandMadeSets()
@@ -217,6 +241,7 @@ void FinancialTemplateProgramTest::HeadOfHandMadeSets()
     QFETCH(QString, logo);
     QFETCH(QString, reportTitle);
     QFETCH(QString, title);
+    QFETCH(bool, hide);
     FinancialStatementSet set = HandMade();
     set.companyName = company;
     set.periodEnd = periodEnd;
@@ -224,7 +249,7 @@ void FinancialTemplateProgramTest::HeadOfHandMadeSets()
     set.figures.fullYear = annual;
     bool ok = false;
     QString error;
-    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error);
+    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error, hide);
     QVERIFY2(ok, qPrintable(error));
     QCOMPARE(Between(page, QStringLiteral("<div class=\"logo\">"), QStringLiteral("</div>")), logo);
     QCOMPARE(Between(page, QStringLiteral("<div class=\"report-title\">"), QStringLiteral("</div>")), reportTitle);
@@ -336,6 +361,77 @@ void FinancialTemplateProgramTest::SummaryBlocks()
     QVERIFY(fiveMatch.captured(1).toInt() >= 15 && fiveMatch.captured(1).toInt() <= 35);
 }
 
+void FinancialTemplateProgramTest::ChartScriptsCompose_data()
+{
+    QTest::addColumn<int>("index");
+    const auto sets = ChartBranchSets();
+    for (int i = 0; i < sets.size(); ++i)
+        QTest::newRow(qPrintable(sets.at(i).first)) << i;
+}
+
+// Every section's chart script compiles, whichever branch the figures take,
+// in every theme and (drawn at random) layout.
+void FinancialTemplateProgramTest::ChartScriptsCompose()
+{
+    QFETCH(int, index);
+    const FinancialStatementSet set = ChartBranchSets().at(index).second;
+    const FinancialRuleResults rules = Rules(set);
+    for (int round = 0; round < 36; ++round) {
+        const int theme = round % 6;
+        QString html;
+        QString error;
+        QVERIFY2(BuildFinancialTemplateReport(set, rules, round % 4, static_cast<unsigned>(theme), html, error),
+                 qPrintable(QStringLiteral("theme %1: %2").arg(theme).arg(error)));
+        QVERIFY(html.contains(QStringLiteral("</html>")));
+    }
+}
+
+// A label that holds the end tag of a script block stays inside the chart
+// script.
+void FinancialTemplateProgramTest::ScriptEndInALabel()
+{
+    FinancialStatementSet set = HandMade();
+    const QString odd = QStringLiteral("其他</script><b>权益");
+    set.items.insert(4, Line(odd, 50, 80));
+    QString program;
+    Build(set, FinancialRuleResults(), 0, &program);
+    QVERIFY2(program.contains(odd), "the label is not charted");
+    QString html;
+    QString error;
+    QVERIFY2(BuildFinancialTemplateReport(set, FinancialRuleResults(), 0, 0, html, error), qPrintable(error));
+    QCOMPARE(html.count(QStringLiteral("</script>")), html.count(QStringLiteral("<script")));
+    QVERIFY(html.contains(QStringLiteral("其他<\\/script><b>权益")));
+}
+
+void FinancialTemplateProgramTest::TotalsChartAxisCeiling_data()
+{
+    QTest::addColumn<double>("largest");   // 万元
+    QTest::addColumn<QString>("maximum");
+    QTest::newRow("1234") << 1234.0 << "1300";
+    QTest::newRow("1234.5") << 1234.5 << "1300";
+    QTest::newRow("1201") << 1201.0 << "1300";
+    QTest::newRow("whole hundreds") << 1200.0 << "1200";
+    QTest::newRow("below a hundred") << 0.5 << "100";
+}
+
+// The 3-D totals chart's scale ends at the next whole hundred above the
+// largest amount, never below it.
+void FinancialTemplateProgramTest::TotalsChartAxisCeiling()
+{
+    QFETCH(double, largest);
+    QFETCH(QString, maximum);
+    FinancialStatementSet set = HandMade();
+    set.items[1] = Line(QStringLiteral("资产合计"), 100, largest * 10000);
+    set.items.insert(1, Line(QStringLiteral("流动资产合计"), 60, largest * 6000));
+    set.items.insert(2, Line(QStringLiteral("非流动资产合计"), 40, largest * 4000));
+    // The 3-D form is drawn at random beside the plain bars.
+    QString program;
+    for (int round = 0; round < 64 && !program.contains(QStringLiteral("Bar3D(")); ++round)
+        Build(set, FinancialRuleResults(), 0, &program);
+    const QString line = QStringLiteral("visualmap_opts=opts.VisualMapOpts(max_=%1,").arg(maximum);
+    QVERIFY2(program.contains(line), qPrintable(Between(program, QStringLiteral("VisualMapOpts("), QStringLiteral(","))));
+}
+
 void FinancialTemplateProgramTest::RendersInBrowser_data()
 {
     QTest::addColumn<QString>("workbook");
@@ -346,17 +442,26 @@ void FinancialTemplateProgramTest::RendersInBrowser_data()
     QTest::newRow("cumulative, theme 3") << "cumulative" << 3;
     QTest::newRow("odd names, theme 0") << "names" << 0;
     QTest::newRow("odd names, theme 1") << "names" << 1;
+    // The bar form of the cost and revenue structure.
+    QTest::newRow("negative finance expenses, theme 2") << "branch:negative finance expenses" << 2;
+    QTest::newRow("negative impairment losses, theme 1") << "branch:negative impairment losses" << 1;
 }
 
 void FinancialTemplateProgramTest::RendersInBrowser()
 {
     QFETCH(QString, workbook);
     QFETCH(int, theme);
-    const FinancialStatementSet set = Imported(workbook);
+    FinancialStatementSet set = Imported(workbook);
+    for (const auto &branch : ChartBranchSets()) {
+        if (workbook == QStringLiteral("branch:") + branch.first)
+            set = branch.second;
+    }
     QString html;
     QString error;
     QVERIFY2(BuildFinancialTemplateReport(set, Rules(set), 0, static_cast<unsigned>(theme), html, error),
              qPrintable(error));
+    if (workbook.startsWith(QLatin1String("branch:")))
+        QVERIFY(html.contains(QStringLiteral("srcb_sr_bar")) || html.contains(QStringLiteral("收入组成(万元)")));
 
     QVERIFY(html.count(QStringLiteral("class=\"chart-container\" style=\"width:")) > 5);
     const QString logoProbe = QStringLiteral(

@@ -3,7 +3,9 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement/financial_statement_set.h"
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 // The statement workbooks of scripts/make_report_workbooks.py, written into
@@ -18,3 +20,7 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
 // the page places. Extra scripts go before "</body>"; the dumped DOM is
 // returned in *dom. False with the reason in *why.
 bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QString *dom, QString *why);
+
+// Hand-made statements that take each branch of the sections' chart scripts:
+// negative, zero and missing lines, by a short name.
+QList<QPair<QString, FinancialStatementSet>> ChartBranchSets();

@@ -33,6 +33,8 @@ private slots:
     void ZeroFigures();
     void SectionFigures_data();
     void SectionFigures();
+    void ChartScriptsCompose_data();
+    void ChartScriptsCompose();
     void RendersInBrowser_data();
     void RendersInBrowser();
 
@@ -399,6 +401,32 @@ void TaxTemplateProgramTest::SectionFigures()
     QString html;
     QString error;
     QVERIFY2(ComposeChartReport(program, page, 0, &html, &error), qPrintable(error));
+}
+
+void TaxTemplateProgramTest::ChartScriptsCompose_data()
+{
+    QTest::addColumn<int>("index");
+    const auto sets = ChartBranchSets();
+    for (int i = 0; i < sets.size(); ++i)
+        QTest::newRow(qPrintable(sets.at(i).first)) << i;
+}
+
+// Every section's chart script compiles, whichever branch the figures take,
+// in every theme, layout and taxpayer choice.
+void TaxTemplateProgramTest::ChartScriptsCompose()
+{
+    QFETCH(int, index);
+    const FinancialStatementSet set = ChartBranchSets().at(index).second;
+    const TaxRiskScore score = Score(set);
+    for (int round = 0; round < 36; ++round) {
+        const int theme = round % 6;
+        QString html;
+        QString error;
+        QVERIFY2(BuildTaxTemplateReport(set, score, round % 4, static_cast<unsigned>(theme), round % 2, round % 3,
+                                        (round / 3) % 3, html, error),
+                 qPrintable(QStringLiteral("theme %1: %2").arg(theme).arg(error)));
+        QVERIFY(html.contains(QStringLiteral("</html>")));
+    }
 }
 
 void TaxTemplateProgramTest::RendersInBrowser_data()

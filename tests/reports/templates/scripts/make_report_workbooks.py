@@ -10,6 +10,8 @@ statement: 资产负债表 (both sides side by side) and 利润表.
   annual.xlsx       万元; 2023年度 against 2022
   cumulative.xlsx   元; March 2024 beside the year's cumulative figures
                     (本月金额 / 本年累计金额)
+  december.xlsx     元; December 2023 beside the year's cumulative figures
+                    (本月金额 / 本年累计金额)
   zero.xlsx         元; every asset amount 0 in both columns
   names.xlsx        元; the company name and one asset, liability and equity
                     item holding " ' \\ { } < & and a line break
@@ -141,6 +143,8 @@ def main(folder):
     write(os.path.join(folder, "annual.xlsx"), COMPANY, "2023年12月31日", "万元", "2023年度",
           ["本期金额", "上期金额"], scale=10000)
     write(os.path.join(folder, "cumulative.xlsx"), COMPANY, "2024年3月31日", "元", "2024年3月",
+          ["本月金额", "本年累计金额"])
+    write(os.path.join(folder, "december.xlsx"), COMPANY, "2023年12月31日", "元", "2023年12月",
           ["本月金额", "本年累计金额"])
     write(os.path.join(folder, "zero.xlsx"), COMPANY, "2024年5月31日", "元", "2024年5月", ["本期金额", "上期金额"],
           zero_assets=True)
