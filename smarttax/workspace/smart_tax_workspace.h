@@ -1,5 +1,12 @@
 #pragma once
 
+// SmartTaxWorkspace's members live by page: smart_tax_workspace.cpp (the
+// page frame), home_search.cpp (home, search, favourites), scenario_tabs.cpp
+// (tabs, opening, kept inputs), scenario_form.cpp (form and fields),
+// record_section.cpp (records, import), result_export.cpp (calculation,
+// result, export, help), equity_board_page.cpp (equity board); the other
+// files of this folder are named in the comments below.
+
 #include "library/contracts/contract_template_dialog.h"
 #include "smarttax/engine/scenario_records.h"
 
