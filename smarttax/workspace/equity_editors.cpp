@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -84,8 +85,10 @@ void SmartTaxWorkspace::BuildSelectedShareholderEditors()
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int current = m_shareholderTable->currentRow();
-        if (current < 0 || !m_shareholderTable->cellWidget(current, 0))
+        if (current < 0 || !m_shareholderTable->cellWidget(current, 0)) {
+            m_statusLabel->setText(Text("请先点击要删除的股东行。"));
             return;
+        }
         RemoveShareholderAt(m_shareholderTable->cellWidget(current, 0)->property("slotIndex").toInt());
     });
     SyncSelectedShareholderEditors();
