@@ -3,8 +3,10 @@
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +58,10 @@ bool YuanOnly(const QString &id)
 
 void SmartTaxWorkspace::RebuildTabs(int category)
 {
+    // The salary category's tabs are named by position, whatever the scenario titles say.
+    static const char *const kSalaryTitles[] = {"年薪规划",   "批量规划",   "个税测算",     "年终奖规划",
+                                                "涨薪规划",   "老板领收入", "多地领收入",   "多人领收入",
+                                                "多形式领收入", "补偿金测算", "逐月测算"};
     m_tabsUpdating = true;
     while (m_tabBar->count() > 0)
         m_tabBar->removeTab(0);
@@ -66,14 +72,54 @@ void SmartTaxWorkspace::RebuildTabs(int category)
         const auto found = m_idIndex.constFind(id);
         if (found == m_idIndex.constEnd())
             continue;
-        QString title = LoadScenarioPresentation(id).value(QStringLiteral("tabTitle")).toString();
+        const SmartTaxScenario &scenario = m_catalogue.at(found.value());
+        QString title;
+        if (category == 0 && m_tabBar->count() < 11)
+            title = Text(kSalaryTitles[m_tabBar->count()]);
+        else
+            title = LoadScenarioPresentation(id).value(QStringLiteral("tabTitle")).toString();
         if (title.isEmpty())
-            title = m_catalogue.at(found.value()).title;
+            title = scenario.title;
         const int index = m_tabBar->addTab(title);
         m_tabBar->setTabData(index, id);
+        m_tabBar->setTabToolTip(index, scenario.title);
     }
-    m_moreButton->setVisible(category == 0);
     m_tabsUpdating = false;
+}
+
+QString SmartTaxWorkspace::TabBarStyle(int category, bool matched)
+{
+    if (category != 0)
+        return QString();
+    // Unmatched: the selected tab is not the scenario shown (one reached through the tab menu).
+    return QStringLiteral("QTabBar#smartTaxScenario{font-size:14px;}QTabBar#smartTaxScenario::tab{min-height:28px;"
+                          "padding:0 6px;margin-right:3px;font-size:14px;}QTabBar#smartTaxScenario::tab:selected{"
+                          "background:%1;color:%2;border-bottom:%3;}QTabBar#smartTaxScenario::tab:selected:focus{"
+                          "padding:0 5px;border:2px solid #4C8DD9;}")
+        .arg(matched ? QStringLiteral("#1768B3") : QStringLiteral("#EDF4FB"),
+             matched ? QStringLiteral("#FFFFFF") : QStringLiteral("#164B82"),
+             matched ? QStringLiteral("2px solid #8EC9FF") : QStringLiteral("1px solid #C7D9EE"));
+}
+
+void SmartTaxWorkspace::ShowTabBar(bool shown)
+{
+    // A hosted page that hid the bar gets it back in the state given here.
+    for (auto &entry : m_hosts->hidden) {
+        if (entry.first == m_tabBar) {
+            entry.second = !shown;
+            return;
+        }
+    }
+    m_tabBar->setVisible(shown);
+}
+
+void SmartTaxWorkspace::OpenClickedTab(int index, const QString &tabId, int category, const QString &currentId)
+{
+    if (!isVisible() || !m_detail->isVisible() || m_currentCategory != category || index >= m_tabBar->count()
+        || index != m_tabBar->currentIndex() || m_tabBar->tabData(index).toString() != tabId
+        || m_currentId != currentId || m_currentId == tabId)
+        return;   // a page change overtook the click
+    OpenScenario(tabId);
 }
 
 bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
@@ -83,6 +129,23 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
         return false;
     if (category != m_currentCategory)
         RebuildTabs(category);
+    bool matched = false;
+    m_tabsUpdating = true;
+    for (int i = 0; i < m_tabBar->count(); ++i) {
+        if (m_tabBar->tabData(i).toString() == scenarioId) {
+            m_tabBar->setCurrentIndex(i);
+            matched = true;
+        }
+    }
+    m_tabsUpdating = false;
+    const bool tabsShown = m_tabBar->count() > 1 && category != 14;
+    ShowTabBar(tabsShown);
+    m_currentId = scenarioId;
+    m_moreButton->hide();
+    const QString tabStyle = TabBarStyle(category, matched);
+    SetStyleSheetIfChanged(m_tabBar, tabStyle);
+    if (m_hosts->pageSaved)
+        m_hosts->tabStyle = tabStyle;
     m_currentCategory = category;
     if (m_home->isVisible()) {
         if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
@@ -90,17 +153,16 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
     }
     m_home->hide();
     m_detail->show();
-    m_currentId = scenarioId;
     if (m_builtId != scenarioId)
         ChangeScenario();
     else if (scenarioId != QLatin1String("salary") && !scenarioId.startsWith(QLatin1String("invoice-")))
         ShowHostedPage(scenarioId);   // the same page: its panel is put back
-    m_tabsUpdating = true;
-    for (int i = 0; i < m_tabBar->count(); ++i) {
-        if (m_tabBar->tabData(i).toString() == scenarioId)
-            m_tabBar->setCurrentIndex(i);
-    }
-    m_tabsUpdating = false;
+    // Leaving a page gives back the bar as that page found it; a page of the
+    // standard form shows it as above, a panel page keeps what its panel set.
+    if (!m_pageHosted)
+        ShowTabBar(tabsShown);
+    if (scenarioId != QLatin1String("monthly-payroll") && scenarioId != QLatin1String("severance"))
+        SetStyleSheetIfChanged(m_tabBar, tabStyle);
     RememberRecentScenario(scenarioId);
     emit ScenarioChanged(scenarioId);
     QTimer::singleShot(0, this, [this] { ResetScrollPositions(); });
@@ -169,7 +231,8 @@ void SmartTaxWorkspace::ChangeScenario()
     m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
     m_basisLabel->setText(scenario.basis);
     BuildMaterialsMenu();
-    if (ShowHostedPage(id)) {
+    m_pageHosted = ShowHostedPage(id);
+    if (m_pageHosted) {
         m_builtId = id;
         if (!m_defaultStates.contains(id))
             m_defaultStates.insert(id, CaptureScenarioState(id));

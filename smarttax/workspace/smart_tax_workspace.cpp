@@ -334,6 +334,14 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         if (!m_tabsUpdating && index >= 0)
             OpenScenario(m_tabBar->tabData(index).toString());
     });
+    connect(m_tabBar, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index < 0)
+            return;
+        const QString tabId = m_tabBar->tabData(index).toString();
+        const int category = m_currentCategory;
+        const QString currentId = m_currentId;
+        QTimer::singleShot(0, this, [=] { OpenClickedTab(index, tabId, category, currentId); });
+    });
     const auto retainedMenu = [this](const QPoint &global) {
         QMenu menu(m_moreButton);
         for (const char *id : {"bonus", "salary-bonus", "allocation"}) {

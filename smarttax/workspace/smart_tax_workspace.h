@@ -233,6 +233,11 @@ private:
     void BuildDetailPage(QVBoxLayout *outer);
     void RebuildRecentLinks();
     void RebuildTabs(int category);
+    // The scenario tab bar's look and visibility, and a click on a tab checked
+    // once the click's own tab change has run.
+    static QString TabBarStyle(int category, bool matched);
+    void ShowTabBar(bool shown);
+    void OpenClickedTab(int index, const QString &tabId, int category, const QString &currentId);
     void LeavePage();
     void BuildForm(const smarttax::SmartTaxScenario &scenario);
     // Takes the generic field sections out; their rows stay in the form for
@@ -564,6 +569,7 @@ private:
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_reportButton = nullptr;
     bool m_tabsUpdating = false;
+    bool m_pageHosted = false;   // the page built last is shown by a panel of its own
 
     // Field registry of the page shown
     QMap<QString, QWidget *> m_fieldRows;

@@ -367,7 +367,9 @@ void PanelHostsTest::MonthlyPayrollIsCreatedOnceInYuan()
         QStringLiteral("QTabBar#smartTaxScenario::tab:selected{background:#1768B3")));
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QVERIFY(!workspace.findChild<MonthlyPayrollPanel *>()->IsPageActive());
-    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->styleSheet().isEmpty());
+    // Reached through the tab menu, so no tab is the page shown: the muted colours.
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->styleSheet().contains(
+        QStringLiteral("QTabBar#smartTaxScenario::tab:selected{background:#EDF4FB;color:#164B82;")));
 }
 
 void PanelHostsTest::InvoicePagesShareOnePanel()
