@@ -8,6 +8,7 @@
 #include "smarttax/payroll/batch_planning_workbook.h"
 #include "smarttax/payroll/records/record_csv.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/entities/widgets/individual_tax_panel.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -393,6 +394,9 @@ void SmartTaxWorkspace::SetUrlOpener(std::function<bool(const QUrl &)> opener)
 
 bool SmartTaxWorkspace::WriteExport(const QString &path, QString *error)
 {
+    // The individual business page writes every method's section, not only the shown one.
+    if (IsIndividualTaxScenario(m_currentId) && m_hosts->individual)
+        return m_hosts->individual->ExportResult(path, error, -1);
     if (m_resultHtml.isEmpty()) {
         *error = Text("当前参数尚无有效计算结果。");
         return false;

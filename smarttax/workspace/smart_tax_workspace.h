@@ -267,7 +267,7 @@ private:
     void ArrangeVatDualPage();
     void RunQuickCalculation(const smarttax::SmartTaxScenario &sibling);
     void ClearDualResult(const QString &status, const QString &description);
-    void OpenDualReport();
+    void OpenHtmlInBrowserSlot();
     void ReturnVatDualWidgets();
 
     // Decoration frames, the salary category mark and the fitted action
