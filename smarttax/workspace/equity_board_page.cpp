@@ -48,17 +48,20 @@ void SmartTaxWorkspace::BuildEquityBoard()
     auto layout = new QVBoxLayout(board);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
-    auto title =
-        MakeWrappedLabel(Text("拖动股东到方框内，填写股权比例，进行股权架构优劣势评估，以及获取推荐的股权架构模型"),
-                         "smartTaxGroupTitle", board);
-    title->setStyleSheet(QStringLiteral("font-size:16px;font-weight:700;color:#164B82;"));
-    auto note = MakeWrappedLabel(
-        Text("注意填写的股权比例之和需为100%；如果要取消下方方框中的股东，可以在方框内卡片上鼠标右键点击，"
-             "或将其拖入到方框以外的区域松开鼠标即可"),
-        "smartTaxMuted", board);
-    note->setStyleSheet(QStringLiteral("font-size:15px;color:#163A5F;"));
+    auto title = new QLabel(
+        Text("拖动股东到方框内，填写股权比例，进行股权架构优劣势评估，以及获取推荐的股权架构模型"), board);
+    title->setObjectName(QStringLiteral("smartTaxGroupTitle"));
+    title->setStyleSheet(QStringLiteral("color:#164B82;font-size:16px;font-weight:700;padding-top:0px;"));
+    auto note = new QLabel(Text("注意填写的股权比例之和需为100%；如果要取消下方方框中的股东，可以在方框内卡片上鼠标右键"
+                                "点击，或将其拖入到方框以外的区域松开鼠标即可"),
+                           board);
+    note->setObjectName(QStringLiteral("smartTaxFieldLabel"));
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note->setStyleSheet(QStringLiteral("color:#163A5F;font-size:15px;"));
+    note->setToolTip(note->text());   // cut off on narrow windows
     layout->addWidget(title);
-    layout->addWidget(note);
+    layout->addWidget(note, 1);
+    layout->addSpacing(1);
 
     m_equityFrame = new EquityBoardFrame(board);
     m_equityFrame->setObjectName(QStringLiteral("smartTaxEquityFrame"));
@@ -173,6 +176,7 @@ void SmartTaxWorkspace::BuildEquityBoard()
     m_preview = new ShareholderPreview(board);
     m_preview->setObjectName(QStringLiteral("smartTaxOwnershipPreview"));
     m_preview->setAccessibleName(Text("股权结构预览"));
+    m_preview->setFixedHeight(60);
     m_preview->hide();
     m_confirmBox = new QCheckBox(Text("已核对本次股东身份、比例及合伙角色"), board);
     m_confirmBox->setObjectName(QStringLiteral("smartTaxOwnershipConfirmed"));
@@ -197,6 +201,55 @@ void SmartTaxWorkspace::BuildEquityBoard()
     }
     UpdateShareholderRoles();
     RefreshEquityBoard();
+    PlaceEquityResult();
+}
+
+void SmartTaxWorkspace::PlaceEquityResult()
+{
+    // The actions and the result follow the board in the form; leaving the
+    // page gives them back to their panes (ReturnVatDualWidgets).
+    m_formLayout->addSpacing(14);
+    QWidget *actions = m_calculateButton->parentWidget();
+    actions->setParent(m_inputForm);
+    m_formLayout->addWidget(actions);
+    actions->show();
+    m_resultBrowser->setParent(m_inputForm);
+    m_resultBrowser->setFixedHeight(100);
+    m_formLayout->addWidget(m_resultBrowser);
+    m_resultBrowser->show();
+    QWidget *viewport = m_resultBrowser->viewport();
+    auto corner = qobject_cast<QHBoxLayout *>(viewport->layout());
+    if (!viewport->layout()) {
+        corner = new QHBoxLayout(viewport);
+        corner->setContentsMargins(0, 8, 12, 0);
+        corner->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    m_reportButton->setParent(viewport);
+    if (corner)
+        corner->addWidget(m_reportButton, 0, Qt::AlignRight | Qt::AlignTop);   // the row's alignment alone leaves it centred
+    m_reportButton->setText(Text("打开股权分析完整报告"));
+    m_reportButton->setStyleSheet(
+        QStringLiteral("QPushButton#smartTaxOpenReport{background:transparent;border:0;color:#E8F4FF;"
+                       "text-decoration:underline;font-size:13px;padding:0;}"));
+    m_reportButton->setFixedSize(176, 20);
+    m_reportButton->show();
+
+    auto footer = new QWidget(m_inputForm);
+    footer->setObjectName(QStringLiteral("smartTaxEquityFooter"));
+    footer->setFixedHeight(30);
+    auto row = new QHBoxLayout(footer);
+    row->setContentsMargins(140, 0, 160, 0);
+    row->setSpacing(0);
+    const char *const links[][2] = {{"股权杠杆指什么?", "original:gqgg"},
+                                    {"存在问题的6种股权设计模式", "original:gqsjywt"},
+                                    {"股权9条生命线", "original:gqsmx"}};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            row->addStretch(1);
+        row->addWidget(AddFooterLinks(Text(links[i][0]), QLatin1String(links[i][1]), footer));
+    }
+    m_formLayout->addWidget(footer);
+    footer->show();
 }
 
 int SmartTaxWorkspace::ShareholderRowForSlot(int seat) const

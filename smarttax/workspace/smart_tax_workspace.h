@@ -255,6 +255,9 @@ private:
     bool ReadRecords(smarttax::SmartTaxRequest &request);
     bool ConvertRecordAmounts(int targetUnit, bool checkOnly);
     void BuildEquityBoard();
+    // The action row, the result view with its report link and the reading
+    // links under the board.
+    void PlaceEquityResult();
     void CheckShareholders();
     void RemoveShareholderAt(int seat);
     void ShowSeatMenu(int seat, const QPoint &position);

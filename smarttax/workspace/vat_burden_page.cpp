@@ -474,8 +474,8 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     if (QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton))
         row->insertWidget(row->indexOf(m_copyButton) + 2, m_reportButton);
     m_reportButton->setStyleSheet(QString());
-    m_reportButton->setMinimumHeight(0);
-    m_reportButton->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_reportButton->setMinimumSize(0, 0);
+    m_reportButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_reportButton->setText(Text("打开完整报告"));
     m_reportButton->show();
     m_calculateButton->setText(Text("开始计算"));
