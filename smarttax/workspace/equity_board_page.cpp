@@ -42,6 +42,7 @@ QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *p
 
 void SmartTaxWorkspace::BuildEquityBoard()
 {
+    DropGenericFieldSections();   // the board holds the page; its one field sits by the target
     auto board = new QWidget(m_inputForm);
     board->setObjectName(QStringLiteral("smartTaxEquityBoard"));
     board->setFixedHeight(554);
@@ -156,8 +157,16 @@ void SmartTaxWorkspace::BuildEquityBoard()
     target->setFixedHeight(52);
     auto targetLayout = new QHBoxLayout(target);
     targetLayout->setContentsMargins(0, 0, 0, 0);
+    targetLayout->setSpacing(0);
     m_targetButton = new EquityTargetButton(target);
     targetLayout->addStretch(1);
+    if (QWidget *row = m_fieldRows.value(QStringLiteral("targetType"))) {
+        if (QLabel *label = m_fieldLabels.value(QStringLiteral("targetType")))
+            label->hide();
+        row->setParent(target);
+        targetLayout->addWidget(row);
+        row->show();
+    }
     targetLayout->addWidget(m_targetButton);
     targetLayout->addStretch(1);
     frameLayout->addWidget(target);

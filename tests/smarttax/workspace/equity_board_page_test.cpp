@@ -1,5 +1,6 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@ class EquityBoardPageTest : public QObject
     Q_OBJECT
 private slots:
     void BoardHeadingAndNote();
+    void TargetFieldSitsByTheTargetButton();
     void ResultSitsUnderTheBoard();
     void ReportLinkSitsOnTheResult();
     void FooterCarriesTheReadingLinks();
@@ -60,6 +62,24 @@ void EquityBoardPageTest::BoardHeadingAndNote()
     auto preview = page.Get<QWidget>("smartTaxOwnershipPreview");
     QCOMPARE(preview->minimumHeight(), 60);
     QCOMPARE(preview->maximumHeight(), 60);
+}
+
+void EquityBoardPageTest::TargetFieldSitsByTheTargetButton()
+{
+    Page page;
+    auto target = page.Get<QWidget>("smartTaxEquityTarget");
+    auto editor = page.Get<QComboBox>("smartTaxInput_targetType");
+    QVERIFY(target && editor);
+    QVERIFY(target->isAncestorOf(editor));
+    QVERIFY(target->isAncestorOf(page.Get<QWidget>("smartTaxEquityTargetChoice")));
+    QCOMPARE(target->minimumHeight(), 52);
+    // No generic field section above the board.
+    auto form = page.Get<QWidget>("smartTaxInputForm");
+    QVERIFY(form->findChildren<QWidget *>(QStringLiteral("smartTaxFieldSection")).isEmpty());
+    for (QLabel *label : form->findChildren<QLabel *>(QStringLiteral("smartTaxFieldLabel"))) {
+        if (target->isAncestorOf(label))
+            QVERIFY(label->isHidden());
+    }
 }
 
 void EquityBoardPageTest::ResultSitsUnderTheBoard()
