@@ -3,6 +3,10 @@
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/panels/entities/widgets/affiliation_panel.h"
+#include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/transactions/procurement_panel.h"
+#include "smarttax/panels/transactions/vehicle_trade_panel.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -164,9 +168,43 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
     if (scenarioId != QLatin1String("monthly-payroll") && scenarioId != QLatin1String("severance"))
         SetStyleSheetIfChanged(m_tabBar, tabStyle);
     RememberRecentScenario(scenarioId);
+    FocusOpenedPage(scenarioId);
     emit ScenarioChanged(scenarioId);
     QTimer::singleShot(0, this, [this] { ResetScrollPositions(); });
     return true;
+}
+
+void SmartTaxWorkspace::FocusOpenedPage(const QString &id)
+{
+    const auto vehicleGross = [this, &id]() -> QWidget * {
+        VehicleTradePanel *panel = m_hosts->vehicleTrade;
+        if (!panel)
+            return nullptr;
+        const QString key = QStringLiteral("gross");
+        QWidget *gross = panel->sharedInputs.value(key);
+        return gross ? gross : panel->sectionInputs[id == QLatin1String("vehicle-sale") ? 1 : 0].value(key);
+    };
+    QWidget *target = nullptr;
+    if (id == QLatin1String("capital-assessment") && m_hosts->overlay)
+        target = m_hosts->overlay->findChild<QWidget *>(QStringLiteral("capitalAssessmentValue"));
+    else if (id == QLatin1String("procurement") && m_hosts->procurement)
+        target = m_hosts->procurement->findChild<QWidget *>(QStringLiteral("procurementNoSaleTable"));
+    else if (id == QLatin1String("affiliation") && m_hosts->affiliation)
+        target = m_hosts->affiliation->inputs.value(QStringLiteral("gross"));
+    else if (m_tabBar->isVisible())
+        target = m_tabBar;
+    else if (id == QLatin1String("individual-company") && m_fieldEditors.contains(QStringLiteral("gross")))
+        target = m_fieldEditors.value(QStringLiteral("gross"));
+    else if ((id == QLatin1String("vehicle-purchase") || id == QLatin1String("vehicle-sale")) && m_hosts->vehicleTrade)
+        target = vehicleGross();
+    else if (id == QLatin1String("company-closure")) {
+        QWidget *cash = m_fieldEditors.value(QStringLiteral("cash"));
+        target = cash && cash->isVisible() ? cash : m_calculateButton;
+    } else {
+        target = m_detail->findChild<QWidget *>(QStringLiteral("smartTaxBack"));
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void SmartTaxWorkspace::LeavePage()

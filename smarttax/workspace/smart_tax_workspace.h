@@ -238,6 +238,8 @@ private:
     static QString TabBarStyle(int category, bool matched);
     void ShowTabBar(bool shown);
     void OpenClickedTab(int index, const QString &tabId, int category, const QString &currentId);
+    // Where the keyboard starts on an opened page.
+    void FocusOpenedPage(const QString &id);
     void LeavePage();
     void BuildForm(const smarttax::SmartTaxScenario &scenario);
     // Takes the generic field sections out; their rows stay in the form for

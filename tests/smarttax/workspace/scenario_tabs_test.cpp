@@ -2,6 +2,7 @@
 
 #include "smarttax/workspace/workspace_values.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void SelectedColoursFollowTheMatch_data();
     void SelectedColoursFollowTheMatch();
     void ClickOnTheSelectedTabOpensIt();
+    void OpenedPageTakesTheFocus_data();
+    void OpenedPageTakesTheFocus();
 };
 
 namespace {
@@ -144,6 +147,30 @@ void ScenarioTabsTest::ClickOnTheSelectedTabOpensIt()
     QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("bonus"));   // checked after the click
     QTRY_COMPARE(workspace.CurrentScenarioId(), QStringLiteral("salary"));
     QVERIFY(tabs->styleSheet().contains(QStringLiteral("background:#1768B3")));
+}
+
+void ScenarioTabsTest::OpenedPageTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("tabs shown") << "bonus-planning" << "smartTaxScenario";
+    QTest::newRow("closure") << "company-closure" << "smartTaxInput_cash";
+    QTest::newRow("procurement") << "procurement" << "procurementNoSaleTable";
+    QTest::newRow("capital assessment") << "capital-assessment" << "capitalAssessmentValue";
+}
+
+void ScenarioTabsTest::OpenedPageTakesTheFocus()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, focused);
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    workspace.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&workspace));
+    QVERIFY(workspace.OpenScenario(id));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), focused);
 }
 
 QTEST_MAIN(ScenarioTabsTest)
