@@ -1,6 +1,7 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,16 @@ void EquityEditorsTest::EditorsFollowTheCurrentRow()
     QCOMPARE(share->placeholderText(), QStringLiteral("输入比例"));
     QCOMPARE(role->itemText(1), QStringLiteral("GP 普通合伙人"));
     QVERIFY(board.Get<QWidget>("smartTaxEquityEditors")->isHidden());
+    QStringList captions;
+    for (QLabel *label : board.Get<QWidget>("smartTaxEquityEditors")->findChildren<QLabel *>())
+        captions << label->text();
+    QCOMPARE(captions, (QStringList {QStringLiteral("选中股东"), QStringLiteral("持股比例 %")}));
+    auto line = qobject_cast<QHBoxLayout *>(board.Get<QWidget>("smartTaxEquityEditors")->layout());
+    QVERIFY(line);
+    QCOMPARE(line->spacing(), 6);
+    QCOMPARE(line->stretch(line->indexOf(kind)), 2);
+    QCOMPARE(line->stretch(line->indexOf(share)), 1);
+    QCOMPARE(line->stretch(line->indexOf(role)), 2);
     const int start = board.Table()->rowCount();
     board.Get<QPushButton>("smartTaxAddShareholder")->click();
     board.Get<QPushButton>("smartTaxAddShareholder")->click();
