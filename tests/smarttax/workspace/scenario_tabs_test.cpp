@@ -14,6 +14,7 @@ class ScenarioTabsTest : public QObject
 private slots:
     void SalaryTabsHaveFixedTitles();
     void TabsCarryTheEntryTitle();
+    void MoreButtonStaysHidden();
     void BarShowsWithSeveralTabs_data();
     void BarShowsWithSeveralTabs();
     void SelectedColoursFollowTheMatch_data();
@@ -75,6 +76,17 @@ void ScenarioTabsTest::TabsCarryTheEntryTitle()
         QCOMPARE(tabs->tabToolTip(tabs->currentIndex()), workspace.CurrentScenario().title);
         for (int i = 0; i < tabs->count(); ++i)
             QVERIFY(!tabs->tabToolTip(i).isEmpty());
+    }
+}
+
+// The retained salary scenarios are reached through the tab bar's menu.
+void ScenarioTabsTest::MoreButtonStaysHidden()
+{
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    for (const char *id : {"salary", "monthly-payroll", "bonus", "annual-planning", "loan-personal", "severance"}) {
+        QVERIFY(workspace.OpenScenario(QLatin1String(id)));
+        QVERIFY2(workspace.findChild<QWidget *>(QStringLiteral("smartTaxMoreScenarios"))->isHidden(), id);
     }
 }
 
