@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -31,6 +32,7 @@ void SmartTaxWorkspace::BuildSelectedShareholderEditors()
     row->setObjectName(QStringLiteral("smartTaxEquityEditors"));
     auto line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
     auto kind = new QComboBox(row);
     kind->setObjectName(QStringLiteral("smartTaxEquityType"));
     for (int k = 0; k < 4; ++k)
@@ -48,8 +50,13 @@ void SmartTaxWorkspace::BuildSelectedShareholderEditors()
     add->setObjectName(QStringLiteral("smartTaxAddShareholder"));
     auto remove = new QPushButton(Text("删除选中"), row);
     remove->setObjectName(QStringLiteral("smartTaxRemoveShareholder"));
-    for (QWidget *widget : std::initializer_list<QWidget *> {kind, share, role, add, remove})
-        line->addWidget(widget);
+    line->addWidget(new QLabel(Text("选中股东"), row));
+    line->addWidget(kind, 2);
+    line->addWidget(new QLabel(Text("持股比例 %"), row));
+    line->addWidget(share, 1);
+    line->addWidget(role, 2);
+    line->addWidget(add);
+    line->addWidget(remove);
     row->hide();
 
     // Edits go into the current table row; without one they are ignored.
@@ -84,8 +91,10 @@ void SmartTaxWorkspace::BuildSelectedShareholderEditors()
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int current = m_shareholderTable->currentRow();
-        if (current < 0 || !m_shareholderTable->cellWidget(current, 0))
+        if (current < 0 || !m_shareholderTable->cellWidget(current, 0)) {
+            m_statusLabel->setText(Text("请先点击要删除的股东行。"));
             return;
+        }
         RemoveShareholderAt(m_shareholderTable->cellWidget(current, 0)->property("slotIndex").toInt());
     });
     SyncSelectedShareholderEditors();

@@ -362,7 +362,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     };
     m_bodyRow->setAlignment(m_bodySplitter, Qt::Alignment());
     filler->hide();
-    if (!Is(id, "annual-planning") && !IsVatDualPage(id)) {
+    if (!Is(id, "annual-planning") && !IsVatDualPage(id) && !Is(id, "equity-structure")) {
         // A height fitted to an earlier page's result does not stay.
         m_resultBrowser->setMinimumHeight(120);
         m_resultBrowser->setMaximumHeight(kNoLimit);
@@ -454,7 +454,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         for (QPushButton *button : {m_calculateButton, m_clearResultButton})
             button->setFixedWidth(qMax(width, ButtonTextWidth(button)));
     }
-    if (Is(id, "company-closure")) {
+    if (Is(id, "company-closure") || Is(id, "equity-structure")) {
         m_bodySplitter->setMaximumHeight(kNoLimit);
         m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         hidePane1();

@@ -298,7 +298,6 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
     }
     m_unitCombo->setEnabled(true);
     m_calculateButton->setEnabled(!m_calculationThread);
-    m_moreButton->setVisible(m_currentCategory == 0);
 }
 
 // --- Full-page hosts ----------------------------------------------------------

@@ -69,6 +69,9 @@ void SmartTaxWorkspace::BuildPropertySalePanel()
     if (m_propertySalePanel)
         return;
     m_inputTitle->hide();
+    // The panel's grid holds the rows; the generic section frames and their
+    // headings would stand empty above it.
+    DropGenericFieldSections();
     // The valuation date stays hidden; the calculation still reads it.
     if (QWidget *row = m_fieldRows.value(QStringLiteral("asOfDate"))) {
         row->hide();
@@ -85,7 +88,6 @@ void SmartTaxWorkspace::BuildPropertySalePanel()
     m_propertySalePanel = panel;
     m_formLayout->addWidget(panel);
     panel->show();
-    m_fieldGrids.clear();   // the panel lays the rows out
 
     auto button = new QPushButton(QString::fromUtf8("补充条件"), m_calculateButton->parentWidget());
     button->setObjectName(QStringLiteral("smartTaxExtraFields"));

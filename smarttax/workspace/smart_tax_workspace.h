@@ -1,5 +1,12 @@
 #pragma once
 
+// SmartTaxWorkspace's members live by page: smart_tax_workspace.cpp (the
+// page frame), home_search.cpp (home, search, favourites), scenario_tabs.cpp
+// (tabs, opening, kept inputs), scenario_form.cpp (form and fields),
+// record_section.cpp (records, import), result_export.cpp (calculation,
+// result, export, help), equity_board_page.cpp (equity board); the other
+// files of this folder are named in the comments below.
+
 #include "library/contracts/contract_template_dialog.h"
 #include "smarttax/engine/scenario_records.h"
 
@@ -226,6 +233,13 @@ private:
     void BuildDetailPage(QVBoxLayout *outer);
     void RebuildRecentLinks();
     void RebuildTabs(int category);
+    // The scenario tab bar's look and visibility, and a click on a tab checked
+    // once the click's own tab change has run.
+    static QString TabBarStyle(int category, bool matched);
+    void ShowTabBar(bool shown);
+    void OpenClickedTab(int index, const QString &tabId, int category, const QString &currentId);
+    // Where the keyboard starts on an opened page.
+    void FocusOpenedPage(const QString &id);
     void LeavePage();
     void BuildForm(const smarttax::SmartTaxScenario &scenario);
     // Takes the generic field sections out; their rows stay in the form for
@@ -243,6 +257,9 @@ private:
     bool ReadRecords(smarttax::SmartTaxRequest &request);
     bool ConvertRecordAmounts(int targetUnit, bool checkOnly);
     void BuildEquityBoard();
+    // The action row, the result view with its report link and the reading
+    // links under the board.
+    void PlaceEquityResult();
     void CheckShareholders();
     void RemoveShareholderAt(int seat);
     void ShowSeatMenu(int seat, const QPoint &position);
@@ -255,7 +272,7 @@ private:
     void ArrangeVatDualPage();
     void RunQuickCalculation(const smarttax::SmartTaxScenario &sibling);
     void ClearDualResult(const QString &status, const QString &description);
-    void OpenDualReport();
+    void OpenHtmlInBrowserSlot();
     void ReturnVatDualWidgets();
 
     // Decoration frames, the salary category mark and the fitted action
@@ -557,6 +574,7 @@ private:
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_reportButton = nullptr;
     bool m_tabsUpdating = false;
+    bool m_pageHosted = false;   // the page built last is shown by a panel of its own
 
     // Field registry of the page shown
     QMap<QString, QWidget *> m_fieldRows;

@@ -356,7 +356,7 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
 
     connect(dualCalculate, &QPushButton::clicked, this, [this, sibling] { RunQuickCalculation(sibling); });
     connect(dualClear, &QPushButton::clicked, this, [this] { ClearDualResult(QString(), Text(kDualClearedNote)); });
-    connect(dualReport, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenDualReport);
+    connect(dualReport, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenHtmlInBrowserSlot);
 
     for (const char *key : {"burden", "outputRate", "creditBase", "credit", "sales"}) {
         if (QWidget *editor = m_fieldEditors.value(QLatin1String(key))) {
@@ -429,25 +429,26 @@ void SmartTaxWorkspace::ClearDualResult(const QString &status, const QString &de
         view->setAccessibleDescription(description);
 }
 
-void SmartTaxWorkspace::OpenDualReport()
+void SmartTaxWorkspace::OpenHtmlInBrowserSlot()
 {
+    // The sibling's report is a preview only: a failure leaves the page as it is.
     if (m_dualResultHtml.isEmpty())
         return;
     if (!m_reportFolder)
         m_reportFolder =
             std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zembrak-smart-tax-XXXXXX"));
-    const QString path = m_reportFolder->isValid()
-        ? m_reportFolder->filePath(QUuid::createUuid().toString() + QStringLiteral(".html"))
-        : QString();
+    if (!m_reportFolder->isValid())
+        return;
+    const QString path = m_reportFolder->filePath(QUuid::createUuid().toString() + QStringLiteral(".html"));
     QSaveFile file(path);
     const QByteArray bytes = m_dualResultHtml.toUtf8();
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_statusLabel->setText(Text("无法创建本地预览目录，请使用保存报告。"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return;
-    }
     const QUrl url = QUrl::fromLocalFile(path);
-    if (!(m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url)))
-        m_statusLabel->setText(Text("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
+    if (m_urlOpener)
+        m_urlOpener(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void SmartTaxWorkspace::ReturnVatDualWidgets()
@@ -473,8 +474,8 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     if (QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton))
         row->insertWidget(row->indexOf(m_copyButton) + 2, m_reportButton);
     m_reportButton->setStyleSheet(QString());
-    m_reportButton->setMinimumHeight(0);
-    m_reportButton->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_reportButton->setMinimumSize(0, 0);
+    m_reportButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_reportButton->setText(Text("打开完整报告"));
     m_reportButton->show();
     m_calculateButton->setText(Text("开始计算"));

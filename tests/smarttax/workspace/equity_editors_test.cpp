@@ -1,6 +1,8 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,6 +17,9 @@ private slots:
     void EditorsFollowTheCurrentRow();
     void EditorsWriteIntoTheCurrentRow();
     void RemoveTakesTheSelectedShareholder();
+    void RemoveMakesTheFollowingRowCurrent_data();
+    void RemoveMakesTheFollowingRowCurrent();
+    void RemoveWithoutCurrentRowAsksForOne();
 };
 
 namespace {
@@ -42,6 +47,16 @@ void EquityEditorsTest::EditorsFollowTheCurrentRow()
     QCOMPARE(share->placeholderText(), QStringLiteral("输入比例"));
     QCOMPARE(role->itemText(1), QStringLiteral("GP 普通合伙人"));
     QVERIFY(board.Get<QWidget>("smartTaxEquityEditors")->isHidden());
+    QStringList captions;
+    for (QLabel *label : board.Get<QWidget>("smartTaxEquityEditors")->findChildren<QLabel *>())
+        captions << label->text();
+    QCOMPARE(captions, (QStringList {QStringLiteral("选中股东"), QStringLiteral("持股比例 %")}));
+    auto line = qobject_cast<QHBoxLayout *>(board.Get<QWidget>("smartTaxEquityEditors")->layout());
+    QVERIFY(line);
+    QCOMPARE(line->spacing(), 6);
+    QCOMPARE(line->stretch(line->indexOf(kind)), 2);
+    QCOMPARE(line->stretch(line->indexOf(share)), 1);
+    QCOMPARE(line->stretch(line->indexOf(role)), 2);
     const int start = board.Table()->rowCount();
     board.Get<QPushButton>("smartTaxAddShareholder")->click();
     board.Get<QPushButton>("smartTaxAddShareholder")->click();
@@ -91,6 +106,47 @@ void EquityEditorsTest::RemoveTakesTheSelectedShareholder()
     QCOMPARE(board.Table()->rowCount(), start + 1);
     QCOMPARE(board.RowShare(start)->text(), QStringLiteral("30"));
     QCOMPARE(board.Get<QLineEdit>("smartTaxEquityShare")->text(), QStringLiteral("30"));
+}
+
+void EquityEditorsTest::RemoveMakesTheFollowingRowCurrent_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("currentShare");
+    QTest::newRow("last of three") << 2 << QStringLiteral("20");
+    QTest::newRow("middle of three") << 1 << QStringLiteral("30");
+}
+
+void EquityEditorsTest::RemoveMakesTheFollowingRowCurrent()
+{
+    QFETCH(int, removed);
+    QFETCH(QString, currentShare);
+    Board board;
+    while (board.Table()->rowCount() > 0) {
+        board.Table()->setCurrentCell(0, 1);
+        board.Get<QPushButton>("smartTaxRemoveShareholder")->click();
+    }
+    const QStringList shares {QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("30")};
+    for (const QString &text : shares) {
+        board.Get<QPushButton>("smartTaxAddShareholder")->click();
+        board.RowShare(board.Table()->rowCount() - 1)->setText(text);
+    }
+    board.Table()->setCurrentCell(removed, 1);
+    board.Get<QPushButton>("smartTaxRemoveShareholder")->click();
+    QCOMPARE(board.Table()->rowCount(), 2);
+    QCOMPARE(board.Table()->currentRow(), qMin(removed, 1));
+    QCOMPARE(board.RowShare(board.Table()->currentRow())->text(), currentShare);
+    QCOMPARE(board.Get<QLineEdit>("smartTaxEquityShare")->text(), currentShare);
+}
+
+void EquityEditorsTest::RemoveWithoutCurrentRowAsksForOne()
+{
+    Board board;
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    const int rows = board.Table()->rowCount();
+    board.Table()->setCurrentCell(-1, -1);
+    board.Get<QPushButton>("smartTaxRemoveShareholder")->click();
+    QCOMPARE(board.Table()->rowCount(), rows);
+    QCOMPARE(board.Get<QLabel>("smartTaxStatus")->text(), QStringLiteral("请先点击要删除的股东行。"));
 }
 
 QTEST_MAIN(EquityEditorsTest)

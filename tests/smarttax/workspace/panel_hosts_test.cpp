@@ -58,6 +58,7 @@ private slots:
     void CapitalAssessmentOverlayIsRemovedExactly();
     void RetirementRequestsAndErrors();
     void DeletingDuringPanelCalculationIsSafe();
+    void IndividualBusinessWritesTheWholeReport();
     void IndividualCompanyBorrowsAndGivesBack();
     void BossIncomePageRegroupsItsForm();
     void IntermediaryReportOpensItsViewer();
@@ -367,7 +368,9 @@ void PanelHostsTest::MonthlyPayrollIsCreatedOnceInYuan()
         QStringLiteral("QTabBar#smartTaxScenario::tab:selected{background:#1768B3")));
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QVERIFY(!workspace.findChild<MonthlyPayrollPanel *>()->IsPageActive());
-    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->styleSheet().isEmpty());
+    // Reached through the tab menu, so no tab is the page shown: the muted colours.
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxScenario"))->styleSheet().contains(
+        QStringLiteral("QTabBar#smartTaxScenario::tab:selected{background:#EDF4FB;color:#164B82;")));
 }
 
 void PanelHostsTest::InvoicePagesShareOnePanel()
@@ -847,6 +850,46 @@ void PanelHostsTest::IndustryDialogOnARebuiltPageWritesNothing()
     auto now = Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_burden"));
     QCOMPARE(now->property("taxBurdenIndustryIndex").toInt(), -1);
     QVERIFY(now->text() != QString::number(TaxBurdenUi::IndustryBurdenRates().at(1).value, 'g', 12));
+}
+
+// Export and the full report of an individual business page carry every
+// method's section with a result, in method order, not only the page's own.
+void PanelHostsTest::IndividualBusinessWritesTheWholeReport()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-levy")));
+    auto panel = static_cast<IndividualTaxPanel *>(Child<QWidget>(workspace, QStringLiteral("individualTaxPanel")));
+    Child<QLineEdit>(*panel, QStringLiteral("individualInput_common_gross"))->setText(QStringLiteral("1200000"));
+    for (int method : {3, 2}) {
+        panel->Calculate(method);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->controllers[method]->IsBusy(), 20000);
+        QTRY_VERIFY(!panel->summaryHtml[method].isEmpty());
+    }
+    QTRY_VERIFY(!workspace.ResultHtml().isEmpty());
+    const QString expected = QStringLiteral("<!doctype html><html lang='zh-CN'><meta charset='utf-8'>"
+                                            "<body style='background:white;color:#24313E;font-family:Microsoft YaHei UI'>")
+        + panel->MethodSectionHtml(2) + panel->MethodSectionHtml(3) + QStringLiteral("</body></html>");
+    QCOMPARE(panel->ReportHtml(), expected);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("individual.html"));
+    workspace.SetSavePathChooser([&](const QString &, const QString &, const QString &, const QString &) { return path; });
+    workspace.Export();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), expected);
+
+    QList<QUrl> opened;
+    workspace.SetUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    workspace.OpenReport();
+    QCOMPARE(opened.size(), 1);
+    QFile report(opened.first().toLocalFile());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(report.readAll()), expected);
 }
 
 QTEST_MAIN(PanelHostsTest)

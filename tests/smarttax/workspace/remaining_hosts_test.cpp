@@ -86,6 +86,18 @@ void RemainingHostsTest::PropertySaleCalculatesThroughItsPanel()
     auto extrasButton = Child<QPushButton>(workspace, QStringLiteral("smartTaxExtraFields"));
     QVERIFY(extrasButton);
     QCOMPARE(extrasButton->text(), QStringLiteral("补充条件"));
+    // No generic section heading stands apart from the panel's rows.
+    auto form = Child<QWidget>(workspace, QStringLiteral("smartTaxInputForm"));
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (!label->isHidden() && !panel->isAncestorOf(label))
+            QVERIFY2(label->objectName() != QLatin1String("smartTaxGroupTitle"), qPrintable(label->text()));
+    }
+    QStringList outside;
+    for (QWidget *child : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != panel && !child->isHidden())
+            outside << child->objectName();
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char(','))));
 
     Input(workspace, "salePrice")->setText(QStringLiteral("3000000"));
     Input(workspace, "originalPrice")->setText(QStringLiteral("1000000"));

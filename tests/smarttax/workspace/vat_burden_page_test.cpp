@@ -202,6 +202,17 @@ void VatBurdenPageTest::SecondReportOpensTheSiblingText()
     QFile file(opened.first().toLocalFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("130,000.00")));
+
+    // A browser that does not open leaves the page as it was.
+    auto status = Child<QLabel>(page.workspace, QStringLiteral("smartTaxStatus"));
+    const QString before = status->text();
+    page.workspace.SetUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return false;
+    });
+    page.Button("smartTaxDualOpenReport")->click();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(status->text(), before);
 }
 
 void VatBurdenPageTest::BurdenEditForgetsTheIndustry()

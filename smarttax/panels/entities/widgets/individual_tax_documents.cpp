@@ -21,11 +21,20 @@ const char kRateTable[] =
     "<p>沿用本软件原计算口径；个体户按原200万元以内部分减半规则计算，个人独资企业/合伙企业不套用该项减半。"
     "非正所得个税为0。</p>";
 
-QString WholeDocument(const QString &body)
+// The whole report, every method's section in one page.
+QString ReportDocument(const QString &sections)
 {
-    return QStringLiteral("<!doctype html><html><head><meta charset='utf-8'></head>"
-                          "<body style='background:#FFFFFF;color:#163A5F'>")
-        + body + QStringLiteral("</body></html>");
+    return QStringLiteral("<!doctype html><html lang='zh-CN'><meta charset='utf-8'>"
+                          "<body style='background:white;color:#24313E;font-family:Microsoft YaHei UI'>")
+        + sections + QStringLiteral("</body></html>");
+}
+
+// One method's section saved on its own.
+QString MethodDocument(const QString &section)
+{
+    return QStringLiteral("<!doctype html><html lang='zh-CN'><meta charset='utf-8'>"
+                          "<body style='background:white;color:#24313E'>")
+        + section + QStringLiteral("</body></html>");
 }
 
 // What lies between the body tags, or the whole text when it has none.
@@ -38,11 +47,6 @@ QString BodyOf(const QString &html)
     return match.hasMatch() ? match.captured(1) : html;
 }
 
-QString Number(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 QString ParameterText(const ScenarioField &field, double value)
 {
     const int option = field.optionValues.indexOf(value);
@@ -53,7 +57,7 @@ QString ParameterText(const ScenarioField &field, double value)
 
 }   // namespace
 
-QString IndividualTaxPanel::MethodDocument(int method) const
+QString IndividualTaxPanel::MethodSectionHtml(int method) const
 {
     if (method < 0 || method >= kIndividualTaxMethodCount)
         return QString();
@@ -63,49 +67,45 @@ QString IndividualTaxPanel::MethodDocument(int method) const
 
     const SmartTaxScenario scenario = IndividualTaxScenario(method);
     const SmartTaxResult &result = lastResult[method];
-    QString html = QStringLiteral("<h2>%1</h2>").arg(scenario.title.toHtmlEscaped());
-    html += QStringLiteral("<div>") + summaryHtml[method] + QStringLiteral("</div>");
-    html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='4'>");
+    QString html = QStringLiteral("<h2>%1</h2>").arg(scenario.title.toHtmlEscaped()) + summaryHtml[method];
+    for (const QString &note : result.notes)
+        html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
     for (const SmartTaxResultRow &row : result.rows) {
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                    .arg(row.label.toHtmlEscaped(),
-                         row.percent ? QString::number(row.amount, 'g', 6) + QLatin1Char('%') : Number(row.amount),
-                         row.note.toHtmlEscaped());
+        html += QStringLiteral("<p>%1: %2%3 %4</p>")
+                    .arg(row.label.toHtmlEscaped(), QString::number(row.amount, 'f', 2),
+                         row.percent ? QStringLiteral("%") : QStringLiteral(" 元"), row.note.toHtmlEscaped());
     }
-    html += QStringLiteral("</table><h3>本次参数（金额：元）</h3><table border='1' cellspacing='0' cellpadding='4'>");
+    html += result.html;
+    const QString basis = result.basis.isEmpty() ? scenario.basis : result.basis;
+    html += QStringLiteral("<h3>计税口径</h3><p>%1</p><h3>本次参数（金额：元）</h3>").arg(basis.toHtmlEscaped());
     const QMap<QString, double> &values = lastRequest[method].values;
     for (const ScenarioField &field : scenario.fields) {
-        if (!values.contains(field.key))
-            continue;
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+        html += QStringLiteral("<p>%1: %2</p>")
                     .arg(field.label.toHtmlEscaped(), ParameterText(field, values.value(field.key)).toHtmlEscaped());
     }
-    const QString basis = result.basis.isEmpty() ? scenario.basis : result.basis;
-    html += QStringLiteral("</table><h3>计税口径</h3><p>%1</p>").arg(basis.toHtmlEscaped());
     return html;
 }
 
-QString IndividualTaxPanel::CombinedDocument() const
+QString IndividualTaxPanel::ReportHtml() const
 {
-    QString body;
+    QString sections;
     for (int method = 0; method < kIndividualTaxMethodCount; ++method) {
-        if (summaryHtml[method].isEmpty())
+        // A books section whose linked contributions no longer hold is left out.
+        if (summaryHtml[method].isEmpty() || !ValidateReferenceData(method, nullptr))
             continue;
-        if (method == 3 && !ValidateReferenceData(3, nullptr))
-            break;
-        body += MethodDocument(method);
+        sections += MethodSectionHtml(method);
     }
-    return body.isEmpty() ? QString() : WholeDocument(body);
+    return sections.isEmpty() ? QString() : ReportDocument(sections);
 }
 
-bool IndividualTaxPanel::SaveDocument(const QString &path, QString *error, int method) const
+bool IndividualTaxPanel::ExportResult(const QString &path, QString *error, int method) const
 {
     QString document;
     if (method < 0)
-        document = CombinedDocument();
+        document = ReportHtml();
     else if (method < kIndividualTaxMethodCount && !summaryHtml[method].isEmpty()
              && ValidateReferenceData(method, nullptr))
-        document = WholeDocument(MethodDocument(method));
+        document = MethodDocument(MethodSectionHtml(method));
     if (document.isEmpty()) {
         if (error)
             *error = QStringLiteral("测算结果已失效，请重新测算后再保存。");

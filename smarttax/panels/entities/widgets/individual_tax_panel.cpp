@@ -734,7 +734,7 @@ void IndividualTaxPanel::SaveWithDialog(int method)
     if (path.isEmpty())
         return;
     QString error;
-    if (!SaveDocument(path, &error, method))
+    if (!ExportResult(path, &error, method))
         statusLabel->setText(error);
 }
 

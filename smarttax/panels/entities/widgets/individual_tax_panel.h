@@ -55,10 +55,13 @@ public:
 
     // The shared inputs (gross, region, timing, quarters) and the method's own.
     QMap<QString, QWidget *> InputWidgets(int method) const;
-    QString MethodDocument(int method) const;
-    QString CombinedDocument() const;
-    // method -1 writes every method; UTF-8 through a save file.
-    bool SaveDocument(const QString &path, QString *error, int method) const;
+    // One method's section of the report: the shown summary and its sheet.
+    QString MethodSectionHtml(int method) const;
+    // Every method with a shown result, in method order; empty when none.
+    QString ReportHtml() const;
+    // method -1 writes the whole report, 0 to 3 that method's section;
+    // UTF-8 through a save file.
+    bool ExportResult(const QString &path, QString *error, int method) const;
 
     void ShowEmbeddedPanel(QDialog *dialog, QWidget *focusWidget);
     void RemoveEmbeddedPanel();

@@ -192,38 +192,46 @@ void IndividualTaxPanelTest::levyMethodThroughTheEngine()
     QCOMPARE(panel.sheetHtml[2], QStringLiteral("<html><body><p>sheet individual-levy %1</p></body></html>").arg(tax));
 
     // The documents: the summary box followed by the sheet's body.
-    const QString section = panel.MethodDocument(2);
+    const QString section = panel.MethodSectionHtml(2);
     QVERIFY(section.startsWith(QStringLiteral("<div style='background:#103D6B;color:#F7FBFF;padding:8px'>")));
     QVERIFY(section.endsWith(QStringLiteral("<p>sheet individual-levy %1</p>").arg(tax)));
-    const QString combined = panel.CombinedDocument();
-    QVERIFY(combined.startsWith(QStringLiteral("<!doctype html>")));
-    QVERIFY(combined.contains(section));
+    const QString combined = panel.ReportHtml();
+    QCOMPARE(combined,
+             QStringLiteral("<!doctype html><html lang='zh-CN'><meta charset='utf-8'>"
+                            "<body style='background:white;color:#24313E;font-family:Microsoft YaHei UI'>")
+                 + section + QStringLiteral("</body></html>"));
 
     QTemporaryDir dir;
     QString error;
     const QString path = dir.filePath(QStringLiteral("个体户测算.html"));
-    QVERIFY(panel.SaveDocument(path, &error, 2));
+    QVERIFY(panel.ExportResult(path, &error, 2));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(saved.readAll()).contains(section));
-    QVERIFY(panel.SaveDocument(dir.filePath(QStringLiteral("all.html")), &error, -1));
-    QVERIFY(!panel.SaveDocument(dir.filePath(QStringLiteral("fixed.html")), &error, 0));
+    QCOMPARE(QString::fromUtf8(saved.readAll()),
+             QStringLiteral("<!doctype html><html lang='zh-CN'><meta charset='utf-8'>"
+                            "<body style='background:white;color:#24313E'>")
+                 + section + QStringLiteral("</body></html>"));
+    QVERIFY(panel.ExportResult(dir.filePath(QStringLiteral("all.html")), &error, -1));
+    QVERIFY(!panel.ExportResult(dir.filePath(QStringLiteral("fixed.html")), &error, 0));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!panel.SaveDocument(dir.filePath(QStringLiteral("missing/x.html")), &error, 2));
+    QVERIFY(!panel.ExportResult(dir.filePath(QStringLiteral("missing/x.html")), &error, 2));
 
     // Without a composer the section lists the rows, parameters and basis.
     panel.sheetHtml[2].clear();
-    const QString plain = panel.MethodDocument(2);
+    const QString plain = panel.MethodSectionHtml(2);
     QVERIFY(plain.contains(QStringLiteral("本次参数（金额：元）")));
     QVERIFY(plain.contains(QStringLiteral("计税口径")));
-    QVERIFY(plain.contains(QStringLiteral("核定附征率（%）")));
+    QVERIFY(plain.contains(QStringLiteral("<p>核定附征率（%）: ")));
+    QVERIFY(plain.startsWith(QStringLiteral("<h2>") + IndividualTaxScenario(2).title + QStringLiteral("</h2>")
+                             + panel.summaryHtml[2]));
+    QVERIFY(plain.contains(QStringLiteral("</p><h3>本次参数（金额：元）</h3><p>")));
 
     // Clearing drops every method.
     panel.findChild<QPushButton *>(QStringLiteral("individualClearResults"))->click();
     QVERIFY(panel.summaryHtml[2].isEmpty());
-    QVERIFY(panel.CombinedDocument().isEmpty());
+    QVERIFY(panel.ReportHtml().isEmpty());
     QVERIFY(!panel.saveButtons[2]->isEnabled());
-    QVERIFY(!panel.SaveDocument(path, &error, -1));
+    QVERIFY(!panel.ExportResult(path, &error, -1));
 }
 
 void IndividualTaxPanelTest::engineFailureShownInStatus()
