@@ -339,6 +339,7 @@ void UpdateLifeTest::SessionSkipsWhatItShould()
     // The slow discovery is held until the launch has ended: a session that
     // waited for it could never end.
     const QString gate = QStringLiteral("discovery-may-answer");
+    QFile::remove(QDir(m_server.Http().StateDir()).filePath(gate));
     if (situation == "slow")
         m_server.Http().SetRules(
             {{ReleaseServer::DiscoveryPath(), QJsonArray{QJsonObject{{"hold_until", gate}, {"serve", true}}}}});
