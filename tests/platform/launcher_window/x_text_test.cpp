@@ -1,6 +1,8 @@
 // Qt's headers before Xlib's, which define Bool and Status as macros.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,8 +14,31 @@
 
 namespace {
 
-const char kDroidFolder[] = "/usr/share/fonts/truetype/droid";
-const char kDroidFile[] = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+const char kCjkSource[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// A face with only the Chinese of the text, like the fallback faces that
+// lack Latin and digits (Droid Sans Fallback): cut from a CJK face with
+// fontTools, in folder; empty when that fails.
+QString ChineseOnlyFace(const QString &folder, const QString &text, QString *error)
+{
+    QString chinese;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x3000)
+            chinese += c;
+    const QString face = QDir(folder).filePath(QStringLiteral("chinese-only.ttf"));
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        python = QStringLiteral("python3");
+    QProcess subset;
+    subset.start(python, {QStringLiteral("-m"), QStringLiteral("fontTools.subset"), QString::fromLatin1(kCjkSource),
+                          QStringLiteral("--font-number=0"), QStringLiteral("--text=") + chinese,
+                          QStringLiteral("--output-file=") + face});
+    if (!subset.waitForFinished(120000) || subset.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(subset.readAllStandardError()) + subset.errorString();
+        return QString();
+    }
+    return face;
+}
 
 // What the font file itself says it holds, read apart from the chooser.
 bool FaceHas(const std::string &file, int index, uint code)
@@ -55,27 +80,34 @@ class XTextTest : public QObject
 private slots:
     void everyCharacterHasItsGlyph_data()
     {
-        QTest::addColumn<QString>("fonts");   // "system", or "droid": the fallback face first, which lacks Latin
+        QTest::addColumn<QString>("fonts");   // "system", or "chinese only": a face without Latin first
         QTest::addColumn<QString>("text");
         const QString mixed = QStringLiteral("软件启动失败：错误 0x2A, code 404 (Tarvic2.0)。请重新打开；如仍失败，请联系客服！");
         QTest::newRow("system fonts, launcher message")
             << "system" << QStringLiteral("软件启动失败。请重新打开；如仍失败，请联系客服。");
         QTest::newRow("system fonts, mixed") << "system" << mixed;
         QTest::newRow("system fonts, progress label") << "system" << QStringLiteral("正在准备升级\u30000%");
-        QTest::newRow("droid fallback, mixed") << "droid" << mixed;
-        QTest::newRow("droid fallback, digits and Latin only") << "droid" << QStringLiteral("OK 100% Tarvic2.0");
+        QTest::newRow("chinese-only face, mixed") << "chinese only" << mixed;
+        QTest::newRow("chinese-only face, digits and Latin only") << "chinese only" << QStringLiteral("OK 100% Tarvic2.0");
     }
     void everyCharacterHasItsGlyph()
     {
         QFETCH(QString, fonts);
         QFETCH(QString, text);
-        QTemporaryDir cache;
+        QTemporaryDir folder;
         std::unique_ptr<FcConfig, ConfigDeleter> config;
-        if (fonts == QLatin1String("droid")) {
-            QVERIFY2(QFile::exists(QString::fromLatin1(kDroidFile)), "fonts-droid-fallback is not installed");
-            QVERIFY2(!FaceHas(kDroidFile, 0, 'a') && !FaceHas(kDroidFile, 0, '4'), "the fallback face has Latin");
-            config = ConfigOf({QString::fromLatin1(kDroidFolder), QStringLiteral("/usr/share/fonts/truetype/dejavu")},
-                              cache.path());
+        std::string chineseOnly;
+        if (fonts == QLatin1String("chinese only")) {
+            const QString faces = folder.filePath(QStringLiteral("fonts"));
+            QVERIFY(QDir().mkpath(faces));
+            QString error;
+            chineseOnly = ChineseOnlyFace(faces, QStringLiteral("软件启动失败：错误。请重新打开；如仍失败，请联系客服！"), &error)
+                              .toStdString();
+            QVERIFY2(!chineseOnly.empty(), qPrintable(error));
+            QVERIFY2(!FaceHas(chineseOnly, 0, 'a') && !FaceHas(chineseOnly, 0, '4') && FaceHas(chineseOnly, 0, 0x8f6f),
+                     "the cut face is not Chinese only");
+            config = ConfigOf({faces, QStringLiteral("/usr/share/fonts/truetype/dejavu")},
+                              folder.filePath(QStringLiteral("cache")));
             QVERIFY(config);
         }
         const platform::x11::FaceChooser chooser(config.get());
@@ -93,12 +125,12 @@ private slots:
         }
         QCOMPARE(joined, text);
 
-        if (fonts == QLatin1String("droid") && text.contains(QChar(0x8f6f))) {
-            // The Chinese comes from the fallback face, the Latin from another.
-            QVERIFY(runs.front().file == kDroidFile);
+        if (!chineseOnly.empty() && text.contains(QChar(0x8f6f))) {
+            // The Chinese comes from the Chinese-only face, the Latin from another.
+            QCOMPARE(runs.front().file, chineseOnly);
             bool other = false;
             for (const auto &run : runs)
-                other = other || run.file != kDroidFile;
+                other = other || run.file != chineseOnly;
             QVERIFY(other);
         }
     }
