@@ -17,6 +17,7 @@
 #include "update/win_update_lifecycle_broker.h"
 #include "vavorari/vavorari_types.h"
 #include "widgets/adaptive_window.h"
+#include "widgets/qt_catalogues.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,6 +73,16 @@ static void InitDesktopResources()
     Q_INIT_RESOURCE(historical);   // the icon font and the report front-end libraries
 }
 
+DesktopTranslators InstallDesktopTranslators()
+{
+    // The last installed translator answers first.
+    DesktopTranslators translators;
+    translators.qtCatalogue = InstallQtCatalogue();
+    translators.buttons = std::make_unique<DesktopButtonTranslator>();
+    QCoreApplication::installTranslator(translators.buttons.get());
+    return translators;
+}
+
 QString ServerBaseAddress()
 {
     const QString fromEnvironment = qEnvironmentVariable("QRX_SERVER_BASE_URL").trimmed();
@@ -97,8 +108,7 @@ int RunDesktop(int argc, char **argv)
     InstallNativeTaxDeckBuilders();
     InstallScriptedPresentations();
     InstallTemplateReports();
-    auto translator = std::make_unique<DesktopButtonTranslator>();
-    QCoreApplication::installTranslator(translator.get());
+    DesktopTranslators translators = InstallDesktopTranslators();
 
     VerifyNamedScreenMap();
     auto monitorChanges = new MonitorChanges(application.get());
@@ -171,7 +181,7 @@ int RunDesktop(int argc, char **argv)
     delete adaptive;
     application->removeNativeEventFilter(monitorChanges);
     delete monitorChanges;
-    translator.reset();
+    translators = {};
     application.reset();
     return result;
 }

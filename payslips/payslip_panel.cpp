@@ -8,6 +8,7 @@
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
 #include "widgets/input_feedback.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -550,7 +551,7 @@ void PayslipPanel::EditSender()
 void PayslipPanel::PickFile()
 {
     const Snapshot snapshot = TakeSnapshot();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("选择工资条文件"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("选择工资条文件"), DialogStartFolder(),
                                                       QStringLiteral("Excel (*.xlsx *.xls)"));
     if (!path.isEmpty() && IsCurrent(snapshot))
         Load(path);
@@ -651,7 +652,7 @@ void PayslipPanel::Export()
     const QJsonObject request = BuildPrepareRequest(QStringLiteral("export"), false);
     if (request.isEmpty())
         return;
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择工资条保存文件夹"), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择工资条保存文件夹"), DialogStartFolder(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;

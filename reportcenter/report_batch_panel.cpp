@@ -2,6 +2,7 @@
 
 #include "reportcenter/batch/report_batch_task.h"
 #include "vavorari/input_feedback.h"
+#include "widgets/dialog_start_folder.h"
 #include "widgets/plain_tool_tip.h"
 
 #include <QAction>
@@ -211,7 +212,7 @@ void ReportBatchPanel::PickFolder()
 {
     if (IsRunning())
         return;
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择资料文件夹"), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择资料文件夹"), DialogStartFolder(),
                                                              QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         AddSources({folder}, false);
@@ -222,7 +223,7 @@ void ReportBatchPanel::PickZip()
     if (IsRunning())
         return;
     const QString archive =
-        QFileDialog::getOpenFileName(this, QStringLiteral("导入资料ZIP"), QString(), QStringLiteral("ZIP (*.zip)"));
+        QFileDialog::getOpenFileName(this, QStringLiteral("导入资料ZIP"), DialogStartFolder(), QStringLiteral("ZIP (*.zip)"));
     if (!archive.isEmpty())
         AddSources({archive}, false);
 }
@@ -231,7 +232,7 @@ void ReportBatchPanel::PickFiles()
 {
     if (IsRunning())
         return;
-    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("添加资料文件"), QString(),
+    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("添加资料文件"), DialogStartFolder(),
                                                             QStringLiteral("Excel / PDF (*.xls *.xlsx *.pdf)"));
     if (!files.isEmpty())
         AddSources(files, false);

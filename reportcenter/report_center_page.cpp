@@ -9,6 +9,7 @@
 #include "vavorari/input_feedback.h"
 #include "vavorari/vavorari_parameter_choices.h"
 #include "vavorari/vavorari_parameters_widget.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,7 +291,7 @@ ReportCenterPage::ReportCenterPage(QWidget *parent) : QWidget(parent)
             m_status->setText(QStringLiteral("正在取消，本次结果不会保存。"));
     });
     connect(m_retryLocation, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择报告保存位置"), m_saveFolder,
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择报告保存位置"), QFileInfo(OutputFolder()).isDir() ? OutputFolder() : DialogStartFolder(),
                                                                  QFileDialog::ShowDirsOnly);
         if (folder.isEmpty())
             return;

@@ -9,6 +9,7 @@
 
 #include "invoices/panels/invoice_turnover_panel.h"
 #include "widgets/financial_metric_card.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +83,7 @@ void VavorariWorkspace::HandleFileChanged()
 
 void VavorariWorkspace::BrowseStatements()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("选择同一期间的财务报表"), QString(),
+    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("选择同一期间的财务报表"), DialogStartFolder(),
                                                             QString::fromUtf8(kStatementFilter));
     ApplyFinancialSelection(paths, false);
 }
@@ -91,7 +92,7 @@ void VavorariWorkspace::BrowseSupplement()
 {
     const quint64 noted = m_lastValidationId;
     const QString path =
-        QFileDialog::getOpenFileName(this, m_supplementButton->text(), QString(), QString::fromUtf8(kStatementFilter));
+        QFileDialog::getOpenFileName(this, m_supplementButton->text(), DialogStartFolder(), QString::fromUtf8(kStatementFilter));
     // A validation that went out while the dialog was open makes the choice stale.
     if (!path.isEmpty() && noted == m_lastValidationId)
         ApplyFinancialSelection({path}, true);

@@ -1,5 +1,7 @@
 #include "widgets/save_path_dialog.h"
 
+#include "widgets/dialog_start_folder.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -58,6 +60,7 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &p
         dialog.setDefaultSuffix(SuffixOfNameFilter(filters.first()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString &filter) { dialog.setDefaultSuffix(SuffixOfNameFilter(filter)); });
+    dialog.setDirectory(DialogStartFolder());
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

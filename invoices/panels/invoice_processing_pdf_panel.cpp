@@ -4,6 +4,7 @@
 #include "invoices/panels/excel_export_settings.h"
 #include "invoices/panels/reimbursement_preparation.h"
 #include "widgets/input_feedback.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -266,7 +267,7 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
     connect(m_table, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *item) { HandleCheckChanged(item->row(), item->column()); });
     connect(m_merge, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存合并 PDF（请选择新文件名）"), QString(),
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存合并 PDF（请选择新文件名）"), DialogStartFolder(),
                                                           QStringLiteral("PDF (*.pdf)"), nullptr,
                                                           QFileDialog::DontConfirmOverwrite);
         if (!path.isEmpty())
@@ -291,7 +292,7 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
 void InvoiceProcessingPdfPanel::PickFiles()
 {
     const QStringList picked =
-        QFileDialog::getOpenFileNames(this, QStringLiteral("选择 PDF 票据"), QString(), QStringLiteral("PDF (*.pdf)"));
+        QFileDialog::getOpenFileNames(this, QStringLiteral("选择 PDF 票据"), DialogStartFolder(), QStringLiteral("PDF (*.pdf)"));
     if (!picked.isEmpty())
         SetFiles(m_paths + picked);
 }

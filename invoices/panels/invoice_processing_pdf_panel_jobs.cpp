@@ -10,6 +10,7 @@
 #include "invoices/panels/open_generated_prompt.h"
 #include "invoices/panels/reimbursement_preparation.h"
 #include "widgets/input_feedback.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,7 +183,7 @@ void InvoiceProcessingPdfPanel::ExportData(const QString &operation)
             return;
         options.insert(QStringLiteral("company"), company);
     }
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择保存文件夹"), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择保存文件夹"), DialogStartFolder(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty() || m_generation != generation)
         return;
@@ -208,7 +209,7 @@ void InvoiceProcessingPdfPanel::ConvertImages()
     if (IsBusy() || !AllFilesUsable())
         return;
     const quint64 generation = m_generation;
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择图片保存文件夹"), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择图片保存文件夹"), DialogStartFolder(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty() || m_generation != generation)
         return;
@@ -227,7 +228,7 @@ void InvoiceProcessingPdfPanel::ConvertOfd()
     if (IsBusy())
         return;
     const quint64 generation = m_generation;
-    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("选择需要转换的 OFD 文件"), QString(),
+    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("选择需要转换的 OFD 文件"), DialogStartFolder(),
                                                             QStringLiteral("OFD 文件 (*.ofd)"));
     if (files.isEmpty() || m_generation != generation)
         return;
@@ -257,7 +258,7 @@ void InvoiceProcessingPdfPanel::ConvertOfd()
         inputs.append(QJsonObject {{QStringLiteral("path"), info.absoluteFilePath()},
                                    {QStringLiteral("sha256"), QString::fromLatin1(hash.result().toHex())}});
     }
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择转换 PDF 的保存文件夹"), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择转换 PDF 的保存文件夹"), DialogStartFolder(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty() || m_generation != generation)
         return;

@@ -1,4 +1,5 @@
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -109,7 +110,7 @@ void InvoiceProcessingVavorariPanel::ShowHelp()
 void InvoiceProcessingVavorariPanel::ChooseFile(int side)
 {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入%1发票").arg(SideLabel(side)),
-                                                      QString(), QStringLiteral("Excel 文件 (*.xls *.xlsx)"));
+                                                      DialogStartFolder(), QStringLiteral("Excel 文件 (*.xls *.xlsx)"));
     if (!path.isEmpty() && fileChosen)
         fileChosen(side, path);
 }

@@ -3,6 +3,7 @@
 #include "invoices/panels/new_file_copy.h"
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -305,7 +306,7 @@ void InvoiceTurnoverPanel::SaveResult()
     QPointer<InvoiceTurnoverPanel> alive(this);
     QString target = QFileDialog::getSaveFileName(
         this, QStringLiteral("保存商品周转 Excel（请使用新文件名）"),
-        QStringLiteral("商品转售进销存结果导出_%1.xlsx").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))),
+        InDialogStartFolder(QStringLiteral("商品转售进销存结果导出_%1.xlsx").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")))),
         QStringLiteral("Excel (*.xlsx)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!alive || m_generation != generation)
         return;

@@ -3,6 +3,7 @@
 #include "library/catalog/business_contracts.h"
 #include "library/catalog/capital_numerals.h"
 #include "widgets/remark_icon.h"
+#include "widgets/dialog_start_folder.h"
 #include "widgets/plain_tool_tip.h"
 
 #include <QApplication>
@@ -1088,7 +1089,7 @@ QMap<QString, QString> BusinessContractDialog::CollectTokenValues(QString *messa
 
 QString BusinessContractDialog::AskSavePath(const QString &title, const QString &proposed)
 {
-    QString path = QFileDialog::getSaveFileName(this, title, proposed, Text("Word 文档 (*.docx)"));
+    QString path = QFileDialog::getSaveFileName(this, title, InDialogStartFolder(proposed), Text("Word 文档 (*.docx)"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         path += QStringLiteral(".docx");
     return path;

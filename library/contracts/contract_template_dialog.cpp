@@ -1,4 +1,5 @@
 #include "library/contracts/contract_template_dialog.h"
+#include "widgets/dialog_start_folder.h"
 #include "widgets/plain_tool_tip.h"
 
 #include <QApplication>
@@ -243,7 +244,7 @@ void ContractTemplateDialog::Review()
 void ContractTemplateDialog::SaveCopy()
 {
     const QString target = QFileDialog::getSaveFileName(this, Text("另存已填写的工作副本"),
-                                                        m_template.title + Text("_已填写.docx"),
+                                                        InDialogStartFolder(m_template.title + Text("_已填写.docx")),
                                                         QStringLiteral("Word (*.docx)"));
     if (target.isEmpty())
         return;

@@ -6,28 +6,98 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace platform {
 namespace {
 
-constexpr int kWidth = 420, kHeight = 150;
-constexpr int kOkX = 310, kOkY = 104, kOkW = 90, kOkH = 28;
+// Margins and the parts around the text, in pixels.
+constexpr int kTextX = 70, kRightMargin = 24, kTop = 24, kIconSize = 36;
+constexpr int kOkW = 90, kOkH = 28, kGap = 20, kBottom = 16;
+constexpr int kMinWidth = 300;
 
-void Paint(Display *d, Window w, GC gc, const x11::TextPainter &text, const std::string &message)
+struct Layout {
+    std::vector<std::string> lines;
+    int lineHeight = 0;
+    int width = 0, height = 0;
+    int okX = 0, okY = 0;
+};
+
+size_t CodePointLength(const std::string &text, size_t pos)
+{
+    size_t next = pos + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xc0) == 0x80)
+        ++next;
+    return next - pos;
+}
+
+// The text's own lines, each broken where it would pass maxWidth.
+std::vector<std::string> WrapLines(const x11::TextPainter &painter, const std::string &text, int maxWidth)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        for (size_t pos = start; pos < end;) {
+            const size_t length = CodePointLength(text, pos);
+            const std::string next = line + text.substr(pos, length);
+            if (!line.empty() && painter.Width(next) > maxWidth) {
+                lines.push_back(line);
+                line = text.substr(pos, length);
+            } else {
+                line = next;
+            }
+            pos += length;
+        }
+        lines.push_back(line);
+        if (end >= text.size())
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+Layout Measure(Display *d, const x11::TextPainter &painter, const std::string &text)
+{
+    const int screen = DefaultScreen(d);
+    Layout layout;
+    const int maxText = std::max(200, DisplayWidth(d, screen) * 3 / 4 - kTextX - kRightMargin);
+    layout.lines = WrapLines(painter, text, maxText);
+    layout.lineHeight = painter.Ascent() + painter.Descent() + 4;
+    int widest = 0;
+    for (const std::string &line : layout.lines)
+        widest = std::max(widest, painter.Width(line));
+    layout.width = std::max(kMinWidth, kTextX + widest + kRightMargin);
+    const int textHeight = static_cast<int>(layout.lines.size()) * layout.lineHeight;
+    layout.height = kTop + std::max(kIconSize, textHeight) + kGap + kOkH + kBottom;
+    layout.okX = layout.width - kRightMargin - kOkW;
+    layout.okY = layout.height - kBottom - kOkH;
+    return layout;
+}
+
+void Paint(Display *d, Window w, GC gc, const x11::TextPainter &text, const Layout &layout)
 {
     const int screen = DefaultScreen(d);
     XSetForeground(d, gc, x11::Colour(d, 0xf0f0f0));
-    XFillRectangle(d, w, gc, 0, 0, kWidth, kHeight);
+    XFillRectangle(d, w, gc, 0, 0, static_cast<unsigned>(layout.width), static_cast<unsigned>(layout.height));
     // The error sign: a red disc with a white cross.
     XSetForeground(d, gc, x11::Colour(d, 0xd83b01));
-    XFillArc(d, w, gc, 20, 24, 36, 36, 0, 360 * 64);
+    XFillArc(d, w, gc, 20, kTop, kIconSize, kIconSize, 0, 360 * 64);
     XSetForeground(d, gc, WhitePixel(d, screen));
-    XDrawLine(d, w, gc, 30, 34, 46, 50);
-    XDrawLine(d, w, gc, 46, 34, 30, 50);
+    XDrawLine(d, w, gc, 30, kTop + 10, 46, kTop + 26);
+    XDrawLine(d, w, gc, 46, kTop + 10, 30, kTop + 26);
     XSetForeground(d, gc, BlackPixel(d, screen));
-    text.Draw(w, gc, 70, 48, message);
-    XDrawRectangle(d, w, gc, kOkX, kOkY, kOkW - 1, kOkH - 1);
-    text.Draw(w, gc, kOkX + std::max(2, (kOkW - text.Width("OK")) / 2), kOkY + (kOkH + text.Ascent()) / 2 - 2, "OK");
+    // A single line sits level with the sign's centre.
+    const int textHeight = static_cast<int>(layout.lines.size()) * layout.lineHeight;
+    int y = kTop + std::max(0, (kIconSize - textHeight) / 2) + 2 + text.Ascent();
+    for (const std::string &line : layout.lines) {
+        text.Draw(w, gc, kTextX, y, line);
+        y += layout.lineHeight;
+    }
+    XDrawRectangle(d, w, gc, layout.okX, layout.okY, kOkW - 1, kOkH - 1);
+    text.Draw(w, gc, layout.okX + std::max(2, (kOkW - text.Width("OK")) / 2),
+              layout.okY + (kOkH + text.Ascent() - text.Descent()) / 2, "OK");
     XFlush(d);
 }
 
@@ -41,15 +111,25 @@ void ShowErrorBox(const std::string &caption, const std::string &text)
         return;
     }
     const int screen = DefaultScreen(d);
-    const Window w = XCreateSimpleWindow(d, RootWindow(d, screen), std::max(0, (DisplayWidth(d, screen) - kWidth) / 2),
-                                         std::max(0, (DisplayHeight(d, screen) - kHeight) / 2), kWidth, kHeight, 1,
-                                         BlackPixel(d, screen), x11::Colour(d, 0xf0f0f0));
-    x11::DescribeWindow(d, w, caption, "Tarvic2.0MessageBox");
-    const Atom deleteWindow = x11::Intern(d, "WM_DELETE_WINDOW");
-    XSelectInput(d, w, ExposureMask | ButtonPressMask | KeyPressMask);
-    GC gc = XCreateGC(d, w, 0, nullptr);
     {
         const x11::TextPainter painter(d);
+        const Layout layout = Measure(d, painter, text);
+        const Window w = XCreateSimpleWindow(d, RootWindow(d, screen),
+                                             std::max(0, (DisplayWidth(d, screen) - layout.width) / 2),
+                                             std::max(0, (DisplayHeight(d, screen) - layout.height) / 2),
+                                             static_cast<unsigned>(layout.width), static_cast<unsigned>(layout.height),
+                                             1, BlackPixel(d, screen), x11::Colour(d, 0xf0f0f0));
+        x11::DescribeWindow(d, w, caption, "Tarvic2.0MessageBox");
+        if (XSizeHints *size = XAllocSizeHints()) {
+            size->flags = PMinSize | PMaxSize;
+            size->min_width = size->max_width = layout.width;
+            size->min_height = size->max_height = layout.height;
+            XSetWMNormalHints(d, w, size);
+            XFree(size);
+        }
+        const Atom deleteWindow = x11::Intern(d, "WM_DELETE_WINDOW");
+        XSelectInput(d, w, ExposureMask | ButtonPressMask | KeyPressMask);
+        GC gc = XCreateGC(d, w, 0, nullptr);
         XMapRaised(d, w);
         XFlush(d);
         for (bool done = false; !done;) {
@@ -58,11 +138,11 @@ void ShowErrorBox(const std::string &caption, const std::string &text)
             switch (event.type) {
             case Expose:
                 if (event.xexpose.count == 0)
-                    Paint(d, w, gc, painter, text);
+                    Paint(d, w, gc, painter, layout);
                 break;
             case ButtonPress:
-                done = event.xbutton.x >= kOkX && event.xbutton.x < kOkX + kOkW && event.xbutton.y >= kOkY
-                    && event.xbutton.y < kOkY + kOkH;
+                done = event.xbutton.x >= layout.okX && event.xbutton.x < layout.okX + kOkW
+                    && event.xbutton.y >= layout.okY && event.xbutton.y < layout.okY + kOkH;
                 break;
             case KeyPress: {
                 const KeySym key = XLookupKeysym(&event.xkey, 0);
@@ -76,9 +156,9 @@ void ShowErrorBox(const std::string &caption, const std::string &text)
                 break;
             }
         }
+        XFreeGC(d, gc);
+        XDestroyWindow(d, w);
     }
-    XFreeGC(d, gc);
-    XDestroyWindow(d, w);
     XCloseDisplay(d);
 }
 

@@ -1,71 +1,203 @@
 #include "platform/launcher_window/x_text.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xft/Xft.h>
 #include <X11/Xutil.h>
+#include <fontconfig/fontconfig.h>
 
-#include <clocale>
-#include <cstring>
 #include <unistd.h>
 
 namespace platform::x11 {
 
 Display *OpenDisplay()
 {
-    // A font set picks its character sets from LC_CTYPE; the launcher itself
-    // keeps the "C" locale, which knows no Chinese.
-    const char *current = std::setlocale(LC_CTYPE, nullptr);
-    if (!current || std::strcmp(current, "C") == 0 || std::strcmp(current, "POSIX") == 0)
-        std::setlocale(LC_CTYPE, "C.UTF-8");
     return XOpenDisplay(nullptr);
+}
+
+namespace {
+
+// The desktop's UI family; fontconfig falls back from it to what is there.
+const char kFamily[] = "Microsoft YaHei UI";
+constexpr double kPixelSize = 14.0;
+
+// The next code point of UTF-8 text at pos (advanced); a broken sequence
+// gives U+FFFD for its first byte.
+unsigned NextCodePoint(const std::string &text, size_t &pos)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(pos);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    const int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xe ? 2 : (lead >> 3) == 0x1e ? 3 : -1;
+    if (extra < 0 || pos + extra >= text.size()) {   // not a lead byte, or cut short
+        ++pos;
+        return 0xfffd;
+    }
+    unsigned cp = lead & (0x3fu >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        if ((byte(pos + i) & 0xc0) != 0x80) {
+            ++pos;
+            return 0xfffd;
+        }
+        cp = (cp << 6) | (byte(pos + i) & 0x3f);
+    }
+    pos += extra + 1;
+    return cp;
+}
+
+} // namespace
+
+FaceChooser::FaceChooser(FcConfig *config)
+{
+    FcInit();
+    m_config = config ? FcConfigReference(config) : FcConfigReference(nullptr);
+    m_pattern = FcPatternCreate();
+    FcPatternAddString(m_pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(kFamily));
+    FcPatternAddDouble(m_pattern, FC_PIXEL_SIZE, kPixelSize);
+    FcLangSet *langs = FcLangSetCreate();
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8 *>("zh-cn"));
+    FcPatternAddLangSet(m_pattern, FC_LANG, langs);
+    FcLangSetDestroy(langs);
+    FcConfigSubstitute(m_config, m_pattern, FcMatchPattern);
+    FcDefaultSubstitute(m_pattern);
+    FcResult result = FcResultNoMatch;
+    // Trimmed: a face that adds no character to those before it is left out.
+    m_faces = FcFontSort(m_config, m_pattern, FcTrue, nullptr, &result);
+}
+
+FaceChooser::~FaceChooser()
+{
+    if (m_faces)
+        FcFontSetDestroy(m_faces);
+    FcPatternDestroy(m_pattern);
+    FcConfigDestroy(m_config);
+}
+
+int FaceChooser::FaceCount() const
+{
+    return m_faces ? m_faces->nfont : 0;
+}
+
+int FaceChooser::FaceFor(unsigned codePoint) const
+{
+    for (int i = 0; i < FaceCount(); ++i) {
+        FcCharSet *characters = nullptr;
+        if (FcPatternGetCharSet(m_faces->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch
+            && FcCharSetHasChar(characters, codePoint))
+            return i;
+    }
+    return -1;
+}
+
+std::vector<FaceRun> FaceChooser::Split(const std::string &text) const
+{
+    std::vector<FaceRun> runs;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t begin = pos;
+        const int found = FaceFor(NextCodePoint(text, pos));
+        const int face = found < 0 ? 0 : found;
+        if (runs.empty() || runs.back().face != face || runs.back().covered != (found >= 0)) {
+            FaceRun run;
+            run.face = face;
+            run.covered = found >= 0;
+            FcChar8 *file = nullptr;
+            if (face < FaceCount() && FcPatternGetString(m_faces->fonts[face], FC_FILE, 0, &file) == FcResultMatch)
+                run.file = reinterpret_cast<const char *>(file);
+            if (face < FaceCount())
+                FcPatternGetInteger(m_faces->fonts[face], FC_INDEX, 0, &run.index);
+            runs.push_back(run);
+        }
+        runs.back().text.append(text, begin, pos - begin);
+    }
+    return runs;
+}
+
+FcPattern *FaceChooser::Prepared(int face) const
+{
+    if (face < 0 || face >= FaceCount())
+        return nullptr;
+    return FcFontRenderPrepare(m_config, m_pattern, m_faces->fonts[face]);
 }
 
 TextPainter::TextPainter(Display *display) : m_display(display)
 {
-    char **missing = nullptr;
-    int missingCount = 0;
-    char *fallback = nullptr;
-    m_fontSet = XCreateFontSet(display, "-*-*-medium-r-normal--14-*-*-*-*-*-*-*,-*-*-*-*-*--14-*,*", &missing,
-                               &missingCount, &fallback);
-    if (missing)
-        XFreeStringList(missing);
-    if (m_fontSet) {
-        XFontSetExtents *extents = XExtentsOfFontSet(m_fontSet);
-        if (extents)
-            m_ascent = -extents->max_logical_extent.y;
-        return;
+    // Closed fonts are freed at once: fonts Xft keeps cached until the
+    // connection closes break the next connection the launcher opens.
+    XftDefaultSet(display, FcPatternBuild(nullptr, XFT_MAX_UNREF_FONTS, FcTypeInteger, 0, nullptr));
+    if (XftFont *font = Font(0)) {
+        m_ascent = font->ascent;
+        m_descent = font->descent;
     }
-    m_font = XLoadQueryFont(display, "fixed");
-    if (m_font)
-        m_ascent = m_font->ascent;
 }
 
 TextPainter::~TextPainter()
 {
-    if (m_fontSet)
-        XFreeFontSet(m_display, m_fontSet);
-    if (m_font)
-        XFreeFont(m_display, m_font);
+    for (const auto &entry : m_fonts) {
+        if (entry.second)
+            XftFontClose(m_display, entry.second);
+    }
+}
+
+XftFont *TextPainter::Font(int face) const
+{
+    const auto known = m_fonts.find(face);
+    if (known != m_fonts.end())
+        return known->second;
+    XftFont *font = nullptr;
+    if (FcPattern *prepared = m_chooser.Prepared(face)) {
+        font = XftFontOpenPattern(m_display, prepared);   // owns the pattern when it opens
+        if (!font)
+            FcPatternDestroy(prepared);
+    }
+    m_fonts[face] = font;
+    return font;
 }
 
 void TextPainter::Draw(Drawable target, GC gc, int x, int y, const std::string &text) const
 {
-    if (m_fontSet) {
-        Xutf8DrawString(m_display, target, m_fontSet, gc, x, y, text.data(), static_cast<int>(text.size()));
+    const int screen = DefaultScreen(m_display);
+    XGCValues values;
+    XColor ink = {};
+    ink.pixel = XGetGCValues(m_display, gc, GCForeground, &values) ? values.foreground : BlackPixel(m_display, screen);
+    XQueryColor(m_display, DefaultColormap(m_display, screen), &ink);
+    XftDraw *draw = XftDrawCreate(m_display, target, DefaultVisual(m_display, screen), DefaultColormap(m_display, screen));
+    if (!draw)
         return;
+    const XRenderColor wanted = {ink.red, ink.green, ink.blue, 0xffff};
+    XftColor colour;
+    if (XftColorAllocValue(m_display, DefaultVisual(m_display, screen), DefaultColormap(m_display, screen), &wanted,
+                           &colour)) {
+        for (const FaceRun &run : m_chooser.Split(text)) {
+            XftFont *font = Font(run.face);
+            if (!font)
+                continue;
+            const auto *bytes = reinterpret_cast<const FcChar8 *>(run.text.data());
+            const int length = static_cast<int>(run.text.size());
+            XftDrawStringUtf8(draw, &colour, font, x, y, bytes, length);
+            XGlyphInfo extents;
+            XftTextExtentsUtf8(m_display, font, bytes, length, &extents);
+            x += extents.xOff;
+        }
+        XftColorFree(m_display, DefaultVisual(m_display, screen), DefaultColormap(m_display, screen), &colour);
     }
-    if (m_font) {
-        XSetFont(m_display, gc, m_font->fid);
-        XDrawString(m_display, target, gc, x, y, text.data(), static_cast<int>(text.size()));
-    }
+    XftDrawDestroy(draw);
 }
 
 int TextPainter::Width(const std::string &text) const
 {
-    if (m_fontSet)
-        return Xutf8TextEscapement(m_fontSet, text.data(), static_cast<int>(text.size()));
-    if (m_font)
-        return XTextWidth(m_font, text.data(), static_cast<int>(text.size()));
-    return 0;
+    int width = 0;
+    for (const FaceRun &run : m_chooser.Split(text)) {
+        XftFont *font = Font(run.face);
+        if (!font)
+            continue;
+        XGlyphInfo extents;
+        XftTextExtentsUtf8(m_display, font, reinterpret_cast<const FcChar8 *>(run.text.data()),
+                           static_cast<int>(run.text.size()), &extents);
+        width += extents.xOff;
+    }
+    return width;
 }
 
 Atom Intern(Display *display, const char *name)

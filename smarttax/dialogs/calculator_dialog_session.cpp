@@ -4,6 +4,7 @@
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/dialogs/result_typewriter.h"
 #include "smarttax/dialogs/scenario_help_dialog.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -461,7 +462,7 @@ void CalculatorDialogSession::SaveResultAs(CalculatorPage *page)
     if (page->resultHtml.isEmpty())
         return;
     const QString path = QFileDialog::getSaveFileName(page->output->parentWidget(), QStringLiteral("另存测算结果"),
-        page->scenario.id + QStringLiteral(".html"), QStringLiteral("HTML (*.html)"));
+        InDialogStartFolder(page->scenario.id + QStringLiteral(".html")), QStringLiteral("HTML (*.html)"));
     if (path.isEmpty())
         return;
     QString error;

@@ -7,6 +7,7 @@
 #include "widgets/footer_reading.h"
 #include "widgets/save_path_dialog.h"
 #include "widgets/original_help_footer.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -806,7 +807,7 @@ void CapitalReductionPanel::ShowImportMenu()
     QAction *templateFile = menu.addAction(QStringLiteral("下载输入模板"));
     QAction *chosen = menu.exec(importButton->mapToGlobal(QPoint(0, importButton->height())));
     if (chosen == import) {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入股东信息"), QString(),
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入股东信息"), DialogStartFolder(),
             QStringLiteral("股东表 (*.xls *.xlsx *.csv)"));
         if (!path.isEmpty())
             StartImport(path);

@@ -2,6 +2,7 @@
 
 #include "smarttax/payroll/payroll_workbook.h"
 #include "smarttax/payroll/payroll_workbook_import.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -473,7 +474,7 @@ void MonthlyPayrollPanel::HandleCalculateClicked()
 
 void MonthlyPayrollPanel::HandleImportClicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入员工前期申报数据"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入员工前期申报数据"), DialogStartFolder(),
                                                       QStringLiteral("Excel 文件 (*.xls *.xlsx)"));
     if (!path.isEmpty())
         StartImport(path);
@@ -569,7 +570,7 @@ void MonthlyPayrollPanel::DeleteCurrentEmployee()
 void MonthlyPayrollPanel::SaveTemplate()
 {
     QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存逐月输入模板"), QStringLiteral("逐月工资输入模板.xlsx"),
+        QFileDialog::getSaveFileName(this, QStringLiteral("保存逐月输入模板"), InDialogStartFolder(QStringLiteral("逐月工资输入模板.xlsx")),
                                      QStringLiteral("Excel 工作簿 (*.xlsx)"));
     if (path.isEmpty())
         return;
@@ -586,7 +587,7 @@ void MonthlyPayrollPanel::HandleExportClicked()
     const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
         + QStringLiteral("逐月工资测算_%1.xlsx")
               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出逐月工资测算结果"), proposed,
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出逐月工资测算结果"), InDialogStartFolder(proposed),
                                                       QStringLiteral("Excel 工作簿 (*.xlsx)"));
     if (path.isEmpty())
         return;

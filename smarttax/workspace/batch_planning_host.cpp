@@ -14,6 +14,7 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "widgets/save_path_dialog.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
@@ -197,7 +198,7 @@ void SmartTaxWorkspace::BuildBatchPanel()
         const QString caption = Text("导入批量工资输入表（元）");
         const QString filter = QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)");
         const QString path = m_openPathChooser ? m_openPathChooser(caption, filter)
-                                               : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+                                               : QFileDialog::getOpenFileName(this, caption, DialogStartFolder(), filter);
         if (!path.isEmpty())
             StartRecordImport(path);
     });

@@ -11,6 +11,7 @@
 #include "library/catalog/library_catalog.h"
 #include "smarttax/workspace/page_header.h"
 #include "widgets/original_help_page.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -248,7 +249,7 @@ void SmartTaxWorkspace::SaveContractTemplateSlot(const QString &entryId, QWidget
         QFileDialog dialog(parent ? parent : this, Text("保存模板"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
-        dialog.selectFile(suggested);
+        dialog.selectFile(InDialogStartFolder(suggested));
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             target = dialog.selectedFiles().constFirst();
     }

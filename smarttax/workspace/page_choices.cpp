@@ -10,6 +10,7 @@
 #include "smarttax/panels/transactions/margin_dialog.h"
 #include "smarttax/panels/transactions/tax_burden_ui.h"
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -179,7 +180,7 @@ void SmartTaxWorkspace::ImportClosureBalanceSlot()
         options |= QFileDialog::DontUseNativeDialog;
     const QString path = m_openPathChooser
         ? m_openPathChooser(Text("选择注销时点的财报"), QStringLiteral("Financial statements (*.xlsx *.xls *.pdf)"))
-        : QFileDialog::getOpenFileName(this, Text("选择注销时点的财报"), QString(),
+        : QFileDialog::getOpenFileName(this, Text("选择注销时点的财报"), DialogStartFolder(),
                                        QStringLiteral("Financial statements (*.xlsx *.xls *.pdf)"), nullptr, options);
     if (path.isEmpty() || !samePage())
         return;

@@ -9,6 +9,7 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "widgets/save_path_dialog.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,7 +332,7 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
         const QString caption = Text("导入输入表（金额单位：元）");
         const QString filter = QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)");
         const QString path = m_openPathChooser ? m_openPathChooser(caption, filter)
-                                               : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+                                               : QFileDialog::getOpenFileName(this, caption, DialogStartFolder(), filter);
         if (!path.isEmpty())
             StartRecordImport(path);
     });

@@ -9,6 +9,7 @@
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "widgets/save_path_dialog.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -87,7 +88,7 @@ void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
     buttons->addWidget(m_importButton);
     buttons->addStretch(1);
     connect(m_importButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, Text("导入输入表（金额单位：元）"), QString(),
+        const QString path = QFileDialog::getOpenFileName(this, Text("导入输入表（金额单位：元）"), DialogStartFolder(),
                                                           QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)"));
         if (!path.isEmpty())
             StartRecordImport(path);

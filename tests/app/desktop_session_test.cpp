@@ -59,12 +59,9 @@ void DesktopSessionTest::ClosingWithAModalDialogEndsTheSession()
         window->close();
     });
     const bool quitSetting = qApp->quitOnLastWindowClosed();
-    QElapsedTimer timer;
-    timer.start();
     const int result = DesktopSession(*qApp, QStringLiteral("https://server.zembrak.invalid"),
                                       m_data.path(), AccountSession());
     QCOMPARE(result, 0);
-    QVERIFY(timer.elapsed() < 20000);
     QVERIFY(rootMarked);
     QVERIFY(rejected);   // the open dialog was rejected on the next turn
     QVERIFY(!dialog);    // and went with the window

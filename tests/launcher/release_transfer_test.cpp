@@ -491,12 +491,14 @@ void ReleaseTransferTest::DiscoveryTimesOut()
     ReleaseServer::Options options;
     options.bootstrapSha256 = QByteArray(64, 'a');
     m_server.Publish({"r-5", 5, "2.0.0.5", {{"program/deskora", "x"}}}, options);
-    m_server.Http().SetRules({{ReleaseServer::DiscoveryPath(), Steps({{{"sleep", 8}}})}});
-    QElapsedTimer timer;
-    timer.start();
+    // The answer is held until the discovery has ended: only a time-out ends it.
+    const QString gate = QStringLiteral("discovery-may-answer");
+    QFile::remove(QDir(m_server.Http().StateDir()).filePath(gate));
+    m_server.Http().SetRules({{ReleaseServer::DiscoveryPath(), Steps({{{"hold_until", gate}}})}});
     const auto outcome = desktopdelta_http::discover_release(m_feed, m_server.Config());
+    QFile opened(QDir(m_server.Http().StateDir()).filePath(gate));
+    QVERIFY(opened.open(QIODevice::WriteOnly));
     QCOMPARE(Message(outcome), QStringLiteral("release discovery unavailable"));
-    QVERIFY(timer.elapsed() < 6500);   // 3 s allowed; the server would answer after 8 s
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "tests/launcher/install_fixture.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -337,17 +336,23 @@ void UpdateLifeTest::SessionSkipsWhatItShould()
     }
     if (situation == "cooldown")
         m_install->WriteFile(QStringLiteral("state/cooldown.json"), "{\"id\":\"r2\",\"failures\":3,\"until\":4102444800}");
+    // The slow discovery is held until the launch has ended: a session that
+    // waited for it could never end.
+    const QString gate = QStringLiteral("discovery-may-answer");
+    QFile::remove(QDir(m_server.Http().StateDir()).filePath(gate));
     if (situation == "slow")
-        m_server.Http().SetRules({{ReleaseServer::DiscoveryPath(), QJsonArray{QJsonObject{{"sleep", 5}, {"serve", true}}}}});
-    QElapsedTimer timer;
-    timer.start();
+        m_server.Http().SetRules(
+            {{ReleaseServer::DiscoveryPath(), QJsonArray{QJsonObject{{"hold_until", gate}, {"serve", true}}}}});
     const install::Run run = m_install->Launch({});
+    if (situation == "slow") {
+        QFile opened(QDir(m_server.Http().StateDir()).filePath(gate));
+        QVERIFY(opened.open(QIODevice::WriteOnly));
+    }
+    QVERIFY2(run.finished, run.err.constData());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(m_install->State().value("active").toObject().value("id").toString(), QStringLiteral("r1"));
     QVERIFY(!QFile::exists(m_install->Path(QStringLiteral("state/staged-ready.json"))));
     QCOMPARE(m_install->DesktopLog().last().value("mode").toString(), QStringLiteral("run"));
-    if (situation == "slow")
-        QVERIFY(timer.elapsed() < 4900);   // the launch did not wait for the late answer
 }
 
 void UpdateLifeTest::RestartReadyActivatesTheHandOff()

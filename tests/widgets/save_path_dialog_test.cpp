@@ -1,6 +1,7 @@
 #include "widgets/save_path_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -187,6 +188,33 @@ private slots:
         QVERIFY2(driver.seenTexts.first().contains(QStringLiteral("sheet.csv")), qPrintable(driver.seenTexts.first()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+
+    // A bare proposed name opens in the documents folder, not the working one.
+    void opensInTheDocumentsFolder()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        QString shownFolder;
+        QString shownName;
+        ModalDriver driver({[&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            shownFolder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                shownName = edit->text();
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        }});
+        const QString path =
+            ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QStringLiteral("采购比价.html"), kSheetFilters);
+        qputenv("HOME", oldHome);
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(path.isEmpty());
+        QCOMPARE(shownFolder, QDir(home.filePath(QStringLiteral("Documents"))).absolutePath());
+        QCOMPARE(shownName, QStringLiteral("采购比价.html"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "smarttax/panels/transactions/intermediary_report_dialog.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -152,7 +153,7 @@ bool ReportDialog::WriteHtml(const QString &path, QString *error) const
 void ReportDialog::SaveHtml()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出居间费详细报告"),
-                                                      QStringLiteral("居间费结果报告.html"),
+                                                      InDialogStartFolder(QStringLiteral("居间费结果报告.html")),
                                                       QStringLiteral("HTML 报告 (*.html)"));
     if (path.isEmpty())
         return;

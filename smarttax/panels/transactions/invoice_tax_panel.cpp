@@ -6,6 +6,7 @@
 #include "smarttax/payroll/records/record_csv.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -508,7 +509,7 @@ bool InvoiceTaxPanel::SaveResult(const QString &path, QString *error) const
 
 void InvoiceTaxPanel::SaveWithDialog()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"), QStringLiteral("开票缴税测算.html"),
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"), InDialogStartFolder(QStringLiteral("开票缴税测算.html")),
                                                       QStringLiteral("HTML 文件 (*.html)"));
     if (path.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
 #include "widgets/remark_icon.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -563,7 +564,7 @@ void LoanInterestPanel::SaveSection(int section)
     currentSection = section;
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("保存借款利息测算单"),
-        section == 0 ? QStringLiteral("个人借款利息.html") : QStringLiteral("企业借款利息.html"), QStringLiteral("HTML (*.html)"));
+        InDialogStartFolder(section == 0 ? QStringLiteral("个人借款利息.html") : QStringLiteral("企业借款利息.html")), QStringLiteral("HTML (*.html)"));
     if (path.isEmpty())
         return;
     QString error;

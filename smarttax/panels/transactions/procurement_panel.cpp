@@ -1,6 +1,7 @@
 #include "smarttax/panels/transactions/procurement_panel.h"
 
 #include "smarttax/calculators/scenario_table.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -463,7 +464,7 @@ void Panel::SaveSheet()
     const QString sheet = SheetHtml();
     if (sheet.isEmpty())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"), QStringLiteral("采购比价.html"),
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"), InDialogStartFolder(QStringLiteral("采购比价.html")),
                                                       QStringLiteral("HTML 测算单 (*.html)"));
     if (path.isEmpty())
         return;

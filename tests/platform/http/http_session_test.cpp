@@ -2,7 +2,6 @@
 #include "tests/platform/http/loopback_https_server.h"
 #include "tests/support/scoped_environment.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -48,6 +47,9 @@ QJsonObject Step(std::initializer_list<QPair<QString, QJsonValue>> members)
     return step;
 }
 
+// The file whose existence lets a held answer go (the server's "hold_until").
+const char kGate[] = "answer-may-go";
+
 } // namespace
 
 class HttpSessionTest : public QObject
@@ -80,6 +82,8 @@ private slots:
 private:
     ClientSettings Settings() const;
     std::string Url(const QString &path) const { return (m_server.BaseUrl() + path).toStdString(); }
+    QString GatePath() const { return QDir(m_server.StateDir()).filePath(QLatin1String(kGate)); }
+    void OpenGate() const { QFile(GatePath()).open(QIODevice::WriteOnly); }
 
     LoopbackHttpsServer m_server;
     QByteArray m_file;
@@ -106,6 +110,7 @@ void HttpSessionTest::initTestCase()
 
 void HttpSessionTest::init()
 {
+    QFile::remove(GatePath());
     m_server.ClearRules();
     m_server.ClearRequests();
 }
@@ -240,20 +245,19 @@ void HttpSessionTest::TimeOuts()
 {
     QFETCH(int, readTimeoutMs);
     QFETCH(int, totalTimeoutMs);
-    m_server.SetRules({{"/data/file.bin", QJsonArray{Step({{"sleep", 6}})}}});
+    // The answer is held until the request has ended: only a time-out ends it.
+    m_server.SetRules({{"/data/file.bin", QJsonArray{Step({{"hold_until", kGate}})}}});
     ClientSettings settings = Settings();
     settings.readTimeout = std::chrono::milliseconds(readTimeoutMs);
     Session session(settings);
     Request request;
     request.url = Url(QStringLiteral("/data/file.bin"));
     request.totalTimeout = std::chrono::milliseconds(totalTimeoutMs);
-    QElapsedTimer timer;
-    timer.start();
     Error error;
-    QVERIFY(!session.Send(request, &error));
+    const bool sent = session.Send(request, &error) != nullptr;
+    OpenGate();
+    QVERIFY(!sent);
     QCOMPARE(int(error.kind), int(TransportError::Timeout));
-    // Well before the server would answer (6 s); the error above is the real check.
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void HttpSessionTest::CutConnectionIsAnError()
@@ -376,7 +380,8 @@ void HttpSessionTest::BodyLimit()
 
 void HttpSessionTest::CancelFlagStopsWaiting()
 {
-    m_server.SetRules({{"/data/file.bin", QJsonArray{Step({{"sleep", 6}})}}});
+    // Held until the request has ended: only the cancel flag ends it.
+    m_server.SetRules({{"/data/file.bin", QJsonArray{Step({{"hold_until", kGate}})}}});
     Session session(Settings());
     Request request;
     request.url = Url(QStringLiteral("/data/file.bin"));
@@ -385,13 +390,12 @@ void HttpSessionTest::CancelFlagStopsWaiting()
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         flag->store(true);
     });
-    QElapsedTimer timer;
-    timer.start();
     Error error;
-    QVERIFY(!session.Send(request, &error));
+    const bool sent = session.Send(request, &error) != nullptr;
     canceller.join();
+    OpenGate();
+    QVERIFY(!sent);
     QCOMPARE(int(error.kind), int(TransportError::Cancelled));
-    QVERIFY(timer.elapsed() < 5000);
 }
 
 void HttpSessionTest::PostSendsBody()

@@ -16,6 +16,7 @@ The n-th request of a path takes the n-th step; once the steps are used up the
 file is served plainly, unless the last step has "repeat": true.  Counters
 start again when "generation" changes.  A step may hold:
   "sleep": seconds        wait before answering
+  "hold_until": name      wait before answering until the file STATE/name exists
   "status", "headers", "body"   a fixed answer instead of the file
   "serve": true           serve the file (with the options below)
   "cut_after": n          send at most n body bytes, then drop the connection
@@ -199,6 +200,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         step = next_step(self.path)
         if step.get("sleep"):
             time.sleep(float(step["sleep"]))
+        if step.get("hold_until"):
+            gate = os.path.join(STATE, step["hold_until"])
+            while not os.path.exists(gate):
+                time.sleep(0.05)
         if "status" in step:
             self.send_fixed(step)
         else:

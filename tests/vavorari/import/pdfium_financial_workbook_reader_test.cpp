@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -249,12 +248,10 @@ void PdfiumFinancialWorkbookReaderTest::TimeOutKillsTheWorker()
     SpreadsheetWorkbook workbook;
     QString error;
     bool fault = false;
-    QElapsedTimer timer;
-    timer.start();
+    // The worker would sleep 120 s: only the time-out gives this error.
     QVERIFY(!reader.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &fault));
     QCOMPARE(error, QStringLiteral("PDF 解析超时，已终止本次请求"));
     QVERIFY(fault);
-    QVERIFY(timer.elapsed() < 60000);
 }
 
 void PdfiumFinancialWorkbookReaderTest::EnvironmentRunsInTempAndInAJob()

@@ -4,6 +4,7 @@
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/dialogs/smarttax_data.h"
 #include "widgets/remark_icon.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -515,7 +516,7 @@ void AffiliationPanel::SaveResult()
     if (sheetHtml.isEmpty())
         return;
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"),
-                                                      QStringLiteral("建筑业挂靠测算.html"), QStringLiteral("HTML (*.html)"));
+                                                      InDialogStartFolder(QStringLiteral("建筑业挂靠测算.html")), QStringLiteral("HTML (*.html)"));
     if (!path.isEmpty())
         WriteSheet(path);
 }

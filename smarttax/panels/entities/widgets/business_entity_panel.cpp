@@ -7,6 +7,7 @@
 #include "smarttax/payroll/records/record_csv.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -360,7 +361,7 @@ void BusinessEntityPanel::CopyResult()
 void BusinessEntityPanel::SaveResult()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"),
-                                                      QStringLiteral("开公司类型选择.html"),
+                                                      InDialogStartFolder(QStringLiteral("开公司类型选择.html")),
                                                       QStringLiteral("HTML (*.html);;CSV (*.csv)"));
     if (path.isEmpty())
         return;

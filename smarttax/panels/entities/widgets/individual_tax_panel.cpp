@@ -9,6 +9,7 @@
 #include "smarttax/payroll/social_contribution_dialog.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -730,7 +731,7 @@ void IndividualTaxPanel::ShowRateDialog()
 void IndividualTaxPanel::SaveWithDialog(int method)
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存个体户测算结果"),
-                                                      QStringLiteral("个体户测算.html"), QStringLiteral("HTML (*.html)"));
+                                                      InDialogStartFolder(QStringLiteral("个体户测算.html")), QStringLiteral("HTML (*.html)"));
     if (path.isEmpty())
         return;
     QString error;

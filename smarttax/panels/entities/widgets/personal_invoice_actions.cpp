@@ -7,6 +7,7 @@
 #include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
 #include "widgets/footer_reading.h"
+#include "widgets/dialog_start_folder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -345,7 +346,7 @@ void PersonalInvoicePanel::CopyResult(int section)
 void PersonalInvoicePanel::SaveResult(int section)
 {
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"), QString(), QStringLiteral("HTML测算单 (*.html)"));
+        QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"), DialogStartFolder(), QStringLiteral("HTML测算单 (*.html)"));
     if (path.isEmpty())
         return;
     QString error;
