@@ -39,6 +39,28 @@ struct Answer {
     QJsonObject json;
 };
 
+// The characters that pages of a PDF draw with glyph 0 (.notdef): the face
+// that draws them has no glyph for them, so they show as empty boxes or
+// nothing, whatever their text layer says.
+QString NotdefGlyphs(const QString &pdf, const QString &pages)
+{
+    QProcess trace;
+    trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), pdf, pages});
+    if (!trace.waitForFinished(60000) || trace.exitCode() != 0)
+        return QStringLiteral("(mutool trace failed)");
+    static const QRegularExpression glyph(QStringLiteral("<g unicode=\"([^\"]*)\" glyph=\"0\""));
+    QString missing;
+    const QString text = QString::fromUtf8(trace.readAllStandardOutput());
+    for (auto match = glyph.globalMatch(text); match.hasNext();)
+        missing += match.next().captured(1);
+    return missing;
+}
+
+// The system's font folders a fontconfig set-up of the test is made of.
+const QString kDroidFallback = QStringLiteral("/usr/share/fonts/truetype/droid");   // no digits, Latin, "¥"
+const QString kMicroHei = QStringLiteral("/usr/share/fonts/truetype/wqy");
+const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");   // no Chinese
+
 }   // namespace
 
 class InvoiceBatchWorkerTest : public QObject
@@ -46,6 +68,7 @@ class InvoiceBatchWorkerTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { m_fontConfig.clear(); }
     void Refusals_data();
     void Refusals();
     void RequestSizeLimit();
@@ -66,9 +89,11 @@ private slots:
     void ReimbursementPortrait();
     void ReimbursementRefusals_data();
     void ReimbursementRefusals();
+    void ReimbursementPdf_data();
     void ReimbursementPdf();
     void OfdRefusedBeforeJava_data();
     void OfdRefusedBeforeJava();
+    void OfdConversion_data();
     void OfdConversion();
 
 private:
@@ -76,12 +101,18 @@ private:
     QJsonObject Request(const QString &operation, const QStringList &files) const;
     Answer Run(const QByteArray &request) const;
     Answer Run(const QJsonObject &request) const { return Run(QJsonDocument(request).toJson(QJsonDocument::Compact)); }
+    // FONTCONFIG_FILE for the worker and what it starts: fontconfig sees only
+    // the given font folders. Empty folders: the machine's own set-up.
+    QString FontConfig(const QStringList &folders);
+    void AddFontRows();
     QJsonArray Recognised(const QStringList &files) const;
     QJsonObject ReadWorkbook(const QString &path) const;
     QJsonObject Reimbursement(const QStringList &files, const QStringList &totals, const QJsonObject &options,
                               const QString &folder) const;
 
     QTemporaryDir m_fixtures;
+    QTemporaryDir m_fonts;
+    QString m_fontConfig;   // FONTCONFIG_FILE of the worker runs, when set
     QTemporaryDir m_stubRuntime;   // a java that only exits with 99
     QTemporaryDir m_stage;
     QTemporaryDir m_out;
@@ -134,6 +165,11 @@ Answer InvoiceBatchWorkerTest::Run(const QByteArray &request) const
 {
     QProcess worker;
     worker.setWorkingDirectory(QDir::rootPath());
+    if (!m_fontConfig.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), m_fontConfig);
+        worker.setProcessEnvironment(environment);
+    }
     worker.start(kPython, {QStringLiteral("-B"), m_stage.filePath(QStringLiteral("invoicebatch_worker.py"))});
     Answer answer;
     if (!worker.waitForStarted(10000))
@@ -155,6 +191,36 @@ Answer InvoiceBatchWorkerTest::Run(const QByteArray &request) const
             answer.exitCode = -2;
     }
     return answer;
+}
+
+QString InvoiceBatchWorkerTest::FontConfig(const QStringList &folders)
+{
+    if (folders.isEmpty())
+        return QString();
+    const QString name = m_fonts.filePath(QString::number(qHash(folders.join(QLatin1Char('|')))) + QStringLiteral(".conf"));
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QString config = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
+    for (const QString &folder : folders)
+        config += QStringLiteral("  <dir>%1</dir>\n").arg(folder);
+    config += QStringLiteral("  <cachedir>%1</cachedir>\n</fontconfig>\n").arg(m_fonts.filePath(QStringLiteral("cache")));
+    file.write(config.toUtf8());
+    return name;
+}
+
+// Droid Sans Fallback (Ghostscript brings it) is the first Chinese TrueType
+// face listed and lacks digits, Latin letters and "¥"; with DejaVu beside it
+// no face has every character, so each is drawn by a face that has it.
+void InvoiceBatchWorkerTest::AddFontRows()
+{
+    QTest::addColumn<QStringList>("fonts");
+    for (const QString &folder : {kDroidFallback, kMicroHei, kDejaVu})
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + " is missing (tools/packages/invoices.txt)"));
+    QTest::newRow("this machine's faces") << QStringList();
+    QTest::newRow("Droid fallback listed first") << QStringList {kDroidFallback, kMicroHei};
+    QTest::newRow("one Chinese face") << QStringList {kMicroHei};
+    QTest::newRow("no face has every character") << QStringList {kDroidFallback, kDejaVu};
 }
 
 QJsonArray InvoiceBatchWorkerTest::Recognised(const QStringList &files) const
@@ -797,9 +863,17 @@ void InvoiceBatchWorkerTest::ReimbursementRefusals()
     QCOMPARE(Reimbursement({"digital-special.pdf"}, {total}, options, out.path()).value("error").toString(), error);
 }
 
+void InvoiceBatchWorkerTest::ReimbursementPdf_data()
+{
+    AddFontRows();
+}
+
 void InvoiceBatchWorkerTest::ReimbursementPdf()
 {
     // 5 invoices in landscape: 2 covers; 3 + 2 + 2 + 1 + 1 source pages four to a sheet.
+    QFETCH(QStringList, fonts);
+    m_fontConfig = FontConfig(fonts);
+    QVERIFY(fonts.isEmpty() || !m_fontConfig.isEmpty());
     QTemporaryDir out;
     const QJsonObject answer =
         Reimbursement({"three-pages.pdf", "a4-box.pdf", "two-numbers.pdf", "digital-special.pdf", "traditional.pdf"},
@@ -829,6 +903,7 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QVERIFY(cover.contains(QStringLiteral("上海甲乙科技有限公司")));
     QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("原始附票\\s*9\\s*页；封面\\s*2/2"))), qPrintable(cover));
     QVERIFY(cover.contains(QStringLiteral("50.00 元")));
+    QCOMPARE(NotdefGlyphs(pdf, QStringLiteral("1-2")), QString());
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     QVERIFY(check.waitForFinished(30000));
@@ -877,8 +952,16 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
     QVERIFY(!QFile::exists(out.filePath("转换说明.txt")));
 }
 
+void InvoiceBatchWorkerTest::OfdConversion_data()
+{
+    AddFontRows();
+}
+
 void InvoiceBatchWorkerTest::OfdConversion()
 {
+    QFETCH(QStringList, fonts);
+    m_fontConfig = FontConfig(fonts);
+    QVERIFY(fonts.isEmpty() || !m_fontConfig.isEmpty());
     QTemporaryDir parent;
     QDir(parent.path()).mkdir("output");
     const QString out = QDir(parent.path()).filePath("output");
@@ -903,6 +986,9 @@ void InvoiceBatchWorkerTest::OfdConversion()
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(read.contains(QStringLiteral("电子发票第3")), qPrintable(read));
     QCOMPARE(read.count(QStringLiteral("电子发票")), 3);
+    QVERIFY2(QString(read).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("价税合计113.00")),
+             qPrintable(read));   // glyph by glyph: wide gaps read as spaces
+    QCOMPARE(NotdefGlyphs(QDir(out).filePath("002_good-3.pdf"), QStringLiteral("1-N")), QString());
     // Run again into the same folder: the PDFs are never replaced.
     QFile::remove(QDir(out).filePath("转换说明.txt"));
     QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("目标PDF已存在，未覆盖"));

@@ -25,8 +25,10 @@ RIGHT = {"quantity": 345, "price": 437, "amount": 512, "tax": 655}
 
 
 def register_font():
-    faces = subprocess.run(["fc-list", ":lang=zh:fontformat=TrueType", "file"], stdout=subprocess.PIPE,
-                           text=True, check=True).stdout.split("\n")
+    # A Chinese face that also has the digits, Latin letters and "¥" the
+    # invoices print (a fallback face listed first may lack them).
+    faces = subprocess.run(["fc-list", ":lang=zh:fontformat=TrueType:charset=20-7e a5", "file"],
+                           stdout=subprocess.PIPE, text=True, check=True).stdout.split("\n")
     path = sorted(line.split(":")[0] for line in faces if line.strip())[0]
     pdfmetrics.registerFont(TTFont(FONT, path, subfontIndex=0))
 
