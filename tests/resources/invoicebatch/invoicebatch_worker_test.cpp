@@ -425,33 +425,41 @@ void InvoiceBatchWorkerTest::RecognisesAMixedBatch()
 
 void InvoiceBatchWorkerTest::Layouts_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("files");   // the last one's record is checked
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QStringList>("warnings");
-    QTest::newRow("header split into glyphs") << "glyph-split.pdf" << QStringList {"*计算机配套产品*键盘"}
+    QTest::newRow("header split into glyphs") << QStringList {"glyph-split.pdf"} << QStringList {"*计算机配套产品*键盘"}
                                               << QStringList {"100.00"} << QStringList {};
-    QTest::newRow("wrapped name") << "wrapped-name.pdf" << QStringList {"*计算机配套产品*无线键盘鼠标套装"}
+    QTest::newRow("wrapped name") << QStringList {"wrapped-name.pdf"} << QStringList {"*计算机配套产品*无线键盘鼠标套装"}
                                   << QStringList {"100.00"} << QStringList {};
-    QTest::newRow("discount line") << "discount.pdf"
+    QTest::newRow("discount line") << QStringList {"discount.pdf"}
                                    << QStringList {"*计算机配套产品*键盘", "*计算机配套产品*键盘"}
                                    << QStringList {"100.00", "-10.00"} << QStringList {};
-    QTest::newRow("two numbers") << "two-numbers.pdf" << QStringList {} << QStringList {}
+    QTest::newRow("two numbers") << QStringList {"two-numbers.pdf"} << QStringList {} << QStringList {}
                                  << QStringList {"第1页未识别商品表，需核对", "字段跨页冲突：number",
                                                  "第2页未识别商品表，需核对", "同一文件包含多个票号，请拆分后重新导入",
                                                  "待核对：购买方名称", "待核对：销售方名称", "待核对：合计金额",
                                                  "待核对：合计税额", "待核对：价税合计"};
+    QTest::newRow("total a cent off") << QStringList {"total-off.pdf"} << QStringList {"*计算机配套产品*键盘"}
+                                      << QStringList {"100.00"} << QStringList {"金额加税额不等于价税合计"};
+    // Code and number make the key; the first of the same pair is named.
+    QTest::newRow("repeated number") << QStringList {"traditional-other-code.pdf", "traditional.pdf", "traditional.pdf",
+                                                     "traditional.pdf"}
+                                     << QStringList {"*计算机配套产品*键盘"} << QStringList {"100.00"}
+                                     << QStringList {"与第2条票号重复，默认计入"};
 }
 
 void InvoiceBatchWorkerTest::Layouts()
 {
-    QFETCH(QString, file);
+    QFETCH(QStringList, files);
     QFETCH(QStringList, names);
     QFETCH(QStringList, amounts);
     QFETCH(QStringList, warnings);
-    const QJsonArray records = Recognised({file});
-    QCOMPARE(records.size(), 1);
-    const QJsonObject record = records.at(0).toObject();
+    const QJsonArray records = Recognised(files);
+    QCOMPARE(records.size(), files.size());
+    const QJsonObject record = records.last().toObject();
+    const QString file = files.last();
     QStringList gotNames, gotAmounts;
     for (const QJsonValue &item : record.value("items").toArray()) {
         gotNames << item.toObject().value("name").toString();
