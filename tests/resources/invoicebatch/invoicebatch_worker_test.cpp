@@ -91,6 +91,8 @@ private slots:
     void ReimbursementRefusals();
     void ReimbursementPdf_data();
     void ReimbursementPdf();
+    void ReimbursementPdfTexts_data();
+    void ReimbursementPdfTexts();
     void OfdRefusedBeforeJava_data();
     void OfdRefusedBeforeJava();
     void OfdConversion_data();
@@ -108,7 +110,7 @@ private:
     QJsonArray Recognised(const QStringList &files) const;
     QJsonObject ReadWorkbook(const QString &path) const;
     QJsonObject Reimbursement(const QStringList &files, const QStringList &totals, const QJsonObject &options,
-                              const QString &folder) const;
+                              const QString &folder, const QString &item = QStringLiteral("*办公用品*纸张")) const;
 
     QTemporaryDir m_fixtures;
     QTemporaryDir m_fonts;
@@ -756,7 +758,8 @@ void InvoiceBatchWorkerTest::CropKeepsAMargin()
 }
 
 QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, const QStringList &totals,
-                                                  const QJsonObject &options, const QString &folder) const
+                                                  const QJsonObject &options, const QString &folder,
+                                                  const QString &item) const
 {
     QStringList paths;
     QJsonArray records;
@@ -767,7 +770,7 @@ QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, cons
             {"path", path}, {"sha256", Sha256Of(path)}, {"kind", "digital"},
             {"fields", QJsonObject {{"number", QStringLiteral("2432200000000000%1").arg(i, 4, 10, QLatin1Char('0'))},
                                     {"total", totals.at(i % totals.size())}}},
-            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", "*办公用品*纸张"}}}}});
+            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", item}}}}});
     }
     QJsonObject request = Request(QStringLiteral("reimbursement"), paths);
     request.insert("outputDirectory", folder);
@@ -917,6 +920,33 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QVERIFY(check.waitForFinished(30000));
     QCOMPARE(check.exitCode(), 0);
     QVERIFY(QFileInfo(out.filePath("报销封面.xlsx")).size() > 0);
+}
+
+void InvoiceBatchWorkerTest::ReimbursementPdfTexts_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("purpose") << "差旅&会务 <北京> a&lt;b" << "*办公用品*纸张";
+    QTest::newRow("project") << "办公" << "*办公用品*纸&笔<套>&amp;";
+}
+
+// The cover draws the purpose and the project as typed: markup characters
+// are text, not the cover's own markup.
+void InvoiceBatchWorkerTest::ReimbursementPdfTexts()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, item);
+    QTemporaryDir out;
+    const QJsonObject answer = Reimbursement({"digital-special.pdf"}, {"10.00"},
+                                             QJsonObject {{"format", "pdf"}, {"reason", reason}}, out.path(), item);
+    QCOMPARE(answer.value("error").toString(), QString());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), out.filePath("费用报销单.pdf"),
+                                             QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString cover = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString &typed : {reason, item})
+        QVERIFY2(cover.contains(QString(typed).remove(QLatin1Char(' '))), qPrintable(cover));
 }
 
 void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
