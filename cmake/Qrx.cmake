@@ -103,7 +103,10 @@ function(qrx_add_library name)
 endfunction()
 
 # qrx_add_resources(name): the *.qrc files of the current folder as an OBJECT
-# library, so the linker never drops a resource bundle.
+# library. Linked into a program its objects stay; absorbed into a static
+# library (as the app library's are) the linker drops them unless code names
+# the bundle's initialiser (Q_INIT_RESOURCE), which the programs' resource
+# tests check.
 function(qrx_add_resources name)
   _qrx_check_unparsed(qrx_add_resources ${ARGN})
   file(GLOB bundles CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
