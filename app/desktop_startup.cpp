@@ -71,6 +71,8 @@ static void InitDesktopResources()
     Q_INIT_RESOURCE(styles);
     Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(historical);   // the icon font and the report front-end libraries
+    Q_INIT_RESOURCE(invoicebatch);       // the invoice batch worker scripts
+    Q_INIT_RESOURCE(invoicebatch_ofd);   // and the OFD conversion class
 }
 
 DesktopTranslators InstallDesktopTranslators()

@@ -103,7 +103,10 @@ function(qrx_add_library name)
 endfunction()
 
 # qrx_add_resources(name): the *.qrc files of the current folder as an OBJECT
-# library, so the linker never drops a resource bundle.
+# library. Linked into a program its objects stay; absorbed into a static
+# library (as the app library's are) the linker drops them unless code names
+# the bundle's initialiser (Q_INIT_RESOURCE), which the programs' resource
+# tests check.
 function(qrx_add_resources name)
   _qrx_check_unparsed(qrx_add_resources ${ARGN})
   file(GLOB bundles CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -132,6 +135,8 @@ function(qrx_add_program name)
   if(A_HEADLESS)
     _qrx_mark_headless(${name})
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY QRX_PROGRAMS "${name}|${folder}")
 endfunction()
 
 # qrx_add_qt_test(name SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s] [LABELS ...] [DEPENDS targets...])
@@ -167,6 +172,148 @@ function(qrx_add_qt_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${A_ENVIRONMENT}"
     ENVIRONMENT_MODIFICATION "PYTHONUNBUFFERED=unset:"
     LABELS "${folder};${A_LABELS}")
+endfunction()
+
+# Every target that start links, publicly or privately, itself included.
+function(_qrx_link_closure start out_var)
+  set(queue ${start})
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    set(links "")
+    if(aliased)
+      list(APPEND links ${aliased})
+    else()
+      get_target_property(type ${current} TYPE)
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${current} LINK_LIBRARIES)
+        if(direct)
+          list(APPEND links ${direct})
+        endif()
+      endif()
+      get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+      if(interface)
+        list(APPEND links ${interface})
+      endif()
+    endif()
+    foreach(link IN LISTS links)
+      _qrx_plain_link("${link}" plain)
+      if(NOT plain)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The C and C++ files of the source tree that the targets of a program's link
+# closure are built from (generated files left out).
+function(_qrx_program_code program out_var)
+  _qrx_link_closure(${program} targets)
+  set(code "")
+  foreach(target IN LISTS targets)
+    get_target_property(imported ${target} IMPORTED)
+    get_target_property(type ${target} TYPE)
+    if(imported OR type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(c|cpp)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${dir}/${source})
+      endif()
+      cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${source} NORMALIZE generated)
+      if(NOT generated)
+        list(APPEND code ${source})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES code)
+  list(SORT code)
+  set(${out_var} ${code} PARENT_SCOPE)
+endfunction()
+
+# qrx_add_program_resource_tests(SOURCE test.cpp): for every program of the
+# product (not of tests/) whose code names a ":/" resource, the Qt Test
+# program "<program>_resources_test", registered as <folder>/<name>. It is
+# linked exactly as the program is: the program's own sources (their "main"
+# renamed, so the test's own main runs) and its link libraries, nothing
+# else that could pull more of a static library in. It gets the list of the
+# source files of the program's link closure (QRX_PROGRAM_CODE) to read the
+# resource names from, and the program's name (QRX_PROGRAM_NAME).
+function(qrx_add_program_resource_tests)
+  cmake_parse_arguments(A "" "SOURCE" "" ${ARGN})
+  _qrx_check_unparsed(qrx_add_program_resource_tests ${A_UNPARSED_ARGUMENTS})
+  get_property(programs GLOBAL PROPERTY QRX_PROGRAMS)
+  file(RELATIVE_PATH test_folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(entry IN LISTS programs)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 program)
+    list(GET parts 1 folder)
+    if(folder MATCHES "^tests(/|$)")
+      continue()
+    endif()
+    _qrx_program_code(${program} code)
+    set(names_resources FALSE)
+    foreach(source IN LISTS code)
+      file(STRINGS ${source} hits REGEX "\":/[A-Za-z]|url\\(:/")
+      if(hits)
+        set(names_resources TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT names_resources)
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${program}" id)
+    set(name ${id}_resources_test)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.dir)
+    string(REPLACE ";" "\n" listed "${code}")
+    file(CONFIGURE OUTPUT ${work}/program-code.txt CONTENT "${listed}\n" @ONLY)
+    get_target_property(program_sources ${program} SOURCES)
+    get_target_property(program_dir ${program} SOURCE_DIR)
+    set(wrapped "")
+    foreach(source IN LISTS program_sources)
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${program_dir}/${source})
+      endif()
+      get_filename_component(base ${source} NAME)
+      if(source MATCHES "\\.(c|cpp)$")
+        file(CONFIGURE OUTPUT ${work}/program-${base}
+             CONTENT "// ${source} as ${program} builds it, its main renamed.\n#define main QrxLinkedProgramMain\n#include \"${source}\"\n"
+             @ONLY)
+        list(APPEND wrapped ${work}/program-${base})
+      else()
+        list(APPEND wrapped ${source})
+      endif()
+    endforeach()
+    get_target_property(links ${program} LINK_LIBRARIES)
+    add_executable(${name} ${A_SOURCE} ${wrapped})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_compile_options(${name} PRIVATE ${QRX_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${links} Qt5::Test)
+    target_compile_definitions(${name} PRIVATE
+      QRX_PROGRAM_NAME="${program}"
+      QRX_PROGRAM_CODE="${work}/program-code.txt"
+      QRX_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")
+    _qrx_declare(${name} ${links} Qt5::Test)
+    add_test(NAME ${test_folder}/${name} COMMAND ${name})
+    set_tests_properties(${test_folder}/${name} PROPERTIES
+      TIMEOUT 120
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      LABELS "${test_folder}")
+  endforeach()
 endfunction()
 
 # qrx_add_test_library(name [SHARED] SOURCES ... [DEPENDS ...]): a helper

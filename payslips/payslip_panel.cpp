@@ -1,6 +1,5 @@
 #include "payslips/payslip_panel.h"
 
-#include "invoices/panels/open_generated_prompt.h"
 #include "payslips/payslip_mail_editor.h"
 #include "payslips/payslip_task_view.h"
 #include "payslips/relay/prepared_mail_batch.h"
@@ -9,6 +8,7 @@
 #include "platform/process/job_process.h"
 #include "widgets/input_feedback.h"
 #include "widgets/dialog_start_folder.h"
+#include "widgets/open_generated_prompt.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -95,6 +95,16 @@ QPropertyAnimation *FadeOf(QWidget *widget, QObject *parent)
     return fade;
 }
 
+// The invoice tabs take the height the page gives them. A tab widget's
+// height for a width is the tallest of all its tabs, so the longest hidden
+// tab would stretch the page below the window in the enclosing scroll area.
+class InvoiceTabs : public QTabWidget
+{
+public:
+    using QTabWidget::QTabWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 }   // namespace
 
 VavorariWorkspace::VavorariWorkspace(const ModuleDescriptor &definition, QWidget *parent)
@@ -355,7 +365,7 @@ void VavorariWorkspace::AssembleStatementPage()
 void VavorariWorkspace::AssembleInvoicePage()
 {
     auto *page = static_cast<QVBoxLayout *>(m_importPage->layout());
-    m_invoiceTabs = new QTabWidget(m_importPage);
+    m_invoiceTabs = new InvoiceTabs(m_importPage);
     m_invoiceTabs->setObjectName(QStringLiteral("invoiceWorkflowTabs"));
     page->addWidget(m_invoiceTabs);
     auto *pdfPanel = new InvoiceProcessingPdfPanel(m_invoiceTabs);

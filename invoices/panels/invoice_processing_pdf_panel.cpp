@@ -132,12 +132,18 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     layout->addWidget(m_table, 1);
 
+    // The four groups share one row of the default window: tight margins, and
+    // the image size list may shrink to its first words (its tool tip and
+    // list show the whole text).
     auto *groups = new QHBoxLayout;
+    groups->setSpacing(4);
     layout->addLayout(groups);
+    const QMargins groupMargins(4, 4, 4, 4);
 
     auto *mergeGroup = new QGroupBox(QStringLiteral("智能合并打印"), this);
     mergeGroup->setObjectName(QStringLiteral("invoiceBatchMergeGroup"));
     auto *merge = new QVBoxLayout(mergeGroup);
+    merge->setContentsMargins(groupMargins);
     merge->setSpacing(4);
     merge->addWidget(new QLabel(QStringLiteral("合并方式："), mergeGroup));
     m_mergeMode = new QComboBox(this);
@@ -177,6 +183,7 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
     auto *reimburseGroup = new QGroupBox(QStringLiteral("一键生成报销单"), this);
     reimburseGroup->setObjectName(QStringLiteral("invoiceBatchReimbursementGroup"));
     auto *reimburse = new QVBoxLayout(reimburseGroup);
+    reimburse->setContentsMargins(groupMargins);
     auto *orientation = new QHBoxLayout;
     auto *landscape = new QRadioButton(QStringLiteral("横向排版"), reimburseGroup);
     landscape->setObjectName(QStringLiteral("invoiceReimbursementLandscape"));
@@ -214,6 +221,7 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
     auto *excelGroup = new QGroupBox(QStringLiteral("全量导出 Excel"), this);
     excelGroup->setObjectName(QStringLiteral("invoiceBatchExcelGroup"));
     auto *excel = new QVBoxLayout(excelGroup);
+    excel->setContentsMargins(groupMargins);
     excel->setSpacing(4);
     const QStringList columnTexts {QStringLiteral("传统电票（29项）设置"), QStringLiteral("数电票（19项）设置"),
                                    QStringLiteral("自定义列设置")};
@@ -242,14 +250,19 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
     auto *convertGroup = new QGroupBox(QStringLiteral("批量转格式"), this);
     convertGroup->setObjectName(QStringLiteral("invoiceBatchConvertGroup"));
     auto *convert = new QHBoxLayout(convertGroup);
+    convert->setContentsMargins(groupMargins);
     m_imageSize = new QComboBox(convertGroup);
     m_imageSize->addItems({QStringLiteral("大尺寸 · 宽2382像素"), QStringLiteral("小尺寸 · 宽1191像素")});
+    m_imageSize->setMinimumWidth(84);
+    m_imageSize->setToolTip(m_imageSize->currentText());
+    connect(m_imageSize, &QComboBox::currentTextChanged, m_imageSize, &QComboBox::setToolTip);
     m_imageFormat = new QComboBox(convertGroup);
     m_imageFormat->addItems({QStringLiteral("PNG"), QStringLiteral("JPEG")});
     m_imageCrop = new QCheckBox(QStringLiteral("裁去图片外围空白"), convertGroup);
     m_imageCrop->setChecked(true);
     m_images = Button(QStringLiteral("全部转图片"), convertGroup);
     m_ofd = Button(QStringLiteral("OFD 格式转 PDF"), convertGroup);
+    convert->setSpacing(4);
     convert->addWidget(m_imageSize);
     convert->addWidget(m_imageFormat);
     convert->addWidget(m_imageCrop);

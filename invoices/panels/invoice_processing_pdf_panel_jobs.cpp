@@ -7,10 +7,10 @@
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "invoices/panels/invoice_record_fields.h"
 #include "invoices/panels/new_file_copy.h"
-#include "invoices/panels/open_generated_prompt.h"
 #include "invoices/panels/reimbursement_preparation.h"
 #include "widgets/input_feedback.h"
 #include "widgets/dialog_start_folder.h"
+#include "widgets/open_generated_prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "invoices/panels/invoice_processing_pdf_panel.h"
 
 #include "invoices/batch/invoice_batch_tasks.h"
-#include "invoices/panels/open_generated_prompt.h"
 #include "platform/files/file_names.h"
 #include "widgets/input_feedback.h"
+#include "widgets/open_generated_prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

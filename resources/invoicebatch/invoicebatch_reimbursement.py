@@ -19,6 +19,10 @@ LANDSCAPE_WIDTHS = [292, 2891, 658, 402, 512, 2742, 1828, 3876, 2489, 914, 2596,
 LANDSCAPE_HEIGHTS = [34, 21, 30, 32, 13, 30, 33, 33, 33, 33, 33, 30, 13, 26, 85]
 PORTRAIT_WIDTHS = [292, 2891, 768, 402, 2048, 2742, 3145, 6034, 2489, 914, 182, 475, 2377, 1097, 292]
 PORTRAIT_HEIGHTS = [34, 21, 30, 30, 30, 30, 13, 30] + [33] * 10 + [30, 13, 26, 85, 85]
+# The fixed texts of the PDF cover, for choosing its face.
+COVER_TEXT = ("费 用 报 销 单报销人报销部门申请报销金额 元核定报销金额收款方开户银行收款方银行账号报销事由报销项目发票号码"
+              "价税合计（元）本页报销金额汇总审 批 项领导审批分管领导总经理财务部导入记录 条；有票号的唯一票 张；原始附票 页；"
+              "封面 /重复票及购方不一致默认计入。金额来自本次核对结果，审批栏供人工填写。0123456789")
 TOO_TALL = "报销信息超出版面，请缩短报销事由、部门或银行名称后重新生成。"
 
 
@@ -310,44 +314,149 @@ def _workbook(records, path, options, total, landscape):
         export_portrait_excel(records, path, options, total)
 
 
-def _font_file():
-    windir = os.environ.get("WINDIR")
-    if windir:
-        path = os.path.join(windir, "Fonts", "simsun.ttc")
-        return path if os.path.isfile(path) else None
+def _listed_faces(pattern):
+    """(file, index) of the TrueType faces fontconfig lists for pattern, in a
+    fixed order; empty without fontconfig."""
     try:
-        listed = subprocess.run(["fc-list", ":lang=zh:fontformat=TrueType", "file"], stdout=subprocess.PIPE,
+        listed = subprocess.run(["fc-list", "--format", "%{file}\t%{index}\n", pattern], stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, text=True, timeout=20).stdout
     except (OSError, subprocess.SubprocessError):
-        return None
-    faces = sorted(line.split(":")[0].strip() for line in listed.splitlines() if line.strip())
-    return faces[0] if faces else None
+        return []
+    faces = set()
+    for line in listed.splitlines():
+        path, _, index = line.partition("\t")
+        if path.strip():
+            faces.add((path.strip(), int(index) if index.strip().isdigit() else 0))
+    return sorted(faces)
+
+
+def _charset(chars):
+    return " ".join("%x" % ord(c) for c in sorted(chars))
+
+
+def _drawn(text):
+    return {c for c in text if not c.isspace() and unicodedata.category(c)[0] != "C"}
+
+
+class _CoverFonts:
+    """The faces that draw the cover. The main face has a glyph for every
+    character of the cover when fontconfig knows such a Chinese face (not the
+    first one listed: some fallback faces carry no digits, Latin letters or
+    "¥"); a character it still lacks is drawn with a face that has it."""
+
+    MAIN = "InvoiceSong"
+
+    def __init__(self, text):
+        from reportlab.pdfbase import pdfmetrics
+        from reportlab.pdfbase.ttfonts import TTFont
+
+        self._metrics = pdfmetrics
+        self._font = TTFont
+        self._glyphs = {}
+        self._fallback = {}
+        wanted = _drawn(text)
+        windir = os.environ.get("WINDIR")
+        if windir:
+            candidates = [(os.path.join(windir, "Fonts", "simsun.ttc"), 0)]
+        else:
+            candidates = _listed_faces(":lang=zh:fontformat=TrueType:charset=" + _charset(wanted))
+            candidates += [face for face in _listed_faces(":lang=zh:fontformat=TrueType") if face not in candidates]
+        best = None
+        for face in candidates:
+            glyphs = self._load(face)
+            if glyphs is None:
+                continue
+            covered = len(wanted & glyphs)
+            if best is None or covered > best[1]:
+                best = (face, covered)
+            if covered == len(wanted):
+                break
+        if best is None:
+            raise _fail("缺少宋体字体，无法生成完整中文报销单")
+        self._main = best[0]
+        pdfmetrics.registerFont(TTFont(self.MAIN, best[0][0], subfontIndex=best[0][1]))
+        self._names = {best[0]: self.MAIN}
+
+    def _load(self, face):
+        if face not in self._glyphs:
+            try:
+                font = self._font("probe", face[0], subfontIndex=face[1])
+                self._glyphs[face] = {chr(code) for code, glyph in font.face.charToGlyph.items() if glyph}
+            except Exception:   # not a face reportlab can embed
+                self._glyphs[face] = None
+        return self._glyphs[face]
+
+    def _face_for(self, char):
+        if char in self._glyphs[self._main] or not _drawn(char):
+            return self._main
+        if char not in self._fallback:
+            self._fallback[char] = self._main
+            for face in _listed_faces(":fontformat=TrueType:charset=" + _charset(char)):
+                glyphs = self._load(face)
+                if glyphs is not None and char in glyphs:
+                    self._fallback[char] = face
+                    break
+        return self._fallback[char]
+
+    def _name(self, face):
+        if face not in self._names:
+            name = "%s%d" % (self.MAIN, len(self._names))
+            self._metrics.registerFont(self._font(name, face[0], subfontIndex=face[1]))
+            self._names[face] = name
+        return self._names[face]
+
+    def runs(self, text):
+        """(font name, piece) runs of text, each drawn by one face."""
+        runs = []
+        for char in text:
+            name = self._name(self._face_for(char))
+            if runs and runs[-1][0] == name:
+                runs[-1][1] += char
+            else:
+                runs.append([name, char])
+        return runs
+
+    def markup(self, text):
+        """Paragraph markup of text, escaped, with the runs of other faces marked."""
+        from xml.sax.saxutils import escape
+
+        parts = []
+        for name, piece in self.runs(text):
+            piece = escape(piece).replace("\n", "<br/>")
+            parts.append(piece if name == self.MAIN else '<font name="%s">%s</font>' % (name, piece))
+        return "".join(parts)
+
+    def draw(self, sheet, x, y, text, size, align="left"):
+        runs = self.runs(text)
+        width = sum(self._metrics.stringWidth(piece, name, size) for name, piece in runs)
+        x -= width / 2 if align == "centre" else width if align == "right" else 0
+        for name, piece in runs:
+            sheet.setFont(name, size)
+            sheet.drawString(x, y, piece)
+            x += self._metrics.stringWidth(piece, name, size)
 
 
 def _cover(path, records, options, total, landscape, source_pages):
     from reportlab.lib import colors
     from reportlab.lib.styles import ParagraphStyle
-    from reportlab.pdfbase import pdfmetrics
-    from reportlab.pdfbase.ttfonts import TTFont
     from reportlab.pdfgen import canvas
     from reportlab.platypus import Paragraph, Table, TableStyle
-    from xml.sax.saxutils import escape
 
-    font = _font_file()
-    if not font:
-        raise _fail("缺少宋体字体，无法生成完整中文报销单")
-    pdfmetrics.registerFont(TTFont("InvoiceSong", font, subfontIndex=0))
+    texts = [_text(options.get(key)) for key in ("company", "date", "person", "department", "approved", "bank",
+                                                 "account", "reason")]
+    texts += [summary(r, options) + _field(r, "number") + money(r["_amount"]) for r in records]
+    fonts = _CoverFonts("".join(texts) + money(total) + COVER_TEXT)
     width, height = (842, 595) if landscape else (595, 842)
     size = 4 if landscape else 10
     groups = [records[i:i + size] for i in range(0, len(records), size)] or [[]]
-    style = ParagraphStyle("cell", fontName="InvoiceSong", fontSize=9, leading=12, wordWrap="CJK")
+    style = ParagraphStyle("cell", fontName=fonts.MAIN, fontSize=9, leading=12, wordWrap="CJK")
     grid = TableStyle([("GRID", (0, 0), (-1, -1), 0.5, colors.HexColor("#86B9EE")),
                        ("VALIGN", (0, 0), (-1, -1), "MIDDLE"),
                        ("LEFTPADDING", (0, 0), (-1, -1), 5), ("RIGHTPADDING", (0, 0), (-1, -1), 5),
                        ("TOPPADDING", (0, 0), (-1, -1), 5), ("BOTTOMPADDING", (0, 0), (-1, -1), 5)])
 
     def p(text):
-        return Paragraph(escape(_text(text)).replace("\n", "<br/>"), style)
+        return Paragraph(fonts.markup(_text(text)), style)
 
     unique = len({(_field(r, "code"), _field(r, "number")) for r in records if _field(r, "number")})
     sheet = canvas.Canvas(path, pagesize=(width, height))
@@ -364,13 +473,10 @@ def _cover(path, records, options, total, landscape, source_pages):
 
     for number, group in enumerate(groups, start=1):
         sheet.setFillColor(colors.HexColor("#0755BB"))
-        sheet.setFont("InvoiceSong", 16)
-        sheet.drawCentredString(width / 2, height - 36, _text(options.get("company")))
+        fonts.draw(sheet, width / 2, height - 36, _text(options.get("company")), 16, "centre")
         sheet.setFillColor(colors.black)
-        sheet.setFont("InvoiceSong", 13)
-        sheet.drawCentredString(width / 2, height - 60, "费 用 报 销 单")
-        sheet.setFont("InvoiceSong", 9)
-        sheet.drawRightString(width - 35, height - 60, _text(options.get("date")))
+        fonts.draw(sheet, width / 2, height - 60, "费 用 报 销 单", 13, "centre")
+        fonts.draw(sheet, width - 35, height - 60, _text(options.get("date")), 9, "right")
         quarter = [inner / 4] * 4
         head = Table([[p("报销人"), p(options.get("person")), p("报销部门"), p(options.get("department"))],
                       [p("申请报销金额"), p(money(total) + " 元"), p("核定报销金额"), p(options.get("approved"))],
@@ -393,10 +499,9 @@ def _cover(path, records, options, total, landscape, source_pages):
                           [p("总经理"), "", p("财务部"), ""]], colWidths=quarter, rowHeights=[22, 42, 42])
         approval.setStyle(TableStyle([("SPAN", (0, 0), (3, 0))]))
         bottom = place(approval, bottom - 10, quarter)
-        sheet.setFont("InvoiceSong", 8)
-        sheet.drawString(35, bottom - 15, "导入记录 %d 条；有票号的唯一票 %d 张；原始附票 %d 页；封面 %d/%d" % (
-            len(records), unique, source_pages, number, len(groups)))
-        sheet.drawString(35, bottom - 28, "重复票及购方不一致默认计入。金额来自本次核对结果，审批栏供人工填写。")
+        fonts.draw(sheet, 35, bottom - 15, "导入记录 %d 条；有票号的唯一票 %d 张；原始附票 %d 页；封面 %d/%d" % (
+            len(records), unique, source_pages, number, len(groups)), 8)
+        fonts.draw(sheet, 35, bottom - 28, "重复票及购方不一致默认计入。金额来自本次核对结果，审批栏供人工填写。", 8)
         sheet.showPage()
     sheet.save()
     return len(groups), unique

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +94,8 @@ private slots:
     void TimeOut();
     void NoLongerCurrent();
     void PreparationFailures();
+    void SystemTemporaryFolderLeftClean_data();
+    void SystemTemporaryFolderLeftClean();
     void RealRecognitionAndWorkbook();
 
 private:
@@ -344,6 +347,64 @@ void InvoiceBatchTasksTest::PreparationFailures()
     Start(tasks, Request("excel", QJsonObject()), missing);
     QCOMPARE(missing.message, QStringLiteral("票据运行组件缺失，请使用完整安装包。"));
     QCOMPARE(DestinationEntries(), QStringList());
+}
+
+void InvoiceBatchTasksTest::SystemTemporaryFolderLeftClean_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("scripts missing") << "scripts";
+    QTest::newRow("worker fails") << "fails";
+    QTest::newRow("worker answers") << "answers";
+    QTest::newRow("time-out") << "timeout";
+    QTest::newRow("cancelled") << "cancel";
+    QTest::newRow("no longer current") << "stale";
+    QTest::newRow("runner destroyed while running") << "destroyed";
+}
+
+// Without a destination the job stages in the system's temporary folder;
+// nothing of it is left there, however the job ends.
+void InvoiceBatchTasksTest::SystemTemporaryFolderLeftClean()
+{
+    QFETCH(QString, ending);
+    QTemporaryDir temporary;
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] {
+        qputenv("TMPDIR", before);
+        Q_INIT_RESOURCE(invoicebatch);
+    });
+    QCOMPARE(QDir::tempPath(), temporary.path());
+    QJsonObject standIn;
+    if (ending == QLatin1String("fails"))
+        standIn = QJsonObject {{"answer", QJsonObject {{"ok", false}, {"error", "票据请求格式无效"}}}, {"exit", 1}};
+    else if (ending != QLatin1String("answers"))
+        standIn = QJsonObject {{"hang", true}};
+    QJsonObject request = Request("recognize", standIn);
+    request.remove("destinationDirectory");
+    if (ending == QLatin1String("scripts"))
+        Q_CLEANUP_RESOURCE(invoicebatch);
+    bool current = true;
+    Outcome outcome;
+    {
+        InvoiceBatchTasks tasks;
+        tasks.SetApplicationDirectory(m_tree->Root());
+        tasks.SetJobTimeLimit(ending == QLatin1String("timeout") ? 1000 : 60000);
+        Start(tasks, request, outcome, [&] { return current; });
+        const QStringList staged = QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+        if (ending == QLatin1String("scripts")) {
+            QCOMPARE(outcome.message, QStringLiteral("票据处理脚本缺失。"));
+        } else {
+            QVERIFY(tasks.Process());
+            QCOMPARE(staged.size(), 1);   // the staging folder, while the job runs
+        }
+        if (ending == QLatin1String("cancel"))
+            tasks.Cancel();
+        else if (ending == QLatin1String("stale"))
+            current = false;
+        if (ending != QLatin1String("scripts") && ending != QLatin1String("cancel") && ending != QLatin1String("destroyed"))
+            QTRY_VERIFY_WITH_TIMEOUT(outcome.Done(), 30000);
+    }
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 void InvoiceBatchTasksTest::RealRecognitionAndWorkbook()

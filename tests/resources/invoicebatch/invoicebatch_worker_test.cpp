@@ -40,6 +40,28 @@ struct Answer {
     QJsonObject json;
 };
 
+// The characters that pages of a PDF draw with glyph 0 (.notdef): the face
+// that draws them has no glyph for them, so they show as empty boxes or
+// nothing, whatever their text layer says.
+QString NotdefGlyphs(const QString &pdf, const QString &pages)
+{
+    QProcess trace;
+    trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), pdf, pages});
+    if (!trace.waitForFinished(60000) || trace.exitCode() != 0)
+        return QStringLiteral("(mutool trace failed)");
+    static const QRegularExpression glyph(QStringLiteral("<g unicode=\"([^\"]*)\" glyph=\"0\""));
+    QString missing;
+    const QString text = QString::fromUtf8(trace.readAllStandardOutput());
+    for (auto match = glyph.globalMatch(text); match.hasNext();)
+        missing += match.next().captured(1);
+    return missing;
+}
+
+// The system's font folders a fontconfig set-up of the test is made of.
+const QString kDroidFallback = QStringLiteral("/usr/share/fonts/truetype/droid");   // no digits, Latin, "¥"
+const QString kMicroHei = QStringLiteral("/usr/share/fonts/truetype/wqy");
+const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");   // no Chinese
+
 }   // namespace
 
 class InvoiceBatchWorkerTest : public QObject
@@ -47,6 +69,7 @@ class InvoiceBatchWorkerTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { m_fontConfig.clear(); }
     void Refusals_data();
     void Refusals();
     void RequestSizeLimit();
@@ -67,9 +90,13 @@ private slots:
     void ReimbursementPortrait();
     void ReimbursementRefusals_data();
     void ReimbursementRefusals();
+    void ReimbursementPdf_data();
     void ReimbursementPdf();
+    void ReimbursementPdfTexts_data();
+    void ReimbursementPdfTexts();
     void OfdRefusedBeforeJava_data();
     void OfdRefusedBeforeJava();
+    void OfdConversion_data();
     void OfdConversion();
 
 private:
@@ -81,12 +108,18 @@ private:
     {
         return Run(QJsonDocument(request).toJson(QJsonDocument::Compact), addressSpaceLimit);
     }
+    // FONTCONFIG_FILE for the worker and what it starts: fontconfig sees only
+    // the given font folders. Empty folders: the machine's own set-up.
+    QString FontConfig(const QStringList &folders);
+    void AddFontRows();
     QJsonArray Recognised(const QStringList &files) const;
     QJsonObject ReadWorkbook(const QString &path) const;
     QJsonObject Reimbursement(const QStringList &files, const QStringList &totals, const QJsonObject &options,
-                              const QString &folder) const;
+                              const QString &folder, const QString &item = QStringLiteral("*办公用品*纸张")) const;
 
     QTemporaryDir m_fixtures;
+    QTemporaryDir m_fonts;
+    QString m_fontConfig;   // FONTCONFIG_FILE of the worker runs, when set
     QTemporaryDir m_stubRuntime;   // a java that only exits with 99
     QTemporaryDir m_stage;
     QTemporaryDir m_out;
@@ -139,6 +172,11 @@ Answer InvoiceBatchWorkerTest::Run(const QByteArray &request, qint64 addressSpac
 {
     LimitedProcess worker(addressSpaceLimit);
     worker.setWorkingDirectory(QDir::rootPath());
+    if (!m_fontConfig.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), m_fontConfig);
+        worker.setProcessEnvironment(environment);
+    }
     worker.start(kPython, {QStringLiteral("-B"), m_stage.filePath(QStringLiteral("invoicebatch_worker.py"))});
     Answer answer;
     if (!worker.waitForStarted(10000))
@@ -160,6 +198,36 @@ Answer InvoiceBatchWorkerTest::Run(const QByteArray &request, qint64 addressSpac
             answer.exitCode = -2;
     }
     return answer;
+}
+
+QString InvoiceBatchWorkerTest::FontConfig(const QStringList &folders)
+{
+    if (folders.isEmpty())
+        return QString();
+    const QString name = m_fonts.filePath(QString::number(qHash(folders.join(QLatin1Char('|')))) + QStringLiteral(".conf"));
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QString config = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
+    for (const QString &folder : folders)
+        config += QStringLiteral("  <dir>%1</dir>\n").arg(folder);
+    config += QStringLiteral("  <cachedir>%1</cachedir>\n</fontconfig>\n").arg(m_fonts.filePath(QStringLiteral("cache")));
+    file.write(config.toUtf8());
+    return name;
+}
+
+// Droid Sans Fallback (Ghostscript brings it) is the first Chinese TrueType
+// face listed and lacks digits, Latin letters and "¥"; with DejaVu beside it
+// no face has every character, so each is drawn by a face that has it.
+void InvoiceBatchWorkerTest::AddFontRows()
+{
+    QTest::addColumn<QStringList>("fonts");
+    for (const QString &folder : {kDroidFallback, kMicroHei, kDejaVu})
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + " is missing (tools/packages/invoices.txt)"));
+    QTest::newRow("this machine's faces") << QStringList();
+    QTest::newRow("Droid fallback listed first") << QStringList {kDroidFallback, kMicroHei};
+    QTest::newRow("one Chinese face") << QStringList {kMicroHei};
+    QTest::newRow("no face has every character") << QStringList {kDroidFallback, kDejaVu};
 }
 
 QJsonArray InvoiceBatchWorkerTest::Recognised(const QStringList &files) const
@@ -364,33 +432,41 @@ void InvoiceBatchWorkerTest::RecognisesAMixedBatch()
 
 void InvoiceBatchWorkerTest::Layouts_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("files");   // the last one's record is checked
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QStringList>("warnings");
-    QTest::newRow("header split into glyphs") << "glyph-split.pdf" << QStringList {"*计算机配套产品*键盘"}
+    QTest::newRow("header split into glyphs") << QStringList {"glyph-split.pdf"} << QStringList {"*计算机配套产品*键盘"}
                                               << QStringList {"100.00"} << QStringList {};
-    QTest::newRow("wrapped name") << "wrapped-name.pdf" << QStringList {"*计算机配套产品*无线键盘鼠标套装"}
+    QTest::newRow("wrapped name") << QStringList {"wrapped-name.pdf"} << QStringList {"*计算机配套产品*无线键盘鼠标套装"}
                                   << QStringList {"100.00"} << QStringList {};
-    QTest::newRow("discount line") << "discount.pdf"
+    QTest::newRow("discount line") << QStringList {"discount.pdf"}
                                    << QStringList {"*计算机配套产品*键盘", "*计算机配套产品*键盘"}
                                    << QStringList {"100.00", "-10.00"} << QStringList {};
-    QTest::newRow("two numbers") << "two-numbers.pdf" << QStringList {} << QStringList {}
+    QTest::newRow("two numbers") << QStringList {"two-numbers.pdf"} << QStringList {} << QStringList {}
                                  << QStringList {"第1页未识别商品表，需核对", "字段跨页冲突：number",
                                                  "第2页未识别商品表，需核对", "同一文件包含多个票号，请拆分后重新导入",
                                                  "待核对：购买方名称", "待核对：销售方名称", "待核对：合计金额",
                                                  "待核对：合计税额", "待核对：价税合计"};
+    QTest::newRow("total a cent off") << QStringList {"total-off.pdf"} << QStringList {"*计算机配套产品*键盘"}
+                                      << QStringList {"100.00"} << QStringList {"金额加税额不等于价税合计"};
+    // Code and number make the key; the first of the same pair is named.
+    QTest::newRow("repeated number") << QStringList {"traditional-other-code.pdf", "traditional.pdf", "traditional.pdf",
+                                                     "traditional.pdf"}
+                                     << QStringList {"*计算机配套产品*键盘"} << QStringList {"100.00"}
+                                     << QStringList {"与第2条票号重复，默认计入"};
 }
 
 void InvoiceBatchWorkerTest::Layouts()
 {
-    QFETCH(QString, file);
+    QFETCH(QStringList, files);
     QFETCH(QStringList, names);
     QFETCH(QStringList, amounts);
     QFETCH(QStringList, warnings);
-    const QJsonArray records = Recognised({file});
-    QCOMPARE(records.size(), 1);
-    const QJsonObject record = records.at(0).toObject();
+    const QJsonArray records = Recognised(files);
+    QCOMPARE(records.size(), files.size());
+    const QJsonObject record = records.last().toObject();
+    const QString file = files.last();
     QStringList gotNames, gotAmounts;
     for (const QJsonValue &item : record.value("items").toArray()) {
         gotNames << item.toObject().value("name").toString();
@@ -687,7 +763,8 @@ void InvoiceBatchWorkerTest::CropKeepsAMargin()
 }
 
 QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, const QStringList &totals,
-                                                  const QJsonObject &options, const QString &folder) const
+                                                  const QJsonObject &options, const QString &folder,
+                                                  const QString &item) const
 {
     QStringList paths;
     QJsonArray records;
@@ -698,7 +775,7 @@ QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, cons
             {"path", path}, {"sha256", Sha256Of(path)}, {"kind", "digital"},
             {"fields", QJsonObject {{"number", QStringLiteral("2432200000000000%1").arg(i, 4, 10, QLatin1Char('0'))},
                                     {"total", totals.at(i % totals.size())}}},
-            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", "*办公用品*纸张"}}}}});
+            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", item}}}}});
     }
     QJsonObject request = Request(QStringLiteral("reimbursement"), paths);
     request.insert("outputDirectory", folder);
@@ -802,9 +879,17 @@ void InvoiceBatchWorkerTest::ReimbursementRefusals()
     QCOMPARE(Reimbursement({"digital-special.pdf"}, {total}, options, out.path()).value("error").toString(), error);
 }
 
+void InvoiceBatchWorkerTest::ReimbursementPdf_data()
+{
+    AddFontRows();
+}
+
 void InvoiceBatchWorkerTest::ReimbursementPdf()
 {
     // 5 invoices in landscape: 2 covers; 3 + 2 + 2 + 1 + 1 source pages four to a sheet.
+    QFETCH(QStringList, fonts);
+    m_fontConfig = FontConfig(fonts);
+    QVERIFY(fonts.isEmpty() || !m_fontConfig.isEmpty());
     QTemporaryDir out;
     const QJsonObject answer =
         Reimbursement({"three-pages.pdf", "a4-box.pdf", "two-numbers.pdf", "digital-special.pdf", "traditional.pdf"},
@@ -834,11 +919,39 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QVERIFY(cover.contains(QStringLiteral("上海甲乙科技有限公司")));
     QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("原始附票\\s*9\\s*页；封面\\s*2/2"))), qPrintable(cover));
     QVERIFY(cover.contains(QStringLiteral("50.00 元")));
+    QCOMPARE(NotdefGlyphs(pdf, QStringLiteral("1-2")), QString());
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     QVERIFY(check.waitForFinished(30000));
     QCOMPARE(check.exitCode(), 0);
     QVERIFY(QFileInfo(out.filePath("报销封面.xlsx")).size() > 0);
+}
+
+void InvoiceBatchWorkerTest::ReimbursementPdfTexts_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("purpose") << "差旅&会务 <北京> a&lt;b" << "*办公用品*纸张";
+    QTest::newRow("project") << "办公" << "*办公用品*纸&笔<套>&amp;";
+}
+
+// The cover draws the purpose and the project as typed: markup characters
+// are text, not the cover's own markup.
+void InvoiceBatchWorkerTest::ReimbursementPdfTexts()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, item);
+    QTemporaryDir out;
+    const QJsonObject answer = Reimbursement({"digital-special.pdf"}, {"10.00"},
+                                             QJsonObject {{"format", "pdf"}, {"reason", reason}}, out.path(), item);
+    QCOMPARE(answer.value("error").toString(), QString());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), out.filePath("费用报销单.pdf"),
+                                             QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString cover = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString &typed : {reason, item})
+        QVERIFY2(cover.contains(QString(typed).remove(QLatin1Char(' '))), qPrintable(cover));
 }
 
 void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
@@ -884,8 +997,16 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
     QVERIFY(!QFile::exists(out.filePath("转换说明.txt")));
 }
 
+void InvoiceBatchWorkerTest::OfdConversion_data()
+{
+    AddFontRows();
+}
+
 void InvoiceBatchWorkerTest::OfdConversion()
 {
+    QFETCH(QStringList, fonts);
+    m_fontConfig = FontConfig(fonts);
+    QVERIFY(fonts.isEmpty() || !m_fontConfig.isEmpty());
     QTemporaryDir parent;
     QDir(parent.path()).mkdir("output");
     const QString out = QDir(parent.path()).filePath("output");
@@ -910,6 +1031,9 @@ void InvoiceBatchWorkerTest::OfdConversion()
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(read.contains(QStringLiteral("电子发票第3")), qPrintable(read));
     QCOMPARE(read.count(QStringLiteral("电子发票")), 3);
+    QVERIFY2(QString(read).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("价税合计113.00")),
+             qPrintable(read));   // glyph by glyph: wide gaps read as spaces
+    QCOMPARE(NotdefGlyphs(QDir(out).filePath("002_good-3.pdf"), QStringLiteral("1-N")), QString());
     // Run again into the same folder: the PDFs are never replaced.
     QFile::remove(QDir(out).filePath("转换说明.txt"));
     QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("目标PDF已存在，未覆盖"));

@@ -3,7 +3,8 @@
 Usage: make_invoice_pdfs.py OUTDIR. Every field is written where an
 invoice prints it; numbers are right-aligned in their columns like real
 invoices. Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
-glyph-split.pdf, wrapped-name.pdf, discount.pdf, two-numbers.pdf,
+traditional-other-code.pdf, total-off.pdf, glyph-split.pdf, wrapped-name.pdf,
+discount.pdf, two-numbers.pdf,
 encrypted.pdf, pages-100.pdf and pages-101.pdf."""
 
 import os
@@ -25,8 +26,10 @@ RIGHT = {"quantity": 345, "price": 437, "amount": 512, "tax": 655}
 
 
 def register_font():
-    faces = subprocess.run(["fc-list", ":lang=zh:fontformat=TrueType", "file"], stdout=subprocess.PIPE,
-                           text=True, check=True).stdout.split("\n")
+    # A Chinese face that also has the digits, Latin letters and "¥" the
+    # invoices print (a fallback face listed first may lack them).
+    faces = subprocess.run(["fc-list", ":lang=zh:fontformat=TrueType:charset=20-7e a5", "file"],
+                           stdout=subprocess.PIPE, text=True, check=True).stdout.split("\n")
     path = sorted(line.split(":")[0] for line in faces if line.strip())[0]
     pdfmetrics.registerFont(TTFont(FONT, path, subfontIndex=0))
 
@@ -165,12 +168,17 @@ def main():
     ordinary = dict(DIGITAL_SPECIAL, title="电子发票（普通发票）", number="24322000000087654321", items=[GOODS],
                     amount="100.00", tax="13.00", total="113.00", totalWords="壹佰壹拾叁圆整", remarks="")
     digital(os.path.join(out, "digital-ordinary.pdf"), ordinary)
-    traditional(os.path.join(out, "traditional.pdf"), {
+    paper = {
         "code": "044001900111", "number": "12345678", "dateText": "2023年12月28日",
         "check": "12345 67890 12345 67890", "machine": "499098765432", "buyer": "上海甲乙科技有限公司",
         "buyerId": "91310000MA1K00001X", "seller": "广州戊己贸易有限公司", "sellerId": "91440100MA3C00003Z",
         "items": [GOODS], "amount": "100.00", "tax": "13.00", "total": "113.00", "totalWords": "壹佰壹拾叁圆整",
-        "payee": "李四", "reviewer": "王五", "issuer": "赵六"})
+        "payee": "李四", "reviewer": "王五", "issuer": "赵六"}
+    traditional(os.path.join(out, "traditional.pdf"), paper)
+    # The same number under another code is another invoice.
+    traditional(os.path.join(out, "traditional-other-code.pdf"), dict(paper, code="044001900222"))
+    # A total one cent above amount plus tax.
+    digital(os.path.join(out, "total-off.pdf"), dict(ordinary, total="113.01", number="24322000000000000014"))
     digital(os.path.join(out, "glyph-split.pdf"), dict(ordinary, split=True, number="24322000000000000011"))
     wrapped = dict(GOODS, name="*计算机配套产品*无线")
     digital(os.path.join(out, "wrapped-name.pdf"),

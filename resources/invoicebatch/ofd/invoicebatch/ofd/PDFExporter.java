@@ -10,7 +10,10 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.TreeMap;
+import java.util.TreeSet;
 
+import org.apache.fontbox.ttf.TTFParser;
 import org.apache.fontbox.ttf.TrueTypeCollection;
 import org.apache.fontbox.ttf.TrueTypeFont;
 import org.apache.pdfbox.pdmodel.PDDocument;
@@ -36,7 +39,11 @@ public final class PDFExporter implements Closeable {
     private final OutputStream out;
     private final PDDocument pdf = new PDDocument();
     private final Map<String, PDFont> fonts = new HashMap<>();
-    private PDFont fallback;
+    private final Map<String, TrueTypeFont> loaded = new HashMap<>();
+    private final Map<String, PDFont> embedded = new HashMap<>();
+    private final Map<Integer, Face> fallbacks = new HashMap<>();
+    private final List<TrueTypeCollection> collections = new ArrayList<>();
+    private Face mainFace;
 
     public PDFExporter(OFDReader reader, OutputStream out) {
         this.reader = reader;
@@ -50,6 +57,7 @@ public final class PDFExporter implements Closeable {
             for (int i = 0; i < reader.pageCount(); ++i)
                 chosen.add(i);
         }
+        chooseMainFace(chosen);
         for (int index : chosen)
             drawPage(index);
         pdf.save(out);
@@ -59,6 +67,8 @@ public final class PDFExporter implements Closeable {
     @Override
     public void close() throws IOException {
         pdf.close();
+        for (TrueTypeCollection collection : collections)
+            collection.close();
     }
 
     private void drawPage(int index) throws IOException {
@@ -111,33 +121,158 @@ public final class PDFExporter implements Closeable {
                             Float.parseFloat(parts[2]) / 255f};
     }
 
-    private PDFont systemFont() throws IOException {
-        if (fallback != null)
-            return fallback;
-        Process list = new ProcessBuilder("fc-list", ":lang=zh:fontformat=TrueType", "file").redirectErrorStream(true).start();
+    /** A face of the system: its file and its index in a collection. */
+    private static final class Face {
+        final String file;
+        final int index;
+
+        Face(String file, int index) {
+            this.file = file;
+            this.index = index;
+        }
+
+        String key() {
+            return file + "#" + index;
+        }
+    }
+
+    private static String charset(Iterable<Integer> points) {
+        StringBuilder text = new StringBuilder();
+        for (int point : points)
+            text.append(text.length() == 0 ? "" : " ").append(Integer.toHexString(point));
+        return text.toString();
+    }
+
+    /** The TrueType faces fontconfig lists for pattern, in a fixed order. */
+    private static List<Face> listedFaces(String pattern) throws IOException {
+        Process list = new ProcessBuilder("fc-list", "--format", "%{file}\t%{index}\n", pattern)
+                           .redirectError(ProcessBuilder.Redirect.DISCARD).start();
         String listed = new String(list.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
-        List<String> files = new ArrayList<>();
+        TreeMap<String, Face> faces = new TreeMap<>();
         for (String line : listed.split("\n")) {
-            int colon = line.indexOf(':');
-            if (colon > 0)
-                files.add(line.substring(0, colon).trim());
+            String[] parts = line.split("\t");
+            if (parts.length == 0 || parts[0].trim().isEmpty())
+                continue;
+            int index = 0;
+            try {
+                index = parts.length > 1 ? Integer.parseInt(parts[1].trim()) : 0;
+            } catch (NumberFormatException notANumber) {
+                index = 0;
+            }
+            Face face = new Face(parts[0].trim(), index);
+            faces.put(face.file + "\u0000" + String.format("%05d", index), face);
         }
-        files.sort(null);
-        if (files.isEmpty())
+        return new ArrayList<>(faces.values());
+    }
+
+    /** The face loaded for embedding, or null when it cannot be read. */
+    private TrueTypeFont load(Face face) {
+        if (loaded.containsKey(face.key()))
+            return loaded.get(face.key());
+        TrueTypeFont font = null;
+        try {
+            if (face.file.toLowerCase().endsWith(".ttc")) {
+                TrueTypeCollection collection = new TrueTypeCollection(new File(face.file));
+                collections.add(collection);
+                List<TrueTypeFont> members = new ArrayList<>();
+                collection.processAllFonts(members::add);
+                font = face.index < members.size() ? members.get(face.index) : null;
+            } else {
+                font = new TTFParser().parse(new File(face.file));
+            }
+            if (font != null && font.getUnicodeCmapLookup(false) == null)
+                font = null;
+        } catch (IOException | RuntimeException unreadable) {
+            font = null;
+        }
+        loaded.put(face.key(), font);
+        return font;
+    }
+
+    private static boolean has(TrueTypeFont font, int point) {
+        try {
+            return font.getUnicodeCmapLookup(false).getGlyphId(point) > 0;
+        } catch (IOException | RuntimeException unreadable) {
+            return false;
+        }
+    }
+
+    private PDFont embed(Face face) throws IOException {
+        PDFont font = embedded.get(face.key());
+        if (font == null) {
+            font = PDType0Font.load(pdf, load(face), true);
+            embedded.put(face.key(), font);
+        }
+        return font;
+    }
+
+    /**
+     * Chooses the face for the text no embedded font draws: the first Chinese
+     * TrueType face fontconfig lists with a glyph for every character of the
+     * exported pages, else the one with the most of them. Faces listed first
+     * are often fallbacks without digits, Latin letters or "¥".
+     */
+    private void chooseMainFace(List<Integer> pages) throws IOException {
+        TreeSet<Integer> points = new TreeSet<>();
+        for (int index : pages)
+            collectText(reader.page(index), points);
+        points.removeIf(point -> Character.isWhitespace(point) || Character.isISOControl(point));
+        List<Face> candidates = new ArrayList<>();
+        if (!points.isEmpty())
+            candidates.addAll(listedFaces(":lang=zh:fontformat=TrueType:charset=" + charset(points)));
+        for (Face face : listedFaces(":lang=zh:fontformat=TrueType")) {
+            if (candidates.stream().noneMatch(known -> known.key().equals(face.key())))
+                candidates.add(face);
+        }
+        int best = -1;
+        for (Face face : candidates) {
+            TrueTypeFont font = load(face);
+            if (font == null)
+                continue;
+            int covered = 0;
+            for (int point : points)
+                covered += has(font, point) ? 1 : 0;
+            if (covered > best) {
+                best = covered;
+                mainFace = face;
+            }
+            if (covered == points.size())
+                break;
+        }
+    }
+
+    private static void collectText(Element element, TreeSet<Integer> points) {
+        if (element == null)
+            return;
+        for (Node n = element.getFirstChild(); n != null; n = n.getNextSibling()) {
+            if (!(n instanceof Element))
+                continue;
+            Element child = (Element) n;
+            if (OFDReader.local(child).equals("TextCode"))
+                child.getTextContent().codePoints().forEach(points::add);
+            else
+                collectText(child, points);
+        }
+    }
+
+    /** The system face that draws point: the main face, or one that has the glyph. */
+    private PDFont systemFont(int point) throws IOException {
+        if (mainFace == null)
             throw new IOException("no Chinese TrueType face");
-        String path = files.get(0);
-        if (path.toLowerCase().endsWith(".ttc")) {
-            TrueTypeCollection collection = new TrueTypeCollection(new File(path));
-            TrueTypeFont[] firstFace = new TrueTypeFont[1];
-            collection.processAllFonts(face -> {
-                if (firstFace[0] == null)
-                    firstFace[0] = face;
-            });
-            fallback = PDType0Font.load(pdf, firstFace[0], true);
-        } else {
-            fallback = PDType0Font.load(pdf, new File(path));
+        if (has(load(mainFace), point) || Character.isWhitespace(point))
+            return embed(mainFace);
+        if (!fallbacks.containsKey(point)) {
+            Face chosen = mainFace;
+            for (Face face : listedFaces(":fontformat=TrueType:charset=" + Integer.toHexString(point))) {
+                TrueTypeFont font = load(face);
+                if (font != null && has(font, point)) {
+                    chosen = face;
+                    break;
+                }
+            }
+            fallbacks.put(point, chosen);
         }
-        return fallback;
+        return embed(fallbacks.get(point));
     }
 
     private PDFont font(String id) throws IOException {
@@ -152,9 +287,7 @@ public final class PDFExporter implements Closeable {
                 chosen = null;   // CFF or damaged outlines: the system face draws it
             }
         }
-        if (chosen == null)
-            chosen = systemFont();
-        fonts.put(id, chosen);
+        fonts.put(id, chosen);   // null: the system faces draw it
         return chosen;
     }
 
@@ -192,10 +325,13 @@ public final class PDFExporter implements Closeable {
                 i += Character.charCount(point);
                 PDFont face = font;
                 try {
-                    face.encode(glyph);
+                    if (face != null)
+                        face.encode(glyph);
                 } catch (IOException | IllegalArgumentException missing) {
-                    face = systemFont();
+                    face = null;
                 }
+                if (face == null)
+                    face = systemFont(point);
                 stream.beginText();
                 stream.setNonStrokingColor(fill[0], fill[1], fill[2]);
                 stream.setFont(face, (float) (size * POINTS));

@@ -1,4 +1,4 @@
-#include "invoices/panels/open_generated_prompt.h"
+#include "widgets/open_generated_prompt.h"
 
 #include <QAbstractButton>
 #include <QLayout>
