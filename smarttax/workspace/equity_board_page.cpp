@@ -6,6 +6,7 @@
 #include "smarttax/workspace/equity_board.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "smarttax/workspace/workspace_page_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,15 +26,6 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *parent)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 }   // namespace

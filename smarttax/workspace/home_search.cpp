@@ -6,6 +6,7 @@
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "smarttax/workspace/workspace_page_rules.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -33,20 +34,6 @@ const QLatin1String kRecentKey("ui/smart-tax/recent");
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *parent)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-bool SettingsPersist()
-{
-    return !QCoreApplication::organizationName().isEmpty() && !QCoreApplication::applicationName().isEmpty();
 }
 
 }   // namespace

@@ -8,6 +8,7 @@
 #include "smarttax/workspace/record_import_thread.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_page_rules.h"
 #include "widgets/save_path_dialog.h"
 #include "widgets/dialog_start_folder.h"
 
@@ -30,15 +31,6 @@ namespace {
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *parent)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 }   // namespace

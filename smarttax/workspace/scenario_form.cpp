@@ -7,6 +7,7 @@
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "smarttax/workspace/workspace_page_rules.h"
 #include "widgets/field_marks.h"
 
 #include <QComboBox>
@@ -31,20 +32,6 @@ const QColor kErrorColour(QStringLiteral("#B4233F"));
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *parent)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-bool IsUpliftOrAnnualPlanning(const QString &id)
-{
-    return id == QLatin1String("invoice-uplift") || id == QLatin1String("annual-planning");
 }
 
 void Repolish(QWidget *widget)

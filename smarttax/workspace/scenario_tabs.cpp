@@ -11,6 +11,7 @@
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "smarttax/workspace/workspace_page_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,22 +40,7 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-bool IsUpliftOrAnnualPlanning(const QString &id)
-{
-    return id == QLatin1String("invoice-uplift") || id == QLatin1String("annual-planning");
-}
-
 // Pages that work in yuan only.
-bool YuanOnly(const QString &id)
-{
-    static const QStringList ids {
-        QStringLiteral("company-closure"),    QStringLiteral("batch-planning"),  QStringLiteral("vat-sales"),
-        QStringLiteral("vat-credit"),         QStringLiteral("invoice-uplift"),  QStringLiteral("vehicle-rental"),
-        QStringLiteral("internet-labor"),     QStringLiteral("vat-cost"),        QStringLiteral("income-cost"),
-        QStringLiteral("capital-assessment"), QStringLiteral("monthly-payroll"), QStringLiteral("individual-company"),
-        QStringLiteral("property-rental")};
-    return ids.contains(id);
-}
 
 }   // namespace
 

@@ -8,6 +8,7 @@
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "smarttax/workspace/workspace_page_rules.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,25 +52,6 @@ const QColor kIdleColour(QStringLiteral("#315A80"));
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *parent)
-{
-    auto label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-bool IsUpliftOrAnnualPlanning(const QString &id)
-{
-    return id == QLatin1String("invoice-uplift") || id == QLatin1String("annual-planning");
-}
-
-bool SettingsPersist()
-{
-    return !QCoreApplication::organizationName().isEmpty() && !QCoreApplication::applicationName().isEmpty();
 }
 
 const SmartTaxScenario &EmptyScenario()
