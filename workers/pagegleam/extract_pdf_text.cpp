@@ -307,7 +307,9 @@ public:
     }
 
 private:
-    static constexpr int kWindow = 8;
+    // Pages read ahead of the one taken: a reader held up on one page does
+    // not stop the others for long.
+    static constexpr int kWindow = 32;
 
     struct Slot {
         bool done = false;
@@ -378,9 +380,9 @@ private:
     bool m_stopped = false;
 };
 
-// Readers beyond a few gain little: MuPDF's allocations and reference
-// counts share one lock between threads.
-constexpr int kMostReaders = 4;
+// One reader a core, up to eight: beyond that each further reader costs
+// its own document and fonts and waits for memory more than it reads.
+constexpr int kMostReaders = 8;
 
 int ReaderCount(int pageCount)
 {
