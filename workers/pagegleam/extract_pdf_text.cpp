@@ -57,6 +57,19 @@ private:
     FPDF_DOCUMENT m_document;
 };
 
+// True when the segment has two runs of characters or more, so parts.
+bool MixesClasses(const TextSegment &segment)
+{
+    if (segment.chars.empty())
+        return false;
+    const bool first = IsNumericChar(segment.chars.front().code);
+    for (const CharRecord &c : segment.chars) {
+        if (IsNumericChar(c.code) != first)
+            return true;
+    }
+    return false;
+}
+
 void AppendBox(QByteArray &out, const QString &text, double left, double right, double bottom, double top)
 {
     out.append("\"bottom\":");
@@ -66,7 +79,7 @@ void AppendBox(QByteArray &out, const QString &text, double left, double right, 
     out.append(",\"right\":");
     AppendJsonNumber(out, right);
     out.append(",\"text\":");
-    AppendJsonString(out, text.trimmed());
+    AppendTrimmedJsonString(out, text);
     out.append(",\"top\":");
     AppendJsonNumber(out, top);
 }
@@ -88,8 +101,8 @@ void AppendPage(QByteArray &out, const PageResult &page)
         AppendJsonNumber(out, segment.bottom);
         out.append(",\"left\":");
         AppendJsonNumber(out, segment.left);
-        const std::vector<SegmentPart> parts = SplitSegmentParts(segment);
-        if (parts.size() >= 2) {
+        if (MixesClasses(segment)) {
+            const std::vector<SegmentPart> parts = SplitSegmentParts(segment);
             out.append(",\"parts\":[");
             for (size_t k = 0; k < parts.size(); ++k) {
                 if (k)
@@ -103,7 +116,7 @@ void AppendPage(QByteArray &out, const PageResult &page)
         out.append(",\"right\":");
         AppendJsonNumber(out, segment.right);
         out.append(",\"text\":");
-        AppendJsonString(out, segment.text.trimmed());
+        AppendTrimmedJsonString(out, segment.text);
         out.append(",\"top\":");
         AppendJsonNumber(out, segment.top);
         out.append('}');
@@ -178,7 +191,7 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
 
     result.segments = GroupTextSegments(records);
     out.segments = static_cast<qint64>(result.segments.size());
-    out.hasText = !result.text.trimmed().isEmpty();
+    out.hasText = !IsBlankText(result.text);
     AppendPage(out.json, result);
 }
 

@@ -87,9 +87,25 @@ int FormatNumber(double value, char *buffer, char *end)
 
 void AppendJsonString(QByteArray &out, const QString &text)
 {
+    AppendJsonString(out, text.constData(), text.size());
+}
+
+void AppendTrimmedJsonString(QByteArray &out, const QString &text)
+{
+    // The white space QString::trimmed takes off either end.
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    while (begin < end && begin->isSpace())
+        ++begin;
+    while (end > begin && end[-1].isSpace())
+        --end;
+    AppendJsonString(out, begin, static_cast<int>(end - begin));
+}
+
+void AppendJsonString(QByteArray &out, const QChar *text, int size)
+{
     static const char kHex[] = "0123456789abcdef";
-    const int size = text.size();
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *units = reinterpret_cast<const char16_t *>(text);
     // At most six bytes a code unit (an escape), and the quotes.
     char *const begin = Extend(out, 6 * size + 2);
     char *p = begin;

@@ -19,7 +19,18 @@ bool IsWhiteSpace(char16_t c)
            category == QChar::Separator_Paragraph;
 }
 
-bool IsNumeric(char16_t c)
+} // namespace
+
+bool IsBlankText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+bool IsNumericChar(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
         return true;
@@ -27,6 +38,13 @@ bool IsNumeric(char16_t c)
         return true;
     return c == u',' || c == u'，' || c == u'.' || c == u'+' || c == u'-' || c == u'(' || c == u')' ||
            c == u'（' || c == u'）';
+}
+
+namespace {
+
+bool IsNumeric(char16_t c)
+{
+    return IsNumericChar(c);
 }
 
 bool Continues(const TextSegment &segment, const CharRecord &c)
@@ -43,7 +61,7 @@ void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out
     if (!isOpen)
         return;
     isOpen = false;
-    if (!open.text.trimmed().isEmpty())
+    if (!IsBlankText(open.text))
         out.push_back(std::move(open));
     open = TextSegment();
 }
