@@ -291,7 +291,9 @@ public:
     PageOutput *Wait(int index)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_pages[index].done || m_running == 0; });
+        m_waitedFor = index;
+        m_pageDone.wait(lock, [&] { return m_pages[index].done || m_running == 0; });
+        m_waitedFor = -1;
         return m_pages[index].done ? &m_pages[index].output : nullptr;
     }
 
@@ -304,7 +306,7 @@ public:
         if (m_pages[index].charsHeld)
             m_heldChars -= chars;
         m_taken = index + 1;
-        m_changed.notify_all();
+        m_moved.notify_all();
     }
 
     void Finish()
@@ -312,7 +314,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stopped = true;
-            m_changed.notify_all();
+            m_moved.notify_all();
         }
         for (std::thread &thread : m_threads)
             thread.join();
@@ -340,7 +342,7 @@ private:
             int index;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_stopped || m_next >= m_end || m_next < m_taken + kWindow; });
+                m_moved.wait(lock, [&] { return m_stopped || m_next >= m_end || m_next < m_taken + kWindow; });
                 if (m_stopped || m_next >= m_end)
                     break;
                 index = m_next++;
@@ -349,18 +351,22 @@ private:
             bool held = false;
             BuildPage(m_pdf, document, index, [&](qint64 chars) { return MayRead(index, chars, held); }, output);
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!output.error.code.isEmpty() || output.overChars)
+            if (!output.error.code.isEmpty() || output.overChars) {
                 m_end = std::min(m_end, index + 1); // nothing after this page is needed
+                m_moved.notify_all();
+            }
             m_pages[index].done = true;
             m_pages[index].charsHeld = held;
             m_pages[index].output = std::move(output);
-            m_changed.notify_all();
+            // Only the page the taker waits for wakes it.
+            if (index == m_waitedFor)
+                m_pageDone.notify_one();
         }
         if (own)
             m_pdf.closeDocument(own);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (--m_running == 0)
-            m_changed.notify_all();
+            m_pageDone.notify_one();
     }
 
     bool MayRead(int index, qint64 chars, bool &held)
@@ -368,7 +374,7 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_takenChars + m_heldChars + chars > kMaxChars) {
             // Decided exactly once every page before this one was taken.
-            m_changed.wait(lock, [&] { return m_stopped || m_taken >= index; });
+            m_moved.wait(lock, [&] { return m_stopped || m_taken >= index; });
             if (m_stopped || m_takenChars + chars > kMaxChars)
                 return false;
         }
@@ -383,7 +389,9 @@ private:
     const int m_pageCount;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_pageDone; // for the taker
+    std::condition_variable m_moved;    // for readers: pages taken, the end moved, stopped
+    int m_waitedFor = -1;
     int m_next = 0;
     int m_end = m_pageCount;
     int m_taken = 0;
