@@ -47,6 +47,8 @@ bool IsNumeric(char16_t c)
     return IsNumericChar(c);
 }
 
+constexpr int kSegmentRoom = 16;
+
 bool Continues(const TextSegment &segment, const CharRecord &c)
 {
     const double h = std::max(c.top - c.bottom, segment.top - segment.bottom);
@@ -104,7 +106,10 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
             continue;
         }
         CloseSegment(open, isOpen, segments);
-        open.text = QString(QChar(c.code));
+        // Room for a word or an amount at once, instead of growing to it.
+        open.text.reserve(kSegmentRoom);
+        open.text.append(QChar(c.code));
+        open.chars.reserve(kSegmentRoom);
         open.left = c.left;
         open.right = c.right;
         open.bottom = c.bottom;
