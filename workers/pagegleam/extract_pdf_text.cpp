@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -70,22 +71,75 @@ bool MixesClasses(const TextSegment &segment)
     return false;
 }
 
-void AppendBox(QByteArray &out, const QString &text, double left, double right, double bottom, double top)
+template <size_t N>
+char *PutLiteral(char *p, const char (&text)[N])
 {
-    out.append("\"bottom\":");
-    AppendJsonNumber(out, bottom);
-    out.append(",\"left\":");
-    AppendJsonNumber(out, left);
-    out.append(",\"right\":");
-    AppendJsonNumber(out, right);
-    out.append(",\"text\":");
-    AppendTrimmedJsonString(out, text);
-    out.append(",\"top\":");
-    AppendJsonNumber(out, top);
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
+// Room for bytes more at the end of out, growing it by at least half so
+// that many appends stay linear.
+char *Extend(QByteArray &out, int bytes)
+{
+    const int size = out.size();
+    if (out.capacity() < size + bytes)
+        out.reserve(std::max(size + bytes, size + size / 2));
+    out.resize(size + bytes);
+    return out.data() + size;
+}
+
+// The most one box object takes besides its text: its keys and four numbers.
+constexpr int kBoxRoom = 48 + 4 * kMaxJsonNumberBytes;
+
+char *PutBox(char *p, const QChar *text, int size, double left, double right, double bottom, double top)
+{
+    p = PutLiteral(p, "{\"bottom\":");
+    p = PutJsonNumber(p, bottom);
+    p = PutLiteral(p, ",\"left\":");
+    p = PutJsonNumber(p, left);
+    p = PutLiteral(p, ",\"right\":");
+    p = PutJsonNumber(p, right);
+    p = PutLiteral(p, ",\"text\":");
+    p = PutTrimmedJsonString(p, text, size);
+    p = PutLiteral(p, ",\"top\":");
+    p = PutJsonNumber(p, top);
+    *p++ = '}';
+    return p;
+}
+
+// The parts of a mixed segment, as SplitSegmentParts cuts them, each
+// through the box object of BuildSegmentObject without parts.
+char *PutParts(char *p, const TextSegment &segment, std::vector<QChar> &run)
+{
+    const std::vector<CharRecord> &chars = segment.chars;
+    size_t start = 0;
+    while (start < chars.size()) {
+        const bool numeric = IsNumericChar(chars[start].code);
+        double left = chars[start].left, right = chars[start].right;
+        double bottom = chars[start].bottom, top = chars[start].top;
+        run.clear();
+        size_t end = start;
+        while (end < chars.size() && IsNumericChar(chars[end].code) == numeric) {
+            const CharRecord &c = chars[end];
+            run.push_back(QChar(c.code));
+            left = std::min(left, c.left);
+            right = std::max(right, c.right);
+            bottom = std::min(bottom, c.bottom);
+            top = std::max(top, c.top);
+            ++end;
+        }
+        if (start)
+            *p++ = ',';
+        p = PutBox(p, run.data(), static_cast<int>(run.size()), left, right, bottom, top);
+        start = end;
+    }
+    return p;
 }
 
 // One page object, members in ascending key order; segments get their
-// parts by the rule of BuildSegmentObject.
+// parts by the rule of BuildSegmentObject. Each segment is written into
+// room made for it at once.
 void AppendPage(QByteArray &out, const PageResult &page)
 {
     out.append("{\"height\":");
@@ -93,33 +147,34 @@ void AppendPage(QByteArray &out, const PageResult &page)
     out.append(",\"number\":");
     out.append(QByteArray::number(page.number));
     out.append(",\"segments\":[");
+    std::vector<QChar> run;
     for (size_t s = 0; s < page.segments.size(); ++s) {
         const TextSegment &segment = page.segments[s];
+        const bool parts = MixesClasses(segment);
+        const int chars = static_cast<int>(segment.chars.size());
+        const int room = 1 + kBoxRoom + 6 * segment.text.size() + 2 +
+                         (parts ? 16 + chars * (1 + kBoxRoom + 6 + 2) : 0);
+        char *const begin = Extend(out, room);
+        char *p = begin;
         if (s)
-            out.append(',');
-        out.append("{\"bottom\":");
-        AppendJsonNumber(out, segment.bottom);
-        out.append(",\"left\":");
-        AppendJsonNumber(out, segment.left);
-        if (MixesClasses(segment)) {
-            const std::vector<SegmentPart> parts = SplitSegmentParts(segment);
-            out.append(",\"parts\":[");
-            for (size_t k = 0; k < parts.size(); ++k) {
-                if (k)
-                    out.append(',');
-                out.append('{');
-                AppendBox(out, parts[k].text, parts[k].left, parts[k].right, parts[k].bottom, parts[k].top);
-                out.append('}');
-            }
-            out.append(']');
+            *p++ = ',';
+        p = PutLiteral(p, "{\"bottom\":");
+        p = PutJsonNumber(p, segment.bottom);
+        p = PutLiteral(p, ",\"left\":");
+        p = PutJsonNumber(p, segment.left);
+        if (parts) {
+            p = PutLiteral(p, ",\"parts\":[");
+            p = PutParts(p, segment, run);
+            *p++ = ']';
         }
-        out.append(",\"right\":");
-        AppendJsonNumber(out, segment.right);
-        out.append(",\"text\":");
-        AppendTrimmedJsonString(out, segment.text);
-        out.append(",\"top\":");
-        AppendJsonNumber(out, segment.top);
-        out.append('}');
+        p = PutLiteral(p, ",\"right\":");
+        p = PutJsonNumber(p, segment.right);
+        p = PutLiteral(p, ",\"text\":");
+        p = PutTrimmedJsonString(p, segment.text.constData(), segment.text.size());
+        p = PutLiteral(p, ",\"top\":");
+        p = PutJsonNumber(p, segment.top);
+        *p++ = '}';
+        out.resize(out.size() - room + static_cast<int>(p - begin));
     }
     out.append("],\"text\":");
     AppendJsonString(out, page.text);
