@@ -213,10 +213,11 @@ InputRead ReadInput(PdfiumBinding &pdf, const QString &path)
 }
 
 // Reads the inputs a few turns ahead on threads of its own, so that hashing
-// and opening overlap the checks and crops of earlier inputs. Only regular
-// PDF files within the size bounds are read ahead, and only while the files
-// waiting to be taken stay within the batch's byte limit; the checks
-// themselves stay with each input's turn, in input order.
+// and opening overlap the checks and crops of earlier inputs. Reading ahead
+// stops at the first input whose turn is bound to fail its file checks (not
+// a regular PDF file, or beyond the size bounds of one file or of the
+// batch), so no more is held than the turns themselves would hold; the
+// checks stay with each input's turn, in input order.
 class InputReader
 {
 public:
@@ -228,22 +229,22 @@ public:
     InputReader(const InputReader &) = delete;
     InputReader &operator=(const InputReader &) = delete;
 
-    // Starts the reads of the inputs after index, up to the window.
+    // Starts the reads of input index and the ones after it, up to the
+    // window.
     void ReadAhead(int index)
     {
         const int end = std::min(m_inputs.size(), index + 1 + static_cast<int>(InputsAhead()));
-        for (m_next = std::max(m_next, index + 1); m_next < end; ++m_next) {
+        for (m_next = std::max(m_next, index); !m_over && m_next < end; ++m_next) {
             const QFileInfo info(m_inputs.at(m_next));
             const qint64 size = info.size();
+            m_batchBytes += size;
             if (m_inputs.at(m_next).isEmpty() || !info.isFile() ||
                 info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0 || size < 1 ||
-                size > kMaxFileBytes)
-                continue; // its turn reads it, if it gets that far
-            if (m_waitingBytes + size > kMaxInputBytes)
+                size > kMaxFileBytes || m_batchBytes > kMaxInputBytes) {
+                m_over = true; // its turn reads it, if it gets that far
                 break;
-            m_waitingBytes += size;
+            }
             Slot &slot = m_slots[static_cast<std::size_t>(m_next)];
-            slot.size = size;
             const QString path = info.absoluteFilePath();
             slot.done = m_pool.Run([this, &slot, path] {
                 if (!m_stopping)
@@ -259,14 +260,12 @@ public:
         if (!slot.done.valid())
             return ReadInput(m_pdf, path);
         slot.done.get();
-        m_waitingBytes -= slot.size;
         return std::move(slot.read);
     }
 
 private:
     struct Slot {
         std::future<void> done;
-        qint64 size = 0;
         InputRead read;
     };
 
@@ -275,7 +274,8 @@ private:
     std::vector<Slot> m_slots;
     std::atomic<bool> m_stopping{false};
     int m_next = 0;
-    qint64 m_waitingBytes = 0;
+    qint64 m_batchBytes = 0; // the sizes of the inputs up to m_next
+    bool m_over = false;     // no input from m_next on is read ahead
     JobPool m_pool; // last: its threads end before the slots they fill go
 };
 
