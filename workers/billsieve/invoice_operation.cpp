@@ -167,12 +167,12 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Threads that crop inputs at once: the library runs calls on different
-// documents in parallel, and each input is a document of its own. Beyond
-// eight, rendering threads mostly wait for memory.
+// Threads that crop inputs at once, one a core up to sixteen: the library
+// runs calls on different documents in parallel, and each input is a
+// document of its own.
 unsigned CropThreads()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
 }
 
 // Inputs opened ahead of the one being finished, at most; each holds its

@@ -379,7 +379,7 @@ public:
 private:
     // Pages read ahead of the one taken: a reader held up on one page does
     // not stop the others for long.
-    static constexpr int kWindow = 32;
+    static constexpr int kWindow = 48;
 
     struct Slot {
         bool done = false;
@@ -456,9 +456,9 @@ private:
     bool m_stopped = false;
 };
 
-// One reader a core, up to eight: beyond that each further reader costs
+// One reader a core, up to twelve: beyond that each further reader costs
 // its own document and fonts and waits for memory more than it reads.
-constexpr int kMostReaders = 8;
+constexpr int kMostReaders = 12;
 
 int ReaderCount(int pageCount)
 {
