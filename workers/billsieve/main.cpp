@@ -6,16 +6,8 @@
 
 #include <cstdio>
 
-#include <malloc.h>
-
 int main(int argc, char *argv[])
 {
-    // Crop threads render and free a lot at once: heaps that grow in large
-    // steps and are not given back keep them from queueing on the process's
-    // memory map. The process ends after one request.
-    mallopt(M_TOP_PAD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     QCoreApplication application(argc, argv);
     workerframe::IgnoreBrokenPipe();
     const workerframe::RequestBytes request = workerframe::ReadRequest(stdin);
