@@ -49,6 +49,25 @@ void FPDF_ClosePage(FPDF_PAGE page)
     qrx_drop_box(box);
 }
 
+/* The page transform without its /UserUnit scale: sizes are in default
+   user space units, the units of the page's boxes, its objects and its
+   characters. The transform is a quarter-turn rotation scaled by the user
+   unit, so the unit is its largest coefficient. */
+static fz_matrix unscaled_ctm(fz_context *ctx, pdf_page *page)
+{
+    fz_matrix ctm = qrx_page_ctm(ctx, page);
+    const float unit = fmaxf(fmaxf(fabsf(ctm.a), fabsf(ctm.b)), fmaxf(fabsf(ctm.c), fabsf(ctm.d)));
+    if (unit > 0 && unit != 1 && isfinite(unit)) {
+        ctm.a /= unit;
+        ctm.b /= unit;
+        ctm.c /= unit;
+        ctm.d /= unit;
+        ctm.e /= unit;
+        ctm.f /= unit;
+    }
+    return ctm;
+}
+
 static fz_rect page_bounds(FPDF_PAGE page)
 {
     fz_context *ctx;
@@ -56,7 +75,7 @@ static fz_rect page_bounds(FPDF_PAGE page)
     if (!page || !(ctx = qrx_enter(page->owner)))
         return bounds;
     fz_try(ctx)
-        bounds = fz_transform_rect(qrx_visible_box(ctx, page->page->obj), qrx_page_ctm(ctx, page->page));
+        bounds = fz_transform_rect(qrx_visible_box(ctx, page->page->obj), unscaled_ctm(ctx, page->page));
     fz_catch(ctx)
         bounds = fz_empty_rect;
     qrx_leave(page->owner);

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -66,6 +67,11 @@ private:
     QByteArray m_bytes;
     FPDF_DOCUMENT m_document = nullptr;
 };
+
+QString Sha256Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
 
 class OwnedDocument
 {
@@ -161,16 +167,117 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Threads that crop inputs at once: the library runs calls on different
-// documents in parallel, and each input is a document of its own.
+// Threads that crop inputs at once, one a core up to sixteen: the library
+// runs calls on different documents in parallel, and each input is a
+// document of its own.
 unsigned CropThreads()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
 }
 
 // Inputs opened ahead of the one being finished, at most; each holds its
-// bytes and its document.
-constexpr std::size_t kInputsAhead = 8;
+// bytes and its document. Enough to keep every crop thread busy.
+std::size_t InputsAhead()
+{
+    return std::max<std::size_t>(8, 2 * CropThreads());
+}
+
+// Threads that read, hash and open inputs ahead of their turn.
+constexpr unsigned kReadThreads = 2;
+
+// One input file as read ahead: what the checks of its turn need.
+struct InputRead {
+    bool readable = false; // the file opened for reading
+    qint64 byteCount = 0;
+    bool more = false; // the file holds more than the largest input
+    QString digest;
+    std::unique_ptr<InputDocument> document; // from bytes within the bounds
+};
+
+InputRead ReadInput(PdfiumBinding &pdf, const QString &path)
+{
+    InputRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    read.readable = true;
+    QByteArray bytes = file.read(kMaxFileBytes + 1);
+    read.more = !file.read(1).isEmpty();
+    file.close();
+    read.byteCount = bytes.size();
+    if (bytes.isEmpty() || bytes.size() > kMaxFileBytes || read.more)
+        return read;
+    read.digest = Sha256Hex(bytes);
+    read.document = std::make_unique<InputDocument>(pdf, std::move(bytes));
+    return read;
+}
+
+// Reads the inputs a few turns ahead on threads of its own, so that hashing
+// and opening overlap the checks and crops of earlier inputs. Reading ahead
+// stops at the first input whose turn is bound to fail its file checks (not
+// a regular PDF file, or beyond the size bounds of one file or of the
+// batch), so no more is held than the turns themselves would hold; the
+// checks stay with each input's turn, in input order.
+class InputReader
+{
+public:
+    InputReader(PdfiumBinding &pdf, const QStringList &inputs)
+        : m_pdf(pdf), m_inputs(inputs), m_slots(static_cast<std::size_t>(inputs.size())), m_pool(kReadThreads)
+    {
+    }
+    ~InputReader() { m_stopping = true; } // reads not begun are skipped
+    InputReader(const InputReader &) = delete;
+    InputReader &operator=(const InputReader &) = delete;
+
+    // Starts the reads of input index and the ones after it, up to the
+    // window.
+    void ReadAhead(int index)
+    {
+        const int end = std::min(m_inputs.size(), index + 1 + static_cast<int>(InputsAhead()));
+        for (m_next = std::max(m_next, index); !m_over && m_next < end; ++m_next) {
+            const QFileInfo info(m_inputs.at(m_next));
+            const qint64 size = info.size();
+            m_batchBytes += size;
+            if (m_inputs.at(m_next).isEmpty() || !info.isFile() ||
+                info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0 || size < 1 ||
+                size > kMaxFileBytes || m_batchBytes > kMaxInputBytes) {
+                m_over = true; // its turn reads it, if it gets that far
+                break;
+            }
+            Slot &slot = m_slots[static_cast<std::size_t>(m_next)];
+            const QString path = info.absoluteFilePath();
+            slot.done = m_pool.Run([this, &slot, path] {
+                if (!m_stopping)
+                    slot.read = ReadInput(m_pdf, path);
+            });
+        }
+    }
+
+    // The read of input index, from a read ahead or made here.
+    InputRead Take(int index, const QString &path)
+    {
+        Slot &slot = m_slots[static_cast<std::size_t>(index)];
+        if (!slot.done.valid())
+            return ReadInput(m_pdf, path);
+        slot.done.get();
+        return std::move(slot.read);
+    }
+
+private:
+    struct Slot {
+        std::future<void> done;
+        InputRead read;
+    };
+
+    PdfiumBinding &m_pdf;
+    const QStringList &m_inputs;
+    std::vector<Slot> m_slots;
+    std::atomic<bool> m_stopping{false};
+    int m_next = 0;
+    qint64 m_batchBytes = 0; // the sizes of the inputs up to m_next
+    bool m_over = false;     // no input from m_next on is read ahead
+    JobPool m_pool; // last: its threads end before the slots they fill go
+};
 
 // A merge input that passed its checks, while its pages are cropped.
 struct OpenInput {
@@ -253,7 +360,7 @@ bool CropOver(const OpenInput &input)
 QJsonObject FinishInput(PdfiumBinding &pdf, const QJsonObject &request, int inputCount, int &pagesSoFar,
                         QJsonArray &files, MergeState &merge)
 {
-    const std::unique_ptr<OpenInput> input = std::move(merge.open.front());
+    std::unique_ptr<OpenInput> input = std::move(merge.open.front());
     merge.open.pop_front();
     if (input->cropped.valid())
         input->cropped.get();
@@ -269,6 +376,11 @@ QJsonObject FinishInput(PdfiumBinding &pdf, const QJsonObject &request, int inpu
     files.append(input->record);
     EmitProgressEvent(request, input->index + 1, inputCount);
     pagesSoFar += input->pageCount;
+    // Closing a document drops all it rendered; a crop thread does that.
+    if (merge.pool) {
+        std::shared_ptr<OpenInput> done(input.release());
+        merge.pool->Run([done]() mutable { done.reset(); });
+    }
     return QJsonObject();
 }
 
@@ -346,11 +458,6 @@ QJsonObject WriteMerge(PdfiumBinding &pdf, const QJsonObject &request, const QSt
     return answer;
 }
 
-QString Sha256Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 } // namespace
 
 QJsonObject RunInvoiceOperation(const QJsonObject &request)
@@ -398,6 +505,7 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
     merge.smartCrop = isMerge && RequestBool(request, QStringLiteral("smartCrop"));
 
     int pagesOpened = 0; // of the inputs so far, finished or open
+    InputReader reader(pdf, inputs);
     // The checks of input i up to its file record; a merge input is left open
     // in merge.open. A failure is the answer.
     const auto takeInput = [&](int i) -> QJsonObject {
@@ -416,24 +524,21 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
         if (size < 1 || size > kMaxFileBytes || bytesSoFar + size > kMaxInputBytes)
             return FileErrorAnswer(QStringLiteral("单文件不超过 50 MB，一批总计不超过 100 MB"), i, 0);
 
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
+        InputRead read = reader.Take(i, info.absoluteFilePath());
+        if (!read.readable)
             return FileErrorAnswer(QStringLiteral("无法读取文件"), i, 0);
-        QByteArray bytes = file.read(kMaxFileBytes + 1);
-        const bool more = !file.read(1).isEmpty();
-        file.close();
         const QString overLimit = QStringLiteral("读取时文件内容超出处理上限");
-        if (bytes.isEmpty() || bytes.size() > kMaxFileBytes || more)
+        if (read.byteCount == 0 || read.byteCount > kMaxFileBytes || read.more)
             return FileErrorAnswer(overLimit, i, 0);
-        bytesSoFar += bytes.size();
+        bytesSoFar += read.byteCount;
         if (bytesSoFar > kMaxInputBytes)
             return FileErrorAnswer(overLimit, i, 0);
 
-        const QString digest = Sha256Hex(bytes);
+        const QString digest = read.digest;
         if (hasExpected && expected.at(i) != digest)
             return FileErrorAnswer(QStringLiteral("文件检查后已变化，请重新检查。"), i, 0);
-        const qint64 byteCount = bytes.size();
-        auto document = std::make_unique<InputDocument>(pdf, std::move(bytes));
+        const qint64 byteCount = read.byteCount;
+        std::unique_ptr<InputDocument> document = std::move(read.document);
         if (!document->Get())
             return FileErrorAnswer(QStringLiteral("PDF 损坏或需要打开密码"), i, 0);
         const int pageCount = pdf.getPageCount(document->Get());
@@ -468,12 +573,13 @@ QJsonObject RunInvoiceOperation(const QJsonObject &request)
     // (results, import, file record, progress) in input order; a failure
     // comes after every earlier input is finished, as if one by one.
     for (int i = 0; i < inputs.size(); ++i) {
+        reader.ReadAhead(i);
         const QJsonObject failure = takeInput(i);
         if (!failure.isEmpty()) {
             const QJsonObject earlier = FinishAll(pdf, request, inputs.size(), pagesSoFar, files, merge);
             return earlier.isEmpty() ? failure : earlier;
         }
-        while (!merge.open.empty() && (merge.open.size() > kInputsAhead || CropOver(*merge.open.front()))) {
+        while (!merge.open.empty() && (merge.open.size() > InputsAhead() || CropOver(*merge.open.front()))) {
             const QJsonObject finishFailure = FinishInput(pdf, request, inputs.size(), pagesSoFar, files, merge);
             if (!finishFailure.isEmpty())
                 return finishFailure;

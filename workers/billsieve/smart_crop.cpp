@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kLargestSide = 2048;
 constexpr double kScale = 2;
-constexpr std::int64_t kLargestBitmap = 8388608;
 constexpr int kLargestObjectCount = 100000;
 constexpr double kTolerance = 2;
 constexpr double kMargin = 12;
@@ -100,23 +99,56 @@ private:
 int CropBudget::NextTurn()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_passed.push_back(false);
-    return static_cast<int>(m_passed.size()) - 1;
+    m_turns.push_back(TurnState::Open);
+    m_spent.push_back(0);
+    return static_cast<int>(m_turns.size()) - 1;
 }
 
 void CropBudget::Advance()
 {
     ++m_current;
-    while (m_current < static_cast<int>(m_passed.size()) && m_passed[static_cast<std::size_t>(m_current)])
+    while (m_current < static_cast<int>(m_turns.size()) &&
+           m_turns[static_cast<std::size_t>(m_current)] != TurnState::Open) {
+        m_left -= m_spent[static_cast<std::size_t>(m_current)];
         ++m_current;
+    }
     m_changed.notify_all();
+}
+
+bool CropBudget::Decided(int turn, std::int64_t pixels, bool &spent) const
+{
+    // What is left only shrinks: more than that now never fits.
+    if (pixels > m_left) {
+        spent = false;
+        return true;
+    }
+    if (pixels > kLargestCropBitmap)
+        return false;
+    // The least that can be left at the turn: each earlier open turn spends
+    // its largest bitmap, each decided one what it spent.
+    std::int64_t least = m_left;
+    for (int t = m_current; t < turn && least >= pixels; ++t) {
+        const std::size_t k = static_cast<std::size_t>(t);
+        least -= m_turns[k] == TurnState::Open ? kLargestCropBitmap : m_spent[k];
+    }
+    if (least < pixels)
+        return false;
+    spent = true;
+    return true;
 }
 
 bool CropBudget::Spend(int turn, std::int64_t pixels)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    const std::size_t k = static_cast<std::size_t>(turn);
+    bool spent = false;
+    if (m_current != turn && Decided(turn, pixels, spent)) {
+        m_turns[k] = spent ? TurnState::Spent : TurnState::Refused;
+        m_spent[k] = spent ? pixels : 0;
+        return spent;
+    }
     m_changed.wait(lock, [&] { return m_current == turn; });
-    const bool spent = pixels <= m_left;
+    spent = pixels <= m_left;
     if (spent)
         m_left -= pixels;
     Advance();
@@ -126,7 +158,7 @@ bool CropBudget::Spend(int turn, std::int64_t pixels)
 void CropBudget::Pass(int turn)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_passed[static_cast<std::size_t>(turn)] = true;
+    m_turns[static_cast<std::size_t>(turn)] = TurnState::Passed;
     if (turn == m_current)
         Advance();
 }
@@ -189,7 +221,7 @@ QString SmartCropPage(PdfiumBinding &pdf, FPDF_DOCUMENT document, int pageIndex,
     const int pixelWidth = static_cast<int>(std::ceil(kScale * width));
     const int pixelHeight = static_cast<int>(std::ceil(kScale * height));
     const std::int64_t pixels = static_cast<std::int64_t>(pixelWidth) * pixelHeight;
-    if (pixels > kLargestBitmap || !turnGuard.Spend(pixels))
+    if (pixels > kLargestCropBitmap || !turnGuard.Spend(pixels))
         return QStringLiteral("达到裁剪像素上限，保留原页");
 
     FPDF_BITMAP bitmap = pdf.bitmapCreate(pixelWidth, pixelHeight, 0);

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -57,22 +58,88 @@ private:
     FPDF_DOCUMENT m_document;
 };
 
-void AppendBox(QByteArray &out, const QString &text, double left, double right, double bottom, double top)
+// True when the segment has two runs of characters or more, so parts.
+bool MixesClasses(const TextSegment &segment)
 {
-    out.append("\"bottom\":");
-    AppendJsonNumber(out, bottom);
-    out.append(",\"left\":");
-    AppendJsonNumber(out, left);
-    out.append(",\"right\":");
-    AppendJsonNumber(out, right);
-    out.append(",\"text\":");
-    AppendJsonString(out, text.trimmed());
-    out.append(",\"top\":");
-    AppendJsonNumber(out, top);
+    if (segment.chars.empty())
+        return false;
+    const bool first = IsNumericChar(segment.chars.front().code);
+    for (const CharRecord &c : segment.chars) {
+        if (IsNumericChar(c.code) != first)
+            return true;
+    }
+    return false;
+}
+
+template <size_t N>
+char *PutLiteral(char *p, const char (&text)[N])
+{
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
+
+// Room for bytes more at the end of out, growing it by at least half so
+// that many appends stay linear.
+char *Extend(QByteArray &out, int bytes)
+{
+    const int size = out.size();
+    if (out.capacity() < size + bytes)
+        out.reserve(std::max(size + bytes, size + size / 2));
+    out.resize(size + bytes);
+    return out.data() + size;
+}
+
+// The most one box object takes besides its text: its keys and four numbers.
+constexpr int kBoxRoom = 48 + 4 * kMaxJsonNumberBytes;
+
+char *PutBox(char *p, const QChar *text, int size, double left, double right, double bottom, double top)
+{
+    p = PutLiteral(p, "{\"bottom\":");
+    p = PutJsonNumber(p, bottom);
+    p = PutLiteral(p, ",\"left\":");
+    p = PutJsonNumber(p, left);
+    p = PutLiteral(p, ",\"right\":");
+    p = PutJsonNumber(p, right);
+    p = PutLiteral(p, ",\"text\":");
+    p = PutTrimmedJsonString(p, text, size);
+    p = PutLiteral(p, ",\"top\":");
+    p = PutJsonNumber(p, top);
+    *p++ = '}';
+    return p;
+}
+
+// The parts of a mixed segment, as SplitSegmentParts cuts them, each
+// through the box object of BuildSegmentObject without parts.
+char *PutParts(char *p, const TextSegment &segment, std::vector<QChar> &run)
+{
+    const std::vector<CharRecord> &chars = segment.chars;
+    size_t start = 0;
+    while (start < chars.size()) {
+        const bool numeric = IsNumericChar(chars[start].code);
+        double left = chars[start].left, right = chars[start].right;
+        double bottom = chars[start].bottom, top = chars[start].top;
+        run.clear();
+        size_t end = start;
+        while (end < chars.size() && IsNumericChar(chars[end].code) == numeric) {
+            const CharRecord &c = chars[end];
+            run.push_back(QChar(c.code));
+            left = std::min(left, c.left);
+            right = std::max(right, c.right);
+            bottom = std::min(bottom, c.bottom);
+            top = std::max(top, c.top);
+            ++end;
+        }
+        if (start)
+            *p++ = ',';
+        p = PutBox(p, run.data(), static_cast<int>(run.size()), left, right, bottom, top);
+        start = end;
+    }
+    return p;
 }
 
 // One page object, members in ascending key order; segments get their
-// parts by the rule of BuildSegmentObject.
+// parts by the rule of BuildSegmentObject. Each segment is written into
+// room made for it at once.
 void AppendPage(QByteArray &out, const PageResult &page)
 {
     out.append("{\"height\":");
@@ -80,33 +147,34 @@ void AppendPage(QByteArray &out, const PageResult &page)
     out.append(",\"number\":");
     out.append(QByteArray::number(page.number));
     out.append(",\"segments\":[");
+    std::vector<QChar> run;
     for (size_t s = 0; s < page.segments.size(); ++s) {
         const TextSegment &segment = page.segments[s];
+        const bool parts = MixesClasses(segment);
+        const int chars = static_cast<int>(segment.chars.size());
+        const int room = 1 + kBoxRoom + 6 * segment.text.size() + 2 +
+                         (parts ? 16 + chars * (1 + kBoxRoom + 6 + 2) : 0);
+        char *const begin = Extend(out, room);
+        char *p = begin;
         if (s)
-            out.append(',');
-        out.append("{\"bottom\":");
-        AppendJsonNumber(out, segment.bottom);
-        out.append(",\"left\":");
-        AppendJsonNumber(out, segment.left);
-        const std::vector<SegmentPart> parts = SplitSegmentParts(segment);
-        if (parts.size() >= 2) {
-            out.append(",\"parts\":[");
-            for (size_t k = 0; k < parts.size(); ++k) {
-                if (k)
-                    out.append(',');
-                out.append('{');
-                AppendBox(out, parts[k].text, parts[k].left, parts[k].right, parts[k].bottom, parts[k].top);
-                out.append('}');
-            }
-            out.append(']');
+            *p++ = ',';
+        p = PutLiteral(p, "{\"bottom\":");
+        p = PutJsonNumber(p, segment.bottom);
+        p = PutLiteral(p, ",\"left\":");
+        p = PutJsonNumber(p, segment.left);
+        if (parts) {
+            p = PutLiteral(p, ",\"parts\":[");
+            p = PutParts(p, segment, run);
+            *p++ = ']';
         }
-        out.append(",\"right\":");
-        AppendJsonNumber(out, segment.right);
-        out.append(",\"text\":");
-        AppendJsonString(out, segment.text.trimmed());
-        out.append(",\"top\":");
-        AppendJsonNumber(out, segment.top);
-        out.append('}');
+        p = PutLiteral(p, ",\"right\":");
+        p = PutJsonNumber(p, segment.right);
+        p = PutLiteral(p, ",\"text\":");
+        p = PutTrimmedJsonString(p, segment.text.constData(), segment.text.size());
+        p = PutLiteral(p, ",\"top\":");
+        p = PutJsonNumber(p, segment.top);
+        *p++ = '}';
+        out.resize(out.size() - room + static_cast<int>(p - begin));
     }
     out.append("],\"text\":");
     AppendJsonString(out, page.text);
@@ -178,7 +246,7 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
 
     result.segments = GroupTextSegments(records);
     out.segments = static_cast<qint64>(result.segments.size());
-    out.hasText = !result.text.trimmed().isEmpty();
+    out.hasText = !IsBlankText(result.text);
     AppendPage(out.json, result);
 }
 
@@ -278,7 +346,9 @@ public:
     PageOutput *Wait(int index)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_pages[index].done || m_running == 0; });
+        m_waitedFor = index;
+        m_pageDone.wait(lock, [&] { return m_pages[index].done || m_running == 0; });
+        m_waitedFor = -1;
         return m_pages[index].done ? &m_pages[index].output : nullptr;
     }
 
@@ -291,7 +361,7 @@ public:
         if (m_pages[index].charsHeld)
             m_heldChars -= chars;
         m_taken = index + 1;
-        m_changed.notify_all();
+        m_moved.notify_all();
     }
 
     void Finish()
@@ -299,7 +369,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stopped = true;
-            m_changed.notify_all();
+            m_moved.notify_all();
         }
         for (std::thread &thread : m_threads)
             thread.join();
@@ -307,7 +377,9 @@ public:
     }
 
 private:
-    static constexpr int kWindow = 8;
+    // Pages read ahead of the one taken: a reader held up on one page does
+    // not stop the others for long.
+    static constexpr int kWindow = 48;
 
     struct Slot {
         bool done = false;
@@ -325,7 +397,7 @@ private:
             int index;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_stopped || m_next >= m_end || m_next < m_taken + kWindow; });
+                m_moved.wait(lock, [&] { return m_stopped || m_next >= m_end || m_next < m_taken + kWindow; });
                 if (m_stopped || m_next >= m_end)
                     break;
                 index = m_next++;
@@ -334,18 +406,22 @@ private:
             bool held = false;
             BuildPage(m_pdf, document, index, [&](qint64 chars) { return MayRead(index, chars, held); }, output);
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!output.error.code.isEmpty() || output.overChars)
+            if (!output.error.code.isEmpty() || output.overChars) {
                 m_end = std::min(m_end, index + 1); // nothing after this page is needed
+                m_moved.notify_all();
+            }
             m_pages[index].done = true;
             m_pages[index].charsHeld = held;
             m_pages[index].output = std::move(output);
-            m_changed.notify_all();
+            // Only the page the taker waits for wakes it.
+            if (index == m_waitedFor)
+                m_pageDone.notify_one();
         }
         if (own)
             m_pdf.closeDocument(own);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (--m_running == 0)
-            m_changed.notify_all();
+            m_pageDone.notify_one();
     }
 
     bool MayRead(int index, qint64 chars, bool &held)
@@ -353,7 +429,7 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_takenChars + m_heldChars + chars > kMaxChars) {
             // Decided exactly once every page before this one was taken.
-            m_changed.wait(lock, [&] { return m_stopped || m_taken >= index; });
+            m_moved.wait(lock, [&] { return m_stopped || m_taken >= index; });
             if (m_stopped || m_takenChars + chars > kMaxChars)
                 return false;
         }
@@ -368,7 +444,9 @@ private:
     const int m_pageCount;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_pageDone; // for the taker
+    std::condition_variable m_moved;    // for readers: pages taken, the end moved, stopped
+    int m_waitedFor = -1;
     int m_next = 0;
     int m_end = m_pageCount;
     int m_taken = 0;
@@ -378,9 +456,9 @@ private:
     bool m_stopped = false;
 };
 
-// Readers beyond a few gain little: MuPDF's allocations and reference
-// counts share one lock between threads.
-constexpr int kMostReaders = 4;
+// One reader a core, up to twelve: beyond that each further reader costs
+// its own document and fonts and waits for memory more than it reads.
+constexpr int kMostReaders = 12;
 
 int ReaderCount(int pageCount)
 {

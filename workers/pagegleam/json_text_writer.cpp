@@ -55,6 +55,7 @@ struct NumberTexts {
         quint64 bits;
         unsigned char length;
         char text[31];
+        static_assert(sizeof(text) >= 24 && kMaxJsonNumberBytes >= 24, "room for the longest number");
     };
     NumberTexts()
     {
@@ -87,12 +88,40 @@ int FormatNumber(double value, char *buffer, char *end)
 
 void AppendJsonString(QByteArray &out, const QString &text)
 {
-    static const char kHex[] = "0123456789abcdef";
-    const int size = text.size();
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    AppendJsonString(out, text.constData(), text.size());
+}
+
+void AppendTrimmedJsonString(QByteArray &out, const QString &text)
+{
+    char *const begin = Extend(out, 6 * text.size() + 2);
+    char *const end = PutTrimmedJsonString(begin, text.constData(), text.size());
+    out.resize(out.size() - (6 * text.size() + 2) + static_cast<int>(end - begin));
+}
+
+void AppendJsonString(QByteArray &out, const QChar *text, int size)
+{
     // At most six bytes a code unit (an escape), and the quotes.
     char *const begin = Extend(out, 6 * size + 2);
-    char *p = begin;
+    char *const end = PutJsonString(begin, text, size);
+    out.resize(out.size() - (6 * size + 2) + static_cast<int>(end - begin));
+}
+
+char *PutTrimmedJsonString(char *p, const QChar *text, int size)
+{
+    // The white space QString::trimmed takes off either end.
+    const QChar *begin = text;
+    const QChar *end = begin + size;
+    while (begin < end && begin->isSpace())
+        ++begin;
+    while (end > begin && end[-1].isSpace())
+        --end;
+    return PutJsonString(p, begin, static_cast<int>(end - begin));
+}
+
+char *PutJsonString(char *p, const QChar *text, int size)
+{
+    static const char kHex[] = "0123456789abcdef";
+    const char16_t *units = reinterpret_cast<const char16_t *>(text);
     *p++ = '"';
     for (int i = 0; i < size; ++i) {
         const char16_t c = units[i];
@@ -124,14 +153,20 @@ void AppendJsonString(QByteArray &out, const QString &text)
         }
     }
     *p++ = '"';
-    out.resize(out.size() - (6 * size + 2) + static_cast<int>(p - begin));
+    return p;
 }
 
 void AppendJsonNumber(QByteArray &out, double value)
 {
+    char buffer[kMaxJsonNumberBytes];
+    out.append(buffer, static_cast<int>(PutJsonNumber(buffer, value) - buffer));
+}
+
+char *PutJsonNumber(char *p, double value)
+{
     if (!std::isfinite(value)) {
-        out.append("null", 4);
-        return;
+        std::memcpy(p, "null", 4);
+        return p + 4;
     }
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -140,13 +175,12 @@ void AppendJsonNumber(QByteArray &out, double value)
     if (entry.bits != bits) {
         char buffer[64];
         const int length = FormatNumber(value, buffer, buffer + sizeof buffer);
-        if (length > static_cast<int>(sizeof entry.text)) {
-            out.append(buffer, length);
-            return;
-        }
+        // At most 24 characters (the shortest form of a double, or an
+        // integral value below 2^53), so it always fits an entry.
         std::memcpy(entry.text, buffer, static_cast<size_t>(length));
         entry.bits = bits;
         entry.length = static_cast<unsigned char>(length);
     }
-    out.append(entry.text, entry.length);
+    std::memcpy(p, entry.text, entry.length);
+    return p + entry.length;
 }

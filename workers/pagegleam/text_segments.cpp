@@ -19,7 +19,18 @@ bool IsWhiteSpace(char16_t c)
            category == QChar::Separator_Paragraph;
 }
 
-bool IsNumeric(char16_t c)
+} // namespace
+
+bool IsBlankText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+bool IsNumericChar(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
         return true;
@@ -28,6 +39,15 @@ bool IsNumeric(char16_t c)
     return c == u',' || c == u'，' || c == u'.' || c == u'+' || c == u'-' || c == u'(' || c == u')' ||
            c == u'（' || c == u'）';
 }
+
+namespace {
+
+bool IsNumeric(char16_t c)
+{
+    return IsNumericChar(c);
+}
+
+constexpr int kSegmentRoom = 16;
 
 bool Continues(const TextSegment &segment, const CharRecord &c)
 {
@@ -43,7 +63,7 @@ void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out
     if (!isOpen)
         return;
     isOpen = false;
-    if (!open.text.trimmed().isEmpty())
+    if (!IsBlankText(open.text))
         out.push_back(std::move(open));
     open = TextSegment();
 }
@@ -86,7 +106,10 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
             continue;
         }
         CloseSegment(open, isOpen, segments);
-        open.text = QString(QChar(c.code));
+        // Room for a word or an amount at once, instead of growing to it.
+        open.text.reserve(kSegmentRoom);
+        open.text.append(QChar(c.code));
+        open.chars.reserve(kSegmentRoom);
         open.left = c.left;
         open.right = c.right;
         open.bottom = c.bottom;

@@ -23,6 +23,13 @@ struct TextSegment {
     std::vector<CharRecord> chars; // the visible characters only
 };
 
+// True when text.trimmed() would be empty (found without making it).
+bool IsBlankText(const QString &text);
+
+// A numeric character of the part rule: ASCII and other decimal digits and
+// ",，.+-()（）".
+bool IsNumericChar(char16_t c);
+
 // Groups a page's character records, in their order, into segments: a line
 // break closes the open segment, white space adds one space, and a visible
 // character joins the open segment when it sits on its line close enough.

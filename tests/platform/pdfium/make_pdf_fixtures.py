@@ -34,6 +34,9 @@ Kinds:
                 also has them as three files, budget-squares.pdf,
                 budget-small.pdf and budget-square.pdf)
   chars         the grouping page: characters at exact positions (see below)
+  user-unit U W H [R]  one page of W x H default units with /UserUnit U (and
+                /Rotate R): a framed box at 100..300 x 100..200 and the text
+                "Total 1,234.56" at 120, 150 in 12-point Helvetica
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
   set DIR       all of the above that the tests use, into DIR (one run),
                 plus truncated.pdf and garbage.pdf
@@ -423,6 +426,22 @@ def chars(path):
     c.save()
 
 
+def user_unit(path, unit, width, height, rotate=0):
+    # Written by hand: ReportLab has no /UserUnit.
+    content = b"100 100 200 100 re S BT /F1 12 Tf 120 150 Td (Total 1,234.56) Tj ET"
+    page = b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %d %d] /UserUnit %s" % (width, height, unit.encode())
+    if rotate:
+        page += b" /Rotate %d" % rotate
+    page += b" /Resources << /Font << /F1 3 0 R >> >> /Contents 4 0 R >>"
+    write_hand_pdf(path, {
+        1: b"<< /Type /Catalog /Pages 2 0 R >>",
+        2: b"<< /Type /Pages /Kids [5 0 R] /Count 1 >>",
+        3: b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+        4: b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream",
+        5: page,
+    })
+
+
 def cid_font(path):
     # Invoices often name a CJK font without embedding it; readers substitute.
     from reportlab.pdfbase.cidfonts import UnicodeCIDFont
@@ -485,6 +504,11 @@ def fixture_set(folder):
     crop_budget(p("budget-square.pdf"), ["square"])
     chars(p("chars.pdf"))
     cid_font(p("cid-font.pdf"))
+    user_unit(p("user-unit.pdf"), "2", 612, 792)
+    user_unit(p("user-unit-rot90.pdf"), "2", 612, 792, 90)
+    user_unit(p("user-unit-half.pdf"), "0.5", 612, 792)
+    # 2,200 units at UserUnit 2 would be too large a side; 1,100 is not.
+    user_unit(p("user-unit-large.pdf"), "2", 1100, 1100)
     with open(p("statement.pdf"), "rb") as f:
         data = f.read()
     # Cut inside the page content: the header survives, the rest is gone.
@@ -535,6 +559,8 @@ def main(argv):
         crop_budget(out)
     elif kind == "chars":
         chars(out)
+    elif kind == "user-unit":
+        user_unit(out, extra[0], int(extra[1]), int(extra[2]), int(extra[3]) if len(extra) > 3 else 0)
     elif kind == "cid-font":
         cid_font(out)
     elif kind == "seeds":

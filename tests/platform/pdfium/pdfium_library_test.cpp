@@ -91,6 +91,8 @@ private slots:
     void ImportKeepsAnnotations();
     void SheetsDrawSplitAndSingleContentAlike();
     void ListsPageObjectsWithBounds();
+    void SizesAndBoxesShareOneUnit_data();
+    void SizesAndBoxesShareOneUnit();
     void SetsPageBoxes();
     void GlyphBoxesKeptForTheDocumentAreTheSame();
     void RenderAfterObjectsIsTheSame_data();
@@ -167,6 +169,10 @@ void PdfiumLibraryTest::PageSizeAndRotation_data()
     QTest::newRow("landscape sheet") << "landscape.pdf" << 0 << 842.0 << 595.0;
     // Landscape media box turned a quarter: shown portrait.
     QTest::newRow("rotated page") << "rot90.pdf" << 1 << 595.2756 << 841.8898;
+    // Sizes stay in default units, as the boxes do, whatever the user unit.
+    QTest::newRow("user unit 2") << "user-unit.pdf" << 0 << 612.0 << 792.0;
+    QTest::newRow("user unit 0.5") << "user-unit-half.pdf" << 0 << 612.0 << 792.0;
+    QTest::newRow("user unit 2, turned") << "user-unit-rot90.pdf" << 1 << 792.0 << 612.0;
 }
 
 void PdfiumLibraryTest::PageSizeAndRotation()
@@ -471,6 +477,46 @@ void PdfiumLibraryTest::ListsPageObjectsWithBounds()
     document = FPDF_LoadDocument(QFile::encodeName(Fixture("annotated.pdf")).constData(), nullptr);
     page = FPDF_LoadPage(document, 0);
     QCOMPARE(FPDFPage_GetAnnotCount(page), 1);
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
+}
+
+void PdfiumLibraryTest::SizesAndBoxesShareOneUnit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("user unit 2") << "user-unit.pdf";
+    QTest::newRow("user unit 0.5") << "user-unit-half.pdf";
+}
+
+// The frame is drawn at 100..300 x 100..200 and the text starts at 120, 150
+// of a 612 x 792 media box: size, object bounds and character boxes all
+// read in those units.
+void PdfiumLibraryTest::SizesAndBoxesShareOneUnit()
+{
+    QFETCH(QString, file);
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture(file)).constData(), nullptr);
+    QVERIFY(document);
+    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    QVERIFY(page);
+    QCOMPARE(FPDF_GetPageWidthF(page), 612.0f);
+    QCOMPARE(FPDF_GetPageHeightF(page), 792.0f);
+    float l = 0, b = 0, r = 0, t = 0;
+    QVERIFY(FPDFPage_GetMediaBox(page, &l, &b, &r, &t));
+    QCOMPARE(r, 612.0f);
+    bool sawFrame = false;
+    for (int i = 0; i < FPDFPage_CountObjects(page); ++i) {
+        FPDF_PAGEOBJECT object = FPDFPage_GetObject(page, i);
+        QVERIFY(FPDFPageObj_GetBounds(object, &l, &b, &r, &t));
+        if (FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_PATH) {
+            sawFrame = true;
+            QVERIFY2(qAbs(l - 100) < 1 && qAbs(b - 100) < 1 && qAbs(r - 300) < 1 && qAbs(t - 200) < 1,
+                     qPrintable(QStringLiteral("%1 %2 %3 %4").arg(l).arg(b).arg(r).arg(t)));
+        }
+    }
+    QVERIFY(sawFrame);
+    const CharBox first = FirstOf(PageChars(page), u'T');
+    QVERIFY2(qAbs(first.left - 120) < 1 && qAbs(first.bottom - 150) < 1,
+             qPrintable(QStringLiteral("%1 %2").arg(first.left).arg(first.bottom)));
     FPDF_ClosePage(page);
     FPDF_CloseDocument(document);
 }

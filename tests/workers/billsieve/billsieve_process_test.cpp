@@ -94,6 +94,7 @@ private slots:
     void FourUpPortraitTurnsLandscapePages_data();
     void FourUpPortraitTurnsLandscapePages();
     void SmartCropTrimsOrKeeps();
+    void SmartCropMeasuresInOneUnit();
     void SmartCropSpendsOnePixelBudgetPerRequest_data();
     void SmartCropSpendsOnePixelBudgetPerRequest();
     void PagesSitInTheirCells_data();
@@ -692,6 +693,40 @@ void BillsieveProcessTest::SmartCropTrimsOrKeeps()
     page = FPDF_LoadPage(document, 1);
     QVERIFY(qAbs(FPDF_GetPageWidth(page) - 595.2756) < 0.01);
     FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
+    FPDF_DestroyLibrary();
+}
+
+// A 1,100-unit square page with /UserUnit 2: its side is 1,100 in the units
+// of its boxes, within the rendering limit, and its frame (100..300 x
+// 100..200) is found and kept with 12 units around it.
+void BillsieveProcessTest::SmartCropMeasuresInOneUnit()
+{
+    const QString output = m_out.filePath("user-unit.pdf");
+    int exitCode = -1;
+    const QJsonObject answer = Run({{"requestId", "u"},
+                                    {"operation", "merge"},
+                                    {"smartCrop", true},
+                                    {"inputs", QJsonArray{Fixture("user-unit-large.pdf"), Fixture("user-unit.pdf")}},
+                                    {"output", output}},
+                                   &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QJsonArray results = answer.value("cropResults").toArray();
+    QCOMPARE(results.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(results.at(i).toObject().value("message").toString(),
+                 QStringLiteral("已裁去外围空白，已核对可见内容与文字边界"));
+    FPDF_InitLibrary();
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(output).constData(), nullptr);
+    QCOMPARE(FPDF_GetPageCount(document), 2);
+    for (int i = 0; i < 2; ++i) {
+        FPDF_PAGE page = FPDF_LoadPage(document, i);
+        float l = 0, b = 0, r = 0, t = 0;
+        QVERIFY(FPDFPage_GetMediaBox(page, &l, &b, &r, &t));
+        QVERIFY2(l >= 86 && l <= 88 && b >= 86 && b <= 88 && r >= 312 && r <= 314 && t >= 212 && t <= 214,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(l).arg(b).arg(r).arg(t)));
+        FPDF_ClosePage(page);
+    }
     FPDF_CloseDocument(document);
     FPDF_DestroyLibrary();
 }

@@ -27,6 +27,8 @@ class JsonTextWriterTest : public QObject
 private slots:
     void Strings_data();
     void Strings();
+    void TrimmedStrings_data();
+    void TrimmedStrings();
     void Numbers_data();
     void Numbers();
     void NumbersMetAgainKeepTheirText();
@@ -67,6 +69,29 @@ void JsonTextWriterTest::Strings()
     QByteArray out;
     AppendJsonString(out, text);
     QCOMPARE(out.toHex(' '), bytes.toHex(' '));
+}
+
+void JsonTextWriterTest::TrimmedStrings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("only spaces") << Units({u' ', u'\t', 0x00A0, 0x3000});
+    QTest::newRow("spaces on both ends") << Units({u' ', u'a', u' ', u'b', u'\n', 0x2028});
+    QTest::newRow("NEL and NBSP") << Units({0x0085, u'1', 0x00A0});
+    QTest::newRow("controls that are not space") << Units({0x001C, u'x', 0x001F});
+    QTest::newRow("lone surrogate after a space") << Units({u' ', 0xD800, u' '});
+    QTest::newRow("nothing to trim") << Units({0x5408, 0x8BA1});
+}
+
+// The same bytes as the string of text.trimmed().
+void JsonTextWriterTest::TrimmedStrings()
+{
+    QFETCH(QString, text);
+    QByteArray trimmed;
+    AppendTrimmedJsonString(trimmed, text);
+    QByteArray expected;
+    AppendJsonString(expected, text.trimmed());
+    QCOMPARE(trimmed, expected);
 }
 
 void JsonTextWriterTest::Numbers_data()

@@ -98,6 +98,8 @@ private slots:
     void UnwritableAnswerGivesExitCodeTwo();
     void RepeatedKeysKeepMemoryFlat();
     void ExtractsSegmentsWithTightBoxes();
+    void SizeAndBoxesShareOneUnit_data();
+    void SizeAndBoxesShareOneUnit();
     void AnswersAreCompactSortedLines();
     void FirstStopInPageOrderIsTheAnswer_data();
     void FirstStopInPageOrderIsTheAnswer();
@@ -393,6 +395,39 @@ void PagegleamProcessTest::ExtractsSegmentsWithTightBoxes()
     const QJsonObject label = byText.value(QStringLiteral("货币资金"));
     QVERIFY(label.value("right").toDouble() < 101);
     QVERIFY(qAbs(label.value("bottom").toDouble() - byText.value(QStringLiteral("项目")).value("bottom").toDouble() + 20) < 1.5);
+}
+
+void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("user unit 2") << "user-unit.pdf" << 612.0 << 792.0;
+    QTest::newRow("user unit 0.5") << "user-unit-half.pdf" << 612.0 << 792.0;
+    QTest::newRow("user unit 2, turned") << "user-unit-rot90.pdf" << 792.0 << 612.0;
+}
+
+// The page's size is read in the units of its boxes (the media box is
+// 612 x 792, the text starts at 120, 150), not scaled by /UserUnit.
+void PagegleamProcessTest::SizeAndBoxesShareOneUnit()
+{
+    QFETCH(QString, file);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    const WorkerRun run = RunWorker(Pagegleam(), {}, Request("u", Fixture(file)));
+    const QJsonObject answer = Answers(run.out).value(0);
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
+    const QJsonObject page = answer.value("document").toObject().value("pages").toArray().at(0).toObject();
+    QCOMPARE(page.value("width").toDouble(), width);
+    QCOMPARE(page.value("height").toDouble(), height);
+    QCOMPARE(page.value("text").toString(), QStringLiteral("Total 1,234.56"));
+    const QJsonArray segments = page.value("segments").toArray();
+    QVERIFY(!segments.isEmpty());
+    const QJsonObject first = segments.at(0).toObject();
+    QVERIFY(first.value("text").toString().startsWith(QStringLiteral("Total")));
+    QVERIFY(qAbs(first.value("left").toDouble() - 120) < 1);
+    QVERIFY(qAbs(first.value("bottom").toDouble() - 150) < 2);
+    QVERIFY(segments.last().toObject().value("right").toDouble() < 200);
 }
 
 void PagegleamProcessTest::AnswersAreCompactSortedLines()

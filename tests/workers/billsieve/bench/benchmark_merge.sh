@@ -1,7 +1,7 @@
 #!/bin/bash
 # The heaviest merge a user can ask of billsieve: 100 inputs of one
 # text-heavy page each, four pages a sheet, smart crop. Prints the wall time
-# of each round against the aim of 4 s (the desktop gives up at 60 s), and
+# of each round against the aim of 1 s (the desktop gives up at 60 s), and
 # with --profile where the time goes (perf). Not a test and not run by CI.
 # Usage: benchmark_merge.sh [build-dir] [rounds] [--profile]
 set -euo pipefail
@@ -34,7 +34,7 @@ cropped=$(grep -o '已裁去外围空白' "$work/answer.json" | wc -l)
 best=$(printf '%s\n' "${times[@]}" | sort -n | head -1)
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (rounds + 1) / 2 ))p")
 echo "100 inputs, $(du -sh "$work/inputs" | cut -f1) in all, 4 a sheet, smart crop ($cropped pages cropped), $rounds rounds"
-echo "billsieve: best $(echo "scale=2; $best / 1000000000" | bc) s, median $(echo "scale=2; $median / 1000000000" | bc) s (aim: at most 4 s)"
+echo "billsieve: best $(echo "scale=2; $best / 1000000000" | bc) s, median $(echo "scale=2; $median / 1000000000" | bc) s (aim: at most 1 s)"
 
 if [ "$profile" = "--profile" ]; then
   rm -f "$work/merged.pdf"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Text extraction speed of pagegleam against poppler's "pdftotext -bbox-layout"
 # on the same 200 A4 pages of invoice text, in one run; the aim is at least
-# three times as fast. Not a test and not run by CI.
+# five times as fast. Not a test and not run by CI.
 # The two tools take turns, so both see the same machine load; the best and
 # the median of the rounds are reported.
 # Usage: benchmark_text_extraction.sh [build-dir] [rounds]
