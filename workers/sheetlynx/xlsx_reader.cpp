@@ -2,6 +2,7 @@
 #include "workers/sheetlynx/cell_value.h"
 #include "workers/sheetlynx/number_formats.h"
 #include "workers/sheetlynx/ooxml_package.h"
+#include "workers/sheetlynx/packed_texts.h"
 #include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/xml_reader.h"
 #include "workers/sheetlynx/worksheet_cells.h"
@@ -189,7 +190,16 @@ protected:
     {
         if (name == "si") {
             // A copy of just its size; the buffer stays for the next item.
-            strings.push_back(SharedText(m_text));
+            // Past a first MiB, long texts are kept deflated: a small file
+            // may hold tens of MB of repetitive notes.
+            if (m_text.size() >= kPackedMinBytes && m_plainBytes >= kPlainBudget) {
+                if (!m_packed)
+                    m_packed = std::make_shared<PackedTexts>();
+                strings.push_back(SharedText::Packed(m_packed, m_text));
+            } else {
+                m_plainBytes += m_text.size();
+                strings.push_back(SharedText(m_text));
+            }
             m_text.clear();
             m_inItem = false;
         } else if (name == "rPh") {
@@ -205,7 +215,12 @@ protected:
     }
 
 private:
+    static constexpr size_t kPackedMinBytes = 64;
+    static constexpr size_t kPlainBudget = size_t(1) << 20;
+
     std::string m_text;
+    size_t m_plainBytes = 0;
+    std::shared_ptr<PackedTexts> m_packed;
     bool m_inItem = false;
     bool m_inText = false;
     int m_phonetic = 0;
@@ -279,7 +294,7 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
         uint64_t index = 0;
         if (!ParseUnsignedText(TrimSpace(text), index) || index >= strings.size())
             return false;
-        if (!strings[index]->empty()) {
+        if (strings[index].Size() != 0) {
             value.kind = ValueKind::Text;
             value.text = strings[index];
         }
@@ -403,7 +418,7 @@ bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> 
         if (pending.type == 's') {
             if (pending.value >= strings.size())
                 return false;
-            if (!strings[pending.value]->empty()) {
+            if (strings[pending.value].Size() != 0) {
                 value.kind = ValueKind::Text;
                 value.text = strings[pending.value];
             }
