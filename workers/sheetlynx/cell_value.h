@@ -64,6 +64,7 @@ public:
     }
     ~SharedText() { Release(); }
 
+    bool Packed() const { return m_block && m_block->packedSize; }
     size_t Size() const { return m_block->packedSize ? m_block->packedSize : m_block->text.size(); }
     // A packed text's view lasts until the next View of its store's texts.
     std::string_view View() const { return m_block->packedSize ? PackedView() : std::string_view(m_block->text); }

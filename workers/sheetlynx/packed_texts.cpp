@@ -90,6 +90,7 @@ void PackedTexts::Seal()
 
 bool PackedTexts::Inflate(const Chunk &chunk, std::string &out)
 {
+    out.reserve(chunk.rawBytes);  // exactly, not doubled
     out.resize(chunk.rawBytes);
     if (!chunk.deflated) {
         std::memcpy(out.data(), chunk.data.get(), chunk.rawBytes);

@@ -57,7 +57,7 @@ private:
     std::vector<Chunk> m_chunks;
     std::string m_open;  // the chunk being filled: index m_chunks.size()
     std::vector<unsigned char> m_scratch;
-    static constexpr size_t kSlots = 8;
+    static constexpr size_t kSlots = 4;
     Slot m_slots[kSlots];
     uint64_t m_clock = 0;
     uint64_t m_misses = 0;

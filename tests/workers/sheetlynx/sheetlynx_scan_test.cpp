@@ -1,5 +1,6 @@
 #include "workers/sheetlynx/json_out.h"
 #include "workers/sheetlynx/number_formats.h"
+#include "workers/sheetlynx/packed_texts.h"
 #include "workers/sheetlynx/serial_date.h"
 #include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/worksheet_cells.h"
@@ -143,6 +144,8 @@ private slots:
     void SharedStrings();
     void SharedStringsCollected_data();
     void SharedStringsCollected();
+    void LongSharedStringsPacked();
+    void PackedTextsReadBack();
     void SerialDates_data();
     void SerialDates();
     void Displays();
@@ -507,6 +510,101 @@ void SheetlynxScanTest::SharedStringsCollected()
         for (const sheetlynx::SharedText &text : out)
             texts << QString::fromStdString(*text);
         QCOMPARE(texts, strings);
+    }
+}
+
+// Repetitive notes of a few KB each, as a ledger's remarks column holds.
+std::vector<std::string> Notes(size_t count, uint32_t seed)
+{
+    static const char *const phrases[] = {"根据合同约定，本期结转应交税费", "经部门负责人审批后支付差旅费，",
+                                          "发票号码见附件清单；", " a&b <c> \"d\" "};
+    std::mt19937 random(seed);
+    std::vector<std::string> notes;
+    for (size_t i = 0; i < count; ++i) {
+        std::string note = std::to_string(i) + "：";
+        const size_t pieces = 10 + random() % 200;
+        for (size_t j = 0; j < pieces; ++j)
+            note += phrases[random() % 4];
+        notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+std::string Escaped(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void SheetlynxScanTest::LongSharedStringsPacked()
+{
+    // Several MB of notes: past the first MiB the long ones are kept
+    // deflated, and every one reads back as written, in any order.
+    std::vector<std::string> notes = Notes(1500, 11);
+    notes[800] = std::string(200000, 'x') + notes[800];  // longer than a chunk
+    notes[900] = "short";
+    std::string xml = "<sst count=\"1500\">";
+    for (const std::string &note : notes)
+        xml += (&note - notes.data()) % 3 ? "<si><t xml:space=\"preserve\">" + Escaped(note) + "</t></si>"
+                                          : "<si><r><t>" + Escaped(note) + "</t></r><rPh><t>ヨミ</t></rPh></si>";
+    xml += "</sst>";
+    sheetlynx::SharedStringsCollector collector;
+    for (size_t at = 0; at < xml.size(); at += 4096)
+        collector.Feed(std::string_view(xml).substr(at, 4096));
+    std::vector<sheetlynx::SharedText> out;
+    QVERIFY(collector.Finish(out));
+    QCOMPARE(out.size(), notes.size());
+    size_t packed = 0;
+    for (const sheetlynx::SharedText &text : out)
+        packed += text.Packed() ? 1 : 0;
+    QVERIFY(!out.front().Packed());
+    QVERIFY(!out[900].Packed());
+    QVERIFY(out[800].Packed());
+    QVERIFY(out.back().Packed());
+    QVERIFY(packed > notes.size() / 2);
+    std::mt19937 random(5);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t n = 0; n < notes.size(); ++n) {
+            const size_t i = pass == 0 ? n : pass == 1 ? notes.size() - 1 - n : random() % notes.size();
+            QCOMPARE(out[i].Size(), notes[i].size());
+            QVERIFY2(out[i].View() == notes[i], qPrintable(QString::number(i)));
+        }
+    }
+    // A copy made plain for good still reads the same.
+    const sheetlynx::SharedText copy = out.back();
+    QCOMPARE(*copy, notes.back());
+    QVERIFY(out.back().View() == notes.back());
+}
+
+void SheetlynxScanTest::PackedTextsReadBack()
+{
+    std::vector<std::string> notes = Notes(600, 3);
+    notes[300] = std::string(150000, 'y');
+    for (const bool scattered : {false, true}) {
+        sheetlynx::PackedTexts store;
+        std::vector<sheetlynx::PackedTexts::Place> places;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            places.push_back(store.Append(notes[i]));
+            // The chunk still being filled reads too.
+            QVERIFY(store.View(places.back(), notes[i].size()) == notes[i]);
+            if (i % 7 == 0)
+                QVERIFY(store.View(places[i / 2], notes[i / 2].size()) == notes[i / 2]);
+        }
+        std::mt19937 random(9);
+        for (int pass = 0; pass < 4; ++pass) {
+            for (size_t n = 0; n < notes.size(); ++n) {
+                const size_t i = scattered ? random() % notes.size() : (n + pass) % notes.size();
+                QVERIFY(store.View(places[i], notes[i].size()) == notes[i]);
+            }
+        }
     }
 }
 
