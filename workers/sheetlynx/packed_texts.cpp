@@ -8,6 +8,9 @@ namespace sheetlynx {
 namespace {
 
 constexpr size_t kChunkBytes = 64 * 1024;
+// Chunks waiting to be deflated; the parser waits past that, so memory
+// stays bounded however slow the thread is.
+constexpr size_t kMaxQueuedJobs = 16;
 
 } // namespace
 
@@ -34,7 +37,17 @@ PackedTexts::PackedTexts() : m_streams(std::make_unique<Streams>())
     m_streams->inflaterOk = inflateInit2(&m_streams->inflater, -15) == Z_OK;
 }
 
-PackedTexts::~PackedTexts() = default;
+PackedTexts::~PackedTexts()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+}
 
 PackedTexts::Place PackedTexts::Append(std::string_view text)
 {
@@ -49,43 +62,103 @@ PackedTexts::Place PackedTexts::Append(std::string_view text)
     return place;
 }
 
-void PackedTexts::Seal()
+// Deflates job's text into out (or keeps it as it is); only the deflating
+// thread, or the owner while no thread runs, uses the deflater.
+void PackedTexts::Pack(Job &job, Chunk &out)
 {
-    if (m_open.empty())
-        return;
-    Chunk chunk;
-    chunk.rawBytes = static_cast<uint32_t>(m_open.size());
-    bool deflated = false;
-    if (m_streams->deflaterOk && !m_isUnpacked) {
+    const std::string &text = job.text;
+    out.rawBytes = static_cast<uint32_t>(text.size());
+    if (m_streams->deflaterOk && m_streams->inflaterOk) {
         z_stream &z = m_streams->deflater;
-        m_scratch.resize(deflateBound(&z, m_open.size()));
-        z.next_in = reinterpret_cast<Bytef *>(m_open.data());
-        z.avail_in = static_cast<uInt>(m_open.size());
+        m_scratch.resize(deflateBound(&z, text.size()));
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.data()));
+        z.avail_in = static_cast<uInt>(text.size());
         z.next_out = m_scratch.data();
         z.avail_out = static_cast<uInt>(m_scratch.size());
-        deflated = m_streams->inflaterOk && deflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out < m_open.size();
+        const bool deflated = deflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out < text.size();
         const size_t stored = z.total_out;
         deflateReset(&z);
         if (deflated) {
-            chunk.data.reset(new unsigned char[stored]);
-            std::memcpy(chunk.data.get(), m_scratch.data(), stored);
-            chunk.storedBytes = static_cast<uint32_t>(stored);
-            chunk.deflated = true;
+            out.data.reset(new unsigned char[stored]);
+            std::memcpy(out.data.get(), m_scratch.data(), stored);
+            out.storedBytes = static_cast<uint32_t>(stored);
+            out.deflated = true;
         }
         if (m_scratch.size() > 2 * kChunkBytes)
             std::vector<unsigned char>().swap(m_scratch);
     }
-    if (m_isUnpacked) {
-        m_unpacked.push_back(m_open);
-    } else if (!deflated) {
-        chunk.data.reset(new unsigned char[m_open.size()]);
-        std::memcpy(chunk.data.get(), m_open.data(), m_open.size());
-        chunk.storedBytes = chunk.rawBytes;
+    if (!out.deflated) {
+        out.data.reset(new unsigned char[text.size()]);
+        std::memcpy(out.data.get(), text.data(), text.size());
+        out.storedBytes = out.rawBytes;
     }
-    m_chunks.push_back(std::move(chunk));
-    m_open.clear();
-    if (m_open.capacity() > 2 * kChunkBytes)
-        std::string().swap(m_open);
+}
+
+void PackedTexts::Deflating()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        if (m_stopping)
+            return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        lock.unlock();
+        Chunk chunk;
+        Pack(job, chunk);
+        chunk.ready = true;
+        lock.lock();
+        m_chunks[job.index] = std::move(chunk);
+        m_changed.notify_all();
+    }
+}
+
+void PackedTexts::Seal()
+{
+    if (m_open.empty())
+        return;
+    Job job;
+    job.index = m_chunks.size();
+    if (m_isUnpacked) {
+        Chunk chunk;
+        chunk.rawBytes = static_cast<uint32_t>(m_open.size());
+        chunk.ready = true;
+        m_unpacked.push_back(m_open);
+        m_chunks.push_back(std::move(chunk));
+        m_open.clear();
+        return;
+    }
+    // The open chunk's buffer goes with the job; a new one is reserved.
+    job.text = std::move(m_open);
+    m_open = std::string();
+    if (!m_threadTried) {
+        m_threadTried = true;
+        try {
+            m_thread = std::thread([this] { Deflating(); });
+        } catch (...) {
+        }
+    }
+    if (!m_thread.joinable()) {
+        Chunk chunk;
+        Pack(job, chunk);
+        chunk.ready = true;
+        m_chunks.push_back(std::move(chunk));
+        return;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_jobs.size() < kMaxQueuedJobs; });
+    m_chunks.emplace_back();
+    m_jobs.push_back(std::move(job));
+    m_changed.notify_all();
+}
+
+const PackedTexts::Chunk &PackedTexts::Ready(size_t index)
+{
+    if (m_thread.joinable()) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this, index] { return m_chunks[index].ready; });
+    }
+    return m_chunks[index];
 }
 
 bool PackedTexts::Inflate(const Chunk &chunk, std::string &out)
@@ -96,8 +169,6 @@ bool PackedTexts::Inflate(const Chunk &chunk, std::string &out)
         std::memcpy(out.data(), chunk.data.get(), chunk.rawBytes);
         return true;
     }
-    if (!m_streams->inflaterOk)
-        return false;
     z_stream &z = m_streams->inflater;
     z.next_in = chunk.data.get();
     z.avail_in = chunk.storedBytes;
@@ -112,7 +183,8 @@ void PackedTexts::UnpackAll()
 {
     m_unpacked.resize(m_chunks.size());
     for (size_t i = 0; i < m_chunks.size(); ++i) {
-        Inflate(m_chunks[i], m_unpacked[i]);
+        Inflate(Ready(i), m_unpacked[i]);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_chunks[i].data.reset();
     }
     for (Slot &slot : m_slots)
@@ -148,7 +220,7 @@ std::string_view PackedTexts::View(Place place, size_t size)
                 target = &slot;
         }
         target->chunk = UINT32_MAX;
-        if (!Inflate(m_chunks[place.chunk], target->text))
+        if (!Inflate(Ready(place.chunk), target->text))
             return std::string_view();
         target->chunk = place.chunk;
         if (target->text.capacity() > 2 * kChunkBytes && target->text.size() <= kChunkBytes)
@@ -156,18 +228,6 @@ std::string_view PackedTexts::View(Place place, size_t size)
     }
     target->used = ++m_clock;
     return std::string_view(target->text).substr(place.offset, size);
-}
-
-size_t PackedTexts::HeldBytes() const
-{
-    size_t bytes = m_open.capacity() + m_scratch.capacity();
-    for (const Chunk &chunk : m_chunks)
-        bytes += chunk.data ? chunk.storedBytes : 0;
-    for (const Slot &slot : m_slots)
-        bytes += slot.text.capacity();
-    for (const std::string &text : m_unpacked)
-        bytes += text.capacity();
-    return bytes;
 }
 
 } // namespace sheetlynx

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace sheetlynx {
@@ -12,7 +16,8 @@ namespace sheetlynx {
 // of long, repetitive notes takes a few percent of its size, and a small
 // file no longer needs tens of MB. Chunks are inflated on demand into a few
 // cached slots; when the reads jump around too much, every chunk is
-// inflated once and held plain, as an unpacked table would be.
+// inflated once and held plain, as an unpacked table would be. Chunks are
+// deflated on a thread of their own while the table is still being parsed.
 class PackedTexts
 {
 public:
@@ -31,9 +36,6 @@ public:
     // The text at place; valid until the next View.
     std::string_view View(Place place, size_t size);
 
-    // Bytes held now, plain and deflated (for tests).
-    size_t HeldBytes() const;
-
 private:
     struct Chunk
     {
@@ -41,6 +43,12 @@ private:
         uint32_t storedBytes = 0;
         uint32_t rawBytes = 0;
         bool deflated = false;
+        bool ready = false;  // data is final
+    };
+    struct Job
+    {
+        size_t index = 0;
+        std::string text;
     };
     struct Slot
     {
@@ -51,6 +59,10 @@ private:
     struct Streams;
 
     void Seal();
+    void Pack(Job &job, Chunk &out);
+    void Deflating();
+    // Waits until the chunk is final; its data stays put afterwards.
+    const Chunk &Ready(size_t index);
     bool Inflate(const Chunk &chunk, std::string &out);
     void UnpackAll();
 
@@ -64,6 +76,14 @@ private:
     std::vector<std::string> m_unpacked;  // every chunk, once unpacked
     bool m_isUnpacked = false;
     std::unique_ptr<Streams> m_streams;
+
+    // Guards m_chunks and the queue while the deflating thread runs.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    bool m_stopping = false;
+    bool m_threadTried = false;
+    std::thread m_thread;
 };
 
 } // namespace sheetlynx

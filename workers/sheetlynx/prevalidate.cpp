@@ -88,7 +88,8 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             SharedStringsPieces scan;
             std::unique_ptr<SharedStringsCollector> strings;
             if (collected && collected->stringsEntry < 0)
-                strings = std::make_unique<SharedStringsCollector>();
+                strings = std::make_unique<SharedStringsCollector>(
+                    SharedStringsCollector::PackLong(entry.declaredSize, entry.compressedSize));
             const auto result = package->ReadPieces(i, UINT64_MAX, [&scan, &strings](std::string_view piece) {
                 scan.Feed(piece);
                 if (strings)

@@ -63,7 +63,16 @@ struct CollectedCells
 class SharedStringsCollector
 {
 public:
-    SharedStringsCollector();
+    // packLong: keep long strings past the first 256 KiB deflated in memory.
+    explicit SharedStringsCollector(bool packLong = true);
+    // Worth it for a part that inflates to many times its stored size: its
+    // strings held plain would take many times the file. A part that
+    // compresses poorly is held plain at about its share of the file, and
+    // deflating it again would cost time for little.
+    static bool PackLong(uint64_t declaredSize, uint64_t compressedSize)
+    {
+        return compressedSize > 0 && declaredSize / compressedSize >= 8;
+    }
     ~SharedStringsCollector();
     void Feed(std::string_view piece);
     // Every piece has been fed; false when the part is not well-formed.

@@ -173,6 +173,7 @@ class SharedStringsReader : public XmlReader
 {
 public:
     std::vector<SharedText> strings;
+    bool packLong = true;
 
 protected:
     void Start(std::string_view name, const XML_Char **) override
@@ -190,9 +191,9 @@ protected:
     {
         if (name == "si") {
             // A copy of just its size; the buffer stays for the next item.
-            // Past a first MiB, long texts are kept deflated: a small file
+            // Past a first 256 KiB, long texts are kept deflated: a small file
             // may hold tens of MB of repetitive notes.
-            if (m_text.size() >= kPackedMinBytes && m_plainBytes >= kPlainBudget) {
+            if (packLong && m_text.size() >= kPackedMinBytes && m_plainBytes >= kPlainBudget) {
                 if (!m_packed)
                     m_packed = std::make_shared<PackedTexts>();
                 strings.push_back(SharedText::Packed(m_packed, m_text));
@@ -216,7 +217,7 @@ protected:
 
 private:
     static constexpr size_t kPackedMinBytes = 64;
-    static constexpr size_t kPlainBudget = size_t(1) << 20;
+    static constexpr size_t kPlainBudget = size_t(256) << 10;
 
     std::string m_text;
     size_t m_plainBytes = 0;
@@ -232,8 +233,9 @@ struct SharedStringsCollector::Reader : SharedStringsReader
 {
 };
 
-SharedStringsCollector::SharedStringsCollector() : m_reader(std::make_unique<Reader>())
+SharedStringsCollector::SharedStringsCollector(bool packLong) : m_reader(std::make_unique<Reader>())
 {
+    m_reader->packLong = packLong;
     if (!m_reader->Begin())
         m_reader.reset();
 }
@@ -710,7 +712,11 @@ private:
             return m_stringsOk;
         }
         // Parsed as it inflates: the part is never held whole.
-        SharedStringsCollector collector;
+        const long entry = m_package->EntryIndex(m_stringsPart);
+        SharedStringsCollector collector(entry >= 0
+                                         && SharedStringsCollector::PackLong(
+                                             m_package->EntryAt(size_t(entry)).declaredSize,
+                                             m_package->EntryAt(size_t(entry)).compressedSize));
         const bool read = m_package->ReadPieces(m_stringsPart, [&collector](std::string_view piece) {
             collector.Feed(piece);
         });

@@ -175,6 +175,8 @@ std::unique_ptr<ZipPackage> ZipPackage::Open(const std::string &path)
                 entry.name = stat.name;
             if (stat.valid & ZIP_STAT_SIZE)
                 entry.declaredSize = stat.size;
+            if (stat.valid & ZIP_STAT_COMP_SIZE)
+                entry.compressedSize = stat.comp_size;
             if (stat.valid & ZIP_STAT_COMP_METHOD)
                 entry.method = stat.comp_method;
             if (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)

@@ -546,7 +546,7 @@ std::string Escaped(const std::string &text)
 
 void SheetlynxScanTest::LongSharedStringsPacked()
 {
-    // Several MB of notes: past the first MiB the long ones are kept
+    // Several MB of notes: past the first 256 KiB the long ones are kept
     // deflated, and every one reads back as written, in any order.
     std::vector<std::string> notes = Notes(1500, 11);
     notes[800] = std::string(200000, 'x') + notes[800];  // longer than a chunk
@@ -582,6 +582,20 @@ void SheetlynxScanTest::LongSharedStringsPacked()
     const sheetlynx::SharedText copy = out.back();
     QCOMPARE(*copy, notes.back());
     QVERIFY(out.back().View() == notes.back());
+
+    // A part that compresses poorly in its package is held plain.
+    QVERIFY(sheetlynx::SharedStringsCollector::PackLong(800, 100));
+    QVERIFY(!sheetlynx::SharedStringsCollector::PackLong(799, 100));
+    QVERIFY(!sheetlynx::SharedStringsCollector::PackLong(800, 0));
+    sheetlynx::SharedStringsCollector plain(false);
+    plain.Feed(xml);
+    std::vector<sheetlynx::SharedText> held;
+    QVERIFY(plain.Finish(held));
+    QCOMPARE(held.size(), notes.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        QVERIFY(!held[i].Packed());
+        QVERIFY(held[i].View() == notes[i]);
+    }
 }
 
 void SheetlynxScanTest::PackedTextsReadBack()
