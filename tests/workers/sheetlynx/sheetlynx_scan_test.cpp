@@ -146,6 +146,7 @@ private slots:
     void SharedStringsCollected();
     void LongSharedStringsPacked();
     void PackedTextsReadBack();
+    void AnswerStringEscapes();
     void SerialDates_data();
     void SerialDates();
     void Displays();
@@ -619,6 +620,53 @@ void SheetlynxScanTest::PackedTextsReadBack()
                 QVERIFY(store.View(places[i], notes[i].size()) == notes[i]);
             }
         }
+    }
+}
+
+void SheetlynxScanTest::AnswerStringEscapes()
+{
+    // Every byte that needs an escape, at every offset of a word, among
+    // UTF-8 text and plain runs: the same as escaping byte by byte.
+    const auto reference = [](const std::string &text) {
+        std::string out = "\"";
+        for (const char byte : text) {
+            const unsigned char c = static_cast<unsigned char>(byte);
+            if (c == '"' || c == '\\')
+                out += std::string("\\") + byte;
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c == '\b')
+                out += "\\b";
+            else if (c == '\f')
+                out += "\\f";
+            else if (c < 0x20) {
+                char code[8];
+                std::snprintf(code, sizeof code, "\\u%04x", c);
+                out += code;
+            } else
+                out += byte;
+        }
+        return out + "\"";
+    };
+    std::mt19937 random(17);
+    const std::string pieces[] = {"摘要", "a", "bcdefghijklmnop", "\x7f", "\xff", " ", "!", "#", "[", "]"};
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            if (random() % 6 == 0)
+                text += char(random() % 2 ? random() % 0x20 : (random() % 2 ? '"' : '\\'));
+            else
+                text += pieces[random() % 10];
+        }
+        std::string out(sheetlynx::JsonOut::StringRoom(text), '\0');
+        char *end = sheetlynx::JsonOut::PutString(out.data(), text);
+        out.resize(size_t(end - out.data()));
+        QCOMPARE(out, reference(text));
     }
 }
 
