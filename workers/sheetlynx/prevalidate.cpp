@@ -119,7 +119,8 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
         bool streaming = false;
         if (collecting) {
             cells.wantFormulas = collected->formulas;
-            streaming = plain.Start(cells.wantFormulas, static_cast<size_t>(entry.declaredSize));
+            cells.packTexts = SharedStringsCollector::PackLong(entry.declaredSize, entry.compressedSize);
+            streaming = plain.Start(cells.wantFormulas, static_cast<size_t>(entry.declaredSize), cells.packTexts);
         }
         const auto result = streaming ? package->Read(i, content, UINT64_MAX,
                                                       [&plain](const char *data, size_t filled) {

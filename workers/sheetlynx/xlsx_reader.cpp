@@ -168,6 +168,11 @@ private:
     bool m_inCellXfs = false;
 };
 
+// Long texts past the first 256 KiB of a table or a part are kept deflated
+// when it compresses well.
+constexpr size_t kPackedMinBytes = 64;
+constexpr size_t kPlainBudget = size_t(256) << 10;
+
 // Collects the visible text of rich text (t elements outside phonetic runs).
 class SharedStringsReader : public XmlReader
 {
@@ -216,9 +221,6 @@ protected:
     }
 
 private:
-    static constexpr size_t kPackedMinBytes = 64;
-    static constexpr size_t kPlainBudget = size_t(256) << 10;
-
     std::string m_text;
     size_t m_plainBytes = 0;
     std::shared_ptr<PackedTexts> m_packed;
@@ -363,6 +365,18 @@ void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std
         }
         value.kind = ValueKind::Float;
         pending.value = static_cast<uint64_t>(style);
+    } else if ((type == 'i' || type == 't' || type == 'd') && out.packTexts) {
+        if (text.empty())
+            return;
+        value.kind = type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
+        if (text.size() >= kPackedMinBytes && out.plainTextBytes >= kPlainBudget) {
+            if (!out.packed)
+                out.packed = std::make_shared<PackedTexts>();
+            value.text = SharedText::Packed(out.packed, text);
+        } else {
+            out.plainTextBytes += text.size();
+            value.text = SharedText(std::string(text));
+        }
     } else {
         if (!ConvertRawCell(type, style, text, {}, {}, false, value)) {
             out.unreadable = true;

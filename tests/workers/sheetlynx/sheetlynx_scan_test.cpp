@@ -146,6 +146,7 @@ private slots:
     void SharedStringsCollected();
     void LongSharedStringsPacked();
     void PackedTextsReadBack();
+    void LongInlineTextsPacked();
     void AnswerStringEscapes();
     void SerialDates_data();
     void SerialDates();
@@ -596,6 +597,40 @@ void SheetlynxScanTest::LongSharedStringsPacked()
     for (size_t i = 0; i < notes.size(); ++i) {
         QVERIFY(!held[i].Packed());
         QVERIFY(held[i].View() == notes[i]);
+    }
+}
+
+void SheetlynxScanTest::LongInlineTextsPacked()
+{
+    // Long inline texts in the cells of a part that compresses well: past
+    // the first 256 KiB kept deflated, each reading back as written.
+    const std::vector<std::string> notes = Notes(400, 21);
+    std::string xml = "<worksheet><sheetData>";
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const std::string row = std::to_string(i + 1);
+        xml += "<row r=\"" + row + "\"><c r=\"A" + row + "\" t=\"inlineStr\"><is><t>" + Escaped(notes[i])
+               + "</t></is></c><c r=\"B" + row + "\" t=\"str\"><f>A1</f><v>" + Escaped(notes[i]) + "</v></c></row>";
+    }
+    xml += "</sheetData></worksheet>";
+    for (const bool pack : {false, true}) {
+        for (const bool plain : {true, false}) {
+            sheetlynx::CollectedCells cells;
+            cells.packTexts = pack;
+            if (plain)
+                QVERIFY(sheetlynx::CollectPlainWorksheet(xml, cells));
+            else
+                QVERIFY(!sheetlynx::ScanAndCollectWorksheet(xml, cells));
+            QCOMPARE(cells.cells.size(), 2 * notes.size());
+            size_t packed = 0;
+            for (size_t i = 0; i < cells.cells.size(); ++i) {
+                const sheetlynx::CellValue &value = cells.cells[i].value;
+                QCOMPARE(int(value.kind), int(sheetlynx::ValueKind::Text));
+                packed += value.text.Packed() ? 1 : 0;
+                QVERIFY(value.text.View() == notes[i / 2]);
+                QCOMPARE(value.text.Size(), notes[i / 2].size());
+            }
+            QCOMPARE(packed > notes.size(), pack);
+        }
     }
 }
 

@@ -184,7 +184,7 @@ void SheetlynxWorkbookTest::SameCellsAsPython_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expectedKey");
-    for (const char *name : {"typed.xlsx", "dated.xlsx", "long_notes.xlsx", "typed.xls", "dated.xls", "text_results.xls", "biff5.xls",
+    for (const char *name : {"typed.xlsx", "dated.xlsx", "long_notes.xlsx", "long_notes_inline.xlsx", "typed.xls", "dated.xls", "text_results.xls", "biff5.xls",
                              "biff2.xls", "biff3.xls", "biff4.xls", "difat.xls"})
         QTest::newRow(name) << name << name;
     // The worker takes only xls and xlsx names; other formats come under them.

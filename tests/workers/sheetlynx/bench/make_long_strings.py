@@ -14,6 +14,8 @@ Variants (the default is distinct):
             with line breaks written as _x000D_ escapes
   few-huge  many cells referencing a few huge strings (the answer itself is
             large: each cell repeats its text)
+  inline    the phrases notes as inline strings in the cells (XlsxWriter's
+            constant-memory mode), no shared-string table at all
 Used by hand to measure sheetlynx's memory on such files; not a test.
 """
 import argparse
@@ -81,19 +83,20 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("path")
     parser.add_argument("count", nargs="?", type=int)
-    parser.add_argument("--variant", default="distinct", choices=("distinct", "phrases", "near", "rich", "few-huge"))
+    parser.add_argument("--variant", default="distinct", choices=("distinct", "phrases", "near", "rich", "few-huge",
+                                                                   "inline"))
     args = parser.parse_args()
-    defaults = {"distinct": 3400, "phrases": 12000, "near": 5000, "rich": 8000, "few-huge": 3000}
+    defaults = {"distinct": 3400, "phrases": 12000, "near": 5000, "rich": 8000, "few-huge": 3000, "inline": 10300}
     count = args.count if args.count is not None else defaults[args.variant]
     rng = random.Random(20240601)
-    wb = xlsxwriter.Workbook(args.path)
+    wb = xlsxwriter.Workbook(args.path, {"constant_memory": args.variant == "inline"})
     ws = wb.add_worksheet("摘要")
     if args.variant == "rich":
         rich(wb, ws, count, rng)
     elif args.variant == "few-huge":
         few_huge(ws, count, rng)
     else:
-        {"distinct": distinct, "phrases": phrases, "near": near}[args.variant](ws, count, rng)
+        {"distinct": distinct, "phrases": phrases, "near": near, "inline": phrases}[args.variant](ws, count, rng)
     wb.close()
     return 0
 

@@ -154,6 +154,14 @@ def long_notes_xlsxwriter(path):
     for r, note in enumerate(notes):
         ordered.write_string(r, 0, note)
     wb.close()
+    # The same notes as inline strings in the cells, as XlsxWriter writes
+    # them in its constant-memory mode.
+    inline = xlsxwriter.Workbook(path.replace(".xlsx", "_inline.xlsx"), {"constant_memory": True})
+    sheet = inline.add_worksheet("行内")
+    for r in range(3000):
+        sheet.write_string(r, 0, notes[(r * 7919) % len(notes)])
+        sheet.write_number(r, 1, r + 0.5)
+    inline.close()
 
 
 FORMULAS = [
@@ -1148,7 +1156,7 @@ def main():
     xlsb_workbook(os.path.join(out, "binary_command.XLSX"), t.ref(0, 0) + struct.pack("<BBH", 0x22, 1, 0x8000 | 4))
 
     expected = {}
-    for name in ("typed.xlsx", "dated.xlsx", "long_notes.xlsx"):
+    for name in ("typed.xlsx", "dated.xlsx", "long_notes.xlsx", "long_notes_inline.xlsx"):
         expected[name] = expected_openpyxl(os.path.join(out, name))
     for name in ("biff5.xls", "biff2.xls", "biff3.xls", "biff4.xls", "difat.xls"):
         expected[name] = expected_xlrd(os.path.join(out, name))
