@@ -156,6 +156,8 @@ void SheetlynxWorkbookTest::Outcomes_data()
     QTest::newRow("worksheet of 64 MiB") << "pkg_sheet_exact.xlsx" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("worksheet over 64 MiB") << "pkg_sheet_over.xlsx" << "RESOURCE_LIMIT" << "XLSX XML 内容超过上限";
     QTest::newRow("damaged CRC") << "pkg_crc.xlsx" << "INVALID_WORKBOOK" << "XLSX XML 内容无法读取";
+    QTest::newRow("damaged CRC of a long table") << "pkg_crc_strings.xlsx" << "INVALID_WORKBOOK"
+                                                 << "XLSX XML 内容无法读取";
     QTest::newRow("worksheet inflating past its size") << "pkg_past_size.xlsx" << "INVALID_WORKBOOK"
         << "XLSX XML 内容无法读取";
     QTest::newRow("zip64 local header offsets") << "pkg_zip64_offset.xlsx" << "" << "";

@@ -918,6 +918,10 @@ def packages(out):
     # A damaged CRC-32, an encrypted flag, a broken local header.
     simple(os.path.join(out, "pkg_crc.xlsx"), ok_sheet, method=zipfile.ZIP_STORED)
     patch_first_entry(os.path.join(out, "pkg_crc.xlsx"), "xl/worksheets/sheet1.xml", "crc")
+    # The same for a shared-string table of some MB, inflated while it is parsed.
+    notes = "".join("<si><t>%d：%s</t></si>" % (i, "本期结转应交税费，" * 200) for i in range(1000))
+    simple(os.path.join(out, "pkg_crc_strings.xlsx"), ok_sheet, shared="<sst %s>%s</sst>" % (NS, notes))
+    patch_first_entry(os.path.join(out, "pkg_crc_strings.xlsx"), "xl/sharedStrings.xml", "crc")
     simple(os.path.join(out, "pkg_encrypted.xlsx"), ok_sheet, extra=[("xl/media/a.png", "png")])
     patch_first_entry(os.path.join(out, "pkg_encrypted.xlsx"), "xl/media/a.png", "encrypt")
     simple(os.path.join(out, "pkg_local_header.xlsx"), ok_sheet, extra=[("xl/media/a.png", "png")])
