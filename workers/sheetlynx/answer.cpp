@@ -22,7 +22,7 @@ void WriteCell(JsonOut &out, const SheetCell &cell, bool first, RowHead &head)
 {
     const CellValue &value = cell.value;
     const std::string_view text = value.kind == ValueKind::Error ? std::string_view(ErrorText(value.error))
-                                  : value.text                 ? std::string_view(*value.text)
+                                  : value.text                 ? value.text.View()
                                                                : std::string_view();
     char *p = out.Room(96 + JsonOut::StringRoom(text));
     if (!head.valid || head.row != cell.row) {
@@ -74,7 +74,7 @@ void WritePayslipValue(JsonOut &out, const CellValue *value)
     case ValueKind::Integer: out.Number(static_cast<double>(value->integer)); break;
     case ValueKind::Float: out.Number(value->number); break;
     case ValueKind::Boolean: out.Boolean(value->boolean); break;
-    default: out.String(value->text ? std::string_view(*value->text) : std::string_view()); break;
+    default: out.String(value->text ? value->text.View() : std::string_view()); break;
     }
 }
 

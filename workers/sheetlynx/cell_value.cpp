@@ -1,11 +1,58 @@
 #include "workers/sheetlynx/cell_value.h"
 
+#include "workers/sheetlynx/packed_texts.h"
+
 #include <algorithm>
 
 namespace sheetlynx {
 
 // A sheet's cells are held at once: the size is what memory and time go by.
 static_assert(sizeof(SheetCell) == 32, "a held cell is 32 bytes");
+
+struct SharedText::PackedBlock : Block
+{
+    std::shared_ptr<PackedTexts> store;
+    PackedTexts::Place place;
+};
+
+SharedText SharedText::Packed(const std::shared_ptr<PackedTexts> &store, std::string_view text)
+{
+    SharedText result;
+    if (text.empty() || text.size() > UINT32_MAX) {
+        result.m_block = new Block{1, 0, std::string(text)};
+        return result;
+    }
+    auto *block = new PackedBlock;
+    block->count = 1;
+    block->packedSize = static_cast<uint32_t>(text.size());
+    block->store = store;
+    block->place = store->Append(text);
+    result.m_block = block;
+    return result;
+}
+
+std::string_view SharedText::PackedView() const
+{
+    const auto *block = static_cast<const PackedBlock *>(m_block);
+    if (!block->store)
+        return block->text;
+    return block->store->View(block->place, block->packedSize);
+}
+
+const std::string &SharedText::Unpacked() const
+{
+    auto *block = static_cast<PackedBlock *>(m_block);
+    if (block->store) {
+        block->text = std::string(block->store->View(block->place, block->packedSize));
+        block->store.reset();
+    }
+    return block->text;
+}
+
+void SharedText::DeletePacked(Block *block)
+{
+    delete static_cast<PackedBlock *>(block);
+}
 
 const char *ErrorText(ErrorKind kind)
 {

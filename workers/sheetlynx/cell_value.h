@@ -8,6 +8,7 @@
 #endif
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheetlynx {
@@ -32,11 +33,15 @@ const char *ErrorText(ErrorKind kind);
 // Texts are shared: a shared-string table entry may stand in many cells.
 // One pointer wide (a held cell is 32 bytes); the count is atomic only once
 // the process has started a thread, as the standard shared pointer does.
+class PackedTexts;
+
 class SharedText
 {
 public:
     SharedText() = default;
-    explicit SharedText(std::string text) : m_block(new Block{1, std::move(text)}) {}
+    explicit SharedText(std::string text) : m_block(new Block{1, 0, std::move(text)}) {}
+    // A non-empty text kept deflated in store (packed_texts.h).
+    static SharedText Packed(const std::shared_ptr<PackedTexts> &store, std::string_view text);
     SharedText(const SharedText &other) noexcept : m_block(other.m_block) { Retain(); }
     SharedText(SharedText &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     SharedText &operator=(const SharedText &other) noexcept
@@ -59,16 +64,27 @@ public:
     }
     ~SharedText() { Release(); }
 
-    const std::string &operator*() const { return m_block->text; }
-    const std::string *operator->() const { return &m_block->text; }
+    bool Packed() const { return m_block && m_block->packedSize; }
+    size_t Size() const { return m_block->packedSize ? m_block->packedSize : m_block->text.size(); }
+    // A packed text's view lasts until the next View of its store's texts.
+    std::string_view View() const { return m_block->packedSize ? PackedView() : std::string_view(m_block->text); }
+    // A packed text is made plain for good here: what reads many texts
+    // goes by View.
+    const std::string &operator*() const { return m_block->packedSize ? Unpacked() : m_block->text; }
+    const std::string *operator->() const { return &**this; }
     explicit operator bool() const { return m_block != nullptr; }
 
 private:
     struct Block
     {
         uint32_t count;
+        uint32_t packedSize;  // 0: the text is in text
         std::string text;
     };
+    struct PackedBlock;
+    std::string_view PackedView() const;
+    const std::string &Unpacked() const;
+    static void DeletePacked(Block *block);
     static bool SingleThreaded()
     {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
@@ -92,8 +108,12 @@ private:
             return;
         const uint32_t left = SingleThreaded() ? --m_block->count
                                                : __atomic_sub_fetch(&m_block->count, 1, __ATOMIC_ACQ_REL);
-        if (left == 0)
-            delete m_block;
+        if (left == 0) {
+            if (m_block->packedSize)
+                DeletePacked(m_block);
+            else
+                delete m_block;
+        }
         m_block = nullptr;
     }
 

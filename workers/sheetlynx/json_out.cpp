@@ -103,31 +103,63 @@ bool JsonOut::Flush()
     return m_ok;
 }
 
+namespace {
+
+// Whether any of eight bytes is below 0x20, '"' or '\\' (exact as a whole,
+// not byte by byte).
+bool NeedsEscape(uint64_t word)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    const auto hasZero = [](uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+    const bool control = ((word - kOnes * 0x20) & ~word & kHigh) != 0;
+    return control || hasZero(word ^ (kOnes * '"')) || hasZero(word ^ (kOnes * '\\'));
+}
+
+} // namespace
+
 char *JsonOut::PutString(char *out, std::string_view text)
 {
     static const char hex[] = "0123456789abcdef";
     *out++ = '"';
-    for (const char byte : text) {
-        const unsigned char c = static_cast<unsigned char>(byte);
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            *out++ = byte;
-            continue;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    while (p < end) {
+        // Long texts are mostly runs with nothing to escape: eight bytes at
+        // a time, then byte by byte where a word holds something.
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (NeedsEscape(word))
+                break;
+            std::memcpy(out, p, sizeof word);
+            out += sizeof word;
+            p += sizeof word;
         }
-        *out++ = '\\';
-        switch (c) {
-        case '"': *out++ = '"'; break;
-        case '\\': *out++ = '\\'; break;
-        case '\n': *out++ = 'n'; break;
-        case '\r': *out++ = 'r'; break;
-        case '\t': *out++ = 't'; break;
-        case '\b': *out++ = 'b'; break;
-        case '\f': *out++ = 'f'; break;
-        default:
-            *out++ = 'u';
-            *out++ = '0';
-            *out++ = '0';
-            *out++ = hex[c >> 4];
-            *out++ = hex[c & 15];
+        const char *const stop = end - p > 8 ? p + 8 : end;
+        for (; p < stop; ++p) {
+            const char byte = *p;
+            const unsigned char c = static_cast<unsigned char>(byte);
+            if (c >= 0x20 && c != '"' && c != '\\') {
+                *out++ = byte;
+                continue;
+            }
+            *out++ = '\\';
+            switch (c) {
+            case '"': *out++ = '"'; break;
+            case '\\': *out++ = '\\'; break;
+            case '\n': *out++ = 'n'; break;
+            case '\r': *out++ = 'r'; break;
+            case '\t': *out++ = 't'; break;
+            case '\b': *out++ = 'b'; break;
+            case '\f': *out++ = 'f'; break;
+            default:
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hex[c >> 4];
+                *out++ = hex[c & 15];
+            }
         }
     }
     *out++ = '"';

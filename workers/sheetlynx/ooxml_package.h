@@ -36,6 +36,7 @@ public:
     bool ReadPieces(const std::string &partName, const ZipPackage::Pieces &pieces);
     // The index in the ZIP directory of the entry a part is read from, or -1.
     long EntryIndex(const std::string &partName) const;
+    const ZipPackage::Entry &EntryAt(size_t index) const { return m_zip->Entries()[index]; }
 
     // The relationships of a part ("" for the package); empty when none.
     std::vector<Relationship> Relationships(const std::string &partName);

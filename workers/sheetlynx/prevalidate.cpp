@@ -88,7 +88,8 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
             SharedStringsPieces scan;
             std::unique_ptr<SharedStringsCollector> strings;
             if (collected && collected->stringsEntry < 0)
-                strings = std::make_unique<SharedStringsCollector>();
+                strings = std::make_unique<SharedStringsCollector>(
+                    SharedStringsCollector::PackLong(entry.declaredSize, entry.compressedSize));
             const auto result = package->ReadPieces(i, UINT64_MAX, [&scan, &strings](std::string_view piece) {
                 scan.Feed(piece);
                 if (strings)
@@ -118,7 +119,8 @@ Failure WalkPackage(const std::string &path, PrevalidatedSheets *collected)
         bool streaming = false;
         if (collecting) {
             cells.wantFormulas = collected->formulas;
-            streaming = plain.Start(cells.wantFormulas, static_cast<size_t>(entry.declaredSize));
+            cells.packTexts = SharedStringsCollector::PackLong(entry.declaredSize, entry.compressedSize);
+            streaming = plain.Start(cells.wantFormulas, static_cast<size_t>(entry.declaredSize), cells.packTexts);
         }
         const auto result = streaming ? package->Read(i, content, UINT64_MAX,
                                                       [&plain](const char *data, size_t filled) {

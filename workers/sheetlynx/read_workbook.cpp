@@ -57,7 +57,7 @@ bool IsPayslipValue(const CellValue *value)
     case ValueKind::Float:
         return std::isfinite(value->number);
     case ValueKind::Text:
-        return value->text && value->text->size() <= kMaxTextBytes;
+        return value->text && value->text.Size() <= kMaxTextBytes;
     default:
         return false;
     }
@@ -218,7 +218,7 @@ std::variant<ParsedWorkbook, ParseFailure> read_workbook(const std::string &path
             const CellValue &value = cell.value;
             if ((value.kind == ValueKind::Text || value.kind == ValueKind::DateTimeIso
                  || value.kind == ValueKind::DurationIso)
-                && value.text && value.text->size() > kMaxTextBytes)
+                && value.text && value.text.Size() > kMaxTextBytes)
                 return ResourceLimit("单元格文本超过上限");
             if (value.kind == ValueKind::DateTime && !includePresentation)
                 return InvalidWorkbook("Excel 日期数值无效");

@@ -43,6 +43,12 @@ struct CollectedCells
     bool wantFormulas = false;
     bool formulasComplete = false;
     std::vector<FormulaCell> formulas;
+    // Keep long inline texts past a first 256 KiB deflated: a part that
+    // inflates to many times its stored size may hold tens of MB of them
+    // (SharedStringsCollector::PackLong).
+    bool packTexts = false;
+    size_t plainTextBytes = 0;
+    std::shared_ptr<PackedTexts> packed;
 
     size_t size() const { return cells.size(); }
     void clear()
@@ -52,6 +58,8 @@ struct CollectedCells
         unreadable = false;
         formulasComplete = false;
         formulas.clear();
+        plainTextBytes = 0;
+        packed.reset();
     }
 };
 
@@ -63,7 +71,16 @@ struct CollectedCells
 class SharedStringsCollector
 {
 public:
-    SharedStringsCollector();
+    // packLong: keep long strings past the first 256 KiB deflated in memory.
+    explicit SharedStringsCollector(bool packLong = true);
+    // Worth it for a part that inflates to many times its stored size: its
+    // strings held plain would take many times the file. A part that
+    // compresses poorly is held plain at about its share of the file, and
+    // deflating it again would cost time for little.
+    static bool PackLong(uint64_t declaredSize, uint64_t compressedSize)
+    {
+        return compressedSize > 0 && declaredSize / compressedSize >= 8;
+    }
     ~SharedStringsCollector();
     void Feed(std::string_view piece);
     // Every piece has been fed; false when the part is not well-formed.
@@ -130,7 +147,7 @@ public:
     ~StreamingPlainWorksheet();  // abandons a pass still running
 
     // False when no thread can be started.
-    bool Start(bool wantFormulas, size_t expectedSize);
+    bool Start(bool wantFormulas, size_t expectedSize, bool packTexts = false);
     // The first filled bytes at data are final; data stays put until Complete.
     void Arrived(const char *data, size_t filled);
     // Every byte has arrived; waits for the pass and gives its result and

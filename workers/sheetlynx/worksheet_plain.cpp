@@ -667,9 +667,10 @@ StreamingPlainWorksheet::~StreamingPlainWorksheet()
         m_thread.join();
 }
 
-bool StreamingPlainWorksheet::Start(bool wantFormulas, size_t expectedSize)
+bool StreamingPlainWorksheet::Start(bool wantFormulas, size_t expectedSize, bool packTexts)
 {
     m_cells.wantFormulas = wantFormulas;
+    m_cells.packTexts = packTexts;
     m_cells.cells.reserve(std::min<size_t>(expectedSize / 32, kMaxHeldCells));
     m_cells.pending.reserve(m_cells.cells.capacity());
     try {

@@ -2,6 +2,7 @@
 #include "workers/sheetlynx/cell_value.h"
 #include "workers/sheetlynx/number_formats.h"
 #include "workers/sheetlynx/ooxml_package.h"
+#include "workers/sheetlynx/packed_texts.h"
 #include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/xml_reader.h"
 #include "workers/sheetlynx/worksheet_cells.h"
@@ -167,11 +168,17 @@ private:
     bool m_inCellXfs = false;
 };
 
+// Long texts past the first 256 KiB of a table or a part are kept deflated
+// when it compresses well.
+constexpr size_t kPackedMinBytes = 64;
+constexpr size_t kPlainBudget = size_t(256) << 10;
+
 // Collects the visible text of rich text (t elements outside phonetic runs).
 class SharedStringsReader : public XmlReader
 {
 public:
     std::vector<SharedText> strings;
+    bool packLong = true;
 
 protected:
     void Start(std::string_view name, const XML_Char **) override
@@ -189,7 +196,16 @@ protected:
     {
         if (name == "si") {
             // A copy of just its size; the buffer stays for the next item.
-            strings.push_back(SharedText(m_text));
+            // Past a first 256 KiB, long texts are kept deflated: a small file
+            // may hold tens of MB of repetitive notes.
+            if (packLong && m_text.size() >= kPackedMinBytes && m_plainBytes >= kPlainBudget) {
+                if (!m_packed)
+                    m_packed = std::make_shared<PackedTexts>();
+                strings.push_back(SharedText::Packed(m_packed, m_text));
+            } else {
+                m_plainBytes += m_text.size();
+                strings.push_back(SharedText(m_text));
+            }
             m_text.clear();
             m_inItem = false;
         } else if (name == "rPh") {
@@ -206,6 +222,8 @@ protected:
 
 private:
     std::string m_text;
+    size_t m_plainBytes = 0;
+    std::shared_ptr<PackedTexts> m_packed;
     bool m_inItem = false;
     bool m_inText = false;
     int m_phonetic = 0;
@@ -217,8 +235,9 @@ struct SharedStringsCollector::Reader : SharedStringsReader
 {
 };
 
-SharedStringsCollector::SharedStringsCollector() : m_reader(std::make_unique<Reader>())
+SharedStringsCollector::SharedStringsCollector(bool packLong) : m_reader(std::make_unique<Reader>())
 {
+    m_reader->packLong = packLong;
     if (!m_reader->Begin())
         m_reader.reset();
 }
@@ -279,7 +298,7 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
         uint64_t index = 0;
         if (!ParseUnsignedText(TrimSpace(text), index) || index >= strings.size())
             return false;
-        if (!strings[index]->empty()) {
+        if (strings[index].Size() != 0) {
             value.kind = ValueKind::Text;
             value.text = strings[index];
         }
@@ -346,6 +365,18 @@ void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std
         }
         value.kind = ValueKind::Float;
         pending.value = static_cast<uint64_t>(style);
+    } else if ((type == 'i' || type == 't' || type == 'd') && out.packTexts) {
+        if (text.empty())
+            return;
+        value.kind = type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
+        if (text.size() >= kPackedMinBytes && out.plainTextBytes >= kPlainBudget) {
+            if (!out.packed)
+                out.packed = std::make_shared<PackedTexts>();
+            value.text = SharedText::Packed(out.packed, text);
+        } else {
+            out.plainTextBytes += text.size();
+            value.text = SharedText(std::string(text));
+        }
     } else {
         if (!ConvertRawCell(type, style, text, {}, {}, false, value)) {
             out.unreadable = true;
@@ -403,7 +434,7 @@ bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> 
         if (pending.type == 's') {
             if (pending.value >= strings.size())
                 return false;
-            if (!strings[pending.value]->empty()) {
+            if (strings[pending.value].Size() != 0) {
                 value.kind = ValueKind::Text;
                 value.text = strings[pending.value];
             }
@@ -695,7 +726,11 @@ private:
             return m_stringsOk;
         }
         // Parsed as it inflates: the part is never held whole.
-        SharedStringsCollector collector;
+        const long entry = m_package->EntryIndex(m_stringsPart);
+        SharedStringsCollector collector(entry >= 0
+                                         && SharedStringsCollector::PackLong(
+                                             m_package->EntryAt(size_t(entry)).declaredSize,
+                                             m_package->EntryAt(size_t(entry)).compressedSize));
         const bool read = m_package->ReadPieces(m_stringsPart, [&collector](std::string_view piece) {
             collector.Feed(piece);
         });

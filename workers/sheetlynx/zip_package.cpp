@@ -5,8 +5,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace sheetlynx {
 namespace {
@@ -175,6 +180,8 @@ std::unique_ptr<ZipPackage> ZipPackage::Open(const std::string &path)
                 entry.name = stat.name;
             if (stat.valid & ZIP_STAT_SIZE)
                 entry.declaredSize = stat.size;
+            if (stat.valid & ZIP_STAT_COMP_SIZE)
+                entry.compressedSize = stat.comp_size;
             if (stat.valid & ZIP_STAT_COMP_METHOD)
                 entry.method = stat.comp_method;
             if (stat.valid & ZIP_STAT_ENCRYPTION_METHOD)
@@ -228,6 +235,22 @@ bool ZipPackage::LocalHeaderOk(size_t index) const
     return ok;
 }
 
+namespace {
+
+// Inflated pieces handed from the inflating thread to the caller's.
+struct PieceRing
+{
+    static constexpr size_t kBuffers = 4;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<char *, size_t>> full;
+    std::vector<char *> free;
+    bool done = false;
+    bool stop = false;
+};
+
+} // namespace
+
 ZipPackage::ReadResult ZipPackage::ReadPieces(size_t index, uint64_t maxBytes, const Pieces &pieces)
 {
     if (index >= m_entries.size())
@@ -240,24 +263,111 @@ ZipPackage::ReadResult ZipPackage::ReadPieces(size_t index, uint64_t maxBytes, c
     if (!file)
         return ReadResult::CannotOpen;
     const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
-    ReadResult result = ReadResult::Ok;
     constexpr uint64_t kPiece = 65536;  // small: the parsers copy each piece into buffers of their own
-    std::unique_ptr<char[]> buffer(new char[kPiece]);
-    uint64_t filled = 0;
-    while (filled < limit) {
-        const zip_int64_t got = Zip()->read(file, buffer.get(), std::min(limit - filled, kPiece));
-        if (got <= 0) {
-            result = ReadResult::CannotRead;  // an error, or fewer bytes than declared
-            break;
+    ReadResult result = ReadResult::Ok;
+    // Reads on to the end, which runs the CRC-32 check and finds data past
+    // the size; pieces go to deliver.
+    const auto inflateAll = [this, file, limit](char *(*next)(void *), void (*deliver)(void *, char *, size_t),
+                                                void *context) {
+        uint64_t filled = 0;
+        while (filled < limit) {
+            char *buffer = next(context);
+            if (!buffer)
+                return ReadResult::CannotRead;
+            const zip_int64_t got = Zip()->read(file, buffer, std::min(limit - filled, uint64_t(kPiece)));
+            if (got <= 0) {
+                deliver(context, buffer, 0);
+                return ReadResult::CannotRead;  // an error, or fewer bytes than declared
+            }
+            filled += static_cast<uint64_t>(got);
+            deliver(context, buffer, static_cast<size_t>(got));
         }
-        filled += static_cast<uint64_t>(got);
-        pieces(std::string_view(buffer.get(), static_cast<size_t>(got)));
-    }
-    if (result == ReadResult::Ok) {
-        // Reading on to the end runs the CRC-32 check and finds data past the size.
         char extra[16];
-        if (Zip()->read(file, extra, sizeof extra) != 0)
-            result = ReadResult::CannotRead;
+        return Zip()->read(file, extra, sizeof extra) != 0 ? ReadResult::CannotRead : ReadResult::Ok;
+    };
+
+    // A large part inflates on a thread of its own while the caller parses
+    // the pieces before, so the two overlap.
+    bool threaded = false;
+    if (limit >= (uint64_t(1) << 20)) {
+        PieceRing ring;
+        std::unique_ptr<char[]> buffers[PieceRing::kBuffers];
+        for (auto &buffer : buffers) {
+            buffer.reset(new char[kPiece]);
+            ring.free.push_back(buffer.get());
+        }
+        std::thread inflating;
+        try {
+            inflating = std::thread([&] {
+                const auto next = [](void *context) -> char * {
+                    auto &r = *static_cast<PieceRing *>(context);
+                    std::unique_lock<std::mutex> lock(r.mutex);
+                    r.changed.wait(lock, [&r] { return r.stop || !r.free.empty(); });
+                    if (r.stop)
+                        return nullptr;
+                    char *buffer = r.free.back();
+                    r.free.pop_back();
+                    return buffer;
+                };
+                const auto deliver = [](void *context, char *buffer, size_t size) {
+                    auto &r = *static_cast<PieceRing *>(context);
+                    std::lock_guard<std::mutex> lock(r.mutex);
+                    if (size)
+                        r.full.emplace_back(buffer, size);
+                    else
+                        r.free.push_back(buffer);
+                    r.changed.notify_all();
+                };
+                const ReadResult read = inflateAll(next, deliver, &ring);
+                std::lock_guard<std::mutex> lock(ring.mutex);
+                result = read;
+                ring.done = true;
+                ring.changed.notify_all();
+            });
+            threaded = true;
+        } catch (...) {
+        }
+        if (threaded) {
+            std::unique_lock<std::mutex> lock(ring.mutex);
+            for (;;) {
+                ring.changed.wait(lock, [&ring] { return ring.done || !ring.full.empty(); });
+                if (ring.full.empty())
+                    break;
+                const auto piece = ring.full.front();
+                ring.full.pop_front();
+                lock.unlock();
+                try {
+                    pieces(std::string_view(piece.first, piece.second));
+                } catch (...) {
+                    lock.lock();
+                    ring.stop = true;
+                    ring.changed.notify_all();
+                    lock.unlock();
+                    inflating.join();
+                    Zip()->close(file);
+                    throw;
+                }
+                lock.lock();
+                ring.free.push_back(piece.first);
+                ring.changed.notify_all();
+            }
+            lock.unlock();
+            inflating.join();
+        }
+    }
+    if (!threaded) {
+        std::unique_ptr<char[]> buffer(new char[kPiece]);
+        struct Plain
+        {
+            char *buffer;
+            const Pieces &pieces;
+        } plain{buffer.get(), pieces};
+        result = inflateAll([](void *context) { return static_cast<Plain *>(context)->buffer; },
+                            [](void *context, char *data, size_t size) {
+                                if (size)
+                                    static_cast<Plain *>(context)->pieces(std::string_view(data, size));
+                            },
+                            &plain);
     }
     Zip()->close(file);
     return result;

@@ -20,6 +20,7 @@ public:
     {
         std::string name;        // as stored
         uint64_t declaredSize = 0;
+        uint64_t compressedSize = 0;
         uint16_t method = 0;
         bool encrypted = false;
     };

@@ -1,5 +1,6 @@
 #include "workers/sheetlynx/json_out.h"
 #include "workers/sheetlynx/number_formats.h"
+#include "workers/sheetlynx/packed_texts.h"
 #include "workers/sheetlynx/serial_date.h"
 #include "workers/sheetlynx/shared_formula.h"
 #include "workers/sheetlynx/worksheet_cells.h"
@@ -143,6 +144,10 @@ private slots:
     void SharedStrings();
     void SharedStringsCollected_data();
     void SharedStringsCollected();
+    void LongSharedStringsPacked();
+    void PackedTextsReadBack();
+    void LongInlineTextsPacked();
+    void AnswerStringEscapes();
     void SerialDates_data();
     void SerialDates();
     void Displays();
@@ -507,6 +512,196 @@ void SheetlynxScanTest::SharedStringsCollected()
         for (const sheetlynx::SharedText &text : out)
             texts << QString::fromStdString(*text);
         QCOMPARE(texts, strings);
+    }
+}
+
+// Repetitive notes of a few KB each, as a ledger's remarks column holds.
+std::vector<std::string> Notes(size_t count, uint32_t seed)
+{
+    static const char *const phrases[] = {"根据合同约定，本期结转应交税费", "经部门负责人审批后支付差旅费，",
+                                          "发票号码见附件清单；", " a&b <c> \"d\" "};
+    std::mt19937 random(seed);
+    std::vector<std::string> notes;
+    for (size_t i = 0; i < count; ++i) {
+        std::string note = std::to_string(i) + "：";
+        const size_t pieces = 10 + random() % 200;
+        for (size_t j = 0; j < pieces; ++j)
+            note += phrases[random() % 4];
+        notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+std::string Escaped(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void SheetlynxScanTest::LongSharedStringsPacked()
+{
+    // Several MB of notes: past the first 256 KiB the long ones are kept
+    // deflated, and every one reads back as written, in any order.
+    std::vector<std::string> notes = Notes(1500, 11);
+    notes[800] = std::string(200000, 'x') + notes[800];  // longer than a chunk
+    notes[900] = "short";
+    std::string xml = "<sst count=\"1500\">";
+    for (const std::string &note : notes)
+        xml += (&note - notes.data()) % 3 ? "<si><t xml:space=\"preserve\">" + Escaped(note) + "</t></si>"
+                                          : "<si><r><t>" + Escaped(note) + "</t></r><rPh><t>ヨミ</t></rPh></si>";
+    xml += "</sst>";
+    sheetlynx::SharedStringsCollector collector;
+    for (size_t at = 0; at < xml.size(); at += 4096)
+        collector.Feed(std::string_view(xml).substr(at, 4096));
+    std::vector<sheetlynx::SharedText> out;
+    QVERIFY(collector.Finish(out));
+    QCOMPARE(out.size(), notes.size());
+    size_t packed = 0;
+    for (const sheetlynx::SharedText &text : out)
+        packed += text.Packed() ? 1 : 0;
+    QVERIFY(!out.front().Packed());
+    QVERIFY(!out[900].Packed());
+    QVERIFY(out[800].Packed());
+    QVERIFY(out.back().Packed());
+    QVERIFY(packed > notes.size() / 2);
+    std::mt19937 random(5);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t n = 0; n < notes.size(); ++n) {
+            const size_t i = pass == 0 ? n : pass == 1 ? notes.size() - 1 - n : random() % notes.size();
+            QCOMPARE(out[i].Size(), notes[i].size());
+            QVERIFY2(out[i].View() == notes[i], qPrintable(QString::number(i)));
+        }
+    }
+    // A copy made plain for good still reads the same.
+    const sheetlynx::SharedText copy = out.back();
+    QCOMPARE(*copy, notes.back());
+    QVERIFY(out.back().View() == notes.back());
+
+    // A part that compresses poorly in its package is held plain.
+    QVERIFY(sheetlynx::SharedStringsCollector::PackLong(800, 100));
+    QVERIFY(!sheetlynx::SharedStringsCollector::PackLong(799, 100));
+    QVERIFY(!sheetlynx::SharedStringsCollector::PackLong(800, 0));
+    sheetlynx::SharedStringsCollector plain(false);
+    plain.Feed(xml);
+    std::vector<sheetlynx::SharedText> held;
+    QVERIFY(plain.Finish(held));
+    QCOMPARE(held.size(), notes.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        QVERIFY(!held[i].Packed());
+        QVERIFY(held[i].View() == notes[i]);
+    }
+}
+
+void SheetlynxScanTest::LongInlineTextsPacked()
+{
+    // Long inline texts in the cells of a part that compresses well: past
+    // the first 256 KiB kept deflated, each reading back as written.
+    const std::vector<std::string> notes = Notes(400, 21);
+    std::string xml = "<worksheet><sheetData>";
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const std::string row = std::to_string(i + 1);
+        xml += "<row r=\"" + row + "\"><c r=\"A" + row + "\" t=\"inlineStr\"><is><t>" + Escaped(notes[i])
+               + "</t></is></c><c r=\"B" + row + "\" t=\"str\"><f>A1</f><v>" + Escaped(notes[i]) + "</v></c></row>";
+    }
+    xml += "</sheetData></worksheet>";
+    for (const bool pack : {false, true}) {
+        for (const bool plain : {true, false}) {
+            sheetlynx::CollectedCells cells;
+            cells.packTexts = pack;
+            if (plain)
+                QVERIFY(sheetlynx::CollectPlainWorksheet(xml, cells));
+            else
+                QVERIFY(!sheetlynx::ScanAndCollectWorksheet(xml, cells));
+            QCOMPARE(cells.cells.size(), 2 * notes.size());
+            size_t packed = 0;
+            for (size_t i = 0; i < cells.cells.size(); ++i) {
+                const sheetlynx::CellValue &value = cells.cells[i].value;
+                QCOMPARE(int(value.kind), int(sheetlynx::ValueKind::Text));
+                packed += value.text.Packed() ? 1 : 0;
+                QVERIFY(value.text.View() == notes[i / 2]);
+                QCOMPARE(value.text.Size(), notes[i / 2].size());
+            }
+            QCOMPARE(packed > notes.size(), pack);
+        }
+    }
+}
+
+void SheetlynxScanTest::PackedTextsReadBack()
+{
+    std::vector<std::string> notes = Notes(600, 3);
+    notes[300] = std::string(150000, 'y');
+    for (const bool scattered : {false, true}) {
+        sheetlynx::PackedTexts store;
+        std::vector<sheetlynx::PackedTexts::Place> places;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            places.push_back(store.Append(notes[i]));
+            // The chunk still being filled reads too.
+            QVERIFY(store.View(places.back(), notes[i].size()) == notes[i]);
+            if (i % 7 == 0)
+                QVERIFY(store.View(places[i / 2], notes[i / 2].size()) == notes[i / 2]);
+        }
+        std::mt19937 random(9);
+        for (int pass = 0; pass < 4; ++pass) {
+            for (size_t n = 0; n < notes.size(); ++n) {
+                const size_t i = scattered ? random() % notes.size() : (n + pass) % notes.size();
+                QVERIFY(store.View(places[i], notes[i].size()) == notes[i]);
+            }
+        }
+    }
+}
+
+void SheetlynxScanTest::AnswerStringEscapes()
+{
+    // Every byte that needs an escape, at every offset of a word, among
+    // UTF-8 text and plain runs: the same as escaping byte by byte.
+    const auto reference = [](const std::string &text) {
+        std::string out = "\"";
+        for (const char byte : text) {
+            const unsigned char c = static_cast<unsigned char>(byte);
+            if (c == '"' || c == '\\')
+                out += std::string("\\") + byte;
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c == '\b')
+                out += "\\b";
+            else if (c == '\f')
+                out += "\\f";
+            else if (c < 0x20) {
+                char code[8];
+                std::snprintf(code, sizeof code, "\\u%04x", c);
+                out += code;
+            } else
+                out += byte;
+        }
+        return out + "\"";
+    };
+    std::mt19937 random(17);
+    const std::string pieces[] = {"摘要", "a", "bcdefghijklmnop", "\x7f", "\xff", " ", "!", "#", "[", "]"};
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            if (random() % 6 == 0)
+                text += char(random() % 2 ? random() % 0x20 : (random() % 2 ? '"' : '\\'));
+            else
+                text += pieces[random() % 10];
+        }
+        std::string out(sheetlynx::JsonOut::StringRoom(text), '\0');
+        char *end = sheetlynx::JsonOut::PutString(out.data(), text);
+        out.resize(size_t(end - out.data()));
+        QCOMPARE(out, reference(text));
     }
 }
 

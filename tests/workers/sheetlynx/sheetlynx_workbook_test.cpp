@@ -156,6 +156,8 @@ void SheetlynxWorkbookTest::Outcomes_data()
     QTest::newRow("worksheet of 64 MiB") << "pkg_sheet_exact.xlsx" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("worksheet over 64 MiB") << "pkg_sheet_over.xlsx" << "RESOURCE_LIMIT" << "XLSX XML 内容超过上限";
     QTest::newRow("damaged CRC") << "pkg_crc.xlsx" << "INVALID_WORKBOOK" << "XLSX XML 内容无法读取";
+    QTest::newRow("damaged CRC of a long table") << "pkg_crc_strings.xlsx" << "INVALID_WORKBOOK"
+                                                 << "XLSX XML 内容无法读取";
     QTest::newRow("worksheet inflating past its size") << "pkg_past_size.xlsx" << "INVALID_WORKBOOK"
         << "XLSX XML 内容无法读取";
     QTest::newRow("zip64 local header offsets") << "pkg_zip64_offset.xlsx" << "" << "";
@@ -184,7 +186,7 @@ void SheetlynxWorkbookTest::SameCellsAsPython_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expectedKey");
-    for (const char *name : {"typed.xlsx", "dated.xlsx", "typed.xls", "dated.xls", "text_results.xls", "biff5.xls",
+    for (const char *name : {"typed.xlsx", "dated.xlsx", "long_notes.xlsx", "long_notes_inline.xlsx", "typed.xls", "dated.xls", "text_results.xls", "biff5.xls",
                              "biff2.xls", "biff3.xls", "biff4.xls", "difat.xls"})
         QTest::newRow(name) << name << name;
     // The worker takes only xls and xlsx names; other formats come under them.

@@ -5,7 +5,9 @@ Usage: run_bench.py [--sheetlynx PATH] [--runs N] [--keep DIR] [--office]
 Makes a 200,000-cell workbook (20,000 rows x 10 columns: two columns of
 shared strings, a date column, seven of numbers, as a statement or payroll
 export holds) as xlsx with XlsxWriter and as xls through LibreOffice, and an
-xlsx of a few thousand long distinct shared strings (make_long_strings.py).
+xlsx of a few thousand long distinct shared strings and one of long notes
+made of the same few phrases, a small file of tens of MB of shared-string
+XML (make_long_strings.py).
 Each reader reads every value, process start included; sheetlynx is asked
 for the presentation (dates and formula texts). Prints median wall times,
 the ratio of each reader to sheetlynx and every reader's peak resident
@@ -29,13 +31,27 @@ SCRIPTS = os.path.join(os.path.dirname(HERE), "scripts")
 PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 
 # Runs a command and reports its wall time and the peak memory of its process tree.
+# A child that Python starts counts Python's own resident memory (some 10 MiB)
+# in its peak, so with GNU time at hand the command runs under it and its
+# figure is taken instead.
 MEASURE = r"""
-import resource, subprocess, sys, time
+import os, resource, subprocess, sys, tempfile, time
 stdin = open(sys.argv[1], 'rb') if sys.argv[1] != '-' else subprocess.DEVNULL
+command = sys.argv[2:]
+report = None
+if os.path.exists('/usr/bin/time'):
+    handle, report = tempfile.mkstemp()
+    os.close(handle)
+    command = ['/usr/bin/time', '-f', '%M', '-o', report] + command
 start = time.perf_counter()
-done = subprocess.run(sys.argv[2:], stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+done = subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 elapsed = time.perf_counter() - start
-print(elapsed, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, done.returncode)
+rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+if report:
+    with open(report) as f:
+        rss = int(f.read().split()[-1])
+    os.remove(report)
+print(elapsed, rss, done.returncode)
 """
 
 OPENPYXL_READ = r"""
@@ -82,6 +98,8 @@ def make_workbooks(folder):
     wb.close()
     subprocess.run([PYTHON, os.path.join(HERE, "make_long_strings.py"), os.path.join(folder, "long_strings.xlsx")],
                    check=True, timeout=300)
+    subprocess.run([PYTHON, os.path.join(HERE, "make_long_strings.py"), os.path.join(folder, "long_phrases.xlsx"),
+                    "--variant", "phrases"], check=True, timeout=300)
     xls = os.path.join(folder, "bench.xls")
     jobs = os.path.join(folder, "jobs.json")
     with open(jobs, "w") as f:
@@ -121,10 +139,12 @@ def main():
     profile = os.path.join(folder, "profile-csv")
     results = []
     long_strings = os.path.join(folder, "long_strings.xlsx")
+    long_phrases = os.path.join(folder, "long_phrases.xlsx")
     # (workbook, reader, its label, how many times faster sheetlynx is to be,
     # its peak memory at most this many times the file's size or None)
     cases = ((xlsx, OPENPYXL_READ, "openpyxl read-only", 15, None), (xls, XLRD_READ, "xlrd", 10, None),
-             (long_strings, OPENPYXL_READ, "openpyxl read-only", 1, 10))
+             (long_strings, OPENPYXL_READ, "openpyxl read-only", 1, 10),
+             (long_phrases, OPENPYXL_READ, "openpyxl read-only", 1, 10))
     for path, python_reader, label, speed, size_factor in cases:
         request = os.path.join(folder, os.path.basename(path) + ".request.json")
         with open(request, "w") as f:
@@ -134,7 +154,7 @@ def main():
         if answer["status"] != "ok":
             raise RuntimeError("sheetlynx answered %s" % json.dumps(answer)[:300])
         sheet = answer["workbook"]["sheets"][0]
-        if path == long_strings:
+        if path in (long_strings, long_phrases):
             pass
         elif len(sheet["cells"]) != 200000 or len(sheet["presentation"]["dates"]) != 20000:
             raise RuntimeError("sheetlynx read %d cells and %d dates" % (len(sheet["cells"]),

@@ -12,6 +12,7 @@ and xlrd read from them, for the tests to compare cell by cell.
 import datetime
 import json
 import os
+import random
 import shutil
 import struct
 import subprocess
@@ -126,6 +127,41 @@ def dated_xlsxwriter(path, date1904=False):
     ws.write_formula("B1", "=A6*2", None, 90001)
     ws.write_formula("B2", '=CONCATENATE("a","b")', None, "ab")
     wb.close()
+
+
+NOTE_PHRASES = ("根据合同约定，本期结转应交税费——应交增值税（进项税额）", "经部门负责人审批后支付差旅费及办公用品费用，",
+                "发票号码见附件清单，金额以人民币元计；", " Invoice No. pending & <see> the voucher; ")
+
+
+def long_notes_xlsxwriter(path):
+    """Some MB of long, repetitive shared strings: read in table order on one
+    sheet, jumping about and repeated on the other, some as rich text."""
+    rng = random.Random(7)
+    notes = ["%d：" % i + "".join(rng.choice(NOTE_PHRASES) for _ in range(rng.randint(10, 60))) for i in range(1500)]
+    notes[700] = "".join(rng.choice(NOTE_PHRASES) for _ in range(3000))  # longer than a chunk
+    wb = xlsxwriter.Workbook(path)
+    bold = wb.add_format({"bold": True})
+    jumping = wb.add_worksheet("跳读")
+    for r in range(3000):
+        at = (r * 7919) % len(notes)
+        if r % 50 == 7:
+            jumping.write_rich_string(r, 0, bold, notes[at][:9], " " + notes[at][9:] + " ")
+        else:
+            jumping.write_string(r, 0, notes[at])
+        jumping.write_number(r, 1, r + 0.5)
+        jumping.write_string(r, 2, notes[(r * 31) % 97])
+    ordered = wb.add_worksheet("顺序")
+    for r, note in enumerate(notes):
+        ordered.write_string(r, 0, note)
+    wb.close()
+    # The same notes as inline strings in the cells, as XlsxWriter writes
+    # them in its constant-memory mode.
+    inline = xlsxwriter.Workbook(path.replace(".xlsx", "_inline.xlsx"), {"constant_memory": True})
+    sheet = inline.add_worksheet("行内")
+    for r in range(3000):
+        sheet.write_string(r, 0, notes[(r * 7919) % len(notes)])
+        sheet.write_number(r, 1, r + 0.5)
+    inline.close()
 
 
 FORMULAS = [
@@ -882,6 +918,10 @@ def packages(out):
     # A damaged CRC-32, an encrypted flag, a broken local header.
     simple(os.path.join(out, "pkg_crc.xlsx"), ok_sheet, method=zipfile.ZIP_STORED)
     patch_first_entry(os.path.join(out, "pkg_crc.xlsx"), "xl/worksheets/sheet1.xml", "crc")
+    # The same for a shared-string table of some MB, inflated while it is parsed.
+    notes = "".join("<si><t>%d：%s</t></si>" % (i, "本期结转应交税费，" * 200) for i in range(1000))
+    simple(os.path.join(out, "pkg_crc_strings.xlsx"), ok_sheet, shared="<sst %s>%s</sst>" % (NS, notes))
+    patch_first_entry(os.path.join(out, "pkg_crc_strings.xlsx"), "xl/sharedStrings.xml", "crc")
     simple(os.path.join(out, "pkg_encrypted.xlsx"), ok_sheet, extra=[("xl/media/a.png", "png")])
     patch_first_entry(os.path.join(out, "pkg_encrypted.xlsx"), "xl/media/a.png", "encrypt")
     simple(os.path.join(out, "pkg_local_header.xlsx"), ok_sheet, extra=[("xl/media/a.png", "png")])
@@ -1078,6 +1118,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     typed_openpyxl(os.path.join(out, "typed.xlsx"))
     dated_xlsxwriter(os.path.join(out, "dated.xlsx"))
+    long_notes_xlsxwriter(os.path.join(out, "long_notes.xlsx"))
     formulas_openpyxl(os.path.join(out, "formulas.xlsx"))
     text_results_openpyxl(os.path.join(out, "text_results.xlsx"))
     dated_xlsxwriter(os.path.join(out, "dated1904.xlsx"), date1904=True)
@@ -1119,7 +1160,7 @@ def main():
     xlsb_workbook(os.path.join(out, "binary_command.XLSX"), t.ref(0, 0) + struct.pack("<BBH", 0x22, 1, 0x8000 | 4))
 
     expected = {}
-    for name in ("typed.xlsx", "dated.xlsx"):
+    for name in ("typed.xlsx", "dated.xlsx", "long_notes.xlsx", "long_notes_inline.xlsx"):
         expected[name] = expected_openpyxl(os.path.join(out, name))
     for name in ("biff5.xls", "biff2.xls", "biff3.xls", "biff4.xls", "difat.xls"):
         expected[name] = expected_xlrd(os.path.join(out, name))
