@@ -16,10 +16,10 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -43,9 +43,12 @@ int StandInWorker()
         return 1;
     const QString pidFile = qEnvironmentVariable("QRX_TEST_WORKER_PIDFILE");
     if (!pidFile.isEmpty()) {
-        QFile file(pidFile);
-        if (file.open(QIODevice::WriteOnly))
+        // Whole or not at all: the test reads it as soon as it exists.
+        QSaveFile file(pidFile);
+        if (file.open(QIODevice::WriteOnly)) {
             file.write(QByteArray::number(::getpid()));
+            file.commit();
+        }
     }
     const QString job = QDir(QDir::tempPath()).filePath(QString::fromLatin1(line).trimmed());
     QByteArray reply = qgetenv("QRX_TEST_WORKER_REPLY");
@@ -80,6 +83,9 @@ int StandInWorker()
     const int sleepMs = qEnvironmentVariableIntValue("QRX_TEST_WORKER_SLEEP_MS");
     if (sleepMs > 0)
         QThread::msleep(static_cast<unsigned long>(sleepMs));
+    const QString slept = qEnvironmentVariable("QRX_TEST_WORKER_SLEPT");
+    if (!slept.isEmpty())
+        QFile(slept).open(QIODevice::WriteOnly);
     std::fwrite(reply.constData(), 1, static_cast<size_t>(reply.size()), stdout);
     std::fflush(stdout);
     if (qEnvironmentVariableIsSet("QRX_TEST_WORKER_KILL"))
@@ -90,7 +96,7 @@ int StandInWorker()
 const char *const kWorkerVariables[] = {"QRX_TEST_WORKER_REPLY", "QRX_TEST_WORKER_DOCX", "QRX_TEST_WORKER_EXIT",
                                         "QRX_TEST_WORKER_SLEEP_MS", "QRX_TEST_WORKER_KILL",
                                         "QRX_TEST_WORKER_PIDFILE", "QRX_TEST_WORKER_HOLD_S",
-                                        "QRX_TEST_WORKER_HOLD_ONCE"};
+                                        "QRX_TEST_WORKER_HOLD_ONCE", "QRX_TEST_WORKER_SLEPT"};
 
 QStringList Entries(const QString &dir)
 {
@@ -292,13 +298,16 @@ void IntegratedWordRendererTest::cancelWhileTheWorkerRuns()
     qputenv("QRX_TEST_WORKER_REPLY", "RE4\\n");
     qputenv("QRX_TEST_WORKER_EXIT", "4");
     qputenv("QRX_TEST_WORKER_SLEEP_MS", "60000");
-    QElapsedTimer timer;
-    timer.start();
+    const QString slept = QFileInfo(m_pidFile).dir().filePath(QStringLiteral("worker.slept"));
+    qputenv("QRX_TEST_WORKER_SLEPT", slept.toLocal8Bit());
+    // Cancelled once the worker has started its long sleep.
     QVERIFY(!IntegratedWordRenderer::RenderDocumentOnce(
         m_plain, nullptr, QDir(m_out).filePath(QStringLiteral("a.docx")),
-        [&] { return !QFileInfo::exists(m_pidFile) || timer.elapsed() < 500; }, Always, nullptr));
+        [&] { return !QFileInfo::exists(m_pidFile); }, Always, nullptr));
     QCOMPARE(LogLines(), QStringList{QStringLiteral("prepare:cancelled")});
-    QVERIFY(timer.elapsed() < 30000);
+    // Started, gone, and never past its sleep: ended by the cancel.
+    QVERIFY(QFileInfo::exists(m_pidFile));
+    QVERIFY(!QFileInfo::exists(slept));
     VerifyNothingLeft();
 }
 

@@ -219,17 +219,20 @@ void PublicContentRefreshTest::otherRefreshIsWaitedFor()
 void PublicContentRefreshTest::destroyingInterruptsTheDownload()
 {
     Publish({{"support-config", "{}"}});
-    m_server.SetRules({{"/api/v2/content/versions/" + QString::number(m_version),
-                        QJsonArray {QJsonObject {{"sleep", 12}, {"serve", true}}}}});
-    QElapsedTimer clock;
+    const QString item = "/api/v2/content/versions/" + QString::number(m_version);
+    // Answered well inside the download's own time limit: a refresh that let
+    // the download run on would store the item.
+    m_server.SetRules({{item, QJsonArray {QJsonObject {{"sleep", 10}, {"serve", true}}}}});
     {
         auto refresh = std::make_unique<PublicContentRefresh>(QUrl(m_server.BaseUrl()), m_public, m_slot);
         refresh->start();
-        QTRY_VERIFY(m_server.RequestsFor("/api/v2/content/versions/" + QString::number(m_version)).size() == 1);
-        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.RequestsFor(item).size() == 1, 60000);
         refresh.reset();
     }
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // The server saw the client leave while it still held the answer.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.AbandonedPaths(), QStringList {item}, 30000);
+    const QJsonObject entry = ContentEntry(QStringLiteral("support-config"), "{}", m_version);
+    QVERIFY(!IsStoredContentItem(m_public, entry.value(QStringLiteral("sha256")).toString(), entry));
 }
 
 QTEST_MAIN(PublicContentRefreshTest)

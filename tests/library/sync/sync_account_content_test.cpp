@@ -412,20 +412,33 @@ void SyncAccountContentTest::heldItemLock()
 void SyncAccountContentTest::signOutDuringTheLockWait()
 {
     const QByteArray config = "{\"a\":8}";
-    Publish({{Entry(QStringLiteral("help-config"), config, 16), config}});
+    const QJsonObject entry = Entry(QStringLiteral("help-config"), config, 16);
+    Publish({{entry, config}});
     QVERIFY(QDir().mkpath(m_account));
     platform::FileLock other;
     QVERIFY(other.Acquire(QFile::encodeName(m_account + QLatin1Char('/') + Sha(config) + QStringLiteral(".lock"))
                               .toStdString(),
                           platform::LockMode::Exclusive));
     const auto client = Client();
-    QTimer::singleShot(500, client.get(), [&client] { client->SignOut(); });
-    QElapsedTimer clock;
-    clock.start();
+    bool signedOut = false;
+    QTimer::singleShot(500, client.get(), [&] {
+        client->SignOut();
+        signedOut = true;
+    });
+    // The other program stores the item and lets go before the thirty seconds
+    // can be up: a wait that outlived the sign-out would end with the item.
+    bool letGo = false;
+    QObject holder;
+    QTimer::singleShot(25000, &holder, [&] {
+        letGo = StoreContentItem(m_account, entry, config);
+        other.Release();
+    });
     QString error;
     QVERIFY(!Sync(*client, &error));
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(signedOut);
+    QVERIFY(!letGo);
     QCOMPARE(error, QStringLiteral("资料同步暂不可用。") + kSuffix);
+    QCOMPARE(ItemRequests(), 0);
 }
 
 void SyncAccountContentTest::incompatibleContentIsRefused()

@@ -132,7 +132,16 @@ QList<QJsonObject> LoopbackHttpsServer::RequestsFor(const QString &path) const
     return matching;
 }
 
+QStringList LoopbackHttpsServer::AbandonedPaths() const
+{
+    QStringList paths;
+    for (const QJsonObject &line : ReadJsonLines(m_dir.filePath(QStringLiteral("abandoned.log"))))
+        paths.append(line.value(QStringLiteral("path")).toString());
+    return paths;
+}
+
 void LoopbackHttpsServer::ClearRequests()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("requests.log")));
+    QFile::remove(m_dir.filePath(QStringLiteral("abandoned.log")));
 }

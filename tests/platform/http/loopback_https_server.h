@@ -6,6 +6,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Helpers of the Python servers the tests start: python3 with the
@@ -40,6 +41,8 @@ public:
     void ClearRules() { SetRules(QJsonObject()); }
     QList<QJsonObject> Requests() const;
     QList<QJsonObject> RequestsFor(const QString &path) const;
+    // Paths of held requests whose client went away before the answer.
+    QStringList AbandonedPaths() const;
     void ClearRequests();
 
 private:

@@ -7,7 +7,9 @@ Makes a certificate authority and a server certificate for 127.0.0.1 (and
 HOST, for clients that reach it by name through a proxy) in STATE
 (ca.pem is what clients trust), prints "PORT <n>" and serves the files below
 FILES (default STATE/www) with ETag, Range, If-Range and gzip.  Every request
-is appended as one JSON line to STATE/requests.log.  STATE/rules.json, read on
+is appended as one JSON line to STATE/requests.log; a held request whose
+client goes away before the answer is appended to STATE/abandoned.log.
+STATE/rules.json, read on
 every request, scripts answers per path:
 
   {"generation": 1, "paths": {"/a.bin": [step, step, ...]}}
@@ -32,6 +34,7 @@ import hashlib
 import http.server
 import json
 import os
+import select
 import socket
 import ssl
 import subprocess
@@ -119,6 +122,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(os.path.join(STATE, "requests.log"), "a", encoding="utf-8") as f:
                 f.write(json.dumps(entry) + "\n")
 
+    def client_gone(self):
+        try:
+            if not select.select([self.connection], [], [], 0)[0]:
+                return False
+            timeout = self.connection.gettimeout()
+            self.connection.settimeout(0.05)
+            try:
+                return self.connection.recv(1) == b""
+            finally:
+                self.connection.settimeout(timeout)
+        except (socket.timeout, ssl.SSLWantReadError):
+            return False
+        except OSError:
+            return True
+
+    def record_abandoned(self):
+        with LOG_LOCK:
+            with open(os.path.join(STATE, "abandoned.log"), "a", encoding="utf-8") as f:
+                f.write(json.dumps({"path": self.path}) + "\n")
+
     def send_fixed(self, step):
         body = step.get("body", "").encode("utf-8")
         self.send_response(int(step["status"]))
@@ -198,11 +221,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if length:
             self.rfile.read(length)
         step = next_step(self.path)
+        abandoned = [False]
+        def watch():
+            if not abandoned[0] and self.client_gone():
+                abandoned[0] = True
+                self.record_abandoned()
         if step.get("sleep"):
-            time.sleep(float(step["sleep"]))
+            end = time.monotonic() + float(step["sleep"])
+            while time.monotonic() < end:
+                watch()
+                time.sleep(min(0.05, max(0.0, end - time.monotonic())))
         if step.get("hold_until"):
             gate = os.path.join(STATE, step["hold_until"])
             while not os.path.exists(gate):
+                watch()
                 time.sleep(0.05)
         if "status" in step:
             self.send_fixed(step)

@@ -93,6 +93,9 @@ void SocialContributionDialogTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    // Settings of this process only: other tests save and clear the same
+    // default at the same time.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
 }
 
 void SocialContributionDialogTest::init()

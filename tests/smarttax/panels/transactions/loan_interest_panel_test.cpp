@@ -48,11 +48,17 @@ private slots:
     void leavingDropsARunningCalculation();
     void colourNormalisation();
     void lprAddressFollowsTheSetting();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void LoanInterestPanelTest::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("qrx-test-loan"));
+    // In a folder of its own, not the user's configuration.
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QSettings().clear();
 }
 

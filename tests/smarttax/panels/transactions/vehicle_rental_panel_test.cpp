@@ -94,11 +94,12 @@ private:
 void VehicleRentalPanelTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings(QStringLiteral("Ostrel"), QStringLiteral("vizevo")).remove(QStringLiteral("annual/social-default-v1"));
+    // Settings of this process only, so no saved social default of another test applies.
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA",
               QByteArray(QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json"));
     // The shipped rules, for this year: the rules count only in their own year.
-    QVERIFY(m_dir.isValid());
     const QString rules = WriteDataForYear(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/deduction-items/rules.json"),
                                            m_dir.path(), PublishedContentRegistry::Current()->asOf.year());
     QVERIFY(!rules.isEmpty());
