@@ -6,9 +6,11 @@
 
 namespace {
 
-// xdg-open returns once the application is started; one that waits for the
-// application counts as opened after this long.
-constexpr int kOpenerWaitMs = 5000;
+// xdg-open returns once the application is started, or at once when none
+// takes the file. Outside a known desktop it runs the application itself
+// and returns only when that ends: still running after this long counts as
+// opened, so the page is not held for longer.
+constexpr int kOpenerWaitMs = 2000;
 
 } // namespace
 
