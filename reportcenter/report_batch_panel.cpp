@@ -138,6 +138,7 @@ ReportBatchPanel::ReportBatchPanel(QWidget *parent) : QWidget(parent), m_runtime
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("reportImportStatus"));
     m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText);   // carries file names
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_status);
 
@@ -161,6 +162,7 @@ ReportBatchPanel::ReportBatchPanel(QWidget *parent) : QWidget(parent), m_runtime
         auto status = new QLabel(cell);
         status->setObjectName(QStringLiteral("reportMaterial_") + keys.at(i));
         status->setWordWrap(true);
+        status->setTextFormat(Qt::PlainText);
         cellLayout->addWidget(title);
         cellLayout->addWidget(help);
         cellLayout->addWidget(status);

@@ -111,7 +111,12 @@ void ReportBatchPanelTest::MarkupInNamesStaysText()
     panel.SetRuntimeRoot(m_runtime);
     panel.SetRequiredRoles({QStringLiteral("profit")});
     panel.AddSources({m_fixtures + QLatin1Char('/') + name}, false);
+    // The running status names the file: shown as written, not as markup.
+    const auto *running = panel.findChild<QLabel *>(QStringLiteral("reportImportStatus"));
+    QVERIFY(running->text().contains(name));
+    QCOMPARE(running->textFormat(), Qt::PlainText);
     QVERIFY(Finish(panel));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("reportMaterial_profit"))->textFormat(), Qt::PlainText);
     const QString tip = panel.findChild<QLabel *>(QStringLiteral("reportMaterial_profit"))->toolTip();
     // What the tooltip shows: rich text only as the escaped name.
     QVERIFY(Qt::mightBeRichText(tip));
