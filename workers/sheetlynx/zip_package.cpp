@@ -206,16 +206,20 @@ long ZipPackage::Find(const std::string &name) const
     return -1;
 }
 
-bool ZipPackage::CanOpen(size_t index)
+zip_file *ZipPackage::OpenEntry(size_t index)
 {
     if (index >= m_entries.size())
-        return false;
+        return nullptr;
     const Entry &entry = m_entries[index];
-    if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE))
-        return false;
-    if (!LocalHeaderOk(index))
-        return false;
-    zip_file_t *file = Zip()->fopenIndex(m_archive, index, 0);
+    if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE)
+        || !LocalHeaderOk(index))
+        return nullptr;
+    return Zip()->fopenIndex(m_archive, index, 0);
+}
+
+bool ZipPackage::CanOpen(size_t index)
+{
+    zip_file_t *file = OpenEntry(index);
     if (!file)
         return false;
     Zip()->close(file);
@@ -253,15 +257,10 @@ struct PieceRing
 
 ZipPackage::ReadResult ZipPackage::ReadPieces(size_t index, uint64_t maxBytes, const Pieces &pieces)
 {
-    if (index >= m_entries.size())
-        return ReadResult::CannotOpen;
-    const Entry &entry = m_entries[index];
-    if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE)
-        || !LocalHeaderOk(index))
-        return ReadResult::CannotOpen;
-    zip_file_t *file = Zip()->fopenIndex(m_archive, index, 0);
+    zip_file_t *file = OpenEntry(index);
     if (!file)
         return ReadResult::CannotOpen;
+    const Entry &entry = m_entries[index];
     const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
     constexpr uint64_t kPiece = 65536;  // small: the parsers copy each piece into buffers of their own
     ReadResult result = ReadResult::Ok;
@@ -381,15 +380,10 @@ ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t
 ZipPackage::ReadResult ZipPackage::Read(size_t index, std::string &out, uint64_t maxBytes, const Progress &progress)
 {
     out.clear();
-    if (index >= m_entries.size())
-        return ReadResult::CannotOpen;
-    const Entry &entry = m_entries[index];
-    if (entry.encrypted || (entry.method != ZIP_CM_STORE && entry.method != ZIP_CM_DEFLATE)
-        || !LocalHeaderOk(index))
-        return ReadResult::CannotOpen;
-    zip_file_t *file = Zip()->fopenIndex(m_archive, index, 0);
+    zip_file_t *file = OpenEntry(index);
     if (!file)
         return ReadResult::CannotOpen;
+    const Entry &entry = m_entries[index];
     const uint64_t limit = entry.declaredSize < maxBytes ? entry.declaredSize : maxBytes;
     ReadResult result = ReadResult::Ok;
     try {

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 namespace sheetlynx {
 
@@ -63,6 +64,10 @@ public:
 private:
     ZipPackage() = default;
     bool LocalHeaderOk(size_t index) const;
+    // The entry opened for reading after the checks every read shares
+    // (stored or deflated, not encrypted, its local header in place);
+    // null when one fails.
+    zip_file *OpenEntry(size_t index);
 
     zip *m_archive = nullptr;
     std::string m_path;
