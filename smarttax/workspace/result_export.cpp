@@ -47,8 +47,6 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Pages that work in yuan only.
-
 QString Elided(const QString &text, const QFontMetrics &metrics, int width)
 {
     return metrics.elidedText(text.simplified(), Qt::ElideRight, width).toHtmlEscaped();

@@ -40,8 +40,6 @@ QString Text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Pages that work in yuan only.
-
 }   // namespace
 
 // --- Opening scenarios ----------------------------------------------------

@@ -14,7 +14,7 @@ QLabel *MakeWrappedLabel(const QString &text, const char *objectName, QWidget *p
 // inputs and keep their own field hints and labels.
 bool IsUpliftOrAnnualPlanning(const QString &id);
 
-// Scenarios whose amounts are in yuan only, with no 万元 unit.
+// Pages that work in yuan only, with no 万元 unit.
 bool YuanOnly(const QString &id);
 
 // Favourites and recent scenarios are kept in the settings only where the
