@@ -78,17 +78,6 @@ char *PutLiteral(char *p, const char (&text)[N])
     return p + N - 1;
 }
 
-// Room for bytes more at the end of out, growing it by at least half so
-// that many appends stay linear.
-char *Extend(QByteArray &out, int bytes)
-{
-    const int size = out.size();
-    if (out.capacity() < size + bytes)
-        out.reserve(std::max(size + bytes, size + size / 2));
-    out.resize(size + bytes);
-    return out.data() + size;
-}
-
 // The most one box object takes besides its text: its keys and four numbers.
 constexpr int kBoxRoom = 48 + 4 * kMaxJsonNumberBytes;
 
@@ -154,7 +143,7 @@ void AppendPage(QByteArray &out, const PageResult &page)
         const int chars = static_cast<int>(segment.chars.size());
         const int room = 1 + kBoxRoom + 6 * segment.text.size() + 2 +
                          (parts ? 16 + chars * (1 + kBoxRoom + 6 + 2) : 0);
-        char *const begin = Extend(out, room);
+        char *const begin = AppendRoom(out, room);
         char *p = begin;
         if (s)
             *p++ = ',';

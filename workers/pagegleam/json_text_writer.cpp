@@ -36,17 +36,6 @@ char *PutEscape(char *p, char letter)
     return p;
 }
 
-// Room for bytes more at the end of out, growing it by at least half so
-// that many small appends stay linear.
-char *Extend(QByteArray &out, int bytes)
-{
-    const int size = out.size();
-    if (out.capacity() < size + bytes)
-        out.reserve(std::max(size + bytes, size + size / 2));
-    out.resize(size + bytes);
-    return out.data() + size;
-}
-
 // The text of numbers met before, per thread: boxes repeat their
 // coordinates from row to row and from page to page.
 struct NumberTexts {
@@ -86,6 +75,15 @@ int FormatNumber(double value, char *buffer, char *end)
 
 } // namespace
 
+char *AppendRoom(QByteArray &out, int bytes)
+{
+    const int size = out.size();
+    if (out.capacity() < size + bytes)
+        out.reserve(std::max(size + bytes, size + size / 2));
+    out.resize(size + bytes);
+    return out.data() + size;
+}
+
 void AppendJsonString(QByteArray &out, const QString &text)
 {
     AppendJsonString(out, text.constData(), text.size());
@@ -93,7 +91,7 @@ void AppendJsonString(QByteArray &out, const QString &text)
 
 void AppendTrimmedJsonString(QByteArray &out, const QString &text)
 {
-    char *const begin = Extend(out, 6 * text.size() + 2);
+    char *const begin = AppendRoom(out, 6 * text.size() + 2);
     char *const end = PutTrimmedJsonString(begin, text.constData(), text.size());
     out.resize(out.size() - (6 * text.size() + 2) + static_cast<int>(end - begin));
 }
@@ -101,7 +99,7 @@ void AppendTrimmedJsonString(QByteArray &out, const QString &text)
 void AppendJsonString(QByteArray &out, const QChar *text, int size)
 {
     // At most six bytes a code unit (an escape), and the quotes.
-    char *const begin = Extend(out, 6 * size + 2);
+    char *const begin = AppendRoom(out, 6 * size + 2);
     char *const end = PutJsonString(begin, text, size);
     out.resize(out.size() - (6 * size + 2) + static_cast<int>(end - begin));
 }

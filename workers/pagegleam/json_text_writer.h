@@ -12,6 +12,11 @@ void AppendJsonString(QByteArray &out, const QChar *text, int size);
 void AppendTrimmedJsonString(QByteArray &out, const QString &text);
 void AppendJsonNumber(QByteArray &out, double value);
 
+// Room for bytes more at the end of out, growing it by at least half so
+// that many small appends stay linear; the writers below fill it and the
+// caller cuts out back to what they wrote.
+char *AppendRoom(QByteArray &out, int bytes);
+
 // The same written at p, for writers that made room first; each returns the
 // end of what it wrote. A number takes at most kMaxJsonNumberBytes, a
 // string at most 6 bytes a code unit and its two quotes.
