@@ -16,8 +16,6 @@
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
-#include "vavorari/statement_import/report_period.h"
-#include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/vavorari_parameter_choices.h"
 #include "workers/docweave/job_input.h"
 
@@ -261,39 +259,6 @@ void RunEquityChapter(const IntegratedReportRequest &request, const QString &com
         Failed(*equity, QStringLiteral("error"), result.message);
 }
 
-// The dates of the heading rows above the closing-amount header (within
-// the first 15 rows): the balance-sheet extraction stops before it reads
-// them when a sheet lacks the 流动资产 / 流动负债 group lines, which the
-// closing balances do not need.
-QDate HeadingPeriodEnd(const WorkbookSheet &sheet)
-{
-    static const QStringList closingWords{
-        QStringLiteral("期末"), QStringLiteral("本期"),   QStringLiteral("年末"),   QStringLiteral("月末"),
-        QStringLiteral("季末"), QStringLiteral("半年末"), QStringLiteral("报告期"), QStringLiteral("当期"),
-        QStringLiteral("年终"), QStringLiteral("年度"),
-    };
-    const int rows = qMin(15, int(sheet.LastRow()));
-    ReportPeriodCollector collector;
-    for (int row = 0; row < rows; ++row) {
-        QStringList texts;
-        for (int column = 0; column < sheet.LastColumn(); ++column) {
-            const QString text = StatementScanText(sheet, row, column);
-            for (const QString &word : closingWords)
-                if (text.startsWith(word)) {
-                    if (collector.Unusable())
-                        return QDate();
-                    const StatementPeriod period = collector.Period();
-                    return period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
-                }
-            if (!text.isEmpty())
-                texts << text;
-        }
-        for (const QString &text : texts)
-            collector.Add(text);
-    }
-    return QDate();
-}
-
 Chapter NewChapter(const char *key, const char *title, const char *module, const char *notice)
 {
     auto chapter = Chapter::create();
@@ -342,7 +307,7 @@ QList<QPair<QString, QString>> ClosureSheetIdentities(const SpreadsheetWorkbook 
         ExtractBalanceSheet(*workbook.SheetAt(s), &statement, &error);
         QDate end = statement.periodEnd.isValid() ? statement.periodEnd : statement.reportDate;
         if (!end.isValid())
-            end = HeadingPeriodEnd(*workbook.SheetAt(s));
+            end = BalanceSheetHeadingPeriodEnd(*workbook.SheetAt(s));
         identities << qMakePair(CompanyNameOrEmpty(statement.companyName),
                                 end.isValid() ? end.toString(QStringLiteral("yyyy-MM-dd")) : QString());
     }

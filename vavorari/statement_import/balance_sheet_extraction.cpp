@@ -444,3 +444,26 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         set->unit = QStringLiteral("元");
     return true;
 }
+
+QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
+{
+    const int rows = qMin(15, int(sheet.LastRow()));
+    ReportPeriodCollector collector;
+    for (int row = 0; row < rows; ++row) {
+        QStringList texts;
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            const QString text = StatementScanText(sheet, row, column);
+            if (StartsWithAny(text, ClosingWords())) {
+                if (collector.Unusable())
+                    return QDate();
+                const StatementPeriod period = collector.Period();
+                return period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
+            }
+            if (!text.isEmpty())
+                texts << text;
+        }
+        for (const QString &text : texts)
+            collector.Add(text);
+    }
+    return QDate();
+}
