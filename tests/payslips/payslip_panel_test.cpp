@@ -479,7 +479,12 @@ void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
 {
     m_relay->SetConfig(QJsonObject{{"failRows", QJsonArray{4}}});
     LoadFile(m_files.filePath("payroll.xlsx"));
+    // Markers in the display name are the user's text, not places to fill.
+    const QString shownName = QStringLiteral("发件显示名称：财务%5%6%7部\n");
+    m_panel->MailEditor()->DisplayName()->setText(QStringLiteral("财务%5%6%7部"));
     SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(shownName), qPrintable(g_lastBoxText));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("发送2人，排除0人\n")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_panel->TaskView()->IsBusy() && m_panel->TaskView()->State().value("complete").toBool(),
                              60000);
     QCOMPARE(m_relay->Ledger().size(), 1);
@@ -502,6 +507,7 @@ void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
     QTRY_VERIFY(bind->isEnabled());
     bind->click();
     QTRY_VERIFY_WITH_TIMEOUT(*answered, 60000);
+    QVERIFY2(g_lastBoxText.contains(shownName), qPrintable(g_lastBoxText));
     QTRY_VERIFY_WITH_TIMEOUT(!view->IsBusy() && view->OriginalDraftLoaded(), 30000);
     QCOMPARE(m_relay->RequestsFor("start").size(), 1);   // checking sends nothing
 
@@ -518,6 +524,7 @@ void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
     view->findChild<QPushButton *>("payslipTaskRetry")->click();
     QTRY_VERIFY_WITH_TIMEOUT(*retried && !view->IsBusy() && view->State().value("counts").toObject().value("failed").toInt() == 0,
                              60000);
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("发件显示名称：财务%5%6%7部\n只重试所选1项")), qPrintable(g_lastBoxText));
     QCOMPARE(m_relay->Ledger().size(), 2);
     QCOMPARE(m_relay->Ledger().last().value("sourceRow").toInt(), 4);
 }
