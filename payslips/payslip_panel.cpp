@@ -4,6 +4,7 @@
 #include "payslips/payslip_task_view.h"
 #include "payslips/relay/prepared_mail_batch.h"
 #include "payslips/service/payslip_service.h"
+#include "platform/desktop/default_application.h"
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
 #include "widgets/input_feedback.h"
@@ -16,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -687,7 +687,11 @@ bool PayslipPanel::SaveMessages(const QJsonObject &result, const QString &folder
     QPointer<PayslipPanel> self(this);
     m_openDialog = ShowOpenGeneratedPrompt(
         this, target, [self, snapshot] { return self && self->IsCurrent(snapshot); },
-        [target] { QDesktopServices::openUrl(QUrl::fromLocalFile(target)); });
+        [self, target] {
+            if (!OpenWithDefaultApplication(QUrl::fromLocalFile(target)) && self)
+                self->m_status->setText(QStringLiteral("工资条已保存，未能自动打开文件夹。请在文件管理器中打开：\n")
+                                        + QDir::toNativeSeparators(target));
+        });
     m_status->setText(QDir::toNativeSeparators(target));
     return true;
 }

@@ -1,8 +1,8 @@
 #include "invoices/panels/invoice_batch_review.h"
 
 #include "invoices/panels/invoice_record_fields.h"
+#include "platform/desktop/default_application.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -115,7 +115,7 @@ void InvoiceBatchReview::OpenSelected()
     if (row < 0)
         return;
     const QString path = m_records.at(row).toObject().value(QStringLiteral("path")).toString();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!OpenWithDefaultApplication(QUrl::fromLocalFile(path)))
         QMessageBox::warning(this, QStringLiteral("无法打开"), path, QMessageBox::Ok);
 }
 

@@ -3,6 +3,7 @@
 #include "payslips/payslip_task_view.h"
 #include "payslips/service/payslip_account_service.h"
 #include "tests/payslips/payroll_relay_process.h"
+#include "tests/support/desktop_opener.h"
 #include "update/account/account_client.h"
 
 #include <QApplication>
@@ -471,8 +472,17 @@ void PayslipPanelTest::ExportPreviewAndSender()
     // No company is filled, so the name starts with the month.
     QVERIFY(QDir(made).entryList(QDir::Files).first().endsWith(QStringLiteral("_工资条_张三_2.xlsx")));
     QTRY_VERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text() == QDir::toNativeSeparators(made));
-    if (auto *prompt = m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt"))
-        prompt->reject();
+    // 打开查看 hands the folder to the desktop; where nothing opens it the
+    // status says where it is.
+    QTemporaryDir desktopFolder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(desktopFolder.path()));
+    desktop.Fail(true);
+    QTRY_VERIFY(m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt"));
+    m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt")->button(QMessageBox::Yes)->click();
+    QTRY_COMPARE(desktop.OpenedFiles(), QStringList {made});
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
+             QStringLiteral("工资条已保存，未能自动打开文件夹。请在文件管理器中打开：\n") + QDir::toNativeSeparators(made));
 }
 
 void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()

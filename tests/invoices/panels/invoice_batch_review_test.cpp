@@ -1,12 +1,15 @@
 #include "invoices/panels/invoice_batch_review.h"
 
 #include "modal_driver.h"
+#include "tests/support/desktop_opener.h"
 
 #include <QDialogButtonBox>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class InvoiceBatchReviewTest : public QObject
@@ -19,6 +22,8 @@ private slots:
     void ItemsOk_data();
     void ItemsOk();
     void ItemsCancelledAndReviewCancelled();
+    void OpensTheOriginal_data();
+    void OpensTheOriginal();
 };
 
 namespace {
@@ -177,6 +182,34 @@ void InvoiceBatchReviewTest::ItemsCancelledAndReviewCancelled()
     QCOMPARE(review.Records(), batch);
     ButtonNamed(&review, QStringLiteral("取消"))->click();
     QCOMPARE(review.result(), int(QDialog::Rejected));
+}
+
+void InvoiceBatchReviewTest::OpensTheOriginal_data()
+{
+    QTest::addColumn<bool>("noApplication");
+    QTest::newRow("opened") << false;
+    QTest::newRow("no application for PDF") << true;
+}
+
+void InvoiceBatchReviewTest::OpensTheOriginal()
+{
+    QFETCH(bool, noApplication);
+    QTemporaryDir folder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(folder.path()));
+    desktop.Fail(noApplication);
+    InvoiceBatchReview review(Batch());
+    TableOf(review)->setCurrentCell(0, 4);
+    QString warned;
+    WhenModalShown([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        warned = box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("?");
+        dialog->reject();
+    }, &review, &review);
+    ButtonNamed(&review, QStringLiteral("打开所选原票"))->click();
+    QCOMPARE(desktop.OpenedFiles(), QStringList {QStringLiteral("/tmp/票据/a.pdf")});
+    // The warning is modal: it has come and gone when the click returns.
+    QCOMPARE(warned, noApplication ? QStringLiteral("无法打开|/tmp/票据/a.pdf") : QString());
 }
 
 QTEST_MAIN(InvoiceBatchReviewTest)

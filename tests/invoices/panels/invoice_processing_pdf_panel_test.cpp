@@ -3,6 +3,7 @@
 #include "invoices/panels/invoice_processing_pdf_panel.h"
 
 #include "modal_driver.h"
+#include "tests/support/desktop_opener.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QAbstractButton>
@@ -438,7 +439,17 @@ void InvoiceProcessingPdfPanelTest::ExportRequests()
     QCOMPARE(sent.value("inputs").toArray().at(1).toObject().value("sourceIndex").toInt(), 1);
     QCOMPARE(sent.value("options").toObject(), QJsonObject());
     QCOMPARE(Cell(0, 5), QStringLiteral("已识别"));
-    prompt->reject();
+    // 打开查看 hands the workbook to the desktop; without an application for
+    // it the status says where it is.
+    const QString written = prompt->informativeText();
+    DesktopOpener desktop;
+    QTemporaryDir desktopFolder;
+    QVERIFY(desktop.Install(desktopFolder.path()));
+    desktop.Fail(true);
+    QMetaObject::invokeMethod(m_panel, [prompt] { prompt->button(QMessageBox::Yes)->click(); }, Qt::QueuedConnection);
+    QTRY_COMPARE(desktop.OpenedFiles(), QStringList {written});
+    QCOMPARE(m_panel->findChild<QLabel *>(QStringLiteral("invoicePdfStatus"))->text(),
+             QStringLiteral("无法打开，请在文件管理器中打开：") + written);
 
     // The second export reuses the records: no recognition, the same folder.
     pickFolder();
