@@ -453,6 +453,8 @@ IntegratedReportRequest ReportCenterPage::BuildRequest() const
         for (const QJsonValue &path : file.value(QStringLiteral("originalPaths")).toArray())
             attachment.originalPaths << path.toString();
         attachment.invoiceAppendixCells = EstimateAppendixCells(inspection);
+        if (attachment.invoice)
+            attachment.invoiceSide = InvoiceSideOf(selection, index);
         request.attachments << attachment;
     }
     for (const QJsonValue &value : selection.value(QStringLiteral("vavorariSources")).toArray()) {

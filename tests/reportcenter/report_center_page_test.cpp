@@ -221,6 +221,8 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
     QCOMPARE(request.attachments.size(), 2);
     QCOMPARE(request.attachments.at(1).module, QStringLiteral("purchase-sales-invoices"));
     QCOMPARE(request.attachments.at(1).invoiceAppendixCells, qint64(77));   // (6 rows + 1) × 11
+    QCOMPARE(request.attachments.at(1).invoiceSide, QStringLiteral("purchase"));
+    QCOMPARE(request.attachments.at(0).invoiceSide, QString());
     QCOMPARE(request.financialFiles.size(), 1);
     QCOMPARE(request.purchaseFiles.size(), 1);
     QCOMPARE(request.invoiceFiles, (QStringList{request.purchaseFiles.first(), QString()}));
