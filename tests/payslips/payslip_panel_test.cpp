@@ -470,6 +470,7 @@ void PayslipPanelTest::ExportPreviewAndSender()
     QVERIFY(QFileInfo(made).fileName().startsWith(QStringLiteral("工资条_")));
     QCOMPARE(QDir(made).entryList(QDir::Files).size(), 2);
     // No company is filled, so the name starts with the month.
+    QVERIFY(QDir(made).entryList(QDir::Files).first().startsWith(QStringLiteral("20")));
     QVERIFY(QDir(made).entryList(QDir::Files).first().endsWith(QStringLiteral("_工资条_张三_2.xlsx")));
     QTRY_VERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text() == QDir::toNativeSeparators(made));
     // 打开查看 hands the folder to the desktop; where nothing opens it the
