@@ -796,14 +796,13 @@ void ReportCenterPage::HandleTaskFinished(IntegratedReportTask *task, quint64 re
         ShowInputsChanged();
         return;
     }
-    const bool word = m_format == QLatin1String("docx");
     if (task->cancelRequested->load() && !(task->publishPhase && task->published)) {
         m_status->setText(QStringLiteral("已取消生成"));
         return;
     }
     if (task->publishPhase && !task->published) {
         m_lastRunFailed = m_offerNewLocation = true;
-        m_status->setText(word ? QStringLiteral("请重新尝试") : task->publishText);
+        m_status->setText(task->FailureText());
         RefreshActions();
         return;
     }
@@ -811,7 +810,7 @@ void ReportCenterPage::HandleTaskFinished(IntegratedReportTask *task, quint64 re
         if (!task->draft.error.isEmpty()) {
             m_lastRunFailed = true;
             m_offerNewLocation = task->writeCheckFailed;
-            m_status->setText(word ? QStringLiteral("请重新尝试") : task->draft.error);
+            m_status->setText(task->FailureText());
             RefreshActions();
             return;
         }
