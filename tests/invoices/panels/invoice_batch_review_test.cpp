@@ -4,6 +4,7 @@
 #include "tests/support/desktop_opener.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@ private slots:
     void Table();
     void AdoptUnedited();
     void AdoptEdits();
+    void ColumnsFitTheirContent();
     void ItemsOk_data();
     void ItemsOk();
     void ItemsCancelledAndReviewCancelled();
@@ -82,6 +84,32 @@ void InvoiceBatchReviewTest::Table()
     QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
     QCOMPARE(table->columnWidth(2), 180);
     QCOMPARE(table->columnWidth(3), 230);
+}
+
+// A 20-digit invoice number shows whole, and a wider dialog widens the table's columns.
+void InvoiceBatchReviewTest::ColumnsFitTheirContent()
+{
+    QJsonArray batch = Batch();
+    QJsonObject first = batch.at(0).toObject();
+    QJsonObject fields = first.value("fields").toObject();
+    fields.insert("number", "24322000000123456789");
+    first.insert("fields", fields);
+    batch[0] = first;
+    InvoiceBatchReview review(batch);
+    review.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&review));
+    QTableWidget *table = TableOf(review);
+    int number = -1;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (table->horizontalHeaderItem(column)->text() == QStringLiteral("发票号码"))
+            number = column;
+    QVERIFY(number > 0);
+    const int needed = table->fontMetrics().horizontalAdvance(QStringLiteral("24322000000123456789"));
+    QVERIFY2(table->columnWidth(number) > needed, qPrintable(QString::number(table->columnWidth(number))));
+    const int total = table->horizontalHeader()->length();
+    review.resize(review.width() + table->horizontalHeader()->length(), review.height());
+    QTRY_VERIFY(table->horizontalHeader()->length() > total);
+    QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
 }
 
 void InvoiceBatchReviewTest::AdoptUnedited()
