@@ -51,6 +51,7 @@ private slots:
     void HostedPagesCalculate_data();
     void HostedPagesCalculate();
     void MonthlyPayrollIsCreatedOnceInYuan();
+    void RecordImportsGoToTheirPanels();
     void InvoicePagesShareOnePanel();
     void LeavingGivesThePageBack();
     void PanelInputsSurviveAPageSwitch();
@@ -350,6 +351,33 @@ void PanelHostsTest::HostedPagesCalculate()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.ResultHtml().isEmpty(), 20000);
     QVERIFY2(workspace.ResultHtml().contains(expected), qPrintable(workspace.ResultHtml().left(2000)));
+}
+
+// The monthly payroll and capital reduction pages have no record table of
+// the workspace: a record import goes to the panel shown.
+void PanelHostsTest::RecordImportsGoToTheirPanels()
+{
+    const QString path = m_dir.filePath(QStringLiteral("records.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF姓名\r\n");
+    file.close();
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    auto payroll = Child<MonthlyPayrollPanel>(workspace);
+    QVERIFY(workspace.StartRecordImport(path));
+    QVERIFY(payroll->IsImporting());
+    QVERIFY(!workspace.IsImporting());
+    QVERIFY(!workspace.StartRecordImport(path));   // the panel reads one file at a time
+    QTRY_VERIFY_WITH_TIMEOUT(!payroll->IsImporting(), 20000);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("capital-reduction")));
+    auto reduction = Child<CapitalReductionPanel>(workspace);
+    QVERIFY(workspace.StartRecordImport(path));
+    QVERIFY(reduction->IsBusy());
+    QVERIFY(!workspace.IsImporting());
+    QTRY_VERIFY_WITH_TIMEOUT(!reduction->IsBusy(), 20000);
 }
 
 void PanelHostsTest::MonthlyPayrollIsCreatedOnceInYuan()
