@@ -325,7 +325,11 @@ def export_ofd(inputs, root, request, progress):
     jobs = []
     pages = 0
     for position, entry in enumerate(inputs, start=1):
-        count = inspect_ofd(entry["path"])
+        try:
+            count = inspect_ofd(entry["path"])
+        except model.BatchError as refusal:
+            # The batch converts whole or not at all: say which file stopped it.
+            raise _fail("第%d个OFD（%s）：%s" % (position, os.path.basename(entry["path"]), refusal))
         pages += count
         if pages > MAX_PAGES:
             raise _fail("本批OFD超过200页")
