@@ -517,7 +517,7 @@ void BatchScriptTest::ReducedCopyKeepsChosenSheet_data()
     QTest::newRow("comment in the sheet list") << QStringLiteral("years-comment.xlsx") << QStringLiteral("None");
     QTest::newRow("raw > in a sheet name") << QStringLiteral("years-angle.xlsx") << QStringLiteral("None");
     // The 2023 sheet's print area goes whole, the 2024 one's stays with it.
-    QTest::newRow("defined names") << QStringLiteral("years-names.xlsx") << QStringLiteral("'2024资产负债表'!$A$1:$B$9");
+    QTest::newRow("defined names") << QStringLiteral("years-names.xlsx") << QStringLiteral("['$A$1:$B$9']");
 }
 
 void BatchScriptTest::ReducedCopyKeepsChosenSheet()

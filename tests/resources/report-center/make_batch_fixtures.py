@@ -171,7 +171,7 @@ def write_many_entries(folder, count=1000000):
 
 # Print areas of the 2023 and the 2024 sheet and a workbook-wide name.
 NAMES = ("<definedNames>"
-         "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'2023资产负债表'!$A$1:$B$9</definedName>"
+         "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'2023资产负债表'!$A$1:$B$8</definedName>"
          "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"1\">'2024资产负债表'!$A$1:$B$9</definedName>"
          "<definedName name=\"全表\">'说明'!$A$1</definedName></definedNames>").encode("utf-8")
 
