@@ -167,6 +167,10 @@ void InvoiceBatchWorkerTest::initTestCase()
     maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_ofd_packages.py"), m_fixtures.path()});
     QVERIFY(maker.waitForFinished(120000));
     QCOMPARE(maker.exitCode(), 0);
+    maker.start(kPython, {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("good-1.ofd"),
+                          m_fixtures.path()});
+    QVERIFY(maker.waitForFinished(60000));
+    QCOMPARE(maker.exitCode(), 0);
     QDir stub(m_stubRuntime.path());
     QVERIFY(stub.mkpath("invoicebatch-ofd/jre/bin"));
     QFile java(stub.filePath("invoicebatch-ofd/jre/bin/java"));
@@ -1009,8 +1013,13 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
     QTest::newRow("page above the package") << "bad-outside.ofd" << Named("bad-outside.ofd", "OFD资源引用越出文件包");
     QTest::newRow("no pages") << "bad-no-pages.ofd" << Named("bad-no-pages.ofd", "OFD缺少入口、无页面或超过200页");
     QTest::newRow("image missing") << "bad-missing-media.ofd" << Named("bad-missing-media.ofd", "OFD引用的页面、字体或图像资源缺失");
-    // A sound package reaches the stub, which fails the conversion.
+    // A sound package reaches the stub, which fails the conversion; so does
+    // each shape of it that zipfile reads as it reads the package.
     QTest::newRow("sound package") << "good-1.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
+                              "trailing-65536"})
+        QTest::newRow(shape) << QStringLiteral("good-1-%1.ofd").arg(QLatin1String(shape))
+                             << QStringLiteral("OFD转换没有正常完成，请检查文件后重试");
 }
 
 void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
