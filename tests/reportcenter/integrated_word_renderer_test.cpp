@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -330,6 +331,13 @@ void IntegratedWordRendererTest::cancelWhileTheBrowserRenders()
     // The browser and its helpers ended before the job went, so nothing of
     // the run is written again.
     QCOMPARE(DocweaveRun::ProcessesMentioning(m_temp), QList<qint64>());
+    QStringList left;
+    for (QDirIterator it(m_temp, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        left << it.next().mid(m_temp.size() + 1);
+    left.removeAll(QStringLiteral(".vlk-word-finished-v1"));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     VerifyNothingLeft();
 }
 
