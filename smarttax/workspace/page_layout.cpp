@@ -8,6 +8,7 @@
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/workspace/page_header.h"
+#include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -287,7 +288,9 @@ void SmartTaxWorkspace::ApplyActionRow()
     const bool hosted = panels
         && ((Is(m_currentId, "vehicle-rental") && !panels->vehicleState.isNull())
             || (Is(m_currentId, "property-rental") && !panels->propertyState.isNull()));
-    if (!hosted) {
+    // So does the individual-company panel, which gives them back on leaving.
+    const bool borrowed = Is(m_currentId, "individual-company") && m_hosts->individualCompany;
+    if (!hosted && !borrowed) {
         lead->setFixedWidth(row.leadSpacer);
         gap->setFixedWidth(row.gapSpacer);
         m_calculateButton->setText(row.calculate);
@@ -441,6 +444,11 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     if (!intermediary && !(a && resultShown)) {
         m_bodySplitter->setMinimumHeight(0);
         freeHeight();
+    }
+    if (Is(id, "individual-company")) {
+        m_bodySplitter->setMaximumHeight(kNoLimit);
+        if (LayoutIndividualCompanyPage())
+            return;
     }
     if (Is(id, "batch-planning")) {
         m_bodySplitter->setMaximumHeight(kNoLimit);
