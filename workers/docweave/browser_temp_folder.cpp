@@ -9,9 +9,10 @@
 
 namespace {
 
-// Room for the folder's own name and the browser's
+// Room within a socket path's 108 bytes for the folder's own name (with a
+// process id of up to 7 digits) and the browser's
 // "org.chromium.Chromium.XXXXXX/SingletonSocket" below it.
-constexpr int kLongestBase = 40;
+constexpr int kLongestBase = 32;
 
 QString BaseFolder(const QString &temp)
 {
