@@ -397,6 +397,7 @@ bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     FilterFrameEvent(watched, event);
     FilterPeopleResultEvent(watched, event);
+    FocusShareholderCell(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         int step = 0;

@@ -263,6 +263,8 @@ private:
     void CheckShareholders();
     void RemoveShareholderAt(int seat);
     void ShowSeatMenu(int seat, const QPoint &position);
+    // A focused editor of the shareholder table makes its cell current.
+    bool FocusShareholderCell(QObject *watched, QEvent *event);
     bool ReadShareholders(smarttax::SmartTaxRequest &request);
     void RecordImportFinished();
     void LayoutCommonFields();
