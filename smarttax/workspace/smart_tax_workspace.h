@@ -4,7 +4,8 @@
 // page frame), home_search.cpp (home, search, favourites), scenario_tabs.cpp
 // (tabs, opening, kept inputs), scenario_form.cpp (form and fields),
 // record_section.cpp (records, import), result_export.cpp (calculation,
-// result, export, help), equity_board_page.cpp (equity board); the other
+// result, export, help), equity_board_page.cpp (equity board),
+// scenario_state.cpp (the kept state's page extras); the other
 // files of this folder are named in the comments below.
 
 #include "library/contracts/contract_template_dialog.h"
@@ -268,6 +269,13 @@ private:
     bool ReadShareholders(smarttax::SmartTaxRequest &request);
     void RecordImportFinished();
     void LayoutCommonFields();
+    // The kept state's page extras and the boxes that mirror a restored
+    // choice (scenario_state.cpp).
+    bool CaptureRetirementState(const QString &scenarioId, QVariantMap *state) const;
+    void CaptureLeadingExtras(const QString &scenarioId, QVariantMap &state) const;
+    void CaptureVatBurdenExtras(const QString &scenarioId, QVariantMap &state) const;
+    void MirrorRestoredChoice(const QString &key, QComboBox *combo);
+    void ApplyPageExtras(const QString &scenarioId, const QVariantMap &state, bool invoiceTypePass);
 
     // Both VAT-burden scenarios on one page (vat_burden_page.cpp).
     static bool IsVatDualPage(const QString &scenarioId);

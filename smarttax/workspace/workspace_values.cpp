@@ -276,6 +276,7 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario)
         values.insert(QStringLiteral("region"), 1.0);
         values.insert(QStringLiteral("burden"), QStringLiteral("15"));
         values.insert(QStringLiteral("supplierUplift"), QStringLiteral("5"));
+        values.insert(QStringLiteral("_invoiceVatIndustry"), -1);   // as the untouched page captures it
     } else if (annual) {
         values.insert(QStringLiteral("gross"), QString());
         values.insert(QStringLiteral("social"), QString());
