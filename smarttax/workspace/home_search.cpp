@@ -4,6 +4,10 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include "smarttax/engine/scenario_catalogue.h"
+#include "smarttax/panels/entities/widgets/business_entity_panel.h"
+#include "smarttax/panels/entities/widgets/individual_tax_panel.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
+#include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
@@ -319,10 +323,30 @@ void SmartTaxWorkspace::SetSearchTextSlot(const QString &text)
         ShowCategories();
 }
 
+void SmartTaxWorkspace::QuiescePagePanels()
+{
+    // The panels hidden with the page end the rest of their work themselves
+    // (their hide handlers mark them left).
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    const QString id = m_currentId;
+    if (hosts.individual)
+        hosts.individual->SetPageActive(false);
+    if (RetirementUi::IsRetirementScenario(id) && hosts.retirement) {
+        ClearResult();
+        StopRetirementActivity();
+    }
+    if (id == QLatin1String("individual-company") && !m_resultHtml.isEmpty())
+        ClearResult();
+    // A document filled from this result must not outlive the page.
+    if (!m_documentValues.isEmpty() || id == QLatin1String("vehicle-rental"))
+        ClearResult();
+    if (hosts.businessEntity)
+        hosts.businessEntity->RestoreHostLayout();
+}
+
 void SmartTaxWorkspace::ShowCategories()
 {
-    if (!m_resultHtml.isEmpty() && m_currentId == QLatin1String("vehicle-rental"))
-        ClearResult();
+    QuiescePagePanels();
     setMinimumHeight(0);
     m_detail->hide();
     m_home->show();

@@ -137,14 +137,23 @@ void SmartTaxWorkspace::ChangeUnit(int index)
 
 void SmartTaxWorkspace::Invalidate()
 {
+    if (InvalidateOwnedPanel())
+        return;
     if (m_shareholderTable && m_shareSummary)
         CheckShareholders();
     ClearResult();
+    ScheduleAnnualPreview();   // the preview follows 300 ms after the last edit
 }
 
 void SmartTaxWorkspace::ClearResult()
 {
-    if (ClearPagePanelResult() || ClearBatchResult())
+    if (!m_documentScenarioId.isEmpty()) {
+        m_documentValues.clear();
+        m_documentScenarioId.clear();
+        RefreshDocumentButtons();
+    }
+    StopAnnualPreview();
+    if (ClearOwnedPanelResult() || ClearPagePanelResult() || ClearSalaryRaiseResult() || ClearBatchResult())
         return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;
@@ -161,13 +170,13 @@ void SmartTaxWorkspace::ClearResult()
         m_hosts->overlay->InvalidateResult();
     ClearLinkedContributionInputs();
     UpdateAnnualPlanningHints();
-    ScheduleAnnualPreview();
     m_exportButton->setEnabled(false);
     m_copyButton->setEnabled(false);
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
     ClearModeCardResults();
+    ClearPageExtrasResult(hadResult);
     ClearPeopleResults();
     const QString message = hadResult ? Text("参数已变更，之前的计算结果已失效。请重新计算。")
                                       : Text("尚未测算。填写参数后，点击“%1”查看结果。").arg(m_calculateButton->text());
@@ -176,6 +185,7 @@ void SmartTaxWorkspace::ClearResult()
         m_resultBrowser->setAccessibleDescription(message);
     m_statusLabel->setText(m_calculationThread ? Text("参数已更改，正在完成的旧计算将被忽略。")
                                                : Text("参数已更新，请开始计算。"));
+    FinishPageResultClearing(hadResult);
     RefreshDocumentButtons();
     LayoutScenarioPage();
 }

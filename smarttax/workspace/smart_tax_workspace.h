@@ -376,6 +376,17 @@ private:
     // their own, and the overlay of the capital-assessment form.
     bool ShowHostedPage(const QString &scenarioId);
     void LeaveHostedPages(const QString &leftId);
+    // The retirement panel drops its result and stops a running data update.
+    void StopRetirementActivity();
+    // What the catalogue home ends of the page it replaces (home_search.cpp).
+    void QuiescePagePanels();
+    // The pages whose panel owns the shown result drop it there
+    // (result_clearing.cpp); true when the page was one of them.
+    bool InvalidateOwnedPanel();
+    bool ClearOwnedPanelResult();
+    bool ClearSalaryRaiseResult();
+    void ClearPageExtrasResult(bool hadResult);
+    void FinishPageResultClearing(bool hadResult);
     bool CalculateInPanel();
     bool ChangeUnitInPanel(int index);
     bool OpenPanelReport();
