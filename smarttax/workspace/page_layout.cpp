@@ -469,6 +469,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         }
         m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         hidePane1();
+        ArrangeActionButtons(m_formScroll->viewport()->width());
         return;
     }
     for (QWidget *side : {leftGutter, rightGutter}) {

@@ -932,8 +932,7 @@ bool SmartTaxWorkspace::FillPanelRequest(SmartTaxRequest &request, bool *filled)
     if (!RetirementUi::IsRetirementScenario(m_currentId) || !panel)
         return true;
     if (!panel->FillRequest(request, &message, &key)) {
-        ShowInputError(message, key);
-        panel->ShowInputError(message, key);
+        ShowInputError(message, key);   // shown by the panel
         return false;
     }
     *filled = true;
@@ -967,8 +966,7 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
             return true;
         }
         if (!result.ok) {
-            ShowInputError(result.message, result.failingKey);
-            retirement->ShowInputError(result.message, result.failingKey);
+            ShowInputError(result.message, result.failingKey);   // shown by the panel
             return true;
         }
         SmartTaxResult copy = result;

@@ -17,6 +17,9 @@
 #include "smarttax/workspace/workspace_widgets.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -170,4 +173,26 @@ void SmartTaxWorkspace::FinishPageResultClearing(bool hadResult)
         m_resultBrowser->SetStatus(QString(), kIdle);
         m_resultBrowser->setAccessibleDescription(hadResult ? Text("参数已变更，请重新测算") : Text("尚未测算"));
     }
+}
+
+bool SmartTaxWorkspace::ShowPanelInputError(const QString &message, const QString &fieldKey)
+{
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    if (RetirementUi::IsRetirementScenario(m_currentId) && hosts.retirement) {
+        hosts.retirement->ShowInputError(message, fieldKey);
+        return true;
+    }
+    CapitalAssessmentPanel *panel = hosts.overlay;
+    if (m_currentId != QLatin1String("capital-assessment") || !panel)
+        return false;
+    panel->InvalidateResult();
+    panel->ResultView()->setHtml(QStringLiteral("<p style='color:#B4233F'>%1</p>").arg(message.toHtmlEscaped()));
+    if (fieldKey == QLatin1String("capitalValue")) {
+        QLineEdit *value = panel->ValueInput();
+        value->setProperty("inputError", true);
+        value->style()->unpolish(value);
+        value->style()->polish(value);
+        value->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
 }

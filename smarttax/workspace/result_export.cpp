@@ -388,9 +388,9 @@ void SmartTaxWorkspace::SetUrlOpener(std::function<bool(const QUrl &)> opener)
 
 bool SmartTaxWorkspace::WriteExport(const QString &path, QString *error)
 {
-    // The individual business page writes every method's section, not only the shown one.
-    if (IsIndividualTaxScenario(m_currentId) && m_hosts->individual)
-        return m_hosts->individual->ExportResult(path, error, -1);
+    bool written = false;
+    if (WritePanelExport(path, error, &written))
+        return written;
     if (m_resultHtml.isEmpty()) {
         *error = Text("当前参数尚无有效计算结果。");
         return false;

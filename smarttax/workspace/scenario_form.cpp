@@ -465,6 +465,8 @@ void SmartTaxWorkspace::LayoutCommonFields()
 void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fieldKey)
 {
     m_lastError = message;
+    if (ShowPanelInputError(message, fieldKey))
+        return;   // the page's panel shows its own errors
     ClearInputErrors();
     m_statusLabel->setText(message);
     if (ShowBatchInputError(message))
@@ -485,11 +487,34 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     }
     editor->setProperty("inputError", true);
     Repolish(editor);
-    editor->setFocus(Qt::OtherFocusReason);
+    // A field of the extras dialog is shown where it can be corrected.
+    if (m_propertySaleExtras && m_propertySaleExtras->isAncestorOf(editor)) {
+        m_propertySaleExtras->show();
+        m_propertySaleExtras->raise();
+        m_propertySaleExtras->activateWindow();
+    }
+    QWidget *focus = editor;
+    if (id == QLatin1String("severance") && fieldKey == QLatin1String("localAverage")) {
+        // The average wage follows the region chosen beside it.
+        focus = m_detail->findChild<QComboBox *>(QStringLiteral("severanceRegion"));
+    }
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    if (id == QLatin1String("boss-income"))
+        ArrangeBossIncomeResult();
+    else if (IsUpliftOrAnnualPlanning(id) || id == QLatin1String("company-closure"))
+        LayoutScenarioPage();
 }
 
 void SmartTaxWorkspace::ClearInputErrors()
 {
+    if (m_currentId == QLatin1String("salary-raise")) {
+        // The panel's rows carry no inline labels; every editor is unmarked.
+        for (QWidget *editor : qAsConst(m_fieldEditors)) {
+            editor->setProperty("inputError", false);
+            Repolish(editor);
+        }
+    }
     for (auto it = m_inlineErrors.constBegin(); it != m_inlineErrors.constEnd(); ++it) {
         it.value()->hide();
         if (QWidget *editor = m_fieldEditors.value(it.key())) {

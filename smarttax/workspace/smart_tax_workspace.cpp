@@ -93,6 +93,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
 
 SmartTaxWorkspace::~SmartTaxWorkspace()
 {
+    StopAnnualPreview();   // a preview that ends now is no longer wanted
     ReleasePanelHosts();
     // Disconnect first, so no finished handler runs on a half-destroyed page.
     if (m_calculationThread) {
@@ -344,21 +345,51 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         if (m_currentCategory == 0)
             retainedMenu(m_tabBar->mapToGlobal(point));
     });
-    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        if (m_currentId == QLatin1String("severance"))
-            return;
-        QMenu menu(m_resultBrowser);
-        const auto addButton = [&menu](QPushButton *button) {
-            QAction *action = menu.addAction(button->text(), button, &QPushButton::click);
-            action->setEnabled(button->isEnabled());
-        };
-        addButton(m_copyButton);
-        addButton(m_exportButton);
-        if (m_currentId != QLatin1String("individual-company"))
-            addButton(m_reportButton);
+    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, &SmartTaxWorkspace::ShowResultMenu);
+}
+
+void AddButtonAction(QMenu *menu, QPushButton *button)
+{
+    QAction *action = menu->addAction(button->text(), button, &QPushButton::click);
+    action->setEnabled(button->isEnabled());
+}
+
+void SmartTaxWorkspace::ShowResultMenu(const QPoint &point)
+{
+    if (m_currentId == QLatin1String("severance"))
+        return;
+    QMenu menu(m_resultBrowser);
+    menu.setObjectName(QStringLiteral("smartTaxResultMenu"));
+    if (IsUpliftOrAnnualPlanning(m_currentId)) {
+        // The unit of the inputs, as the selector beside the title sets it.
+        QMenu *units = menu.addMenu(Text("金额输入单位"));
+        for (int i = 0; i < m_unitCombo->count(); ++i) {
+            QAction *unit = units->addAction(m_unitCombo->itemText(i));
+            unit->setCheckable(true);
+            unit->setChecked(i == m_unitCombo->currentIndex());
+            connect(unit, &QAction::triggered, m_unitCombo, [this, i] { m_unitCombo->setCurrentIndex(i); });
+        }
         menu.addSeparator();
-        addButton(m_resetButton);
-        menu.exec(m_resultBrowser->mapToGlobal(point));
+    }
+    AddButtonAction(&menu, m_copyButton);
+    AddButtonAction(&menu, m_exportButton);
+    if (m_currentId != QLatin1String("individual-company"))
+        AddButtonAction(&menu, m_reportButton);
+    menu.addSeparator();
+    AddButtonAction(&menu, m_resetButton);
+    menu.exec(m_resultBrowser->mapToGlobal(point));
+}
+
+void SmartTaxWorkspace::InstallResultContextMenu(QWidget *widget)
+{
+    widget->setToolTip(Text("右键可复制结果、保存测算单或打开完整报告"));
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint &point) {
+        QMenu menu(widget);
+        AddButtonAction(&menu, m_copyButton);
+        AddButtonAction(&menu, m_exportButton);
+        AddButtonAction(&menu, m_reportButton);
+        menu.exec(widget->mapToGlobal(point));
     });
 }
 

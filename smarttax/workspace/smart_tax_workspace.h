@@ -66,6 +66,9 @@ struct BusinessDocumentContext {
     bool needsResult = false;
 };
 
+// An action for the button in the menu: its text, enabled as it is, a click.
+void AddButtonAction(QMenu *menu, QPushButton *button);
+
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
 // the page of the open scenario, whose form is built from the scenario's
 // fields, calculated off the GUI thread and shown in the result view.
@@ -170,6 +173,10 @@ public:
     void OpenRecordHelpAtSlot(int section);
     void OpenScenarioHelp(const smarttax::SmartTaxScenario &scenario, const QString &anchor);
     void OpenTaxParameterDialogSlot();
+    // The result view's menu of the result actions, and the same actions on
+    // another result widget of the page.
+    void ShowResultMenu(const QPoint &point);
+    void InstallResultContextMenu(QWidget *widget);
 
     // Checks original-help ids ("original:<code>"); set by the shell, which
     // owns the catalogue.
@@ -384,6 +391,11 @@ private:
     // (result_clearing.cpp); true when the page was one of them.
     bool InvalidateOwnedPanel();
     bool ClearOwnedPanelResult();
+    // The retirement and capital-assessment panels show an input error themselves.
+    bool ShowPanelInputError(const QString &message, const QString &fieldKey);
+    // The panel of the page writes its own result (panel_exports.cpp); false
+    // when the page has no such panel.
+    bool WritePanelExport(const QString &path, QString *error, bool *written);
     bool ClearSalaryRaiseResult();
     void ClearPageExtrasResult(bool hadResult);
     void FinishPageResultClearing(bool hadResult);
@@ -566,6 +578,7 @@ private:
     QWidget *m_recentRow = nullptr;
     QLabel *m_recentEmpty = nullptr;
     QList<CategoryButton *> m_tiles;
+    QList<QLabel *> m_groupTitles;
     QList<int> m_visibleTiles;
     int m_filterIndex = -1;
     QStringList m_favorites;

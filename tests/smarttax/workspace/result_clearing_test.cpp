@@ -1,11 +1,15 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
+#include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -24,6 +28,11 @@ private slots:
     void StatusBandByPage_data();
     void StatusBandByPage();
     void ClearedAnnualPageStartsNoPreview();
+    void PanelPagesWriteTheirOwnSheet_data();
+    void PanelPagesWriteTheirOwnSheet();
+    void CapitalAssessmentErrorShowsOnItsPanel();
+    void ErrorInTheExtrasOpensTheDialog();
+    void SeveranceAverageErrorFocusesTheRegion();
 };
 
 namespace {
@@ -200,6 +209,76 @@ void ResultClearingTest::ClearedAnnualPageStartsNoPreview()
     // Clearing is no edit: nothing recalculates behind it.
     QTest::qWait(800);
     QCOMPARE(status->text(), QString());
+}
+
+void ResultClearingTest::PanelPagesWriteTheirOwnSheet_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("capital-reduction") << "capital-reduction" << QStringLiteral("当前没有可导出的有效测算结果。");
+    QTest::newRow("vat-cost") << "vat-cost" << QStringLiteral("暂无可保存的结果。");
+    QTest::newRow("labor") << "labor" << QStringLiteral("当前区域尚无有效结果。");
+    QTest::newRow("monthly-payroll") << "monthly-payroll" << QStringLiteral("当前没有可导出的有效结果，请重新测算。");
+    QTest::newRow("bonus") << "bonus" << QStringLiteral("当前参数尚无有效计算结果。");
+}
+
+void ResultClearingTest::PanelPagesWriteTheirOwnSheet()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, error);
+    Page page(id);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.html"));
+    QString message;
+    QVERIFY(!page.workspace.WriteExport(path, &message));
+    QCOMPARE(message, error);
+    QVERIFY(!QFile::exists(path));
+}
+
+void ResultClearingTest::CapitalAssessmentErrorShowsOnItsPanel()
+{
+    Page page(QStringLiteral("capital-assessment"));
+    auto panel = static_cast<smarttax::CapitalAssessmentPanel *>(
+        page.workspace.findChild<QWidget *>(QStringLiteral("capitalAssessmentPanel")));
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    panel->ValueInput()->setText(QStringLiteral("-5"));
+    panel->CalculateButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.workspace.IsCalculating(), 20000);
+    QCoreApplication::processEvents();
+    const QString message = page.workspace.LastInputError();
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(panel->ResultView()->toPlainText().trimmed(), message);
+    QVERIFY(panel->ResultView()->toHtml().contains(QStringLiteral("#b4233f"), Qt::CaseInsensitive));
+    QVERIFY(panel->ValueInput()->property("inputError").toBool());
+}
+
+void ResultClearingTest::ErrorInTheExtrasOpensTheDialog()
+{
+    Page page(QStringLiteral("property-sale"));
+    auto extras = page.Get<QDialog>("smartTaxPropertySaleExtrasDialog");
+    QVERIFY(extras && !extras->isVisible());
+    page.workspace.ShowInputError(QStringLiteral("请填写有效的契税税率。"), QStringLiteral("deedTax"));
+    QVERIFY(extras->isVisible());
+    auto editor = page.Get<QWidget>("smartTaxInput_deedTax");
+    QVERIFY(extras->isAncestorOf(editor));
+    QVERIFY(editor->property("inputError").toBool());
+    extras->reject();
+    // An error on a field of the page itself leaves the dialog closed.
+    page.workspace.ShowInputError(QStringLiteral("请填写有效的金额。"), QStringLiteral("salePrice"));
+    QVERIFY(!extras->isVisible());
+}
+
+void ResultClearingTest::SeveranceAverageErrorFocusesTheRegion()
+{
+    Page page(QStringLiteral("severance"));
+    page.workspace.activateWindow();
+    QApplication::setActiveWindow(&page.workspace);
+    auto region = page.Get<QComboBox>("severanceRegion");
+    QVERIFY(region);
+    page.workspace.ShowInputError(QStringLiteral("请填写当地上年职工月平均工资。"), QStringLiteral("localAverage"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(region));
+    QVERIFY(page.Input("localAverage")->property("inputError").toBool());
 }
 
 QTEST_MAIN(ResultClearingTest)
