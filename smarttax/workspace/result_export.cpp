@@ -280,7 +280,7 @@ void SmartTaxWorkspace::CalculationFinished()
         return;
     }
     const SmartTaxScenario &scenario = CurrentScenario();
-    m_resultHtml = ComposeCalculationSheetHtml(result, scenario, QDateTime::currentDateTime());
+    m_resultHtml = ComposeCalculationSheetHtml(result, scenario, QDateTime::currentDateTime(), PageChoiceTexts());
     m_lastResult = result;
     m_resultBrowser->SetStatus(QString(), kIdleColour);
     StyleResultBrowser(m_resultBrowser, 1);
@@ -365,6 +365,19 @@ void SmartTaxWorkspace::CalculationFinished()
     m_clearResultButton->setEnabled(true);
     m_statusLabel->setText(Text("计算完成；更改任一参数后需重新计算。"));
     LayoutScenarioPage();
+}
+
+ChoiceTexts SmartTaxWorkspace::PageChoiceTexts() const
+{
+    ChoiceTexts texts;
+    for (auto it = m_fieldEditors.constBegin(); it != m_fieldEditors.constEnd(); ++it) {
+        if (auto combo = qobject_cast<QComboBox *>(it.value())) {
+            QHash<double, QString> &items = texts[it.key()];
+            for (int i = 0; i < combo->count(); ++i)
+                items.insert(combo->itemData(i).toDouble(), combo->itemText(i));
+        }
+    }
+    return texts;
 }
 
 void SmartTaxWorkspace::CopyResult()

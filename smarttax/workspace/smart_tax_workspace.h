@@ -393,6 +393,8 @@ private:
     bool ClearOwnedPanelResult();
     // The retirement and capital-assessment panels show an input error themselves.
     bool ShowPanelInputError(const QString &message, const QString &fieldKey);
+    // The texts of the page's choice editors, for the calculation sheet.
+    QHash<QString, QHash<double, QString>> PageChoiceTexts() const;
     // The panel of the page writes its own result (panel_exports.cpp); false
     // when the page has no such panel.
     bool WritePanelExport(const QString &path, QString *error, bool *written);

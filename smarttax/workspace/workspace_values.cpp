@@ -287,7 +287,7 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario)
 }
 
 QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTaxScenario &scenario,
-                                    const QDateTime &now)
+                                    const QDateTime &now, const ChoiceTexts &pageChoices)
 {
     const bool tenThousand = scenario.id == QLatin1String("affiliation");
     const double scale = tenThousand ? 10000 : 1;
@@ -333,7 +333,7 @@ QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTax
         const double value = result.figures.value(field.key, 0);
         QString shown;
         if (field.kind == FieldKind::Choice)
-            shown = OptionText(field, value);
+            shown = pageChoices.value(field.key).value(value, OptionText(field, value));
         else if (field.kind == FieldKind::Date)
             shown = DateText(value);
         else if (field.kind == FieldKind::Amount)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -16,6 +17,7 @@ private slots:
     void ResultMenuOffersTheUnit_data();
     void ResultMenuOffersTheUnit();
     void InstalledMenuMirrorsTheActions();
+    void SheetNamesTheChoiceAsThePageShowsIt();
 };
 
 namespace {
@@ -120,6 +122,25 @@ void ResultViewTest::InstalledMenuMirrorsTheActions()
     QCOMPARE(entries.at(1).text, QStringLiteral("保存测算单"));
     QVERIFY(!entries.at(1).enabled);
     QCOMPARE(entries.at(2).text, QStringLiteral("打开完整报告"));
+}
+
+void ResultViewTest::SheetNamesTheChoiceAsThePageShowsIt()
+{
+    SmartTaxWorkspace workspace;
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    auto general = workspace.findChild<QComboBox *>(QStringLiteral("smartTaxInput_general"));
+    general->setCurrentIndex(general->findData(1.0));
+    auto invoiceType = workspace.findChild<QComboBox *>(QStringLiteral("smartTaxInput_invoiceType"));
+    invoiceType->setCurrentIndex(invoiceType->findData(1.0));
+    QCOMPARE(invoiceType->currentText(), QStringLiteral("9% 发票"));
+    workspace.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_gross"))->setText(QStringLiteral("10000"));
+    workspace.Calculate();
+    QTRY_VERIFY(!workspace.IsCalculating());
+    QVERIFY2(!workspace.ResultHtml().isEmpty(), qPrintable(workspace.LastInputError()));
+    const QString sheet = workspace.ResultHtml();
+    const int parameters = sheet.indexOf(QStringLiteral("<h3>本次参数</h3>"));
+    QVERIFY(parameters > 0);
+    QVERIFY2(sheet.indexOf(QStringLiteral("<td align='right'>9% 发票</td>"), parameters) > 0, qPrintable(sheet.mid(parameters)));
 }
 
 QTEST_MAIN(ResultViewTest)
