@@ -82,7 +82,9 @@ void SmartTaxWorkspace::ChangeUnit(int index)
         snap(1);
         return;
     }
-    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")) {
+    // The individual-business panel works in yuan as well.
+    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")
+        || (IsIndividualTaxScenario(id) && m_hosts->individual)) {
         m_currentUnit = 0;
         snap(0);
         return;

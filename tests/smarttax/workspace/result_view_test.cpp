@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-// The menus that mirror the result actions of a page.
+// The result menus of a page, the texts of its calculation sheet and the
+// unit of the pages that work in yuan only.
 class ResultViewTest : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
     void ResultMenuOffersTheUnit();
     void InstalledMenuMirrorsTheActions();
     void SheetNamesTheChoiceAsThePageShowsIt();
+    void YuanPagesKeepTheirAmounts_data();
+    void YuanPagesKeepTheirAmounts();
 };
 
 namespace {
@@ -141,6 +144,36 @@ void ResultViewTest::SheetNamesTheChoiceAsThePageShowsIt()
     const int parameters = sheet.indexOf(QStringLiteral("<h3>本次参数</h3>"));
     QVERIFY(parameters > 0);
     QVERIFY2(sheet.indexOf(QStringLiteral("<td align='right'>9% 发票</td>"), parameters) > 0, qPrintable(sheet.mid(parameters)));
+}
+
+void ResultViewTest::YuanPagesKeepTheirAmounts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("individual-fixed") << "individual-fixed" << "individualInput_common_gross";
+    QTest::newRow("individual-books") << "individual-books" << "individualInput_common_gross";
+}
+
+void ResultViewTest::YuanPagesKeepTheirAmounts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, editor);
+    SmartTaxWorkspace workspace;
+    workspace.resize(1400, 1000);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(id));
+    auto unit = workspace.findChild<QComboBox *>(QStringLiteral("smartTaxUnit"));
+    QLineEdit *gross = nullptr;
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName() == editor && edit->isVisibleTo(&workspace))
+            gross = edit;
+    }
+    QVERIFY(gross);
+    gross->setText(QStringLiteral("100000"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(unit->currentIndex(), 0);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(gross->text(), QStringLiteral("100000"));
 }
 
 QTEST_MAIN(ResultViewTest)
