@@ -6,6 +6,7 @@
 #include "smarttax/workspace/page_layout.h"
 
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/panels/salaries/widgets/severance_panel.h"
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/workspace/page_header.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
@@ -428,6 +429,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         m_bodySplitter->setStretchFactor(1, 1);
         m_bodySplitter->setSizes({430, 1});
         ActionSpacer(actionHost, "actionLeadSpacer", 0)->setFixedWidth(qMax(0, (actionHost->width() - 470) / 2));
+        ShowSeveranceDetail();
         return;
     }
 
@@ -506,6 +508,14 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     }
     if (Is(id, "multi-source-income"))
         FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);
+}
+
+void SmartTaxWorkspace::ShowSeveranceDetail()
+{
+    // The detail is fitted anew to the view's width, from its unstyled text.
+    const QString html = m_resultBrowser->property("severanceOriginalDetail").toString();
+    if (Is(m_currentId, "severance") && !m_resultHtml.isEmpty() && !html.isEmpty())
+        SeveranceUi::NotesBrowser::FitContent(m_resultBrowser, html, 15, true);
 }
 
 void SmartTaxWorkspace::RefitAfterResize()

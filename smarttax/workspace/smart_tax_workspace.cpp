@@ -325,27 +325,29 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         const QString currentId = m_currentId;
         QTimer::singleShot(0, this, [=] { OpenClickedTab(index, tabId, category, currentId); });
     });
-    const auto retainedMenu = [this](const QPoint &global) {
-        QMenu menu(m_moreButton);
-        for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
-            const QString scenarioId = QLatin1String(id);
-            const auto found = m_idIndex.constFind(scenarioId);
-            if (found == m_idIndex.constEnd())
-                continue;
-            QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
-            if (title.isEmpty())
-                title = m_catalogue.at(found.value()).title;
-            menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
-        }
-        menu.exec(global);
-    };
     connect(m_moreButton, &QToolButton::clicked, this,
-            [this, retainedMenu] { retainedMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
-    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this, retainedMenu](const QPoint &point) {
+            [this] { ShowRetainedMethodsMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
+    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this](const QPoint &point) {
         if (m_currentCategory == 0)
-            retainedMenu(m_tabBar->mapToGlobal(point));
+            ShowRetainedMethodsMenu(m_tabBar->mapToGlobal(point));
     });
     connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, &SmartTaxWorkspace::ShowResultMenu);
+}
+
+void SmartTaxWorkspace::ShowRetainedMethodsMenu(const QPoint &global)
+{
+    QMenu menu(m_moreButton);
+    for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
+        const QString scenarioId = QLatin1String(id);
+        const auto found = m_idIndex.constFind(scenarioId);
+        if (found == m_idIndex.constEnd())
+            continue;
+        QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
+        if (title.isEmpty())
+            title = m_catalogue.at(found.value()).title;
+        menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
+    }
+    menu.exec(global);
 }
 
 void AddButtonAction(QMenu *menu, QPushButton *button)

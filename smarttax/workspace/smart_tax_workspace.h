@@ -245,6 +245,8 @@ private:
     // once the click's own tab change has run.
     static QString TabBarStyle(int category, bool matched);
     void ShowTabBar(bool shown);
+    // The retained salary methods ("bonus", "salary-bonus", "allocation").
+    void ShowRetainedMethodsMenu(const QPoint &global);
     void OpenClickedTab(int index, const QString &tabId, int category, const QString &currentId);
     // Where the keyboard starts on an opened page.
     void FocusOpenedPage(const QString &id);
@@ -354,6 +356,7 @@ private:
     void UpdateMinimumHeights();
     void FitResultViewHeight();
     void ArrangeBossIncomeResult();
+    void ShowSeveranceDetail();
     QWidget *BottomFiller();
     bool m_pageLayoutOwned = false;
     int m_lastFittedWidth = 0;
