@@ -260,6 +260,8 @@ private:
     QPushButton *MakeRecordPagerButtons(QWidget *section);
     QWidget *MakeEditor(const smarttax::ScenarioField &field);
     void SetFieldVisible(const QString &key, bool visible);
+    // The invoice-uplift reference button that fits the taxpayer kind.
+    void ShowUpliftReferenceButtons();
     int ComboValue(const QString &key) const;
     void StoreSettingsList(const QString &key, const QStringList &list) const;
     void ResetScrollPositions();

@@ -28,6 +28,7 @@ private slots:
     void LinkedBoxesFollowTheRestoredMode();
     void ExtraSocialBoxFollowsTheRestoredChoice();
     void RetirementInputsAreKept();
+    void UpliftOffersTheReferenceOfItsTaxpayer();
 };
 
 namespace {
@@ -227,6 +228,28 @@ void ScenarioStateTest::RetirementInputsAreKept()
     });
     workspace.Reset();
     QCOMPARE(asked, QStringLiteral("恢复本场景的原始默认值？当前未保存的输入将清除。"));
+}
+
+void ScenarioStateTest::UpliftOffersTheReferenceOfItsTaxpayer()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1400, 1000);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    auto general = Get<QComboBox>(workspace, QStringLiteral("smartTaxInput_general"));
+    auto margin = Get<QToolButton>(workspace, QStringLiteral("invoiceUpliftMarginEdit"));
+    auto vat = Get<QToolButton>(workspace, QStringLiteral("invoiceUpliftVatEdit"));
+    QCOMPARE(general->currentData().toInt(), 0);
+    QVERIFY(margin->isVisible());
+    QVERIFY(!vat->isVisible());
+    general->setCurrentIndex(general->findData(1.0));
+    QVERIFY(!margin->isVisible());
+    QVERIFY(vat->isVisible());
+    // Back on the page with the general taxpayer kept.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("invoice-uplift")));
+    QVERIFY(!Get<QToolButton>(workspace, QStringLiteral("invoiceUpliftMarginEdit"))->isVisible());
+    QVERIFY(Get<QToolButton>(workspace, QStringLiteral("invoiceUpliftVatEdit"))->isVisible());
 }
 
 QTEST_MAIN(ScenarioStateTest)
