@@ -91,14 +91,6 @@ bool SmartTaxWorkspace::ClearOwnedPanelResult()
         hosts.overlay->InvalidateResult();
         return true;
     }
-    if (id == QLatin1String("individual-company") && hosts.individualCompany) {
-        m_resultBrowser->FinishReveal();
-        ClearInputErrors();
-        forgetSheet(true);
-        m_resultBrowser->SetStatus(QString(), kIdle);
-        hosts.individualCompany->ClearPreview();
-        return true;
-    }
     if (IsTaxCostScenario(id) && hosts.taxCost) {
         hosts.taxCost->InvalidateResult(0);
         hosts.taxCost->InvalidateResult(1);

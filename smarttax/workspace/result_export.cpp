@@ -155,7 +155,8 @@ void SmartTaxWorkspace::ClearResult()
         RefreshDocumentButtons();
     }
     StopAnnualPreview();
-    if (ClearOwnedPanelResult() || ClearPagePanelResult() || ClearSalaryRaiseResult() || ClearBatchResult())
+    if (ClearOwnedPanelResult() || ClearIndividualCompanyResult() || ClearPagePanelResult()
+        || ClearSalaryRaiseResult() || ClearBatchResult())
         return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;
