@@ -17,6 +17,7 @@
 #include "smarttax/workspace/workspace_widgets.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTextBrowser>
@@ -134,6 +135,11 @@ bool SmartTaxWorkspace::ClearSalaryRaiseResult()
 
 void SmartTaxWorkspace::ClearPageExtrasResult(bool hadResult)
 {
+    // The time of the dropped calculation goes with it.
+    if (m_currentId == QLatin1String("boss-income") || m_currentId == QLatin1String("intermediary")) {
+        if (auto elapsed = m_detail->findChild<QLabel *>(QStringLiteral("bossIncomeElapsed")))
+            elapsed->clear();
+    }
     // The second result of the VAT-burden page belongs to the same inputs.
     m_dualResultHtml.clear();
     if (auto dualReport = findChild<QPushButton *>(QStringLiteral("smartTaxDualOpenReport")))

@@ -512,12 +512,6 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     }
     editor->setProperty("inputError", true);
     Repolish(editor);
-    // A field of the extras dialog is shown where it can be corrected.
-    if (m_propertySaleExtras && m_propertySaleExtras->isAncestorOf(editor)) {
-        m_propertySaleExtras->show();
-        m_propertySaleExtras->raise();
-        m_propertySaleExtras->activateWindow();
-    }
     QWidget *focus = editor;
     if (id == QLatin1String("severance") && fieldKey == QLatin1String("localAverage")) {
         // The average wage follows the region chosen beside it.
@@ -525,8 +519,11 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     }
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-    if (id == QLatin1String("boss-income"))
+    if (id == QLatin1String("boss-income")) {
+        if (auto elapsed = m_detail->findChild<QLabel *>(QStringLiteral("bossIncomeElapsed")))
+            elapsed->clear();
         ArrangeBossIncomeResult();
+    }
     else if (IsUpliftOrAnnualPlanning(id) || id == QLatin1String("company-closure"))
         LayoutScenarioPage();
 }
