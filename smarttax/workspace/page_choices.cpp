@@ -62,12 +62,15 @@ void SmartTaxWorkspace::ConnectPageChoices()
     const QString id = m_currentId;
     UpdateAnnualPlanningHints();
     auto burden = qobject_cast<QLineEdit *>(m_fieldEditors.value(QStringLiteral("burden")));
+    // A restored page already carries the industry of its kept state.
     if (burden && id == QLatin1String("invoice-uplift")) {
-        burden->setProperty(kInvoiceVatIndustry, -1);
+        if (!burden->property(kInvoiceVatIndustry).isValid())
+            burden->setProperty(kInvoiceVatIndustry, -1);
         connect(burden, &QLineEdit::textChanged, this, &SmartTaxWorkspace::ResetInvoiceVatIndustry,
                 Qt::UniqueConnection);
     } else if (burden && IsTaxBurdenPage(id)) {
-        burden->setProperty(kTaxBurdenIndustry, -1);
+        if (!burden->property(kTaxBurdenIndustry).isValid())
+            burden->setProperty(kTaxBurdenIndustry, -1);
         connect(burden, &QLineEdit::textChanged, this, &SmartTaxWorkspace::ResetTaxBurdenIndustry,
                 Qt::UniqueConnection);
     }

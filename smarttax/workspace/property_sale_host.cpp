@@ -134,7 +134,8 @@ bool SmartTaxWorkspace::FinishPropertySaleCalculation(const SmartTaxResult &resu
 void SmartTaxWorkspace::ShowHostedPageResult(const SmartTaxResult &result, int emphasis, const QString &html,
                                              QTextOption::WrapMode wrap)
 {
-    m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
+    m_resultHtml =
+        ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts());
     m_lastResult = result;
     m_resultBrowser->SetStatus(QString(), QColor(QStringLiteral("#315A80")));
     StyleResultBrowser(m_resultBrowser, emphasis);

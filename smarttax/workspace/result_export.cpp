@@ -82,7 +82,9 @@ void SmartTaxWorkspace::ChangeUnit(int index)
         snap(1);
         return;
     }
-    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")) {
+    // The individual-business panel works in yuan as well.
+    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")
+        || (IsIndividualTaxScenario(id) && m_hosts->individual)) {
         m_currentUnit = 0;
         snap(0);
         return;
@@ -137,14 +139,24 @@ void SmartTaxWorkspace::ChangeUnit(int index)
 
 void SmartTaxWorkspace::Invalidate()
 {
+    if (InvalidateOwnedPanel())
+        return;
     if (m_shareholderTable && m_shareSummary)
         CheckShareholders();
     ClearResult();
+    ScheduleAnnualPreview();   // the preview follows 300 ms after the last edit
 }
 
 void SmartTaxWorkspace::ClearResult()
 {
-    if (ClearPagePanelResult() || ClearBatchResult() || ClearIndividualCompanyResult())
+    if (!m_documentScenarioId.isEmpty()) {
+        m_documentValues.clear();
+        m_documentScenarioId.clear();
+        RefreshDocumentButtons();
+    }
+    StopAnnualPreview();
+    if (ClearOwnedPanelResult() || ClearIndividualCompanyResult() || ClearPagePanelResult()
+        || ClearSalaryRaiseResult() || ClearBatchResult())
         return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;
@@ -161,13 +173,13 @@ void SmartTaxWorkspace::ClearResult()
         m_hosts->overlay->InvalidateResult();
     ClearLinkedContributionInputs();
     UpdateAnnualPlanningHints();
-    ScheduleAnnualPreview();
     m_exportButton->setEnabled(false);
     m_copyButton->setEnabled(false);
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
     ClearModeCardResults();
+    ClearPageExtrasResult(hadResult);
     ClearPeopleResults();
     const QString message = hadResult ? Text("参数已变更，之前的计算结果已失效。请重新计算。")
                                       : Text("尚未测算。填写参数后，点击“%1”查看结果。").arg(m_calculateButton->text());
@@ -176,6 +188,7 @@ void SmartTaxWorkspace::ClearResult()
         m_resultBrowser->setAccessibleDescription(message);
     m_statusLabel->setText(m_calculationThread ? Text("参数已更改，正在完成的旧计算将被忽略。")
                                                : Text("参数已更新，请开始计算。"));
+    FinishPageResultClearing(hadResult);
     RefreshDocumentButtons();
     LayoutScenarioPage();
 }
@@ -270,7 +283,7 @@ void SmartTaxWorkspace::CalculationFinished()
         return;
     }
     const SmartTaxScenario &scenario = CurrentScenario();
-    m_resultHtml = ComposeCalculationSheetHtml(result, scenario, QDateTime::currentDateTime());
+    m_resultHtml = ComposeCalculationSheetHtml(result, scenario, QDateTime::currentDateTime(), PageChoiceTexts());
     m_lastResult = result;
     m_resultBrowser->SetStatus(QString(), kIdleColour);
     StyleResultBrowser(m_resultBrowser, 1);
@@ -357,6 +370,19 @@ void SmartTaxWorkspace::CalculationFinished()
     LayoutScenarioPage();
 }
 
+ChoiceTexts SmartTaxWorkspace::PageChoiceTexts() const
+{
+    ChoiceTexts texts;
+    for (auto it = m_fieldEditors.constBegin(); it != m_fieldEditors.constEnd(); ++it) {
+        if (auto combo = qobject_cast<QComboBox *>(it.value())) {
+            QHash<double, QString> &items = texts[it.key()];
+            for (int i = 0; i < combo->count(); ++i)
+                items.insert(combo->itemData(i).toDouble(), combo->itemText(i));
+        }
+    }
+    return texts;
+}
+
 void SmartTaxWorkspace::CopyResult()
 {
     if (!m_resultHtml.isEmpty())
@@ -378,9 +404,9 @@ void SmartTaxWorkspace::SetUrlOpener(std::function<bool(const QUrl &)> opener)
 
 bool SmartTaxWorkspace::WriteExport(const QString &path, QString *error)
 {
-    // The individual business page writes every method's section, not only the shown one.
-    if (IsIndividualTaxScenario(m_currentId) && m_hosts->individual)
-        return m_hosts->individual->ExportResult(path, error, -1);
+    bool written = false;
+    if (WritePanelExport(path, error, &written))
+        return written;
     if (m_resultHtml.isEmpty()) {
         *error = Text("当前参数尚无有效计算结果。");
         return false;

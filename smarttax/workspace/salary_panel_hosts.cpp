@@ -190,14 +190,16 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         return false;
     }
     m_lastResult = result;
-    m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
+    m_resultHtml =
+        ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts());
     if (Is(id, "internet-labor") && property("internetLaborMonthlyOnly").toBool()) {
         // The export of a monthly-only run carries the monthly table alone.
         SmartTaxResult monthly = result;
         const int end = monthly.html.indexOf(QLatin1String("</table>"), 0, Qt::CaseInsensitive);
         if (end >= 0)
             monthly.html.truncate(end + 8);
-        m_resultHtml = ComposeCalculationSheetHtml(monthly, CurrentScenario(), QDateTime::currentDateTime());
+        m_resultHtml =
+            ComposeCalculationSheetHtml(monthly, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts());
     }
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);

@@ -309,9 +309,10 @@ void SmartTaxWorkspace::ChangeScenario()
 QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) const
 {
     QVariantMap state;
-    if (scenarioId.isEmpty())
+    if (CaptureRetirementState(scenarioId, &state) || scenarioId.isEmpty())
         return state;
     state.insert(QStringLiteral("_unit"), m_currentUnit);
+    CaptureLeadingExtras(scenarioId, state);
     const auto found = m_idIndex.constFind(scenarioId);
     if (found != m_idIndex.constEnd()) {
         for (const ScenarioField &field : m_catalogue.at(found.value()).fields) {
@@ -342,6 +343,7 @@ QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) c
         state.insert(QStringLiteral("_records"), records);
     }
     CapturePeopleState(scenarioId, state);
+    CaptureVatBurdenExtras(scenarioId, state);
     if (m_shareholderTable) {
         QVariantList shareholders;
         for (int row = 0; row < m_shareholderTable->rowCount(); ++row) {
@@ -387,12 +389,14 @@ void SmartTaxWorkspace::ApplyScenarioState(const QString &scenarioId, bool invoi
             const int index = combo->findData(it.value().toDouble());
             if (index >= 0)
                 combo->setCurrentIndex(index);
+            MirrorRestoredChoice(it.key(), combo);
         } else if (auto date = qobject_cast<QDateEdit *>(editor)) {
             date->setDate(it.value().toDate());
         } else if (auto line = qobject_cast<QLineEdit *>(editor)) {
             line->setText(it.value().toString());
         }
     }
+    ApplyPageExtras(scenarioId, state, invoiceTypePass);
 }
 
 void SmartTaxWorkspace::Reset()

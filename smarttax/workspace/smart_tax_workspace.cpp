@@ -93,6 +93,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
 
 SmartTaxWorkspace::~SmartTaxWorkspace()
 {
+    StopAnnualPreview();   // a preview that ends now is no longer wanted
     ReleasePanelHosts();
     // Disconnect first, so no finished handler runs on a half-destroyed page.
     if (m_calculationThread) {
@@ -324,41 +325,73 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         const QString currentId = m_currentId;
         QTimer::singleShot(0, this, [=] { OpenClickedTab(index, tabId, category, currentId); });
     });
-    const auto retainedMenu = [this](const QPoint &global) {
-        QMenu menu(m_moreButton);
-        for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
-            const QString scenarioId = QLatin1String(id);
-            const auto found = m_idIndex.constFind(scenarioId);
-            if (found == m_idIndex.constEnd())
-                continue;
-            QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
-            if (title.isEmpty())
-                title = m_catalogue.at(found.value()).title;
-            menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
-        }
-        menu.exec(global);
-    };
     connect(m_moreButton, &QToolButton::clicked, this,
-            [this, retainedMenu] { retainedMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
-    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this, retainedMenu](const QPoint &point) {
+            [this] { ShowRetainedMethodsMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
+    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this](const QPoint &point) {
         if (m_currentCategory == 0)
-            retainedMenu(m_tabBar->mapToGlobal(point));
+            ShowRetainedMethodsMenu(m_tabBar->mapToGlobal(point));
     });
-    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        if (m_currentId == QLatin1String("severance"))
-            return;
-        QMenu menu(m_resultBrowser);
-        const auto addButton = [&menu](QPushButton *button) {
-            QAction *action = menu.addAction(button->text(), button, &QPushButton::click);
-            action->setEnabled(button->isEnabled());
-        };
-        addButton(m_copyButton);
-        addButton(m_exportButton);
-        if (m_currentId != QLatin1String("individual-company"))
-            addButton(m_reportButton);
+    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, &SmartTaxWorkspace::ShowResultMenu);
+}
+
+void SmartTaxWorkspace::ShowRetainedMethodsMenu(const QPoint &global)
+{
+    QMenu menu(m_moreButton);
+    for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
+        const QString scenarioId = QLatin1String(id);
+        const auto found = m_idIndex.constFind(scenarioId);
+        if (found == m_idIndex.constEnd())
+            continue;
+        QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
+        if (title.isEmpty())
+            title = m_catalogue.at(found.value()).title;
+        menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
+    }
+    menu.exec(global);
+}
+
+void AddButtonAction(QMenu *menu, QPushButton *button)
+{
+    QAction *action = menu->addAction(button->text(), button, &QPushButton::click);
+    action->setEnabled(button->isEnabled());
+}
+
+void SmartTaxWorkspace::ShowResultMenu(const QPoint &point)
+{
+    if (m_currentId == QLatin1String("severance"))
+        return;
+    QMenu menu(m_resultBrowser);
+    menu.setObjectName(QStringLiteral("smartTaxResultMenu"));
+    if (IsUpliftOrAnnualPlanning(m_currentId)) {
+        // The unit of the inputs, as the selector beside the title sets it.
+        QMenu *units = menu.addMenu(Text("金额输入单位"));
+        for (int i = 0; i < m_unitCombo->count(); ++i) {
+            QAction *unit = units->addAction(m_unitCombo->itemText(i));
+            unit->setCheckable(true);
+            unit->setChecked(i == m_unitCombo->currentIndex());
+            connect(unit, &QAction::triggered, m_unitCombo, [this, i] { m_unitCombo->setCurrentIndex(i); });
+        }
         menu.addSeparator();
-        addButton(m_resetButton);
-        menu.exec(m_resultBrowser->mapToGlobal(point));
+    }
+    AddButtonAction(&menu, m_copyButton);
+    AddButtonAction(&menu, m_exportButton);
+    if (m_currentId != QLatin1String("individual-company"))
+        AddButtonAction(&menu, m_reportButton);
+    menu.addSeparator();
+    AddButtonAction(&menu, m_resetButton);
+    menu.exec(m_resultBrowser->mapToGlobal(point));
+}
+
+void SmartTaxWorkspace::InstallResultContextMenu(QWidget *widget)
+{
+    widget->setToolTip(Text("右键可复制结果、保存测算单或打开完整报告"));
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint &point) {
+        QMenu menu(widget);
+        AddButtonAction(&menu, m_copyButton);
+        AddButtonAction(&menu, m_exportButton);
+        AddButtonAction(&menu, m_reportButton);
+        menu.exec(widget->mapToGlobal(point));
     });
 }
 
@@ -397,6 +430,7 @@ bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     FilterFrameEvent(watched, event);
     FilterPeopleResultEvent(watched, event);
+    FocusShareholderCell(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         int step = 0;

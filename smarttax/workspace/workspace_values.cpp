@@ -276,6 +276,7 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario)
         values.insert(QStringLiteral("region"), 1.0);
         values.insert(QStringLiteral("burden"), QStringLiteral("15"));
         values.insert(QStringLiteral("supplierUplift"), QStringLiteral("5"));
+        values.insert(QStringLiteral("_invoiceVatIndustry"), -1);   // as the untouched page captures it
     } else if (annual) {
         values.insert(QStringLiteral("gross"), QString());
         values.insert(QStringLiteral("social"), QString());
@@ -286,7 +287,7 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario)
 }
 
 QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTaxScenario &scenario,
-                                    const QDateTime &now)
+                                    const QDateTime &now, const ChoiceTexts &pageChoices)
 {
     const bool tenThousand = scenario.id == QLatin1String("affiliation");
     const double scale = tenThousand ? 10000 : 1;
@@ -332,7 +333,7 @@ QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTax
         const double value = result.figures.value(field.key, 0);
         QString shown;
         if (field.kind == FieldKind::Choice)
-            shown = OptionText(field, value);
+            shown = pageChoices.value(field.key).value(value, OptionText(field, value));
         else if (field.kind == FieldKind::Date)
             shown = DateText(value);
         else if (field.kind == FieldKind::Amount)

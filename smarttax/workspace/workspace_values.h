@@ -3,6 +3,7 @@
 #include "smarttax/engine/scenario_records.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -93,9 +94,13 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario);
 
 // --- Result HTML ----------------------------------------------------------
 
-// The calculation sheet of a result (escaped texts, grouped amounts).
+// The texts a page's choice editors show, by field key and item value.
+using ChoiceTexts = QHash<QString, QHash<double, QString>>;
+
+// The calculation sheet of a result (escaped texts, grouped amounts). A
+// choice shows the page's own text for its value when the page gives one.
 QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTaxScenario &scenario,
-                                    const QDateTime &now);
+                                    const QDateTime &now, const ChoiceTexts &pageChoices = {});
 // Result HTML written for a light page turned into HTML for the dark view.
 QString DarkenResultHtml(QString html);
 

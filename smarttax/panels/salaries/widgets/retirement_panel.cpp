@@ -303,6 +303,24 @@ Panel::~Panel()
     }
 }
 
+QVariantMap Panel::CaptureState() const
+{
+    QVariantMap state;
+    state.insert(QStringLiteral("_unit"), unit);
+    state.insert(QStringLiteral("_retirementRegion"), regionName);
+    state.insert(QStringLiteral("retirementType"), m_type->currentData());
+    for (const char *key : {"birthYear", "birthMonth", "insuredYears"}) {
+        if (auto spin = qobject_cast<QSpinBox *>(inputs.value(QLatin1String(key))))
+            state.insert(QLatin1String(key), spin->value());
+    }
+    state.insert(QStringLiteral("asOfDate"), m_asOfDate->date());
+    for (const char *key : {"contributionBase", "localBase"}) {
+        if (auto edit = qobject_cast<QLineEdit *>(inputs.value(QLatin1String(key))))
+            state.insert(QLatin1String(key), edit->text());
+    }
+    return state;
+}
+
 QSpinBox *Panel::MakeSpinBox(const QString &key, int minimum, int maximum, int value, int width)
 {
     auto spin = new QSpinBox(this);
