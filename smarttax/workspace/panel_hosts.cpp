@@ -214,7 +214,7 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         panel->InvalidateResult();
         if (panel->transport && panel->transport->isRunning()) {
             panel->transport->Abort();
-            if (auto status = panel->findChild<QLabel *>(QStringLiteral("retirementStatus")))
+            if (auto status = panel->findChild<QLabel *>(QStringLiteral("retirementDataStatus")))
                 status->setText(Text("本次更新已取消，保留原地区数据。"));
         }
         panel->active = false;

@@ -5,14 +5,18 @@
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/panels/salaries/pension_data_transport.h"
 #include "smarttax/panels/salaries/widgets/bonus_planning_panel.h"
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/panels/salaries/widgets/salary_raise_panel.h"
 #include "smarttax/panels/salaries/widgets/severance_panel.h"
+#include "tests/platform/http/loopback_https_server.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,9 +91,11 @@ private slots:
     void SeveranceRestoresThePageAndItsRegion();
     void SeveranceWithoutALocalAverageFocusesTheRegion();
     void DeletingDuringACalculationIsSafe();
+    void LeavingTheRetirementPageCancelsItsUpdate();
 
 private:
     QTemporaryDir m_dir;
+    LoopbackHttpsServer m_server;
 };
 
 void SalaryPanelHostsTest::initTestCase()
@@ -97,6 +103,9 @@ void SalaryPanelHostsTest::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     qputenv("QRX_PENSION_CACHE_FILE", QFile::encodeName(m_dir.filePath(QStringLiteral("pension/published.json"))));
+    QString error;
+    QVERIFY2(m_server.Start(&error), qPrintable(error));
+    qputenv("SSL_CERT_FILE", QFile::encodeName(m_server.CaFile()));
 }
 
 void SalaryPanelHostsTest::EachPageShowsItsPanel_data()
@@ -595,6 +604,29 @@ void SalaryPanelHostsTest::DeletingDuringACalculationIsSafe()
         QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("bonus"));
     }
     QTest::qWait(50);   // late answers find nothing to write into
+}
+
+void SalaryPanelHostsTest::LeavingTheRetirementPageCancelsItsUpdate()
+{
+    // The server holds its answer, so the update still runs when the page is left.
+    m_server.SetRules({{"/api/v1/pension/latest/", QJsonArray {QJsonObject {{"sleep", 5}, {"status", 404}}}}});
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("pension")));
+    auto panel = Panel<RetirementUi::Panel>(workspace, "retirementPensionPanel");
+    QVERIFY(panel);
+    panel->origin = QUrl(m_server.BaseUrl());
+    panel->StartUpdate();
+    QVERIFY(panel->transport);
+    auto dataStatus = Child<QLabel>(*panel, QStringLiteral("retirementDataStatus"));
+    QCOMPARE(dataStatus->text(), QStringLiteral("正在更新地区数据…"));
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(dataStatus->text(), QStringLiteral("本次更新已取消，保留原地区数据。"));
+    QVERIFY(Child<QLabel>(*panel, QStringLiteral("retirementStatus"))->text()
+            != QStringLiteral("本次更新已取消，保留原地区数据。"));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->transport, 30000);
+    QCOMPARE(dataStatus->text(), QStringLiteral("本次更新已取消，保留原地区数据。"));
 }
 
 QTEST_MAIN(SalaryPanelHostsTest)
