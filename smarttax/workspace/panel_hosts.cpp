@@ -898,6 +898,7 @@ bool SmartTaxWorkspace::ChangeUnitInPanel(int index)
         const QSignalBlocker blocker(m_unitCombo);
         m_unitCombo->setCurrentIndex(m_currentUnit);
         m_statusLabel->setText(error);
+        m_hosts->salary->ShowError(error, QString());   // the page's own line: the status is hidden here
         return true;
     }
     m_currentUnit = unit;

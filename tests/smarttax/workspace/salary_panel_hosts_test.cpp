@@ -92,6 +92,7 @@ private slots:
     void SeveranceWithoutALocalAverageFocusesTheRegion();
     void DeletingDuringACalculationIsSafe();
     void LeavingTheRetirementPageCancelsItsUpdate();
+    void SalaryUnitRefusalIsShownOnThePage();
 
 private:
     QTemporaryDir m_dir;
@@ -627,6 +628,26 @@ void SalaryPanelHostsTest::LeavingTheRetirementPageCancelsItsUpdate()
             != QStringLiteral("本次更新已取消，保留原地区数据。"));
     QTRY_VERIFY_WITH_TIMEOUT(!panel->transport, 30000);
     QCOMPARE(dataStatus->text(), QStringLiteral("本次更新已取消，保留原地区数据。"));
+}
+
+void SalaryPanelHostsTest::SalaryUnitRefusalIsShownOnThePage()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+    QLineEdit *salary = Input(workspace, "salary");
+    QVERIFY(salary);
+    salary->setText(QStringLiteral("12345.678"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    QVERIFY(unit->isVisible());
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(unit->currentIndex(), 0);
+    QCOMPARE(salary->text(), QStringLiteral("12345.678"));
+    auto error = Child<QLabel>(workspace, QStringLiteral("salaryMeasurementError"));
+    // The status line is hidden on this page: the panel's own line says it.
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("请先修正金额并精确到分，再切换单位。"));
 }
 
 QTEST_MAIN(SalaryPanelHostsTest)
