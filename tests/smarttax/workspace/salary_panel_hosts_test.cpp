@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -90,6 +91,7 @@ private slots:
     void SeveranceCalculatesWithTheRegionWage();
     void SeveranceRestoresThePageAndItsRegion();
     void SeveranceWithoutALocalAverageFocusesTheRegion();
+    void SeveranceLastSalaryRowFollowsTheDeparture();
     void DeletingDuringACalculationIsSafe();
     void LeavingTheRetirementPageCancelsItsUpdate();
     void SalaryUnitRefusalIsShownOnThePage();
@@ -547,6 +549,25 @@ void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
     QCOMPARE(Panel<SeveranceUi::Panel>(workspace, "severancePanel")->RegionCombo()->currentIndex(), 2);
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QCOMPARE(detailLayout->contentsMargins(), margins);
+}
+
+void SalaryPanelHostsTest::SeveranceLastSalaryRowFollowsTheDeparture()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    auto row = Child<QWidget>(workspace, QStringLiteral("smartTaxField_lastSalary"));
+    QLineEdit *editor = Input(workspace, "lastSalary");
+    QVERIFY(row && editor);
+    // Only the N+1 departure reads the last month's salary: no label without its editor.
+    QVERIFY(!Child<QRadioButton>(workspace, QStringLiteral("severanceDeparture_5"))->isChecked());
+    QVERIFY(!row->isVisible());
+    Child<QRadioButton>(workspace, QStringLiteral("severanceDeparture_5"))->click();
+    QVERIFY(row->isVisible());
+    QVERIFY(editor->isVisible());
+    QVERIFY(Child<QLabel>(*row, QStringLiteral("severanceLastUnit"))->isVisible());
+    Child<QRadioButton>(workspace, QStringLiteral("severanceDeparture_0"))->click();
+    QVERIFY(!row->isVisible());
 }
 
 void SalaryPanelHostsTest::SeveranceWithoutALocalAverageFocusesTheRegion()
