@@ -204,7 +204,7 @@ void SmartTaxWorkspace::StopRetirementActivity()
     panel->InvalidateResult();
     if (panel->transport && panel->transport->isRunning()) {
         panel->transport->Abort();
-        if (auto status = panel->findChild<QLabel *>(QStringLiteral("retirementStatus")))
+        if (auto status = panel->findChild<QLabel *>(QStringLiteral("retirementDataStatus")))
             status->setText(Text("本次更新已取消，保留原地区数据。"));
     }
 }
@@ -910,6 +910,7 @@ bool SmartTaxWorkspace::ChangeUnitInPanel(int index)
         const QSignalBlocker blocker(m_unitCombo);
         m_unitCombo->setCurrentIndex(m_currentUnit);
         m_statusLabel->setText(error);
+        m_hosts->salary->ShowError(error, QString());   // the page's own line: the status is hidden here
         return true;
     }
     m_currentUnit = unit;
