@@ -62,6 +62,8 @@ void SmartTaxWorkspace::BuildBossIncomePanel()
     m_formLayout->setSpacing(4);
     m_calculateButton->setFixedWidth(145);
     m_clearResultButton->setFixedWidth(145);
+    m_elapsedLabel->clear();
+    m_elapsedLabel->show();
     m_resultBrowser->document()->setDocumentMargin(6);
     m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/original_help_footer.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -324,6 +325,7 @@ void SmartTaxWorkspace::ShowCategories()
     if (!m_resultHtml.isEmpty() && m_currentId == QLatin1String("vehicle-rental"))
         ClearResult();
     setMinimumHeight(0);
+    m_helpFooter->hide();
     m_detail->hide();
     m_home->show();
     FilterCategories();

@@ -251,8 +251,8 @@ ActionRow ActionRowFor(const QString &id, bool salaryCategory)
         return {measure, clear, 177, 178, 145, 145};
     if (Is(id, "invoice-uplift"))
         return {Text("计 算"), clear, 231, 189, 120, 120};
-    if (Is(id, "intermediary"))
-        return {Text("测算居间费税费"), clear, 275, 146, 150, 150};
+    if (Is(id, "intermediary"))   // narrow spacers: the report and compliance buttons share the row
+        return {Text("测算居间费税费"), clear, 20, 12, 150, 150};
     if (Is(id, "property-sale"))
         return {Text("计 算"), clear, 293, 75, 150, 150};
     if (Is(id, "vat-sales"))

@@ -467,6 +467,8 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     m_lastError = message;
     ClearInputErrors();
     m_statusLabel->setText(message);
+    if (m_currentId == QLatin1String("boss-income"))
+        m_elapsedLabel->clear();   // no run time for a refused or failed calculation
     if (ShowBatchInputError(message))
         return;   // the message names the row to select
     StyleResultBrowser(m_resultBrowser, 0);

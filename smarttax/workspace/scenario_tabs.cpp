@@ -12,6 +12,7 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/original_help_footer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,6 +140,8 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
         if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
             m_homeScroll = scroll->verticalScrollBar()->value();
     }
+    if (IsVatDualPage(scenarioId))
+        DeferViewportRepaint();   // the action buttons are arranged before the form is painted
     m_home->hide();
     m_detail->show();
     if (m_builtId != scenarioId)
@@ -151,6 +154,7 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
         ShowTabBar(tabsShown);
     if (scenarioId != QLatin1String("monthly-payroll") && scenarioId != QLatin1String("severance"))
         SetStyleSheetIfChanged(m_tabBar, tabStyle);
+    m_helpFooter->AddScenarioFooterLinks(scenarioId);
     RememberRecentScenario(scenarioId);
     FocusOpenedPage(scenarioId);
     emit ScenarioChanged(scenarioId);
@@ -194,6 +198,17 @@ void SmartTaxWorkspace::FocusOpenedPage(const QString &id)
 void SmartTaxWorkspace::LeavePage()
 {
     ReturnVatDualWidgets();
+    // The run-time label goes back to the end of the action row, hidden.
+    if (auto actions = findChild<QWidget *>(QStringLiteral("smartTaxActionHost"))) {
+        if (m_elapsedLabel->parentWidget() != actions) {
+            m_elapsedLabel->setParent(actions);
+            static_cast<QBoxLayout *>(actions->layout())->addWidget(m_elapsedLabel);
+        }
+    }
+    m_elapsedLabel->hide();
+    m_elapsedLabel->clear();
+    m_elapsedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_calculationClock.invalidate();
     RestoreResultLayout();
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));

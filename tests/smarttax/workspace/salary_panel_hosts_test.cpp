@@ -357,7 +357,7 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
 void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
 {
     SmartTaxWorkspace workspace;
-    workspace.resize(1500, 1400);
+    workspace.resize(1500, 1440);
     workspace.show();
     QVERIFY(QTest::qWaitForWindowExposed(&workspace));
     QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
