@@ -139,9 +139,7 @@ void SmartTaxWorkspace::ClearResult()
     ClearInputErrors();
     m_reportButton->setEnabled(false);
     if (id == QLatin1String("equity-structure") || id == QLatin1String("income-forms"))
-        m_reportButton->hide();
-    else
-        m_reportButton->show();
+        m_reportButton->hide();   // elsewhere the page header decides whether it shows
     ++m_resultGeneration;
     m_resultHtml.clear();
     if (IsTimedScenario(id)) {

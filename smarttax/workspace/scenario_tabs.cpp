@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -254,6 +255,12 @@ void SmartTaxWorkspace::ChangeScenario()
     HidePageDecorations();
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
+    // The salary-raise panel sizes the page to its content; the others
+    // share out the height the page has.
+    const QSizePolicy::Policy vertical =
+        id == QLatin1String("salary-raise") ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    m_bodySplitter->setSizePolicy(QSizePolicy::Expanding, vertical);
+    m_bodySplitter->widget(0)->setSizePolicy(QSizePolicy::Expanding, vertical);
     if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))
         m_savedStates.insert(id, DefaultInputValues(scenario));
     const QVariantMap saved = m_savedStates.value(id);

@@ -173,6 +173,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_bodySplitter->setObjectName(QStringLiteral("smartTaxBodySplitter"));
     m_bodySplitter->setHandleWidth(12);
     m_bodySplitter->setChildrenCollapsible(false);
+    m_bodySplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     // The body row: the splitter between two gutters; some panels sit here.
     m_bodyRow = new QHBoxLayout;
     m_bodyRow->setContentsMargins(0, 0, 0, 0);
@@ -193,6 +194,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     // Input pane
     auto inputPane = new QFrame(m_bodySplitter);
     inputPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    inputPane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto inputLayout = new QVBoxLayout(inputPane);
     inputLayout->setContentsMargins(20, 20, 20, 20);
     inputLayout->setSpacing(14);
@@ -203,6 +205,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_formScroll->setFrameShape(QFrame::NoFrame);
     m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_formScroll->setWidgetResizable(true);
+    m_formScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto contents = new QWidget(m_formScroll);
     contents->setObjectName(QStringLiteral("smartTaxFormContents"));
     auto contentsLayout = new QVBoxLayout(contents);
@@ -264,6 +267,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     // Result pane
     auto resultPane = new QFrame(m_bodySplitter);
     resultPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    resultPane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto resultLayout = new QVBoxLayout(resultPane);
     resultLayout->setContentsMargins(20, 20, 20, 20);
     resultLayout->setSpacing(12);
@@ -320,6 +324,19 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         }
         if (m_currentId == QLatin1String("equity-structure") || m_currentId == QLatin1String("company-closure")) {
             Reset();
+            return;
+        }
+        if (IsVatDualPage(m_currentId)) {
+            // Only the shown result goes; the other section keeps its own.
+            m_resultBrowser->FinishReveal();
+            m_resultHtml.clear();
+            for (QPushButton *button : {m_reportButton, m_exportButton, m_copyButton, m_clearResultButton})
+                button->setEnabled(false);
+            StyleResultBrowser(m_resultBrowser, 0);
+            m_resultBrowser->clear();
+            m_resultBrowser->SetStatus(QString(), kIdleColour);
+            m_resultBrowser->setAccessibleDescription(Text("结果已清空。输入参数仍保留。"));
+            m_statusLabel->clear();
             return;
         }
         ClearResult();

@@ -2,6 +2,7 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/equity_board.h"
 #include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
 #include "tests/support/desktop_opener.h"
 #include "widgets/original_help_footer.h"
 
@@ -47,6 +48,9 @@ private slots:
     void AnnualPlanningResultText();
     void AnnualPlanningShowsItsPlan();
     void BossIncomeShowsItsExplanation();
+    void ReportButtonOnlyWhereThePageHasOne_data();
+    void ReportButtonOnlyWhereThePageHasOne();
+    void VatClearKeepsTheInputsSaid();
 
 private:
     RecordingDesktopOpener m_desktop;
@@ -448,6 +452,53 @@ void ResultDisplayTest::BossIncomeShowsItsExplanation()
     expected.setHtml(smarttax::workspace::BossIncomeResultHtml(workspace.LastResult().html));
     QCOMPARE(view->toPlainText(), expected.toPlainText());
     QVERIFY(!view->toPlainText().contains(U("计算过程与说明")));
+}
+
+void ResultDisplayTest::ReportButtonOnlyWhereThePageHasOne_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("annual-planning") << "annual-planning" << false;
+    QTest::newRow("invoice-uplift") << "invoice-uplift" << false;
+    QTest::newRow("company-closure") << "company-closure" << false;
+    QTest::newRow("internet-labor") << "internet-labor" << false;
+    QTest::newRow("bonus") << "bonus" << true;
+    QTest::newRow("loan-personal after annual") << "loan-personal" << true;
+}
+
+void ResultDisplayTest::ReportButtonOnlyWhereThePageHasOne()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, shown);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(id));
+    QCoreApplication::processEvents();
+    auto report = Child<QPushButton>(workspace, "smartTaxOpenReport");
+    QCOMPARE(!report->isHidden(), shown);
+}
+
+void ResultDisplayTest::VatClearKeepsTheInputsSaid()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(QStringLiteral("100000"));
+    }
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto view = Child<ResultBrowser>(workspace, "smartTaxResult");
+    auto clear = Child<QPushButton>(workspace, "smartTaxClearResult");
+    QVERIFY(clear->isEnabled());
+    clear->click();
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(view->toPlainText().isEmpty());
+    QCOMPARE(view->accessibleDescription(), U("结果已清空。输入参数仍保留。"));
+    QVERIFY(!clear->isEnabled());
+    QVERIFY(Child<QLabel>(workspace, "smartTaxStatus")->text().isEmpty());
 }
 
 QTEST_MAIN(ResultDisplayTest)
