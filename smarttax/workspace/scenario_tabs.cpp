@@ -414,23 +414,3 @@ void SmartTaxWorkspace::ApplyScenarioState(const QString &scenarioId, bool invoi
         }
     }
 }
-
-void SmartTaxWorkspace::Reset()
-{
-    const QString id = m_currentId;
-    if (id.isEmpty())
-        return;
-    if (CaptureScenarioState(id) != m_defaultStates.value(id)) {
-        const auto answer =
-            QMessageBox::question(this, Text("重置本页输入"), Text("恢复本场景的原始默认值？当前未保存的输入将清除。"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    m_savedStates.remove(id);
-    m_resetting = true;
-    m_builtId.clear();
-    ChangeScenario();
-    m_resetting = false;
-    ClearResult();
-}
