@@ -364,7 +364,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     filler->hide();
     if (!Is(id, "annual-planning") && !IsVatDualPage(id) && !Is(id, "equity-structure")) {
         // A height fitted to an earlier page's result does not stay.
-        m_resultBrowser->setMinimumHeight(120);
+        m_resultBrowser->setMinimumHeight(Is(id, "invoice-uplift") ? 160 : 120);
         m_resultBrowser->setMaximumHeight(kNoLimit);
     }
 

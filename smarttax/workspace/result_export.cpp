@@ -157,6 +157,8 @@ void SmartTaxWorkspace::ClearResult()
     if (id == QLatin1String("annual-planning")) {
         StopAnnualPlaceholder();
         m_headerSpacer->setFixedHeight(79);
+        m_resultBrowser->setMinimumHeight(130);   // until a plan fits it to its text
+        m_resultBrowser->setMaximumHeight(130);
     }
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
     StyleResultBrowser(m_resultBrowser, 0);
