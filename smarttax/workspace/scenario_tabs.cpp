@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +211,13 @@ void SmartTaxWorkspace::LeavePage()
     m_elapsedLabel->clear();
     m_elapsedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_calculationClock.invalidate();
+    // The teaching animations and the intermediary report belong to the page left.
+    for (QDialog *dialog : findChildren<QDialog *>()) {
+        if (dialog->objectName().startsWith(QLatin1String("originalHelp_"))
+            || (m_builtId == QLatin1String("intermediary")
+                && dialog->objectName() == QLatin1String("intermediaryReportDialog")))
+            dialog->close();
+    }
     RestoreResultLayout();
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));

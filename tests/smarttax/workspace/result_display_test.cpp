@@ -26,6 +26,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 // What a finished calculation shows on its page, the run time of the timed
@@ -338,7 +339,12 @@ void ResultDisplayTest::FooterFollowsTheScenario()
     QCOMPARE(titles, QStringList({U("年终奖怎么算"), U("年终奖两种计税")}));
     QVERIFY(footer->toPlainText().contains(U("年终奖两种计税")));
 
+    // A link opens its animation; the animation goes with the page.
+    emit footer->anchorClicked(QUrl(QStringLiteral("bonusa")));
+    QPointer<QDialog> animation = workspace.findChild<QDialog *>(QStringLiteral("originalHelp_bonusa"));
+    QVERIFY(animation);
     QVERIFY(workspace.OpenScenario(QStringLiteral("salary-bonus")));
+    QTRY_VERIFY(!animation);
     QVERIFY(footer->isHidden());
     QVERIFY(workspace.OpenScenario(QStringLiteral("salary-raise")));
     QVERIFY(footer->isVisible());
