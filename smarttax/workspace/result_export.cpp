@@ -233,6 +233,8 @@ void SmartTaxWorkspace::Calculate()
     if (!ReadShareholders(request) || !ReadRecords(request))
         return;
     m_calculationGeneration = m_resultGeneration;
+    if (request.scenarioId == QLatin1String("company-closure"))
+        m_statusLabel->show();   // the report's progress and where it opened
     m_calculationScenario = request.scenarioId;
     m_calculationThread = new SmartTaxCalculationThread(request, this);
     connect(m_calculationThread, &QThread::finished, this, &SmartTaxWorkspace::CalculationFinished);

@@ -148,6 +148,8 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
     m_detail->show();
     if (m_builtId != scenarioId)
         ChangeScenario();
+    else if (scenarioId == QLatin1String("annual-planning") && !m_resultHtml.isEmpty())
+        setMinimumHeight(m_detail->minimumHeight() + 20);   // the plan shown keeps its room
     else if (scenarioId != QLatin1String("salary") && !scenarioId.startsWith(QLatin1String("invoice-")))
         ShowHostedPage(scenarioId);   // the same page: its panel is put back
     // Leaving a page gives back the bar as that page found it; a page of the
@@ -292,6 +294,8 @@ void SmartTaxWorkspace::ChangeScenario()
     }
 
     BuildForm(scenario);
+    if (id == QLatin1String("company-closure"))
+        ArrangeClosureForm();
     if (IsVatDualPage(id))
         ArrangeVatDualPage();
     ArrangeModeCardPage();

@@ -272,6 +272,10 @@ private:
     void RecordImportFinished();
     void LayoutCommonFields();
 
+    // The company-closure balances by group (closure_form.cpp).
+    void ArrangeClosureForm();
+    void FinishClosureForm();
+
     // Both VAT-burden scenarios on one page (vat_burden_page.cpp).
     static bool IsVatDualPage(const QString &scenarioId);
     void ArrangeVatDualPage();

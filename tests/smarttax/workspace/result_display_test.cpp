@@ -278,6 +278,7 @@ void ResultDisplayTest::ClosureResultOpensItsReport()
     SmartTaxWorkspace workspace;
     ShowWide(workspace);
     QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    QVERIFY(Child<QLabel>(workspace, "smartTaxStatus")->isHidden());
     for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
         if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
             edit->setText(QStringLiteral("100000"));
@@ -288,8 +289,9 @@ void ResultDisplayTest::ClosureResultOpensItsReport()
     QCOMPARE(workspace.ResultHtml(), report);
     QCOMPARE(m_desktop.Opened().size(), 1);
     QCOMPARE(ReadAll(m_desktop.Opened().first().toLocalFile()), report.toUtf8());
-    QCOMPARE(Child<QLabel>(workspace, "smartTaxStatus")->text(),
-             U("已在浏览器打开注销算税报告；需要留存时请在浏览器中另存为，关闭程序后临时文件将移除。"));
+    auto status = Child<QLabel>(workspace, "smartTaxStatus");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), U("已在浏览器打开注销算税报告；需要留存时请在浏览器中另存为，关闭程序后临时文件将移除。"));
 }
 
 void ResultDisplayTest::PropertySaleReportSaysWhereItIs()
