@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -108,6 +109,9 @@ void SmartTaxWorkspace::ArrangeClosureForm()
     importStatus->hide();
     groupsLayout->addWidget(importStatus);
 
+    QHash<QString, QString> fieldLabels;
+    for (const smarttax::ScenarioField &field : CurrentScenario().fields)
+        fieldLabels.insert(field.key, field.label);
     const int editorWidth = fontMetrics().horizontalAdvance(QStringLiteral("-1000000000.00")) + 24;
     for (int n = 0; n < BalanceGroups().size(); ++n) {
         const BalanceGroup &group = BalanceGroups().at(n);
@@ -133,6 +137,7 @@ void SmartTaxWorkspace::ArrangeClosureForm()
             if (!row)
                 continue;
             if (QLabel *label = m_fieldLabels.value(key)) {
+                label->setText(fieldLabels.value(key));   // the unit follows the input
                 label->setFixedWidth(84);
                 label->setWordWrap(false);
             }

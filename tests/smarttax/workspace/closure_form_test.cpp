@@ -81,7 +81,9 @@ void ClosureFormTest::BalancesStandInTheirGroups()
         QVERIFY2(item && item->widget(), qPrintable(keys.at(n)));
         QCOMPARE(item->widget()->objectName(), QStringLiteral("smartTaxField_") + keys.at(n));
         QVERIFY(item->widget()->findChild<QLabel *>(QStringLiteral("companyClosureYuan")));
-        QCOMPARE(item->widget()->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"))->width(), 84);
+        auto label = item->widget()->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"));
+        QCOMPARE(label->width(), 84);
+        QVERIFY2(!label->text().contains(U("（元）")), qPrintable(label->text()));
     }
 }
 
