@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -504,6 +505,10 @@ void SalaryPanelHostsTest::SeveranceCalculatesWithTheRegionWage()
     QVERIFY(!detail.contains(QStringLiteral("所填地区")));
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+    // The stored sheet names the region as the page does.
+    QVERIFY(!workspace.ResultHtml().contains(QStringLiteral("所填地区")));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("计算完成；更改参数后需重新测算。"));
 }
 
 void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
