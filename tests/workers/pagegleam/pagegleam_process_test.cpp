@@ -405,6 +405,9 @@ void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()
     QTest::newRow("user unit 2") << "user-unit.pdf" << 612.0 << 792.0;
     QTest::newRow("user unit 0.5") << "user-unit-half.pdf" << 612.0 << 792.0;
     QTest::newRow("user unit 2, turned") << "user-unit-rot90.pdf" << 792.0 << 612.0;
+    // Units no page can have count as 1.
+    QTest::newRow("user unit 0") << "user-unit-zero.pdf" << 612.0 << 792.0;
+    QTest::newRow("user unit past a float") << "user-unit-overflow.pdf" << 612.0 << 792.0;
 }
 
 // The page's size is read in the units of its boxes (the media box is
