@@ -98,6 +98,7 @@ private slots:
     void UnwritableAnswerGivesExitCodeTwo();
     void RepeatedKeysKeepMemoryFlat();
     void ExtractsSegmentsWithTightBoxes();
+    void PartsCoverTheirSegment();
     void SizeAndBoxesShareOneUnit_data();
     void SizeAndBoxesShareOneUnit();
     void AnswersAreCompactSortedLines();
@@ -395,6 +396,39 @@ void PagegleamProcessTest::ExtractsSegmentsWithTightBoxes()
     const QJsonObject label = byText.value(QStringLiteral("货币资金"));
     QVERIFY(label.value("right").toDouble() < 101);
     QVERIFY(qAbs(label.value("bottom").toDouble() - byText.value(QStringLiteral("项目")).value("bottom").toDouble() + 20) < 1.5);
+}
+
+// The parts of a mixed segment divide its characters, so together their
+// boxes reach exactly as far as the segment's: in "Total 1,234.56" the
+// highest character is the l of the letters, above the x-height of o and a.
+void PagegleamProcessTest::PartsCoverTheirSegment()
+{
+    const WorkerRun run = RunWorker(Pagegleam(), {}, Request("p", Fixture("user-unit.pdf")));
+    const QJsonObject answer = Answers(run.out).value(0);
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
+    const QJsonArray segments =
+        answer.value("document").toObject().value("pages").toArray().at(0).toObject().value("segments").toArray();
+    int mixed = 0;
+    for (const QJsonValue &value : segments) {
+        const QJsonObject segment = value.toObject();
+        const QJsonArray parts = segment.value("parts").toArray();
+        if (parts.isEmpty())
+            continue;
+        ++mixed;
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (const QJsonValue &part : parts) {
+            left = qMin(left, part.toObject().value("left").toDouble());
+            right = qMax(right, part.toObject().value("right").toDouble());
+            bottom = qMin(bottom, part.toObject().value("bottom").toDouble());
+            top = qMax(top, part.toObject().value("top").toDouble());
+        }
+        const QByteArray text = segment.value("text").toString().toUtf8();
+        QVERIFY2(left == segment.value("left").toDouble(), text);
+        QVERIFY2(right == segment.value("right").toDouble(), text);
+        QVERIFY2(bottom == segment.value("bottom").toDouble(), text);
+        QVERIFY2(top == segment.value("top").toDouble(), text);
+    }
+    QCOMPARE(mixed, 1);
 }
 
 void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()
