@@ -286,6 +286,8 @@ void BalanceSheetExtractionTest::HeadingPeriodEnd_data()
         << Rows{{QStringLiteral("2024年1月1日"), QStringLiteral("2024年3月31日"), QStringLiteral("2024年4月15日")}}
         << QDate();
     QTest::newRow("a date that does not exist") << Rows{{QStringLiteral("2024年2月30日")}} << QDate();
+    QTest::newRow("a date that does not exist beside one that does")
+        << Rows{{QStringLiteral("2024年2月30日"), QStringLiteral("2024年3月31日")}} << QDate();
     QTest::newRow("no date") << Rows{{company}} << QDate();
 }
 
