@@ -188,7 +188,7 @@ void CalculateBonusPlanning(const CalculatorValues &values, QStringList &lines, 
         const char *colour = rise ? "#e8e810" : "#fbf045";
         const QString formula = rise ? Two(bestSalary) + Utf(" - ") + Two(salary) : Two(salary) + Utf(" - ") + Two(bestSalary);
         lines << Utf("<p>") + NoteSpan(Utf("注意年终奖发放当月的月工资")) + Utf("<strong style=\"color:#f4550c;\">")
-                     + Utf(rise ? "上涨" : "下降") + Utf("</strong>") + NoteSpan(Utf(rise ? "幅度为：" : "降幅为："))
+                     + Utf(rise ? "上涨" : "下降") + Utf("</strong>") + NoteSpan(Utf("幅度为："))
                      + Utf("<strong style=\"color:") + Utf(colour) + Utf(";\">") + formula + Utf(" = ") + Two(difference)
                      + Utf("</strong>") + NoteSpan(Utf("元")) + Utf("</p>")
               << Utf("<p>") + NoteSpan(Utf(rise ? "为避免月工资波动过大，可提前将该涨幅分配到多个月中；如提前" : "为避免月工资波动过大，可提前将该降幅分配到多个月中；如提前"))

@@ -113,6 +113,14 @@ bool ReadAmountCents(const QJsonValue &value, qint64 boundCents, qint64 &cents)
     return cents <= boundCents;
 }
 
+QString FallbackRulesPath()
+{
+    const QByteArray overridePath = qgetenv("QRX_DEDUCTION_RULES_DATA");
+    if (!overridePath.isEmpty())
+        return QString::fromLocal8Bit(overridePath);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/deduction-items/rules.json");
+}
+
 } // namespace
 
 qint64 DeductionAmounts::TotalCents(int months) const
@@ -177,12 +185,7 @@ QString DeductionRulesPath()
 
 QString DeductionRulesPath(const PublishedContentRegistry &content)
 {
-    const QByteArray overridePath = qgetenv("QRX_DEDUCTION_RULES_DATA");
-    const QString fallback = overridePath.isEmpty()
-                                 ? QCoreApplication::applicationDirPath()
-                                       + QStringLiteral("/deduction-items/rules.json")
-                                 : QString::fromLocal8Bit(overridePath);
-    return content.VerifiedPath(QStringLiteral("deduction-items"), fallback);
+    return content.VerifiedPath(QStringLiteral("deduction-items"), FallbackRulesPath());
 }
 
 DeductionRules LoadDeductionRules(QString *error)
@@ -199,8 +202,11 @@ DeductionRules LoadDeductionRules(const PublishedContentRegistry &content, QStri
     };
     const QString path = DeductionRulesPath(content);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return fail(Text("无法读取扣除项规则：") + QFileInfo(path).fileName());
+    // Refused by the published content, the file is still named: the one asked for.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        const QString named = path.isEmpty() ? FallbackRulesPath() : path;
+        return fail(Text("无法读取扣除项规则：") + QFileInfo(named).fileName());
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())

@@ -113,6 +113,12 @@ bool ApplyPolicyReference(const QJsonObject &references, const char *key, const 
     return true;
 }
 
+QString FallbackDataPath()
+{
+    const QByteArray overridePath = qgetenv("QRX_SOCIAL_CONTRIBUTION_DATA");
+    return overridePath.isEmpty() ? BuiltInPath() : QString::fromLocal8Bit(overridePath);
+}
+
 } // namespace
 
 QString ContributionItemKey(int index)
@@ -217,10 +223,7 @@ QString SocialContributionDataPath()
 
 QString SocialContributionDataPath(const PublishedContentRegistry &content)
 {
-    const QByteArray overridePath = qgetenv("QRX_SOCIAL_CONTRIBUTION_DATA");
-    const QString fallback =
-        overridePath.isEmpty() ? BuiltInPath() : QString::fromLocal8Bit(overridePath);
-    return content.VerifiedPath(QStringLiteral("social-contribution"), fallback);
+    return content.VerifiedPath(QStringLiteral("social-contribution"), FallbackDataPath());
 }
 
 bool ParseSocialRegion(const QJsonObject &region, SocialContributionChoice &choice, int schemaVersion)
@@ -373,8 +376,11 @@ bool LoadSocialRegions(QList<SocialContributionChoice> &regions, const Published
     regions.clear();
     const QString path = SocialContributionDataPath(content);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return fail(Text("地区参数文件无法读取：%1").arg(QFileInfo(path).fileName()));
+    // Refused by the published content, the file is still named: the one asked for.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        const QString named = path.isEmpty() ? FallbackDataPath() : path;
+        return fail(Text("地区参数文件无法读取：%1").arg(QFileInfo(named).fileName()));
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     const QJsonObject root = document.object();

@@ -7,6 +7,7 @@
 #include "smarttax/payroll/annual_planning_job.h"
 #include "smarttax/payroll/deduction_items_dialog.h"
 #include "smarttax/payroll/social_contribution_dialog.h"
+#include "widgets/field_marks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -354,10 +355,11 @@ void QGZCHDlg::BuildForm()
     for (QLineEdit *edit : qAsConst(m_inputs))
         connect(edit, &QLineEdit::textChanged, this, &QGZCHDlg::Invalidate);
     connect(m_months, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QGZCHDlg::Invalidate);
+    // A special amount typed by hand drops the confirmed deduction set-up.
     connect(m_inputs.value(QStringLiteral("special")), &QLineEdit::textChanged, this, [this] {
         if (!m_updating) {
             m_deductionChoice = DeductionChoice();
-            m_inputs.value(QStringLiteral("special"))->setReadOnly(false);
+            ClearComputedFieldState(m_inputs.value(QStringLiteral("special")));
         }
     });
     connect(m_showAll, &QPushButton::clicked, this, &QGZCHDlg::ShowAll);
@@ -382,9 +384,19 @@ QMap<QString, double> QGZCHDlg::CollectValues() const
 void QGZCHDlg::UpdateComputedFields()
 {
     // The social amount always comes from the plan; the fund is the user's
-    // input only while social insurance alone follows the salary.
-    m_inputs.value(QStringLiteral("social"))->setReadOnly(true);
-    m_inputs.value(QStringLiteral("fund"))->setReadOnly(!m_socialOnly->isChecked());
+    // input only while social insurance alone follows the salary. A linked
+    // amount is ready until a result fills it in.
+    QLineEdit *social = m_inputs.value(QStringLiteral("social"));
+    QLineEdit *fund = m_inputs.value(QStringLiteral("fund"));
+    const bool socialOnly = m_socialOnly->isChecked();
+    const bool socialAndFund = m_socialAndFund->isChecked();
+    const bool linked = !m_socialChoice.regionId.isEmpty() && (socialOnly || socialAndFund);
+    const auto linkedState = [](const QLineEdit *edit) { return edit->text().isEmpty() ? 1 : 2; };
+    SetComputedFieldState(social, linked ? linkedState(social) : 0, true);
+    if (socialOnly && !socialAndFund)
+        ClearComputedFieldState(fund);
+    else
+        SetComputedFieldState(fund, linked ? linkedState(fund) : 0, true);
 }
 
 void QGZCHDlg::HandleBusy(bool busy)
@@ -499,7 +511,7 @@ void QGZCHDlg::AcceptDeductionChoice(const DeductionChoice &choice)
     special->setText(QString::number(double(choice.amounts.monthlyCents) / 100.0, 'f', 2));
     m_updating = false;
     ClearResult();
-    special->setReadOnly(false);
+    SetComputedFieldState(special, 1, false);
     m_status->setText(QStringLiteral("已确认扣除项 v%1：专项附加 %2 元/月；面板月均 %3 元，年度项目按年计一次。")
                           .arg(choice.rules.version)
                           .arg(QString::number(double(choice.amounts.monthlyCents) / 100.0, 'f', 2),

@@ -2,6 +2,7 @@
 
 #include "smarttax/payroll/payroll_workbook.h"
 #include "smarttax/payroll/payroll_workbook_import.h"
+#include "vavorari/input_feedback.h"
 #include "widgets/dialog_start_folder.h"
 
 #include <QDateTime>
@@ -465,11 +466,11 @@ bool MonthlyPayrollPanel::Calculate()
 
 void MonthlyPayrollPanel::HandleCalculateClicked()
 {
-    if (IsImporting())
+    if (IsImporting() || Calculate())
         return;
-    // The feedback prompt of the analysis workspace is not in this tree yet;
-    // the status line carries the message meanwhile.
-    Calculate();
+    ShowInputFeedback(this, m_rows.isEmpty()
+                                ? QStringLiteral("请先导入综合所得申报数据，或在表格中右键添加员工并填写工资。")
+                                : m_status->text());
 }
 
 void MonthlyPayrollPanel::HandleImportClicked()
@@ -508,6 +509,10 @@ void MonthlyPayrollPanel::ImportFinished(QThread *thread, quint64 generation)
         } else {
             m_status->setText(QStringLiteral("导入失败，原数据保留：") + import->error);
             UpdateExportButton();
+            QString advice = DescribePayrollImportProblem(import->error);
+            if (advice.isEmpty())
+                advice = ClassifyImportMessage(import->error, QStringLiteral("请核对综合所得申报表的表头和行列格式。"));
+            ShowInputFeedback(this, advice + QStringLiteral("原数据已保留。"));
         }
     } else {
         UpdateExportButton();

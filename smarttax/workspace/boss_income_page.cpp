@@ -44,9 +44,10 @@ QLabel *Heading(const QString &text, const char *name, const char *style, QWidge
 
 void SmartTaxWorkspace::BuildBossIncomePanel()
 {
+    // The page's margins and look are given back when it is left.
+    BeginHostedPage(QMargins(35, 37, 35, 20), 4, m_detail->styleSheet());
+    m_bodySplitter->setOrientation(Qt::Vertical);
     m_detail->setProperty("layoutMode", QStringLiteral("boss-income"));
-    BeginHostedPage(static_cast<QBoxLayout *>(m_detail->layout())->contentsMargins(), m_detail->layout()->spacing(),
-                    m_detail->styleSheet());
     m_pageDescription->setText(Text("公司赚钱的情况下，给老板发多少工资合适"));
     m_pageDescription->setAlignment(Qt::AlignCenter);
     SetStyleSheetIfChanged(m_pageDescription, QStringLiteral("color:#164B82;font-size:18px;font-weight:700;"));
@@ -58,10 +59,25 @@ void SmartTaxWorkspace::BuildBossIncomePanel()
         m_hosts->hidden.append({widget, widget->isHidden()});
         widget->hide();
     }
+    for (int pane = 0; pane < 2; ++pane) {
+        m_bodySplitter->widget(pane)->layout()->setContentsMargins(0, 4, 0, 4);
+        m_bodySplitter->widget(pane)->layout()->setSpacing(4);
+    }
+    if (QWidget *contents = m_formScroll->widget())
+        contents->layout()->setSpacing(0);
     m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_formLayout->setSpacing(4);
+    QWidget *actionHost = m_calculateButton->parentWidget();
+    if (auto lead = actionHost->findChild<QWidget *>(QStringLiteral("actionLeadSpacer")))
+        lead->setFixedWidth(200);
+    if (auto gap = actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer")))
+        gap->setFixedWidth(86);
     m_calculateButton->setFixedWidth(145);
     m_clearResultButton->setFixedWidth(145);
+    if (auto elapsed = m_detail->findChild<QLabel *>(QStringLiteral("bossIncomeElapsed"))) {
+        elapsed->clear();
+        elapsed->show();
+    }
     m_resultBrowser->document()->setDocumentMargin(6);
     m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,9 +97,11 @@ void SmartTaxWorkspace::BuildBossIncomePanel()
                                          {QStringLiteral("special"), Text("每月专项附加扣除个人承担金额")}};
     m_formLayout->addWidget(Heading(Text("公司情况"), "bossIncomeCompanyHeading", "sectionValue", m_inputForm));
     PlaceBossIncomeRow(labels, QStringLiteral("profit"));
-    m_formLayout->addWidget(Heading(Text("以上填写的能赚到的金额，是公司收入扣除掉相应成本费用之后的金额；注意扣除的成本费用，"
-                                         "不包含以下人员的工资+年终奖以及社保公积金等公司承担的部分"),
-                                    "bossIncomeProfitNote", "profitNote", m_inputForm));
+    QLabel *note = Heading(Text("以上填写的能赚到的金额，是公司收入扣除掉相应成本费用之后的金额；注意扣除的成本费用，"
+                                "不包含以下人员的工资+年终奖以及社保公积金等公司承担的部分"),
+                           "bossIncomeProfitNote", "profitNote", m_inputForm);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_formLayout->addWidget(note);
     PlaceBossIncomeRow(labels, QStringLiteral("incomeRate"));
     m_formLayout->addSpacing(4);
     m_formLayout->addWidget(Heading(Text("领工资人员情况"), "bossIncomePeopleHeading", "sectionValue", m_inputForm));
@@ -143,9 +161,10 @@ void SmartTaxWorkspace::PlaceBossIncomeRow(const QMap<QString, QString> &labels,
                 line->addWidget(radio, 1);
                 if (value == 25)
                     label->setBuddy(radio);
-                connect(radio, &QRadioButton::clicked, combo, [combo, value] {
+                connect(radio, &QRadioButton::clicked, combo, [combo, radio, value] {
                     const int index = combo->findData(double(value));
                     combo->setCurrentIndex(index >= 0 ? index : combo->findData(value));
+                    radio->setChecked(combo->currentData().toInt() == value);
                 });
             }
             group->setExclusive(false);   // a value no button carries leaves all unchecked

@@ -287,13 +287,13 @@ void EquityTargetButton::paintEvent(QPaintEvent *)
     title.setWeight(75);
     painter.setFont(title);
     painter.setPen(QColor(QStringLiteral("#FFFFFF")));
-    painter.drawText(QRect(0, 3, width(), 26), Qt::AlignCenter, text());
+    painter.drawText(QRect(QPoint(0, 3), QPoint(width() - 1, 29)), Qt::AlignCenter, text());
     QFont hint = font();
     hint.setPixelSize(13);
     hint.setWeight(QFont::Normal);
     painter.setFont(hint);
     painter.setPen(QColor(QStringLiteral("#E4F0FF")));
-    painter.drawText(QRect(0, 29, width(), 17), Qt::AlignCenter,
+    painter.drawText(QRect(QPoint(0, 29), QPoint(width() - 1, 46)), Qt::AlignCenter,
                      m_partnership ? Text("双击切换为有限公司") : Text("双击切换为合伙企业"));
 }
 

@@ -52,7 +52,7 @@ void SmartTaxWorkspace::BuildIndividualCompanyPanel()
     panel->canEdit = [this] {
         return m_currentId == QLatin1String("individual-company") && m_detail->isVisible();
     };
-    panel->showInputError = [this](const QString &key, const QString &message) { ShowInputError(message, key); };
+    panel->showInputError = [this](const QString &message, const QString &key) { ShowInputError(message, key); };
     QWidget *actionBar = m_calculateButton->parentWidget();
     panel->SetupResultBrowsers(actionBar, m_resultBrowser);
     panel->AddMaterialLinks({{Text("个体户和公司的区别"), QStringLiteral("original:gthvsgs")},
@@ -66,6 +66,12 @@ void SmartTaxWorkspace::BuildIndividualCompanyPanel()
 
     BeginHostedPage(static_cast<QVBoxLayout *>(m_detail->layout())->contentsMargins(), m_detail->layout()->spacing(),
                     m_detail->styleSheet());
+    // The panel lives inside the body, which keeps the page's height.
+    auto detailLayout = static_cast<QVBoxLayout *>(m_detail->layout());
+    for (int i = 0; i < detailLayout->count(); ++i) {
+        if (detailLayout->itemAt(i)->layout() == m_bodyRow)
+            detailLayout->setStretch(i, 1);
+    }
     m_formScroll->hide();
     HidePageWidgets({QStringLiteral("pageDescription"), QStringLiteral("smartTaxStatus"), QStringLiteral("smartTaxBasis"),
                      QStringLiteral("smartTaxMuted"), QStringLiteral("_helpRow"), QStringLiteral("smartTaxBack"),
@@ -92,6 +98,59 @@ void SmartTaxWorkspace::BuildIndividualCompanyPanel()
     m_clearResultButton->setStyleSheet(QStringLiteral(
         "QPushButton{background:#FFFFFF;color:#1768B3;border:1px solid #9ABFE5;border-radius:5px;min-height:0;"
         "padding:0;font-size:14px;}QPushButton:hover{background:#EFF6FF;}"));
+    // The two buttons stand centred: the lead spacer and every stretch share
+    // the free width, the gap between the buttons is fixed.
+    auto row = qobject_cast<QBoxLayout *>(actionBar->layout());
+    if (auto lead = actionBar->findChild<QWidget *>(QStringLiteral("actionLeadSpacer"), Qt::FindDirectChildrenOnly)) {
+        lead->setMinimumWidth(0);
+        lead->setMaximumWidth(QWIDGETSIZE_MAX);
+        lead->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    if (auto gap = actionBar->findChild<QWidget *>(QStringLiteral("actionGapSpacer"), Qt::FindDirectChildrenOnly))
+        gap->setFixedWidth(100);
+    if (row) {
+        for (int i = 0; i < row->count(); ++i) {
+            if (i == 0 || row->itemAt(i)->spacerItem())
+                row->setStretch(i, 1);
+        }
+    }
+}
+
+bool SmartTaxWorkspace::ClearIndividualCompanyResult()
+{
+    IndividualCompanyPanel *panel = m_hosts->individualCompany;
+    if (!panel || m_currentId != QLatin1String("individual-company"))
+        return false;
+    m_resultBrowser->FinishReveal();
+    ClearInputErrors();
+    ++m_resultGeneration;
+    m_resultHtml.clear();
+    for (QPushButton *button : {m_exportButton, m_copyButton, m_reportButton, m_clearResultButton})
+        button->setEnabled(false);
+    m_resultBrowser->SetStatus(QString(), kIdle);
+    panel->ClearPreview();
+    return true;
+}
+
+bool SmartTaxWorkspace::LayoutIndividualCompanyPage()
+{
+    IndividualCompanyPanel *panel = m_hosts->individualCompany;
+    if (!panel || m_currentId != QLatin1String("individual-company"))
+        return false;
+    // The panel holds the whole comparison in the input column: that column
+    // takes the page and the result column stays hidden.
+    QWidget *pane0 = m_bodySplitter->widget(0);
+    QWidget *pane1 = m_bodySplitter->widget(1);
+    pane0->setMaximumHeight(QWIDGETSIZE_MAX);
+    pane0->layout()->activate();
+    pane0->setMinimumHeight(pane0->layout()->totalMinimumSize().height());
+    pane1->setMinimumHeight(0);
+    pane1->hide();
+    m_bodySplitter->setHandleWidth(0);
+    UpdateMinimumHeights();
+    m_bodySplitter->setSizes({qMax(1, pane0->minimumHeight()), 0});
+    panel->RenderResultHtml();
+    return true;
 }
 
 bool SmartTaxWorkspace::ValidateIndividualCompanyReference(QString *message, QString *failingKey) const

@@ -6,8 +6,11 @@
 #include "smarttax/workspace/page_layout.h"
 
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/panels/salaries/widgets/borrowed_state.h"
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/workspace/page_header.h"
+#include "smarttax/workspace/panel_hosts.h"
+#include "smarttax/workspace/salary_panel_hosts.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -281,13 +284,18 @@ void SmartTaxWorkspace::ApplyActionRow()
     auto layout = static_cast<QHBoxLayout *>(host->layout());
     QWidget *lead = ActionSpacer(host, "actionLeadSpacer", 0);
     QWidget *gap = ActionSpacer(host, "actionGapSpacer", layout->indexOf(m_calculateButton) + 1);
-    // The rental panels give the buttons texts and sizes of their own, which
-    // every later clear lays out again.
+    // The rental, severance and boss-income pages give the buttons and
+    // spacers texts and sizes of their own, which a later clear keeps.
     const SmartTaxTransactionPanelHosts *panels = m_transactionPanels.get();
-    const bool hosted = panels
-        && ((Is(m_currentId, "vehicle-rental") && !panels->vehicleState.isNull())
-            || (Is(m_currentId, "property-rental") && !panels->propertyState.isNull()));
-    if (!hosted) {
+    const SmartTaxSalaryPanelHosts *salaryPanels = m_salaryPanels.get();
+    const bool hosted = (panels
+                         && ((Is(m_currentId, "vehicle-rental") && !panels->vehicleState.isNull())
+                             || (Is(m_currentId, "property-rental") && !panels->propertyState.isNull())))
+        || (salaryPanels && Is(m_currentId, "severance") && !salaryPanels->severanceState.isNull())
+        || (Is(m_currentId, "boss-income") && m_detail->property("layoutMode").toString() == QLatin1String("boss-income"));
+    // So does the individual-company panel, which gives them back on leaving.
+    const bool borrowed = Is(m_currentId, "individual-company") && m_hosts->individualCompany;
+    if (!hosted && !borrowed) {
         lead->setFixedWidth(row.leadSpacer);
         gap->setFixedWidth(row.gapSpacer);
         m_calculateButton->setText(row.calculate);
@@ -441,6 +449,11 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     if (!intermediary && !(a && resultShown)) {
         m_bodySplitter->setMinimumHeight(0);
         freeHeight();
+    }
+    if (Is(id, "individual-company")) {
+        m_bodySplitter->setMaximumHeight(kNoLimit);
+        if (LayoutIndividualCompanyPage())
+            return;
     }
     if (Is(id, "batch-planning")) {
         m_bodySplitter->setMaximumHeight(kNoLimit);

@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -117,6 +118,7 @@ void SmartTaxWorkspace::BeginHostedPage(const QMargins &margins, int spacing, co
         m_hosts->layoutMode = m_detail->property("layoutMode");
         m_hosts->descriptionStyle = m_pageDescription->styleSheet();
         m_hosts->descriptionAlignment = m_pageDescription->alignment();
+        m_hosts->formContentsSpacing = m_formScroll->widget()->layout()->spacing();
     }
     layout->setContentsMargins(margins);
     layout->setSpacing(spacing);
@@ -289,6 +291,7 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         m_detail->setProperty("layoutMode", hosts.layoutMode);
         SetStyleSheetIfChanged(m_pageDescription, hosts.descriptionStyle);
         m_pageDescription->setAlignment(hosts.descriptionAlignment);
+        m_formScroll->widget()->layout()->setSpacing(hosts.formContentsSpacing);
         hosts.pageSaved = false;
     }
     auto layout = static_cast<QVBoxLayout *>(m_detail->layout());
@@ -514,6 +517,11 @@ void SmartTaxWorkspace::ShowInvoiceTaxPanel()
     m_detail->setMinimumHeight(0);
     setMinimumHeight(0);
     BeginHostedPage(QMargins(10, 4, 10, 6), 3, QString());
+    // The panel sits in the body row, which keeps the height.
+    for (int i = 0; i < m_detail->layout()->count(); ++i) {
+        if (m_detail->layout()->itemAt(i)->layout() == m_bodyRow)
+            static_cast<QVBoxLayout *>(m_detail->layout())->setStretch(i, 1);
+    }
     m_detail->setProperty("layoutMode", QStringLiteral("invoice-tax"));
     QStringList names = HostedPageWidgetsAnd({"smartTaxRecordingCategory", "smartTaxScenario", "smartTaxMoreScenarios", "_helpRow"});
     names.removeAll(QStringLiteral("smartTaxIntermediaryPayment"));
@@ -794,6 +802,11 @@ void SmartTaxWorkspace::ShowCapitalAssessmentPanel()
     });
     connect(value, &QLineEdit::returnPressed, panel->CalculateButton(), &QPushButton::click);
     connect(panel->ClearButton(), &QPushButton::clicked, this, [this] { ClearResult(); });
+    if (auto material = panel->findChild<QPushButton *>(QStringLiteral("capitalAssessmentMaterial"))) {
+        const QString id = QStringLiteral("article-4-1");
+        material->setEnabled(HasMaterial(id));
+        connect(material, &QPushButton::clicked, this, [this, id] { OpenMaterial(id); });
+    }
     m_detail->setMinimumHeight(0);
     setMinimumHeight(0);
     panel->show();
@@ -962,9 +975,7 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
         SmartTaxResult copy = result;
         copy.html = retirement->ResultHtml(result);
         if (m_calculationScenario == QLatin1String("pension")) {
-            // The pension-base line only when the page holds a base.
-            auto base = qobject_cast<QLineEdit *>(retirement->inputs.value(QStringLiteral("localBase")));
-            const QString note = base && base->text().trimmed().isEmpty() ? QString() : retirement->BasisSourceNote();
+            const QString note = retirement->BasisSourceNote();   // empty without a base
             if (!note.isEmpty())
                 copy.notes << note;
         }

@@ -106,6 +106,7 @@ struct SmartTaxPanelHosts
     QList<QPair<QPointer<QWidget>, bool>> hidden;   // widget, hidden before
     QString descriptionStyle;
     Qt::Alignment descriptionAlignment;
+    int formContentsSpacing = 0;
     QList<QPointer<QWidget>> pageLinks;   // deleted when the page is left
 };
 

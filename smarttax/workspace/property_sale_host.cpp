@@ -126,7 +126,8 @@ void SmartTaxWorkspace::LeavePropertySalePanel()
 
 bool SmartTaxWorkspace::FinishPropertySaleCalculation(const SmartTaxResult &result)
 {
-    ShowHostedPageResult(result, 1, NormalizeResultHtml(DarkenResultHtml(result.html)), QTextOption::WrapAnywhere);
+    ShowHostedPageResult(result, 1, NormalizeResultHtml(DarkenResultHtml(result.html)),
+                        QTextOption::WrapAtWordBoundaryOrAnywhere);
     return true;
 }
 

@@ -5,6 +5,9 @@
 
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/payroll/records/record_csv.h"
+#include "smarttax/dialogs/capital_reduction_panel.h"
+#include "smarttax/payroll/monthly_payroll_panel.h"
+#include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/record_import_thread.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -334,6 +337,11 @@ void SmartTaxWorkspace::RestoreRecords(const QString &scenarioId)
 
 bool SmartTaxWorkspace::StartRecordImport(const QString &path)
 {
+    // The monthly payroll and capital reduction pages read their files themselves.
+    if (m_currentId == QLatin1String("monthly-payroll") && m_hosts && m_hosts->monthlyPayroll)
+        return m_hosts->monthlyPayroll->StartImport(path);
+    if (m_currentId == QLatin1String("capital-reduction") && m_hosts && m_hosts->capitalReduction)
+        return m_hosts->capitalReduction->StartImport(path);
     if (m_importThread || !m_recordTable)
         return false;
     const SmartTaxScenario scenario = CurrentScenario();

@@ -144,7 +144,7 @@ void SmartTaxWorkspace::Invalidate()
 
 void SmartTaxWorkspace::ClearResult()
 {
-    if (ClearPagePanelResult() || ClearBatchResult())
+    if (ClearPagePanelResult() || ClearBatchResult() || ClearIndividualCompanyResult())
         return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;

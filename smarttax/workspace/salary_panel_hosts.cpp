@@ -641,6 +641,12 @@ void SmartTaxWorkspace::BuildSeverancePanel()
         state->CaptureLayout(layout);
     if (QWidget *contents = m_formScroll->widget())
         state->CaptureLayout(contents->layout());
+    // The page fits its window: the scroll area holding the workspace shows no bars.
+    if (QScrollArea *outer = EnclosingScrollArea(this)) {
+        state->Capture(outer);
+        outer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        outer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     m_detail->setProperty("layoutMode", QStringLiteral("severance"));
     SetStyleSheetIfChanged(m_tabBar,
@@ -684,6 +690,8 @@ void SmartTaxWorkspace::BuildSeverancePanel()
         SetStyleSheetIfChanged(
             button, button->styleSheet() + QStringLiteral("QPushButton{min-height:0;padding:0 16px;font-size:14px;}"));
     }
+    if (auto gap = actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer")))
+        gap->setFixedWidth(180);
     m_copyButton->hide();
     m_exportButton->hide();
     m_reportButton->hide();

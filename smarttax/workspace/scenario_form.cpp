@@ -477,6 +477,9 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     if (!editor)
         return;
     const QString id = m_currentId;
+    // A field waiting in the property-sale dialog cannot be seen on the page.
+    if (m_propertySaleExtras && m_propertySaleExtras->isAncestorOf(editor))
+        m_propertySaleExtras->show();
     if (QLabel *inlineError = m_inlineErrors.value(fieldKey)) {
         inlineError->setText(message);
         const bool quiet = id == QLatin1String("intermediary") || id == QLatin1String("income-forms")

@@ -286,14 +286,16 @@ void SmartTaxWorkspace::ChangeScenario()
     m_builtId = id;
     m_pageLayoutOwned = true;
     ApplyPageFamily();   // header, action row and margins; the cleared result names the button
+    // The comparison panel takes the page before the first clear, which then
+    // empties the panel's own preview.
+    if (id == QLatin1String("individual-company"))
+        BuildIndividualCompanyPanel();
     m_resultHtml.clear();
     Invalidate();
     if (m_confirmBox && m_confirmBox->isEnabled() && saved.value(QStringLiteral("_confirmed")).toBool())
         m_confirmBox->setChecked(true);
     ConnectPageChoices();
     ConnectFieldLineControls();
-    if (id == QLatin1String("individual-company"))
-        BuildIndividualCompanyPanel();
     if (id == QLatin1String("boss-income"))
         BuildBossIncomePanel();
     if (id == QLatin1String("capital-assessment"))

@@ -392,6 +392,8 @@ private:
     void BuildIndividualCompanyPanel();
     bool ValidateIndividualCompanyReference(QString *message, QString *failingKey) const;
     bool ShowIndividualCompanyResult(const smarttax::SmartTaxResult &result);
+    bool ClearIndividualCompanyResult();
+    bool LayoutIndividualCompanyPage();
     void LeaveIndividualCompanyPage();
     void BuildBossIncomePanel();
     void PlaceBossIncomeRow(const QMap<QString, QString> &labels, const QString &key);

@@ -82,6 +82,11 @@ void SmartTaxWorkspace::LeaveTransactionPanels()
         m_resultTitle->setText(Text("计算结果"));
         m_calculateButton->setAccessibleName(Text("开始计算"));
     }
+    if (hosts.vehicleState) {
+        if (auto actionLayout = static_cast<QBoxLayout *>(m_calculateButton->parentWidget()->layout());
+            actionLayout->count() > 0)
+            actionLayout->setStretch(0, 0);
+    }
     RestoreState(hosts.vehicleState);
     RestoreState(hosts.propertyState);
     for (const QPointer<QPushButton> &link : qAsConst(hosts.links)) {
@@ -259,7 +264,8 @@ void SmartTaxWorkspace::BuildVehicleRentalPanel()
     for (QWidget *widget : std::initializer_list<QWidget *> {
              m_inputTitle, m_pageDescription, m_pageTitle, m_unitCombo, PageWidget(QStringLiteral("_helpRow")),
              PageWidget(QStringLiteral("_unitLabel")), m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMuted")),
-             PageWidget(QStringLiteral("smartTaxBack")), m_copyButton, m_exportButton, m_reportButton}) {
+             PageWidget(QStringLiteral("smartTaxBack")), PageWidget(QStringLiteral("smartTaxParameters")), m_copyButton,
+             m_exportButton, m_reportButton, BottomFiller()}) {
         if (widget) {
             state->Capture(widget);
             widget->hide();
@@ -283,6 +289,19 @@ void SmartTaxWorkspace::BuildVehicleRentalPanel()
     m_calculateButton->setText(Text("测 算"));
     m_calculateButton->setAccessibleName(Text("测 算"));
     m_clearResultButton->setText(Text("清空结果"));
+    // The buttons sit centred: an expanding lead, a gap of 80 between them.
+    if (leadSpacer) {
+        leadSpacer->setMinimumWidth(0);
+        leadSpacer->setMaximumWidth(QWIDGETSIZE_MAX);
+        leadSpacer->setSizePolicy(QSizePolicy::Expanding, leadSpacer->sizePolicy().verticalPolicy());
+    }
+    if (gapSpacer)
+        gapSpacer->setFixedWidth(80);
+    auto actionLayout = static_cast<QBoxLayout *>(actionHost->layout());
+    for (int i = 0; i < actionLayout->count(); ++i) {
+        if (i == 0 || actionLayout->itemAt(i)->spacerItem())
+            actionLayout->setStretch(i, 1);
+    }
     panel->UpdateConditionalFields();
 
     struct Link {
@@ -347,13 +366,18 @@ void SmartTaxWorkspace::BuildPropertyRentalPanel()
         state->CaptureLayout(layout);
     if (QWidget *contents = m_formScroll->widget())
         state->CaptureLayout(contents->layout());
+    // The page fits its window: the scroll area holding the workspace shows no bars.
+    if (QScrollArea *outer = EnclosingScrollArea(this)) {
+        state->Capture(outer);
+        outer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        outer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     for (QWidget *widget : std::initializer_list<QWidget *> {
              m_pageTitle, m_pageDescription, m_inputTitle, PageWidget(QStringLiteral("_unitLabel")), m_unitCombo,
-             PageWidget(QStringLiteral("_helpRow")), PageWidget(QStringLiteral("smartTaxMaterialsMenu")),
-             PageWidget(QStringLiteral("smartTaxBack")),
-             m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMuted")),
-             m_detail->findChild<QWidget *>(QStringLiteral("bottomFiller"))}) {
+             PageWidget(QStringLiteral("_helpRow")), PageWidget(QStringLiteral("smartTaxSourceHelp")),
+             PageWidget(QStringLiteral("smartTaxMaterialsMenu")), PageWidget(QStringLiteral("smartTaxBack")),
+             m_detail->findChild<QWidget *>(QStringLiteral("smartTaxMuted")), BottomFiller()}) {
         if (widget) {
             state->Capture(widget);
             widget->hide();
@@ -387,6 +411,10 @@ void SmartTaxWorkspace::BuildPropertyRentalPanel()
         pane->layout()->setContentsMargins(10, 4, 10, 4);
         pane->layout()->setSpacing(4);
     }
+    if (auto lead = actionHost->findChild<QWidget *>(QStringLiteral("actionLeadSpacer")))
+        lead->setFixedWidth(0);
+    if (auto gap = actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer")))
+        gap->setFixedWidth(100);
     m_calculateButton->setText(Text("计算"));
     m_calculateButton->setAccessibleName(Text("计算"));
     SetStyleSheetIfChanged(m_calculateButton,

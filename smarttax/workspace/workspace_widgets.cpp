@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -310,6 +311,12 @@ void HideLayoutWidgets(QLayout *layout)
         if (QWidget *widget = layout->itemAt(i)->widget())
             widget->hide();
     }
+}
+
+QScrollArea *EnclosingScrollArea(const QWidget *workspace)
+{
+    QWidget *parent = workspace ? workspace->parentWidget() : nullptr;
+    return qobject_cast<QScrollArea *>(parent ? parent->parentWidget() : nullptr);
 }
 
 void FreeInputPane(QSplitter *splitter)

@@ -9,6 +9,7 @@
 class QBoxLayout;
 class QFontMetrics;
 class QHBoxLayout;
+class QScrollArea;
 class QSplitter;
 class QLayout;
 class QToolButton;
@@ -120,3 +121,5 @@ void HideLayoutWidgets(QLayout *layout);
 void FreeInputPane(QSplitter *splitter);
 // The row of the result pane that holds the copy button.
 QHBoxLayout *ResultActionRow(QWidget *resultPane, QWidget *copyButton);
+// The scroll area that holds the workspace (its grandparent), or none.
+QScrollArea *EnclosingScrollArea(const QWidget *workspace);

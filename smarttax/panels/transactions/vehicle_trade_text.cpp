@@ -2,6 +2,8 @@
 
 #include "smarttax/panels/entities/individual_tax_summary.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace smarttax {
@@ -79,11 +81,19 @@ QString Numeral(long long digit)
     return digit >= 1 && digit <= 9 ? numerals.mid(static_cast<int>(digit - 1), 1) : QString();
 }
 
-// The integer part of value as it reads in decimal: 0.29 * 100 is 29 even
-// though the product in binary falls just short of it.
-long long DecimalIntegerPart(double value)
+// The integer part of x × 10^places read off the shortest decimal form of x:
+// 0.29 × 100 is 29 though the binary product falls just short of it, and
+// 0.2899999999995 × 100 stays 28.
+long long ScaledIntegerPart(double x, int places)
 {
-    return static_cast<long long>(std::floor(value + 1e-9));
+    if (!std::isfinite(x) || std::fabs(x) >= 1e15)
+        return static_cast<long long>(std::trunc(x * std::pow(10.0, places)));
+    const QString text = QString::number(std::fabs(x), 'f', QLocale::FloatingPointShortest);
+    const int point = text.indexOf(QLatin1Char('.'));
+    const QString digits = point < 0 ? text : text.left(point);
+    const QString fraction = (point < 0 ? QString() : text.mid(point + 1)).leftJustified(places, QLatin1Char('0'), true);
+    const long long magnitude = (digits + fraction).toLongLong();
+    return x < 0 ? -magnitude : magnitude;
 }
 
 }   // namespace
@@ -91,12 +101,12 @@ long long DecimalIntegerPart(double value)
 QString DiscountNumeral(double fraction)
 {
     if (fraction < 0.1) {
-        const long long n = DecimalIntegerPart(fraction * 100);
+        const long long n = ScaledIntegerPart(fraction, 2);
         if (n == 0)
             return QStringLiteral("零");
         return QStringLiteral("零点") + Numeral(n);
     }
-    return Numeral(DecimalIntegerPart(fraction * 10)) + Numeral(DecimalIntegerPart(fraction * 100) % 10);
+    return Numeral(ScaledIntegerPart(fraction, 1)) + Numeral(ScaledIntegerPart(fraction, 2) % 10);
 }
 
 QStringList DescribeVehiclePurchase(const QMap<QString, double> &values, const SmartTaxResult &result)

@@ -202,6 +202,11 @@ void ComparisonCalculatorsTest::BonusPlanning_data()
         << QStringList{T("年终奖发放当月工资：124000.00 元"), T("年终奖发放金额：36000.00 元"), T("个税：11760.00 元"),
                        T("能节省 \"4920.00元\" 个税"), T("124000.00 - 10000.00 = 114000.00"), T("每个月涨幅为：19000.00元")}
         << QStringList();
+    // A bonus-month salary that falls: only 上涨 and 涨幅 change their words.
+    QTest::newRow("salary 60000, bonus 1000")
+        << Values{{"salary", 60000}, {"bonus", 1000}}
+        << QStringList{T("注意年终奖发放当月的月工资下降幅度为："), T("可提前将该降幅分配到多个月中"), T("个月，每个月降幅为：")}
+        << QStringList{T("下降降幅为："), T("上涨")};
 }
 
 void ComparisonCalculatorsTest::BonusPlanning()

@@ -34,6 +34,12 @@ QLineEdit *Edit(const QGZCHDlg &dialog, const char *name)
     return dialog.findChild<QLineEdit *>(QLatin1String(name));
 }
 
+// The marking word of a computed field, empty when it carries none.
+QString State(const QGZCHDlg &dialog, const char *name)
+{
+    return Edit(dialog, name)->property("computedFieldState").toString();
+}
+
 SocialContributionChoice ConfirmedChoice()
 {
     SocialContributionDialog social {SocialContributionChoice()};
@@ -57,6 +63,8 @@ private slots:
     void ShowsEngineFailure();
     void DeductionChoiceFillsSpecial();
     void FormTreeAndTexts();
+    void ComputedFieldStates_data();
+    void ComputedFieldStates();
 
 private:
     ScopedEnvironment m_env;
@@ -147,12 +155,16 @@ void AnnualPlanningDialogTest::CalculatesAndTypes()
     QVERIFY(!table->isHidden());
     QVERIFY(table->columnCount() > 0);
     QVERIFY(!Edit(dialog, "lineEdit_sb")->text().isEmpty());
+    QCOMPARE(State(dialog, "lineEdit_sb"), QStringLiteral("calculated"));
+    QCOMPARE(State(dialog, "lineEdit_gjj"), QStringLiteral("calculated"));
+    QVERIFY(Edit(dialog, "lineEdit_sb")->styleSheet().contains(QStringLiteral("#E8F6F0")));
 
     // Editing the income clears the views and the computed amounts.
     Edit(dialog, "lineEdit_zsr")->setText(QStringLiteral("310000"));
     QVERIFY(dialog.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"))->toPlainText().isEmpty());
     QVERIFY(Edit(dialog, "lineEdit_sb")->text().isEmpty());
     QVERIFY(table->isHidden());
+    QCOMPARE(State(dialog, "lineEdit_sb"), QStringLiteral("ready"));
 }
 
 void AnnualPlanningDialogTest::InputChangeDropsRunningResult()
@@ -197,12 +209,21 @@ void AnnualPlanningDialogTest::DeductionChoiceFillsSpecial()
     choice.amounts = ComputeMonthlyDeduction(choice.rules, choice.state);
     QVERIFY(choice.amounts.ok);
     QGZCHDlg dialog;
+    QVERIFY(State(dialog, "lineEdit_zxfjkc").isEmpty());
     dialog.AcceptDeductionChoice(choice);
     QCOMPARE(Edit(dialog, "lineEdit_zxfjkc")->text(), QString::number(choice.amounts.monthlyCents / 100.0, 'f', 2));
     QVERIFY(Status(dialog).startsWith(QStringLiteral("已确认扣除项 v%1").arg(choice.rules.version)));
     QVERIFY(dialog.Deductions().confirmed);
+    // The confirmed amount is marked ready and stays editable.
+    QCOMPARE(State(dialog, "lineEdit_zxfjkc"), QStringLiteral("ready"));
+    QVERIFY(!Edit(dialog, "lineEdit_zxfjkc")->isReadOnly());
+    QVERIFY(Edit(dialog, "lineEdit_zxfjkc")->styleSheet().contains(QStringLiteral("#EAF3FF")));
+    // Typing over it drops the confirmation and the mark.
     Edit(dialog, "lineEdit_zxfjkc")->setText(QStringLiteral("1000"));
     QVERIFY(!dialog.Deductions().confirmed);
+    QVERIFY(State(dialog, "lineEdit_zxfjkc").isEmpty());
+    QVERIFY(Edit(dialog, "lineEdit_zxfjkc")->styleSheet().isEmpty());
+    QVERIFY(!Edit(dialog, "lineEdit_zxfjkc")->isReadOnly());
 }
 
 void AnnualPlanningDialogTest::FormTreeAndTexts()
@@ -235,6 +256,45 @@ void AnnualPlanningDialogTest::FormTreeAndTexts()
     Edit(dialog, "lineEdit_sb")->setText(QStringLiteral("1"));
     dialog.findChild<QPushButton *>(QStringLiteral("pushButton_reset"))->click();
     QVERIFY(Edit(dialog, "lineEdit_sb")->text().isEmpty());
+}
+
+// mode: 0 none, 1 or 2 a confirmed region in that mode, -1 the social-only
+// box checked without a confirmed region.
+void AnnualPlanningDialogTest::ComputedFieldStates_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("social");
+    QTest::addColumn<QString>("fund");
+    QTest::addColumn<bool>("fundReadOnly");
+    QTest::addColumn<QString>("socialColour");
+
+    QTest::newRow("no mode") << 0 << "missing" << "missing" << true << "#FFF4E2";
+    QTest::newRow("social follows, confirmed") << 1 << "ready" << "" << false << "#EAF3FF";
+    QTest::newRow("social and fund follow, confirmed") << 2 << "ready" << "ready" << true << "#EAF3FF";
+    QTest::newRow("social follows, no region") << -1 << "missing" << "" << false << "#FFF4E2";
+}
+
+void AnnualPlanningDialogTest::ComputedFieldStates()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, social);
+    QFETCH(QString, fund);
+    QFETCH(bool, fundReadOnly);
+    QFETCH(QString, socialColour);
+
+    QGZCHDlg dialog;
+    if (mode > 0) {
+        dialog.AcceptSocialChoice(ConfirmedChoice(), mode);
+    } else if (mode < 0) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("checkBox_sb_change"))->setChecked(true);
+        dialog.UpdateComputedFields();
+    }
+    QCOMPARE(State(dialog, "lineEdit_sb"), social);
+    QVERIFY(Edit(dialog, "lineEdit_sb")->isReadOnly());
+    QVERIFY(Edit(dialog, "lineEdit_sb")->styleSheet().contains(socialColour));
+    QCOMPARE(State(dialog, "lineEdit_gjj"), fund);
+    QCOMPARE(Edit(dialog, "lineEdit_gjj")->isReadOnly(), fundReadOnly);
+    QCOMPARE(Edit(dialog, "lineEdit_gjj")->styleSheet().isEmpty(), fund.isEmpty());
 }
 
 QTEST_MAIN(AnnualPlanningDialogTest)

@@ -3,6 +3,7 @@
 #include "tests/support/test_install_tree.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +35,16 @@ void Type(QTableWidget *table, int row, int column, const QString &text)
     table->item(row, column)->setText(text);
 }
 
+// The text of the feedback prompt on the panel's window, empty when none shows.
+QString PromptText(const QWidget &panel)
+{
+    for (QDialog *prompt : panel.window()->findChildren<QDialog *>(QStringLiteral("inputFeedback"))) {
+        if (prompt->isVisible())
+            return prompt->findChild<QLabel *>(QStringLiteral("inputFeedbackText"))->text();
+    }
+    return QString();
+}
+
 }   // namespace
 
 class MonthlyPayrollPanelTest : public QObject
@@ -50,6 +61,10 @@ private slots:
     void Exports();
     void Imports();
     void StaleImportDropped();
+    void CalculateButtonPrompts_data();
+    void CalculateButtonPrompts();
+    void ImportFailurePrompts_data();
+    void ImportFailurePrompts();
 
 private:
     TestInstallTree m_tree;
@@ -268,6 +283,64 @@ void MonthlyPayrollPanelTest::StaleImportDropped()
     QVERIFY(panel.Rows().at(0).at(0).isEmpty());
     QCOMPARE(StatusText(panel), QStringLiteral("编辑中"));
     QVERIFY(Button(panel, "monthlyImport")->isEnabled());
+}
+
+void MonthlyPayrollPanelTest::CalculateButtonPrompts_data()
+{
+    QTest::addColumn<bool>("addRow");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("empty table") << false << "请先导入综合所得申报数据，或在表格中右键添加员工并填写工资。";
+    QTest::newRow("row without pay") << true << "第 1 行请填写发放工资或到手工资，金额须非负且最多两位小数。";
+}
+
+void MonthlyPayrollPanelTest::CalculateButtonPrompts()
+{
+    QFETCH(bool, addRow);
+    QFETCH(QString, prompt);
+    MonthlyPayrollPanel panel(0);
+    panel.resize(1000, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    if (addRow)
+        panel.AddEmployee();
+    Button(panel, "monthlyCalculate")->click();
+    QTRY_COMPARE(PromptText(panel), prompt);
+}
+
+void MonthlyPayrollPanelTest::ImportFailurePrompts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("prompt");   // empty: only the closing words are fixed
+
+    PayrollEmployee nameless;
+    nameless.cumulativeIncome = 100000;
+    QTest::newRow("row problem described") << "nameless.xlsx" << BuildPayrollWorkbook({nameless}, nullptr, 0)
+                                           << "第 3 行姓名缺失或过长，请核对后重新导入。原数据已保留。";
+    QTest::newRow("reader problem classified") << "unreadable.xlsx" << QByteArray("not a workbook") << "";
+}
+
+void MonthlyPayrollPanelTest::ImportFailurePrompts()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, prompt);
+    const QString path = m_tree.AddFile(file, bytes);
+    MonthlyPayrollPanel panel(0);
+    panel.resize(1000, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.SetPageActive(true);
+    QVERIFY(panel.StartImport(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsImporting(), 60000);
+    QVERIFY(StatusText(panel).startsWith(QStringLiteral("导入失败，原数据保留：")));
+    QTRY_VERIFY(!PromptText(panel).isEmpty());
+    if (prompt.isEmpty()) {
+        QVERIFY(PromptText(panel).endsWith(QStringLiteral("原数据已保留。")));
+        QVERIFY(PromptText(panel).size() > QStringLiteral("原数据已保留。").size());
+    } else {
+        QCOMPARE(PromptText(panel), prompt);
+    }
 }
 
 QTEST_MAIN(MonthlyPayrollPanelTest)

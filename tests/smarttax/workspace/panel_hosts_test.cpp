@@ -5,6 +5,7 @@
 #include "smarttax/panels/entities/widgets/affiliation_panel.h"
 #include "smarttax/panels/entities/widgets/business_entity_panel.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/entities/widgets/individual_company_panel.h"
 #include "smarttax/panels/entities/widgets/individual_tax_panel.h"
 #include "smarttax/panels/entities/widgets/personal_invoice_panel.h"
 #include "smarttax/panels/salaries/widgets/retirement_panel.h"
@@ -50,6 +51,7 @@ private slots:
     void HostedPagesCalculate_data();
     void HostedPagesCalculate();
     void MonthlyPayrollIsCreatedOnceInYuan();
+    void RecordImportsGoToTheirPanels();
     void InvoicePagesShareOnePanel();
     void LeavingGivesThePageBack();
     void PanelInputsSurviveAPageSwitch();
@@ -60,6 +62,7 @@ private slots:
     void DeletingDuringPanelCalculationIsSafe();
     void IndividualBusinessWritesTheWholeReport();
     void IndividualCompanyBorrowsAndGivesBack();
+    void IndividualCompanyShowsTheWholeComparison();
     void BossIncomePageRegroupsItsForm();
     void IntermediaryReportOpensItsViewer();
     void AnnualPlanningNeedsAContributionMode();
@@ -348,6 +351,33 @@ void PanelHostsTest::HostedPagesCalculate()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.ResultHtml().isEmpty(), 20000);
     QVERIFY2(workspace.ResultHtml().contains(expected), qPrintable(workspace.ResultHtml().left(2000)));
+}
+
+// The monthly payroll and capital reduction pages have no record table of
+// the workspace: a record import goes to the panel shown.
+void PanelHostsTest::RecordImportsGoToTheirPanels()
+{
+    const QString path = m_dir.filePath(QStringLiteral("records.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF姓名\r\n");
+    file.close();
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    auto payroll = Child<MonthlyPayrollPanel>(workspace);
+    QVERIFY(workspace.StartRecordImport(path));
+    QVERIFY(payroll->IsImporting());
+    QVERIFY(!workspace.IsImporting());
+    QVERIFY(!workspace.StartRecordImport(path));   // the panel reads one file at a time
+    QTRY_VERIFY_WITH_TIMEOUT(!payroll->IsImporting(), 20000);
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("capital-reduction")));
+    auto reduction = Child<CapitalReductionPanel>(workspace);
+    QVERIFY(workspace.StartRecordImport(path));
+    QVERIFY(reduction->IsBusy());
+    QVERIFY(!workspace.IsImporting());
+    QTRY_VERIFY_WITH_TIMEOUT(!reduction->IsBusy(), 20000);
 }
 
 void PanelHostsTest::MonthlyPayrollIsCreatedOnceInYuan()
@@ -646,6 +676,51 @@ void PanelHostsTest::IndividualCompanyBorrowsAndGivesBack()
     workspace.Calculate();
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
     QVERIFY(workspace.ResultHtml().contains(QStringLiteral("34,920.00")));
+}
+
+void PanelHostsTest::IndividualCompanyShowsTheWholeComparison()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-company")));
+    QWidget *panel = Child<QWidget>(workspace, QStringLiteral("individualCompanyPanel"));
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    auto primary = Child<QPushButton>(workspace, QStringLiteral("primaryButton"));
+    auto result = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
+    auto report = Child<QPushButton>(workspace, QStringLiteral("smartTaxOpenReport"));
+    // The cleared page invites nothing under another button's name.
+    QVERIFY2(!result->accessibleDescription().contains(QStringLiteral("开始计算")),
+             qPrintable(result->accessibleDescription()));
+    QVERIFY(!report->isVisible());
+
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_gross"))->setText(QStringLiteral("300000"));
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_cost"))->setText(QStringLiteral("100000"));
+    primary->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QApplication::processEvents();
+    QCOMPARE(primary->text(), QStringLiteral("计 算"));
+    QVERIFY(!report->isVisible());
+    QVERIFY(!Child<QSplitter>(workspace, QStringLiteral("smartTaxBodySplitter"))->widget(1)->isVisible());
+    // Both halves of the comparison are in view, the links below them.
+    QTRY_VERIFY(result->property("individualCompanyPreviewFits").toBool());
+    const QString text = result->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("个体户整体缴税")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("公司")) && text.lastIndexOf(QStringLiteral("公司")) > text.indexOf(QStringLiteral("个体户整体缴税")),
+             qPrintable(text));
+    auto link = Child<QPushButton>(*panel, QStringLiteral("individualCompanyMaterial"));
+    QVERIFY(link->isVisible());
+    const int resultBottom = result->mapTo(panel, QPoint(0, result->height())).y();
+    QVERIFY(link->mapTo(panel, QPoint(0, 0)).y() >= resultBottom);
+    QVERIFY(primary->mapTo(panel, QPoint(0, primary->height())).y() <= result->mapTo(panel, QPoint(0, 0)).y());
+
+    // A refused dialog choice reaches the page with its message on its field.
+    auto company = static_cast<IndividualCompanyPanel *>(panel);
+    QVERIFY(company->showInputError);
+    company->showInputError(QStringLiteral("所选地区已停用或移除，请重新选择。"), QStringLiteral("social"));
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("所选地区已停用或移除，请重新选择。"));
+    QCOMPARE(Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_social"))->property("inputError").toBool(), true);
 }
 
 void PanelHostsTest::BossIncomePageRegroupsItsForm()

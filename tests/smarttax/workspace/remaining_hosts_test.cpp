@@ -56,6 +56,8 @@ private slots:
     void initTestCase();
     void PropertySaleCalculatesThroughItsPanel();
     void PropertySaleMovesTheDeedTaxWithTheType();
+    void PropertySaleErrorInTheDialogOpensIt_data();
+    void PropertySaleErrorInTheDialogOpensIt();
     void LeavingPropertySaleGivesThePageBack();
     void InvoiceUpliftCalculatesInItsArrangement();
 
@@ -105,7 +107,7 @@ void RemainingHostsTest::PropertySaleCalculatesThroughItsPanel()
     auto view = Child<QTextBrowser>(workspace, QStringLiteral("smartTaxResult"));
     QVERIFY(!view->toPlainText().trimmed().isEmpty());
     QVERIFY(!view->toHtml().contains(QStringLiteral("计算过程与说明")));
-    QCOMPARE(view->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QVERIFY(!workspace.ResultHtml().isEmpty());
     const QString first = view->toPlainText();
 
@@ -128,6 +130,40 @@ void RemainingHostsTest::PropertySaleMovesTheDeedTaxWithTheType()
     QVERIFY(Calculate(workspace));
     Child<QRadioButton>(*panel, QStringLiteral("propertySaleResidential"))->click();
     QVERIFY(extras->isAncestorOf(Input(workspace, "deedTax")));
+}
+
+void RemainingHostsTest::PropertySaleErrorInTheDialogOpensIt_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("nonResidential");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::newRow("assessed rate") << QStringLiteral("assessedRate") << false << true;
+    QTest::newRow("deed tax in the dialog") << QStringLiteral("deedTax") << false << true;
+    QTest::newRow("deed tax on the panel") << QStringLiteral("deedTax") << true << false;
+    QTest::newRow("sale price on the panel") << QStringLiteral("salePrice") << false << false;
+}
+
+void RemainingHostsTest::PropertySaleErrorInTheDialogOpensIt()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, nonResidential);
+    QFETCH(bool, dialogShown);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-sale")));
+    auto panel = Child<QWidget>(workspace, QStringLiteral("smartTaxPropertySaleCommon"));
+    if (nonResidential)
+        Child<QRadioButton>(*panel, QStringLiteral("propertySaleNonResidential"))->click();
+    auto extras = Child<QDialog>(workspace, QStringLiteral("smartTaxPropertySaleExtrasDialog"));
+    QVERIFY(!extras->isVisible());
+    QLineEdit *edit = Input(workspace, key.toLatin1().constData());
+    edit->setText(QStringLiteral("-5"));
+    QVERIFY(!Calculate(workspace));
+    QVERIFY(!workspace.LastInputError().isEmpty());
+    QCOMPARE(edit->property("inputError").toBool(), true);
+    QCOMPARE(extras->isVisible(), dialogShown);
+    if (dialogShown)
+        extras->reject();
 }
 
 void RemainingHostsTest::LeavingPropertySaleGivesThePageBack()

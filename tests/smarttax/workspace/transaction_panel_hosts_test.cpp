@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QSettings>
@@ -97,6 +98,8 @@ private slots:
     void InternetLaborResultsRefitOnResize();
     void RentalButtonsKeepTheirTextsThroughClears_data();
     void RentalButtonsKeepTheirTextsThroughClears();
+    void PagesKeepTheirActionRowAndOuterScrollBars_data();
+    void PagesKeepTheirActionRowAndOuterScrollBars();
     void VehicleWageDialogGetsSourceRemarks();
     void VehicleRentalCalculatesWithTheAgreement();
     void PropertyRentalCalculatesAndKeepsTheLease();
@@ -279,6 +282,73 @@ void TransactionPanelHostsTest::RentalButtonsKeepTheirTextsThroughClears()
     QVERIFY(workspace.OpenScenario(QStringLiteral("dividend")));
     QCOMPARE(button->text(), QStringLiteral("开始计算"));
     QCOMPARE(button->accessibleName(), QStringLiteral("开始计算"));
+}
+
+void TransactionPanelHostsTest::PagesKeepTheirActionRowAndOuterScrollBars_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("leadMinimum");   // -1: laid out by the page's sizing
+    QTest::addColumn<int>("leadMaximum");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QSize>("buttons");   // height -1: not fixed by the page
+    QTest::addColumn<bool>("outerBarsOff");
+    QTest::newRow("property rental") << "property-rental" << 0 << 0 << 100 << QSize(130, 32) << true;
+    QTest::newRow("vehicle rental") << "vehicle-rental" << 0 << QWIDGETSIZE_MAX << 80 << QSize(145, 32) << false;
+    QTest::newRow("severance") << "severance" << -1 << -1 << 180 << QSize(145, 36) << true;
+    QTest::newRow("boss income") << "boss-income" << 200 << 200 << 86 << QSize(145, -1) << false;
+}
+
+// Inside the scroll area that holds the workspace in the window, as the
+// smart-tax page puts it: the page's own spacers and button sizes stay
+// through every clear, and the pages that fit their window turn the outer
+// scroll bars off until they are left.
+void TransactionPanelHostsTest::PagesKeepTheirActionRowAndOuterScrollBars()
+{
+    QFETCH(QString, id);
+    QFETCH(int, leadMinimum);
+    QFETCH(int, leadMaximum);
+    QFETCH(int, gap);
+    QFETCH(QSize, buttons);
+    QFETCH(bool, outerBarsOff);
+    QScrollArea outer;
+    outer.setWidgetResizable(true);
+    outer.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto workspace = new SmartTaxWorkspace(&outer);
+    outer.setWidget(workspace);
+    ShowWide(outer);
+    QVERIFY(workspace->OpenScenario(id));
+    auto host = Child<QWidget>(*workspace, QStringLiteral("smartTaxActionHost"));
+    auto lead = Child<QWidget>(*host, QStringLiteral("actionLeadSpacer"));
+    auto gapSpacer = Child<QWidget>(*host, QStringLiteral("actionGapSpacer"));
+    auto calculate = Child<QPushButton>(*workspace, QStringLiteral("primaryButton"));
+    auto clear = Child<QPushButton>(*workspace, QStringLiteral("smartTaxClearResult"));
+    QVERIFY(lead && gapSpacer);
+    const auto check = [&] {
+        if (leadMinimum >= 0) {
+            QCOMPARE(lead->minimumWidth(), leadMinimum);
+            QCOMPARE(lead->maximumWidth(), leadMaximum);
+        }
+        QCOMPARE(gapSpacer->minimumWidth(), gap);
+        QCOMPARE(gapSpacer->maximumWidth(), gap);
+        for (QPushButton *button : {calculate, clear}) {
+            QCOMPARE(button->minimumWidth(), buttons.width());
+            QCOMPARE(button->maximumWidth(), buttons.width());
+            if (buttons.height() >= 0)
+                QCOMPARE(button->maximumHeight(), buttons.height());
+        }
+        const Qt::ScrollBarPolicy policy = outerBarsOff ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        QCOMPARE(outer.horizontalScrollBarPolicy(), policy);
+        QCOMPARE(outer.verticalScrollBarPolicy(), policy);
+    };
+    check();
+    workspace->ClearResult();
+    check();
+    workspace->Invalidate();
+    check();
+    QVERIFY(workspace->OpenScenario(QStringLiteral("dividend")));
+    QCOMPARE(outer.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(outer.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 void TransactionPanelHostsTest::VehicleWageDialogGetsSourceRemarks()

@@ -360,6 +360,8 @@ void BusinessEntityPanel::CopyResult()
 
 void BusinessEntityPanel::SaveResult()
 {
+    if (sheetHtml.isEmpty())
+        return;
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存测算单"),
                                                       InDialogStartFolder(QStringLiteral("开公司类型选择.html")),
                                                       QStringLiteral("HTML (*.html);;CSV (*.csv)"));

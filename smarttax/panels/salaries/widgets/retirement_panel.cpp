@@ -510,6 +510,7 @@ bool Panel::FillRequest(SmartTaxRequest &request, QString *message, QString *fie
     };
     request.scenarioId = scenarioId;
     request.unit = unit;
+    request.values.clear();
     request.values.insert(QStringLiteral("retirementType"), m_type->currentData().toDouble());
     request.values.insert(QStringLiteral("birthYear"), qobject_cast<QSpinBox *>(inputs.value("birthYear"))->value());
     request.values.insert(QStringLiteral("birthMonth"), qobject_cast<QSpinBox *>(inputs.value("birthMonth"))->value());
@@ -545,6 +546,8 @@ QString Panel::ResultHtml(const SmartTaxResult &result) const
 
 QString Panel::BasisSourceNote() const
 {
+    if (m_localBase->text().trimmed().isEmpty())
+        return QString();
     if (manualBase)
         return QStringLiteral("养老金计发基数：%1，%2年度，手工填写。").arg(regionName, QString::number(basisYear));
     const PensionBaseEntry *entry = CurrentEntry();

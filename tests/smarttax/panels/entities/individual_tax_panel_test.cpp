@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +71,7 @@ private slots:
     void inputChangeDropsARunningResult();
     void typedAmountsForgetTheConfirmedChoice();
     void embeddedDialogComesAndGoes();
+    void reportLeavesOutAStaleBooksSection();
     void rateTableText();
     void articlesFollowAvailability();
 };
@@ -356,6 +360,68 @@ void IndividualTaxPanelTest::embeddedDialogComesAndGoes()
     panel.SetPageActive(false);
     QVERIFY(!panel.embeddedPanel);
     QTRY_VERIFY(!dialog);
+}
+
+void IndividualTaxPanelTest::reportLeavesOutAStaleBooksSection()
+{
+    QTemporaryDir dir;
+    QFile source(QStringLiteral(QRX_SOURCE_ROOT "/resources/smarttax/social-contribution/regions.json"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    const QString data = dir.filePath(QStringLiteral("regions.json"));
+    const auto writeData = [&data](const QByteArray &bytes) {
+        QFile file(data);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(writeData(original));
+    ScopedEnvironment environment;
+    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", data.toLocal8Bit());
+
+    QList<SocialContributionChoice> regions;
+    QString message;
+    QVERIFY2(LoadSocialRegions(regions, &message), qPrintable(message));
+    SocialContributionChoice current;
+    for (const SocialContributionChoice &region : regions) {
+        if (region.IsValid() && VerifySocialRegionCurrent(region, nullptr)) {
+            current = region;
+            break;
+        }
+    }
+    QVERIFY(!current.regionId.isEmpty());
+
+    IndividualTaxPanel panel;
+    panel.SetPageActive(true);
+    Gross(panel)->setText(QStringLiteral("600000"));
+    QVERIFY(CalculateAndWait(panel, 2));
+    panel.findChild<QCheckBox *>(QStringLiteral("individualDeduct"))->setChecked(true);
+    panel.socialChoice = current;
+    QVERIFY(CalculateAndWait(panel, 3));
+    QVERIFY(!panel.summaryHtml[3].isEmpty());
+    const QString levy = panel.MethodSectionHtml(2);
+    const QString books = panel.MethodSectionHtml(3);
+    QVERIFY(panel.ReportHtml().contains(books));
+
+    // The region's parameters are revised: the books section, which counted
+    // the confirmed contributions, no longer belongs in the report.
+    QJsonDocument document = QJsonDocument::fromJson(original);
+    QJsonObject root = document.object();
+    QJsonArray list = root.value(QStringLiteral("regions")).toArray();
+    for (int i = 0; i < list.size(); ++i) {
+        QJsonObject region = list.at(i).toObject();
+        if (region.value(QStringLiteral("id")).toString() == current.regionId) {
+            region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
+            list.replace(i, region);
+        }
+    }
+    root.insert(QStringLiteral("regions"), list);
+    QVERIFY(writeData(QJsonDocument(root).toJson()));
+    QVERIFY(!VerifySocialRegionCurrent(panel.socialChoice, nullptr));
+    const QString report = panel.ReportHtml();
+    QVERIFY(report.contains(levy));
+    QVERIFY(!report.contains(books));
+    QString error;
+    QVERIFY(!panel.ExportResult(dir.filePath(QStringLiteral("books.html")), &error, 3));
+    QVERIFY(panel.ExportResult(dir.filePath(QStringLiteral("all.html")), &error, -1));
 }
 
 void IndividualTaxPanelTest::rateTableText()

@@ -77,6 +77,9 @@ void TransactionTextsTest::discountNumeral_data()
     QTest::newRow("0.004") << 0.004 << QStringLiteral("零");
     QTest::newRow("1.0") << 1.0 << QString();
     QTest::newRow("0.1") << 0.1 << QStringLiteral("一");
+    // Just below a boundary the digits are those written, not the next ones.
+    QTest::newRow("0.2899999999999") << 0.2899999999999 << QStringLiteral("二八");
+    QTest::newRow("0.0899999999999") << 0.0899999999999 << QStringLiteral("零点八");
 }
 
 void TransactionTextsTest::discountNumeral()
