@@ -20,6 +20,11 @@ import tempfile
 import zipfile
 import xml.etree.ElementTree as ElementTree
 
+# openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
+# BLAS thread for every core) costs more than the reader itself; nothing here
+# computes with it.
+sys.modules.setdefault("numpy", None)
+
 REQUEST_LIMIT = 1024 * 1024
 WORKER_TIMEOUT = 90
 WORKER_OUTPUT_LIMIT = 100 * 1024 * 1024
