@@ -41,8 +41,8 @@ lib::Result<manifest::JoinedPath> fetch_blob(const desktopdelta_http::FeedClient
     const std::uint64_t length = existing.value_or(0);
     std::uint64_t start = length < asset.size ? length : 0;
     LIB_TRY(const web_url::Url url, web_url::resolve_relative(feed.url, "blobs/" + asset.sha256));
-    // A plain request with the client's own headers: a feed directory is
-    // not the update server's blob store, so 429 is a status like any other.
+    // A plain GET with the client's own headers: no 429 wait here, every
+    // 4xx and 5xx answer is a status error, and the caller retries.
     platform::http::Request request;
     request.url = url.serialize();
     if (start > 0)
