@@ -12,6 +12,7 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/original_help_footer.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -83,8 +84,10 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
 
     auto filterRow = new QHBoxLayout;
     filterRow->setSpacing(8);
-    const QStringList filters {Text("全部"),       Text("个人与薪酬"), Text("经营与主体"), Text("股权与退出"),
-                               Text("发票与税负"), Text("房产与车辆"), Text("已收藏")};
+    QStringList filters {Text("全部")};
+    for (const auto &group : SmartTaxCategoryGroups())
+        filters << group.first;
+    filters << Text("已收藏");
     QList<QPushButton *> filterButtons;
     for (int j = 0; j < filters.size(); ++j) {
         auto button = new QPushButton(filters.at(j), home);
@@ -114,6 +117,8 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
     m_grid = new QWidget(home);
     m_grid->setObjectName(QStringLiteral("smartTaxCategoryGrid"));
     m_grid->setFixedWidth(872);
+    for (const auto &group : SmartTaxCategoryGroups())
+        MakeWrappedLabel(group.first, "smartTaxGroupTitle", m_grid)->hide();
     for (int i = 0; i < CategoryCount(); ++i) {
         const QStringList ids = CategoryScenarioIds(i);
         auto tile = new CategoryButton(CategoryId(i), CategoryTitle(i), m_grid);
@@ -358,6 +363,7 @@ void SmartTaxWorkspace::ShowCategories()
 {
     QuiescePagePanels();
     setMinimumHeight(0);
+    m_helpFooter->hide();
     m_detail->hide();
     m_home->show();
     FilterCategories();

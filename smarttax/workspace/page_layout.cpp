@@ -255,8 +255,8 @@ ActionRow ActionRowFor(const QString &id, bool salaryCategory)
         return {measure, clear, 177, 178, 145, 145};
     if (Is(id, "invoice-uplift"))
         return {Text("计 算"), clear, 231, 189, 120, 120};
-    if (Is(id, "intermediary"))
-        return {Text("测算居间费税费"), clear, 275, 146, 150, 150};
+    if (Is(id, "intermediary"))   // narrow spacers: the report and compliance buttons share the row
+        return {Text("测算居间费税费"), clear, 20, 12, 150, 150};
     if (Is(id, "property-sale"))
         return {Text("计 算"), clear, 293, 75, 150, 150};
     if (Is(id, "vat-sales"))
@@ -373,7 +373,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     filler->hide();
     if (!Is(id, "annual-planning") && !IsVatDualPage(id) && !Is(id, "equity-structure")) {
         // A height fitted to an earlier page's result does not stay.
-        m_resultBrowser->setMinimumHeight(120);
+        m_resultBrowser->setMinimumHeight(Is(id, "invoice-uplift") ? 160 : 120);
         m_resultBrowser->setMaximumHeight(kNoLimit);
     }
 

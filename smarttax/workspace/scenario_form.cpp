@@ -491,6 +491,8 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
         return;   // the page's panel shows its own errors
     ClearInputErrors();
     m_statusLabel->setText(message);
+    if (m_currentId == QLatin1String("boss-income"))
+        m_elapsedLabel->clear();   // no run time for a refused or failed calculation
     if (ShowBatchInputError(message))
         return;   // the message names the row to select
     StyleResultBrowser(m_resultBrowser, 0);

@@ -9,6 +9,8 @@
 #include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/footer_reading.h"
+#include "widgets/original_help_footer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -158,6 +160,12 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     tabRow->addWidget(m_tabBar, 1);
     tabRow->addWidget(m_moreButton);
     layout->addLayout(tabRow);
+    // Blank room above the description; the annual-planning page folds it
+    // away once a plan is shown.
+    m_headerSpacer = new QWidget(m_detail);
+    m_headerSpacer->setObjectName(QStringLiteral("headerSpacer"));
+    m_headerSpacer->setFixedHeight(0);
+    layout->addWidget(m_headerSpacer);
     m_pageDescription = MakeWrappedLabel(QString(), "pageDescription", m_detail);
     layout->addWidget(m_pageDescription);
     InstallLibraryServices();
@@ -166,6 +174,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_bodySplitter->setObjectName(QStringLiteral("smartTaxBodySplitter"));
     m_bodySplitter->setHandleWidth(12);
     m_bodySplitter->setChildrenCollapsible(false);
+    m_bodySplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     // The body row: the splitter between two gutters; some panels sit here.
     m_bodyRow = new QHBoxLayout;
     m_bodyRow->setContentsMargins(0, 0, 0, 0);
@@ -186,6 +195,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     // Input pane
     auto inputPane = new QFrame(m_bodySplitter);
     inputPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    inputPane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto inputLayout = new QVBoxLayout(inputPane);
     inputLayout->setContentsMargins(20, 20, 20, 20);
     inputLayout->setSpacing(14);
@@ -196,6 +206,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_formScroll->setFrameShape(QFrame::NoFrame);
     m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_formScroll->setWidgetResizable(true);
+    m_formScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto contents = new QWidget(m_formScroll);
     contents->setObjectName(QStringLiteral("smartTaxFormContents"));
     auto contentsLayout = new QVBoxLayout(contents);
@@ -230,6 +241,10 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     actionLayout->addWidget(m_clearResultButton);
     actionLayout->addWidget(m_resetButton);
     actionLayout->addStretch(1);
+    m_elapsedLabel = MakeWrappedLabel(QString(), "bossIncomeElapsed", actions);
+    m_elapsedLabel->setFixedWidth(150);
+    m_elapsedLabel->hide();
+    actionLayout->addWidget(m_elapsedLabel);
     inputLayout->addWidget(actions);
     auto toolRow = new QWidget(inputPane);
     auto toolLayout = new QHBoxLayout(toolRow);
@@ -253,12 +268,19 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     // Result pane
     auto resultPane = new QFrame(m_bodySplitter);
     resultPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    resultPane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto resultLayout = new QVBoxLayout(resultPane);
     resultLayout->setContentsMargins(20, 20, 20, 20);
     resultLayout->setSpacing(12);
     auto resultHeader = new QHBoxLayout;
     m_resultTitle = MakeWrappedLabel(Text("计算结果"), "smartTaxSectionTitle", resultPane);
     resultHeader->addWidget(m_resultTitle, 1);
+    m_annualMonthly = new QPushButton(Text("查看逐月缴税情况"), resultPane);
+    m_annualMonthly->setObjectName(QStringLiteral("smartTaxAnnualMonthly"));
+    m_annualMonthly->setCursor(Qt::PointingHandCursor);
+    m_annualMonthly->setAccessibleDescription(Text("打开逐月测算页面，填写各月工资后查看逐月税额"));
+    m_annualMonthly->hide();
+    resultHeader->addWidget(m_annualMonthly);
     resultHeader->addWidget(MakeWrappedLabel(Text("金额单位：元"), "smartTaxMuted", resultPane));
     resultLayout->addLayout(resultHeader);
     m_resultBrowser = new ResultBrowser(resultPane);
@@ -285,9 +307,12 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     resultActions->addWidget(m_reportButton);
     resultActions->addStretch(1);
     resultLayout->addLayout(resultActions);
+    resultLayout->addWidget(MakeAnnualLinks(resultPane));
     m_bodySplitter->addWidget(inputPane);
     m_bodySplitter->addWidget(resultPane);
     outer->addWidget(m_detail, 1);
+    m_helpFooter = new OriginalHelp::Footer(this);
+    outer->addWidget(m_helpFooter, 0);
 
     connect(back, &QPushButton::clicked, this, &SmartTaxWorkspace::ShowCategories);
     connect(m_unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::ChangeUnit);
@@ -302,6 +327,19 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
             Reset();
             return;
         }
+        if (IsVatDualPage(m_currentId)) {
+            // Only the shown result goes; the other section keeps its own.
+            m_resultBrowser->FinishReveal();
+            m_resultHtml.clear();
+            for (QPushButton *button : {m_reportButton, m_exportButton, m_copyButton, m_clearResultButton})
+                button->setEnabled(false);
+            StyleResultBrowser(m_resultBrowser, 0);
+            m_resultBrowser->clear();
+            m_resultBrowser->SetStatus(QString(), kIdleColour);
+            m_resultBrowser->setAccessibleDescription(Text("结果已清空。输入参数仍保留。"));
+            m_statusLabel->clear();
+            return;
+        }
         ClearResult();
         if (IsUpliftOrAnnualPlanning(m_currentId)) {
             m_resultBrowser->SetStatus(QString(), kIdleColour);
@@ -311,6 +349,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         m_statusLabel->clear();
     });
     connect(m_copyButton, &QPushButton::clicked, this, &SmartTaxWorkspace::CopyResult);
+    connect(m_annualMonthly, &QPushButton::clicked, this, [this] { OpenScenario(QStringLiteral("monthly-payroll")); });
     connect(m_exportButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Export);
     connect(m_reportButton, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenReport);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
@@ -393,6 +432,41 @@ void SmartTaxWorkspace::InstallResultContextMenu(QWidget *widget)
         AddButtonAction(&menu, m_reportButton);
         menu.exec(widget->mapToGlobal(point));
     });
+}
+
+QWidget *SmartTaxWorkspace::MakeAnnualLinks(QWidget *resultPane)
+{
+    m_annualLinks = new QWidget(resultPane);
+    m_annualLinks->setObjectName(QStringLiteral("smartTaxAnnualLinks"));
+    m_annualLinks->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_annualLinks->setStyleSheet(QStringLiteral(
+        "QPushButton#smartTaxAnnualLink{border:0;background:transparent;color:#1768B3;text-decoration:underline;"
+        "font-size:13px;font-weight:600;padding:0;}QPushButton#smartTaxAnnualLink:disabled{color:#526D88;"
+        "text-decoration:none;}QPushButton#smartTaxAnnualLink:focus{border:1px solid #1768B3;}"));
+    auto row = new FooterReading::Row(m_annualLinks);
+    row->setContentsMargins(0, 2, 0, 0);
+    row->setSpacing(5);
+    static const char *const links[][2] = {{"签订劳动合同", "contract-category"}, {"入职流程指引", "original:rzlc"},
+                                           {"工资只能通过对公发放吗?", "original:gzff"},
+                                           {"工资个税如何计算", "original:gzss"},
+                                           {"年终奖个税如何计算", "original:nzjss"},
+                                           {"如何合规发放工资", "original:gzhg"}};
+    for (const auto &link : links) {
+        auto button = new QPushButton(Text(link[0]), m_annualLinks);
+        button->setObjectName(QStringLiteral("smartTaxAnnualLink"));
+        MakeFooterReadingLink(button, 0);
+        const QString resource = QLatin1String(link[1]);
+        button->setProperty("resourceId", resource);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::StrongFocus);
+        if (resource.startsWith(kOriginalPrefix))
+            AddFooterReadingLink(button, resource.mid(kOriginalPrefix.size()));
+        else
+            BindDocumentButton(button, QStringLiteral("ldht"));
+        row->addWidget(button);
+    }
+    m_annualLinks->hide();
+    return m_annualLinks;
 }
 
 const SmartTaxScenario &SmartTaxWorkspace::CurrentScenario() const

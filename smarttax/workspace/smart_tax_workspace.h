@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QVariantMap>
 #include <QTextOption>
 #include <QWidget>
@@ -40,12 +41,16 @@ class QTableWidget;
 class QTemporaryDir;
 class QUrl;
 class ScenarioHelpDialog;
+namespace OriginalHelp {
+class Footer;
+}
 class EquityBoardFrame;
 class EquitySlotButton;
 class EquityTargetButton;
 class ShareholderPreview;
 class QCheckBox;
 class QTimer;
+class QVariantAnimation;
 class QToolButton;
 class QVBoxLayout;
 class ResultBrowser;
@@ -287,6 +292,10 @@ private:
     void CaptureVatBurdenExtras(const QString &scenarioId, QVariantMap &state) const;
     void MirrorRestoredChoice(const QString &key, QComboBox *combo);
     void ApplyPageExtras(const QString &scenarioId, const QVariantMap &state, bool invoiceTypePass);
+
+    // The company-closure balances by group (closure_form.cpp).
+    void ArrangeClosureForm();
+    void FinishClosureForm();
 
     // Both VAT-burden scenarios on one page (vat_burden_page.cpp).
     static bool IsVatDualPage(const QString &scenarioId);
@@ -612,6 +621,25 @@ private:
     QPushButton *m_clearResultButton = nullptr;
     QPushButton *m_resetButton = nullptr;
     QLabel *m_statusLabel = nullptr;
+    // The run time of the boss-income and intermediary calculations.
+    QLabel *m_elapsedLabel = nullptr;
+    static bool IsTimedScenario(const QString &scenarioId);
+    void ShowCalculationTime();
+
+    // The finished result on the page by family, the annual placeholder
+    // that folds away under a plan (result_display.cpp).
+    bool ReferenceChoicesStillCurrent(const smarttax::SmartTaxResult &result);
+    void ShowPageResult(const smarttax::SmartTaxResult &result);
+    void CollapseAnnualPlaceholder();
+    void SetAnnualPreviewHeight(const QVariant &height);
+    void FitAnnualPlanningResult();
+    void StopAnnualPlaceholder();
+    QWidget *m_headerSpacer = nullptr;
+    QPointer<QVariantAnimation> m_placeholderAnimation;
+    QPushButton *m_annualMonthly = nullptr;
+    QWidget *m_annualLinks = nullptr;
+    QWidget *MakeAnnualLinks(QWidget *resultPane);
+    QElapsedTimer m_calculationClock;
     ResultBrowser *m_resultBrowser = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_exportButton = nullptr;
@@ -659,6 +687,9 @@ private:
     std::function<QString(const QString &, const QString &)> m_openPathChooser;
     std::unique_ptr<QTemporaryDir> m_reportFolder;
     QMap<QString, ScenarioHelpDialog *> m_helpDialogs;
+
+    // The teaching-animation links under the scenario page.
+    OriginalHelp::Footer *m_helpFooter = nullptr;
 
     // Panel hosts
     QHBoxLayout *m_bodyRow = nullptr;

@@ -107,6 +107,17 @@ int CategoryOfScenario(const QString &scenarioId)
     return -1;
 }
 
+const QList<QPair<QString, QList<int>>> &SmartTaxCategoryGroups()
+{
+    static const QList<QPair<QString, QList<int>>> groups {
+        {Text("个人与薪酬"), {0, 1, 2, 3}},
+        {Text("经营与主体"), {4, 5, 8, 12}},
+        {Text("股权与退出"), {6, 7, 9, 10, 11}},
+        {Text("发票与税负"), {13, 14, 15, 16, 17, 18, 19}},
+        {Text("房产与车辆"), {20, 21, 22, 23}}};
+    return groups;
+}
+
 bool ReadPlainNumber(const QString &text, double *value)
 {
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -22,6 +23,8 @@ QString CategoryTitle(int index);
 QStringList CategoryScenarioIds(int index);
 // Index of the first category holding the id, -1 when none does.
 int CategoryOfScenario(const QString &scenarioId);
+// The five groups of the home page, each with its category indices.
+const QList<QPair<QString, QList<int>>> &SmartTaxCategoryGroups();
 
 // --- Numbers --------------------------------------------------------------
 

@@ -369,7 +369,7 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
 void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
 {
     SmartTaxWorkspace workspace;
-    workspace.resize(1500, 1400);
+    workspace.resize(1500, 1440);
     workspace.show();
     QVERIFY(QTest::qWaitForWindowExposed(&workspace));
     QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
@@ -516,6 +516,10 @@ void SalaryPanelHostsTest::SeveranceCalculatesWithTheRegionWage()
     QVERIFY(!detail.contains(QStringLiteral("所填地区")));
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+    // The stored sheet names the region as the page does.
+    QVERIFY(!workspace.ResultHtml().contains(QStringLiteral("所填地区")));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("计算完成；更改参数后需重新测算。"));
 }
 
 void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
