@@ -550,7 +550,7 @@ def attachment_bytes(company, month, fields):
     sheet.set_column(1, 1, 50)
     title = book.add_format({"font_size": 16, "bold": True, "align": "center", "valign": "vcenter"})
     cell = book.add_format({"border": 1, "text_wrap": True, "valign": "vcenter"})
-    sheet.merge_range(0, 0, 0, 1, company + " 工资条", title)
+    sheet.merge_range(0, 0, 0, 1, company + " 工资条" if company else "工资条", title)
     sheet.write_string(1, 0, "工资所属月份", cell)
     sheet.write_string(1, 1, month, cell)
     for index, (header, value) in enumerate(fields, start=2):
@@ -572,6 +572,9 @@ def attachment_name(company, month, name, row):
     company, name = safe_part(company), safe_part(name)
 
     def form():
+        # Without a company the name starts with the month, not with "_".
+        if not company:
+            return "%s_工资条_%s_%d.xlsx" % (month, name, row)
         return "%s_%s_工资条_%s_%d.xlsx" % (company, month, name, row)
 
     while len(form()) > 160 or len(form().encode("utf-8")) > 240:

@@ -36,6 +36,7 @@ private slots:
     void WorkbookReadWithoutNumpy_data();
     void WorkbookReadWithoutNumpy();
     void PrepareBuildsPayslips();
+    void WithoutACompany();
     void PrepareChecks_data();
     void PrepareChecks();
     void MailProblems();
@@ -355,6 +356,26 @@ void PayslipWorkerTest::PrepareBuildsPayslips()
     const QJsonObject again = Run(PrepareRequest("payroll.xlsx", {{"edits", QJsonObject{{"4", QJsonObject{{"name", " 李四改 "}}}}}}));
     QCOMPARE(again.value("result").toObject().value("messages").toArray().at(1).toObject().value("sha256"),
              second.value("sha256"));
+}
+
+// The company is optional: names and titles then start with what is there.
+void PayslipWorkerTest::WithoutACompany()
+{
+    const QJsonObject answer = Run(PrepareRequest("payroll.xlsx", {{"company", ""}}));
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject second = answer.value("result").toObject().value("messages").toArray().at(1).toObject();
+    QCOMPARE(second.value("filename").toString(), QStringLiteral("2026年11月_工资条_李四_4.xlsx"));
+    QFile slip(m_files.filePath("slip-without-company.xlsx"));
+    QVERIFY(slip.open(QIODevice::WriteOnly));
+    slip.write(QByteArray::fromBase64(second.value("attachment").toString().toLatin1()));
+    slip.close();
+    QProcess reader;
+    reader.start(kPython, {QStringLiteral("-c"),
+                           QStringLiteral("import openpyxl, sys\n"
+                                          "print(openpyxl.load_workbook(sys.argv[1]).active['A1'].value)"),
+                           slip.fileName()});
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("工资条"));
 }
 
 void PayslipWorkerTest::PrepareChecks_data()
