@@ -17,6 +17,7 @@
 #include "update/win_update_lifecycle_broker.h"
 #include "vavorari/vavorari_types.h"
 #include "widgets/adaptive_window.h"
+#include "widgets/wheel_guard.h"
 #include "widgets/qt_catalogues.h"
 
 #include <QApplication>
@@ -131,6 +132,8 @@ int RunDesktop(int argc, char **argv)
                                                application.get());
     QToolTip::setFont(DefaultUiFont());
     application->installEventFilter(adaptive);
+    // Scrolling a page over a spin or combo box moves the page, not the figure.
+    InstallWheelGuard(application.get());
     for (QScreen *screen : screens)
         QObject::connect(screen, &QScreen::availableGeometryChanged, adaptive,
                          [adaptive] { RefitWindowsToWorkArea(*adaptive); });

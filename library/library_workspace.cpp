@@ -3,10 +3,10 @@
 #include "library/catalog/contract_templates.h"
 #include "library/library_pdf_reader.h"
 #include "library/local_article_browser.h"
+#include "platform/desktop/default_application.h"
 #include "widgets/plain_tool_tip.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -633,7 +633,7 @@ void LibraryWorkspace::OpenEntry()
         m_reader->verticalScrollBar()->setValue(0);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!OpenWithDefaultApplication(QUrl::fromLocalFile(path)))
         m_note->setText(Text("未能打开文件。请安装对应的 Office／WPS、PDF 阅读器或压缩工具后重试，也可先另存为副本。"));
 }
 

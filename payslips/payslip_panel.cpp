@@ -4,6 +4,7 @@
 #include "payslips/payslip_task_view.h"
 #include "payslips/relay/prepared_mail_batch.h"
 #include "payslips/service/payslip_service.h"
+#include "platform/desktop/default_application.h"
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
 #include "widgets/input_feedback.h"
@@ -16,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -687,7 +687,11 @@ bool PayslipPanel::SaveMessages(const QJsonObject &result, const QString &folder
     QPointer<PayslipPanel> self(this);
     m_openDialog = ShowOpenGeneratedPrompt(
         this, target, [self, snapshot] { return self && self->IsCurrent(snapshot); },
-        [target] { QDesktopServices::openUrl(QUrl::fromLocalFile(target)); });
+        [self, target] {
+            if (!OpenWithDefaultApplication(QUrl::fromLocalFile(target)) && self)
+                self->m_status->setText(QStringLiteral("工资条已保存，未能自动打开文件夹。请在文件管理器中打开：\n")
+                                        + QDir::toNativeSeparators(target));
+        });
     m_status->setText(QDir::toNativeSeparators(target));
     return true;
 }
@@ -719,17 +723,14 @@ void PayslipPanel::ConfirmSend(bool checkingPreviousTask, const QJsonObject &pre
         box.setWindowTitle(QStringLiteral("核对原任务工资条"));
         box.setText(QStringLiteral("仅核对原任务，不上传或发送邮件。实际发件邮箱：%1\n发件显示名称：%2\n公司：%3\n月份：%4\n"
                                    "核对%5人，请展开详情逐人确认成文、附件名和字段。\n附件实际字节须与原批一致；不一致将保留原任务且拒绝绑定。")
-                        .arg(m_sender, displayName, company, month)
-                        .arg(messages.size()));
+                        .arg(m_sender, displayName, company, month, QString::number(messages.size())));
         box.setObjectName(QStringLiteral("payslipOriginalConfirmation"));
     } else {
         box.setWindowTitle(QStringLiteral("确认发送工资条"));
         box.setText(QStringLiteral("实际发件邮箱：%1\n发件显示名称：%2\n公司：%3\n月份：%4\n发送%5人，排除%6人\n附件字段：%7\n"
                                    "确认后上传逐人工资条和邮件内容。是否发送？")
-                        .arg(m_sender, displayName, company, month)
-                        .arg(messages.size())
-                        .arg(exclusions.size())
-                        .arg(fieldNames.join(QStringLiteral("、"))));
+                        .arg(m_sender, displayName, company, month, QString::number(messages.size()),
+                             QString::number(exclusions.size()), fieldNames.join(QStringLiteral("、"))));
         box.setObjectName(QStringLiteral("payslipSendConfirmation"));
     }
     QStringList blocks;
@@ -1129,8 +1130,8 @@ void PayslipPanel::CheckRows(bool focus)
                           .arg(m_attachmentColumns.size());
     if (firstProblem >= 0) {
         summary += QStringLiteral("第 %1 行%2，请检查未勾选的 %3 行。")
-                       .arg(m_table->item(firstProblem, 1)->text(), firstReason)
-                       .arg(m_table->rowCount() - sendable);
+                       .arg(m_table->item(firstProblem, 1)->text(), firstReason,
+                            QString::number(m_table->rowCount() - sendable));
         if (focus)
             FocusRow(firstProblem);
     }

@@ -498,8 +498,7 @@ void PayslipTaskView::RetrySelected()
         QStringLiteral("实际发件邮箱：%1\n发件显示名称：%2\n只重试所选%3项明确失败的邮件。请展开详情核对原批冻结内容。"
                        "结果未知和已提交项不会重试。")
             .arg(m_originalDraft.value(QStringLiteral("sender")).toString(),
-                 m_originalDraft.value(QStringLiteral("displayName")).toString())
-            .arg(rows.size()),
+                 m_originalDraft.value(QStringLiteral("displayName")).toString(), QString::number(rows.size())),
         RetryDetailsText(rows));
     if (!yes || generation != m_generation || m_busy || !OriginalDraftLoaded()
         || revision != m_state.value(QStringLiteral("revision")).toString())

@@ -21,6 +21,12 @@ constexpr qint64 kChunk = 262144;
 const QString kStale = QStringLiteral("报告结果或所选资料已失效，未保存报告，请重新生成。");
 const QString kChanged = QStringLiteral("资料在保存前发生变化，未发布报告，请重新生成。");
 
+bool SourcesChangedSince(const IntegratedReportDraft &draft)
+{
+    return !draft.sourceFingerprint.isEmpty()
+        && ComputeSourceFingerprint(draft.readablePaths) != draft.sourceFingerprint;
+}
+
 }   // namespace
 
 bool PublishIntegratedReport(const IntegratedReportRequest &request, const IntegratedReportDraft &draft,
@@ -67,7 +73,7 @@ bool PublishIntegratedReport(const IntegratedReportRequest &request, const Integ
         if (!appendix && sources)
             return refuse(QStringLiteral("Word附件章节缺失，未保存不完整报告。"), WordExportDiagnostics::Input);
         if (!IntegratedWordRenderer::RenderDocument(draft.document, appendix, target, keepGoing, publishDetails)) {
-            *error = QStringLiteral("请重新尝试");
+            *error = sourcesUnchanged() ? QStringLiteral("请重新尝试") : kChanged;
             return false;
         }
         staged.Release();
@@ -118,6 +124,7 @@ void IntegratedReportTask::RunTask()
 {
     if (publishPhase) {
         published = PublishIntegratedReport(request, draft, targetPath, cancelRequested, &publishText, confirmed);
+        sourcesChanged = !published && SourcesChangedSince(draft);
         return;
     }
     if (!outputFolder.isEmpty()) {
@@ -134,6 +141,13 @@ void IntegratedReportTask::RunTask()
     }
     draft = IntegratedReportGenerator::Build(request, cancelRequested,
                                              [this](int step) { progressStep.store(step); }, &exportError);
+    sourcesChanged = !draft.error.isEmpty() && SourcesChangedSince(draft);
+}
+
+QString IntegratedReportTask::FailureText() const
+{
+    const QString cause = publishPhase ? publishText : draft.error;
+    return request.format == QLatin1String("docx") && !sourcesChanged ? QStringLiteral("请重新尝试") : cause;
 }
 
 void IntegratedReportTask::run()

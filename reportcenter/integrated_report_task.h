@@ -35,8 +35,14 @@ public:
     bool published = false;
     bool confirmed = false;
     bool writeCheckFailed = false;
+    // The run failed because a source file changed meanwhile.
+    bool sourcesChanged = false;
     // Word export error code of a failed build, for the diagnostics log.
     int exportError = WordExportDiagnostics::Input;
+
+    // What the page says of a failed run: the cause for HTML; for Word
+    // "请重新尝试", unless a source changed, which trying again cannot mend.
+    QString FailureText() const;
 
 protected:
     void run() override;

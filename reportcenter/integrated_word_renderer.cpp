@@ -6,6 +6,7 @@
 #include "reportcenter/wordexport/word_package_publish.h"
 #include "reportcenter/wordexport/word_spool_root.h"
 #include "reportcenter/wordexport/worker_reply_reader.h"
+#include "workers/docweave/browser_temp_folder.h"
 #include "workers/docweave/job_spool.h"
 #include "workers/docweave/owned_job_directory.h"
 
@@ -92,6 +93,14 @@ bool Attempt(const QString &html, const QJsonArray *appendix, const QString &des
     if (!renderJob.Prepare(&ignored))
         return clock->Fail(WorkerStart);
     process.Start(QCoreApplication::applicationFilePath(), {QStringLiteral("--docweave")}, QIODevice::ReadWrite);
+    // A worker killed with its job leaves its browser's folder; once every
+    // process of the job has ended, nothing writes there any more.
+    const qint64 worker = process.processId();
+    const QString workerTemp = root.IsPrivate() ? root.Path() : QDir::tempPath();
+    renderJob.AfterStop([worker, workerTemp](bool ended) {
+        if (ended)
+            BrowserTempFolder::RemoveLeftBy(worker, workerTemp);
+    });
     if (!process.waitForStarted(kStartWaitMs) || !renderJob.Attach(&ignored))
         return clock->Fail(WorkerStart);
     const QByteArray line = QDir(job.Path()).dirName().toLatin1() + '\n';

@@ -2,10 +2,10 @@
 
 #include "reportcenter/batch/report_batch_task.h"
 #include "reportcenter/integrated_report_task.h"
-#include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "reportcenter/integrated/report_readiness_task.h"
 #include "reportcenter/integrated/report_request_sources.h"
 #include "reportcenter/report_batch_panel.h"
+#include "reportcenter/saved_report_opening.h"
 #include "vavorari/input_feedback.h"
 #include "vavorari/vavorari_parameter_choices.h"
 #include "vavorari/vavorari_parameters_widget.h"
@@ -15,10 +15,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -328,12 +326,6 @@ QString IntegratedReportFileName(const QString &format)
              QUuid::createUuid().toString(QUuid::Id128).left(8).toLower(), format);
 }
 
-QString ShortPathForOpening(const QString &path, bool *stillLong)
-{
-    *stillLong = false;
-    return path;
-}
-
 QString ReportCenterPage::OutputFolder() const
 {
     return m_saveFolder.isEmpty()
@@ -461,6 +453,8 @@ IntegratedReportRequest ReportCenterPage::BuildRequest() const
         for (const QJsonValue &path : file.value(QStringLiteral("originalPaths")).toArray())
             attachment.originalPaths << path.toString();
         attachment.invoiceAppendixCells = EstimateAppendixCells(inspection);
+        if (attachment.invoice)
+            attachment.invoiceSide = InvoiceSideOf(selection, index);
         request.attachments << attachment;
     }
     for (const QJsonValue &value : selection.value(QStringLiteral("vavorariSources")).toArray()) {
@@ -802,14 +796,13 @@ void ReportCenterPage::HandleTaskFinished(IntegratedReportTask *task, quint64 re
         ShowInputsChanged();
         return;
     }
-    const bool word = m_format == QLatin1String("docx");
     if (task->cancelRequested->load() && !(task->publishPhase && task->published)) {
         m_status->setText(QStringLiteral("已取消生成"));
         return;
     }
     if (task->publishPhase && !task->published) {
         m_lastRunFailed = m_offerNewLocation = true;
-        m_status->setText(word ? QStringLiteral("请重新尝试") : task->publishText);
+        m_status->setText(task->FailureText());
         RefreshActions();
         return;
     }
@@ -817,7 +810,7 @@ void ReportCenterPage::HandleTaskFinished(IntegratedReportTask *task, quint64 re
         if (!task->draft.error.isEmpty()) {
             m_lastRunFailed = true;
             m_offerNewLocation = task->writeCheckFailed;
-            m_status->setText(word ? QStringLiteral("请重新尝试") : task->draft.error);
+            m_status->setText(task->FailureText());
             RefreshActions();
             return;
         }
@@ -897,20 +890,11 @@ void ReportCenterPage::ShowProgress()
 
 void ReportCenterPage::OpenReport()
 {
-    QElapsedTimer clock;
-    clock.start();
-    const bool word = m_resultPath.endsWith(QStringLiteral(".docx"), Qt::CaseInsensitive);
-    bool stillLong = false;
-    const QString path = word ? ShortPathForOpening(m_resultPath, &stillLong) : m_resultPath;
-    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    if (word) {
-        WordExportDiagnostics::LogStageNoThrow(WordExportDiagnostics::Open, clock.elapsed(),
-                                               opened ? WordExportDiagnostics::Ok : WordExportDiagnostics::OpenFailed);
-        if (!opened)
-            m_status->setText(QStringLiteral("请重新尝试"));
-        m_offerNewLocation = !opened || stillLong;
+    const SavedReportOpening opening = OpenSavedReport(m_resultPath);
+    if (!opening.opened)
+        m_status->setText(opening.notice);
+    if (opening.word) {
+        m_offerNewLocation = opening.offerNewLocation;
         RefreshActions();
-    } else if (!opened) {
-        m_status->setText(QStringLiteral("报告已保存，默认应用未能打开，请从此位置打开：\n") + m_resultPath);
     }
 }

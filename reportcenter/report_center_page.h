@@ -110,6 +110,3 @@ private:
 
 // The file name of a new report: "企业综合分析报告_<yyyyMMdd_HHmmss>_<8 hex>.<format>".
 QString IntegratedReportFileName(const QString &format);
-// Linux has neither short names nor the 260-character limit: the path
-// itself, never "still long".
-QString ShortPathForOpening(const QString &path, bool *stillLong);

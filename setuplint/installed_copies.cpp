@@ -83,11 +83,11 @@ Copies copies(const std::string &name, const std::string &family)
         if (parsedFamily.empty())
             continue;
         const Reg entry(arp + key, false);
-        if (entry.null() || entry.str("ShellInstallState") == "pending")
+        if (entry.null() || same(entry.str("ShellInstallState"), "pending"))
             continue;
         const std::string displayName = entry.str("DisplayName");
         const std::string location = entry.str("InstallLocation");
-        if (location.empty() || displayName.size() <= name.size() || !startsWith(displayName, name))
+        if (location.empty() || displayName.size() <= name.size() || !startsWithNoCase(displayName, name))
             continue;
         const std::string after = displayName.substr(name.size());
         if (after[0] != ' ' && !startsWith(after, kFullWidthParenthesis))

@@ -263,13 +263,13 @@ QString InvoiceBatchTasks::Publish(const Job &job, const QJsonObject &answer, QS
     if (outputs.isEmpty())
         message = QStringLiteral("没有生成有效输出。");
     QStringList names;
-    for (const QJsonValue &value : outputs) {
-        const QString name = value.toString();
+    for (const QJsonValue &value : outputs)
+        names << value.toString();
+    for (const QString &name : qAsConst(names)) {
         if (!IsSafeOutput(job.outputPath, name)) {
             message = QStringLiteral("输出文件检查失败。");
             break;
         }
-        names << name;
     }
     const QString folderName = QStringLiteral("票据处理_%1_%2")
                                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")),

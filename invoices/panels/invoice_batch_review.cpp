@@ -1,8 +1,8 @@
 #include "invoices/panels/invoice_batch_review.h"
 
 #include "invoices/panels/invoice_record_fields.h"
+#include "platform/desktop/default_application.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -84,6 +84,13 @@ InvoiceBatchReview::InvoiceBatchReview(const QJsonArray &records, QWidget *paren
             m_table->setItem(row, kFirstField + f, item);
         }
     }
+    // The head fields start as wide as what they hold (a 20-digit invoice
+    // number stays whole); the last column takes what the dialog adds.
+    for (int column = kFirstField; column < m_table->columnCount(); ++column) {
+        m_table->resizeColumnToContents(column);
+        m_table->setColumnWidth(column, qBound(80, m_table->columnWidth(column), 320));
+    }
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setColumnWidth(2, 180);
     m_table->setColumnWidth(3, 230);
     m_table->setColumnHidden(0, true);
@@ -115,7 +122,7 @@ void InvoiceBatchReview::OpenSelected()
     if (row < 0)
         return;
     const QString path = m_records.at(row).toObject().value(QStringLiteral("path")).toString();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!OpenWithDefaultApplication(QUrl::fromLocalFile(path)))
         QMessageBox::warning(this, QStringLiteral("无法打开"), path, QMessageBox::Ok);
 }
 

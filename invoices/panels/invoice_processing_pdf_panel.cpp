@@ -32,6 +32,16 @@
 
 namespace {
 
+// A new name in the dialog's start folder: the merge never replaces a file.
+QString SuggestedMergeName()
+{
+    const QString stem = QStringLiteral("票据合并_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    QString name = InDialogStartFolder(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name) && n < 1000; ++n)
+        name = InDialogStartFolder(stem + QStringLiteral("_%1.pdf").arg(n));
+    return name;
+}
+
 const int kMaxFiles = 100;
 const int kMaxPages = 200;
 const qint64 kMaxBytes = 104857600;
@@ -280,7 +290,7 @@ void InvoiceProcessingPdfPanel::BuildWidgets()
     connect(m_table, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *item) { HandleCheckChanged(item->row(), item->column()); });
     connect(m_merge, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存合并 PDF（请选择新文件名）"), DialogStartFolder(),
+        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存合并 PDF（请选择新文件名）"), SuggestedMergeName(),
                                                           QStringLiteral("PDF (*.pdf)"), nullptr,
                                                           QFileDialog::DontConfirmOverwrite);
         if (!path.isEmpty())

@@ -8,6 +8,7 @@
 #include "invoices/panels/invoice_record_fields.h"
 #include "invoices/panels/new_file_copy.h"
 #include "invoices/panels/reimbursement_preparation.h"
+#include "platform/desktop/default_application.h"
 #include "widgets/input_feedback.h"
 #include "widgets/dialog_start_folder.h"
 #include "widgets/open_generated_prompt.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -284,7 +284,7 @@ void InvoiceProcessingPdfPanel::OpenGenerated()
         m_status->setText(QStringLiteral("输出文件已移动或删除，请重新生成。"));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastOutput)))
+    if (!OpenWithDefaultApplication(QUrl::fromLocalFile(m_lastOutput)))
         m_status->setText(QStringLiteral("无法打开，请在文件管理器中打开：%1").arg(m_lastOutput));
 }
 

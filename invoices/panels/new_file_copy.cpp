@@ -4,7 +4,32 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A new file beside the target, created with the mode every other output
+// gets (0666 less the umask; a temporary file would be the owner's only).
+int CreateTemporaryBeside(const QString &target, QString *name)
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        *name = target + QLatin1Char('.') + suffix;
+        const int fd = ::open(QFile::encodeName(*name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
 
 bool CopyToNewFile(const QString &source, const QString &target, const std::function<bool()> &stillValid)
 {
@@ -13,23 +38,25 @@ bool CopyToNewFile(const QString &source, const QString &target, const std::func
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly) || in.size() <= 0)
         return false;
-    QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
-    if (!out.open())
+    QString temporary;
+    const int fd = CreateTemporaryBeside(target, &temporary);
+    if (fd < 0)
         return false;
-    while (!in.atEnd()) {
-        if (!stillValid())
-            return false;
-        const QByteArray chunk = in.read(1048576);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-            return false;
+    QFile out;
+    bool copied = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    while (copied && !in.atEnd()) {
+        const QByteArray chunk = stillValid() ? in.read(1048576) : QByteArray();
+        copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    if (!out.flush())
-        return false;
-    out.close();
-    if (!stillValid()
-        || platform::RenameNoReplace(QFile::encodeName(out.fileName()).toStdString(), QFile::encodeName(target).toStdString())
-               != 0)
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    copied = copied && out.flush();
+    if (out.isOpen())
+        out.close();
+    else
+        ::close(fd);
+    copied = copied && stillValid()
+        && platform::RenameNoReplace(QFile::encodeName(temporary).toStdString(), QFile::encodeName(target).toStdString())
+               == 0;
+    if (!copied)
+        QFile::remove(temporary);
+    return copied;
 }

@@ -2,6 +2,7 @@
 
 #include "library/catalog/business_contracts.h"
 #include "library/catalog/capital_numerals.h"
+#include "platform/desktop/default_application.h"
 #include "widgets/remark_icon.h"
 #include "widgets/dialog_start_folder.h"
 #include "widgets/plain_tool_tip.h"
@@ -10,10 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -1195,6 +1196,7 @@ void BusinessContractDialog::SaveBlankTemplate()
 
 void BusinessContractDialog::OpenSavedDocument()
 {
-    if (!QFileInfo(m_savedPath).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(m_savedPath)))
-        SetStatus(Text("未能打开已保存的文档，请到保存位置检查文件。"));
+    if (!QFileInfo(m_savedPath).isFile() || !OpenWithDefaultApplication(QUrl::fromLocalFile(m_savedPath)))
+        SetStatus(Text("未能打开已保存的文档，请到保存位置检查文件。") + QLatin1Char('\n')
+                  + QDir::toNativeSeparators(m_savedPath));
 }

@@ -12,6 +12,22 @@ namespace {
 // opened, so the page is not held for longer.
 constexpr int kOpenerWaitMs = 2000;
 
+// The file as a percent-encoded URL. Debian's xdg-open, outside a known
+// desktop, decodes it and then passes the path through dash's echo, which
+// takes "\c", "\n", "\\" and the like as escapes: "same\c-other.html" would
+// open "same". Each backslash is therefore given twice, which echo turns
+// back into one. An opener that decodes only once looks for a name with two
+// backslashes, does not find it and fails: the caller then shows the path.
+// The same shell drops newlines at the end of the path, so such a path is
+// not handed over at all (it would open the file without them).
+QString OpenerArgument(const QUrl &url)
+{
+    QString argument = QUrl::fromLocalFile(url.toLocalFile()).toString(QUrl::FullyEncoded);
+    if (url.toLocalFile().contains(QLatin1Char('\\')))
+        argument.replace(QLatin1String("%5C"), QLatin1String("%5C%5C"), Qt::CaseInsensitive);
+    return argument;
+}
+
 } // namespace
 
 bool OpenWithDefaultApplication(const QUrl &url)
@@ -19,11 +35,13 @@ bool OpenWithDefaultApplication(const QUrl &url)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!url.isLocalFile() || opener.isEmpty())
         return QDesktopServices::openUrl(url);
+    if (url.toLocalFile().endsWith(QLatin1Char('\n')))
+        return false;
     auto *process = new QProcess;   // deletes itself once the opener ends
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                      &QObject::deleteLater);
-    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    process->start(opener, {OpenerArgument(url)});
     if (!process->waitForStarted()) {
         delete process;
         return false;

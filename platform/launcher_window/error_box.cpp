@@ -15,6 +15,8 @@ namespace {
 constexpr int kTextX = 70, kRightMargin = 24, kTop = 24, kIconSize = 36;
 constexpr int kOkW = 90, kOkH = 28, kGap = 20, kBottom = 16;
 constexpr int kMinWidth = 300;
+// The OK button as a Chinese system box labels it.
+constexpr char kOkText[] = "确定";
 
 struct Layout {
     std::vector<std::string> lines;
@@ -96,8 +98,8 @@ void Paint(Display *d, Window w, GC gc, const x11::TextPainter &text, const Layo
         y += layout.lineHeight;
     }
     XDrawRectangle(d, w, gc, layout.okX, layout.okY, kOkW - 1, kOkH - 1);
-    text.Draw(w, gc, layout.okX + std::max(2, (kOkW - text.Width("OK")) / 2),
-              layout.okY + (kOkH + text.Ascent() - text.Descent()) / 2, "OK");
+    text.Draw(w, gc, layout.okX + std::max(2, (kOkW - text.Width(kOkText)) / 2),
+              layout.okY + (kOkH + text.Ascent() - text.Descent()) / 2, kOkText);
     XFlush(d);
 }
 

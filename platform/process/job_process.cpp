@@ -2,6 +2,10 @@
 
 #include "platform/process_list/process_list.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -48,6 +52,7 @@ bool JobProcess::InheritDescriptors(const QVector<int> &descriptors)
 void JobProcess::Start(const QString &program, const QStringList &arguments, QIODevice::OpenMode mode)
 {
     m_group = 0;
+    m_nested.clear();
     start(program, arguments, mode);
     // The fork has happened when start() returns; the pid names the group
     // the child made for itself.
@@ -55,27 +60,65 @@ void JobProcess::Start(const QString &program, const QStringList &arguments, QIO
     CloseInherited();
 }
 
+void JobProcess::NoteNestedGroups()
+{
+    QHash<pid_t, ProcessStatus> processes;
+    ForEachProcess([&processes](pid_t pid) {
+        ProcessStatus status;
+        if (ReadProcessStatus(pid, &status))
+            processes.insert(pid, status);
+        return true;
+    });
+    QSet<pid_t> members;
+    if (processId() > 0)
+        members.insert(static_cast<pid_t>(processId()));
+    for (auto it = processes.cbegin(); it != processes.cend(); ++it) {
+        if (it->group == m_group || m_nested.contains(it->group))
+            members.insert(it.key());
+    }
+    // Every descendant of a member is in the job, whatever group it leads.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto it = processes.cbegin(); it != processes.cend(); ++it) {
+            if (!members.contains(it.key()) && members.contains(it->parent)) {
+                members.insert(it.key());
+                if (it->group != m_group && !m_nested.contains(it->group))
+                    m_nested.append(it->group);
+                grown = true;
+            }
+        }
+    }
+}
+
 void JobProcess::KillGroup()
 {
     if (m_group <= 0)
         return;
+    NoteNestedGroups();   // before the kill breaks the parent links
     ::kill(-m_group, SIGKILL);   // the group: the child and what it started
     if (processId() > 0)
         ::kill(static_cast<pid_t>(processId()), SIGKILL);   // in case it left its group
+    for (const pid_t group : qAsConst(m_nested))
+        ::kill(-group, SIGKILL);
 }
 
 bool JobProcess::GroupIsEmpty() const
 {
     if (m_group <= 0)
         return true;
-    if (::kill(-m_group, 0) != 0 && errno == ESRCH)
+    QVector<pid_t> groups = m_nested;
+    groups.append(m_group);
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [](pid_t group) { return ::kill(-group, 0) != 0 && errno == ESRCH; }),
+                 groups.end());
+    if (groups.isEmpty())
         return true;
     // The signal reaches zombies too: only a member that has not ended
-    // keeps the group alive.
+    // keeps a group alive.
     bool live = false;
-    const int error = ForEachProcess([this, &live](pid_t pid) {
+    const int error = ForEachProcess([&groups, &live](pid_t pid) {
         ProcessStatus status;
-        if (ReadProcessStatus(pid, &status) && status.group == m_group && !status.ended)
+        if (ReadProcessStatus(pid, &status) && groups.contains(status.group) && !status.ended)
             live = true;
         return !live;
     });

@@ -105,6 +105,7 @@ bool ReadProcessStatus(pid_t pid, ProcessStatus *status)
     long group = 0;
     if (std::sscanf(close + 1, " %c %ld %ld", &state, &parent, &group) != 3)
         return false;
+    status->parent = static_cast<pid_t>(parent);
     status->group = static_cast<pid_t>(group);
     status->ended = state == 'Z' || state == 'X';
     return true;

@@ -28,11 +28,12 @@ std::string ProcessWorkingFolder(pid_t pid);
 
 struct ProcessStatus
 {
+    pid_t parent = 0;     // parent process id
     pid_t group = 0;      // process group id
     bool ended = false;   // a zombie (Z) or dead (X): exited, not yet reaped
 };
 
-// The group and run state from /proc/<pid>/stat; false when it cannot be
+// The parent, group and run state from /proc/<pid>/stat; false when it cannot be
 // read (the process is gone).
 bool ReadProcessStatus(pid_t pid, ProcessStatus *status);
 

@@ -21,6 +21,7 @@ struct ReportAttachment {
     QString snapshotHash;         // SHA-256 hex of the frozen copy; may be empty
     QStringList originalPaths;
     bool invoice = false;
+    QString invoiceSide;          // "purchase" or "sales" when chosen for one side only
     qint64 invoiceAppendixCells = 0;
 };
 

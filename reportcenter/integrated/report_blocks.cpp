@@ -134,6 +134,7 @@ QString RequestSnapshotHash(const IntegratedReportRequest &request)
                                        {QStringLiteral("originalPaths"), Strings(attachment.originalPaths)},
                                        {QStringLiteral("invoice"), attachment.invoice},
                                        {QStringLiteral("invoiceAppendixCells"), double(attachment.invoiceAppendixCells)},
+                                       {QStringLiteral("invoiceSide"), attachment.invoiceSide},
                                        {QStringLiteral("snapshotHash"), attachment.snapshotHash}});
     QJsonObject fingerprints;
     for (auto it = request.sourceFingerprints.cbegin(); it != request.sourceFingerprints.cend(); ++it)

@@ -26,6 +26,20 @@ QStringList SelectedSourcePaths(const QJsonObject &importRecord, const QJsonObje
     return paths;
 }
 
+QString InvoiceSideOf(const QJsonObject &selection, int fileIndex)
+{
+    const QJsonObject selected = selection.value(QStringLiteral("selected")).toObject();
+    const auto chosen = [&](const char *role) {
+        for (const QJsonValue &value : selected.value(QLatin1String(role)).toArray())
+            if (value.isDouble() && value.toDouble() == fileIndex)
+                return true;
+        return false;
+    };
+    const bool purchase = chosen("purchase");
+    const bool sales = chosen("sales");
+    return purchase == sales ? QString() : purchase ? QStringLiteral("purchase") : QStringLiteral("sales");
+}
+
 qint64 EstimateAppendixCells(const QJsonObject &inspection)
 {
     constexpr qint64 kTooLarge = 1000000;

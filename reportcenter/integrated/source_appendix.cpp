@@ -51,6 +51,18 @@ bool InvoiceProjection(const IntegratedReportRequest &request, const QString &pa
     return invoice;
 }
 
+// Whose columns an invoice list shows: a purchase list names its sellers.
+QString InvoiceSide(const IntegratedReportRequest &request, const QString &path)
+{
+    const bool purchase = request.purchaseFiles.contains(path) || request.invoiceFiles.value(0) == path;
+    const bool sales = request.salesFiles.contains(path) || request.invoiceFiles.value(1) == path;
+    QString side = purchase == sales ? QString() : purchase ? QStringLiteral("purchase") : QStringLiteral("sales");
+    for (const ReportAttachment &attachment : request.attachments)
+        if (attachment.path == path)
+            side = attachment.invoiceSide;
+    return side;
+}
+
 }   // namespace
 
 bool RunSourceAppendix(const IntegratedReportRequest &request, const std::atomic_bool &cancel, const QString &path,
@@ -105,6 +117,7 @@ bool RunSourceAppendix(const IntegratedReportRequest &request, const std::atomic
         {QStringLiteral("parser"), parser},
         {QStringLiteral("path"), path},
         {QStringLiteral("invoiceProjection"), InvoiceProjection(request, path)},
+        {QStringLiteral("invoiceSide"), InvoiceSide(request, path)},
         {QStringLiteral("largeInvoice"), detail != nullptr},
         {QStringLiteral("detailPath"), detail ? detail->stagedPath : QString()},
         {QStringLiteral("previewRows"), previewRows},

@@ -52,6 +52,10 @@ bool WordRenderJob::Stop()
             else
                 QThread::msleep(10);
             if (m_process->GroupIsEmpty()) {
+                // The group counts our child's zombie as gone before we
+                // have reaped it: it has ended, so the wait is short.
+                if (m_process->state() != QProcess::NotRunning)
+                    m_process->waitForFinished(1000);
                 result = m_process->state() == QProcess::NotRunning;
                 break;
             }
@@ -69,5 +73,7 @@ bool WordRenderJob::Stop()
             result = false;
     }
     m_stopResult = result;
+    if (m_afterStop)
+        m_afterStop(result);
     return result;
 }

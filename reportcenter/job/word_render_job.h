@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Ties a worker process to a job, so the child and everything it starts end
 // together: on Stop, on destruction, or when this program dies (the child
 // leads its own process group and has a parent-death signal). Calling
@@ -24,6 +26,9 @@ public:
     // True when the job emptied and the process has ended; later calls
     // return the first answer without touching the process again.
     bool Stop();
+    // Runs once at the end of the first Stop, with its answer: the place to
+    // remove what the job's processes wrote outside the job folder.
+    void AfterStop(std::function<void(bool ended)> step) { m_afterStop = std::move(step); }
 
     bool IsStopped() const { return m_stopped; }
 
@@ -33,4 +38,5 @@ private:
     bool m_stopResult = false;
     bool m_job = false;                     // Prepare made the job
     bool m_attached = false;                // the child's process group is the job
+    std::function<void(bool)> m_afterStop;
 };

@@ -15,6 +15,11 @@ import os
 import subprocess
 import sys
 
+# openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
+# BLAS thread for every core) costs more than the reader itself; nothing here
+# computes with it.
+sys.modules.setdefault("numpy", None)
+
 HEADER_ROWS = 30
 WORKER_SECONDS = 120
 ALIASES = {

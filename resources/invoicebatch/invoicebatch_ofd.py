@@ -82,12 +82,14 @@ def _check_value(name, value, base):
 
 def _zip_entry_count(stream, limit):
     """The number of entries the ZIP directory of the open binary stream
-    holds, read from its end records (ZIP64 where present) and by walking the
-    directory headers as zipfile would load them, without building any: a
-    result above limit means "more than limit". Raises zipfile.BadZipFile
+    holds, found as zipfile finds them (the end record within the last
+    64 KiB + 22 bytes, the ZIP64 records before it) and counted by walking
+    the directory headers without building any, stopping past limit: a
+    result above limit means "more than limit". The counts the end records
+    claim are not trusted, neither high nor low. Raises zipfile.BadZipFile
     when the end records or the directory are damaged."""
     size = stream.seek(0, os.SEEK_END)
-    tail_start = max(size - 22 - 65535, 0)
+    tail_start = max(size - 22 - 65536, 0)
     stream.seek(tail_start)
     tail = stream.read()
     at = len(tail) - 22
@@ -95,7 +97,7 @@ def _zip_entry_count(stream, limit):
         at = tail.rfind(b"PK\x05\x06")
     if at < 0 or len(tail) - at < 22:
         raise zipfile.BadZipFile("no end of central directory")
-    count, directory_size = struct.unpack("<10xHL", tail[at:at + 16])
+    directory_size, = struct.unpack("<12xL", tail[at:at + 16])
     directory_end = tail_start + at
     if directory_end >= 20:
         stream.seek(directory_end - 20)
@@ -104,17 +106,14 @@ def _zip_entry_count(stream, limit):
             stream.seek(directory_end - 76)
             record = stream.read(56)
             if record[:4] == b"PK\x06\x06":
-                this_disk, count, directory_size = struct.unpack("<24xQQQ", record[:48])
-                count = max(count, this_disk)
+                directory_size, = struct.unpack("<40xQ", record[:48])
                 directory_end -= 76
-    if count > limit:
-        return count
     position = directory_end - directory_size
     if position < 0:
         raise zipfile.BadZipFile("bad central directory offset")
     stream.seek(position)
     walked = 0
-    while position < directory_end:
+    while position < directory_end and walked <= limit:
         header = stream.read(46)
         if len(header) != 46 or header[:4] != b"PK\x01\x02":
             raise zipfile.BadZipFile("bad central directory header")
@@ -122,8 +121,6 @@ def _zip_entry_count(stream, limit):
         position += 46 + name + extra + comment
         stream.seek(position)
         walked += 1
-        if walked > limit:
-            break
     return walked
 
 
@@ -328,7 +325,11 @@ def export_ofd(inputs, root, request, progress):
     jobs = []
     pages = 0
     for position, entry in enumerate(inputs, start=1):
-        count = inspect_ofd(entry["path"])
+        try:
+            count = inspect_ofd(entry["path"])
+        except model.BatchError as refusal:
+            # The batch converts whole or not at all: say which file stopped it.
+            raise _fail("第%d个OFD（%s）：%s" % (position, os.path.basename(entry["path"]), refusal))
         pages += count
         if pages > MAX_PAGES:
             raise _fail("本批OFD超过200页")

@@ -20,6 +20,11 @@ import tempfile
 import zipfile
 import xml.etree.ElementTree as ElementTree
 
+# openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
+# BLAS thread for every core) costs more than the reader itself; nothing here
+# computes with it.
+sys.modules.setdefault("numpy", None)
+
 REQUEST_LIMIT = 1024 * 1024
 WORKER_TIMEOUT = 90
 WORKER_OUTPUT_LIMIT = 100 * 1024 * 1024
@@ -37,7 +42,10 @@ HIDDEN_COMPANY = "****公司"
 
 INVOICE_COLUMNS = ("序号", "发票代码", "发票号码", "数电发票号码", "购方识别号", "购买方名称", "开票日期",
                    "金额", "税额", "价税合计", "发票风险等级")
+# A purchase list's counterparty is its seller: the buyer is the company itself.
+SELLER_INVOICE_COLUMNS = INVOICE_COLUMNS[:4] + ("销方识别号", "销售方名称") + INVOICE_COLUMNS[6:]
 SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "购方识别号", "全面数字化电子发票号码": "数电发票号码",
+            "销方名称": "销售方名称", "销售方纳税人识别号": "销方识别号",
             "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级"}
 NUMBER_COLUMNS = ("金额", "税额", "价税合计")
 KEY_COLUMNS = ("发票代码", "发票号码", "数电发票号码")
@@ -303,7 +311,11 @@ def header_key(text):
     return SYNONYMS.get(key, key)
 
 
-def invoice_header(rows):
+def invoice_columns(request):
+    return SELLER_INVOICE_COLUMNS if request.get("invoiceSide") == "purchase" else INVOICE_COLUMNS
+
+
+def invoice_header(rows, columns):
     """(row number, {invoice column: sheet column}) of the best header among
     the first 30 rows, else None."""
     best = None
@@ -311,7 +323,7 @@ def invoice_header(rows):
         found = {}
         for column, text in enumerate(values, 1):
             key = header_key(text or "")
-            if key in INVOICE_COLUMNS and key not in found:
+            if key in columns and key not in found:
                 found[key] = column
         if len(found) >= 2 and any(key in found for key in KEY_COLUMNS):
             if best is None or len(found) > len(best[1]):
@@ -366,12 +378,13 @@ def worker_sheet(sheet, facts, display):
     return result
 
 
-def render_sheet(sheet, fragment, blocks, invoice_mode):
-    header = invoice_header(sheet.grid) if invoice_mode else None
+def render_sheet(sheet, fragment, blocks, columns):
+    """columns: the invoice columns in invoice mode, else None."""
+    header = invoice_header(sheet.grid, columns) if columns else None
     if header is not None:
         header_row, found = header
-        shown = [found.get(name) for name in INVOICE_COLUMNS]
-        header_rows = [list(INVOICE_COLUMNS)]
+        shown = [found.get(name) for name in columns]
+        header_rows = [list(columns)]
     else:
         header_row = 0
         shown = list(range(1, sheet.columns + 1))
@@ -455,7 +468,8 @@ def full_route(request, display):
     blocks = [] if request.get("includeNative") else None
     for sheet in workbook.get("sheets") or []:
         rendered = worker_sheet(sheet, metadata.get(sheet.get("name", "")), display)
-        render_sheet(rendered, fragment, blocks, bool(request.get("invoiceProjection")))
+        render_sheet(rendered, fragment, blocks,
+                     invoice_columns(request) if request.get("invoiceProjection") else None)
     answer = {"status": "ok", "html": fragment.text()}
     if blocks is not None:
         answer["nativeBlocks"] = blocks
@@ -495,6 +509,7 @@ def preview_route(request, display, out):
     limit = request.get("previewRows")
     limit = max(0, min(10, limit if isinstance(limit, int) and not isinstance(limit, bool) else 0))
     progress = bool(request.get("progress"))
+    columns = invoice_columns(request)
     created = False
     try:
         batch = batch_module()
@@ -524,7 +539,7 @@ def preview_route(request, display, out):
                     head.append([display(text) for text in values])
                     if len(head) >= 30:
                         break
-                header = invoice_header(head)
+                header = invoice_header(head, columns)
                 if header is None:
                     grid = []
                     last = 0
@@ -540,15 +555,15 @@ def preview_route(request, display, out):
                     other_cells += (columns + 1) * (last + 1)
                     sheet = Sheet(display(title), len(grid), columns,
                                   [values + [""] * (columns - len(values)) for values in grid], set())
-                    render_sheet(sheet, fragment, blocks, False)
+                    render_sheet(sheet, fragment, blocks, None)
                     continue
                 header_row, found = header
                 invoice_sheets += 1
                 target = workbook.create_sheet("发票明细%d" % number)
                 target.freeze_panes = "A2"
-                for column in range(1, len(INVOICE_COLUMNS) + 1):
+                for column in range(1, len(columns) + 1):
                     target.column_dimensions[column_letters(column)].width = 26 if 3 <= column <= 6 else 15
-                target.append(list(INVOICE_COLUMNS))
+                target.append(list(columns))
                 written = 0
                 preview = []
                 for read, values in enumerate(rows(), 1):
@@ -556,13 +571,13 @@ def preview_route(request, display, out):
                         continue
                     projected = [display(values[found[name] - 1].strip())
                                  if name in found and found[name] - 1 < len(values) else ""
-                                 for name in INVOICE_COLUMNS]
+                                 for name in columns]
                     if not any(projected):
                         continue
                     if written >= DETAIL_ROW_LIMIT:
                         raise ValueFailure("单张发票表超过 Excel 容量，请分表后再导入。")
                     row = []
-                    for name, text in zip(INVOICE_COLUMNS, projected):
+                    for name, text in zip(columns, projected):
                         cell = WriteOnlyCell(target, value=detail_value(name, text))
                         if isinstance(cell.value, str):
                             cell.data_type = "s"
@@ -583,13 +598,13 @@ def preview_route(request, display, out):
                     blocks.append({"kind": "heading", "level": 3, "text": heading, "anchor": ""})
                 if preview:
                     fragment.add("<div class='source-table'><table data-business-header='true'><thead><tr>"
-                                 + "".join("<th>" + escape(name) + "</th>" for name in INVOICE_COLUMNS)
+                                 + "".join("<th>" + escape(name) + "</th>" for name in columns)
                                  + "</tr></thead><tbody>"
                                  + "".join("<tr>" + "".join("<td>" + escape(text) + "</td>" for text in values)
                                            + "</tr>" for values in preview)
                                  + "</tbody></table></div>")
                     if blocks is not None:
-                        rows_out = [[{"text": name, "header": True} for name in INVOICE_COLUMNS]]
+                        rows_out = [[{"text": name, "header": True} for name in columns]]
                         rows_out += [[{"text": text} for text in values] for values in preview]
                         blocks.append({"kind": "table", "rows": rows_out, "sourceAppendix": True,
                                        "repeatHeaderRows": 1})

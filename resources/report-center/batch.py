@@ -27,6 +27,11 @@ import uuid
 import xml.parsers.expat
 import zipfile
 
+# openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
+# BLAS thread for every core) costs more than the reader itself; nothing here
+# computes with it.
+sys.modules.setdefault("numpy", None)
+
 SUPPORTED = (".xls", ".xlsx", ".pdf")
 MAX_ENTRIES = 2000
 MAX_FILES = 200
@@ -202,12 +207,14 @@ class Progress:
 
 def zip_entry_count(stream, limit):
     """The number of entries the ZIP directory of the open binary stream
-    holds, read from its end records (ZIP64 where present) and by walking the
-    directory headers as zipfile would load them, without building any: a
-    result above limit means "more than limit". Raises zipfile.BadZipFile
+    holds, found as zipfile finds them (the end record within the last
+    64 KiB + 22 bytes, the ZIP64 records before it) and counted by walking
+    the directory headers without building any, stopping past limit: a
+    result above limit means "more than limit". The counts the end records
+    claim are not trusted, neither high nor low. Raises zipfile.BadZipFile
     when the end records or the directory are damaged."""
     size = stream.seek(0, os.SEEK_END)
-    tail_start = max(size - 22 - 65535, 0)
+    tail_start = max(size - 22 - 65536, 0)
     stream.seek(tail_start)
     tail = stream.read()
     at = len(tail) - 22
@@ -215,7 +222,7 @@ def zip_entry_count(stream, limit):
         at = tail.rfind(b"PK\x05\x06")
     if at < 0 or len(tail) - at < 22:
         raise zipfile.BadZipFile("no end of central directory")
-    count, directory_size = struct.unpack("<10xHL", tail[at:at + 16])
+    directory_size, = struct.unpack("<12xL", tail[at:at + 16])
     directory_end = tail_start + at
     if directory_end >= 20:
         stream.seek(directory_end - 20)
@@ -224,17 +231,14 @@ def zip_entry_count(stream, limit):
             stream.seek(directory_end - 76)
             record = stream.read(56)
             if record[:4] == b"PK\x06\x06":
-                this_disk, count, directory_size = struct.unpack("<24xQQQ", record[:48])
-                count = max(count, this_disk)
+                directory_size, = struct.unpack("<40xQ", record[:48])
                 directory_end -= 76
-    if count > limit:
-        return count
     position = directory_end - directory_size
     if position < 0:
         raise zipfile.BadZipFile("bad central directory offset")
     stream.seek(position)
     walked = 0
-    while position < directory_end:
+    while position < directory_end and walked <= limit:
         header = stream.read(46)
         if len(header) != 46 or header[:4] != b"PK\x01\x02":
             raise zipfile.BadZipFile("bad central directory header")
@@ -242,8 +246,6 @@ def zip_entry_count(stream, limit):
         position += 46 + name + extra + comment
         stream.seek(position)
         walked += 1
-        if walked > limit:
-            break
     return walked
 
 

@@ -74,10 +74,8 @@ void SmartTaxWorkspace::BuildBossIncomePanel()
         gap->setFixedWidth(86);
     m_calculateButton->setFixedWidth(145);
     m_clearResultButton->setFixedWidth(145);
-    if (auto elapsed = m_detail->findChild<QLabel *>(QStringLiteral("bossIncomeElapsed"))) {
-        elapsed->clear();
-        elapsed->show();
-    }
+    m_elapsedLabel->clear();
+    m_elapsedLabel->show();
     m_resultBrowser->document()->setDocumentMargin(6);
     m_resultBrowser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

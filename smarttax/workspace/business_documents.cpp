@@ -93,7 +93,8 @@ QVariantMap BuildDocumentValues(const QString &scenarioId, const SmartTaxResult 
     values.insert(QStringLiteral("receipt"), receipt);
     if (!property)
         return values;
-    values.insert(QStringLiteral("leaseMonths"), leaseMonthsText);
+    if (!leaseMonthsText.isNull())   // the page's lease-months editor, when it has one
+        values.insert(QStringLiteral("leaseMonths"), leaseMonthsText);
     values.insert(QStringLiteral("invoice"),
                   receipt                                                    ? Text("收据（不开发票）")
                       : inputs.value(QStringLiteral("ordinaryInvoice")) == 1 ? Text("普通发票")

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -253,6 +254,21 @@ void SmartTaxWorkspace::PlaceEquityResult()
     footer->show();
 }
 
+bool SmartTaxWorkspace::FocusShareholderCell(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn || !m_shareholderTable)
+        return false;
+    for (int row = 0; row < m_shareholderTable->rowCount(); ++row) {
+        for (int column = 0; column < m_shareholderTable->columnCount(); ++column) {
+            if (m_shareholderTable->cellWidget(row, column) == watched) {
+                m_shareholderTable->setCurrentCell(row, column);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int SmartTaxWorkspace::ShareholderRowForSlot(int seat) const
 {
     if (!m_shareholderTable || seat < 0 || seat > 9)
@@ -303,6 +319,9 @@ void SmartTaxWorkspace::AddShareholder()
     m_shareholderTable->setCellWidget(row, 0, kind);
     m_shareholderTable->setCellWidget(row, 1, share);
     m_shareholderTable->setCellWidget(row, 2, role);
+    // A focus-in on an editor makes its row current (eventFilter).
+    for (QWidget *editor : std::initializer_list<QWidget *> {kind, share, role})
+        editor->installEventFilter(this);
     connect(kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::Invalidate);
     connect(role, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::Invalidate);
     connect(share, &QLineEdit::textChanged, this, &SmartTaxWorkspace::Invalidate);
@@ -315,7 +334,10 @@ void SmartTaxWorkspace::UpdateShareholderRoles()
 {
     if (!m_shareholderTable)
         return;
-    m_shareholderTable->setColumnHidden(2, ComboValue(QStringLiteral("targetType")) != 1);
+    const bool partnership = ComboValue(QStringLiteral("targetType")) == 1;
+    m_shareholderTable->setColumnHidden(2, !partnership);
+    if (auto role = m_inputForm->findChild<QComboBox *>(QStringLiteral("smartTaxEquityRole")))
+        role->setVisible(partnership);
     RefreshEquityBoard();
 }
 

@@ -97,7 +97,7 @@ void SmartTaxWorkspace::BuildSelectedShareholderEditors()
         }
         RemoveShareholderAt(m_shareholderTable->cellWidget(current, 0)->property("slotIndex").toInt());
     });
-    SyncSelectedShareholderEditors();
+    UpdateShareholderRoles();   // the role editor only for a partnership
 }
 
 void SmartTaxWorkspace::SyncSelectedShareholderEditors()

@@ -4,9 +4,15 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include "smarttax/engine/scenario_catalogue.h"
+#include "smarttax/panels/entities/widgets/business_entity_panel.h"
+#include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/entities/widgets/individual_tax_panel.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
+#include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/original_help_footer.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -78,8 +84,10 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
 
     auto filterRow = new QHBoxLayout;
     filterRow->setSpacing(8);
-    const QStringList filters {Text("全部"),       Text("个人与薪酬"), Text("经营与主体"), Text("股权与退出"),
-                               Text("发票与税负"), Text("房产与车辆"), Text("已收藏")};
+    QStringList filters {Text("全部")};
+    for (const auto &group : SmartTaxCategoryGroups())
+        filters << group.first;
+    filters << Text("已收藏");
     QList<QPushButton *> filterButtons;
     for (int j = 0; j < filters.size(); ++j) {
         auto button = new QPushButton(filters.at(j), home);
@@ -109,6 +117,8 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
     m_grid = new QWidget(home);
     m_grid->setObjectName(QStringLiteral("smartTaxCategoryGrid"));
     m_grid->setFixedWidth(872);
+    for (const auto &group : SmartTaxCategoryGroups())
+        MakeWrappedLabel(group.first, "smartTaxGroupTitle", m_grid)->hide();
     for (int i = 0; i < CategoryCount(); ++i) {
         const QStringList ids = CategoryScenarioIds(i);
         auto tile = new CategoryButton(CategoryId(i), CategoryTitle(i), m_grid);
@@ -135,6 +145,13 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
         favorite->setText(favorite->isChecked() ? Text("已收藏") : Text("收藏"));
         connect(favorite, &QToolButton::clicked, this, [this, i] { ToggleFavorite(i); });
         m_tiles << tile;
+    }
+    // The group titles of the filter; hidden in this version (FilterCategories).
+    for (const QString &group : {Text("个人与薪酬"), Text("经营与主体"), Text("股权与退出"), Text("发票与税负"),
+                                 Text("房产与车辆")}) {
+        auto label = MakeWrappedLabel(group, "smartTaxGroupTitle", m_grid);
+        label->hide();
+        m_groupTitles << label;
     }
     layout->addStretch(1);
     layout->addWidget(m_grid, 0, Qt::AlignHCenter);
@@ -198,6 +215,8 @@ void SmartTaxWorkspace::FilterCategories()
         grid->setColumnStretch(column, 1);
     const QString search = m_search->text().trimmed();
     m_visibleTiles.clear();
+    for (QLabel *title : qAsConst(m_groupTitles))
+        title->hide();
     for (int i = 0; i < m_tiles.size(); ++i) {
         CategoryButton *tile = m_tiles.at(i);
         const bool match = search.isEmpty() || tile->text().contains(search, Qt::CaseInsensitive)
@@ -319,11 +338,32 @@ void SmartTaxWorkspace::SetSearchTextSlot(const QString &text)
         ShowCategories();
 }
 
+void SmartTaxWorkspace::QuiescePagePanels()
+{
+    // The panels hidden with the page end the rest of their work themselves
+    // (their hide handlers mark them left).
+    SmartTaxPanelHosts &hosts = *m_hosts;
+    const QString id = m_currentId;
+    if (hosts.individual)
+        hosts.individual->SetPageActive(false);
+    if (RetirementUi::IsRetirementScenario(id) && hosts.retirement) {
+        ClearResult();
+        StopRetirementActivity();
+    }
+    if (id == QLatin1String("individual-company") && !m_resultHtml.isEmpty())
+        ClearResult();
+    // A document filled from this result must not outlive the page.
+    if (!m_documentValues.isEmpty() || id == QLatin1String("vehicle-rental"))
+        ClearResult();
+    if (hosts.businessEntity)
+        hosts.businessEntity->RestoreHostLayout();
+}
+
 void SmartTaxWorkspace::ShowCategories()
 {
-    if (!m_resultHtml.isEmpty() && m_currentId == QLatin1String("vehicle-rental"))
-        ClearResult();
+    QuiescePagePanels();
     setMinimumHeight(0);
+    m_helpFooter->hide();
     m_detail->hide();
     m_home->show();
     FilterCategories();
@@ -342,6 +382,16 @@ void SmartTaxWorkspace::ShowCategories()
 
 void SmartTaxWorkspace::ResetScrollPositions()
 {
+    if (m_hosts->overlay && m_detail->isVisible() && m_currentId == QLatin1String("capital-assessment")) {
+        // The overlay page starts at its top-left corner in every scroll area around it.
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto area = qobject_cast<QScrollArea *>(w)) {
+                area->horizontalScrollBar()->setValue(0);
+                area->verticalScrollBar()->setValue(0);
+            }
+        }
+        return;
+    }
     if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
         scroll->verticalScrollBar()->setValue(0);
 }

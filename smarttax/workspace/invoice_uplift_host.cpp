@@ -31,6 +31,7 @@ void SmartTaxWorkspace::BuildInvoiceUpliftPanel()
         fields->show();
     }
     m_fieldGrids.clear();   // the arrangement lays the rows out
+    ShowUpliftReferenceButtons();
 
     QWidget *resultPane = m_resultBrowser->parentWidget();
     const QList<QPushButton *> links = AddTaxBurdenReadingLinks(resultPane);

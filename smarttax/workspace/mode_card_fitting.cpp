@@ -159,6 +159,27 @@ void SmartTaxWorkspace::ArrangeModeCardActions()
     }
     row->setSpacing(4);
     m_reportButton->setProperty("modeCardSavedReportStyle", m_reportButton->styleSheet());
+    if (intermediary) {
+        // The detailed report is asked for beside the calculation, before
+        // the compliance points; it is enabled by a result that carries one.
+        QWidget *actions = m_calculateButton->parentWidget();
+        if (auto bar = qobject_cast<QBoxLayout *>(actions->layout())) {
+            m_reportButton->setParent(actions);
+            bar->insertWidget(bar->indexOf(m_calculateButton) + 1, m_reportButton);
+            if (auto compliance = actions->findChild<QPushButton *>(QStringLiteral("intermediaryCompliance"))) {
+                bar->removeWidget(compliance);
+                bar->insertWidget(bar->indexOf(m_reportButton) + 1, compliance);
+            }
+        }
+        m_reportButton->setText(Text("生成详细算税报告"));
+        m_reportButton->setFixedSize(170, 31);
+        m_reportButton->setStyleSheet(QStringLiteral(
+            "QPushButton#smartTaxOpenReport{background:#EEF5FC;color:#1768B3;border:1px solid #C7D9EE;"
+            "border-radius:4px;font-size:15px;padding:0 8px;}"));
+        m_reportButton->setEnabled(false);
+        m_reportButton->show();
+        return;
+    }
     // The report opens from the cards' menus; the row keeps the button hidden.
     m_reportButton->setStyleSheet(
         QStringLiteral("QPushButton#smartTaxOpenReport{background:transparent;border:0;color:#1768B3;text-decoration:"

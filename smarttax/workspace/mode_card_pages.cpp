@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
@@ -502,6 +503,16 @@ void SmartTaxWorkspace::ArrangeIntermediaryPage(QGridLayout *modeGrid)
     strip("smartTaxIntermediarySecondaryRow", second, {2, 2, 2, 2, 3, 2, 3});
     m_formLayout->addWidget(host);
 
+    // The run time leads the result actions while this page is shown.
+    int copyAt = -1;
+    if (QBoxLayout *resultActions = HoldingLayout(m_bodySplitter->widget(1)->layout(), m_copyButton, &copyAt)) {
+        m_elapsedLabel->clear();
+        m_elapsedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_elapsedLabel->setParent(m_bodySplitter->widget(1));
+        resultActions->insertWidget(0, m_elapsedLabel);
+        m_elapsedLabel->show();
+    }
+
     // Compliance points beside the calculate button, gone with the page.
     if (QBoxLayout *actions = qobject_cast<QBoxLayout *>(m_calculateButton->parentWidget()->layout())) {
         auto compliance = new QPushButton(Text("查看合规要点"), m_calculateButton->parentWidget());
@@ -602,10 +613,21 @@ void SmartTaxWorkspace::ReleaseModeCards()
     const QVariant reportStyle = m_reportButton->property(kSavedReportStyle);
     if (reportStyle.isValid()) {
         m_reportButton->setStyleSheet(reportStyle.toString());
-        m_reportButton->setMinimumHeight(0);
+        m_reportButton->setMinimumSize(0, 0);
         m_reportButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_reportButton->setProperty(kSavedReportStyle, QVariant());
     }
+    // From the action bar back to the result actions, after copy and export.
+    QWidget *resultPane = m_bodySplitter->widget(1);
+    if (m_reportButton->parentWidget() != resultPane) {
+        int at = -1;
+        if (QBoxLayout *row = HoldingLayout(resultPane->layout(), m_copyButton, &at)) {
+            m_reportButton->setParent(resultPane);
+            row->insertWidget(qMin(2, row->count()), m_reportButton);
+        }
+    }
+    m_reportButton->setText(Text("打开完整报告"));
+    m_reportButton->setToolTip(QString());
     for (const QPointer<QWidget> &extra : qAsConst(m_modeCardExtras)) {
         if (extra)
             TakeOut(extra);

@@ -62,27 +62,20 @@ void SmartTaxWorkspace::ConnectPageChoices()
     const QString id = m_currentId;
     UpdateAnnualPlanningHints();
     auto burden = qobject_cast<QLineEdit *>(m_fieldEditors.value(QStringLiteral("burden")));
+    // A restored page already carries the industry of its kept state.
     if (burden && id == QLatin1String("invoice-uplift")) {
-        burden->setProperty(kInvoiceVatIndustry, -1);
+        if (!burden->property(kInvoiceVatIndustry).isValid())
+            burden->setProperty(kInvoiceVatIndustry, -1);
         connect(burden, &QLineEdit::textChanged, this, &SmartTaxWorkspace::ResetInvoiceVatIndustry,
                 Qt::UniqueConnection);
     } else if (burden && IsTaxBurdenPage(id)) {
-        burden->setProperty(kTaxBurdenIndustry, -1);
+        if (!burden->property(kTaxBurdenIndustry).isValid())
+            burden->setProperty(kTaxBurdenIndustry, -1);
         connect(burden, &QLineEdit::textChanged, this, &SmartTaxWorkspace::ResetTaxBurdenIndustry,
                 Qt::UniqueConnection);
     }
-    if (id != QLatin1String("company-closure") || findChild<QPushButton *>(QStringLiteral("closureImportBalances")))
-        return;
-    // The import button with its status line above the balances.
-    auto button = new QPushButton(Text("一键从【资产负债表】导入以下数据"), m_inputForm);
-    button->setObjectName(QStringLiteral("closureImportBalances"));
-    auto status = new QLabel(m_inputForm);
-    status->setObjectName(QStringLiteral("closureImportStatus"));
-    status->setWordWrap(true);
-    status->hide();
-    m_formLayout->insertWidget(0, status);
-    m_formLayout->insertWidget(0, button, 0, Qt::AlignLeft);
-    connect(button, &QPushButton::clicked, this, &SmartTaxWorkspace::ImportClosureBalanceSlot);
+    if (id == QLatin1String("company-closure"))
+        FinishClosureForm();
 }
 
 void SmartTaxWorkspace::ResetInvoiceVatIndustry()

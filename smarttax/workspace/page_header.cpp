@@ -228,6 +228,11 @@ void SmartTaxWorkspace::ApplyPageFamily()
         m_reportButton->setVisible(
             !In(id, {"annual-planning", "multi-source-income", "internet-labor", "company-closure", "invoice-uplift"}));
     const bool annual = id == QLatin1String("annual-planning");
+    m_annualMonthly->hide();
+    m_annualLinks->setVisible(annual);
+    StopAnnualPlaceholder();
+    // Room above the description: the annual page's until a plan is shown.
+    m_headerSpacer->setFixedHeight(annual ? 79 : propertySale ? 24 : 0);
     m_inputTitle->setVisible(annual
                              || (!family.sample && !records && !intermediary && !incomeForms && !equity
                                  && scenario.fields.size() < 10 && !family.vat));

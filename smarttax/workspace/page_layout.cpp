@@ -7,6 +7,7 @@
 
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
 #include "smarttax/panels/salaries/widgets/borrowed_state.h"
+#include "smarttax/panels/salaries/widgets/severance_panel.h"
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/workspace/page_header.h"
 #include "smarttax/workspace/panel_hosts.h"
@@ -254,8 +255,8 @@ ActionRow ActionRowFor(const QString &id, bool salaryCategory)
         return {measure, clear, 177, 178, 145, 145};
     if (Is(id, "invoice-uplift"))
         return {Text("计 算"), clear, 231, 189, 120, 120};
-    if (Is(id, "intermediary"))
-        return {Text("测算居间费税费"), clear, 275, 146, 150, 150};
+    if (Is(id, "intermediary"))   // narrow spacers: the report and compliance buttons share the row
+        return {Text("测算居间费税费"), clear, 20, 12, 150, 150};
     if (Is(id, "property-sale"))
         return {Text("计 算"), clear, 293, 75, 150, 150};
     if (Is(id, "vat-sales"))
@@ -372,7 +373,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     filler->hide();
     if (!Is(id, "annual-planning") && !IsVatDualPage(id) && !Is(id, "equity-structure")) {
         // A height fitted to an earlier page's result does not stay.
-        m_resultBrowser->setMinimumHeight(120);
+        m_resultBrowser->setMinimumHeight(Is(id, "invoice-uplift") ? 160 : 120);
         m_resultBrowser->setMaximumHeight(kNoLimit);
     }
 
@@ -436,6 +437,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         m_bodySplitter->setStretchFactor(1, 1);
         m_bodySplitter->setSizes({430, 1});
         ActionSpacer(actionHost, "actionLeadSpacer", 0)->setFixedWidth(qMax(0, (actionHost->width() - 470) / 2));
+        ShowSeveranceDetail();
         return;
     }
 
@@ -482,6 +484,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         }
         m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         hidePane1();
+        ArrangeActionButtons(m_formScroll->viewport()->width());
         return;
     }
     for (QWidget *side : {leftGutter, rightGutter}) {
@@ -518,6 +521,14 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     }
     if (Is(id, "multi-source-income"))
         FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);
+}
+
+void SmartTaxWorkspace::ShowSeveranceDetail()
+{
+    // The detail is fitted anew to the view's width, from its unstyled text.
+    const QString html = m_resultBrowser->property("severanceOriginalDetail").toString();
+    if (Is(m_currentId, "severance") && !m_resultHtml.isEmpty() && !html.isEmpty())
+        SeveranceUi::NotesBrowser::FitContent(m_resultBrowser, html, 15, true);
 }
 
 void SmartTaxWorkspace::RefitAfterResize()

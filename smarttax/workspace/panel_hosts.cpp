@@ -193,6 +193,22 @@ bool SmartTaxWorkspace::ShowHostedPage(const QString &id)
     return true;
 }
 
+void SmartTaxWorkspace::StopRetirementActivity()
+{
+    RetirementUi::Panel *panel = m_hosts->retirement;
+    if (!panel)
+        return;
+    // Replies of requests made before are not written into the page.
+    ++panel->inputGeneration;
+    panel->SetBusy(false);
+    panel->InvalidateResult();
+    if (panel->transport && panel->transport->isRunning()) {
+        panel->transport->Abort();
+        if (auto status = panel->findChild<QLabel *>(QStringLiteral("retirementDataStatus")))
+            status->setText(Text("本次更新已取消，保留原地区数据。"));
+    }
+}
+
 void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
 {
     LeavePagePanels();
@@ -208,17 +224,9 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         hosts.invoiceTax->hide();
     }
     if (hosts.retirement) {
-        RetirementUi::Panel *panel = hosts.retirement;
-        ++panel->inputGeneration;
-        panel->SetBusy(false);
-        panel->InvalidateResult();
-        if (panel->transport && panel->transport->isRunning()) {
-            panel->transport->Abort();
-            if (auto status = panel->findChild<QLabel *>(QStringLiteral("retirementStatus")))
-                status->setText(Text("本次更新已取消，保留原地区数据。"));
-        }
-        panel->active = false;
-        panel->hide();
+        StopRetirementActivity();
+        hosts.retirement->active = false;
+        hosts.retirement->hide();
     }
     RemoveScenarioPanel();
     if (hosts.personalInvoice) {
@@ -872,12 +880,16 @@ bool SmartTaxWorkspace::CalculateInPanel()
 
 bool SmartTaxWorkspace::OpenPanelReport()
 {
-    if (m_currentId != QLatin1String("intermediary") || m_lastResult.reportHtml.isEmpty())
+    // The intermediary result opens in the program's own viewer, never in the
+    // browser; a shown result (the sheet not empty) makes its report available.
+    if (m_currentId != QLatin1String("intermediary"))
         return false;
-    // One viewer at a time, with the report of the result shown.
+    if (m_resultHtml.isEmpty())
+        return true;
+    // One viewer at a time, with the sheet of the result shown.
     for (QDialog *open : findChildren<QDialog *>(QStringLiteral("intermediaryReportDialog")))
         open->close();
-    auto dialog = new IntermediaryUi::ReportDialog(m_lastResult.reportHtml, this);
+    auto dialog = new IntermediaryUi::ReportDialog(m_resultHtml, this);
     dialog->setObjectName(QStringLiteral("intermediaryReportDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
@@ -898,6 +910,7 @@ bool SmartTaxWorkspace::ChangeUnitInPanel(int index)
         const QSignalBlocker blocker(m_unitCombo);
         m_unitCombo->setCurrentIndex(m_currentUnit);
         m_statusLabel->setText(error);
+        m_hosts->salary->ShowError(error, QString());   // the page's own line: the status is hidden here
         return true;
     }
     m_currentUnit = unit;
@@ -933,8 +946,7 @@ bool SmartTaxWorkspace::FillPanelRequest(SmartTaxRequest &request, bool *filled)
     if (!RetirementUi::IsRetirementScenario(m_currentId) || !panel)
         return true;
     if (!panel->FillRequest(request, &message, &key)) {
-        ShowInputError(message, key);
-        panel->ShowInputError(message, key);
+        ShowInputError(message, key);   // shown by the panel
         return false;
     }
     *filled = true;
@@ -968,8 +980,7 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
             return true;
         }
         if (!result.ok) {
-            ShowInputError(result.message, result.failingKey);
-            retirement->ShowInputError(result.message, result.failingKey);
+            ShowInputError(result.message, result.failingKey);   // shown by the panel
             return true;
         }
         SmartTaxResult copy = result;

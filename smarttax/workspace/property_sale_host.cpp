@@ -134,7 +134,9 @@ bool SmartTaxWorkspace::FinishPropertySaleCalculation(const SmartTaxResult &resu
 void SmartTaxWorkspace::ShowHostedPageResult(const SmartTaxResult &result, int emphasis, const QString &html,
                                              QTextOption::WrapMode wrap)
 {
-    m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
+    m_resultHtml = result.reportHtml.isEmpty()
+        ? ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts())
+        : result.reportHtml;
     m_lastResult = result;
     m_resultBrowser->SetStatus(QString(), QColor(QStringLiteral("#315A80")));
     StyleResultBrowser(m_resultBrowser, emphasis);
@@ -143,6 +145,7 @@ void SmartTaxWorkspace::ShowHostedPageResult(const SmartTaxResult &result, int e
     m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_resultBrowser->verticalScrollBar()->setValue(0);
     m_resultBrowser->horizontalScrollBar()->setValue(0);
+    m_resultBrowser->StartReveal();
     m_reportButton->setEnabled(true);
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);

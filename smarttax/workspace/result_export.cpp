@@ -14,24 +14,21 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "platform/desktop/default_application.h"
 #include "widgets/save_path_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QUrl>
 #include <QUuid>
 
@@ -45,16 +42,6 @@ const QColor kIdleColour(QStringLiteral("#315A80"));
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QString Elided(const QString &text, const QFontMetrics &metrics, int width)
-{
-    return metrics.elidedText(text.simplified(), Qt::ElideRight, width).toHtmlEscaped();
-}
-
-QString RowText(const SmartTaxResultRow &row)
-{
-    return row.label + Text("：") + FormatGroupedAmount(row.amount) + (row.percent ? QStringLiteral("%") : Text(" 元"));
 }
 
 }   // namespace
@@ -82,7 +69,9 @@ void SmartTaxWorkspace::ChangeUnit(int index)
         snap(1);
         return;
     }
-    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")) {
+    // The individual-business panel works in yuan as well.
+    if (YuanOnly(id) || id == QLatin1String("invoice-general") || id == QLatin1String("invoice-small")
+        || (IsIndividualTaxScenario(id) && m_hosts->individual)) {
         m_currentUnit = 0;
         snap(0);
         return;
@@ -137,14 +126,24 @@ void SmartTaxWorkspace::ChangeUnit(int index)
 
 void SmartTaxWorkspace::Invalidate()
 {
+    if (InvalidateOwnedPanel())
+        return;
     if (m_shareholderTable && m_shareSummary)
         CheckShareholders();
     ClearResult();
+    ScheduleAnnualPreview();   // the preview follows 300 ms after the last edit
 }
 
 void SmartTaxWorkspace::ClearResult()
 {
-    if (ClearPagePanelResult() || ClearBatchResult() || ClearIndividualCompanyResult())
+    if (!m_documentScenarioId.isEmpty()) {
+        m_documentValues.clear();
+        m_documentScenarioId.clear();
+        RefreshDocumentButtons();
+    }
+    StopAnnualPreview();
+    if (ClearOwnedPanelResult() || ClearIndividualCompanyResult() || ClearPagePanelResult()
+        || ClearSalaryRaiseResult() || ClearBatchResult())
         return;
     const bool hadResult = !m_resultHtml.isEmpty();
     const QString id = m_currentId;
@@ -152,22 +151,31 @@ void SmartTaxWorkspace::ClearResult()
     ClearInputErrors();
     m_reportButton->setEnabled(false);
     if (id == QLatin1String("equity-structure") || id == QLatin1String("income-forms"))
-        m_reportButton->hide();
-    else
-        m_reportButton->show();
+        m_reportButton->hide();   // elsewhere the page header decides whether it shows
     ++m_resultGeneration;
     m_resultHtml.clear();
+    if (IsTimedScenario(id)) {
+        m_elapsedLabel->clear();
+        m_calculationClock.invalidate();
+    }
     if (m_hosts->overlay)
         m_hosts->overlay->InvalidateResult();
     ClearLinkedContributionInputs();
     UpdateAnnualPlanningHints();
-    ScheduleAnnualPreview();
     m_exportButton->setEnabled(false);
     m_copyButton->setEnabled(false);
+    m_annualMonthly->hide();
+    if (id == QLatin1String("annual-planning")) {
+        StopAnnualPlaceholder();
+        m_headerSpacer->setFixedHeight(79);
+        m_resultBrowser->setMinimumHeight(130);   // until a plan fits it to its text
+        m_resultBrowser->setMaximumHeight(130);
+    }
     m_clearResultButton->setEnabled(id == QLatin1String("equity-structure") || id == QLatin1String("company-closure"));
     StyleResultBrowser(m_resultBrowser, 0);
     m_resultBrowser->setHtml(QString());
     ClearModeCardResults();
+    ClearPageExtrasResult(hadResult);
     ClearPeopleResults();
     const QString message = hadResult ? Text("参数已变更，之前的计算结果已失效。请重新计算。")
                                       : Text("尚未测算。填写参数后，点击“%1”查看结果。").arg(m_calculateButton->text());
@@ -176,6 +184,7 @@ void SmartTaxWorkspace::ClearResult()
         m_resultBrowser->setAccessibleDescription(message);
     m_statusLabel->setText(m_calculationThread ? Text("参数已更改，正在完成的旧计算将被忽略。")
                                                : Text("参数已更新，请开始计算。"));
+    FinishPageResultClearing(hadResult);
     RefreshDocumentButtons();
     LayoutScenarioPage();
 }
@@ -237,11 +246,17 @@ void SmartTaxWorkspace::Calculate()
     if (!ReadShareholders(request) || !ReadRecords(request))
         return;
     m_calculationGeneration = m_resultGeneration;
+    if (request.scenarioId == QLatin1String("company-closure"))
+        m_statusLabel->show();   // the report's progress and where it opened
     m_calculationScenario = request.scenarioId;
     m_calculationThread = new SmartTaxCalculationThread(request, this);
     connect(m_calculationThread, &QThread::finished, this, &SmartTaxWorkspace::CalculationFinished);
     m_calculateButton->setEnabled(false);
     m_statusLabel->setText(Text("正在计算…"));
+    if (IsTimedScenario(request.scenarioId)) {
+        m_calculationClock.start();
+        m_elapsedLabel->setText(Text("正在测算…"));
+    }
     m_calculationThread->start(QThread::InheritPriority);
     StartedPanelCalculation();
 }
@@ -255,12 +270,16 @@ void SmartTaxWorkspace::CalculationFinished()
     thread->deleteLater();
     m_calculationThread = nullptr;
     m_calculateButton->setEnabled(true);
-    if (result.ok && m_resultGeneration == m_calculationGeneration && m_currentId == m_calculationScenario)
-        UpdateDocumentData(result);
-    if (FinishPanelCalculation(result, m_resultGeneration != m_calculationGeneration
-                                           || m_currentId != m_calculationScenario))
+    const bool dropped = m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario;
+    if (!dropped && m_calculationScenario == QLatin1String("intermediary"))
+        ShowCalculationTime();
+    if (!dropped && !ReferenceChoicesStillCurrent(result))
         return;
-    if (m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario) {
+    if (result.ok && !dropped)
+        UpdateDocumentData(result);
+    if (FinishPanelCalculation(result, dropped))
+        return;
+    if (dropped) {
         // The inputs moved on while it ran: the result belongs to old inputs.
         m_statusLabel->setText(Text("参数或场景已更改，请重新计算。"));
         return;
@@ -269,92 +288,32 @@ void SmartTaxWorkspace::CalculationFinished()
         ShowInputError(result.message, result.failingKey);
         return;
     }
-    const SmartTaxScenario &scenario = CurrentScenario();
-    m_resultHtml = ComposeCalculationSheetHtml(result, scenario, QDateTime::currentDateTime());
-    m_lastResult = result;
-    m_resultBrowser->SetStatus(QString(), kIdleColour);
-    StyleResultBrowser(m_resultBrowser, 1);
-    const QFontMetrics metrics(m_resultBrowser->font());
-    const int width = qMax(80, m_resultBrowser->width() - 28);
-    QString card;
-    if (!scenario.extraFields.isEmpty()) {
-        QString first = result.title.toHtmlEscaped();
-        const SmartTaxResultRow *headline = nullptr;
-        for (const SmartTaxResultRow &row : result.rows) {
-            if (row.key == QLatin1String("tax")) {
-                headline = &row;
-                break;
-            }
-        }
-        if (!headline && !result.rows.isEmpty())
-            headline = &result.rows.first();
-        if (headline)
-            first = RowText(*headline);
-        card = QStringLiteral("<div style='font-size:15px;font-weight:700;color:#F7FBFF'>%1</div><div "
-                              "style='font-size:13px;color:#D6EAFF'>%2</div>")
-                   .arg(Elided(first, metrics, width), Elided(result.summary, metrics, width));
-    } else {
-        card = QStringLiteral("<div style='background-color:#103D6B;color:#FFFFFF;font-size:16px;font-weight:700'>%1"
-                              "</div>")
-                   .arg(Elided(result.title, metrics, width));
-        int lines = 0;
-        for (const SmartTaxResultRow &row : result.rows) {
-            if (row.key == QLatin1String("tax")) {
-                card += QStringLiteral("<div style='color:#FFFFFF;font-size:16px'>%1</div>")
-                            .arg(Elided(RowText(row), metrics, width));
-                ++lines;
-                break;
-            }
-        }
-        for (const SmartTaxResultRow &row : result.rows) {
-            if (lines >= 3)
-                break;
-            if (row.key == QLatin1String("tax"))
-                continue;
-            card += QStringLiteral("<div style='color:#D6EAFF;font-size:14px'>%1</div>")
-                        .arg(Elided(RowText(row), metrics, width));
-            ++lines;
-        }
-        if (lines < 3 && !result.summary.isEmpty())
-            card += QStringLiteral("<div style='color:#D6EAFF;font-size:13px'>%1</div>")
-                        .arg(Elided(result.summary, metrics, width));
-        if (lines == 0 && result.summary.isEmpty()) {
-            QString explanation = result.html;
-            const int table = explanation.indexOf(QLatin1String("<table"), 0, Qt::CaseInsensitive);
-            if (table >= 0)
-                explanation.truncate(table);
-            explanation.remove(QRegularExpression(QStringLiteral("<h3[^>]*>.*?</h3>"),
-                                                  QRegularExpression::CaseInsensitiveOption
-                                                      | QRegularExpression::DotMatchesEverythingOption));
-            QTextDocument document;
-            document.setHtml(explanation);
-            QString plain = document.toPlainText();
-            for (const QString &mark : {Text("。"), Text("；"), Text("，")})
-                plain.replace(mark, mark + QLatin1Char('\n'));
-            int shown = 0;
-            for (const QString &piece : plain.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                if (piece.simplified().isEmpty() || shown == 3)
-                    continue;
-                card +=
-                    QStringLiteral("<div style='color:%1;font-size:%2px;line-height:135%;margin:3px 6px 0'>%3</div>")
-                        .arg(shown == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#D6EAFF"),
-                             shown == 0 ? QStringLiteral("15") : QStringLiteral("14"),
-                             Elided(piece, metrics, qMax(80, m_resultBrowser->width() - 32)));
-                ++shown;
-            }
+    ShowPageResult(result);
+}
+
+bool SmartTaxWorkspace::IsTimedScenario(const QString &scenarioId)
+{
+    return scenarioId == QLatin1String("boss-income") || scenarioId == QLatin1String("intermediary");
+}
+
+void SmartTaxWorkspace::ShowCalculationTime()
+{
+    if (m_calculationClock.isValid())
+        m_elapsedLabel->setText(
+            Text("计算耗时：%1秒").arg(QString::number(m_calculationClock.elapsed() / 1000.0, 'f', 2)));
+}
+
+ChoiceTexts SmartTaxWorkspace::PageChoiceTexts() const
+{
+    ChoiceTexts texts;
+    for (auto it = m_fieldEditors.constBegin(); it != m_fieldEditors.constEnd(); ++it) {
+        if (auto combo = qobject_cast<QComboBox *>(it.value())) {
+            QHash<double, QString> &items = texts[it.key()];
+            for (int i = 0; i < combo->count(); ++i)
+                items.insert(combo->itemData(i).toDouble(), combo->itemText(i));
         }
     }
-    m_resultBrowser->setHtml(card);
-    m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_resultBrowser->StartReveal();
-    ShowModeCardResults(result);
-    ShowPeopleResults(result);
-    m_reportButton->setEnabled(true);
-    m_copyButton->setEnabled(true);
-    m_exportButton->setEnabled(true);
-    m_clearResultButton->setEnabled(true);
-    m_statusLabel->setText(Text("计算完成；更改任一参数后需重新计算。"));
-    LayoutScenarioPage();
+    return texts;
 }
 
 void SmartTaxWorkspace::CopyResult()
@@ -378,9 +337,9 @@ void SmartTaxWorkspace::SetUrlOpener(std::function<bool(const QUrl &)> opener)
 
 bool SmartTaxWorkspace::WriteExport(const QString &path, QString *error)
 {
-    // The individual business page writes every method's section, not only the shown one.
-    if (IsIndividualTaxScenario(m_currentId) && m_hosts->individual)
-        return m_hosts->individual->ExportResult(path, error, -1);
+    bool written = false;
+    if (WritePanelExport(path, error, &written))
+        return written;
     if (m_resultHtml.isEmpty()) {
         *error = Text("当前参数尚无有效计算结果。");
         return false;
@@ -465,15 +424,20 @@ void SmartTaxWorkspace::OpenReport()
         return;
     }
     const QUrl url = QUrl::fromLocalFile(path);
-    const bool opened = m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url);
-    if (opened)
+    const bool opened = m_urlOpener ? m_urlOpener(url) : OpenWithDefaultApplication(url);
+    if (opened) {
         m_statusLabel->setText(
             closure ? Text("已在浏览器打开注销算税报告；需要留存时请在浏览器中另存为，关闭程序后临时文件将移除。")
                     : Text("已在浏览器打开本次完整报告；需要留存时请保存 HTML 报告。"));
-    else
-        m_statusLabel->setText(closure ? Text("无法打开默认浏览器。请在关闭程序前复制此临时文件路径到浏览器打开：%1")
-                                             .arg(QDir::toNativeSeparators(path))
-                                       : Text("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
+        return;
+    }
+    // Where the report is, on the page even where the status line is
+    // otherwise hidden, so that a desktop without a browser is no dead end.
+    m_statusLabel->setText(closure ? Text("无法打开默认浏览器。请在关闭程序前复制此临时文件路径到浏览器打开：%1")
+                                         .arg(QDir::toNativeSeparators(path))
+                                   : Text("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n%1")
+                                         .arg(QDir::toNativeSeparators(path)));
+    m_statusLabel->show();
 }
 
 void SmartTaxWorkspace::OpenScenarioHelp(const SmartTaxScenario &scenario, const QString &anchor)

@@ -158,6 +158,7 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
     if (dropped || !result.ok)
         return false;   // the workspace drops it or shows the error
     QString status = Text("计算完成；更改任一参数后需重新计算。");
+    SmartTaxResult shown = result;   // the sheet takes what the page shows
     if (hosts && Is(id, "salary-raise") && hosts->raise) {
         QString message;
         QString key;
@@ -183,6 +184,8 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         QString html = result.html;
         if (QComboBox *region = hosts->severance->RegionCombo())
             html.replace(Text("所填地区"), region->currentText().toHtmlEscaped());
+        shown.html = html;
+        status = Text("计算完成；更改参数后需重新测算。");
         m_resultBrowser->setProperty("severanceOriginalDetail", html);
         m_resultBrowser->SetStatus(QString(), kIdle);
         SeveranceUi::NotesBrowser::FitContent(m_resultBrowser, html, 15, true);
@@ -190,14 +193,17 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         return false;
     }
     m_lastResult = result;
-    m_resultHtml = ComposeCalculationSheetHtml(result, CurrentScenario(), QDateTime::currentDateTime());
+    m_resultHtml = result.reportHtml.isEmpty()
+        ? ComposeCalculationSheetHtml(shown, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts())
+        : result.reportHtml;
     if (Is(id, "internet-labor") && property("internetLaborMonthlyOnly").toBool()) {
         // The export of a monthly-only run carries the monthly table alone.
         SmartTaxResult monthly = result;
         const int end = monthly.html.indexOf(QLatin1String("</table>"), 0, Qt::CaseInsensitive);
         if (end >= 0)
             monthly.html.truncate(end + 8);
-        m_resultHtml = ComposeCalculationSheetHtml(monthly, CurrentScenario(), QDateTime::currentDateTime());
+        m_resultHtml =
+            ComposeCalculationSheetHtml(monthly, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts());
     }
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);

@@ -3,7 +3,10 @@
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/workspace/page_layout.h"
 #include "smarttax/workspace/record_import_thread.h"
+#include "smarttax/workspace/salary_panel_hosts.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -390,6 +394,7 @@ void SmartTaxWorkspace::UpdateConditionalFields()
     if (id == QLatin1String("invoice-uplift")) {
         if (QLabel *label = m_fieldLabels.value(QStringLiteral("burden")))
             label->setText(ComboValue(QStringLiteral("general")) == 1 ? Text("企业增值税税负率") : Text("企业毛利率"));
+        ShowUpliftReferenceButtons();
     }
     if (id.startsWith(QLatin1String("personal-business"))) {
         const int assessed = ComboValue(QStringLiteral("assessed"));
@@ -418,6 +423,12 @@ void SmartTaxWorkspace::UpdateConditionalFields()
                                 "fundMax", "fundRate", "extraFundRate"})
             SetFieldVisible(QLatin1String(key), false);
     }
+    if (id == QLatin1String("multi-source-income") && m_salaryPanels && m_salaryPanels->multiSourcePanel) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_currentId == QLatin1String("multi-source-income"))
+                FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);
+        });
+    }
     if (id == QLatin1String("capital-reduction")) {
         const bool proportional = ComboValue(QStringLiteral("reductionMode")) == 0;
         SetFieldVisible(QStringLiteral("reductionRate"), proportional);
@@ -425,6 +436,17 @@ void SmartTaxWorkspace::UpdateConditionalFields()
             m_recordTable->setColumnHidden(3, !proportional);
     }
     LayoutCommonFields();
+}
+
+void SmartTaxWorkspace::ShowUpliftReferenceButtons()
+{
+    // The margin reference serves the small-scale taxpayer, the VAT burden
+    // reference the general one.
+    const bool general = ComboValue(QStringLiteral("general")) == 1;
+    if (auto margin = m_inputForm->findChild<QToolButton *>(QStringLiteral("invoiceUpliftMarginEdit")))
+        margin->setVisible(!general);
+    if (auto vat = m_inputForm->findChild<QToolButton *>(QStringLiteral("invoiceUpliftVatEdit")))
+        vat->setVisible(general);
 }
 
 void SmartTaxWorkspace::LayoutCommonFields()
@@ -465,8 +487,12 @@ void SmartTaxWorkspace::LayoutCommonFields()
 void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fieldKey)
 {
     m_lastError = message;
+    if (ShowPanelInputError(message, fieldKey))
+        return;   // the page's panel shows its own errors
     ClearInputErrors();
     m_statusLabel->setText(message);
+    if (m_currentId == QLatin1String("boss-income"))
+        m_elapsedLabel->clear();   // no run time for a refused or failed calculation
     if (ShowBatchInputError(message))
         return;   // the message names the row to select
     StyleResultBrowser(m_resultBrowser, 0);
@@ -488,11 +514,31 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     }
     editor->setProperty("inputError", true);
     Repolish(editor);
-    editor->setFocus(Qt::OtherFocusReason);
+    QWidget *focus = editor;
+    if (id == QLatin1String("severance") && fieldKey == QLatin1String("localAverage")) {
+        // The average wage follows the region chosen beside it.
+        focus = m_detail->findChild<QComboBox *>(QStringLiteral("severanceRegion"));
+    }
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    if (id == QLatin1String("boss-income")) {
+        if (auto elapsed = m_detail->findChild<QLabel *>(QStringLiteral("bossIncomeElapsed")))
+            elapsed->clear();
+        ArrangeBossIncomeResult();
+    }
+    else if (IsUpliftOrAnnualPlanning(id) || id == QLatin1String("company-closure"))
+        LayoutScenarioPage();
 }
 
 void SmartTaxWorkspace::ClearInputErrors()
 {
+    if (m_currentId == QLatin1String("salary-raise")) {
+        // The panel's rows carry no inline labels; every editor is unmarked.
+        for (QWidget *editor : qAsConst(m_fieldEditors)) {
+            editor->setProperty("inputError", false);
+            Repolish(editor);
+        }
+    }
     for (auto it = m_inlineErrors.constBegin(); it != m_inlineErrors.constEnd(); ++it) {
         it.value()->hide();
         if (QWidget *editor = m_fieldEditors.value(it.key())) {

@@ -12,10 +12,12 @@
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/original_help_footer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -139,10 +142,14 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
         if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
             m_homeScroll = scroll->verticalScrollBar()->value();
     }
+    if (IsVatDualPage(scenarioId))
+        DeferViewportRepaint();   // the action buttons are arranged before the form is painted
     m_home->hide();
     m_detail->show();
     if (m_builtId != scenarioId)
         ChangeScenario();
+    else if (scenarioId == QLatin1String("annual-planning") && !m_resultHtml.isEmpty())
+        setMinimumHeight(m_detail->minimumHeight() + 20);   // the plan shown keeps its room
     else if (scenarioId != QLatin1String("salary") && !scenarioId.startsWith(QLatin1String("invoice-")))
         ShowHostedPage(scenarioId);   // the same page: its panel is put back
     // Leaving a page gives back the bar as that page found it; a page of the
@@ -151,6 +158,7 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
         ShowTabBar(tabsShown);
     if (scenarioId != QLatin1String("monthly-payroll") && scenarioId != QLatin1String("severance"))
         SetStyleSheetIfChanged(m_tabBar, tabStyle);
+    m_helpFooter->AddScenarioFooterLinks(scenarioId);
     RememberRecentScenario(scenarioId);
     FocusOpenedPage(scenarioId);
     emit ScenarioChanged(scenarioId);
@@ -194,6 +202,24 @@ void SmartTaxWorkspace::FocusOpenedPage(const QString &id)
 void SmartTaxWorkspace::LeavePage()
 {
     ReturnVatDualWidgets();
+    // The run-time label goes back to the end of the action row, hidden.
+    if (auto actions = findChild<QWidget *>(QStringLiteral("smartTaxActionHost"))) {
+        if (m_elapsedLabel->parentWidget() != actions) {
+            m_elapsedLabel->setParent(actions);
+            static_cast<QBoxLayout *>(actions->layout())->addWidget(m_elapsedLabel);
+        }
+    }
+    m_elapsedLabel->hide();
+    m_elapsedLabel->clear();
+    m_elapsedLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_calculationClock.invalidate();
+    // The teaching animations and the intermediary report belong to the page left.
+    for (QDialog *dialog : findChildren<QDialog *>()) {
+        if (dialog->objectName().startsWith(QLatin1String("originalHelp_"))
+            || (m_builtId == QLatin1String("intermediary")
+                && dialog->objectName() == QLatin1String("intermediaryReportDialog")))
+            dialog->close();
+    }
     RestoreResultLayout();
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
@@ -239,6 +265,12 @@ void SmartTaxWorkspace::ChangeScenario()
     HidePageDecorations();
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
+    // The salary-raise panel sizes the page to its content; the others
+    // share out the height the page has.
+    const QSizePolicy::Policy vertical =
+        id == QLatin1String("salary-raise") ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    m_bodySplitter->setSizePolicy(QSizePolicy::Expanding, vertical);
+    m_bodySplitter->widget(0)->setSizePolicy(QSizePolicy::Expanding, vertical);
     if (IsUpliftOrAnnualPlanning(id) && !m_savedStates.contains(id))
         m_savedStates.insert(id, DefaultInputValues(scenario));
     const QVariantMap saved = m_savedStates.value(id);
@@ -262,6 +294,8 @@ void SmartTaxWorkspace::ChangeScenario()
     }
 
     BuildForm(scenario);
+    if (id == QLatin1String("company-closure"))
+        ArrangeClosureForm();
     if (IsVatDualPage(id))
         ArrangeVatDualPage();
     ArrangeModeCardPage();
@@ -309,9 +343,10 @@ void SmartTaxWorkspace::ChangeScenario()
 QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) const
 {
     QVariantMap state;
-    if (scenarioId.isEmpty())
+    if (CaptureRetirementState(scenarioId, &state) || scenarioId.isEmpty())
         return state;
     state.insert(QStringLiteral("_unit"), m_currentUnit);
+    CaptureLeadingExtras(scenarioId, state);
     const auto found = m_idIndex.constFind(scenarioId);
     if (found != m_idIndex.constEnd()) {
         for (const ScenarioField &field : m_catalogue.at(found.value()).fields) {
@@ -342,6 +377,7 @@ QVariantMap SmartTaxWorkspace::CaptureScenarioState(const QString &scenarioId) c
         state.insert(QStringLiteral("_records"), records);
     }
     CapturePeopleState(scenarioId, state);
+    CaptureVatBurdenExtras(scenarioId, state);
     if (m_shareholderTable) {
         QVariantList shareholders;
         for (int row = 0; row < m_shareholderTable->rowCount(); ++row) {
@@ -387,30 +423,12 @@ void SmartTaxWorkspace::ApplyScenarioState(const QString &scenarioId, bool invoi
             const int index = combo->findData(it.value().toDouble());
             if (index >= 0)
                 combo->setCurrentIndex(index);
+            MirrorRestoredChoice(it.key(), combo);
         } else if (auto date = qobject_cast<QDateEdit *>(editor)) {
             date->setDate(it.value().toDate());
         } else if (auto line = qobject_cast<QLineEdit *>(editor)) {
             line->setText(it.value().toString());
         }
     }
-}
-
-void SmartTaxWorkspace::Reset()
-{
-    const QString id = m_currentId;
-    if (id.isEmpty())
-        return;
-    if (CaptureScenarioState(id) != m_defaultStates.value(id)) {
-        const auto answer =
-            QMessageBox::question(this, Text("重置本页输入"), Text("恢复本场景的原始默认值？当前未保存的输入将清除。"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    m_savedStates.remove(id);
-    m_resetting = true;
-    m_builtId.clear();
-    ChangeScenario();
-    m_resetting = false;
-    ClearResult();
+    ApplyPageExtras(scenarioId, state, invoiceTypePass);
 }

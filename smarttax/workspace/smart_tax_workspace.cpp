@@ -9,6 +9,8 @@
 #include "smarttax/workspace/source_hover.h"
 #include "smarttax/workspace/workspace_widgets.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "widgets/footer_reading.h"
+#include "widgets/original_help_footer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -93,6 +95,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
 
 SmartTaxWorkspace::~SmartTaxWorkspace()
 {
+    StopAnnualPreview();   // a preview that ends now is no longer wanted
     ReleasePanelHosts();
     // Disconnect first, so no finished handler runs on a half-destroyed page.
     if (m_calculationThread) {
@@ -157,6 +160,12 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     tabRow->addWidget(m_tabBar, 1);
     tabRow->addWidget(m_moreButton);
     layout->addLayout(tabRow);
+    // Blank room above the description; the annual-planning page folds it
+    // away once a plan is shown.
+    m_headerSpacer = new QWidget(m_detail);
+    m_headerSpacer->setObjectName(QStringLiteral("headerSpacer"));
+    m_headerSpacer->setFixedHeight(0);
+    layout->addWidget(m_headerSpacer);
     m_pageDescription = MakeWrappedLabel(QString(), "pageDescription", m_detail);
     layout->addWidget(m_pageDescription);
     InstallLibraryServices();
@@ -165,6 +174,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_bodySplitter->setObjectName(QStringLiteral("smartTaxBodySplitter"));
     m_bodySplitter->setHandleWidth(12);
     m_bodySplitter->setChildrenCollapsible(false);
+    m_bodySplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     // The body row: the splitter between two gutters; some panels sit here.
     m_bodyRow = new QHBoxLayout;
     m_bodyRow->setContentsMargins(0, 0, 0, 0);
@@ -185,6 +195,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     // Input pane
     auto inputPane = new QFrame(m_bodySplitter);
     inputPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    inputPane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto inputLayout = new QVBoxLayout(inputPane);
     inputLayout->setContentsMargins(20, 20, 20, 20);
     inputLayout->setSpacing(14);
@@ -195,6 +206,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_formScroll->setFrameShape(QFrame::NoFrame);
     m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_formScroll->setWidgetResizable(true);
+    m_formScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto contents = new QWidget(m_formScroll);
     contents->setObjectName(QStringLiteral("smartTaxFormContents"));
     auto contentsLayout = new QVBoxLayout(contents);
@@ -229,6 +241,10 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     actionLayout->addWidget(m_clearResultButton);
     actionLayout->addWidget(m_resetButton);
     actionLayout->addStretch(1);
+    m_elapsedLabel = MakeWrappedLabel(QString(), "bossIncomeElapsed", actions);
+    m_elapsedLabel->setFixedWidth(150);
+    m_elapsedLabel->hide();
+    actionLayout->addWidget(m_elapsedLabel);
     inputLayout->addWidget(actions);
     auto toolRow = new QWidget(inputPane);
     auto toolLayout = new QHBoxLayout(toolRow);
@@ -252,12 +268,19 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     // Result pane
     auto resultPane = new QFrame(m_bodySplitter);
     resultPane->setObjectName(QStringLiteral("smartTaxPanel"));
+    resultPane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto resultLayout = new QVBoxLayout(resultPane);
     resultLayout->setContentsMargins(20, 20, 20, 20);
     resultLayout->setSpacing(12);
     auto resultHeader = new QHBoxLayout;
     m_resultTitle = MakeWrappedLabel(Text("计算结果"), "smartTaxSectionTitle", resultPane);
     resultHeader->addWidget(m_resultTitle, 1);
+    m_annualMonthly = new QPushButton(Text("查看逐月缴税情况"), resultPane);
+    m_annualMonthly->setObjectName(QStringLiteral("smartTaxAnnualMonthly"));
+    m_annualMonthly->setCursor(Qt::PointingHandCursor);
+    m_annualMonthly->setAccessibleDescription(Text("打开逐月测算页面，填写各月工资后查看逐月税额"));
+    m_annualMonthly->hide();
+    resultHeader->addWidget(m_annualMonthly);
     resultHeader->addWidget(MakeWrappedLabel(Text("金额单位：元"), "smartTaxMuted", resultPane));
     resultLayout->addLayout(resultHeader);
     m_resultBrowser = new ResultBrowser(resultPane);
@@ -284,9 +307,12 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     resultActions->addWidget(m_reportButton);
     resultActions->addStretch(1);
     resultLayout->addLayout(resultActions);
+    resultLayout->addWidget(MakeAnnualLinks(resultPane));
     m_bodySplitter->addWidget(inputPane);
     m_bodySplitter->addWidget(resultPane);
     outer->addWidget(m_detail, 1);
+    m_helpFooter = new OriginalHelp::Footer(this);
+    outer->addWidget(m_helpFooter, 0);
 
     connect(back, &QPushButton::clicked, this, &SmartTaxWorkspace::ShowCategories);
     connect(m_unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SmartTaxWorkspace::ChangeUnit);
@@ -301,6 +327,19 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
             Reset();
             return;
         }
+        if (IsVatDualPage(m_currentId)) {
+            // Only the shown result goes; the other section keeps its own.
+            m_resultBrowser->FinishReveal();
+            m_resultHtml.clear();
+            for (QPushButton *button : {m_reportButton, m_exportButton, m_copyButton, m_clearResultButton})
+                button->setEnabled(false);
+            StyleResultBrowser(m_resultBrowser, 0);
+            m_resultBrowser->clear();
+            m_resultBrowser->SetStatus(QString(), kIdleColour);
+            m_resultBrowser->setAccessibleDescription(Text("结果已清空。输入参数仍保留。"));
+            m_statusLabel->clear();
+            return;
+        }
         ClearResult();
         if (IsUpliftOrAnnualPlanning(m_currentId)) {
             m_resultBrowser->SetStatus(QString(), kIdleColour);
@@ -310,6 +349,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         m_statusLabel->clear();
     });
     connect(m_copyButton, &QPushButton::clicked, this, &SmartTaxWorkspace::CopyResult);
+    connect(m_annualMonthly, &QPushButton::clicked, this, [this] { OpenScenario(QStringLiteral("monthly-payroll")); });
     connect(m_exportButton, &QPushButton::clicked, this, &SmartTaxWorkspace::Export);
     connect(m_reportButton, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenReport);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
@@ -324,42 +364,109 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
         const QString currentId = m_currentId;
         QTimer::singleShot(0, this, [=] { OpenClickedTab(index, tabId, category, currentId); });
     });
-    const auto retainedMenu = [this](const QPoint &global) {
-        QMenu menu(m_moreButton);
-        for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
-            const QString scenarioId = QLatin1String(id);
-            const auto found = m_idIndex.constFind(scenarioId);
-            if (found == m_idIndex.constEnd())
-                continue;
-            QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
-            if (title.isEmpty())
-                title = m_catalogue.at(found.value()).title;
-            menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
-        }
-        menu.exec(global);
-    };
     connect(m_moreButton, &QToolButton::clicked, this,
-            [this, retainedMenu] { retainedMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
-    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this, retainedMenu](const QPoint &point) {
+            [this] { ShowRetainedMethodsMenu(m_moreButton->mapToGlobal(m_moreButton->rect().bottomLeft())); });
+    connect(m_tabBar, &QTabBar::customContextMenuRequested, this, [this](const QPoint &point) {
         if (m_currentCategory == 0)
-            retainedMenu(m_tabBar->mapToGlobal(point));
+            ShowRetainedMethodsMenu(m_tabBar->mapToGlobal(point));
     });
-    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
-        if (m_currentId == QLatin1String("severance"))
-            return;
-        QMenu menu(m_resultBrowser);
-        const auto addButton = [&menu](QPushButton *button) {
-            QAction *action = menu.addAction(button->text(), button, &QPushButton::click);
-            action->setEnabled(button->isEnabled());
-        };
-        addButton(m_copyButton);
-        addButton(m_exportButton);
-        if (m_currentId != QLatin1String("individual-company"))
-            addButton(m_reportButton);
+    connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, &SmartTaxWorkspace::ShowResultMenu);
+}
+
+void SmartTaxWorkspace::ShowRetainedMethodsMenu(const QPoint &global)
+{
+    QMenu menu(m_moreButton);
+    for (const char *id : {"bonus", "salary-bonus", "allocation"}) {
+        const QString scenarioId = QLatin1String(id);
+        const auto found = m_idIndex.constFind(scenarioId);
+        if (found == m_idIndex.constEnd())
+            continue;
+        QString title = LoadScenarioPresentation(scenarioId).value(QStringLiteral("tabTitle")).toString();
+        if (title.isEmpty())
+            title = m_catalogue.at(found.value()).title;
+        menu.addAction(title, this, [this, scenarioId] { OpenScenario(scenarioId); });
+    }
+    menu.exec(global);
+}
+
+void AddButtonAction(QMenu *menu, QPushButton *button)
+{
+    QAction *action = menu->addAction(button->text(), button, &QPushButton::click);
+    action->setEnabled(button->isEnabled());
+}
+
+void SmartTaxWorkspace::ShowResultMenu(const QPoint &point)
+{
+    if (m_currentId == QLatin1String("severance"))
+        return;
+    QMenu menu(m_resultBrowser);
+    menu.setObjectName(QStringLiteral("smartTaxResultMenu"));
+    if (IsUpliftOrAnnualPlanning(m_currentId)) {
+        // The unit of the inputs, as the selector beside the title sets it.
+        QMenu *units = menu.addMenu(Text("金额输入单位"));
+        for (int i = 0; i < m_unitCombo->count(); ++i) {
+            QAction *unit = units->addAction(m_unitCombo->itemText(i));
+            unit->setCheckable(true);
+            unit->setChecked(i == m_unitCombo->currentIndex());
+            connect(unit, &QAction::triggered, m_unitCombo, [this, i] { m_unitCombo->setCurrentIndex(i); });
+        }
         menu.addSeparator();
-        addButton(m_resetButton);
-        menu.exec(m_resultBrowser->mapToGlobal(point));
+    }
+    AddButtonAction(&menu, m_copyButton);
+    AddButtonAction(&menu, m_exportButton);
+    if (m_currentId != QLatin1String("individual-company"))
+        AddButtonAction(&menu, m_reportButton);
+    menu.addSeparator();
+    AddButtonAction(&menu, m_resetButton);
+    menu.exec(m_resultBrowser->mapToGlobal(point));
+}
+
+void SmartTaxWorkspace::InstallResultContextMenu(QWidget *widget)
+{
+    widget->setToolTip(Text("右键可复制结果、保存测算单或打开完整报告"));
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint &point) {
+        QMenu menu(widget);
+        AddButtonAction(&menu, m_copyButton);
+        AddButtonAction(&menu, m_exportButton);
+        AddButtonAction(&menu, m_reportButton);
+        menu.exec(widget->mapToGlobal(point));
     });
+}
+
+QWidget *SmartTaxWorkspace::MakeAnnualLinks(QWidget *resultPane)
+{
+    m_annualLinks = new QWidget(resultPane);
+    m_annualLinks->setObjectName(QStringLiteral("smartTaxAnnualLinks"));
+    m_annualLinks->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    m_annualLinks->setStyleSheet(QStringLiteral(
+        "QPushButton#smartTaxAnnualLink{border:0;background:transparent;color:#1768B3;text-decoration:underline;"
+        "font-size:13px;font-weight:600;padding:0;}QPushButton#smartTaxAnnualLink:disabled{color:#526D88;"
+        "text-decoration:none;}QPushButton#smartTaxAnnualLink:focus{border:1px solid #1768B3;}"));
+    auto row = new FooterReading::Row(m_annualLinks);
+    row->setContentsMargins(0, 2, 0, 0);
+    row->setSpacing(5);
+    static const char *const links[][2] = {{"签订劳动合同", "contract-category"}, {"入职流程指引", "original:rzlc"},
+                                           {"工资只能通过对公发放吗?", "original:gzff"},
+                                           {"工资个税如何计算", "original:gzss"},
+                                           {"年终奖个税如何计算", "original:nzjss"},
+                                           {"如何合规发放工资", "original:gzhg"}};
+    for (const auto &link : links) {
+        auto button = new QPushButton(Text(link[0]), m_annualLinks);
+        button->setObjectName(QStringLiteral("smartTaxAnnualLink"));
+        MakeFooterReadingLink(button, 0);
+        const QString resource = QLatin1String(link[1]);
+        button->setProperty("resourceId", resource);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::StrongFocus);
+        if (resource.startsWith(kOriginalPrefix))
+            AddFooterReadingLink(button, resource.mid(kOriginalPrefix.size()));
+        else
+            BindDocumentButton(button, QStringLiteral("ldht"));
+        row->addWidget(button);
+    }
+    m_annualLinks->hide();
+    return m_annualLinks;
 }
 
 const SmartTaxScenario &SmartTaxWorkspace::CurrentScenario() const
@@ -397,6 +504,7 @@ bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     FilterFrameEvent(watched, event);
     FilterPeopleResultEvent(watched, event);
+    FocusShareholderCell(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         int step = 0;

@@ -4,7 +4,8 @@
 // page frame), home_search.cpp (home, search, favourites), scenario_tabs.cpp
 // (tabs, opening, kept inputs), scenario_form.cpp (form and fields),
 // record_section.cpp (records, import), result_export.cpp (calculation,
-// result, export, help), equity_board_page.cpp (equity board); the other
+// result, export, help), equity_board_page.cpp (equity board),
+// scenario_state.cpp (the kept state's page extras); the other
 // files of this folder are named in the comments below.
 
 #include "library/contracts/contract_template_dialog.h"
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QVariantMap>
 #include <QTextOption>
 #include <QWidget>
@@ -39,12 +41,16 @@ class QTableWidget;
 class QTemporaryDir;
 class QUrl;
 class ScenarioHelpDialog;
+namespace OriginalHelp {
+class Footer;
+}
 class EquityBoardFrame;
 class EquitySlotButton;
 class EquityTargetButton;
 class ShareholderPreview;
 class QCheckBox;
 class QTimer;
+class QVariantAnimation;
 class QToolButton;
 class QVBoxLayout;
 class ResultBrowser;
@@ -64,6 +70,9 @@ struct BusinessDocumentContext {
     quint64 resultGeneration = 0;
     bool needsResult = false;
 };
+
+// An action for the button in the menu: its text, enabled as it is, a click.
+void AddButtonAction(QMenu *menu, QPushButton *button);
 
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
 // the page of the open scenario, whose form is built from the scenario's
@@ -169,6 +178,10 @@ public:
     void OpenRecordHelpAtSlot(int section);
     void OpenScenarioHelp(const smarttax::SmartTaxScenario &scenario, const QString &anchor);
     void OpenTaxParameterDialogSlot();
+    // The result view's menu of the result actions, and the same actions on
+    // another result widget of the page.
+    void ShowResultMenu(const QPoint &point);
+    void InstallResultContextMenu(QWidget *widget);
 
     // Checks original-help ids ("original:<code>"); set by the shell, which
     // owns the catalogue.
@@ -237,6 +250,8 @@ private:
     // once the click's own tab change has run.
     static QString TabBarStyle(int category, bool matched);
     void ShowTabBar(bool shown);
+    // The retained salary methods ("bonus", "salary-bonus", "allocation").
+    void ShowRetainedMethodsMenu(const QPoint &global);
     void OpenClickedTab(int index, const QString &tabId, int category, const QString &currentId);
     // Where the keyboard starts on an opened page.
     void FocusOpenedPage(const QString &id);
@@ -250,6 +265,8 @@ private:
     QPushButton *MakeRecordPagerButtons(QWidget *section);
     QWidget *MakeEditor(const smarttax::ScenarioField &field);
     void SetFieldVisible(const QString &key, bool visible);
+    // The invoice-uplift reference button that fits the taxpayer kind.
+    void ShowUpliftReferenceButtons();
     int ComboValue(const QString &key) const;
     void StoreSettingsList(const QString &key, const QStringList &list) const;
     void ResetScrollPositions();
@@ -263,9 +280,22 @@ private:
     void CheckShareholders();
     void RemoveShareholderAt(int seat);
     void ShowSeatMenu(int seat, const QPoint &position);
+    // A focused editor of the shareholder table makes its cell current.
+    bool FocusShareholderCell(QObject *watched, QEvent *event);
     bool ReadShareholders(smarttax::SmartTaxRequest &request);
     void RecordImportFinished();
     void LayoutCommonFields();
+    // The kept state's page extras and the boxes that mirror a restored
+    // choice (scenario_state.cpp).
+    bool CaptureRetirementState(const QString &scenarioId, QVariantMap *state) const;
+    void CaptureLeadingExtras(const QString &scenarioId, QVariantMap &state) const;
+    void CaptureVatBurdenExtras(const QString &scenarioId, QVariantMap &state) const;
+    void MirrorRestoredChoice(const QString &key, QComboBox *combo);
+    void ApplyPageExtras(const QString &scenarioId, const QVariantMap &state, bool invoiceTypePass);
+
+    // The company-closure balances by group (closure_form.cpp).
+    void ArrangeClosureForm();
+    void FinishClosureForm();
 
     // Both VAT-burden scenarios on one page (vat_burden_page.cpp).
     static bool IsVatDualPage(const QString &scenarioId);
@@ -337,6 +367,7 @@ private:
     void UpdateMinimumHeights();
     void FitResultViewHeight();
     void ArrangeBossIncomeResult();
+    void ShowSeveranceDetail();
     QWidget *BottomFiller();
     bool m_pageLayoutOwned = false;
     int m_lastFittedWidth = 0;
@@ -366,6 +397,24 @@ private:
     // their own, and the overlay of the capital-assessment form.
     bool ShowHostedPage(const QString &scenarioId);
     void LeaveHostedPages(const QString &leftId);
+    // The retirement panel drops its result and stops a running data update.
+    void StopRetirementActivity();
+    // What the catalogue home ends of the page it replaces (home_search.cpp).
+    void QuiescePagePanels();
+    // The pages whose panel owns the shown result drop it there
+    // (result_clearing.cpp); true when the page was one of them.
+    bool InvalidateOwnedPanel();
+    bool ClearOwnedPanelResult();
+    // The retirement and capital-assessment panels show an input error themselves.
+    bool ShowPanelInputError(const QString &message, const QString &fieldKey);
+    // The texts of the page's choice editors, for the calculation sheet.
+    QHash<QString, QHash<double, QString>> PageChoiceTexts() const;
+    // The panel of the page writes its own result (panel_exports.cpp); false
+    // when the page has no such panel.
+    bool WritePanelExport(const QString &path, QString *error, bool *written);
+    bool ClearSalaryRaiseResult();
+    void ClearPageExtrasResult(bool hadResult);
+    void FinishPageResultClearing(bool hadResult);
     bool CalculateInPanel();
     bool ChangeUnitInPanel(int index);
     bool OpenPanelReport();
@@ -547,6 +596,7 @@ private:
     QWidget *m_recentRow = nullptr;
     QLabel *m_recentEmpty = nullptr;
     QList<CategoryButton *> m_tiles;
+    QList<QLabel *> m_groupTitles;
     QList<int> m_visibleTiles;
     int m_filterIndex = -1;
     QStringList m_favorites;
@@ -571,6 +621,25 @@ private:
     QPushButton *m_clearResultButton = nullptr;
     QPushButton *m_resetButton = nullptr;
     QLabel *m_statusLabel = nullptr;
+    // The run time of the boss-income and intermediary calculations.
+    QLabel *m_elapsedLabel = nullptr;
+    static bool IsTimedScenario(const QString &scenarioId);
+    void ShowCalculationTime();
+
+    // The finished result on the page by family, the annual placeholder
+    // that folds away under a plan (result_display.cpp).
+    bool ReferenceChoicesStillCurrent(const smarttax::SmartTaxResult &result);
+    void ShowPageResult(const smarttax::SmartTaxResult &result);
+    void CollapseAnnualPlaceholder();
+    void SetAnnualPreviewHeight(const QVariant &height);
+    void FitAnnualPlanningResult();
+    void StopAnnualPlaceholder();
+    QWidget *m_headerSpacer = nullptr;
+    QPointer<QVariantAnimation> m_placeholderAnimation;
+    QPushButton *m_annualMonthly = nullptr;
+    QWidget *m_annualLinks = nullptr;
+    QWidget *MakeAnnualLinks(QWidget *resultPane);
+    QElapsedTimer m_calculationClock;
     ResultBrowser *m_resultBrowser = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_exportButton = nullptr;
@@ -618,6 +687,9 @@ private:
     std::function<QString(const QString &, const QString &)> m_openPathChooser;
     std::unique_ptr<QTemporaryDir> m_reportFolder;
     QMap<QString, ScenarioHelpDialog *> m_helpDialogs;
+
+    // The teaching-animation links under the scenario page.
+    OriginalHelp::Footer *m_helpFooter = nullptr;
 
     // Panel hosts
     QHBoxLayout *m_bodyRow = nullptr;

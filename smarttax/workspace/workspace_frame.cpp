@@ -148,6 +148,13 @@ void SmartTaxWorkspace::ArrangeActionButtons(int width)
     const QBoxLayout::Direction direction =
         available <= wide + narrow + 11 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     const bool roomy = available > wide + narrow + 263;
+    // The spacers beside the rows take room only while there is room to spare.
+    if (QWidget *host = m_calculateButton->parentWidget()) {
+        for (const char *name : {"actionLeadSpacer", "actionGapSpacer"}) {
+            if (auto spacer = host->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+                spacer->setVisible(roomy);
+        }
+    }
     if (first) {
         first->setDirection(direction);
         first->setSpacing(roomy ? 2 : 4);

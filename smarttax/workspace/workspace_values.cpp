@@ -107,6 +107,17 @@ int CategoryOfScenario(const QString &scenarioId)
     return -1;
 }
 
+const QList<QPair<QString, QList<int>>> &SmartTaxCategoryGroups()
+{
+    static const QList<QPair<QString, QList<int>>> groups {
+        {Text("个人与薪酬"), {0, 1, 2, 3}},
+        {Text("经营与主体"), {4, 5, 8, 12}},
+        {Text("股权与退出"), {6, 7, 9, 10, 11}},
+        {Text("发票与税负"), {13, 14, 15, 16, 17, 18, 19}},
+        {Text("房产与车辆"), {20, 21, 22, 23}}};
+    return groups;
+}
+
 bool ReadPlainNumber(const QString &text, double *value)
 {
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
@@ -276,6 +287,7 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario)
         values.insert(QStringLiteral("region"), 1.0);
         values.insert(QStringLiteral("burden"), QStringLiteral("15"));
         values.insert(QStringLiteral("supplierUplift"), QStringLiteral("5"));
+        values.insert(QStringLiteral("_invoiceVatIndustry"), -1);   // as the untouched page captures it
     } else if (annual) {
         values.insert(QStringLiteral("gross"), QString());
         values.insert(QStringLiteral("social"), QString());
@@ -286,7 +298,7 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario)
 }
 
 QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTaxScenario &scenario,
-                                    const QDateTime &now)
+                                    const QDateTime &now, const ChoiceTexts &pageChoices)
 {
     const bool tenThousand = scenario.id == QLatin1String("affiliation");
     const double scale = tenThousand ? 10000 : 1;
@@ -332,7 +344,7 @@ QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTax
         const double value = result.figures.value(field.key, 0);
         QString shown;
         if (field.kind == FieldKind::Choice)
-            shown = OptionText(field, value);
+            shown = pageChoices.value(field.key).value(value, OptionText(field, value));
         else if (field.kind == FieldKind::Date)
             shown = DateText(value);
         else if (field.kind == FieldKind::Amount)

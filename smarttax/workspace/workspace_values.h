@@ -3,6 +3,8 @@
 #include "smarttax/engine/scenario_records.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -21,6 +23,8 @@ QString CategoryTitle(int index);
 QStringList CategoryScenarioIds(int index);
 // Index of the first category holding the id, -1 when none does.
 int CategoryOfScenario(const QString &scenarioId);
+// The five groups of the home page, each with its category indices.
+const QList<QPair<QString, QList<int>>> &SmartTaxCategoryGroups();
 
 // --- Numbers --------------------------------------------------------------
 
@@ -93,9 +97,13 @@ QVariantMap DefaultInputValues(const SmartTaxScenario &scenario);
 
 // --- Result HTML ----------------------------------------------------------
 
-// The calculation sheet of a result (escaped texts, grouped amounts).
+// The texts a page's choice editors show, by field key and item value.
+using ChoiceTexts = QHash<QString, QHash<double, QString>>;
+
+// The calculation sheet of a result (escaped texts, grouped amounts). A
+// choice shows the page's own text for its value when the page gives one.
 QString ComposeCalculationSheetHtml(const SmartTaxResult &result, const SmartTaxScenario &scenario,
-                                    const QDateTime &now);
+                                    const QDateTime &now, const ChoiceTexts &pageChoices = {});
 // Result HTML written for a light page turned into HTML for the dark view.
 QString DarkenResultHtml(QString html);
 

@@ -1,6 +1,7 @@
 // The library pages over the shipped library beside the program.
 #include "library/library_workspace.h"
 #include "library/local_article_browser.h"
+#include "tests/support/desktop_opener.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -121,6 +123,18 @@ void LibraryWorkspaceTest::ContractCardsAndDetails()
     QCOMPARE(Titles(files), QStringList {Text("收据")});
     QVERIFY(Child<QPushButton>(&page, "libraryFillTemplate")->isEnabled());
     QVERIFY(Child<QPushButton>(&page, "primaryButton")->isEnabled());
+    // Opened through the desktop, or the note when nothing takes the file.
+    QTemporaryDir desktopFolder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(desktopFolder.path()));
+    Child<QPushButton>(&page, "primaryButton")->click();
+    QCOMPARE(desktop.OpenedFiles().size(), 1);
+    QVERIFY2(QFileInfo(desktop.OpenedFiles().first()).isFile(), qPrintable(desktop.OpenedFiles().first()));
+    desktop.Fail(true);
+    Child<QPushButton>(&page, "primaryButton")->click();
+    QCOMPARE(desktop.OpenedFiles().size(), 2);
+    QCOMPARE(Child<QLabel>(&page, "libraryNote")->text(),
+             Text("未能打开文件。请安装对应的 Office／WPS、PDF 阅读器或压缩工具后重试，也可先另存为副本。"));
     // A withdrawn entry is listed grey, its buttons disabled.
     categories->setCurrentItem(Node(categories, QStringLiteral("category"), Text("【股权】公司治理")));
     QListWidgetItem *withdrawn = nullptr;

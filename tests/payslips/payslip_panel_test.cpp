@@ -3,6 +3,7 @@
 #include "payslips/payslip_task_view.h"
 #include "payslips/service/payslip_account_service.h"
 #include "tests/payslips/payroll_relay_process.h"
+#include "tests/support/desktop_opener.h"
 #include "update/account/account_client.h"
 
 #include <QApplication>
@@ -469,17 +470,32 @@ void PayslipPanelTest::ExportPreviewAndSender()
     QVERIFY(QFileInfo(made).fileName().startsWith(QStringLiteral("工资条_")));
     QCOMPARE(QDir(made).entryList(QDir::Files).size(), 2);
     // No company is filled, so the name starts with the month.
+    QVERIFY(QDir(made).entryList(QDir::Files).first().startsWith(QStringLiteral("20")));
     QVERIFY(QDir(made).entryList(QDir::Files).first().endsWith(QStringLiteral("_工资条_张三_2.xlsx")));
     QTRY_VERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text() == QDir::toNativeSeparators(made));
-    if (auto *prompt = m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt"))
-        prompt->reject();
+    // 打开查看 hands the folder to the desktop; where nothing opens it the
+    // status says where it is.
+    QTemporaryDir desktopFolder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(desktopFolder.path()));
+    desktop.Fail(true);
+    QTRY_VERIFY(m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt"));
+    m_panel->findChild<QMessageBox *>("invoiceBatchCompletionPrompt")->button(QMessageBox::Yes)->click();
+    QTRY_COMPARE(desktop.OpenedFiles(), QStringList {made});
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
+             QStringLiteral("工资条已保存，未能自动打开文件夹。请在文件管理器中打开：\n") + QDir::toNativeSeparators(made));
 }
 
 void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
 {
     m_relay->SetConfig(QJsonObject{{"failRows", QJsonArray{4}}});
     LoadFile(m_files.filePath("payroll.xlsx"));
+    // Markers in the display name are the user's text, not places to fill.
+    const QString shownName = QStringLiteral("发件显示名称：财务%5%6%7部\n");
+    m_panel->MailEditor()->DisplayName()->setText(QStringLiteral("财务%5%6%7部"));
     SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(shownName), qPrintable(g_lastBoxText));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("发送2人，排除0人\n")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_panel->TaskView()->IsBusy() && m_panel->TaskView()->State().value("complete").toBool(),
                              60000);
     QCOMPARE(m_relay->Ledger().size(), 1);
@@ -502,6 +518,7 @@ void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
     QTRY_VERIFY(bind->isEnabled());
     bind->click();
     QTRY_VERIFY_WITH_TIMEOUT(*answered, 60000);
+    QVERIFY2(g_lastBoxText.contains(shownName), qPrintable(g_lastBoxText));
     QTRY_VERIFY_WITH_TIMEOUT(!view->IsBusy() && view->OriginalDraftLoaded(), 30000);
     QCOMPARE(m_relay->RequestsFor("start").size(), 1);   // checking sends nothing
 
@@ -518,6 +535,7 @@ void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
     view->findChild<QPushButton *>("payslipTaskRetry")->click();
     QTRY_VERIFY_WITH_TIMEOUT(*retried && !view->IsBusy() && view->State().value("counts").toObject().value("failed").toInt() == 0,
                              60000);
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("发件显示名称：财务%5%6%7部\n只重试所选1项")), qPrintable(g_lastBoxText));
     QCOMPARE(m_relay->Ledger().size(), 2);
     QCOMPARE(m_relay->Ledger().last().value("sourceRow").toInt(), 4);
 }

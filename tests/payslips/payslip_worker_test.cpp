@@ -31,7 +31,12 @@ private slots:
     void FastPathAndItsFallback();
     void Refusals_data();
     void Refusals();
+    void ArchiveShapes_data();
+    void ArchiveShapes();
+    void WorkbookReadWithoutNumpy_data();
+    void WorkbookReadWithoutNumpy();
     void PrepareBuildsPayslips();
+    void WithoutACompany();
     void PrepareChecks_data();
     void PrepareChecks();
     void MailProblems();
@@ -56,6 +61,11 @@ void PayslipWorkerTest::initTestCase()
     QVERIFY(maker.waitForFinished(240000));
     QCOMPARE(maker.exitCode(), 0);
     QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
+    QProcess shapes;
+    shapes.start(kPython, {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), File("payroll.xlsx"),
+                           m_files.path()});
+    QVERIFY(shapes.waitForFinished(60000));
+    QVERIFY2(shapes.exitCode() == 0, shapes.readAllStandardError().constData());
 }
 
 QJsonObject PayslipWorkerTest::Run(const QJsonObject &request, int *exitCode, const QString &runtime,
@@ -241,6 +251,58 @@ void PayslipWorkerTest::Refusals()
     QCOMPARE(answer.value("error").toString(), error);
 }
 
+void PayslipWorkerTest::ArchiveShapes_data()
+{
+    QTest::addColumn<QString>("file");
+    // Each is read by zipfile as the workbook it was written from.
+    for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
+                              "trailing-65536"})
+        QTest::newRow(shape) << QStringLiteral("payroll-%1.xlsx").arg(QLatin1String(shape));
+}
+
+void PayslipWorkerTest::ArchiveShapes()
+{
+    QFETCH(QString, file);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    QCOMPARE(answer.value("result").toObject().value("sheets"), Loaded("payroll.xlsx").value("sheets"));
+}
+
+void PayslipWorkerTest::WorkbookReadWithoutNumpy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("read") << "payroll.xlsx" << QString();
+    QTest::newRow("refused") << "merged.xlsx" << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
+}
+
+void PayslipWorkerTest::WorkbookReadWithoutNumpy()
+{
+    // The script as a module in an interpreter that has numpy: reading
+    // through openpyxl leaves numpy unloaded.
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           QStringLiteral("import importlib.util, json, sys\n"
+                                          "spec = importlib.util.spec_from_file_location('payslip_worker', sys.argv[1])\n"
+                                          "worker = importlib.util.module_from_spec(spec)\n"
+                                          "spec.loader.exec_module(worker)\n"
+                                          "try:\n"
+                                          "    worker.read_book(sys.argv[2], sys.argv[3]); error = ''\n"
+                                          "except worker.Refusal as refusal:\n"
+                                          "    error = str(refusal)\n"
+                                          "print(json.dumps({'error': error, 'openpyxl': 'openpyxl' in sys.modules,\n"
+                                          "                  'numpy': sys.modules.get('numpy') is not None}))\n"),
+                           kScript, File(file), m_runtime.path()});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject seen = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(seen.value("error").toString(), error);
+    QVERIFY(seen.value("openpyxl").toBool());
+    QVERIFY(!seen.value("numpy").toBool());
+}
+
 void PayslipWorkerTest::PrepareBuildsPayslips()
 {
     const QJsonObject answer = Run(PrepareRequest("payroll.xlsx", {{"edits", QJsonObject{{"4", QJsonObject{{"name", " 李四改 "}}}}}}));
@@ -294,6 +356,26 @@ void PayslipWorkerTest::PrepareBuildsPayslips()
     const QJsonObject again = Run(PrepareRequest("payroll.xlsx", {{"edits", QJsonObject{{"4", QJsonObject{{"name", " 李四改 "}}}}}}));
     QCOMPARE(again.value("result").toObject().value("messages").toArray().at(1).toObject().value("sha256"),
              second.value("sha256"));
+}
+
+// The company is optional: names and titles then start with what is there.
+void PayslipWorkerTest::WithoutACompany()
+{
+    const QJsonObject answer = Run(PrepareRequest("payroll.xlsx", {{"company", ""}}));
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject second = answer.value("result").toObject().value("messages").toArray().at(1).toObject();
+    QCOMPARE(second.value("filename").toString(), QStringLiteral("2026年11月_工资条_李四_4.xlsx"));
+    QFile slip(m_files.filePath("slip-without-company.xlsx"));
+    QVERIFY(slip.open(QIODevice::WriteOnly));
+    slip.write(QByteArray::fromBase64(second.value("attachment").toString().toLatin1()));
+    slip.close();
+    QProcess reader;
+    reader.start(kPython, {QStringLiteral("-c"),
+                           QStringLiteral("import openpyxl, sys\n"
+                                          "print(openpyxl.load_workbook(sys.argv[1]).active['A1'].value)"),
+                           slip.fileName()});
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("工资条"));
 }
 
 void PayslipWorkerTest::PrepareChecks_data()

@@ -33,6 +33,8 @@ private slots:
     void PublishesOnceAndRefuses();
     void TaskPhases();
     void PublishesDetailWorkbooks();
+    void FailureNamesAChangedSource_data();
+    void FailureNamesAChangedSource();
 
 private:
     TestInstallTree m_tree;
@@ -173,6 +175,56 @@ void IntegratedReportTaskTest::PublishesDetailWorkbooks()
     QCOMPARE(error, QStringLiteral("无法保存完整报告及附件，请检查目标目录、文件占用和剩余空间。"));
     QVERIFY(entries(fourth).isEmpty());
 
+}
+
+void IntegratedReportTaskTest::FailureNamesAChangedSource_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("changeSource");
+    QTest::addColumn<QString>("shown");
+    const QString stale = QStringLiteral("报告结果或所选资料已失效，未保存报告，请重新生成。");
+    const QString taken = QStringLiteral("报告目标已存在或目录不可写。");
+    QTest::newRow("Word, a source changed") << "docx" << true << stale;
+    QTest::newRow("Word, another failure") << "docx" << false << QStringLiteral("请重新尝试");
+    QTest::newRow("HTML, a source changed") << "html" << true << stale;
+    QTest::newRow("HTML, another failure") << "html" << false << taken;
+}
+
+// Trying a Word run again cannot mend a source that changed: the page says so.
+void IntegratedReportTaskTest::FailureNamesAChangedSource()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, changeSource);
+    QFETCH(QString, shown);
+    IntegratedReportRequest request = EquityRequest();
+    request.format = format;
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    IntegratedReportDraft draft = IntegratedReportGenerator::Build(request, cancel, {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    const QString source = m_tree.AddFile(QStringLiteral("changing/") + QString::fromLatin1(QTest::currentDataTag())
+                                              + QStringLiteral(".xlsx"),
+                                          "before");
+    draft.readablePaths = QStringList{source};
+    draft.sourceFingerprint = ComputeSourceFingerprint(draft.readablePaths);
+    const QString folder = m_tree.Path(QStringLiteral("failing/") + QString::fromLatin1(QTest::currentDataTag()));
+    const QString target = QDir(folder).filePath(QStringLiteral("r.") + format);
+    m_tree.AddFile(QStringLiteral("failing/") + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("/r.")
+                       + format,
+                   "a report of the same name");
+    if (changeSource)
+        m_tree.AddFile(QStringLiteral("changing/") + QString::fromLatin1(QTest::currentDataTag())
+                           + QStringLiteral(".xlsx"),
+                       "after");
+    IntegratedReportTask publish;
+    publish.publishPhase = true;
+    publish.request = request;
+    publish.draft = draft;
+    publish.targetPath = target;
+    publish.start();
+    QVERIFY(publish.wait(120000));
+    QVERIFY(!publish.published);
+    QCOMPARE(publish.sourcesChanged, changeSource);
+    QCOMPARE(publish.FailureText(), shown);
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportTaskTest)

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -123,6 +124,7 @@ private slots:
     void emptyHtmlStartsNoWorker();
     void cancelWhileWritingInput();
     void cancelWhileTheWorkerRuns();
+    void cancelWhileTheBrowserRenders();
     void existingDestinationIsKept();
     void heldPackageIsWaitedFor();
     void packageHeldTooLongRunsTheExportAgain();
@@ -308,6 +310,34 @@ void IntegratedWordRendererTest::cancelWhileTheWorkerRuns()
     // Started, gone, and never past its sleep: ended by the cancel.
     QVERIFY(QFileInfo::exists(m_pidFile));
     QVERIFY(!QFileInfo::exists(slept));
+    VerifyNothingLeft();
+}
+
+void IntegratedWordRendererTest::cancelWhileTheBrowserRenders()
+{
+    // A temporary folder short enough for the browser's own folder, so
+    // everything of the run lies below it.
+    QTemporaryDir shortTemp(QStringLiteral("/tmp/qrx-XXXXXX"));
+    QVERIFY(shortTemp.isValid());
+    m_temp = shortTemp.path();
+    qputenv("TMPDIR", m_temp.toLocal8Bit());
+    // Cancelled as soon as the real browser runs for the job.
+    bool browserSeen = false;
+    QVERIFY(!IntegratedWordRenderer::RenderDocumentOnce(
+        m_plain, nullptr, QDir(m_out).filePath(QStringLiteral("a.docx")),
+        [&] { return !(browserSeen = !DocweaveRun::ProcessesMentioning(m_temp).isEmpty()); }, Always, nullptr));
+    QVERIFY(browserSeen);
+    QCOMPARE(LogLines().last(), QStringLiteral("render:cancelled"));
+    // The browser and its helpers ended before the job went, so nothing of
+    // the run is written again.
+    QCOMPARE(DocweaveRun::ProcessesMentioning(m_temp), QList<qint64>());
+    QStringList left;
+    for (QDirIterator it(m_temp, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        left << it.next().mid(m_temp.size() + 1);
+    left.removeAll(QStringLiteral(".vlk-word-finished-v1"));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     VerifyNothingLeft();
 }
 

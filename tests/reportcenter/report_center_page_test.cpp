@@ -9,6 +9,7 @@
 #include "reports/templates/install_template_reports.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
+#include "widgets/wheel_guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,8 +26,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -63,6 +67,7 @@ private slots:
     void initTestCase();
     void FreshPage();
     void EquityInputs();
+    void WheelLeavesSharesAlone();
     void ImportedSourcesBecomeReady();
 
 private:
@@ -161,6 +166,37 @@ void ReportCenterPageTest::EquityInputs()
     QCOMPARE(qobject_cast<QCheckBox *>(table->cellWidget(1, 2))->accessibleName(), QStringLiteral("第2位股东为GP普通合伙人"));
 }
 
+// Scrolling the page with the wheel over the share boxes, as the window
+// system delivers it, with the guard deskora installs at start-up.
+void ReportCenterPageTest::WheelLeavesSharesAlone()
+{
+    InstallWheelGuard(qApp);
+    QScrollArea window;   // the main window scrolls its pages
+    window.setWidgetResizable(true);
+    window.resize(1248, 500);
+    auto *page = new ReportCenterPage;
+    window.setWidget(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SetShares(*page, {60, 40});
+    auto table = page->findChild<QTableWidget *>(QStringLiteral("integratedShareholders"));
+    table->scrollTo(table->model()->index(0, 1));
+    QScrollBar *bar = window.verticalScrollBar();
+    for (int row = 0; row < 2; ++row) {
+        QWidget *share = table->cellWidget(row, 1);
+        window.ensureWidgetVisible(share);
+        const int before = bar->value();
+        const QPoint local = share->mapTo(&window, share->rect().center());
+        QWindowSystemInterface::handleWheelEvent(window.windowHandle(), local, window.mapToGlobal(local), QPoint(),
+                                                 QPoint(0, -120));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(bar->value() > before || bar->value() == bar->maximum(), qPrintable(QString::number(bar->value())));
+    }
+    QCOMPARE(qobject_cast<QDoubleSpinBox *>(table->cellWidget(0, 1))->value(), 60.0);
+    QCOMPARE(qobject_cast<QDoubleSpinBox *>(table->cellWidget(1, 1))->value(), 40.0);
+}
+
 void ReportCenterPageTest::ImportedSourcesBecomeReady()
 {
     ReportCenterPage page;
@@ -185,6 +221,8 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
     QCOMPARE(request.attachments.size(), 2);
     QCOMPARE(request.attachments.at(1).module, QStringLiteral("purchase-sales-invoices"));
     QCOMPARE(request.attachments.at(1).invoiceAppendixCells, qint64(77));   // (6 rows + 1) × 11
+    QCOMPARE(request.attachments.at(1).invoiceSide, QStringLiteral("purchase"));
+    QCOMPARE(request.attachments.at(0).invoiceSide, QString());
     QCOMPARE(request.financialFiles.size(), 1);
     QCOMPARE(request.purchaseFiles.size(), 1);
     QCOMPARE(request.invoiceFiles, (QStringList{request.purchaseFiles.first(), QString()}));

@@ -70,6 +70,8 @@ private slots:
     void argumentsAndStates();
     void installWritesJournaledShortcuts();
     void secondInstallTakesOverAndGivesBack();
+    void otherCopyNamesIgnoreCase_data();
+    void otherCopyNamesIgnoreCase();
     void removalLeavesEditedShortcut();
     void removalSkipsRootsMarkedInTheRootsFile();
     void takenPrivateFolderGetsNumber();
@@ -322,6 +324,40 @@ void ShellEntriesTest::secondInstallTakesOverAndGivesBack()
     QVERIFY(ReadFile(Group() + QStringLiteral("/启动.desktop")).contains(a.root.toUtf8()));
     QVERIFY(!QFileInfo::exists(Group() + QStringLiteral("/Zembrak/Tarvic副本 (2)")));
     QVERIFY(QFileInfo(Group() + QStringLiteral("/Zembrak/Tarvic副本/启动.desktop")).isFile());
+}
+
+void ShellEntriesTest::otherCopyNamesIgnoreCase_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("as written") << QStringLiteral("Tarvic 2.0") << QStringLiteral("complete") << true;
+    QTest::newRow("name in other capitals") << QStringLiteral("TARVIC 2.0") << QStringLiteral("complete") << true;
+    QTest::newRow("name before a full-width parenthesis") << QStringLiteral("tarvic（测试版）") << QStringLiteral("complete")
+                                                          << true;
+    QTest::newRow("another product") << QStringLiteral("Tarvicx 2.0") << QStringLiteral("complete") << false;
+    // A copy still being installed is nobody's: its shortcut stays as it is.
+    QTest::newRow("state in other capitals") << QStringLiteral("Tarvic 2.0") << QStringLiteral("PENDING") << false;
+}
+
+// The first copy's desktop shortcut is taken over only when that copy is
+// found as an installed copy of the product.
+void ShellEntriesTest::otherCopyNamesIgnoreCase()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, state);
+    QFETCH(bool, takenOver);
+    const Installation a = Prepare(QStringLiteral("2.0.0.1218"), QStringLiteral("A"));
+    QCOMPARE(Install(a).exitCode, 0);
+    Entry(a.key).SetString("DisplayName", Std(displayName));
+    Entry(a.key).SetString("ShellInstallState", Std(state));
+    const QString desktopLink = Desktop() + QStringLiteral("/Tarvic.desktop");
+    const QByteArray first = ReadFile(desktopLink);
+    const Installation b = Prepare(QStringLiteral("2.0.0.1219"), QStringLiteral("B"));
+    const Run run = Install(b);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ReadFile(desktopLink) != first, takenOver);
 }
 
 void ShellEntriesTest::removalLeavesEditedShortcut()

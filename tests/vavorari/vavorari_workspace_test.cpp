@@ -3,6 +3,7 @@
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/vavorari_result_widget.h"
 #include "widgets/financial_metric_card.h"
+#include "tests/support/desktop_opener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,54 +22,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
-
-// An xdg-open first on PATH that records what it is asked to open and,
-// while Fail(true), answers as a desktop without a default application.
-class DesktopOpener
-{
-public:
-    void Install(const QString &folder)
-    {
-        m_folder = folder;
-        QDir(folder).mkpath(QStringLiteral("bin"));
-        QFile script(QDir(folder).filePath(QStringLiteral("bin/xdg-open")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Record().toUtf8() + "'\n[ ! -e '"
-                     + QDir(folder).filePath(QStringLiteral("fail")).toUtf8() + "' ] || exit 3\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", QDir(folder).filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
-    }
-    void Clear()
-    {
-        QFile::remove(Record());
-        Fail(false);
-    }
-    void Fail(bool fail)
-    {
-        QFile flag(QDir(m_folder).filePath(QStringLiteral("fail")));
-        if (fail)
-            flag.open(QIODevice::WriteOnly);
-        else
-            flag.remove();
-    }
-    QList<QUrl> Opened() const
-    {
-        QList<QUrl> urls;
-        QFile record(Record());
-        if (record.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : record.readAll().split('\n')) {
-                if (!line.isEmpty())
-                    urls << QUrl::fromEncoded(line);
-            }
-        }
-        return urls;
-    }
-
-private:
-    QString Record() const { return QDir(m_folder).filePath(QStringLiteral("opened.txt")); }
-    QString m_folder;
-};
 
 // The statement workspace driven by object names; the answers of the
 // analysis worker are given to its result slots with the ids it sent.
@@ -237,7 +190,7 @@ void VavorariWorkspaceTest::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("vavorari-workspace"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     // Opening a report goes to the recorder instead of a browser.
-    m_desktop.Install(m_dir.filePath(QStringLiteral("desktop")));
+    QVERIFY(m_desktop.Install(m_dir.filePath(QStringLiteral("desktop"))));
 }
 
 void VavorariWorkspaceTest::init()

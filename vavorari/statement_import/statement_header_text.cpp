@@ -4,13 +4,15 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-const QRegularExpression &WhiteSpace()
+// Unicode spaces too: statements exported from accounting software indent
+// and space their lines with U+3000, which a plain PCRE "\\s" leaves alone.
+const QRegularExpression &StatementWhiteSpace()
 {
-    static const QRegularExpression pattern(QStringLiteral("\\s"));
+    static const QRegularExpression pattern(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
+
+namespace {
 
 bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
 {
@@ -46,7 +48,7 @@ QString StatementCellText(const WorkbookSheet &sheet, int row, int column)
 
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column)
 {
-    return StatementCellText(sheet, row, column).remove(WhiteSpace());
+    return StatementCellText(sheet, row, column).remove(StatementWhiteSpace());
 }
 
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
@@ -134,7 +136,8 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen)
 
 int AnnualHeadingYear(const QString &text)
 {
-    static const QRegularExpression annual(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度"));
+    static const QRegularExpression annual(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = annual.match(text);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }

@@ -3,6 +3,7 @@
 #include "vavorari/import/workbook_sheet.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QString>
 
 // Reading loose statement header texts: cells as text, the company, the
@@ -13,6 +14,9 @@ enum class StatementSheetKind { None = 0, BalanceSheet = 1, IncomeStatement = 2,
 // A number cell as its value with two decimals and trailing zeros dropped
 // (1234.50 reads 1234.5); every other cell as the sheet's text of it.
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column);
+
+// Every white-space character, Unicode spaces such as U+3000 included.
+const QRegularExpression &StatementWhiteSpace();
 
 // The same with every white-space character removed, as the scans read it.
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column);

@@ -17,8 +17,7 @@ constexpr int kQuarterRows = 12;
 
 QString CellWords(const WorkbookSheet &sheet, int row, int column)
 {
-    static const QRegularExpression space(QStringLiteral("\\s"));
-    return sheet.CellText(row, column).remove(space);
+    return sheet.CellText(row, column).remove(StatementWhiteSpace());
 }
 
 StatementPeriod BalancePeriod(const FinancialStatementSet &set)
@@ -141,9 +140,10 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
     static const QRegularExpression accountSet(QStringLiteral("^账套名称[:：]"));
     static const QRegularExpression nameLabel(QStringLiteral("^(?:编制单位|企业名称|单位名称)[:：]"));
     static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
-    static const QRegularExpression otherField(QStringLiteral(
-        "(?:会小企|小企会|会企|企会)\\d+表$|(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|"
-        "纳税人识别号|统一社会信用代码)[:：]"));
+    static const QRegularExpression otherField(
+        QStringLiteral("(?:会小企|小企会|会企|企会)\\d+表$|(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|"
+                       "纳税人识别号|统一社会信用代码)[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));
     static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
     static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));

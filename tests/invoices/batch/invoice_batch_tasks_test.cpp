@@ -212,6 +212,8 @@ void InvoiceBatchTasksTest::PublishChecks_data()
     const QJsonObject files {{"a.xlsx", "data"}, {"empty.xlsx", ""}, {"link.xlsx", "@link"}};
     QTest::newRow("no outputs") << QJsonObject {{"answer", answer({})}} << "没有生成有效输出。";
     QTest::newRow("dot-dot") << QJsonObject {{"files", files}, {"answer", answer({"a.xlsx", ".."})}} << "输出文件检查失败。";
+    QTest::newRow("bad name before the opened one")
+        << QJsonObject {{"files", files}, {"answer", answer({"..", "a.xlsx"}, "a.xlsx")}} << "输出文件检查失败。";
     QTest::newRow("separator") << QJsonObject {{"files", files}, {"answer", answer({"sub/a.xlsx"})}} << "输出文件检查失败。";
     QTest::newRow("backslash") << QJsonObject {{"files", files}, {"answer", answer({"..\\a.xlsx"})}} << "输出文件检查失败。";
     QTest::newRow("empty name") << QJsonObject {{"files", files}, {"answer", answer({""})}} << "输出文件检查失败。";

@@ -1,12 +1,16 @@
 #include "invoices/panels/invoice_batch_review.h"
 
 #include "modal_driver.h"
+#include "tests/support/desktop_opener.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class InvoiceBatchReviewTest : public QObject
@@ -16,9 +20,12 @@ private slots:
     void Table();
     void AdoptUnedited();
     void AdoptEdits();
+    void ColumnsFitTheirContent();
     void ItemsOk_data();
     void ItemsOk();
     void ItemsCancelledAndReviewCancelled();
+    void OpensTheOriginal_data();
+    void OpensTheOriginal();
 };
 
 namespace {
@@ -77,6 +84,32 @@ void InvoiceBatchReviewTest::Table()
     QCOMPARE(table->item(0, 1)->checkState(), Qt::Unchecked);
     QCOMPARE(table->columnWidth(2), 180);
     QCOMPARE(table->columnWidth(3), 230);
+}
+
+// A 20-digit invoice number shows whole, and a wider dialog widens the table's columns.
+void InvoiceBatchReviewTest::ColumnsFitTheirContent()
+{
+    QJsonArray batch = Batch();
+    QJsonObject first = batch.at(0).toObject();
+    QJsonObject fields = first.value("fields").toObject();
+    fields.insert("number", "24322000000123456789");
+    first.insert("fields", fields);
+    batch[0] = first;
+    InvoiceBatchReview review(batch);
+    review.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&review));
+    QTableWidget *table = TableOf(review);
+    int number = -1;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (table->horizontalHeaderItem(column)->text() == QStringLiteral("发票号码"))
+            number = column;
+    QVERIFY(number > 0);
+    const int needed = table->fontMetrics().horizontalAdvance(QStringLiteral("24322000000123456789"));
+    QVERIFY2(table->columnWidth(number) > needed, qPrintable(QString::number(table->columnWidth(number))));
+    const int total = table->horizontalHeader()->length();
+    review.resize(review.width() + table->horizontalHeader()->length(), review.height());
+    QTRY_VERIFY(table->horizontalHeader()->length() > total);
+    QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
 }
 
 void InvoiceBatchReviewTest::AdoptUnedited()
@@ -177,6 +210,34 @@ void InvoiceBatchReviewTest::ItemsCancelledAndReviewCancelled()
     QCOMPARE(review.Records(), batch);
     ButtonNamed(&review, QStringLiteral("取消"))->click();
     QCOMPARE(review.result(), int(QDialog::Rejected));
+}
+
+void InvoiceBatchReviewTest::OpensTheOriginal_data()
+{
+    QTest::addColumn<bool>("noApplication");
+    QTest::newRow("opened") << false;
+    QTest::newRow("no application for PDF") << true;
+}
+
+void InvoiceBatchReviewTest::OpensTheOriginal()
+{
+    QFETCH(bool, noApplication);
+    QTemporaryDir folder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(folder.path()));
+    desktop.Fail(noApplication);
+    InvoiceBatchReview review(Batch());
+    TableOf(review)->setCurrentCell(0, 4);
+    QString warned;
+    WhenModalShown([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        warned = box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("?");
+        dialog->reject();
+    }, &review, &review);
+    ButtonNamed(&review, QStringLiteral("打开所选原票"))->click();
+    QCOMPARE(desktop.OpenedFiles(), QStringList {QStringLiteral("/tmp/票据/a.pdf")});
+    // The warning is modal: it has come and gone when the click returns.
+    QCOMPARE(warned, noApplication ? QStringLiteral("无法打开|/tmp/票据/a.pdf") : QString());
 }
 
 QTEST_MAIN(InvoiceBatchReviewTest)

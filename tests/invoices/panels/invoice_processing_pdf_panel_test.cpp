@@ -3,12 +3,14 @@
 #include "invoices/panels/invoice_processing_pdf_panel.h"
 
 #include "modal_driver.h"
+#include "tests/support/desktop_opener.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -40,6 +42,7 @@ private slots:
     void Drops();
     void MergeNeverReplaces();
     void MergeAndPromptGoneOnChange();
+    void MergeDialogSuggestsANewName();
     void RecognitionThenReview();
     void OfdLimits_data();
     void OfdLimits();
@@ -273,12 +276,42 @@ void InvoiceProcessingPdfPanelTest::MergeAndPromptGoneOnChange()
     m_panel->RequestMerge(target);
     QVERIFY(WaitIdle());
     QVERIFY2(QFileInfo(target).size() > 0, qPrintable(Status()));
+    // Readable as any other new file of the user's, not the owner's only.
+    QFile fresh(out.filePath(QStringLiteral("fresh.pdf")));
+    QVERIFY(fresh.open(QIODevice::WriteOnly));
+    fresh.close();
+    QCOMPARE(QFileInfo(target).permissions(), QFileInfo(fresh.fileName()).permissions());
     QPointer<QMessageBox> prompt = m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"));
     QVERIFY(prompt);
     QCOMPARE(prompt->informativeText(), target);
     m_panel->SetFiles(m_panel->Files().mid(0, 2));
     QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 2000);
     QVERIFY(WaitIdle());
+}
+
+void InvoiceProcessingPdfPanelTest::MergeDialogSuggestsANewName()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    const QString first = home.filePath(QStringLiteral("Documents/票据合并_")
+                                        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    QFile taken(first + QStringLiteral(".pdf"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    m_panel->SetFiles({Fixture("digital-special.pdf")});
+    QVERIFY(WaitIdle());
+    QString proposed;
+    WhenModalShown([&](QDialog *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        proposed = picker ? picker->selectedFiles().value(0) : QStringLiteral("?");
+        dialog->reject();
+    });
+    ButtonStarting(QStringLiteral("生成合并文件"))->click();
+    qputenv("HOME", oldHome);
+    QCOMPARE(proposed, first + QStringLiteral("_2.pdf"));
+    QVERIFY(!m_panel->IsBusy());
 }
 
 void InvoiceProcessingPdfPanelTest::RecognitionThenReview()
@@ -438,7 +471,17 @@ void InvoiceProcessingPdfPanelTest::ExportRequests()
     QCOMPARE(sent.value("inputs").toArray().at(1).toObject().value("sourceIndex").toInt(), 1);
     QCOMPARE(sent.value("options").toObject(), QJsonObject());
     QCOMPARE(Cell(0, 5), QStringLiteral("已识别"));
-    prompt->reject();
+    // 打开查看 hands the workbook to the desktop; without an application for
+    // it the status says where it is.
+    const QString written = prompt->informativeText();
+    DesktopOpener desktop;
+    QTemporaryDir desktopFolder;
+    QVERIFY(desktop.Install(desktopFolder.path()));
+    desktop.Fail(true);
+    QMetaObject::invokeMethod(m_panel, [prompt] { prompt->button(QMessageBox::Yes)->click(); }, Qt::QueuedConnection);
+    QTRY_COMPARE(desktop.OpenedFiles(), QStringList {written});
+    QCOMPARE(m_panel->findChild<QLabel *>(QStringLiteral("invoicePdfStatus"))->text(),
+             QStringLiteral("无法打开，请在文件管理器中打开：") + written);
 
     // The second export reuses the records: no recognition, the same folder.
     pickFolder();

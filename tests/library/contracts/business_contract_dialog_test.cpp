@@ -1,6 +1,7 @@
 #include "library/contracts/business_contract_dialog.h"
 
 #include "library/catalog/business_contracts.h"
+#include "tests/support/desktop_opener.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QApplication>
@@ -427,6 +428,17 @@ void BusinessContractDialogTest::UpliftContractSavedAndRead()
     QCOMPARE(proposed, Text("开票加点销售合同.docx"));
     QCOMPARE(dialog->SavedDocumentPath(), out + QStringLiteral("/uplift.docx"));
     QVERIFY(Child<QPushButton>(dialog.get(), QStringLiteral("businessOpenDocument"))->isVisibleTo(dialog.get()));
+    // Opened through the desktop; where nothing takes a Word file, the
+    // status says where it was saved.
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(m_dir.filePath(QStringLiteral("desktop"))));
+    Child<QPushButton>(dialog.get(), QStringLiteral("businessOpenDocument"))->click();
+    QCOMPARE(desktop.OpenedFiles(), QStringList {out + QStringLiteral("/uplift.docx")});
+    QCOMPARE(Child<QLabel>(dialog.get(), QStringLiteral("contractStatus"))->text(), QString());
+    desktop.Fail(true);
+    Child<QPushButton>(dialog.get(), QStringLiteral("businessOpenDocument"))->click();
+    QCOMPARE(Child<QLabel>(dialog.get(), QStringLiteral("contractStatus"))->text(),
+             Text("未能打开已保存的文档，请到保存位置检查文件。\n") + out + QStringLiteral("/uplift.docx"));
     bool ok = false;
     const QString text = DocxText(out + QStringLiteral("/uplift.docx"), &ok);
     QVERIFY2(ok, qPrintable(text));

@@ -6,30 +6,84 @@
 #include <QtTest>
 
 // Opening a local file through an xdg-open first on PATH that records its
-// argument and answers with the exit status the row asks for.
+// argument and answers with the exit status the row asks for, and through
+// Debian's own xdg-open outside a known desktop, whose default application
+// is a recorder of the paths it is given.
 class DefaultApplicationTest : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void OpensLocalFiles_data();
     void OpensLocalFiles();
+    void OpenerStillRunningCountsAsOpened();
+    void GenericOpenerGetsTheVeryFile_data();
+    void GenericOpenerGetsTheVeryFile();
 
 private:
+    void WriteStatus(const QByteArray &status);
+    QByteArray m_path;
     QTemporaryDir m_dir;
 };
+
+namespace {
+
+bool WriteFile(const QString &path, const QByteArray &content, bool executable = false)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return !executable
+        || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QByteArray Quoted(const QString &path)
+{
+    return '\'' + QFile::encodeName(path) + '\'';
+}
+
+} // namespace
 
 void DefaultApplicationTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("bin")));
-    QFile script(m_dir.filePath(QStringLiteral("bin/xdg-open")));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + m_dir.filePath(QStringLiteral("opened.txt")).toUtf8()
-                 + "'\nexit \"$(cat '" + m_dir.filePath(QStringLiteral("status")).toUtf8() + "')\"\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    qputenv("PATH", m_dir.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
+    m_path = qgetenv("PATH");
+    QDir dir(m_dir.path());
+    for (const char *folder : {"bin", "generic-bin", "data/applications", "config", "runtime", "files"})
+        QVERIFY(dir.mkpath(QString::fromLatin1(folder)));
+    // "hold": the opener stays until the test lets it go, then fails.
+    const QByteArray opener = "#!/bin/sh\nprintf '%s\\n' \"$1\" > " + Quoted(m_dir.filePath("opened.txt"))
+        + "\nstatus=\"$(cat " + Quoted(m_dir.filePath("status")) + ")\"\n"
+          "if [ \"$status\" = hold ]; then\n  touch " + Quoted(m_dir.filePath("held")) + "\n"
+          "  n=0\n  while [ ! -e " + Quoted(m_dir.filePath("release")) + " ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+          "  touch " + Quoted(m_dir.filePath("ended")) + "\n  exit 1\nfi\nexit \"$status\"\n";
+    QVERIFY(WriteFile(dir.filePath("bin/xdg-open"), opener, true));
+
+    // The application behind every type for Debian's xdg-open: it records
+    // each argument, NUL-terminated.
+    QVERIFY(WriteFile(dir.filePath("generic-bin/recorder"),
+                      "#!/bin/sh\nprintf '%s\\0' \"$@\" >> " + Quoted(m_dir.filePath("recorded")) + "\n", true));
+    QVERIFY(WriteFile(dir.filePath("generic-bin/no-browser"), "#!/bin/sh\nexit 1\n", true));
+    QVERIFY(WriteFile(dir.filePath("data/applications/recorder.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + QFile::encodeName(dir.filePath("generic-bin/recorder"))
+                          + " %f\nMimeType=text/html;text/plain;inode/directory;\n"));
+    QVERIFY(WriteFile(dir.filePath("config/mimeapps.list"),
+                      "[Default Applications]\ntext/html=recorder.desktop\ntext/plain=recorder.desktop\n"
+                      "inode/directory=recorder.desktop\n"));
+}
+
+void DefaultApplicationTest::init()
+{
+    qputenv("PATH", m_dir.filePath(QStringLiteral("bin")).toUtf8() + ':' + m_path);
+    for (const char *name : {"opened.txt", "held", "release", "ended", "recorded"})
+        QFile::remove(m_dir.filePath(QString::fromLatin1(name)));
+}
+
+void DefaultApplicationTest::WriteStatus(const QByteArray &status)
+{
+    QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("status")), status));
 }
 
 void DefaultApplicationTest::OpensLocalFiles_data()
@@ -45,16 +99,83 @@ void DefaultApplicationTest::OpensLocalFiles()
 {
     QFETCH(QByteArray, status);
     QFETCH(bool, opened);
-    QFile statusFile(m_dir.filePath(QStringLiteral("status")));
-    QVERIFY(statusFile.open(QIODevice::WriteOnly));
-    statusFile.write(status);
-    statusFile.close();
-    QFile::remove(m_dir.filePath(QStringLiteral("opened.txt")));
+    WriteStatus(status);
     const QString report = m_dir.filePath(QStringLiteral("财务 报告.html"));
     QCOMPARE(OpenWithDefaultApplication(QUrl::fromLocalFile(report)), opened);
     QFile record(m_dir.filePath(QStringLiteral("opened.txt")));
     QVERIFY(record.open(QIODevice::ReadOnly));
     QCOMPARE(QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile(), report);
+}
+
+// Outside a known desktop xdg-open runs the application itself and ends
+// with it: an opener still there after a while has opened the file, even
+// though it fails when it finally ends.
+void DefaultApplicationTest::OpenerStillRunningCountsAsOpened()
+{
+    WriteStatus("hold");
+    QVERIFY(OpenWithDefaultApplication(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("报告.docx")))));
+    QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("held"))));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("ended"))));
+    QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("release")), ""));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir.filePath(QStringLiteral("ended"))), 30000);
+}
+
+void DefaultApplicationTest::GenericOpenerGetsTheVeryFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("plain") << QStringLiteral("财务 报告.html") << false << true;
+    QTest::newRow("backslash and c beside a file of the first part")
+        << QStringLiteral("same\\c-other.html") << false << true;
+    QTest::newRow("backslash escapes") << QStringLiteral("a\\nb\\tc\\\\d\\0101\\e\\q.html") << false << true;
+    QTest::newRow("trailing backslash") << QStringLiteral("end\\") << false << true;
+    QTest::newRow("percent sequences") << QStringLiteral("50%5C %41 %%.html") << false << true;
+    QTest::newRow("newline inside") << QStringLiteral("new\nline.html") << false << true;
+    QTest::newRow("marks of a URL") << QStringLiteral("a?b#c&d'e\"f $g.html") << false << true;
+    QTest::newRow("a folder") << QStringLiteral("票据处理_20260101 \\c") << true << true;
+    // The shell drops a trailing newline, which would open "trail" beside
+    // it: such a name is not handed over.
+    QTest::newRow("newline at the end") << QStringLiteral("trail\n") << false << false;
+    QTest::newRow("newlines at the end of a folder") << QStringLiteral("trail\n\n") << true << false;
+}
+
+void DefaultApplicationTest::GenericOpenerGetsTheVeryFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, opened);
+    const QString opener = QStringLiteral("/usr/bin/xdg-open");
+    QVERIFY2(QFileInfo(opener).isExecutable(), "Debian's xdg-utils is needed");
+    qputenv("PATH", m_dir.filePath(QStringLiteral("generic-bin")).toUtf8() + ":/usr/bin:/bin");
+    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    qputenv("DISPLAY", ":0");
+    qputenv("BROWSER", m_dir.filePath(QStringLiteral("generic-bin/no-browser")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_DATA_DIRS", "/usr/share");
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+
+    const QString files = m_dir.filePath(QStringLiteral("files"));
+    QVERIFY(QDir(files).removeRecursively() && QDir().mkpath(files));
+    const QString path = QDir(files).filePath(name);
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(WriteFile(path, "<html><body>报告</body></html>\n"));
+    // What a wrong reading of the name would find instead.
+    QVERIFY(WriteFile(QDir(files).filePath(QStringLiteral("same")), "<html>other</html>\n"));
+    QVERIFY(WriteFile(QDir(files).filePath(QStringLiteral("trail")), "<html>other</html>\n"));
+
+    QCOMPARE(OpenWithDefaultApplication(QUrl::fromLocalFile(path)), opened);
+    QFile record(m_dir.filePath(QStringLiteral("recorded")));
+    if (!opened) {
+        QVERIFY(!record.exists());
+        return;
+    }
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(record.readAll(), QFile::encodeName(path) + '\0');
 }
 
 QTEST_MAIN(DefaultApplicationTest)

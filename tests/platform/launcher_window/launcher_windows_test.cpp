@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QTest>
 
+// Xlib's macros (Bool, Status) come after Qt's headers.
+#include "platform/launcher_window/x_text.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -55,6 +58,18 @@ QImage Grab(Display *d, Window w, int width, int height)
 int RightmostInk(const QImage &shot, int left, int top, int bottom)
 {
     for (int x = shot.width() - 1; x >= left; --x)
+        for (int y = top; y < bottom; ++y) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (qRed(pixel) < 0x80 && qGreen(pixel) < 0x80 && qBlue(pixel) < 0x80)
+                return x;
+        }
+    return -1;
+}
+
+// The leftmost column in [left, right) with dark ink in the rows [top, bottom), -1 for none.
+int LeftmostInk(const QImage &shot, int left, int right, int top, int bottom)
+{
+    for (int x = left; x < right; ++x)
         for (int y = top; y < bottom; ++y) {
             const QRgb pixel = shot.pixel(x, y);
             if (qRed(pixel) < 0x80 && qGreen(pixel) < 0x80 && qBlue(pixel) < 0x80)
@@ -127,6 +142,16 @@ private slots:
                 > 0,
             20000);
         Keep(shot, QStringLiteral("error_box"));
+        // The button (90 x 28, 24 from the right, 16 from the bottom) reads
+        // 确定: its ink, inside the frame, is as wide as that text.
+        const int okX = attributes.width - 24 - 90, okY = attributes.height - 16 - 28;
+        const int inkLeft = LeftmostInk(shot, okX + 2, okX + 88, okY + 2, okY + 26);
+        const int inkRight = RightmostInk(shot.copy(0, 0, okX + 88, shot.height()), okX + 2, okY + 2, okY + 26);
+        const platform::x11::TextPainter painter(m_display);
+        const int label = painter.Width("确定");
+        QVERIFY2(inkLeft > 0 && qAbs((inkRight - inkLeft + 1) - label) <= 4,
+                 qPrintable(QStringLiteral("ink %1..%2, 确定 %3, OK %4").arg(inkLeft).arg(inkRight).arg(label)
+                                .arg(painter.Width("OK"))));
 
         XEvent close = {};
         close.xclient.type = ClientMessage;

@@ -41,6 +41,7 @@ private slots:
     void initTestCase();
     void ZombieOrphanCountsAsEnded();
     void LiveOrphanKeepsGroup();
+    void NestedGroupIsPartOfTheJob();
     void StatusOfSelf();
 };
 
@@ -68,6 +69,25 @@ void JobProcessTest::ZombieOrphanCountsAsEnded()
 
     QCOMPARE(::waitpid(orphan, nullptr, 0), orphan);
     QVERIFY(process.GroupIsEmpty());
+}
+
+void JobProcessTest::NestedGroupIsPartOfTheJob()
+{
+    // A shell starts a sleep in a session and group of its own (setsid),
+    // as a worker does with the browser it starts: still the job's.
+    platform::JobProcess process;
+    process.Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("setsid sleep 600 & echo $!; wait")});
+    QVERIFY(process.waitForStarted(10000) && process.waitForReadyRead(10000));
+    const pid_t nested = static_cast<pid_t>(process.readLine().trimmed().toLong());
+    QVERIFY(nested > 0);
+    platform::ProcessStatus status;
+    QTRY_VERIFY_WITH_TIMEOUT(platform::ReadProcessStatus(nested, &status) && status.group != process.GroupId(), 10000);
+
+    process.KillGroup();
+    QVERIFY(process.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessState(nested) == 'Z' || ProcessState(nested) == 0, 10000);
+    QVERIFY(process.GroupIsEmpty());
+    ::waitpid(nested, nullptr, WNOHANG);
 }
 
 void JobProcessTest::LiveOrphanKeepsGroup()

@@ -52,6 +52,17 @@ invoice_book("invoices.xlsx", 12000, 5, 4)
 invoice_book("crowded.xlsx", 20, 200, 200)
 invoice_book("small_invoices.xlsx", 30, 0, 0)
 
+# An export that names both parties, as the tax system's lists do.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "发票"
+sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期", "金额", "税额",
+              "价税合计"])
+for index in range(3):
+    sheet.append(["0%011d" % index, "%08d" % (index + 1), "91110000SELLER%04d" % index, "供应商%d" % index,
+                  "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
+book.save(os.path.join(folder, "both_parties.xlsx"))
+
 
 def text_pdf():
     from reportlab.lib.pagesizes import A4

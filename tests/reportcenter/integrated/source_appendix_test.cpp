@@ -24,6 +24,8 @@ private slots:
     void companyHidden();
     void largeInvoicePreview_data();
     void largeInvoicePreview();
+    void invoiceListShowsItsCounterparty_data();
+    void invoiceListShowsItsCounterparty();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -183,7 +185,8 @@ void SourceAppendixTest::largeInvoicePreview()
     detail.fileName = QStringLiteral("发票明细_0123456789abcdef_2.xlsx");
     detail.stagedPath = staged.filePath(detail.fileName);
     IntegratedReportRequest request = Request(format);
-    request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx")), QString()};
+    // A sales list: its buyers are the counterparty columns.
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx"))};
     const Run run = Appendix(request, QStringLiteral("invoices.xlsx"), &detail, previewRows);
     QVERIFY2(run.ok, qPrintable(run.error));
     QCOMPARE(detail.rows, qint64(12000));
@@ -228,6 +231,48 @@ void SourceAppendixTest::largeInvoicePreview()
     QCOMPARE(first.at(6).toString(), QStringLiteral("2024-03-01"));
     QCOMPARE(first.at(7).toDouble(), 100.0);
     QVERIFY(first.at(0).isNull());
+}
+
+void SourceAppendixTest::invoiceListShowsItsCounterparty_data()
+{
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("sales");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList sellers {QStringLiteral("销方识别号"), QStringLiteral("销售方名称"), QStringLiteral("供应商0")};
+    const QStringList buyers {QStringLiteral("购方识别号"), QStringLiteral("购买方名称"), QStringLiteral("本公司")};
+    QTest::newRow("purchase list") << true << false << false << sellers;
+    QTest::newRow("purchase list, detail workbook") << true << false << true << sellers;
+    QTest::newRow("sales list") << false << true << false << buyers;
+    QTest::newRow("one file for both sides") << true << true << false << buyers;
+}
+
+// A purchase list's counterparty is its seller; a sales list's its buyer.
+void SourceAppendixTest::invoiceListShowsItsCounterparty()
+{
+    QFETCH(bool, purchase);
+    QFETCH(bool, sales);
+    QFETCH(bool, large);
+    QFETCH(QStringList, shown);
+    const QString path = QDir(m_fixtures).filePath(QStringLiteral("both_parties.xlsx"));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    if (purchase)
+        request.purchaseFiles << path;
+    if (sales)
+        request.salesFiles << path;
+    request.invoiceFiles = QStringList{request.purchaseFiles.value(0), request.salesFiles.value(0)};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    const Run run = Appendix(request, QStringLiteral("both_parties.xlsx"), large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).toArray().at(4).toObject().value(QStringLiteral("text")).toString(), shown.at(0));
+    QCOMPARE(rows.at(0).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(1));
+    QCOMPARE(rows.at(1).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(2));
+    QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()
@@ -276,7 +321,7 @@ void SourceAppendixTest::previewRefusals()
     InvoiceDetailFile detail;
     detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
-    request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(file), QString()};
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(file)};
     const Run run = Appendix(request, file, &detail);
     QVERIFY(!run.ok);
     QCOMPARE(run.error, message);
@@ -295,7 +340,8 @@ void SourceAppendixTest::existingDetailPathRefused()
     existing.close();
     for (const QString &format : {QStringLiteral("html"), QStringLiteral("docx")}) {
         IntegratedReportRequest request = Request(format);
-        request.invoiceFiles = QStringList{QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx")), QString()};
+        // A sales list: its buyers are the counterparty columns.
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx"))};
         const Run run = Appendix(request, QStringLiteral("invoices.xlsx"), &detail);
         QVERIFY(!run.ok);
         QCOMPARE(run.error, QStringLiteral("明细保存位置不可用，请重新生成。"));

@@ -57,6 +57,31 @@ QString NotdefGlyphs(const QString &pdf, const QString &pages)
     return missing;
 }
 
+// Each drawn glyph of a PDF's first page as mutool traces it: its text
+// and its x and y in points.
+struct TracedGlyph {
+    QString text;
+    double x = 0;
+    double y = 0;
+};
+
+QList<TracedGlyph> TracedGlyphs(const QString &pdf)
+{
+    QProcess trace;
+    trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), pdf, QStringLiteral("1")});
+    QList<TracedGlyph> out;
+    if (!trace.waitForFinished(60000) || trace.exitCode() != 0)
+        return out;
+    static const QRegularExpression glyph(
+        QStringLiteral("<g unicode=\"([^\"]*)\" glyph=\"[^\"]*\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\""));
+    const QString text = QString::fromUtf8(trace.readAllStandardOutput());
+    for (auto match = glyph.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        out.append({found.captured(1), found.captured(2).toDouble(), found.captured(3).toDouble()});
+    }
+    return out;
+}
+
 // The system's font folders a fontconfig set-up of the test is made of.
 const QString kDroidFallback = QStringLiteral("/usr/share/fonts/truetype/droid");   // no digits, Latin, "¥"
 const QString kMicroHei = QStringLiteral("/usr/share/fonts/truetype/wqy");
@@ -96,8 +121,10 @@ private slots:
     void ReimbursementPdfTexts();
     void OfdRefusedBeforeJava_data();
     void OfdRefusedBeforeJava();
+    void OneBadOfdStopsTheBatchByName();
     void OfdConversion_data();
     void OfdConversion();
+    void OfdGlyphPositionsAndFaces();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -139,6 +166,10 @@ void InvoiceBatchWorkerTest::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(":/invoicebatch/VlkOfdBatch.class"), m_stage.filePath("VlkOfdBatch.class")));
     maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_ofd_packages.py"), m_fixtures.path()});
     QVERIFY(maker.waitForFinished(120000));
+    QCOMPARE(maker.exitCode(), 0);
+    maker.start(kPython, {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("good-1.ofd"),
+                          m_fixtures.path()});
+    QVERIFY(maker.waitForFinished(60000));
     QCOMPARE(maker.exitCode(), 0);
     QDir stub(m_stubRuntime.path());
     QVERIFY(stub.mkpath("invoicebatch-ofd/jre/bin"));
@@ -958,28 +989,37 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("error");
-    QTest::newRow("not an OFD name") << "good-1.zip" << "请选择OFD文件";
-    QTest::newRow("not a ZIP") << "bad-not-zip.ofd" << "OFD容器或XML损坏";
-    QTest::newRow("broken XML") << "bad-xml.ofd" << "OFD容器或XML损坏";
-    QTest::newRow("5001 entries") << "bad-entries.ofd" << "OFD内部文件数量超限";
-    QTest::newRow("800,000 entries") << "bad-many-entries.ofd" << "OFD内部文件数量超限";
-    QTest::newRow("dot-dot entry") << "bad-dotdot.ofd" << "OFD内部路径不安全或重名";
-    QTest::newRow("colon entry") << "bad-colon.ofd" << "OFD内部路径不安全或重名";
-    QTest::newRow("same name twice") << "bad-twice.ofd" << "OFD内部路径不安全或重名";
-    QTest::newRow("link entry") << "bad-link.ofd" << "OFD内部路径不安全或重名";
-    QTest::newRow("encryptions.xml") << "bad-encrypted.ofd" << "暂不支持加密OFD";
-    QTest::newRow("compression ratio") << "bad-ratio.ofd" << "OFD加密或解压资源超过限制";
-    QTest::newRow("XML over 8 MiB") << "bad-big-xml.ofd" << "OFD单个XML超过8MiB";
-    QTest::newRow("DOCTYPE in UTF-16") << "bad-doctype-utf16.ofd" << "OFD含不支持的外部实体声明";
-    QTest::newRow("script") << "bad-script.ofd" << "OFD包含不支持的脚本或SVG内容";
-    QTest::newRow("event attribute") << "bad-event.ofd" << "OFD包含不支持的脚本或SVG内容";
-    QTest::newRow("webp image") << "bad-webp.ofd" << "OFD包含暂不支持的图像格式";
-    QTest::newRow("web address") << "bad-web-media.ofd" << "OFD引用外部或绝对路径，未进行联网读取";
-    QTest::newRow("page above the package") << "bad-outside.ofd" << "OFD资源引用越出文件包";
-    QTest::newRow("no pages") << "bad-no-pages.ofd" << "OFD缺少入口、无页面或超过200页";
-    QTest::newRow("image missing") << "bad-missing-media.ofd" << "OFD引用的页面、字体或图像资源缺失";
-    // A sound package reaches the stub, which fails the conversion.
+    // The refusal names the file that stopped the batch.
+    const auto Named = [](const char *file, const char *error) {
+        return QStringLiteral("第1个OFD（%1）：%2").arg(QString::fromUtf8(file), QString::fromUtf8(error));
+    };
+    QTest::newRow("not an OFD name") << "good-1.zip" << Named("good-1.zip", "请选择OFD文件");
+    QTest::newRow("not a ZIP") << "bad-not-zip.ofd" << Named("bad-not-zip.ofd", "OFD容器或XML损坏");
+    QTest::newRow("broken XML") << "bad-xml.ofd" << Named("bad-xml.ofd", "OFD容器或XML损坏");
+    QTest::newRow("5001 entries") << "bad-entries.ofd" << Named("bad-entries.ofd", "OFD内部文件数量超限");
+    QTest::newRow("800,000 entries") << "bad-many-entries.ofd" << Named("bad-many-entries.ofd", "OFD内部文件数量超限");
+    QTest::newRow("dot-dot entry") << "bad-dotdot.ofd" << Named("bad-dotdot.ofd", "OFD内部路径不安全或重名");
+    QTest::newRow("colon entry") << "bad-colon.ofd" << Named("bad-colon.ofd", "OFD内部路径不安全或重名");
+    QTest::newRow("same name twice") << "bad-twice.ofd" << Named("bad-twice.ofd", "OFD内部路径不安全或重名");
+    QTest::newRow("link entry") << "bad-link.ofd" << Named("bad-link.ofd", "OFD内部路径不安全或重名");
+    QTest::newRow("encryptions.xml") << "bad-encrypted.ofd" << Named("bad-encrypted.ofd", "暂不支持加密OFD");
+    QTest::newRow("compression ratio") << "bad-ratio.ofd" << Named("bad-ratio.ofd", "OFD加密或解压资源超过限制");
+    QTest::newRow("XML over 8 MiB") << "bad-big-xml.ofd" << Named("bad-big-xml.ofd", "OFD单个XML超过8MiB");
+    QTest::newRow("DOCTYPE in UTF-16") << "bad-doctype-utf16.ofd" << Named("bad-doctype-utf16.ofd", "OFD含不支持的外部实体声明");
+    QTest::newRow("script") << "bad-script.ofd" << Named("bad-script.ofd", "OFD包含不支持的脚本或SVG内容");
+    QTest::newRow("event attribute") << "bad-event.ofd" << Named("bad-event.ofd", "OFD包含不支持的脚本或SVG内容");
+    QTest::newRow("webp image") << "bad-webp.ofd" << Named("bad-webp.ofd", "OFD包含暂不支持的图像格式");
+    QTest::newRow("web address") << "bad-web-media.ofd" << Named("bad-web-media.ofd", "OFD引用外部或绝对路径，未进行联网读取");
+    QTest::newRow("page above the package") << "bad-outside.ofd" << Named("bad-outside.ofd", "OFD资源引用越出文件包");
+    QTest::newRow("no pages") << "bad-no-pages.ofd" << Named("bad-no-pages.ofd", "OFD缺少入口、无页面或超过200页");
+    QTest::newRow("image missing") << "bad-missing-media.ofd" << Named("bad-missing-media.ofd", "OFD引用的页面、字体或图像资源缺失");
+    // A sound package reaches the stub, which fails the conversion; so does
+    // each shape of it that zipfile reads as it reads the package.
     QTest::newRow("sound package") << "good-1.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
+                              "trailing-65536"})
+        QTest::newRow(shape) << QStringLiteral("good-1-%1.ofd").arg(QLatin1String(shape))
+                             << QStringLiteral("OFD转换没有正常完成，请检查文件后重试");
 }
 
 void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
@@ -995,6 +1035,21 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava()
     QCOMPARE(answer.json.value("error").toString(), error);
     QCOMPARE(answer.exitCode, 1);
     QVERIFY(!QFile::exists(out.filePath("转换说明.txt")));
+}
+
+void InvoiceBatchWorkerTest::OneBadOfdStopsTheBatchByName()
+{
+    // Five chosen, the fourth encrypted: nothing is converted, and the
+    // answer says which file it was.
+    QTemporaryDir out;
+    QJsonObject request = Request(QStringLiteral("ofd"), {Fixture("good-1.ofd"), Fixture("good-3.ofd"), Fixture("good-1.ofd"),
+                                                          Fixture("bad-encrypted.ofd"), Fixture("good-3.ofd")});
+    request.insert("outputDirectory", out.path());
+    request.insert("runtimeDirectory", QFileInfo(QStringLiteral(QRX_BIN_DIR)).absoluteFilePath());
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QStringLiteral("第4个OFD（bad-encrypted.ofd）：暂不支持加密OFD"));
+    QCOMPARE(answer.exitCode, 1);
+    QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void InvoiceBatchWorkerTest::OfdConversion_data()
@@ -1037,6 +1092,50 @@ void InvoiceBatchWorkerTest::OfdConversion()
     // Run again into the same folder: the PDFs are never replaced.
     QFile::remove(QDir(out).filePath("转换说明.txt"));
     QCOMPARE(Run(request).json.value("error").toString(), QStringLiteral("目标PDF已存在，未覆盖"));
+}
+
+void InvoiceBatchWorkerTest::OfdGlyphPositionsAndFaces()
+{
+    QTemporaryDir out;
+    QJsonObject request = Request(QStringLiteral("ofd"), {Fixture("good-positions.ofd"), Fixture("good-embedded-font.ofd")});
+    request.insert("outputDirectory", out.path());
+    request.insert("runtimeDirectory", QFileInfo(QStringLiteral(QRX_BIN_DIR)).absoluteFilePath());
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    const auto read = [](const QString &pdf) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        text.waitForFinished(30000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+
+    // Without DeltaX each glyph follows the one before by its own advance,
+    // so the figures read as one word.
+    const QString positions = out.filePath("001_good-positions.pdf");
+    QVERIFY2(read(positions).contains(QStringLiteral("价税合计¥2431200.00")), qPrintable(read(positions)));
+    const QList<TracedGlyph> glyphs = TracedGlyphs(positions);
+    QCOMPARE(glyphs.size(), 19);
+    const double em = 4 * 72 / 25.4;
+    for (int i = 5; i < 14; ++i) {
+        QVERIFY2(glyphs.at(i + 1).x - glyphs.at(i).x < 0.7 * em, qPrintable(glyphs.at(i).text));
+        QCOMPARE(glyphs.at(i + 1).y, glyphs.at(i).y);
+    }
+    // DeltaX "1 2 g 1 3" and DeltaY "g 3 4" (mm) place A, B, C and D.
+    const double mm = 72 / 25.4;
+    const QList<double> right{1, 2, 3};
+    for (int i = 15; i < 18; ++i) {
+        QCOMPARE(glyphs.at(i).text + glyphs.at(i + 1).text,
+                 QString(QStringLiteral("ABCD").at(i - 15)) + QStringLiteral("ABCD").at(i - 14));
+        QVERIFY2(qAbs(glyphs.at(i + 1).x - glyphs.at(i).x - right.at(i - 15) * mm) < 0.05,
+                 qPrintable(QString::number(glyphs.at(i + 1).x - glyphs.at(i).x)));
+        QVERIFY2(qAbs(qAbs(glyphs.at(i + 1).y - glyphs.at(i).y) - 4 * mm) < 0.05,
+                 qPrintable(QString::number(glyphs.at(i + 1).y - glyphs.at(i).y)));
+    }
+
+    // The embedded font has no Chinese: those two glyphs come from a system face.
+    const QString embedded = out.filePath("002_good-embedded-font.pdf");
+    QCOMPARE(read(embedded).remove(QRegularExpression(QStringLiteral("\\s"))), QStringLiteral("Total发票"));
+    QCOMPARE(NotdefGlyphs(embedded, QStringLiteral("1")), QString());
 }
 
 QTEST_GUILESS_MAIN(InvoiceBatchWorkerTest)

@@ -33,7 +33,24 @@ def page(text):
             '</ofd:Layer></ofd:Content></ofd:Page>' % (NS, len(text) - 1, text))
 
 
-def package(pages=1, media_format="PNG", media_file="stamp.png"):
+def text_page(codes):
+    """A page of text objects at size 4: (text, X, Y, DeltaX, DeltaY), where a
+    None leaves the attribute out."""
+    objects = []
+    for number, (text, x, y, delta_x, delta_y) in enumerate(codes):
+        attributes = 'X="%s" Y="%s"' % (x, y)
+        if delta_x is not None:
+            attributes += ' DeltaX="%s"' % delta_x
+        if delta_y is not None:
+            attributes += ' DeltaY="%s"' % delta_y
+        objects.append('<ofd:TextObject ID="%d" Boundary="10 10 190 120" Font="2" Size="4">'
+                       '<ofd:FillColor Value="0 0 0"/><ofd:TextCode %s>%s</ofd:TextCode></ofd:TextObject>'
+                       % (30 + number, attributes, text))
+    return ('<?xml version="1.0" encoding="UTF-8"?><ofd:Page %s><ofd:Content><ofd:Layer ID="4">%s'
+            '</ofd:Layer></ofd:Content></ofd:Page>' % (NS, "".join(objects)))
+
+
+def package(pages=1, media_format="PNG", media_file="stamp.png", font_file=None):
     files = {
         "OFD.xml": '<?xml version="1.0" encoding="UTF-8"?><ofd:OFD %s Version="1.1" DocType="OFD"><ofd:DocBody>'
                    '<ofd:DocInfo><ofd:DocID>0c8e4f</ofd:DocID><ofd:Title>电子发票</ofd:Title></ofd:DocInfo>'
@@ -45,11 +62,16 @@ def package(pages=1, media_format="PNG", media_file="stamp.png"):
                               % (NS, "".join('<ofd:Page ID="%d" BaseLoc="Pages/Page_%d/Content.xml"/>' % (10 + i, i)
                                              for i in range(pages))),
         "Doc_0/PublicRes.xml": '<?xml version="1.0" encoding="UTF-8"?><ofd:Res %s BaseLoc="Res"><ofd:Fonts>'
-                               '<ofd:Font ID="2" FontName="宋体" FamilyName="宋体"/></ofd:Fonts><ofd:MultiMedias>'
+                               '<ofd:Font ID="2" FontName="宋体" FamilyName="宋体">%s</ofd:Font></ofd:Fonts><ofd:MultiMedias>'
                                '<ofd:MultiMedia ID="3" Type="Image" Format="%s"><ofd:MediaFile>%s</ofd:MediaFile>'
-                               '</ofd:MultiMedia></ofd:MultiMedias></ofd:Res>' % (NS, media_format, media_file),
+                               '</ofd:MultiMedia></ofd:MultiMedias></ofd:Res>'
+                               % (NS, "<ofd:FontFile>font.ttf</ofd:FontFile>" if font_file else "", media_format,
+                                  media_file),
         "Doc_0/Res/stamp.png": png(),
     }
+    if font_file:
+        with open(font_file, "rb") as handle:
+            files["Doc_0/Res/font.ttf"] = handle.read()
     for i in range(pages):
         files["Doc_0/Pages/Page_%d/Content.xml" % i] = page("电子发票第%d页价税合计113.00" % (i + 1))
     return files
@@ -70,6 +92,16 @@ def main():
     os.makedirs(out, exist_ok=True)
     write(os.path.join(out, "good-1.ofd"), package(1))
     write(os.path.join(out, "good-3.ofd"), package(3))
+    # Glyph positions: a run without DeltaX keeps the glyphs' own advances;
+    # one with DeltaX and DeltaY stands where they put each glyph (mm).
+    spaced = package(1)
+    spaced["Doc_0/Pages/Page_0/Content.xml"] = text_page([("价税合计¥2431200.00", 0, 6, None, None),
+                                                          ("ABCD", 0, 30, "1 2 g 1 3", "g 3 4")])
+    write(os.path.join(out, "good-positions.ofd"), spaced)
+    # An embedded font without Chinese: those glyphs come from a system face.
+    embedded = package(1, font_file="/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+    embedded["Doc_0/Pages/Page_0/Content.xml"] = text_page([("Total发票", 0, 6, "g 6 4", None)])
+    write(os.path.join(out, "good-embedded-font.ofd"), embedded)
     bad = {}
     bad["not-zip"] = None
     files = package()

@@ -83,6 +83,8 @@ private slots:
     void SelectionProblems();
     void Refusals_data();
     void Refusals();
+    void ArchiveShapes_data();
+    void ArchiveShapes();
     void InvoiceRowsStreams();
     void LargeListReadByStreamingReader();
 
@@ -108,6 +110,11 @@ void BatchScriptTest::initTestCase()
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     m_script = ExtractBatchScript(m_dir.path(), QStringLiteral("batch-") + Fresh() + QStringLiteral(".py"));
     QVERIFY(!m_script.isEmpty());
+    QProcess shapes;
+    shapes.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("bundle.zip"), m_fixtures});
+    QVERIFY(shapes.waitForFinished(60000));
+    QVERIFY2(shapes.exitCode() == 0, shapes.readAllStandardError().constData());
 }
 
 void BatchScriptTest::init()
@@ -506,13 +513,17 @@ void BatchScriptTest::EditedOriginalFailsSelect()
 void BatchScriptTest::ReducedCopyKeepsChosenSheet_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::newRow("comment in the sheet list") << QStringLiteral("years-comment.xlsx");
-    QTest::newRow("raw > in a sheet name") << QStringLiteral("years-angle.xlsx");
+    QTest::addColumn<QString>("printArea");
+    QTest::newRow("comment in the sheet list") << QStringLiteral("years-comment.xlsx") << QStringLiteral("None");
+    QTest::newRow("raw > in a sheet name") << QStringLiteral("years-angle.xlsx") << QStringLiteral("None");
+    // The 2023 sheet's print area goes whole, the 2024 one's stays with it.
+    QTest::newRow("defined names") << QStringLiteral("years-names.xlsx") << QStringLiteral("['$A$1:$B$9']");
 }
 
 void BatchScriptTest::ReducedCopyKeepsChosenSheet()
 {
     QFETCH(QString, fixture);
+    QFETCH(QString, printArea);
     const BatchScriptRun imported = Import({fixture});
     QCOMPARE(imported.exitCode, 0);
     const QJsonObject choices{{QStringLiteral("balance"), QJsonArray{0}},
@@ -531,10 +542,11 @@ void BatchScriptTest::ReducedCopyKeepsChosenSheet()
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(b.sheetnames, b.active['B4'].value)"),
+                                 "print(b.sheetnames, b.active['B4'].value, b.active.print_area)"),
                   copy.value(QStringLiteral("path")).toString()});
     QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("['2024资产负债表'] 250001"));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+             QStringLiteral("['2024资产负债表'] 250001 ") + printArea);
 
     // A sheet list that does not name the inspected sheet makes no copy.
     QJsonObject request = SelectRequest(imported.answer, choices);
@@ -678,6 +690,33 @@ void BatchScriptTest::Refusals()
     QCOMPARE(run.answer.value(QStringLiteral("requestId")).toString(), request.value(QStringLiteral("requestId")).toString());
     // Nothing of the failed run is left behind.
     QCOMPARE(QDir(m_refusals).entryList(QStringList{QStringLiteral("report-import-*")}, QDir::Dirs).size(), 0);
+}
+
+void BatchScriptTest::ArchiveShapes_data()
+{
+    QTest::addColumn<QString>("archive");
+    // Each is read by zipfile as the archive it was written from.
+    for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
+                              "trailing-65536"})
+        QTest::newRow(shape) << QStringLiteral("bundle-%1.zip").arg(QLatin1String(shape));
+}
+
+void BatchScriptTest::ArchiveShapes()
+{
+    // Staged only: every shape gives the members of the original.
+    QFETCH(QString, archive);
+    const auto members = [this](const QString &name) {
+        const BatchScriptRun run = Run(ImportRequest({Fixture(name)}, false));
+        QStringList out{run.answer.value(QStringLiteral("status")).toString(),
+                        run.answer.value(QStringLiteral("message")).toString()};
+        for (const QJsonValue &file : run.answer.value(QStringLiteral("files")).toArray())
+            for (const QString &source : StringList(file.toObject().value(QStringLiteral("sources"))))
+                out << source.section(QLatin1Char('/'), 1);
+        return out;
+    };
+    const QStringList expected = members(QStringLiteral("bundle.zip"));
+    QCOMPARE(expected.size(), 4);
+    QCOMPARE(members(archive), expected);
 }
 
 void BatchScriptTest::InvoiceRowsStreams()

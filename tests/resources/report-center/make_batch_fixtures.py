@@ -25,6 +25,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   years-comment.xlsx  A's balance sheets of 2023 and 2024 and a note, a comment
                       first in the sheet list
   years-angle.xlsx    the same, the 2023 sheet's name holding a raw ">"
+  years-names.xlsx    the same with print areas of both years and a
+                      workbook-wide name
   twins.xlsx          one purchase list on two sheets, identical records
   few-fields.xlsx     an invoice table with three fields only (score 3)
   formula.xlsx        a formula without a saved result
@@ -167,12 +169,20 @@ def write_many_entries(folder, count=1000000):
             stream.write(records)
 
 
+# Print areas of the 2023 and the 2024 sheet and a workbook-wide name.
+NAMES = ("<definedNames>"
+         "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'2023资产负债表'!$A$1:$B$8</definedName>"
+         "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"1\">'2024资产负债表'!$A$1:$B$9</definedName>"
+         "<definedName name=\"全表\">'说明'!$A$1</definedName></definedNames>").encode("utf-8")
+
+
 def write_years(folder):
     later = [(name, closing * 2, closing) for name, closing, _ in BALANCE]
     for name, first, edit in (
             ("years-comment.xlsx", "2023资产负债表",
              lambda data: data.replace(b"<sheets>", b'<sheets><!-- <sheet name="old" sheetId="9" r:id="rId9"/> -->')),
-            ("years-angle.xlsx", "2023>资产负债表", lambda data: data.replace(b"&gt;", b">"))):
+            ("years-angle.xlsx", "2023>资产负债表", lambda data: data.replace(b"&gt;", b">")),
+            ("years-names.xlsx", "2023资产负债表", lambda data: data.replace(b"<definedNames/>", NAMES))):
         path = os.path.join(folder, name)
         xlsx(path, [(first, statement_rows("资产负债表", A[0], "2023年12月31日", BALANCE)),
                     ("2024资产负债表", statement_rows("资产负债表", A[0], "2024年12月31日", later)),

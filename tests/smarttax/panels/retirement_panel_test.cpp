@@ -24,7 +24,10 @@ QByteArray InitialData()
     beijing.insert("confirmCoverage", false);
     const QJsonObject shanghai =
         Entry(QStringLiteral("上海"), QStringLiteral("shanghai"), 2024, QStringLiteral("4000.50"));
-    return Document(Payload({beijing, shanghai}, 0));
+    QJsonObject jiangsu = Entry(QStringLiteral("江苏"), QStringLiteral("jiangsu"), 2024, QStringLiteral("3800.00"));
+    jiangsu.insert("coverage", QStringLiteral("城镇职工"));
+    jiangsu.insert("confirmCoverage", true);
+    return Document(Payload({beijing, shanghai, jiangsu}, 0));
 }
 
 }   // namespace
@@ -125,11 +128,9 @@ void RetirementPanelTest::baseToConfirm()
     QLineEdit *local = Find<QLineEdit>("smartTaxInput_localBase");
     QCOMPARE(local->text(), QString());
     QVERIFY(Find<QPushButton>("retirementAcceptBasis")->isVisibleTo(m_panel));
-    QVERIFY(
-        Find<QLabel>("retirementBasisScope")
-            ->text()
-            .endsWith(QStringLiteral(
-                "发布方未单列参保范围，请核对您的参保类型。人社厅公告 确认适用后可采用；也可直接填写已核实的金额。")));
+    // Without a published coverage the line closes with the source.
+    QCOMPARE(Find<QLabel>("retirementBasisScope")->text(),
+             QStringLiteral("2024年度参考值 4000.50 元/月。发布方未单列参保范围，请核对您的参保类型。人社厅公告"));
     const quint64 generation = m_panel->inputGeneration;
     Find<QPushButton>("retirementAcceptBasis")->click();
     QCOMPARE(local->text(), QStringLiteral("4000.50"));
@@ -140,6 +141,12 @@ void RetirementPanelTest::baseToConfirm()
     QVERIFY(m_panel->manualBase);
     QCOMPARE(m_panel->BasisSourceNote(), QStringLiteral("养老金计发基数：上海，2024年度，手工填写。"));
     QCOMPARE(Find<QLabel>("retirementDataStatus")->text(), QStringLiteral("手工填写：上海 · 2024年度计发基数。"));
+
+    m_panel->ChooseRegion(QStringLiteral("江苏"));
+    QCOMPARE(local->text(), QString());
+    QVERIFY(!m_panel->manualBase);
+    QCOMPARE(Find<QLabel>("retirementBasisScope")->text(),
+             QStringLiteral("2024年度参考值 3800.00 元/月。城镇职工 确认适用后可采用；也可直接填写已核实的金额。"));
 }
 
 void RetirementPanelTest::regionWithoutBase()

@@ -125,6 +125,12 @@ void BusinessDocumentsTest::RentalWithoutMonthsStoresNothing()
     QCOMPARE(vehicle.value(QStringLiteral("cycle")).toString(), QStringLiteral("6"));
     QVERIFY(!vehicle.value(QStringLiteral("receipt")).toBool());   // never receipt mode
     QCOMPARE(vehicle.value(QStringLiteral("rent")).toString(), QStringLiteral("800.00"));
+    QVERIFY(!vehicle.contains(QStringLiteral("leaseMonths")));
+    // A property page without its lease-months editor stores no lease months.
+    const QVariantMap property =
+        BuildDocumentValues(QStringLiteral("property-rental"), RentalResult(12, 800, true), QString());
+    QVERIFY(!property.isEmpty());
+    QVERIFY(!property.contains(QStringLiteral("leaseMonths")));
 }
 
 void BusinessDocumentsTest::TaxProofCoversItsPeriod_data()

@@ -1,6 +1,11 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/workspace/equity_board.h"
+
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +25,10 @@ private slots:
     void ReportLinkSitsOnTheResult();
     void FooterCarriesTheReadingLinks();
     void LeavingGivesTheResultBack();
+    void DropsOnTheFirstRowsSeat_data();
+    void DropsOnTheFirstRowsSeat();
+    void FocusedRowEditorBecomesCurrent();
+    void RoleEditorOnlyForAPartnership();
 };
 
 namespace {
@@ -34,6 +43,23 @@ struct Page {
     }
     template<typename T> T *Get(const char *name) { return workspace.findChild<T *>(QLatin1String(name)); }
 };
+
+// Drops a payload on a seat as a drag would; true when the seat took it.
+bool DropOn(EquitySlotButton *seat, const char *format, const QByteArray &payload)
+{
+    QMimeData data;
+    data.setData(QLatin1String(format), payload);
+    QDropEvent drop(QPointF(seat->rect().center()), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    drop.setAccepted(false);
+    QDragEnterEvent enter(seat->rect().center(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(seat, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QApplication::sendEvent(seat, &drop);
+    return drop.isAccepted();
+}
 
 bool IsInside(QWidget *widget, QWidget *ancestor)
 {
@@ -172,6 +198,117 @@ void EquityBoardPageTest::LeavingGivesTheResultBack()
     QVERIFY(page.workspace.OpenScenario(QStringLiteral("equity-structure")));
     QCOMPARE(page.Get<QPushButton>("smartTaxOpenReport")->parentWidget(), result->viewport());
     QCOMPARE(result->maximumHeight(), 100);
+}
+
+void EquityBoardPageTest::DropsOnTheFirstRowsSeat_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<bool>("accepted");
+    // seat -> (kind, share) after the drop; -1 for a free seat
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QString>("status");
+    const QByteArray slot(kEquitySlotFormat);
+    const QByteArray kind(kEquityKindFormat);
+    // The first table row sits on seat 0 (有限公司, 60), the second on seat 4 (自然人, 40).
+    QTest::newRow("shareholder onto the first row's seat")
+        << slot << QByteArray("4") << 0 << false << QList<int> {1, -1, 0} << QStringList {"60", "", "40"}
+        << QStringLiteral("该席位已有股东，请选择空位。");
+    QTest::newRow("kind onto the first row's seat")
+        << kind << QByteArray("3") << 0 << true << QList<int> {3, -1, 0} << QStringList {"60", "", "40"} << QString();
+    QTest::newRow("first row's shareholder to a free seat")
+        << slot << QByteArray("0") << 7 << true << QList<int> {-1, 1, 0} << QStringList {"", "60", "40"} << QString();
+    QTest::newRow("first row's shareholder onto the second's seat")
+        << slot << QByteArray("0") << 4 << false << QList<int> {1, -1, 0} << QStringList {"60", "", "40"}
+        << QStringLiteral("该席位已有股东，请选择空位。");
+}
+
+void EquityBoardPageTest::DropsOnTheFirstRowsSeat()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, seat);
+    QFETCH(bool, accepted);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QStringList, shares);
+    QFETCH(QString, status);
+    Page page;
+    auto seats = page.workspace.findChildren<EquitySlotButton *>();
+    QCOMPARE(seats.size(), 10);
+    page.workspace.findChildren<EquityKindCard *>().at(1)->click();
+    QVERIFY(DropOn(seats.at(4), kEquityKindFormat, "0"));
+    auto table = page.Get<QTableWidget>("smartTaxShareholders");
+    QCOMPARE(table->rowCount(), 2);
+    qobject_cast<QLineEdit *>(table->cellWidget(0, 1))->setText(QStringLiteral("60"));
+    qobject_cast<QLineEdit *>(table->cellWidget(1, 1))->setText(QStringLiteral("40"));
+    QCOMPARE(page.workspace.ShareholderRowForSlot(0), 0);
+    auto statusLabel = page.Get<QLabel>("smartTaxStatus");
+    statusLabel->clear();
+
+    QCOMPARE(DropOn(seats.at(seat), format.constData(), payload), accepted);
+    QCOMPARE(table->rowCount(), 2);
+    const QList<int> watched {0, 7, 4};
+    for (int i = 0; i < watched.size(); ++i) {
+        EquitySlotButton *button = seats.at(watched.at(i));
+        QCOMPARE(button->Occupied(), kinds.at(i) >= 0);
+        if (kinds.at(i) >= 0) {
+            QCOMPARE(button->OccupantKind(), kinds.at(i));
+            QCOMPARE(button->Share(), shares.at(i));
+        }
+    }
+    // No two rows ever share a seat.
+    QSet<int> taken;
+    for (int row = 0; row < table->rowCount(); ++row)
+        taken << table->cellWidget(row, 0)->property("slotIndex").toInt();
+    QCOMPARE(taken.size(), table->rowCount());
+    if (!status.isEmpty())
+        QCOMPARE(statusLabel->text(), status);
+}
+
+void EquityBoardPageTest::FocusedRowEditorBecomesCurrent()
+{
+    Page page;
+    auto targetType = page.Get<QComboBox>("smartTaxInput_targetType");
+    targetType->setCurrentIndex(targetType->findData(1.0));   // the role column shows
+    for (int i = 0; i < 3; ++i)
+        page.workspace.findChildren<EquityKindCard *>().at(i)->click();
+    auto table = page.Get<QTableWidget>("smartTaxShareholders");
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->currentRow(), 2);
+    auto seats = page.workspace.findChildren<EquitySlotButton *>();
+    // Each editor of a row, on focus, makes its cell the current one.
+    const QList<QPair<int, int>> cells {{0, 1}, {1, 0}, {2, 2}, {0, 0}};
+    for (const auto &cell : cells) {
+        table->setCurrentCell(cell.first == 2 ? 1 : 2, 1);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(table->cellWidget(cell.first, cell.second), &focusIn);
+        QCOMPARE(table->currentRow(), cell.first);
+        QCOMPARE(table->currentColumn(), cell.second);
+        QVERIFY(seats.at(cell.first)->Selected());
+    }
+}
+
+void EquityBoardPageTest::RoleEditorOnlyForAPartnership()
+{
+    Page page;
+    page.workspace.findChildren<EquityKindCard *>().at(0)->click();
+    auto targetType = page.Get<QComboBox>("smartTaxInput_targetType");
+    auto role = page.Get<QComboBox>("smartTaxEquityRole");
+    auto table = page.Get<QTableWidget>("smartTaxShareholders");
+    QVERIFY(targetType && role);
+    QCOMPARE(targetType->currentData().toInt(), 0);
+    QVERIFY(role->isHidden());
+    QVERIFY(table->isColumnHidden(2));
+    targetType->setCurrentIndex(targetType->findData(1.0));
+    QVERIFY(!role->isHidden());
+    QVERIFY(!table->isColumnHidden(2));
+    // The target button switches back to a limited company.
+    QTest::keyClick(page.Get<QPushButton>("smartTaxEquityTargetChoice"), Qt::Key_Space);
+    QCOMPARE(targetType->currentData().toInt(), 0);
+    QVERIFY(role->isHidden());
+    QVERIFY(table->isColumnHidden(2));
 }
 
 QTEST_MAIN(EquityBoardPageTest)

@@ -323,18 +323,35 @@ void ModeCardPagesTest::ReadingLinksPrecedeTheHiddenReport()
     Page page(id);
     auto report = page.workspace.findChild<QPushButton *>(QStringLiteral("smartTaxOpenReport"));
     QVERIFY(report);
-    QVERIFY(report->isHidden());
-    QCOMPARE(report->maximumWidth(), 100);
-    QCOMPARE(report->height(), 22);
     QBoxLayout *row = nullptr;
+    QPushButton *anchor = report;
+    if (id == QLatin1String("intermediary")) {
+        // The detailed report waits beside the calculation, disabled until
+        // a result carries one.
+        auto primary = page.workspace.findChild<QPushButton *>(QStringLiteral("primaryButton"));
+        int at = -1;
+        QBoxLayout *bar = HoldingLayout(primary->parentWidget()->layout(), primary, &at);
+        QVERIFY(bar);
+        QCOMPARE(bar->indexOf(report), at + 1);
+        QCOMPARE(report->text(), U("生成详细算税报告"));
+        QCOMPARE(report->size(), QSize(170, 31));
+        QVERIFY(!report->isHidden());
+        QVERIFY(!report->isEnabled());
+        QCOMPARE(bar->itemAt(at + 2)->widget()->objectName(), QStringLiteral("intermediaryCompliance"));
+        anchor = page.workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCopy"));
+    } else {
+        QVERIFY(report->isHidden());
+        QCOMPARE(report->maximumWidth(), 100);
+        QCOMPARE(report->height(), 22);
+    }
     for (QBoxLayout *candidate : page.workspace.findChildren<QBoxLayout *>()) {
-        if (candidate->indexOf(report) >= 0)
+        if (candidate->indexOf(anchor) >= 0)
             row = candidate;
     }
     QVERIFY(row);
     QCOMPARE(row->spacing(), 4);
     QStringList before;
-    for (int i = 0; i < row->indexOf(report); ++i) {
+    for (int i = 0; i < (anchor == report ? row->indexOf(report) : row->count()); ++i) {
         if (auto button = qobject_cast<QPushButton *>(row->itemAt(i)->widget());
             button && button->objectName() == QLatin1String("smartTaxFooterLink"))
             before << button->text();
@@ -354,6 +371,8 @@ void ModeCardPagesTest::ReadingLinksPrecedeTheHiddenReport()
     QCoreApplication::processEvents();
     QVERIFY(!report->isHidden());
     QCOMPARE(report->maximumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(report->text(), U("打开完整报告"));
+    QCOMPARE(report->parentWidget(), page.workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCopy"))->parentWidget());
     for (QPushButton *button : page.workspace.findChildren<QPushButton *>(QStringLiteral("smartTaxFooterLink")))
         QVERIFY2(!links.contains(button->text()), qPrintable(button->text()));
 }

@@ -5,18 +5,23 @@
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "smarttax/panels/salaries/pension_data_transport.h"
 #include "smarttax/panels/salaries/widgets/bonus_planning_panel.h"
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/panels/salaries/widgets/salary_raise_panel.h"
 #include "smarttax/panels/salaries/widgets/severance_panel.h"
+#include "tests/platform/http/loopback_https_server.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -86,10 +91,14 @@ private slots:
     void SeveranceCalculatesWithTheRegionWage();
     void SeveranceRestoresThePageAndItsRegion();
     void SeveranceWithoutALocalAverageFocusesTheRegion();
+    void SeveranceLastSalaryRowFollowsTheDeparture();
     void DeletingDuringACalculationIsSafe();
+    void LeavingTheRetirementPageCancelsItsUpdate();
+    void SalaryUnitRefusalIsShownOnThePage();
 
 private:
     QTemporaryDir m_dir;
+    LoopbackHttpsServer m_server;
 };
 
 void SalaryPanelHostsTest::initTestCase()
@@ -97,6 +106,9 @@ void SalaryPanelHostsTest::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     qputenv("QRX_PENSION_CACHE_FILE", QFile::encodeName(m_dir.filePath(QStringLiteral("pension/published.json"))));
+    QString error;
+    QVERIFY2(m_server.Start(&error), qPrintable(error));
+    qputenv("SSL_CERT_FILE", QFile::encodeName(m_server.CaFile()));
 }
 
 void SalaryPanelHostsTest::EachPageShowsItsPanel_data()
@@ -357,7 +369,7 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
 void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
 {
     SmartTaxWorkspace workspace;
-    workspace.resize(1500, 1400);
+    workspace.resize(1500, 1440);
     workspace.show();
     QVERIFY(QTest::qWaitForWindowExposed(&workspace));
     QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
@@ -504,6 +516,10 @@ void SalaryPanelHostsTest::SeveranceCalculatesWithTheRegionWage()
     QVERIFY(!detail.contains(QStringLiteral("所填地区")));
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+    // The stored sheet names the region as the page does.
+    QVERIFY(!workspace.ResultHtml().contains(QStringLiteral("所填地区")));
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("计算完成；更改参数后需重新测算。"));
 }
 
 void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
@@ -537,6 +553,25 @@ void SalaryPanelHostsTest::SeveranceRestoresThePageAndItsRegion()
     QCOMPARE(Panel<SeveranceUi::Panel>(workspace, "severancePanel")->RegionCombo()->currentIndex(), 2);
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QCOMPARE(detailLayout->contentsMargins(), margins);
+}
+
+void SalaryPanelHostsTest::SeveranceLastSalaryRowFollowsTheDeparture()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    auto row = Child<QWidget>(workspace, QStringLiteral("smartTaxField_lastSalary"));
+    QLineEdit *editor = Input(workspace, "lastSalary");
+    QVERIFY(row && editor);
+    // Only the N+1 departure reads the last month's salary: no label without its editor.
+    QVERIFY(!Child<QRadioButton>(workspace, QStringLiteral("severanceDeparture_5"))->isChecked());
+    QVERIFY(!row->isVisible());
+    Child<QRadioButton>(workspace, QStringLiteral("severanceDeparture_5"))->click();
+    QVERIFY(row->isVisible());
+    QVERIFY(editor->isVisible());
+    QVERIFY(Child<QLabel>(*row, QStringLiteral("severanceLastUnit"))->isVisible());
+    Child<QRadioButton>(workspace, QStringLiteral("severanceDeparture_0"))->click();
+    QVERIFY(!row->isVisible());
 }
 
 void SalaryPanelHostsTest::SeveranceWithoutALocalAverageFocusesTheRegion()
@@ -595,6 +630,49 @@ void SalaryPanelHostsTest::DeletingDuringACalculationIsSafe()
         QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("bonus"));
     }
     QTest::qWait(50);   // late answers find nothing to write into
+}
+
+void SalaryPanelHostsTest::LeavingTheRetirementPageCancelsItsUpdate()
+{
+    // The server holds its answer, so the update still runs when the page is left.
+    m_server.SetRules({{"/api/v1/pension/latest/", QJsonArray {QJsonObject {{"sleep", 5}, {"status", 404}}}}});
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("pension")));
+    auto panel = Panel<RetirementUi::Panel>(workspace, "retirementPensionPanel");
+    QVERIFY(panel);
+    panel->origin = QUrl(m_server.BaseUrl());
+    panel->StartUpdate();
+    QVERIFY(panel->transport);
+    auto dataStatus = Child<QLabel>(*panel, QStringLiteral("retirementDataStatus"));
+    QCOMPARE(dataStatus->text(), QStringLiteral("正在更新地区数据…"));
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(dataStatus->text(), QStringLiteral("本次更新已取消，保留原地区数据。"));
+    QVERIFY(Child<QLabel>(*panel, QStringLiteral("retirementStatus"))->text()
+            != QStringLiteral("本次更新已取消，保留原地区数据。"));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->transport, 30000);
+    QCOMPARE(dataStatus->text(), QStringLiteral("本次更新已取消，保留原地区数据。"));
+}
+
+void SalaryPanelHostsTest::SalaryUnitRefusalIsShownOnThePage()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+    QLineEdit *salary = Input(workspace, "salary");
+    QVERIFY(salary);
+    salary->setText(QStringLiteral("12345.678"));
+    auto unit = Child<QComboBox>(workspace, QStringLiteral("smartTaxUnit"));
+    QVERIFY(unit->isVisible());
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(unit->currentIndex(), 0);
+    QCOMPARE(salary->text(), QStringLiteral("12345.678"));
+    auto error = Child<QLabel>(workspace, QStringLiteral("salaryMeasurementError"));
+    // The status line is hidden on this page: the panel's own line says it.
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("请先修正金额并精确到分，再切换单位。"));
 }
 
 QTEST_MAIN(SalaryPanelHostsTest)

@@ -3,8 +3,10 @@
 
 #include "smarttax/dialogs/scenario_help_dialog.h"
 #include "smarttax/workspace/equity_board.h"
+#include "tests/support/desktop_opener.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +29,7 @@ class SmartTaxWorkspaceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void HomeShowsTwentyFourTiles();
     void TilesPaintTheirTitleOnTwoLines();
     void SearchFiltersTiles_data();
@@ -61,6 +64,11 @@ private slots:
     void HiddenRowsLeaveNoGap();
     void EveryPageOpensAndAnswers();
     void SamplePagesSwitchTheirUnitLabels();
+
+private:
+    // Reports that open on their own go to a recording opener, not a browser.
+    QTemporaryDir m_desktopFolder;
+    DesktopOpener m_desktop;
 };
 
 namespace {
@@ -113,6 +121,12 @@ QByteArray ReadAll(const QString &path)
 }
 
 }   // namespace
+
+void SmartTaxWorkspaceTest::initTestCase()
+{
+    QVERIFY(m_desktopFolder.isValid());
+    QVERIFY(m_desktop.Install(m_desktopFolder.path()));
+}
 
 void SmartTaxWorkspaceTest::HomeShowsTwentyFourTiles()
 {
@@ -583,9 +597,15 @@ void SmartTaxWorkspaceTest::ReportOpensANewFileEachTime()
     QVERIFY(opened.at(0) != opened.at(1));
     QVERIFY(ReadAll(opened.at(1).toLocalFile()).contains("34,920.00"));
     QCOMPARE(Status(workspace), QStringLiteral("已在浏览器打开本次完整报告；需要留存时请保存 HTML 报告。"));
-    workspace.SetUrlOpener([](const QUrl &) { return false; });
+    QUrl failed;
+    workspace.SetUrlOpener([&failed](const QUrl &url) {
+        failed = url;
+        return false;
+    });
     workspace.OpenReport();
-    QCOMPARE(Status(workspace), QStringLiteral("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
+    // Not opened: the page says where the report is.
+    QCOMPARE(Status(workspace), QStringLiteral("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n")
+                                    + QDir::toNativeSeparators(failed.toLocalFile()));
 }
 
 void SmartTaxWorkspaceTest::FieldHelpOpensTheScenarioHelp()

@@ -35,6 +35,8 @@ void StatementHeaderTextTest::CellText()
     QCOMPARE(StatementCellText(sheet, 0, 1), QStringLiteral("3"));
     QCOMPARE(StatementCellText(sheet, 0, 2), QStringLiteral("0.13"));
     QCOMPARE(StatementScanText(sheet, 0, 3), QStringLiteral("货币"));
+    const WorkbookSheet exported = SheetFromRows(QStringLiteral("s"), {{QStringLiteral("\u3000\u3000货\u00a0币\u2002资\t金\u3000")}});
+    QCOMPARE(StatementScanText(exported, 0, 0), QStringLiteral("货币资金"));
     QCOMPARE(StatementCellText(sheet, 0, 9), QString());
 }
 

@@ -82,6 +82,7 @@ private slots:
     void QuarterPage();
     void CompanyDetection_data();
     void CompanyDetection();
+    void FullWidthSpacesInNames();
 
 private:
     TestInstallTree m_tree;
@@ -254,6 +255,34 @@ void StatementImportTest::CompanyDetection()
     QFETCH(Rows, rows);
     QFETCH(QString, company);
     QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), rows)), company);
+}
+
+// Exported statements indent their lines and space out their headings with
+// the ideographic space (U+3000); white space of every kind goes.
+void StatementImportTest::FullWidthSpacesInNames()
+{
+    const QString ideographic(QChar(0x3000));
+    const QString noBreak(QChar(0x00A0));
+    Rows balance = BalanceRows(QStringLiteral("2023年12月31日"));
+    balance[2][0] = QStringLiteral("资") + ideographic + ideographic + QStringLiteral("产");
+    balance[3][0] = ideographic + QStringLiteral("流动资产：");
+    balance[3][4] = ideographic + QStringLiteral("流动负债：");
+    balance[4][0] = ideographic + ideographic + QStringLiteral("货") + noBreak + QStringLiteral("币资金");
+    balance[4][4] = ideographic + ideographic + QStringLiteral("短期借款");
+    Rows income = IncomeRows(QStringLiteral("2023年12月"));
+    income[2][0] = QStringLiteral("项") + ideographic + ideographic + QStringLiteral("目");
+    income[4][0] = ideographic + ideographic + QStringLiteral("减：营业成本");
+    income[5][0] = QStringLiteral("四、净") + ideographic + QStringLiteral("利润");
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", income}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), 1000.0);
+    QCOMPARE(sets.first().Amount(QStringLiteral("短期借款"), true), 400.0);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::CostOfRevenue).current, 600.0);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::NetProfit).comparison, 280.0);
 }
 
 QTEST_GUILESS_MAIN(StatementImportTest)

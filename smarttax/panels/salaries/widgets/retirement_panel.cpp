@@ -303,6 +303,24 @@ Panel::~Panel()
     }
 }
 
+QVariantMap Panel::CaptureState() const
+{
+    QVariantMap state;
+    state.insert(QStringLiteral("_unit"), unit);
+    state.insert(QStringLiteral("_retirementRegion"), regionName);
+    state.insert(QStringLiteral("retirementType"), m_type->currentData());
+    for (const char *key : {"birthYear", "birthMonth", "insuredYears"}) {
+        if (auto spin = qobject_cast<QSpinBox *>(inputs.value(QLatin1String(key))))
+            state.insert(QLatin1String(key), spin->value());
+    }
+    state.insert(QStringLiteral("asOfDate"), m_asOfDate->date());
+    for (const char *key : {"contributionBase", "localBase"}) {
+        if (auto edit = qobject_cast<QLineEdit *>(inputs.value(QLatin1String(key))))
+            state.insert(QLatin1String(key), edit->text());
+    }
+    return state;
+}
+
 QSpinBox *Panel::MakeSpinBox(const QString &key, int minimum, int maximum, int value, int width)
 {
     auto spin = new QSpinBox(this);
@@ -383,12 +401,12 @@ void Panel::RefreshBasis()
         const QString amount = YuanText(entry->amountCents);
         if (entry->confirmCoverage) {
             m_localBase->clear();
-            const QString coverage = entry->coverage.isEmpty()
+            // Without a published coverage the source closes the line.
+            const QString tail = entry->coverage.isEmpty()
                 ? QStringLiteral("发布方未单列参保范围，请核对您的参保类型。%1").arg(entry->source)
-                : entry->coverage;
+                : QStringLiteral("%1 确认适用后可采用；也可直接填写已核实的金额。").arg(entry->coverage);
             m_basisScope->setText(
-                QStringLiteral("%1年度参考值 %2 元/月。%3 确认适用后可采用；也可直接填写已核实的金额。")
-                    .arg(QString::number(basisYear), amount, coverage));
+                QStringLiteral("%1年度参考值 %2 元/月。%3").arg(QString::number(basisYear), amount, tail));
         } else {
             m_localBase->setText(AmountInUnit(entry->amountCents));
             m_basisScope->setText(

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,9 @@ public:
 
     // A refusal names its field ("_retirementRegion" for the region button).
     bool FillRequest(smarttax::SmartTaxRequest &request, QString *message, QString *fieldKey) const;
+    // The page's inputs as the workspace keeps them: "_unit", "_retirementRegion"
+    // and the type, birth, date, insured years and the two bases by key.
+    QVariantMap CaptureState() const;
     QString ResultHtml(const smarttax::SmartTaxResult &result) const;
     QString BasisSourceNote() const;
 

@@ -51,6 +51,8 @@ public:
 
     void EditSocialContribution(int mode);
     void EditDeductionItems();
+    // The page's error line; the editor of the key, when there is one, takes the focus.
+    void ShowError(const QString &message, const QString &key);
 
 private:
     QLineEdit *MakeAmountEdit(const QString &key);
@@ -63,7 +65,6 @@ private:
     bool ReadAmountField(const QString &key, bool emptyAllowed, qint64 &cents);
     void SetAmountField(const QString &key, qint64 cents);
     void ClearAmountField(const QString &key);
-    void ShowError(const QString &message, const QString &key);
     void ChangeIncomeBasis();
     void SyncLinkedChecks();
     void RefreshLinkedFields();

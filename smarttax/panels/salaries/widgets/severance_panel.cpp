@@ -317,7 +317,10 @@ void Panel::ArrangeRow(QWidget *row, const QString &key, const QString &labelTex
         else if (auto own = qobject_cast<QBoxLayout *>(row->layout()))
             own->addWidget(unit);
     }
-    row->show();
+    // A row the page's field rules hid (the last salary outside N+1) stays
+    // hidden with its editor instead of showing its label alone.
+    QWidget *editor = m_editors.value(key);
+    row->setVisible(!editor || !editor->isHidden());
 }
 
 void Panel::ApplyAmountChoice()

@@ -308,6 +308,15 @@ public final class PDFExporter implements Closeable {
         return values;
     }
 
+    /** The advance of glyph drawn in face at size, in the same unit as size. */
+    private static double advance(PDFont face, String glyph, double size) {
+        try {
+            return face.getStringWidth(glyph) / 1000.0 * size;
+        } catch (IOException | IllegalArgumentException unmeasured) {
+            return size;
+        }
+    }
+
     private void drawText(PDPageContentStream stream, Element object, float height) throws IOException {
         double[] boundary = OFDReader.box(object.getAttribute("Boundary"));
         double size = object.hasAttribute("Size") ? Double.parseDouble(object.getAttribute("Size")) : 3.5;
@@ -318,6 +327,7 @@ public final class PDFExporter implements Closeable {
             double x = boundary[0] + Double.parseDouble(code.getAttribute("X").isEmpty() ? "0" : code.getAttribute("X"));
             double y = boundary[1] + Double.parseDouble(code.getAttribute("Y").isEmpty() ? "0" : code.getAttribute("Y"));
             List<Double> dx = deltas(code.getAttribute("DeltaX"));
+            List<Double> dy = deltas(code.getAttribute("DeltaY"));
             int offset = 0;
             for (int i = 0; i < text.length();) {
                 int point = text.codePointAt(i);
@@ -342,7 +352,10 @@ public final class PDFExporter implements Closeable {
                     // a glyph no face holds is left out
                 }
                 stream.endText();
-                x += offset < dx.size() ? dx.get(offset) : size;
+                // The next glyph stands where DeltaX and DeltaY put it; where
+                // they end, after this glyph's own advance on the same line.
+                x += offset < dx.size() ? dx.get(offset) : advance(face, glyph, size);
+                y += offset < dy.size() ? dy.get(offset) : 0;
                 ++offset;
             }
         }

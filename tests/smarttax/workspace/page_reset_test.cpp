@@ -1,0 +1,159 @@
+#include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/payroll/monthly_payroll_panel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+// 重置 on a page: the panel pages reset in their panel, every other page is
+// rebuilt from its defaults after one question.
+class PageResetTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void SalaryPanelResetsWithoutARebuild();
+    void SalaryWithAResultAsksFirst();
+    void MonthlyPayrollEmptiesItsTable();
+    void RebuiltPageStartsInYuanAtItsFirstInput();
+    void DecliningKeepsEverything();
+};
+
+namespace {
+
+// Records every question box and answers it.
+class Questions : public QObject
+{
+public:
+    explicit Questions(QMessageBox::StandardButton answer) : m_answer(answer)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == m_last)
+                return;
+            m_last = box;
+            texts << box->text();
+            if (QAbstractButton *button = box->button(m_answer))
+                button->click();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
+
+QLineEdit *Input(QWidget &workspace, const char *key)
+{
+    return workspace.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+}   // namespace
+
+void PageResetTest::initTestCase()
+{
+    qputenv("QRX_REDUCE_MOTION", "1");
+}
+
+void PageResetTest::SalaryPanelResetsWithoutARebuild()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+    QPointer<QWidget> panel = workspace.findChild<QWidget *>(QStringLiteral("salaryMeasurementPanel"));
+    QVERIFY(panel);
+    QLineEdit *salary = Input(workspace, "salary");
+    QVERIFY(salary);
+    const QString before = salary->text();
+    salary->setText(QStringLiteral("23456"));
+    Questions questions(QMessageBox::No);
+    workspace.Reset();
+    QVERIFY(questions.texts.isEmpty());   // nothing calculated: nothing to lose
+    QCOMPARE(workspace.findChild<QWidget *>(QStringLiteral("salaryMeasurementPanel")), panel.data());
+    QCOMPARE(Input(workspace, "salary")->text(), before);
+    QCOMPARE(workspace.CurrentUnit(), 0);
+}
+
+void PageResetTest::SalaryWithAResultAsksFirst()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+    Input(workspace, "salary")->setText(QStringLiteral("20000"));
+    workspace.Calculate();
+    QTRY_VERIFY(!workspace.ResultHtml().isEmpty());
+    {
+        Questions questions(QMessageBox::No);
+        workspace.Reset();
+        QCOMPARE(questions.texts, QStringList {QStringLiteral("清除本页输入和计算结果？")});
+    }
+    QCOMPARE(Input(workspace, "salary")->text(), QStringLiteral("20000"));
+    Questions questions(QMessageBox::Yes);
+    workspace.Reset();
+    QCOMPARE(questions.texts.size(), 1);
+    QVERIFY(Input(workspace, "salary")->text() != QStringLiteral("20000"));
+}
+
+void PageResetTest::MonthlyPayrollEmptiesItsTable()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    auto table = workspace.findChild<QTableWidget *>(QStringLiteral("monthlyEmployeeTable"));
+    QVERIFY(table);
+    auto panel = workspace.findChild<smarttax::MonthlyPayrollPanel *>(QStringLiteral("monthlyPayrollPanel"));
+    QVERIFY(panel);
+    panel->AddEmployee();
+    auto status = workspace.findChild<QLabel *>(QStringLiteral("monthlyStatus"));
+    workspace.Reset();
+    QCOMPARE(status->text(), QStringLiteral("已清空以上内容。"));
+}
+
+void PageResetTest::RebuiltPageStartsInYuanAtItsFirstInput()
+{
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowActive(&workspace));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    auto unit = workspace.findChild<QComboBox *>(QStringLiteral("smartTaxUnit"));
+    unit->setCurrentIndex(1);
+    QCOMPARE(workspace.CurrentUnit(), 1);
+    Input(workspace, "bonus")->setText(QStringLiteral("3.6"));
+    Questions questions(QMessageBox::Yes);
+    workspace.Reset();
+    QCOMPARE(questions.texts, QStringList {QStringLiteral("恢复本场景的原始默认值？当前未保存的输入将清除。")});
+    QCOMPARE(workspace.CurrentUnit(), 0);
+    QCOMPARE(unit->currentIndex(), 0);
+    QVERIFY(Input(workspace, "bonus")->text().isEmpty() || Input(workspace, "bonus")->text() != QStringLiteral("3.6"));
+    // The keyboard starts at the page's first input, in key order.
+    QCOMPARE(workspace.focusWidget(), Input(workspace, "bonus"));
+}
+
+void PageResetTest::DecliningKeepsEverything()
+{
+    SmartTaxWorkspace workspace;
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    Input(workspace, "bonus")->setText(QStringLiteral("36000"));
+    Questions questions(QMessageBox::No);
+    workspace.Reset();
+    QCOMPARE(questions.texts.size(), 1);
+    QCOMPARE(Input(workspace, "bonus")->text(), QStringLiteral("36000"));
+}
+
+QTEST_MAIN(PageResetTest)
+#include "page_reset_test.moc"

@@ -1,0 +1,513 @@
+#include "smarttax/workspace/result_display.h"
+#include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/workspace/equity_board.h"
+#include "smarttax/workspace/workspace_values.h"
+#include "smarttax/workspace/workspace_widgets.h"
+#include "tests/support/desktop_opener.h"
+#include "widgets/original_help_footer.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+// What a finished calculation shows on its page, the run time of the timed
+// pages, the reports that open on their own or say where they are, the
+// teaching-animation footer under the page and the annual-planning extras.
+class ResultDisplayTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void TimedPagesShowTheirRunTime_data();
+    void TimedPagesShowTheirRunTime();
+    void EquityResultOpensItsReport();
+    void ClosureResultOpensItsReport();
+    void PropertySaleReportSaysWhereItIs();
+    void FooterFollowsTheScenario();
+    void VatPageDefersItsRepaintWhenShownAgain();
+    void AnnualPlanningResultText_data();
+    void AnnualPlanningResultText();
+    void AnnualPlanningShowsItsPlan();
+    void BossIncomeShowsItsExplanation();
+    void ReportButtonOnlyWhereThePageHasOne_data();
+    void ReportButtonOnlyWhereThePageHasOne();
+    void VatClearKeepsTheInputsSaid();
+
+private:
+    QTemporaryDir m_dir;
+    DesktopOpener m_desktop;
+};
+
+namespace {
+
+QString U(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+template<typename T> T *Child(QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QLatin1String(name));
+}
+
+QLineEdit *Input(QWidget &workspace, const char *key)
+{
+    return workspace.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + QLatin1String(key));
+}
+
+void ShowWide(QWidget &workspace)
+{
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+bool Calculate(SmartTaxWorkspace &workspace)
+{
+    workspace.Calculate();
+    if (!QTest::qWaitFor([&workspace] { return !workspace.IsCalculating(); }, 20000))
+        return false;
+    return workspace.LastResult().ok;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString AssetFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/assets/original-help");
+}
+
+// Answers the social-contribution dialog and the question boxes.
+class DialogAnswerer : public QObject
+{
+public:
+    DialogAnswerer()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Answer(); });
+        m_timer.start();
+    }
+
+private:
+    void Answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        m_last = modal;
+        auto dialog = qobject_cast<QDialog *>(modal);
+        if (auto confirm = modal->findChild<QPushButton *>(QStringLiteral("socialConfirm"))) {
+            if (confirm->isEnabled())
+                confirm->click();
+            else if (dialog)
+                dialog->reject();
+        } else if (auto box = qobject_cast<QMessageBox *>(modal)) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (dialog) {
+            dialog->accept();
+        }
+    }
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+// The equity page with one shareholder holding everything, confirmed.
+void FillEquityBoard(SmartTaxWorkspace &workspace)
+{
+    QVERIFY(workspace.OpenScenario(QStringLiteral("equity-structure")));
+    workspace.findChildren<EquityKindCard *>().at(0)->click();
+    auto table = workspace.findChild<QTableWidget *>(QStringLiteral("smartTaxShareholders"));
+    QVERIFY(table && table->rowCount() == 1);
+    qobject_cast<QLineEdit *>(table->cellWidget(0, 1))->setText(QStringLiteral("100"));
+}
+
+}   // namespace
+
+void ResultDisplayTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_desktop.Install(m_dir.filePath(QStringLiteral("desktop"))));
+    qputenv("QRX_REDUCE_MOTION", "1");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+    // The social-insurance regions the program ships.
+    const QString regions = QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json");
+    QVERIFY(!regions.isEmpty());
+    qputenv("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(regions));
+    // Teaching animations for the footer: two offered to bonus, one that is
+    // no footer link, one whose file is missing.
+    QVERIFY(QDir().mkpath(AssetFolder()));
+    QFile catalog(AssetFolder() + QStringLiteral("/catalog.json"));
+    QVERIFY(catalog.open(QIODevice::WriteOnly));
+    catalog.write(R"([
+      {"id": "bonusa", "title": "年终奖怎么算", "footerLink": true, "pages": ["bonus"]},
+      {"id": "bonusb", "title": "年终奖两种计税", "footerLink": true, "pages": ["bonus", "salary-raise"]},
+      {"id": "bonusc", "title": "不在页脚", "footerLink": false, "pages": ["bonus"]},
+      {"id": "bonusd", "title": "缺文件", "footerLink": true, "pages": ["bonus"]}
+    ])");
+    catalog.close();
+    for (const char *name : {"bonusa.gif", "bonusb.gif", "bonusc.gif"}) {
+        QFile gif(AssetFolder() + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write("GIF89a");
+    }
+}
+
+void ResultDisplayTest::cleanupTestCase()
+{
+    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/assets/original-help")).removeRecursively();
+}
+
+void ResultDisplayTest::TimedPagesShowTheirRunTime_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("timed");
+    QTest::addColumn<QString>("holder");   // where the label shows
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("boss-income") << "boss-income" << true << "smartTaxActionHost" << "profit";
+    QTest::newRow("intermediary") << "intermediary" << true << "smartTaxPanel" << "gross";
+    QTest::newRow("bonus") << "bonus" << false << "smartTaxActionHost" << "bonus";
+}
+
+void ResultDisplayTest::TimedPagesShowTheirRunTime()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, timed);
+    QFETCH(QString, holder);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    auto elapsed = Child<QLabel>(workspace, "bossIncomeElapsed");
+    QVERIFY(elapsed);
+    QCOMPARE(elapsed->minimumWidth(), 150);
+    QCOMPARE(elapsed->maximumWidth(), 150);
+    QCOMPARE(elapsed->isVisible(), timed);
+    QCOMPARE(elapsed->parentWidget()->objectName(), holder);
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(QStringLiteral("100000"));
+    }
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QCOMPARE(elapsed->text(), timed ? U("正在测算…") : QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    if (timed)
+        QVERIFY2(QRegularExpression(U("^计算耗时：\\d+\\.\\d\\d秒$")).match(elapsed->text()).hasMatch(),
+                 qPrintable(elapsed->text()));
+    else
+        QVERIFY(elapsed->text().isEmpty());
+    // An edit drops the time with the result.
+    QFETCH(QString, edited);
+    Input(workspace, edited.toLatin1().constData())->setText(QStringLiteral("200000"));
+    QVERIFY(elapsed->text().isEmpty());
+
+    // Another page: the label is back at the end of the action bar, hidden.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary-bonus")));
+    QVERIFY(elapsed->isHidden());
+    QVERIFY(elapsed->text().isEmpty());
+    QWidget *actions = Child<QWidget>(workspace, "smartTaxActionHost");
+    QCOMPARE(elapsed->parentWidget(), actions);
+    QCOMPARE(actions->layout()->indexOf(elapsed), actions->layout()->count() - 1);
+}
+
+void ResultDisplayTest::EquityResultOpensItsReport()
+{
+    m_desktop.Clear();
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    FillEquityBoard(workspace);
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto view = Child<QTextBrowser>(workspace, "smartTaxResult");
+    QCOMPARE(view->toPlainText(), U("分析报告已生成。"));
+    // The report is the equity design report, opened at once.
+    const QString report = workspace.LastResult().reportHtml;
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(workspace.ResultHtml(), report);
+    QCOMPARE(m_desktop.Opened().size(), 1);
+    QCOMPARE(ReadAll(m_desktop.Opened().first().toLocalFile()), report.toUtf8());
+    // Its link on the result opens it again.
+    auto link = Child<QPushButton>(workspace, "smartTaxOpenReport");
+    QVERIFY(link->isVisible());
+    QVERIFY(link->isEnabled());
+    QCOMPARE(link->text(), U("打开股权分析完整报告"));
+    link->click();
+    QCOMPARE(m_desktop.Opened().size(), 2);
+    QVERIFY(m_desktop.Opened().at(0) != m_desktop.Opened().at(1));
+    // Without a default application the page says where the report is.
+    m_desktop.Fail(true);
+    link->click();
+    QCOMPARE(m_desktop.Opened().size(), 3);
+    auto status = Child<QLabel>(workspace, "smartTaxStatus");
+    QVERIFY(status->isVisible());
+    const QString path = QDir::toNativeSeparators(m_desktop.Opened().last().toLocalFile());
+    QCOMPARE(status->text(), U("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n") + path);
+    QVERIFY(QFile::exists(path));
+    m_desktop.Clear();
+}
+
+void ResultDisplayTest::ClosureResultOpensItsReport()
+{
+    m_desktop.Clear();
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    QVERIFY(Child<QLabel>(workspace, "smartTaxStatus")->isHidden());
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(QStringLiteral("100000"));
+    }
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    const QString report = workspace.LastResult().reportHtml;
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(workspace.ResultHtml(), report);
+    QCOMPARE(m_desktop.Opened().size(), 1);
+    QCOMPARE(ReadAll(m_desktop.Opened().first().toLocalFile()), report.toUtf8());
+    auto status = Child<QLabel>(workspace, "smartTaxStatus");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), U("已在浏览器打开注销算税报告；需要留存时请在浏览器中另存为，关闭程序后临时文件将移除。"));
+}
+
+void ResultDisplayTest::PropertySaleReportSaysWhereItIs()
+{
+    m_desktop.Clear();
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("property-sale")));
+    Input(workspace, "salePrice")->setText(QStringLiteral("3000000"));
+    Input(workspace, "originalPrice")->setText(QStringLiteral("1000000"));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto status = Child<QLabel>(workspace, "smartTaxStatus");
+    QVERIFY(status->isHidden());
+    auto report = Child<QPushButton>(workspace, "smartTaxOpenReport");
+    QVERIFY(report->isVisible() && report->isEnabled());
+    m_desktop.Fail(true);
+    report->click();
+    QCOMPARE(m_desktop.Opened().size(), 1);
+    const QString path = QDir::toNativeSeparators(m_desktop.Opened().first().toLocalFile());
+    QVERIFY(QFile::exists(path));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), U("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n") + path);
+    // Opened: the usual words.
+    m_desktop.Fail(false);
+    report->click();
+    QCOMPARE(m_desktop.Opened().size(), 2);
+    QCOMPARE(status->text(), U("已在浏览器打开本次完整报告；需要留存时请保存 HTML 报告。"));
+    m_desktop.Clear();
+}
+
+void ResultDisplayTest::FooterFollowsTheScenario()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    auto footer = workspace.findChild<OriginalHelp::Footer *>(QStringLiteral("originalHelpFooter"));
+    QVERIFY(footer);
+    QCOMPARE(footer->parentWidget(), &workspace);
+    // Under the pages, in the workspace's own layout.
+    QCOMPARE(workspace.layout()->indexOf(footer), workspace.layout()->count() - 1);
+    QVERIFY(footer->isHidden());   // the home page has none
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(footer->isVisible());
+    QStringList titles;
+    for (const auto &link : footer->Links())
+        titles << link.second;
+    QCOMPARE(titles, QStringList({U("年终奖怎么算"), U("年终奖两种计税")}));
+    QVERIFY(footer->toPlainText().contains(U("年终奖两种计税")));
+
+    // A link opens its animation; the animation goes with the page.
+    emit footer->anchorClicked(QUrl(QStringLiteral("bonusa")));
+    QPointer<QDialog> animation = workspace.findChild<QDialog *>(QStringLiteral("originalHelp_bonusa"));
+    QVERIFY(animation);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary-bonus")));
+    QTRY_VERIFY(!animation);
+    QVERIFY(footer->isHidden());
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary-raise")));
+    QVERIFY(footer->isVisible());
+    QCOMPARE(footer->Links().size(), 1);
+    workspace.ShowCategories();
+    QVERIFY(footer->isHidden());
+}
+
+void ResultDisplayTest::VatPageDefersItsRepaintWhenShownAgain()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    QWidget *viewport = Child<QScrollArea>(workspace, "smartTaxFormScroll")->viewport();
+    QTRY_VERIFY(viewport->updatesEnabled());
+    workspace.ShowCategories();
+    // Shown again without a rebuild: the buttons are arranged before the form paints.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    QVERIFY(!viewport->updatesEnabled());
+    QTRY_VERIFY(viewport->updatesEnabled());
+}
+
+void ResultDisplayTest::AnnualPlanningResultText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");   // before the dark colours
+    QTest::addColumn<bool>("recomposed");
+    const QString box = QStringLiteral("<div style='background-color:#103D6B;color:#F7FBFF;border:1px solid #1768B3;"
+                                       "padding:4px 8px;font-size:13px'>");
+    const QString rest = QStringLiteral("</div><p style='margin:2px 0;color:#D6EAFF;font-size:13px'>");
+    QTest::newRow("no table, heading dropped") << U("<h3>方案</h3><div><p>a</p></div>") << U("<div><p>a</p></div>")
+                                               << false;
+    QTest::newRow("boxed paragraphs")
+        << U("<h3>方案</h3>前<div class='x'><p>一</p><p>二</p>\n剩余  文字</div><table width='100%' cellpadding='6'>"
+             "<tr><th>企业属性</th></tr></table>")
+        << U("前") + box + U("<p style='margin:1px 0'>一</p><p style='margin:1px 0'>二</p>") + rest
+               + U("剩余 文字</p><table width='1000' cellpadding='2'><tr><th bgcolor='#315979'>企业类型</th></tr>"
+                   "</table>")
+        << true;
+    QTest::newRow("at most five paragraphs")
+        << U("<div><p>1</p><p>2</p><p>3</p><p>4</p><p>5</p><p>6</p></div><table>")
+        << box + U("<p style='margin:1px 0'>1</p><p style='margin:1px 0'>2</p><p style='margin:1px 0'>3</p>"
+                   "<p style='margin:1px 0'>4</p><p style='margin:1px 0'>5</p>")
+               + rest + U("<p>6</p></p><table>")
+        << true;
+    QTest::newRow("no div before the table") << U("<p>x</p><table></table>") << U("<p>x</p><table></table>") << false;
+}
+
+void ResultDisplayTest::AnnualPlanningResultText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    QFETCH(bool, recomposed);
+    QCOMPARE(smarttax::workspace::AnnualPlanningResultHtml(html),
+             recomposed ? smarttax::workspace::DarkenResultHtml(expected) : expected);
+}
+
+void ResultDisplayTest::AnnualPlanningShowsItsPlan()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    auto links = Child<QWidget>(workspace, "smartTaxAnnualLinks");
+    QVERIFY(links && links->isVisible());
+    QStringList texts;
+    QStringList resources;
+    for (QPushButton *link : links->findChildren<QPushButton *>(QStringLiteral("smartTaxAnnualLink"))) {
+        texts << link->text();
+        resources << link->property("resourceId").toString();
+    }
+    QCOMPARE(texts, U("签订劳动合同|入职流程指引|工资只能通过对公发放吗?|工资个税如何计算|年终奖个税如何计算|如何合规发放工资")
+                        .split(QLatin1Char('|')));
+    QCOMPARE(resources, QStringList({"contract-category", "original:rzlc", "original:gzff", "original:gzss",
+                                     "original:nzjss", "original:gzhg"}));
+    auto spacer = Child<QWidget>(workspace, "headerSpacer");
+    QCOMPARE(spacer->maximumHeight(), 79);
+    auto monthly = Child<QPushButton>(workspace, "smartTaxAnnualMonthly");
+    QVERIFY(monthly->isHidden());
+    {
+        DialogAnswerer confirm;
+        workspace.SetLinkedBothSlot(true);
+    }
+    Input(workspace, "gross")->setText(QStringLiteral("300000"));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    QVERIFY(monthly->isVisible());
+    QCOMPARE(spacer->maximumHeight(), 0);   // folded at once under reduced motion
+    auto view = Child<QTextBrowser>(workspace, "smartTaxResult");
+    QCOMPARE(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QVERIFY(!view->toPlainText().trimmed().isEmpty());
+    // An input change brings the room back and hides the monthly button.
+    Input(workspace, "gross")->setText(QStringLiteral("310000"));
+    QCOMPARE(spacer->maximumHeight(), 79);
+    QVERIFY(monthly->isHidden());
+    // The monthly button opens the monthly page.
+    monthly->click();
+    QCOMPARE(workspace.CurrentScenarioId(), QStringLiteral("monthly-payroll"));
+    QVERIFY(links->isHidden() || !links->isVisible());
+}
+
+void ResultDisplayTest::BossIncomeShowsItsExplanation()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("boss-income")));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto view = Child<QTextBrowser>(workspace, "smartTaxResult");
+    QCOMPARE(view->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // The explanation itself, not the three-line card.
+    QTextDocument expected;
+    expected.setHtml(smarttax::workspace::BossIncomeResultHtml(workspace.LastResult().html));
+    QCOMPARE(view->toPlainText(), expected.toPlainText());
+    QVERIFY(!view->toPlainText().contains(U("计算过程与说明")));
+}
+
+void ResultDisplayTest::ReportButtonOnlyWhereThePageHasOne_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("annual-planning") << "annual-planning" << false;
+    QTest::newRow("invoice-uplift") << "invoice-uplift" << false;
+    QTest::newRow("company-closure") << "company-closure" << false;
+    QTest::newRow("internet-labor") << "internet-labor" << false;
+    QTest::newRow("bonus") << "bonus" << true;
+    QTest::newRow("loan-personal after annual") << "loan-personal" << true;
+}
+
+void ResultDisplayTest::ReportButtonOnlyWhereThePageHasOne()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, shown);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(id));
+    QCoreApplication::processEvents();
+    auto report = Child<QPushButton>(workspace, "smartTaxOpenReport");
+    QCOMPARE(!report->isHidden(), shown);
+}
+
+void ResultDisplayTest::VatClearKeepsTheInputsSaid()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(QStringLiteral("100000"));
+    }
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto view = Child<ResultBrowser>(workspace, "smartTaxResult");
+    auto clear = Child<QPushButton>(workspace, "smartTaxClearResult");
+    QVERIFY(clear->isEnabled());
+    clear->click();
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(view->toPlainText().isEmpty());
+    QCOMPARE(view->accessibleDescription(), U("结果已清空。输入参数仍保留。"));
+    QVERIFY(!clear->isEnabled());
+    QVERIFY(Child<QLabel>(workspace, "smartTaxStatus")->text().isEmpty());
+}
+
+QTEST_MAIN(ResultDisplayTest)
+#include "result_display_test.moc"
