@@ -33,6 +33,19 @@ int PositionOf(const ChoiceList &choices, const QString &id)
     return -1;
 }
 
+// The rate as a number when the cell gives one; a cell left empty or without
+// a figure (免税, or no rate column at all) says nothing of a rate of 0.
+QString PreviewRateText(const InvoiceDetailRow &row)
+{
+    const QString text = row.taxRateText.trimmed();
+    bool figure = false;
+    for (const QChar c : text)
+        figure = figure || c.isDigit();
+    if (!figure)
+        return text;
+    return QString::number(row.taxRate, 'g', 8);
+}
+
 QVector<QStringList> InvoicePreviewRows(const QVector<InvoiceDetailRow> &rows, bool purchaseSide)
 {
     QVector<QStringList> texts;
@@ -42,7 +55,7 @@ QVector<QStringList> InvoicePreviewRows(const QVector<InvoiceDetailRow> &rows, b
         const InvoiceDetailRow &row = rows.at(i);
         texts.append({QString::number(i + 1), row.digitalNumber.isEmpty() ? row.invoiceNumber : row.digitalNumber,
                       purchaseSide ? row.sellerName : row.buyerName, row.issueDate, row.productName,
-                      QString::number(row.amount, 'f', 2), QString::number(row.taxRate, 'g', 8),
+                      QString::number(row.amount, 'f', 2), PreviewRateText(row),
                       QString::number(row.taxAmount, 'f', 2), QString::number(row.totalAmount, 'f', 2), row.invoiceType,
                       row.status, row.issuer});
     }

@@ -129,9 +129,16 @@ bool InvoiceMix(const InvoiceRowTextList &rows, const QList<MixBlock> &blocks, Q
 const char *const kKindTitle = "            <h2 class=\"sub-title\">发票类型占比走势分布</h2>";
 const char *const kRateTitle = "            <h2 class=\"sub-title\">不同税率/征收率占比走势分布</h2>";
 
+// Rows without a rate or an issuer (the workbook may lack the column) stay a
+// category of their own, under a name a reader can see.
+QString Stated(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("未注明") : text;
+}
+
 QString RateOf(const InvoiceRowTexts &row)
 {
-    return row.taxRate;
+    return Stated(row.taxRate);
 }
 
 bool SideSection(const InvoiceRowTextList &rows, bool sales, QStringList &code, QStringList &page)
@@ -189,7 +196,7 @@ bool SalesInvoiceMix(const InvoiceRowTextList &rows, QStringList &code, QStringL
         {kKindTitle, "fppzzb_xx", "fappzbxx", "发票票种走势", "发票票种占比", "发票票种", KindOf},
         {kRateTitle, "slzb_xx", "slzbxx", "税率/征收率走势", "税率/征收率占比", "税率/征收率", RateOf},
         {"            <h2 class=\"sub-title\">不同开票人占比走势分布</h2>", "kprzb_xx", "kprzbxx", "开票人走势",
-         "开票人占比", "开票人", [](const InvoiceRowTexts &row) { return row.issuer; }},
+         "开票人占比", "开票人", [](const InvoiceRowTexts &row) { return Stated(row.issuer); }},
     };
     return InvoiceMix(rows, blocks, code, page);
 }

@@ -1,5 +1,6 @@
 #include "platform/launcher_window/error_box.h"
 
+#include "platform/launcher_window/text_wrap.h"
 #include "platform/launcher_window/x_text.h"
 
 #include <X11/Xutil.h>
@@ -25,52 +26,18 @@ struct Layout {
     int okX = 0, okY = 0;
 };
 
-size_t CodePointLength(const std::string &text, size_t pos)
-{
-    size_t next = pos + 1;
-    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xc0) == 0x80)
-        ++next;
-    return next - pos;
-}
-
-// The text's own lines, each broken where it would pass maxWidth.
-std::vector<std::string> WrapLines(const x11::TextPainter &painter, const std::string &text, int maxWidth)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        std::string line;
-        for (size_t pos = start; pos < end;) {
-            const size_t length = CodePointLength(text, pos);
-            const std::string next = line + text.substr(pos, length);
-            if (!line.empty() && painter.Width(next) > maxWidth) {
-                lines.push_back(line);
-                line = text.substr(pos, length);
-            } else {
-                line = next;
-            }
-            pos += length;
-        }
-        lines.push_back(line);
-        if (end >= text.size())
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 Layout Measure(Display *d, const x11::TextPainter &painter, const std::string &text)
 {
     const int screen = DefaultScreen(d);
     Layout layout;
     const int maxText = std::max(200, DisplayWidth(d, screen) * 3 / 4 - kTextX - kRightMargin);
-    layout.lines = WrapLines(painter, text, maxText);
+    layout.lines = WrapLines(text, maxText, [&painter](const std::string &piece) { return painter.Width(piece); });
     layout.lineHeight = painter.Ascent() + painter.Descent() + 4;
-    int widest = 0;
+    int64_t widest = 0;
     for (const std::string &line : layout.lines)
         widest = std::max(widest, painter.Width(line));
-    layout.width = std::max(kMinWidth, kTextX + widest + kRightMargin);
+    // Only a line of one character wider than the screen passes maxText.
+    layout.width = std::max(kMinWidth, kTextX + static_cast<int>(std::min<int64_t>(widest, maxText)) + kRightMargin);
     const int textHeight = static_cast<int>(layout.lines.size()) * layout.lineHeight;
     layout.height = kTop + std::max(kIconSize, textHeight) + kGap + kOkH + kBottom;
     layout.okX = layout.width - kRightMargin - kOkW;
@@ -98,7 +65,7 @@ void Paint(Display *d, Window w, GC gc, const x11::TextPainter &text, const Layo
         y += layout.lineHeight;
     }
     XDrawRectangle(d, w, gc, layout.okX, layout.okY, kOkW - 1, kOkH - 1);
-    text.Draw(w, gc, layout.okX + std::max(2, (kOkW - text.Width(kOkText)) / 2),
+    text.Draw(w, gc, layout.okX + std::max(2, (kOkW - static_cast<int>(text.Width(kOkText))) / 2),
               layout.okY + (kOkH + text.Ascent() - text.Descent()) / 2, kOkText);
     XFlush(d);
 }

@@ -192,7 +192,7 @@ void UpdateWindow::Redraw()
     if (!n.buttonText.empty()) {
         XSetForeground(d, n.gc, n.buttonEnabled ? n.ink : n.grey);
         XDrawRectangle(d, n.window, n.gc, kButtonX, kButtonY, kButtonW - 1, kButtonH - 1);
-        const int textWidth = n.text->Width(n.buttonText);
+        const int textWidth = static_cast<int>(std::min<int64_t>(n.text->Width(n.buttonText), kButtonW));
         n.text->Draw(n.window, n.gc, kButtonX + std::max(2, (kButtonW - textWidth) / 2),
                      kButtonY + (kButtonH + n.text->Ascent()) / 2 - 2, n.buttonText);
     }

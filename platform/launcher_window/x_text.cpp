@@ -96,7 +96,8 @@ std::vector<FaceRun> FaceChooser::Split(const std::string &text) const
     std::vector<FaceRun> runs;
     for (size_t pos = 0; pos < text.size();) {
         const size_t begin = pos;
-        const int found = FaceFor(NextCodePoint(text, pos));
+        const unsigned codePoint = NextCodePoint(text, pos);
+        const int found = FaceFor(codePoint);
         const int face = found < 0 ? 0 : found;
         if (runs.empty() || runs.back().face != face || runs.back().covered != (found >= 0)) {
             FaceRun run;
@@ -110,6 +111,7 @@ std::vector<FaceRun> FaceChooser::Split(const std::string &text) const
             runs.push_back(run);
         }
         runs.back().text.append(text, begin, pos - begin);
+        runs.back().codePoints.push_back(codePoint);
     }
     return runs;
 }
@@ -169,33 +171,42 @@ void TextPainter::Draw(Drawable target, GC gc, int x, int y, const std::string &
     XftColor colour;
     if (XftColorAllocValue(m_display, DefaultVisual(m_display, screen), DefaultColormap(m_display, screen), &wanted,
                            &colour)) {
+        int64_t at = x;
         for (const FaceRun &run : m_chooser.Split(text)) {
             XftFont *font = Font(run.face);
             if (!font)
                 continue;
-            const auto *bytes = reinterpret_cast<const FcChar8 *>(run.text.data());
-            const int length = static_cast<int>(run.text.size());
-            XftDrawStringUtf8(draw, &colour, font, x, y, bytes, length);
-            XGlyphInfo extents;
-            XftTextExtentsUtf8(m_display, font, bytes, length, &extents);
-            x += extents.xOff;
+            // Drawn as the code points Width measures, so a broken byte takes
+            // the same room in both.
+            std::vector<FcChar32> characters(run.codePoints.begin(), run.codePoints.end());
+            if (at > -32768 && at < 32768)
+                XftDrawString32(draw, &colour, font, static_cast<int>(at), y, characters.data(),
+                                static_cast<int>(characters.size()));
+            at += RunWidth(font, run);
         }
         XftColorFree(m_display, DefaultVisual(m_display, screen), DefaultColormap(m_display, screen), &colour);
     }
     XftDrawDestroy(draw);
 }
 
-int TextPainter::Width(const std::string &text) const
+int64_t TextPainter::RunWidth(XftFont *font, const FaceRun &run) const
 {
-    int width = 0;
-    for (const FaceRun &run : m_chooser.Split(text)) {
-        XftFont *font = Font(run.face);
-        if (!font)
-            continue;
+    int64_t width = 0;
+    for (const unsigned codePoint : run.codePoints) {
+        FT_UInt glyph = XftCharIndex(m_display, font, codePoint);
         XGlyphInfo extents;
-        XftTextExtentsUtf8(m_display, font, reinterpret_cast<const FcChar8 *>(run.text.data()),
-                           static_cast<int>(run.text.size()), &extents);
+        XftGlyphExtents(m_display, font, &glyph, 1, &extents);
         width += extents.xOff;
+    }
+    return width;
+}
+
+int64_t TextPainter::Width(const std::string &text) const
+{
+    int64_t width = 0;
+    for (const FaceRun &run : m_chooser.Split(text)) {
+        if (XftFont *font = Font(run.face))
+            width += RunWidth(font, run);
     }
     return width;
 }

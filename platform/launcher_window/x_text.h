@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ Display *OpenDisplay();
 // A stretch of text drawn with one face.
 struct FaceRun {
     std::string text;      // UTF-8
+    std::vector<unsigned> codePoints;  // of text; U+FFFD for each broken byte
     int face = 0;          // position in the chooser's face list
     std::string file;      // the face's font file and index in it
     int index = 0;
@@ -66,11 +68,13 @@ public:
     void Draw(Drawable target, GC gc, int x, int y, const std::string &text) const;
     int Ascent() const { return m_ascent; }
     int Descent() const { return m_descent; }
-    // The advance of the text as drawn.
-    int Width(const std::string &text) const;
+    // The advance of the text as drawn, glyph by glyph: Xft's extents of a
+    // whole string are 16-bit.
+    int64_t Width(const std::string &text) const;
 
 private:
     XftFont *Font(int face) const;
+    int64_t RunWidth(XftFont *font, const FaceRun &run) const;
 
     Display *m_display;
     FaceChooser m_chooser;

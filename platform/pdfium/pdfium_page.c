@@ -1,7 +1,35 @@
 #include "platform/pdfium/pdfium_internal.h"
 
+#include <float.h>
 #include <math.h>
 #include <stdlib.h>
+
+/* A /UserUnit the page transform cannot use is taken as 1, as PDFium takes
+   every unit that is not positive: 0 or less, one past a float, one too
+   small for the transform to be inverted, or one so large that the page's
+   box overflows. MuPDF reads the unit wherever it runs the page, so the
+   entry goes. */
+static void settle_user_unit(fz_context *ctx, pdf_page *page)
+{
+    fz_matrix ctm;
+    fz_rect box;
+    float unit;
+    pdf_obj *entry = pdf_dict_get(ctx, page->obj, PDF_NAME(UserUnit));
+    if (!entry)
+        return;
+    unit = pdf_to_real(ctx, entry);
+    ctm = qrx_page_ctm(ctx, page);
+    box = fz_transform_rect(qrx_visible_box(ctx, page->obj), ctm);
+    if (pdf_is_number(ctx, entry) && unit > 0 && isfinite(unit) && fabsf(ctm.a * ctm.d - ctm.b * ctm.c) > FLT_EPSILON
+        && isfinite(box.x0) && isfinite(box.y0) && isfinite(box.x1) && isfinite(box.y1) && box.x1 > box.x0
+        && box.y1 > box.y0 && isfinite(box.x1 - box.x0) && isfinite(box.y1 - box.y0))
+        return;
+    fz_try(ctx)
+        pdf_dict_del(ctx, page->obj, PDF_NAME(UserUnit));
+    fz_catch(ctx)
+    {
+    }
+}
 
 FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
 {
@@ -12,8 +40,10 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index)
         return NULL;
     fz_try(ctx)
     {
-        if (page_index < pdf_count_pages(ctx, document->doc))
+        if (page_index < pdf_count_pages(ctx, document->doc)) {
             page = pdf_load_page(ctx, document->doc, page_index);
+            settle_user_unit(ctx, page);
+        }
     }
     fz_catch(ctx)
         page = NULL;

@@ -18,6 +18,8 @@ private slots:
     void PreviewNeedsTwoEntries();
     void PreviewOfNothing();
     void PreviewRows();
+    void PreviewRates_data();
+    void PreviewRates();
     void PreviewBrokenPurchase();
     void PreviewOtherCompany();
     void Validation_data();
@@ -95,6 +97,31 @@ void BusinessVavorariAdapterTest::PreviewRows()
     QCOMPARE(outcome.preview.salesRows.at(1),
              (QStringList {"2", "24312000000000000002", "深圳客户有限公司", "2024-02-25", "技术咨询", "1000.00", "6",
                            "60.00", "1060.00", "数电发票（普通发票）", "正常", "王五"}));
+}
+
+void BusinessVavorariAdapterTest::PreviewRates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("13%") << "purchase.xlsx" << 0 << "13";
+    // A rate the workbook does not give is no rate of 0.
+    QTest::newRow("no rate column") << "purchase_no_rate.xlsx" << 0 << "";
+    QTest::newRow("blank rate") << "purchase_rate_texts.xlsx" << 0 << "";
+    QTest::newRow("exempt") << "purchase_rate_texts.xlsx" << 1 << QStringLiteral("免税");
+    QTest::newRow("zero rate") << "purchase_rate_texts.xlsx" << 2 << "0";
+}
+
+void BusinessVavorariAdapterTest::PreviewRates()
+{
+    QFETCH(QString, file);
+    QFETCH(int, row);
+    QFETCH(QString, rate);
+    LegacyBusinessVavorariAdapter adapter(m_tree.Path("out"));
+    const InvoicePreviewOutcome outcome = adapter.PreviewInvoices({File(file), QString()});
+    QVERIFY2(outcome.passed, qPrintable(outcome.message));
+    QCOMPARE(outcome.preview.purchaseRows.size(), 3);
+    QCOMPARE(outcome.preview.purchaseRows.at(row).at(6), rate);
 }
 
 void BusinessVavorariAdapterTest::PreviewBrokenPurchase()

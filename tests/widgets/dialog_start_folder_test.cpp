@@ -20,27 +20,35 @@ private slots:
 
     void startFolder_data()
     {
-        QTest::addColumn<bool>("documents");
+        QTest::addColumn<QString>("documents");   // "folder", "file" or "" (none)
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<QString>("expected");   // relative to HOME; "/..." absolute
-        QTest::newRow("documents, no name") << true << QString() << QStringLiteral("Documents");
-        QTest::newRow("no documents, no name") << false << QString() << QString();
-        QTest::newRow("documents, bare name") << true << QStringLiteral("采购比价.html")
+        QTest::newRow("documents, no name") << "folder" << QString() << QStringLiteral("Documents");
+        QTest::newRow("no documents, no name") << "" << QString() << QString();
+        QTest::newRow("documents, bare name") << "folder" << QStringLiteral("采购比价.html")
                                               << QStringLiteral("Documents/采购比价.html");
-        QTest::newRow("no documents, bare name") << false << QStringLiteral("采购比价.html")
+        QTest::newRow("no documents, bare name") << "" << QStringLiteral("采购比价.html")
                                                  << QStringLiteral("采购比价.html");
-        QTest::newRow("relative folder kept below") << true << QStringLiteral("报告/a.html")
+        QTest::newRow("relative folder kept below") << "folder" << QStringLiteral("报告/a.html")
                                                     << QStringLiteral("Documents/报告/a.html");
-        QTest::newRow("absolute name kept") << true << QStringLiteral("/srv/out/a.html")
+        // A file where the documents folder should be is no place to start.
+        QTest::newRow("documents a file, no name") << "file" << QString() << QString();
+        QTest::newRow("documents a file, bare name") << "file" << QStringLiteral("采购比价.html")
+                                                     << QStringLiteral("采购比价.html");
+        QTest::newRow("absolute name kept") << "folder" << QStringLiteral("/srv/out/a.html")
                                             << QStringLiteral("/srv/out/a.html");
     }
     void startFolder()
     {
-        QFETCH(bool, documents);
+        QFETCH(QString, documents);
         QFETCH(QString, proposed);
         QFETCH(QString, expected);
-        if (documents)
+        if (documents == QLatin1String("folder"))
             QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("Documents")));
+        if (documents == QLatin1String("file")) {
+            QFile file(m_home->filePath(QStringLiteral("Documents")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         const QString want = expected.startsWith(QLatin1Char('/'))
             ? expected
             : QDir::cleanPath(QDir(m_home->path()).filePath(expected));

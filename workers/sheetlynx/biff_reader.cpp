@@ -749,7 +749,8 @@ private:
         return m_codePage.ToUtf8(r.Bytes(count));
     }
 
-    // The text of a STRING record and the CONTINUE records after it. BIFF8
+    // The text of a STRING record and the CONTINUE records after it: exactly
+    // the declared length, and nothing when the records carry less. BIFF8
     // starts every CONTINUE with a fresh flag byte; older versions write
     // plain bytes in the code page, BIFF2 with a 1-byte length.
     std::string StringResult(const std::vector<std::string_view> &pieces) const
@@ -757,14 +758,17 @@ private:
         std::string text;
         ByteReader first(pieces[0]);
         if (!m_biff8) {
-            std::string bytes;
-            first.Skip(m_version == 2 ? 1 : 2);
+            size_t left = m_version == 2 ? first.U8() : first.U16();
             if (first.Failed())
                 return text;
-            bytes.append(pieces[0].substr(first.Pos()));
-            for (size_t i = 1; i < pieces.size(); ++i)
-                bytes.append(pieces[i]);
-            return m_codePage.ToUtf8(bytes);
+            std::string bytes;
+            for (size_t i = 0; i < pieces.size() && left > 0; ++i) {
+                const std::string_view piece = i == 0 ? pieces[0].substr(first.Pos()) : pieces[i];
+                const size_t take = std::min(left, piece.size());
+                bytes.append(piece.substr(0, take));
+                left -= take;
+            }
+            return left > 0 ? text : m_codePage.ToUtf8(bytes);
         }
         size_t left = first.U16();
         const uint8_t flags = first.U8();

@@ -17,6 +17,7 @@ private slots:
     void MixPeriods();
     void MixCategories();
     void SalesIssuers();
+    void UnstatedRatesAndIssuers();
 };
 
 namespace {
@@ -179,6 +180,24 @@ void InvoiceSideSectionsTest::SalesIssuers()
     QCOMPARE(StatementOf(built.code, "kprzb_xx_pie").count(QStringLiteral("累计\", ")), 15);
     QVERIFY(built.code.contains(QStringLiteral("xxkh_categories = [\"客户甲\", ]")));
     QVERIFY(built.page.contains(QStringLiteral("<h2 class=\"sub-title\">主要客户排名（共 1 家客户）</h2>")));
+}
+
+// Rows without a rate or an issuer (a workbook without those columns) form a
+// category of their own that is named, not a row without a name.
+void InvoiceSideSectionsTest::UnstatedRatesAndIssuers()
+{
+    InvoiceRowTextList rows {Goods("*a*b", 10), Goods("*a*b", 20), Goods("*a*b", 40)};
+    rows[0].taxRate = QString();
+    rows[1].taxRate = QStringLiteral("  ");
+    rows[2].issuer = QStringLiteral("王五");
+    const Built purchases = Purchases(rows);
+    QCOMPARE(StatementOf(purchases.code, "slzb_jx_pie"), QStringLiteral("[(\"13%累计\", 40), (\"未注明累计\", 30), ]"));
+    QVERIFY(purchases.code.contains(QStringLiteral(".add_yaxis(\"未注明\", slzbjx2,")));
+    QVERIFY(purchases.page.contains(QStringLiteral("<td>未注明</td>\n                        <td>2</td>")));
+    QVERIFY(!purchases.page.contains(QStringLiteral("<td></td>\n                        <td>2</td>")));
+    const Built sales = Sales(rows);
+    QCOMPARE(StatementOf(sales.code, "kprzb_xx_pie"), QStringLiteral("[(\"未注明累计\", 30), (\"王五累计\", 40), ]"));
+    QVERIFY(sales.page.contains(QStringLiteral("<td>未注明</td>\n                        <td>2</td>")));
 }
 
 QTEST_GUILESS_MAIN(InvoiceSideSectionsTest)

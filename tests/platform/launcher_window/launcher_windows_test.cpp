@@ -170,6 +170,25 @@ private slots:
                  qPrintable(QStringLiteral("ink ends at %1 of %2").arg(right).arg(attributes.width)));
     }
 
+    // Widths of any length: Xft's own extents of a string are 16-bit.
+    void widthOfLongText_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("count");
+        QTest::newRow("100,000 Latin characters") << "a" << 100000;
+        QTest::newRow("40,000 Chinese characters") << QStringLiteral("税") << 40000;
+        QTest::newRow("Latin and Chinese runs") << QStringLiteral("ab税") << 20000;
+    }
+    void widthOfLongText()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, count);
+        const platform::x11::TextPainter painter(m_display);
+        const int64_t one = painter.Width(unit.toStdString());
+        QVERIFY(one > 0);
+        QCOMPARE(painter.Width(unit.repeated(count).toStdString()), one * count);
+    }
+
     // The label's text, with its ideographic space, lies inside the label.
     void progressLabelFits()
     {

@@ -114,10 +114,28 @@ private slots:
         QVERIFY(chooser.FaceCount() > 0);
         const std::vector<platform::x11::FaceRun> runs = chooser.Split(text.toStdString());
 
+        // Each character takes the first face that has it.
+        std::vector<std::pair<std::string, int>> faces;
+        for (int i = 0; i < chooser.FaceCount(); ++i) {
+            FcPattern *face = chooser.Prepared(i);
+            QVERIFY(face);
+            FcChar8 *file = nullptr;
+            int index = 0;
+            QVERIFY(FcPatternGetString(face, FC_FILE, 0, &file) == FcResultMatch);
+            FcPatternGetInteger(face, FC_INDEX, 0, &index);
+            faces.emplace_back(reinterpret_cast<const char *>(file), index);
+            FcPatternDestroy(face);
+        }
         QString joined;
         for (const auto &run : runs) {
             joined += QString::fromStdString(run.text);
             QVERIFY2(run.covered, run.text.c_str());
+            QCOMPARE(faces.at(run.face), std::make_pair(run.file, run.index));
+            for (const uint code : QString::fromStdString(run.text).toUcs4())
+                for (int before = 0; before < run.face; ++before)
+                    QVERIFY2(!FaceHas(faces[before].first, faces[before].second, code),
+                             qPrintable(QStringLiteral("U+%1 passes over face %2").arg(code, 4, 16, QLatin1Char('0'))
+                                            .arg(before)));
             for (const uint code : QString::fromStdString(run.text).toUcs4())
                 QVERIFY2(FaceHas(run.file, run.index, code),
                          qPrintable(QStringLiteral("U+%1 not in %2").arg(code, 4, 16, QLatin1Char('0'))

@@ -509,6 +509,12 @@ def fixture_set(folder):
     user_unit(p("user-unit-half.pdf"), "0.5", 612, 792)
     # 2,200 units at UserUnit 2 would be too large a side; 1,100 is not.
     user_unit(p("user-unit-large.pdf"), "2", 1100, 1100)
+    # Units no page can have, which PDFium takes as 1: MuPDF reads numbers
+    # whose digits overflow as 0 or -1.
+    user_unit(p("user-unit-zero.pdf"), "0", 612, 792)
+    user_unit(p("user-unit-negative.pdf"), "-2", 612, 792)
+    user_unit(p("user-unit-overflow.pdf"), "1" + "0" * 40, 612, 792)
+    user_unit(p("user-unit-overflow-negative.pdf"), "9" * 36, 612, 792)
     with open(p("statement.pdf"), "rb") as f:
         data = f.read()
     # Cut inside the page content: the header survives, the rest is gone.

@@ -173,6 +173,10 @@ void PdfiumLibraryTest::PageSizeAndRotation_data()
     QTest::newRow("user unit 2") << "user-unit.pdf" << 0 << 612.0 << 792.0;
     QTest::newRow("user unit 0.5") << "user-unit-half.pdf" << 0 << 612.0 << 792.0;
     QTest::newRow("user unit 2, turned") << "user-unit-rot90.pdf" << 1 << 792.0 << 612.0;
+    QTest::newRow("user unit 0") << "user-unit-zero.pdf" << 0 << 612.0 << 792.0;
+    QTest::newRow("user unit -2") << "user-unit-negative.pdf" << 0 << 612.0 << 792.0;
+    QTest::newRow("user unit past a float") << "user-unit-overflow.pdf" << 0 << 612.0 << 792.0;
+    QTest::newRow("user unit overflowing to -1") << "user-unit-overflow-negative.pdf" << 0 << 612.0 << 792.0;
 }
 
 void PdfiumLibraryTest::PageSizeAndRotation()
@@ -486,6 +490,10 @@ void PdfiumLibraryTest::SizesAndBoxesShareOneUnit_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("user unit 2") << "user-unit.pdf";
     QTest::newRow("user unit 0.5") << "user-unit-half.pdf";
+    QTest::newRow("user unit 0") << "user-unit-zero.pdf";
+    QTest::newRow("user unit -2") << "user-unit-negative.pdf";
+    QTest::newRow("user unit past a float") << "user-unit-overflow.pdf";
+    QTest::newRow("user unit overflowing to -1") << "user-unit-overflow-negative.pdf";
 }
 
 // The frame is drawn at 100..300 x 100..200 and the text starts at 120, 150

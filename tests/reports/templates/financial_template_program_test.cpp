@@ -37,6 +37,8 @@ private slots:
     void ChartScriptsCompose_data();
     void ChartScriptsCompose();
     void ScriptEndInALabel();
+    void StructureChartForm_data();
+    void StructureChartForm();
     void TotalsChartAxisCeiling_data();
     void TotalsChartAxisCeiling();
     void RendersInBrowser_data();
@@ -401,6 +403,39 @@ void FinancialTemplateProgramTest::ScriptEndInALabel()
     QVERIFY2(BuildFinancialTemplateReport(set, FinancialRuleResults(), 0, 0, html, error), qPrintable(error));
     QCOMPARE(html.count(QStringLiteral("</script>")), html.count(QStringLiteral("<script")));
     QVERIFY(html.contains(QStringLiteral("其他<\\/script><b>权益")));
+}
+
+void FinancialTemplateProgramTest::StructureChartForm_data()
+{
+    QTest::addColumn<int>("revenue");   // current 营业收入
+    QTest::addColumn<int>("cost");      // current 营业成本
+    QTest::addColumn<int>("finance");   // current 财务费用
+    QTest::addColumn<bool>("bars");
+    QTest::newRow("all positive") << 800000 << 500000 << 2500 << false;
+    QTest::newRow("a negative line") << 800000 << 500000 << -2500 << true;
+    // The first line of a group stays in the chart at zero; a zero is no
+    // negative amount for a pie.
+    QTest::newRow("zero revenue line") << 0 << 500000 << 2500 << false;
+    QTest::newRow("zero cost line") << 800000 << 0 << 2500 << false;
+}
+
+// The cost and revenue structure is drawn as pies, and as bars only when an
+// amount shown is negative.
+void FinancialTemplateProgramTest::StructureChartForm()
+{
+    QFETCH(int, revenue);
+    QFETCH(int, cost);
+    QFETCH(int, finance);
+    QFETCH(bool, bars);
+    FinancialStatementSet set = ChartBranchSets().first().second;
+    set.figures.Line(IncomeLine::Revenue).current = revenue;
+    set.figures.Line(IncomeLine::CostOfRevenue).current = cost;
+    set.figures.Line(IncomeLine::FinanceExpenses).current = finance;
+    QString program;
+    Build(set, Rules(set), 0, &program);
+    QVERIFY(program.contains(QStringLiteral("srcb_sr_labels = [")));
+    QCOMPARE(program.contains(QStringLiteral("srcb_sr_bar = (")), bars);
+    QCOMPARE(program.contains(QStringLiteral("lrb_srcb_sr_pie = (")), !bars);
 }
 
 void FinancialTemplateProgramTest::TotalsChartAxisCeiling_data()

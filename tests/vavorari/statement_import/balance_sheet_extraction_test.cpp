@@ -62,6 +62,8 @@ private slots:
     void ChildrenOfASpan();
     void UnitFromAFootnote();
     void Predicates();
+    void HeadingPeriodEnd_data();
+    void HeadingPeriodEnd();
 
 private:
     TestInstallTree m_tree;
@@ -258,6 +260,48 @@ void BalanceSheetExtractionTest::Predicates()
     QVERIFY(CellIsNumeric(sheet, 0, 1));
     QVERIFY(!CellIsNumeric(sheet, 0, 2));
     QVERIFY(!CellIsNumeric(sheet, 0, -1));
+}
+
+void BalanceSheetExtractionTest::HeadingPeriodEnd_data()
+{
+    QTest::addColumn<Rows>("heading");   // rows above the closing-amount header
+    QTest::addColumn<QDate>("periodEnd");
+    const QString company = QStringLiteral("编制单位：甲乙有限公司");
+    QTest::newRow("range") << Rows{{company, QStringLiteral("2024年1月1日至2024年3月31日")}} << QDate(2024, 3, 31);
+    QTest::newRow("one date") << Rows{{company, QStringLiteral("2024年12月31日")}} << QDate(2024, 12, 31);
+    QTest::newRow("two dates") << Rows{{QStringLiteral("2024-03-31")}, {QStringLiteral("2024-01-01")}}
+                               << QDate(2024, 3, 31);
+    // The range's end, not the date the report was made on.
+    QTest::newRow("range and report date")
+        << Rows{{QStringLiteral("报出日期：2024年4月15日")}, {company, QStringLiteral("2024年1月1日至2024年3月31日")}}
+        << QDate(2024, 3, 31);
+    QTest::newRow("two ranges that differ")
+        << Rows{{QStringLiteral("2024年1月1日至2024年3月31日")}, {QStringLiteral("2024年1月1日至2024年6月30日")}}
+        << QDate();
+    QTest::newRow("the same range twice")
+        << Rows{{QStringLiteral("2024年1月1日至2024年3月31日")}, {QStringLiteral("2024年1月1日至2024年3月31日")}}
+        << QDate(2024, 3, 31);
+    QTest::newRow("range ending before it starts") << Rows{{QStringLiteral("2024年3月31日至2024年1月1日")}} << QDate();
+    QTest::newRow("three dates")
+        << Rows{{QStringLiteral("2024年1月1日"), QStringLiteral("2024年3月31日"), QStringLiteral("2024年4月15日")}}
+        << QDate();
+    QTest::newRow("a date that does not exist") << Rows{{QStringLiteral("2024年2月30日")}} << QDate();
+    QTest::newRow("a date that does not exist beside one that does")
+        << Rows{{QStringLiteral("2024年2月30日"), QStringLiteral("2024年3月31日")}} << QDate();
+    QTest::newRow("no date") << Rows{{company}} << QDate();
+}
+
+// The heading's period end as the closing balances take it when the
+// extraction stops before reading its heading.
+void BalanceSheetExtractionTest::HeadingPeriodEnd()
+{
+    QFETCH(Rows, heading);
+    QFETCH(QDate, periodEnd);
+    Rows rows{{QStringLiteral("资产负债表")}};
+    rows << heading;
+    rows << QStringList{"资产", "期末余额", "年初余额"} << QStringList{"货币资金", "#1000", "#800"}
+         << QStringList{"2023年12月31日"};   // below the header: no heading
+    QCOMPARE(BalanceSheetHeadingPeriodEnd(SheetFromRows(QStringLiteral("资产负债表"), rows)), periodEnd);
 }
 
 QTEST_GUILESS_MAIN(BalanceSheetExtractionTest)

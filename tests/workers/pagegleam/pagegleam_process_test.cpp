@@ -98,6 +98,7 @@ private slots:
     void UnwritableAnswerGivesExitCodeTwo();
     void RepeatedKeysKeepMemoryFlat();
     void ExtractsSegmentsWithTightBoxes();
+    void PartsCoverTheirSegment();
     void SizeAndBoxesShareOneUnit_data();
     void SizeAndBoxesShareOneUnit();
     void AnswersAreCompactSortedLines();
@@ -397,6 +398,39 @@ void PagegleamProcessTest::ExtractsSegmentsWithTightBoxes()
     QVERIFY(qAbs(label.value("bottom").toDouble() - byText.value(QStringLiteral("项目")).value("bottom").toDouble() + 20) < 1.5);
 }
 
+// The parts of a mixed segment divide its characters, so together their
+// boxes reach exactly as far as the segment's: in "Total 1,234.56" the
+// highest character is the l of the letters, above the x-height of o and a.
+void PagegleamProcessTest::PartsCoverTheirSegment()
+{
+    const WorkerRun run = RunWorker(Pagegleam(), {}, Request("p", Fixture("user-unit.pdf")));
+    const QJsonObject answer = Answers(run.out).value(0);
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
+    const QJsonArray segments =
+        answer.value("document").toObject().value("pages").toArray().at(0).toObject().value("segments").toArray();
+    int mixed = 0;
+    for (const QJsonValue &value : segments) {
+        const QJsonObject segment = value.toObject();
+        const QJsonArray parts = segment.value("parts").toArray();
+        if (parts.isEmpty())
+            continue;
+        ++mixed;
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (const QJsonValue &part : parts) {
+            left = qMin(left, part.toObject().value("left").toDouble());
+            right = qMax(right, part.toObject().value("right").toDouble());
+            bottom = qMin(bottom, part.toObject().value("bottom").toDouble());
+            top = qMax(top, part.toObject().value("top").toDouble());
+        }
+        const QByteArray text = segment.value("text").toString().toUtf8();
+        QVERIFY2(left == segment.value("left").toDouble(), text);
+        QVERIFY2(right == segment.value("right").toDouble(), text);
+        QVERIFY2(bottom == segment.value("bottom").toDouble(), text);
+        QVERIFY2(top == segment.value("top").toDouble(), text);
+    }
+    QCOMPARE(mixed, 1);
+}
+
 void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()
 {
     QTest::addColumn<QString>("file");
@@ -405,6 +439,9 @@ void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()
     QTest::newRow("user unit 2") << "user-unit.pdf" << 612.0 << 792.0;
     QTest::newRow("user unit 0.5") << "user-unit-half.pdf" << 612.0 << 792.0;
     QTest::newRow("user unit 2, turned") << "user-unit-rot90.pdf" << 792.0 << 612.0;
+    // Units no page can have count as 1.
+    QTest::newRow("user unit 0") << "user-unit-zero.pdf" << 612.0 << 792.0;
+    QTest::newRow("user unit past a float") << "user-unit-overflow.pdf" << 612.0 << 792.0;
 }
 
 // The page's size is read in the units of its boxes (the media box is

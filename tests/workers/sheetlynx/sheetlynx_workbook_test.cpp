@@ -63,6 +63,8 @@ private slots:
     void FormulaTexts_data();
     void FormulaTexts();
     void TextResults();
+    void StringRecordLengths_data();
+    void StringRecordLengths();
     void HandAssembledFormulaTexts_data();
     void HandAssembledFormulaTexts();
     void UndecodedFormula_data();
@@ -371,6 +373,57 @@ void SheetlynxWorkbookTest::TextResults()
     QCOMPARE(CellAt(sheet, 1, 5).value("text").toString(), tax.repeated(6000));
     QCOMPARE(CellAt(sheet, 2, 5).value("text").toString(), QStringLiteral("ab").repeated(6000));
     QCOMPARE(CellAt(sheet, 3, 5).value("text").toString(), QStringLiteral("ab").repeated(4200) + tax.repeated(3000));
+}
+
+void SheetlynxWorkbookTest::StringRecordLengths_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");  // empty: no cell
+    const QString sheet = QStringLiteral("文本");
+    const struct
+    {
+        const char *name;
+        QString text;
+    } legacy[] = {{"exact", "ABC"},
+                  {"more bytes than declared", "ABC"},
+                  {"cut short", ""},
+                  {"over a CONTINUE", "ABCDE"},
+                  {"CONTINUE past the declared length", "ABCD"},
+                  {"cut short over a CONTINUE", ""},
+                  {"code-page bytes", QStringLiteral("税率")}};
+    for (const int version : {2, 3, 5}) {
+        const QString file = QStringLiteral("string_lengths_biff%1.xls").arg(version);
+        for (int i = 0; i < int(sizeof legacy / sizeof legacy[0]); ++i)
+            QTest::addRow("BIFF%d %s", version, legacy[i].name)
+                << file << (version == 5 ? sheet : QStringLiteral("Sheet1")) << i + 1 << legacy[i].text;
+    }
+    const QString biff8 = QStringLiteral("string_lengths_biff8.xls");
+    QTest::newRow("BIFF8 exact") << biff8 << sheet << 1 << "ABC";
+    QTest::newRow("BIFF8 more bytes than declared") << biff8 << sheet << 2 << "ABC";
+    QTest::newRow("BIFF8 cut short") << biff8 << sheet << 3 << "";
+    // Each CONTINUE has its own flag byte, whatever the width before it.
+    QTest::newRow("BIFF8 narrow then wide") << biff8 << sheet << 4 << QStringLiteral("ab税率");
+    QTest::newRow("BIFF8 wide then narrow") << biff8 << sheet << 5 << QStringLiteral("税xy");
+    QTest::newRow("BIFF8 wide, wide, narrow") << biff8 << sheet << 6 << QStringLiteral("税率z");
+}
+
+// A text result is the declared number of characters; a record that carries
+// fewer gives no text rather than part of one.
+void SheetlynxWorkbookTest::StringRecordLengths()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sheetName);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    const QJsonObject answer = ReadWithWorker(File(file));
+    QCOMPARE(ErrorMessage(answer), QString());
+    const QJsonObject sheet = SheetNamed(answer, sheetName);
+    QVERIFY(!sheet.isEmpty());
+    const QJsonObject cell = CellAt(sheet, row, 1);
+    QCOMPARE(cell.value("text").toString(), text);
+    QCOMPARE(cell.isEmpty(), text.isEmpty());
 }
 
 void SheetlynxWorkbookTest::HandAssembledFormulaTexts_data()

@@ -68,6 +68,15 @@ def main():
     rows.append(list(rows[0]))
     rows.append(list(rows[3]))
     save(folder, "purchase_duplicates.xlsx", [("明细", [PURCHASE_HEADER] + rows)])
+    # Without a 税率 column, and with rates left blank or written as words.
+    rate = PURCHASE_HEADER.index("税率")
+    save(folder, "purchase_no_rate.xlsx",
+         [("明细", [PURCHASE_HEADER[:rate] + PURCHASE_HEADER[rate + 1:]]
+           + [row[:rate] + row[rate + 1:] for row in purchase_rows()])])
+    rows = purchase_rows()
+    for row, text in zip(rows, ("", "免税", "0%")):
+        row[rate] = text
+    save(folder, "purchase_rate_texts.xlsx", [("明细", [PURCHASE_HEADER] + rows)])
     with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
         f.write(",".join(PURCHASE_HEADER) + "\n")
 

@@ -685,6 +685,70 @@ def old_single_sheet(path, version, external=False):
     return {"Sheet1": expected}
 
 
+# Text results whose STRING record and CONTINUE records carry more or fewer
+# bytes than the record declares, and BIFF8 pieces of changing width. Each
+# case: the bytes after the length field, the CONTINUE bodies, the declared length.
+STRING_LENGTH_CASES = {
+    "legacy": [
+        ([b"ABC"], 3),
+        ([b"ABC\0JUNK"], 3),
+        ([b"ABC"], 40),
+        ([b"AB", b"CDE"], 5),
+        ([b"AB", b"CDXYZ"], 4),
+        ([b"AB", b"CD"], 10),
+        (["税率".encode("gbk")], 4),
+    ],
+    "biff8": [
+        ([b"\0ABC"], 3),
+        ([b"\0ABC\0JUNK"], 3),
+        ([b"\0ABC"], 40),
+        ([b"\0ab", b"\1" + "税率".encode("utf-16-le")], 4),
+        ([b"\1" + "税".encode("utf-16-le"), b"\0xy"], 3),
+        ([b"\1" + "税".encode("utf-16-le"), b"\1" + "率".encode("utf-16-le"), b"\0z"], 3),
+    ],
+}
+
+
+def string_lengths(path, version):
+    """One sheet "文本" of formulas in column A whose text results are the
+    STRING_LENGTH_CASES, in BIFF2, BIFF3 (the stream itself), BIFF5 or BIFF8."""
+    cases = STRING_LENGTH_CASES["biff8" if version == 8 else "legacy"]
+    sheet = []
+    for row, (pieces, declared) in enumerate(cases):
+        text_follows = b"\0" * 6 + b"\xFF\xFF"
+        tokens = struct.pack("<BH", 0x1E, 1)
+        if version == 2:
+            sheet.append(record(0x0006, struct.pack("<HH", row, 0) + b"\0\0\0" + text_follows
+                                + struct.pack("<BB", 0, len(tokens)) + tokens))
+            sheet.append(record(0x0007, struct.pack("<B", declared) + pieces[0]))
+        else:
+            kind = 0x0206 if version == 3 else 0x0006
+            sheet.append(record(kind, struct.pack("<HHH", row, 0, 0) + text_follows
+                                + (struct.pack("<HH", 0, len(tokens)) if version == 3
+                                   else struct.pack("<HIH", 0, 0, len(tokens))) + tokens))
+            sheet.append(record(0x0207, struct.pack("<H", declared) + pieces[0]))
+        for piece in pieces[1:]:
+            sheet.append(record(0x003C, piece))
+    sheet.append(record(0x000A))
+    if version in (2, 3):
+        bof = record(0x0009, struct.pack("<HH", 2, 0x0010)) if version == 2 else \
+            record(0x0209, struct.pack("<HH", 3, 0x0010))
+        with open(path, "wb") as f:
+            f.write(bof + record(0x0042, struct.pack("<H", 936)) + b"".join(sheet))
+        return
+    stamp = 0x0600 if version == 8 else 0x0500
+    globals_part = [record(0x0809, struct.pack("<HHHH", stamp, 0x0005, 0, 1997)),
+                    record(0x0042, struct.pack("<H", 1200 if version == 8 else 936)),
+                    record(0x00E0, struct.pack("<HH", 0, 0) + b"\0" * 16)]
+    name = "文本".encode("utf-16-le") if version == 8 else "文本".encode("gbk")
+    name_field = struct.pack("<BB", 2, 1) + name if version == 8 else struct.pack("<B", len(name)) + name
+    offset = sum(len(r) for r in globals_part) + len(record(0x0085, b"\0" * (6 + len(name_field)))) + 4
+    globals_part.append(record(0x0085, struct.pack("<IBB", offset, 0, 0) + name_field))
+    globals_part.append(record(0x000A))
+    sheet.insert(0, record(0x0809, struct.pack("<HHHH", stamp, 0x0010, 0, 1997)))
+    compound_file(path, "Workbook" if version == 8 else "Book", b"".join(globals_part) + b"".join(sheet))
+
+
 def xlsb_workbook(path, broken=None):
     """A binary workbook (xlsb) of the records a reader needs; no Debian tool writes one.
     broken: tokens of one more formula, which the reader cannot turn into text."""
@@ -1142,6 +1206,8 @@ def main():
                        "biff3.xls": old_single_sheet(os.path.join(out, "biff3.xls"), 3),
                        "biff4.xls": old_single_sheet(os.path.join(out, "biff4.xls"), 4)}
     old_single_sheet(os.path.join(out, "biff4_external.xls"), 4, external=True)
+    for version in (2, 3, 5, 8):
+        string_lengths(os.path.join(out, "string_lengths_biff%d.xls" % version), version)
     # 240 FAT sectors: 109 listed in the header, the rest in two DIFAT sectors.
     biff5_workbook(os.path.join(out, "difat.xls"), lambda p, n, s: difat_compound_file(p, n, s, 240))
     handmade_package(os.path.join(out, "no_sheets.xlsx"), [])
