@@ -26,6 +26,8 @@ private slots:
     void ClosingParagraphs();
     void FallAboveLineOpenings_data();
     void FallAboveLineOpenings();
+    void SmallBalancesReadPlainly_data();
+    void SmallBalancesReadPlainly();
 };
 
 void AssetSummaryTest::Outcomes_data()
@@ -204,6 +206,34 @@ void AssetSummaryTest::FallAboveLineOpenings()
     const QString text = TaxRiskTexts::AssetTaxRiskSummary(statements, level, 0);
     QVERIFY2(text.startsWith(start), qPrintable(text.left(60)));
     QCOMPARE(level, 2);
+}
+
+void AssetSummaryTest::SmallBalancesReadPlainly_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<quint32>("phrasing");
+
+    // Every phrasing of both small-balance pools: a changed small account and
+    // none changed.
+    const FinancialStatementSet changed = Yuan().Item(QStringLiteral("存货"), 0, 300000).Set();
+    for (quint32 i = 0; i < 12; ++i)
+        QTest::addRow("changed %u", i + 1) << changed << i;
+    for (quint32 i = 0; i < 6; ++i)
+        QTest::addRow("unchanged %u", i + 1) << Yuan().Set() << i;
+}
+
+void AssetSummaryTest::SmallBalancesReadPlainly()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(quint32, phrasing);
+
+    ScriptedPicker picker({phrasing});
+    const ScopedRandomPicker installed(picker);
+    int level = -1;
+    const QString text = TaxRiskTexts::AssetTaxRiskSummary(statements, level, 0);
+    QVERIFY2(text.startsWith(QStringLiteral("对于资产类相关重点科目，")), qPrintable(text.left(60)));
+    // No degree word stacked on another ("较为较小", "较为不大").
+    QVERIFY2(!text.contains(QStringLiteral("较为较")) && !text.contains(QStringLiteral("较为不")), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(AssetSummaryTest)
