@@ -96,26 +96,6 @@ bool SameAmount(double a, double b)
     return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
 }
 
-namespace {
-
-void NameColumn(QString &label, const char *fallback)
-{
-    if (StripMeasureSuffix(label.trimmed()).isEmpty())
-        label = QString::fromUtf8(fallback);
-}
-
-} // namespace
-
-FinancialStatementSet WithColumnLabels(const FinancialStatementSet &statements)
-{
-    FinancialStatementSet named = statements;
-    NameColumn(named.openingLabel, "期初余额");
-    NameColumn(named.closingLabel, "期末余额");
-    NameColumn(named.figures.currentLabel, "本期金额");
-    NameColumn(named.figures.comparisonLabel, named.figures.comparisonCumulative ? "本年累计金额" : "上期金额");
-    return named;
-}
-
 QString ArrowChangeText(double opening, double closing, bool yuan)
 {
     if (SameAmount(opening, closing))
