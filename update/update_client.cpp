@@ -404,7 +404,9 @@ void UpdateClient::RestartNow(const QString &manifestSha256)
 void UpdateClient::StartProgramCheck(bool automatic)
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    if (!FindUpdateRootFor(folder).isEmpty() || !m_root.isEmpty()) {
+    // Inside a versions tree the launcher should manage the program; without
+    // its configuration the installation is incomplete, whatever is beside us.
+    if (!VersionedInstallRoot(folder).isEmpty() || !m_root.isEmpty()) {
         SetStatus(QStringLiteral("此安装的更新配置不完整，请先修复安装。"));
         return;
     }
