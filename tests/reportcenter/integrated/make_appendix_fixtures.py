@@ -49,6 +49,17 @@ def invoice_book(name, rows, other_rows, other_columns):
 
 
 invoice_book("invoices.xlsx", 12000, 5, 4)
+
+# A note sheet before the list and another after it.
+book = openpyxl.Workbook()
+book.active.title = "说明"
+book.active.append(["本表由开票系统导出"])
+sheet = book.create_sheet("发票")
+sheet.append(["发票代码", "发票号码", "购买方名称", "发票日期", "金额", "税额", "价税合计"])
+for index in range(20):
+    sheet.append(["0%011d" % index, "%08d" % (index + 1), "购方%d" % index, "2024-03-01", "100.00", "13.00", "113.00"])
+book.create_sheet("附注").append(["金额单位：元"])
+book.save(os.path.join(folder, "notes_around.xlsx"))
 invoice_book("crowded.xlsx", 20, 200, 200)
 invoice_book("small_invoices.xlsx", 30, 0, 0)
 
