@@ -677,7 +677,9 @@ def main():
         answer = {"status": "error", "failureKind": "source", "message": str(failure)}
     except ComponentFailure as failure:
         answer = {"status": "error", "failureKind": "component", "message": str(failure)}
-    except zipfile.BadZipFile:
+    except (zipfile.BadZipFile, ValueError):
+        # A damaged package or a value it cannot read: the file, not the
+        # components, is at fault.
         answer = {"status": "error", "failureKind": "source", "message": GENERIC}
     except Exception:
         answer = {"status": "error", "failureKind": "component", "message": GENERIC}

@@ -105,6 +105,19 @@ text_pdf()
 with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
     broken.write(b"%PDF-1.4\nthis is not a document\n")
 
+# A cell whose style index is not a number: the spreadsheet worker reads the
+# workbook, the package's own metadata cannot be read.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5])
+book.save(os.path.join(folder, "bad_style.xlsx"))
+with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx")) as source:
+    parts = [(item, source.read(item.filename)) for item in source.infolist()]
+with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
+    for item, data in parts:
+        if item.filename == "xl/worksheets/sheet1.xml":
+            data = data.replace(b'<c r="B1"', b'<c r="B1" s="x"')
+        target.writestr(item, data)
+
 book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(["发票代码", "发票号码", "购买方名称", "金额"])

@@ -426,6 +426,13 @@ void SourceAppendixTest::componentsMissingOrCancelled()
                                &html, &blocks, &error, &blocking, nullptr, 10));
     QVERIFY(!error.isEmpty());
     QVERIFY(!blocking);
+
+    // So is a package whose own metadata cannot be read, though the worker
+    // read its cells.
+    run = Appendix(word, QStringLiteral("bad_style.xlsx"));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("附件无法完整读取，请检查文件或组件"));
+    QVERIFY(!run.blocking);
 }
 
 QTEST_GUILESS_MAIN(SourceAppendixTest)
