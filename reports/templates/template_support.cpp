@@ -2,6 +2,7 @@
 
 #include "common/company_city.h"
 #include "common/number_format.h"
+#include "vavorari/statement/strip_measure_suffix.h"
 
 #include <cmath>
 
@@ -93,6 +94,26 @@ QString JoinedLines(const QStringList &lines)
 bool SameAmount(double a, double b)
 {
     return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
+namespace {
+
+void NameColumn(QString &label, const char *fallback)
+{
+    if (StripMeasureSuffix(label.trimmed()).isEmpty())
+        label = QString::fromUtf8(fallback);
+}
+
+} // namespace
+
+FinancialStatementSet WithColumnLabels(const FinancialStatementSet &statements)
+{
+    FinancialStatementSet named = statements;
+    NameColumn(named.openingLabel, "期初余额");
+    NameColumn(named.closingLabel, "期末余额");
+    NameColumn(named.figures.currentLabel, "本期金额");
+    NameColumn(named.figures.comparisonLabel, named.figures.comparisonCumulative ? "本年累计金额" : "上期金额");
+    return named;
 }
 
 QString ArrowChangeText(double opening, double closing, bool yuan)

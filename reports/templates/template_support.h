@@ -54,6 +54,17 @@ inline double ShownAmount(double value, bool yuan)
 {
     return yuan ? value / 10000.0 : value;
 }
+// An amount given in 元 expressed in the statement's own unit (元 or 万元),
+// so a threshold means the same money whatever the sheet's unit.
+inline double YuanInUnit(double yuanAmount, bool yuan)
+{
+    return yuan ? yuanAmount : yuanAmount / 10000.0;
+}
+// The set with a name for every value column whose heading was not read
+// (empty, or only a measure word such as "金额"): 期初余额 and 期末余额 on
+// the balance sheet, 本期金额 and 上期金额 (本年累计金额 beside a cumulative
+// column) on the income statement, so no sentence reads "相比于的".
+FinancialStatementSet WithColumnLabels(const FinancialStatementSet &statements);
 // "--" when unchanged; the change rate with its sign as an arrow; against a
 // zero opening the arrow and the closing amount in 万元.
 QString ArrowChangeText(double opening, double closing, bool yuan);
