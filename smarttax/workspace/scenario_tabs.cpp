@@ -336,6 +336,13 @@ void SmartTaxWorkspace::ChangeScenario()
         ShowCapitalAssessmentPanel();
     BuildPagePanels(id);
     BuildRemainingPanels(id);
+    // These pages rename the calculate button and regroup the form after the
+    // first clear: cleared once more, the hint names the button shown and
+    // the panes fit the rows now placed.
+    static const QStringList rearranged {QStringLiteral("boss-income"), QStringLiteral("property-rental"),
+                                         QStringLiteral("vehicle-rental"), QStringLiteral("severance")};
+    if (rearranged.contains(id))
+        ClearResult();
 }
 
 // --- State capture and restore --------------------------------------------

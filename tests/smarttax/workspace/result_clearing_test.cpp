@@ -27,6 +27,8 @@ private slots:
     void EditSaysTheCardsResultsChanged();
     void StatusBandByPage_data();
     void StatusBandByPage();
+    void FirstStatusNamesTheButtonShown_data();
+    void FirstStatusNamesTheButtonShown();
     void ClearedAnnualPageStartsNoPreview();
     void PanelPagesWriteTheirOwnSheet_data();
     void PanelPagesWriteTheirOwnSheet();
@@ -192,6 +194,26 @@ void ResultClearingTest::StatusBandByPage()
     }
     QCOMPARE(page.Result()->StatusText(), status);
     QCOMPARE(page.Result()->accessibleDescription(), description);
+}
+
+void ResultClearingTest::FirstStatusNamesTheButtonShown_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("property-rental") << "property-rental" << QStringLiteral("计算");
+    QTest::newRow("vehicle-rental") << "vehicle-rental" << QStringLiteral("测 算");
+    QTest::newRow("bonus") << "bonus" << QStringLiteral("测 算");
+    QTest::newRow("company-closure") << "company-closure" << QStringLiteral("出具注销算税报告");
+}
+
+void ResultClearingTest::FirstStatusNamesTheButtonShown()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, button);
+    // Pages that rename the calculate button invite with the name shown.
+    Page page(id);
+    QCOMPARE(page.Get<QPushButton>("primaryButton")->text(), button);
+    QCOMPARE(page.Result()->StatusText(), QStringLiteral("尚未测算。填写参数后，点击“%1”查看结果。").arg(button));
 }
 
 void ResultClearingTest::ClearedAnnualPageStartsNoPreview()
