@@ -454,6 +454,12 @@ void SmartTaxWorkspace::OpenHtmlInBrowserSlot()
 void SmartTaxWorkspace::ReturnVatDualWidgets()
 {
     m_pageLayoutOwned = false;   // the next page lays itself out anew
+    // The side gutters that narrowed the VAT form are the next page's only
+    // where its own layout widens them.
+    for (const char *name : {"leftGutter", "rightGutter"}) {
+        if (auto gutter = m_detail->findChild<QWidget *>(QLatin1String(name)))
+            gutter->setFixedWidth(0);
+    }
     QWidget *actions = m_calculateButton->parentWidget();
     QWidget *inputPane = m_formScroll->parentWidget();
     if (actions->parentWidget() == inputPane)
