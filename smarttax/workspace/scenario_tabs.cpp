@@ -343,6 +343,16 @@ void SmartTaxWorkspace::ChangeScenario()
                                          QStringLiteral("vehicle-rental"), QStringLiteral("severance")};
     if (rearranged.contains(id))
         ClearResult();
+    // Widgets added to the shown form appear only once the event loop turns:
+    // the page is laid out again then, while it is still the page shown.
+    const quint64 generation = m_resultGeneration;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, generation] {
+            if (m_builtId == id && m_resultGeneration == generation)
+                LayoutScenarioPage();
+        },
+        Qt::QueuedConnection);
 }
 
 // --- State capture and restore --------------------------------------------
