@@ -371,6 +371,20 @@ void MainWindow::ActivateModule(int row)
     UpdateSidebarResourceLinks(m_currentScenarioId);
 }
 
+void MainWindow::OpenModuleTarget(const QString &moduleId, const QString &target)
+{
+    for (int row = 0; row < m_moduleList->count(); ++row) {
+        if (m_moduleList->item(row)->data(Qt::UserRole).toString() != moduleId)
+            continue;
+        m_moduleList->setCurrentRow(row);
+        // The row may have been current already (the report centre was shown).
+        ActivateModule(row);
+        if (VavorariWorkspace *page = AnalysisPage(moduleId))
+            page->FocusReportTarget(target);
+        return;
+    }
+}
+
 void MainWindow::ShowReportCenterPage()
 {
     if (!m_reportCenter) {

@@ -64,6 +64,9 @@ signals:
 public slots:
     void ActivateModule(int row);
     void ShowReportCenterPage();
+    // Shows the module's page; an analysis page then focuses the control for
+    // target ("tax", "turnover", ...), as the report centre asks.
+    void OpenModuleTarget(const QString &moduleId, const QString &target);
 
     void SetInvoiceImportResult(quint64 requestId, bool passed, const QString &message,
                                 const InvoicePreviewData &preview);

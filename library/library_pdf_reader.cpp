@@ -51,7 +51,7 @@ void LibraryPdfReader::CloseDocument()
     m_modified = QDateTime();
 }
 
-bool LibraryPdfReader::EnsureLoaded(QString *error)
+bool LibraryPdfReader::Load(QString *error)
 {
     if (m_initialised)
         return true;
@@ -79,7 +79,7 @@ bool LibraryPdfReader::EnsureLoaded(QString *error)
 
 QImage LibraryPdfReader::RenderPage(const QString &path, int pageIndex, int width, int *pageCount, QString *error)
 {
-    if (!EnsureLoaded(error))
+    if (!Load(error))
         return {};
     const QFileInfo info(path);
     if (!info.isFile() || info.size() <= 0 || info.size() > kFileLimit) {

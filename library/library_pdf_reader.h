@@ -24,7 +24,7 @@ public:
 
     // Loads and initialises PDFium once; a failed attempt is repeated on the
     // next call.
-    bool EnsureLoaded(QString *error = nullptr);
+    bool Load(QString *error = nullptr);
     // Page pageIndex (from 0) at width pixels (kept within 200 … 1200) on
     // white; null with a message on failure. pageCount receives the count
     // whenever the document opened.

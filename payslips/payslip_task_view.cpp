@@ -194,13 +194,14 @@ void PayslipTaskView::UpdateActions()
     m_pause->setEnabled(m_autoPoll);
     m_pause->hide();
     m_details->setEnabled(m_hasTask && m_table->rowCount() > 0);
+    m_details->setVisible(m_hasTask);
     m_retry->setVisible(m_hasTask);
     m_close->setVisible(m_hasTask);
     m_retry->setEnabled(ready && OriginalDraftLoaded() && !SelectedFailedRows().isEmpty());
     m_close->setEnabled(ready && CanClose());
     m_original->setVisible(m_hasTask && !HasOriginalMessages());
     m_original->setEnabled(ready && m_stateCurrent && m_hasTask && !HasOriginalMessages());
-    setVisible(m_hasTask || m_busy);
+    setVisible(m_hasTask || m_busy || m_outcomeShown);
     m_table->setEnabled(ready);
     m_retry->setToolTip(OriginalDraftLoaded()
                             ? QStringLiteral("仅允许重试明确失败且后台允许重试的项目。")
@@ -218,7 +219,7 @@ void PayslipTaskView::ClearTask()
 {
     ++m_generation;
     StopAutoPolling();
-    m_busy = m_hasTask = m_stateCurrent = false;
+    m_busy = m_hasTask = m_stateCurrent = m_outcomeShown = false;
     m_batchId.clear();
     m_batchKey.clear();
     m_state = m_originalDraft = m_pendingDraft = QJsonObject();
@@ -281,6 +282,7 @@ void PayslipTaskView::Exchange(const QString &operation, const QJsonObject &requ
     if (m_busy || !call)
         return;
     m_busy = true;
+    m_outcomeShown = false;
     const quint64 generation = ++m_generation;
     const QString batchId = m_batchId;
     const QString batchKey = m_batchKey;
@@ -305,6 +307,7 @@ void PayslipTaskView::HandleReply(const QString &operation, quint64 generation, 
         if (operation == QLatin1String("close") && result.value(QStringLiteral("closed")).toBool()) {
             ClearTask();
             m_summary->setText(QStringLiteral("本批记录已关闭，可以处理下一批。"));
+            m_outcomeShown = true;
             PublishState();
             return;
         }
@@ -356,6 +359,7 @@ void PayslipTaskView::HandleReply(const QString &operation, quint64 generation, 
         && !queryRequired.toBool() && recoveryRequired.isBool() && !recoveryRequired.toBool()) {
         ClearTask();
         m_summary->setText(error + QStringLiteral("\n本次未创建发送任务，可修改后重新核对。"));
+        m_outcomeShown = true;
         PublishState();
         return;
     }

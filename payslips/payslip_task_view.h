@@ -89,6 +89,9 @@ private:
     bool m_busy = false;
     bool m_stateCurrent = false;
     bool m_autoPoll = false;
+    // The summary tells the outcome of a finished request (a submission
+    // refused outright, a closed batch) though no task is held.
+    bool m_outcomeShown = false;
     int m_pollCount = 0;
     QElapsedTimer m_pollClock;
 

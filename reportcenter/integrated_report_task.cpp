@@ -1,6 +1,7 @@
 #include "reportcenter/integrated_report_task.h"
 
 #include "platform/files/no_replace_rename.h"
+#include "platform/files/usual_file_mode.h"
 #include "reportcenter/integrated/integrated_report_generator.h"
 #include "reportcenter/integrated/report_blocks.h"
 #include "reportcenter/integrated/report_build_helpers.h"
@@ -93,6 +94,8 @@ bool PublishIntegratedReport(const IntegratedReportRequest &request, const Integ
         *error = QStringLiteral("无法创建报告文件。");
         return false;
     }
+    // The temporary name starts owner-only; the report is read like any other output.
+    platform::GiveUsualFileMode(file.handle());
     for (qint64 offset = 0; offset < bytes.size(); offset += kChunk) {
         const qint64 length = qMin(kChunk, bytes.size() - offset);
         if (!keepGoing() || file.write(bytes.constData() + offset, length) != length) {

@@ -2,6 +2,8 @@
 // every kept file, with how the worksheet is used.
 #include "reportcenter/report_batch_panel.h"
 
+#include "widgets/plain_tool_tip.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -62,7 +64,7 @@ void ReportBatchPanel::ShowMaterialDetails()
             const QStringList texts{fileName, sheet.value(QStringLiteral("name")).toString(), handling};
             for (int column = 0; column < texts.size(); ++column) {
                 auto item = new QTableWidgetItem(texts.at(column));
-                item->setToolTip(texts.at(column));
+                item->setToolTip(PlainToolTip(texts.at(column)));   // file and sheet names
                 table->setItem(row, column, item);
             }
         }

@@ -5,6 +5,7 @@
 #include "reportcenter/report_batch_panel.h"
 
 #include "reportcenter/batch/report_batch_task.h"
+#include "widgets/plain_tool_tip.h"
 #include "widgets/report_choice_combo.h"
 
 #include <QCheckBox>
@@ -416,8 +417,9 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
                 parts << inspection.value(QStringLiteral("period")).toString();
             auto item = new QTableWidgetItem(parts.join(QStringLiteral(" ｜ ")));
             const QString message = file.value(QStringLiteral("message")).toString();
-            item->setToolTip(message.isEmpty() ? display + QLatin1Char('\n') + parts.join(QLatin1Char('\n'))
-                                               : parts.join(QLatin1Char('\n')) + QLatin1Char('\n') + message);
+            item->setToolTip(PlainToolTip(message.isEmpty()
+                                              ? display + QLatin1Char('\n') + parts.join(QLatin1Char('\n'))
+                                              : parts.join(QLatin1Char('\n')) + QLatin1Char('\n') + message));
             if (file.value(QStringLiteral("status")).toString() == QLatin1String("error"))
                 item->setText(display + QStringLiteral("（读取失败）"));
             table->setItem(row, 0, item);

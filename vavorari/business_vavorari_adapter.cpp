@@ -318,7 +318,7 @@ ReviewOutcome LegacyBusinessVavorariAdapter::Review(const QString &moduleId, con
         return outcome;
     }
     FinancialRuleResults rules;
-    if (!RunFinancialRules(state.statements, indices.industryIndex, rules, error)) {
+    if (!RunHistoricalRules(state.statements, indices.industryIndex, rules, error)) {
         outcome.message = error;
         return outcome;
     }

@@ -315,7 +315,8 @@ void VavorariWorkspace::SetInvoiceImportResult(qulonglong requestId, bool passed
         Repolish(m_invoiceImportStatus);
     }
     if (!passed) {
-        ShowInputFeedback(m_invoiceAnalysisTab ? m_invoiceAnalysisTab : this,
+        auto *panel = findChild<InvoiceProcessingVavorariPanel *>();
+        ShowInputFeedback(panel ? static_cast<QWidget *>(panel) : this,
                           ClassifyImportMessage(message,
                                                 QStringLiteral("请确认上传的是进项或销项 Excel 明细表，"
                                                                "包含发票号码、开票日期和金额。")));

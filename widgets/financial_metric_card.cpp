@@ -185,6 +185,8 @@ void FinancialMetricCard::SetValue(double value, bool percentage, const QString 
     m_targetNumber = shown;
     m_ringFraction = std::clamp(value, 0.0, 1.0);
     const QString text = QString::number(shown, 'f', 2);
+    // The style sheet's font, not the default one, sets the width.
+    m_value->ensurePolished();
     m_value->setMinimumWidth(m_value->fontMetrics().horizontalAdvance(text) + 2);
     m_unit->setText(unitText);
     m_value->setToolTip(text + unitText);

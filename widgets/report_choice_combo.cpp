@@ -1,5 +1,7 @@
 #include "widgets/report_choice_combo.h"
 
+#include "widgets/plain_tool_tip.h"
+
 #include <QAbstractItemView>
 #include <QListView>
 #include <QPainter>
@@ -36,7 +38,9 @@ void ReportChoiceCombo::SetItemDetails(int index, const QString &displayLine, co
     m_hasDetails = true;
     setItemData(index, displayLine, kDisplayLineRole);
     setItemData(index, sheet, kSheetRole);
-    const QString tip = sheet.isEmpty() ? toolTipHead : toolTipHead + QStringLiteral("\n工作表：") + sheet;
+    // File and sheet names: shown as written, never as markup.
+    const QString tip =
+        PlainToolTip(sheet.isEmpty() ? toolTipHead : toolTipHead + QStringLiteral("\n工作表：") + sheet);
     setItemData(index, tip, Qt::ToolTipRole);
     if (index == currentIndex())
         setToolTip(tip);

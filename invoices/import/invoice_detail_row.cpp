@@ -56,7 +56,9 @@ bool IsTotalRow(const InvoiceDetailRow &row)
 
 QString NormalizeCompanyText(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("[\\s\\r\\n()（）]"));
+    // Unicode white space too: names come typed with ideographic spaces.
+    static const QRegularExpression pattern(QStringLiteral("[\\s\\r\\n()（）]"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return text.trimmed().toLower().remove(pattern);
 }
 

@@ -96,7 +96,9 @@ QJsonObject BuildInvoiceHeaderPolicy()
 
 QString NormalizeInvoiceHeaderText(const QString &text)
 {
-    static const QRegularExpression pattern(QString::fromUtf8(kNormalizationPattern));
+    // \s as the reader script's re reads it: every Unicode white space.
+    static const QRegularExpression pattern(QString::fromUtf8(kNormalizationPattern),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return text.trimmed().toLower().remove(pattern);
 }
 

@@ -80,8 +80,9 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
             state.columns = map;
             return true;
         }
-        state.complete = object.value(QStringLiteral("complete")).toVariant().toLongLong() == state.lines
-                         && object.contains(QStringLiteral("complete"));
+        // The count as a JSON integer; text or a fraction never matches.
+        const QJsonValue count = object.value(QStringLiteral("complete"));
+        state.complete = count.isDouble() && count.toDouble() == static_cast<double>(state.lines);
         return state.complete;
     }
     const QJsonArray values = document.array();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -97,8 +98,10 @@ bool CheckCustomColumns(QWidget *parent, const QTableWidget *table)
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString name = CellText(table, row, 0).trimmed();
         const QString width = CellText(table, row, 1).trimmed();
-        bool number = true;
-        const double value = width.isEmpty() ? 2 : QLocale::c().toDouble(width, &number);
+        // A plain decimal, as the export reads it: no exponent, no nan or inf.
+        static const QRegularExpression plainDecimal(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+        bool number = width.isEmpty() || plainDecimal.match(width).hasMatch();
+        const double value = width.isEmpty() || !number ? 2 : QLocale::c().toDouble(width, &number);
         if (name.isEmpty() || names.contains(name) || !number || value < 2 || value > 80) {
             QMessageBox::warning(parent, QStringLiteral("请检查设置"),
                                  QStringLiteral("列名不能为空或重复，列宽须为2–80或留空。"), QMessageBox::Ok);

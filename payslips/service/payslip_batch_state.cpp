@@ -175,7 +175,7 @@ void PayslipAccountService::MergePage(const Response &answer, QueryState query)
     if (next.isString() && !next.toString().isEmpty()) {
         const QString cursor = next.toString();
         if (cursor.toUtf8().size() > kMaxRelayCursorBytes || query.cursors.contains(cursor) || pageItems.isEmpty()
-            || query.cursors.size() >= kMaxCursors) {
+            || query.cursors.size() > kMaxCursors) {
             Fail(QStringLiteral("invalid_response"), true);
             return;
         }

@@ -1,6 +1,7 @@
 #include "reportcenter/integrated/staged_detail_files.h"
 
 #include "platform/files/no_replace_rename.h"
+#include "platform/files/usual_file_mode.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,6 +59,7 @@ bool StagedDetailFiles::CopyOne(const InvoiceDetailFile &detail, const QString &
     QTemporaryFile copy(QDir(folder).filePath(QStringLiteral(".invoice-XXXXXX")));
     if (!copy.open())
         return false;
+    platform::GiveUsualFileMode(copy.handle());   // kept beside the report, readable as it is
     // From here on the list owns the copy, so a failure below removes it.
     copy.setAutoRemove(false);
     m_files << copy.fileName();

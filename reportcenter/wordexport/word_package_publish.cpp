@@ -2,6 +2,7 @@
 
 #include "workers/docweave/job_spool.h"
 
+#include "platform/files/usual_file_mode.h"
 #include "platform/handles/directory_handle.h"
 #include "platform/handles/local_file_system.h"
 
@@ -210,6 +211,9 @@ bool Publish(const QString &jobDirectory, const QString &destination, const Word
                                        &partFile, continueCheck);
     if (created != Ok)
         return clock->Fail(created);
+    // Created owner-only; inside the owner-only staging folder nobody sees
+    // it before the rename makes it the user's document.
+    platform::GiveUsualFileMode(partHandle.Descriptor());
     const int recorded = WritePublishRecovery(jobDirectory, staging.path(), partHandle);
     if (recorded == 2)
         return clock->Fail(Storage);

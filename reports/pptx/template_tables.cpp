@@ -158,7 +158,8 @@ bool PptxTemplatePackage::SetTableCell(const NativeCellEdit &edit, QString &erro
     const QList<QDomElement> cells = ChildElementsByName(rows.at(edit.row), QStringLiteral("tc"));
     if (edit.column < 0 || edit.column >= cells.size())
         return FailTemplateEdit(error, QStringLiteral("表格单元格列号越界"));
-    static const QRegularExpression colour(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    // Anchored on the whole text: "$" alone would let a trailing line feed through.
+    static const QRegularExpression colour(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{6}")));
     if (!colour.match(edit.fallbackColour).hasMatch())
         return FailTemplateEdit(error, QStringLiteral("无效单元格备用颜色"));
     const QDomElement body = FirstChildElement(cells.at(edit.column), QStringLiteral("txBody"));

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -58,6 +59,7 @@ private slots:
     void BuildsRowsAndFirstPage();
     void NoticeShowsServerTextPlainly();
     void PagesAreBuiltOnce();
+    void ReportCentreOpensAModuleTarget();
     void ResultsForUnbuiltPagesAreDropped();
     void PayslipServiceReachesInvoicePage();
     void ReadabilityFactorResizesNavigation();
@@ -191,6 +193,30 @@ void MainWindowTest::PagesAreBuiltOnce()
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("secondaryNavigation"))->isChecked());
     window.ActivateModule(window.ModuleList()->currentRow());
     QCOMPARE(window.PageStack()->currentWidget(), page);
+}
+
+void MainWindowTest::ReportCentreOpensAModuleTarget()
+{
+    MainWindow window;
+    window.ShowReportCenterPage();
+    window.OpenModuleTarget(QStringLiteral("purchase-sales-invoices"), QStringLiteral("turnover"));
+    QCOMPARE(window.ModuleList()->currentRow(), RowOf(window, QStringLiteral("purchase-sales-invoices")));
+    QCOMPARE(window.PageStack()->currentWidget(), window.ModulePage(QStringLiteral("purchase-sales-invoices")));
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("secondaryNavigation"))->isChecked());
+    auto *invoices = window.ModulePage(QStringLiteral("purchase-sales-invoices"))->findChild<VavorariWorkspace *>();
+    QCOMPARE(invoices->property("reportCenterTarget").toString(), QStringLiteral("turnover"));
+    QCOMPARE(invoices->findChild<QTabWidget *>(QStringLiteral("invoiceWorkflowTabs"))->currentIndex(), 1);
+
+    // A module that is not an analysis page is only shown.
+    window.OpenModuleTarget(QStringLiteral("smart-tax"), QStringLiteral("tax"));
+    QCOMPARE(window.ModuleList()->currentRow(), RowOf(window, QStringLiteral("smart-tax")));
+    window.OpenModuleTarget(QStringLiteral("financial-statements"), QStringLiteral("tax"));
+    auto *statements = window.ModulePage(QStringLiteral("financial-statements"))->findChild<VavorariWorkspace *>();
+    QCOMPARE(statements->property("reportCenterTarget").toString(), QStringLiteral("tax"));
+    QCOMPARE(window.PageStack()->currentWidget(), window.ModulePage(QStringLiteral("financial-statements")));
+    // An unknown module changes nothing.
+    window.OpenModuleTarget(QStringLiteral("unknown"), QString());
+    QCOMPARE(window.PageStack()->currentWidget(), window.ModulePage(QStringLiteral("financial-statements")));
 }
 
 void MainWindowTest::ResultsForUnbuiltPagesAreDropped()

@@ -278,7 +278,7 @@ void SmartTaxEndToEndTest::TileOpensAPageThatCalculates()
     QVERIFY(bus.Press(calculate));
     Node result;
     QVERIFY(bus.Find(root, QStringLiteral("计算结果及税费明细"), &result, QStringLiteral("Text")));
-    QTRY_VERIFY_WITH_TIMEOUT(bus.Text(result).contains(QStringLiteral("130,000.00")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(bus.Text(result).contains(QStringLiteral("130000.00")), 20000);
 
     Node second;
     QVERIFY(bus.Find(root, QStringLiteral("计算当月能够抵扣的进项税额"), &second, QStringLiteral("Action")));

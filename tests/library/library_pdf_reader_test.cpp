@@ -193,7 +193,7 @@ void LibraryPdfReaderTest::LibraryMissing()
     environment.Set("QRX_LIBRARY_PATH", root.filePath(QStringLiteral("library")).toLocal8Bit());
     LibraryPdfReader reader;
     QString error;
-    QVERIFY(!reader.EnsureLoaded(&error));
+    QVERIFY(!reader.Load(&error));
     QCOMPARE(error, QString::fromUtf8(kUnavailable));
     QVERIFY(reader.RenderPage(m_dir.filePath(QStringLiteral("three.pdf")), 0, 600, nullptr, &error).isNull());
     QCOMPARE(error, QString::fromUtf8(kUnavailable));
@@ -210,7 +210,7 @@ void LibraryPdfReaderTest::LibraryFallsBackBesideTheLibraryRoot()
     environment.Set("QRX_LIBRARY_PATH", root.filePath(QStringLiteral("library")).toLocal8Bit());
     LibraryPdfReader reader;
     QString error;
-    QVERIFY2(reader.EnsureLoaded(&error), qPrintable(error));
+    QVERIFY2(reader.Load(&error), qPrintable(error));
     QVERIFY(!reader.RenderPage(m_dir.filePath(QStringLiteral("three.pdf")), 1, 600).isNull());
 }
 
@@ -220,10 +220,10 @@ void LibraryPdfReaderTest::EntryPointMissing()
     environment.Set("QRX_PDFIUM_DLL_PATH", Env("QRX_PDFIUM_STUB_INCOMPLETE"));
     LibraryPdfReader reader;
     QString error;
-    QVERIFY(!reader.EnsureLoaded(&error));
+    QVERIFY(!reader.Load(&error));
     QCOMPARE(error, QString::fromUtf8(kMismatch));
     error.clear();
-    QVERIFY(!reader.EnsureLoaded(&error));   // tried again
+    QVERIFY(!reader.Load(&error));   // tried again
     QCOMPARE(error, QString::fromUtf8(kMismatch));
     QLibrary stub(QString::fromLocal8Bit(Env("QRX_PDFIUM_STUB_INCOMPLETE")));
     QVERIFY(stub.load());
@@ -247,8 +247,8 @@ void LibraryPdfReaderTest::DestroyCallsDestroyLibraryOnce()
     QCOMPARE(destroyCount(), 0);
     {
         LibraryPdfReader reader;
-        QVERIFY(reader.EnsureLoaded());
-        QVERIFY(reader.EnsureLoaded());
+        QVERIFY(reader.Load());
+        QVERIFY(reader.Load());
         QCOMPARE(initCount(), 1);
         QString error;
         // The stub draws nothing: the page is reported, the reader lives on.

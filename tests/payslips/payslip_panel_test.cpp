@@ -73,6 +73,7 @@ private slots:
     void init();
     void cleanup();
     void FromTheFileDialogToAClosedBatch();
+    void RefusedSubmissionIsShownOnThePage();
     void KilledMidUploadFinishedByAFreshPage();
     void ReviewFlagsRows();
     void TwoNameColumnsAskWhichOne();
@@ -228,7 +229,27 @@ void PayslipPanelTest::FromTheFileDialogToAClosedBatch()
     close->click();
     QTRY_VERIFY_WITH_TIMEOUT(!view->HasTask() && !view->IsBusy(), 30000);
     QCOMPARE(m_panel->findChild<QLabel *>("payslipTaskSummary")->text(), QStringLiteral("本批记录已关闭，可以处理下一批。"));
+    QVERIFY(m_panel->findChild<QLabel *>("payslipTaskSummary")->isVisible());
     QVERIFY(m_panel->findChild<QPushButton *>("payslipSend")->isEnabled());
+}
+
+// The relay's sender moved on after the page read it: the submission is
+// refused before anything is recorded or sent, and the page says so.
+void PayslipPanelTest::RefusedSubmissionIsShownOnThePage()
+{
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    m_relay->SetConfig(QJsonObject{{"status", QJsonObject{{"senderRevision", "8"}}}});
+    SendAndConfirm();
+    PayslipTaskView *view = m_panel->TaskView();
+    auto *summary = m_panel->findChild<QLabel *>("payslipTaskSummary");
+    QTRY_VERIFY_WITH_TIMEOUT(!view->IsBusy() && summary->text().endsWith(QStringLiteral("本次未创建发送任务，可修改后重新核对。")),
+                             30000);
+    QCOMPARE(summary->text(), QStringLiteral("工资条操作未完成，请核对状态后处理。（sender_revision_changed）\n"
+                                             "本次未创建发送任务，可修改后重新核对。"));
+    QVERIFY(!view->HasTask());
+    QVERIFY(summary->isVisible());
+    QVERIFY(m_relay->RequestsFor("start").isEmpty());
+    QVERIFY(m_relay->Ledger().isEmpty());
 }
 
 void PayslipPanelTest::KilledMidUploadFinishedByAFreshPage()

@@ -45,6 +45,8 @@ private slots:
     void AcceptedStates();
     void RecoverAndStaleReplies();
     void DefinitiveSubmitFailureClearsTheTask();
+    void OutcomeOfAFinishedTaskStaysInView_data();
+    void OutcomeOfAFinishedTaskStaysInView();
     void RetryOnlyFailedRowsOfTheBoundDraft();
     void DraftKey();
 };
@@ -170,6 +172,65 @@ void PayslipTaskViewTest::DefinitiveSubmitFailureClearsTheTask()
     script.pending(QJsonObject{{"definitiveFailure", true}, {"recoveryRequired", true}}, QStringLiteral("失败"));
     QVERIFY(view.HasTask());
     QVERIFY(view.AwaitsResubmission());   // nothing is known of the batch yet
+}
+
+void PayslipTaskViewTest::OutcomeOfAFinishedTaskStaysInView_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("submission refused")
+        << "refused" << QStringLiteral("发送状态已变化，请刷新后重新核对并确认。\n本次未创建发送任务，可修改后重新核对。");
+    QTest::newRow("batch closed") << "closed" << QStringLiteral("本批记录已关闭，可以处理下一批。");
+}
+
+// Inside a shown page, as the panel holds it: what a finished task says
+// is seen, though the view holds no task any more.
+void PayslipTaskViewTest::OutcomeOfAFinishedTaskStaysInView()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, summary);
+    QWidget page;
+    auto *view = new PayslipTaskView(&page);
+    page.show();
+    Scripted script;
+    view->call = [&script](const QString &operation, const QJsonObject &request, PayslipTaskView::Reply reply) {
+        script.sent.append({operation, request});
+        script.pending = std::move(reply);
+    };
+    if (ending == QLatin1String("refused")) {
+        view->BeginSubmit(QJsonObject{{"messages", QJsonArray{QJsonObject{{"sourceRow", 2}}}}, {"key", "k-9"}},
+                          QJsonArray());
+        script.pending(QJsonObject{{"queryRequired", false}, {"recoveryRequired", false}, {"definitiveFailure", true}},
+                       QStringLiteral("发送状态已变化，请刷新后重新核对并确认。"));
+    } else {
+        view->QueryProgress();
+        script.pending(Batch(Counts(2)), QString());
+        QVERIFY(view->CanClose());
+        view->Exchange(QStringLiteral("close"), QJsonObject{{"id", "b-1"}, {"confirmed", true}});
+        script.pending(QJsonObject{{"closed", true}}, QString());
+    }
+    QVERIFY(!view->HasTask());
+    auto *label = view->findChild<QLabel *>("payslipTaskSummary");
+    QCOMPARE(label->text(), summary);
+    QVERIFY(view->isVisible());
+    QVERIFY(label->isVisible());
+    for (const char *name : {"payslipTaskQuery", "payslipTaskDetails", "payslipTaskRetry", "payslipTaskClose",
+                             "payslipTaskOriginal"})
+        QVERIFY2(!view->findChild<QPushButton *>(name)->isVisible(), name);
+
+    // The next request says what it does; a change of session hides the view.
+    view->QueryProgress();
+    QCOMPARE(label->text(), QStringLiteral("正在查询上次任务，不会重新发送……"));
+    script.pending(QJsonObject{{"queryRequired", false}, {"recoveryRequired", false}, {"definitiveFailure", true}},
+                   QStringLiteral("当前账号没有可恢复的工资条任务。"));
+    QVERIFY(view->isHidden());
+    view->BeginSubmit(QJsonObject{{"messages", QJsonArray{QJsonObject{{"sourceRow", 2}}}}, {"key", "k-9"}},
+                      QJsonArray());
+    script.pending(QJsonObject{{"queryRequired", false}, {"recoveryRequired", false}, {"definitiveFailure", true}},
+                   QStringLiteral("失败"));
+    QVERIFY(view->isVisible());
+    view->ClearTask();
+    QVERIFY(view->isHidden());
 }
 
 void PayslipTaskViewTest::RetryOnlyFailedRowsOfTheBoundDraft()

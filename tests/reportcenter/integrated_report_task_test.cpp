@@ -12,7 +12,15 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
+
+int ModeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
 
 IntegratedReportRequest EquityRequest()
 {
@@ -35,6 +43,8 @@ private slots:
     void PublishesDetailWorkbooks();
     void FailureNamesAChangedSource_data();
     void FailureNamesAChangedSource();
+    void OutputsTakeTheUsualFileMode_data();
+    void OutputsTakeTheUsualFileMode();
 
 private:
     TestInstallTree m_tree;
@@ -225,6 +235,47 @@ void IntegratedReportTaskTest::FailureNamesAChangedSource()
     QVERIFY(!publish.published);
     QCOMPARE(publish.sourcesChanged, changeSource);
     QCOMPARE(publish.FailureText(), shown);
+}
+
+
+void IntegratedReportTaskTest::OutputsTakeTheUsualFileMode_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("umask 022") << 022;
+    QTest::newRow("umask 027") << 027;
+    QTest::newRow("umask 002") << 002;
+}
+
+// The report and its detail workbooks are read like every other output of
+// the program: 0666 less the umask, not owner-only as a temporary file is.
+void IntegratedReportTaskTest::OutputsTakeTheUsualFileMode()
+{
+    QFETCH(int, mask);
+    const mode_t before = ::umask(mode_t(mask));
+    const IntegratedReportRequest request = EquityRequest();
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    IntegratedReportDraft draft = IntegratedReportGenerator::Build(request, cancel, {});
+    const QString staged = m_tree.Path(QStringLiteral("modes/staged.xlsx"));
+    QVERIFY(QDir().mkpath(QFileInfo(staged).absolutePath()));
+    QFile workbook(staged);
+    QVERIFY(workbook.open(QIODevice::WriteOnly));
+    workbook.write("not read here, only copied");
+    workbook.close();
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged;
+    detail.rows = 1;
+    detail.sha256 = QString::fromLatin1(
+        QCryptographicHash::hash("not read here, only copied", QCryptographicHash::Sha256).toHex());
+    draft.invoiceDetailFiles = {detail};
+    const QString folder = m_tree.Path(QStringLiteral("modes/%1").arg(mask, 3, 8, QLatin1Char('0')));
+    const QString target = QDir(folder).filePath(QStringLiteral("r.html"));
+    QString error;
+    const bool published = PublishIntegratedReport(request, draft, target, cancel, &error, false);
+    ::umask(before);
+    QVERIFY2(published, qPrintable(error));
+    QCOMPARE(ModeOf(target), 0666 & ~mask);
+    QCOMPARE(ModeOf(QDir(folder).filePath(detail.fileName)), 0666 & ~mask);
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportTaskTest)

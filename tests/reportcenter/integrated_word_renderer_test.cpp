@@ -34,6 +34,21 @@
 
 namespace {
 
+int ModeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The process's umask, read by setting it and setting it back (the test
+// runs no other thread that creates files meanwhile).
+int TestUmask()
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return int(mask);
+}
+
 // The stand-in worker: reads the request line and answers with
 // QRX_TEST_WORKER_REPLY, where "{size}" and "{sha}" stand for the
 // ready.docx it writes from QRX_TEST_WORKER_DOCX.
@@ -437,6 +452,8 @@ void IntegratedWordRendererTest::realExport()
     }
     QCOMPARE(pictures, 4);
     QVERIFY(appendix);
+    // Read like any other output, not owner-only as its temporary name was.
+    QCOMPARE(ModeOf(destination), 0666 & ~TestUmask());
     VerifyNothingLeft();
     QCOMPARE(DocweaveRun::ProcessesMentioning(m_temp), QList<qint64>());
 }

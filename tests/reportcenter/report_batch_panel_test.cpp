@@ -122,6 +122,32 @@ void ReportBatchPanelTest::MarkupInNamesStaysText()
     QVERIFY(Qt::mightBeRichText(tip));
     QCOMPARE(QTextDocumentFragment::fromHtml(tip).toPlainText(), name);
     QVERIFY(!tip.contains(QStringLiteral("<img")));
+
+    // The details and the review dialog name the file in their tooltips too.
+    const auto shownAsWritten = [](const QString &tooltip, const QString &text) {
+        return !tooltip.contains(QStringLiteral("<img"))
+            && QTextDocumentFragment::fromHtml(tooltip).toPlainText().contains(text);
+    };
+    panel.OpenReview(false, false);
+    auto *details = panel.findChild<QDialog *>(QStringLiteral("reportMaterialDetails"));
+    QVERIFY(details);
+    const auto *rows = details->findChild<QTableWidget *>(QStringLiteral("reportMaterialDetailsTable"));
+    QVERIFY(rows && rows->rowCount() > 0);
+    QVERIFY2(shownAsWritten(rows->item(0, 0)->toolTip(), name), qPrintable(rows->item(0, 0)->toolTip()));
+    details->close();
+    QTRY_VERIFY(!panel.findChild<QDialog *>(QStringLiteral("reportMaterialDetails")));
+    panel.OpenReview(true, false);
+    auto *review = panel.findChild<QDialog *>(QStringLiteral("reportReviewDialog"));
+    QVERIFY(review);
+    const auto *files = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    QVERIFY(files && files->rowCount() > 0);
+    QVERIFY2(shownAsWritten(files->item(0, 0)->toolTip(), name), qPrintable(files->item(0, 0)->toolTip()));
+    const auto *version = review->findChild<QComboBox *>(QStringLiteral("reportReview_profit"));
+    QVERIFY(version && version->count() > 2);
+    for (int item = 2; item < version->count(); ++item)
+        QVERIFY2(shownAsWritten(version->itemData(item, Qt::ToolTipRole).toString(), name),
+                 qPrintable(version->itemData(item, Qt::ToolTipRole).toString()));
+    review->close();
 }
 
 void ReportBatchPanelTest::ImportReviewAndDetails()

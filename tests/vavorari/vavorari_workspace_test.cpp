@@ -1,5 +1,7 @@
 #include "vavorari/vavorari_workspace.h"
 
+#include "invoices/panels/invoice_processing_vavorari_panel.h"
+
 #include "vavorari/file_slot_widget.h"
 #include "vavorari/vavorari_result_widget.h"
 #include "widgets/financial_metric_card.h"
@@ -53,6 +55,7 @@ private slots:
     void InvoiceButtonNamesTheSides();
     void InvoiceIndustryMirrorsThePanel();
     void InvoiceImportFollowsTheSlots();
+    void FailedInvoiceImportPromptsOnThePanel();
     void InvoiceReportFromAFolder_data();
     void InvoiceReportFromAFolder();
 
@@ -723,6 +726,23 @@ void VavorariWorkspaceTest::InvoiceImportFollowsTheSlots()
     page.Slot(0)->Clear();
     QCOMPARE(page.imports->size(), 2);
     QCOMPARE(page.ImportStatus(), QString());
+}
+
+// The prompt belongs to the invoice panel, so it goes with the panel's page.
+void VavorariWorkspaceTest::FailedInvoiceImportPromptsOnThePanel()
+{
+    InvoicePage page(Invoices());
+    page.Slot(0)->SetFile(File(QStringLiteral("in.xlsx")));
+    const QString message = QStringLiteral("进项：所选发票包含不同企业，纳税人识别号不一致。");
+    page.workspace->SetInvoiceImportResult(page.imports->last().at(0).toULongLong(), false, message,
+                                           InvoicePreviewData());
+    QCOMPARE(page.ImportStatus(), message);
+    QCOMPARE(page.workspace->findChild<QLabel *>(QStringLiteral("invoiceImportStatus"))->property("state").toString(),
+             QStringLiteral("error"));
+    QTRY_VERIFY(OpenPrompt());
+    QCOMPARE(OpenPrompt()->findChild<QLabel *>(QStringLiteral("inputFeedbackText"))->text(),
+             QStringLiteral("请核对进项的购买方和销项的销售方，每次只导入一家企业的发票。"));
+    QVERIFY(qobject_cast<InvoiceProcessingVavorariPanel *>(OpenPrompt()->parentWidget()));
 }
 
 void VavorariWorkspaceTest::InvoiceReportFromAFolder_data()

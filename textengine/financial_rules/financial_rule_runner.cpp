@@ -14,7 +14,7 @@ void Clear(FinancialRuleResults &results)
 
 }   // namespace
 
-QString NormalisedRuleUnit(const QString &unit)
+QString NormaliseAmountUnit(const QString &unit)
 {
     if (unit.contains(QStringLiteral("万")))
         return QStringLiteral("万元");
@@ -23,13 +23,13 @@ QString NormalisedRuleUnit(const QString &unit)
     return unit;
 }
 
-bool RunFinancialRules(const FinancialStatementSet &statements, IndustryIndex industry, FinancialRuleResults &results,
+bool RunHistoricalRules(const FinancialStatementSet &statements, IndustryIndex industry, FinancialRuleResults &results,
                        QString &error)
 {
     Clear(results);
     FinancialStatementSet copy = statements;
-    copy.unit = NormalisedRuleUnit(copy.unit);
-    copy.figures.unit = NormalisedRuleUnit(copy.figures.unit);
+    copy.unit = NormaliseAmountUnit(copy.unit);
+    copy.figures.unit = NormaliseAmountUnit(copy.figures.unit);
 
     const FinancialTexts texts;
     std::vector<FinancialRuleId> strengths;

@@ -15,8 +15,8 @@ struct FinancialStatementSet;
 // results is filled from empty. On unequal list lengths every member is
 // emptied, error is set and the run fails; error is untouched otherwise.
 // Runs on the caller's thread.
-bool RunFinancialRules(const FinancialStatementSet &statements, IndustryIndex industry, FinancialRuleResults &results,
+bool RunHistoricalRules(const FinancialStatementSet &statements, IndustryIndex industry, FinancialRuleResults &results,
                        QString &error);
 
 // The unit text the rule texts compare with "元".
-QString NormalisedRuleUnit(const QString &unit);
+QString NormaliseAmountUnit(const QString &unit);

@@ -140,7 +140,9 @@ QString FinancialTexts::IncomeItemTextOtherGains(const FinancialStatementSet &st
         return Pick(NegativePool(name));
 
     const StatementFigures &figures = statements.figures;
-    const double profit = ReportingPeriodValue(figures, IncomeLine::OperatingProfit);
+    // Operating profit of the line's own column: beside a cumulative column
+    // the second one is the year to date, not the period of this amount.
+    const double profit = figures.Line(IncomeLine::OperatingProfit).current;
     const bool yuan = IsYuan(figures.unit);
     const QString a = WanAmount(profit, yuan);
     const QString s = FormatRatioPercent(current, profit);

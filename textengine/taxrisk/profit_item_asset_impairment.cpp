@@ -169,16 +169,13 @@ QStringList LossCheckAdvicePool(const QString &amount, bool yuanForm)
 {
     static const QList<Phrasing> phrasings = {
         {QStringLiteral("核查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损证明、市场价格下跌数据等，确保损失符合税法规定的扣除条件，避免虚构损失")},
-        {QStringLiteral("检查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损证明、市场价格下跌数据等，确保损失符合税法规定的扣除条件，避免虚构损失")},
-        {QStringLiteral("检查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损证明、市场价格下跌数据等，保证损失符合税法规定的扣除条件，避免虚构损失")},
+        {QStringLiteral("核查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损证明、市场价格下跌数据等，确保损失符合税法规定的扣除条件，避免虚构损失")},
+        {QStringLiteral("核实资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损证明、市场价格下跌数据等，保证损失符合税法规定的扣除条件，避免虚构损失")},
         {QStringLiteral("核查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损佐证、市场价格下跌数据等，保证损失符合税法规定的扣除条件，防止虚构损失")},
-        {QStringLiteral("核查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损佐证、市场价格下跌数据等，确保损失符合税收法规要求的扣除条件，防止虚构损失")},
+        {QStringLiteral("核实资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损佐证、市场价格下跌数据等，确保损失符合税收法规要求的扣除条件，防止虚构损失")},
         {QStringLiteral("核查资产减值损失（"), QStringLiteral(" 万）对应的资产状况，收集实际发生损失的证据，如资产毁损证明、市场价格下跌数据等，确保损失符合税收法规要求的扣除条件，避免虚构损失")},
     };
-    QList<Phrasing> alternating = phrasings;
-    alternating[2].opening = QStringLiteral("核实资产减值损失（");
-    alternating[4].opening = QStringLiteral("核实资产减值损失（");
-    return AmountPool(alternating, amount, yuanForm);
+    return AmountPool(phrasings, amount, yuanForm);
 }
 
 QStringList ProvisionLedgerAdvicePool()

@@ -236,7 +236,7 @@ bool ResolvePublishRecovery(const QString &jobDir)
             return false;
         partDeleted = true;
     } else if (partStatus.kind != platform::EntryKind::Missing) {
-        return partStatus.kind == platform::EntryKind::Directory;
+        return false;   // a folder or an unreadable entry: the publish cannot be shown settled
     }
 
     const platform::DirectoryHandle parent = platform::DirectoryHandle::Open(stagingInfo.absolutePath());

@@ -115,6 +115,9 @@ void InvoiceDetailRowTest::CompanyTexts()
     QCOMPARE(NormalizeCompanyText(QStringLiteral(" ABC 科技（上海） 有限公司 ")),
              NormalizeCompanyText(QStringLiteral("abc科技上海有限公司")));
     QCOMPARE(NormalizeCompanyText(QStringLiteral("91310000MA1FL0001X")), QStringLiteral("91310000ma1fl0001x"));
+    // Names typed with ideographic or no-break spaces between their parts.
+    QCOMPARE(NormalizeCompanyText(QStringLiteral("ABC科技\u3000（上海）\u00a0有限公司")),
+             NormalizeCompanyText(QStringLiteral("abc科技上海有限公司")));
 }
 
 void InvoiceDetailRowTest::LargestShares()

@@ -104,6 +104,8 @@ void InvoiceHeaderPolicyTest::HeaderTexts_data()
                                 << "金额元";
     QTest::newRow("case, hyphen, underscore") << " Tax_Rate-(X) "
                                               << "taxratex";
+    QTest::newRow("ideographic and no-break spaces") << QStringLiteral("开票\u3000日期\u00a0")
+                                                     << "开票日期";
 }
 
 void InvoiceHeaderPolicyTest::HeaderTexts()

@@ -21,6 +21,7 @@ private slots:
     void NoFile();
     void OtherCompanyRefused();
     void DuplicatesWarned();
+    void IdeographicSpaces();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -159,6 +160,18 @@ void InvoiceImportTest::DuplicatesWarned()
     QCOMPARE(dataSet.duplicateWarning,
              QStringLiteral("进项有 2 行发票明细疑似重复。继续生成会按原表逐行计入金额。"
                             "请核对是否为同一张发票的多条明细。"));
+}
+
+void InvoiceImportTest::IdeographicSpaces()
+{
+    // "开票　日期" is the issue date column, and "甲乙科技　有限公司" without a
+    // tax id is the buyer named with the tax id on the purchase side.
+    InvoiceDataSet dataSet;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(File("purchase.xlsx"), File("sales_spaced.xlsx"), QString(), dataSet, error),
+             qPrintable(error));
+    QCOMPARE(dataSet.salesRows.size(), 2);
+    QCOMPARE(dataSet.salesRows.first().issueDate, QStringLiteral("2024-01-20"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

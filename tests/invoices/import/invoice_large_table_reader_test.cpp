@@ -45,6 +45,10 @@ void InvoiceLargeTableReaderTest::Lines_data()
     QTest::newRow("count one lower") << QList<QByteArray> {kHeader, kRow, kRow, Object(",\"complete\":1")} << false
                                      << false << untouched;
     QTest::newRow("count missing") << QList<QByteArray> {kHeader, Object("")} << false << false << untouched;
+    QTest::newRow("count as text") << QList<QByteArray> {kHeader, kRow, Object(",\"complete\":\"1\"")} << false
+                                   << false << untouched;
+    QTest::newRow("count with a fraction") << QList<QByteArray> {kHeader, kRow, Object(",\"complete\":1.4")}
+                                           << false << false << untouched;
     QTest::newRow("after the completion") << QList<QByteArray> {kHeader, Object(",\"complete\":0"), kRow} << false
                                           << true << untouched;
     QTest::newRow("unknown column") << QList<QByteArray> {Object(",\"columns\":[\"invoiceNumber\",\"issueDate\","

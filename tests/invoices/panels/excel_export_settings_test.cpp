@@ -86,6 +86,10 @@ void ExcelExportSettingsTest::CustomColumns_data()
     QTest::newRow("fraction") << QStringList {"部门"} << QStringList {"12.5"} << true;
     QTest::newRow("1.9") << QStringList {"部门"} << QStringList {"1.9"} << false;
     QTest::newRow("not a number") << QStringList {"部门"} << QStringList {"宽"} << false;
+    // Widths the export itself refuses are refused here already.
+    QTest::newRow("nan") << QStringList {"部门"} << QStringList {"nan"} << false;
+    QTest::newRow("exponent") << QStringList {"部门"} << QStringList {"1e1"} << false;
+    QTest::newRow("group separator") << QStringList {"部门"} << QStringList {"2,0"} << false;
     QTest::newRow("empty name") << QStringList {"  "} << QStringList {""} << false;
     QTest::newRow("same name but for blanks") << QStringList {"部门", " 部门"} << QStringList {"", ""} << false;
 }

@@ -327,6 +327,10 @@ private slots:
         QTest::newRow("five digits") << "<a:rPr/>"
                                      << "BDD7E"
                                      << "无效单元格备用颜色";
+        // Six digits and a line feed are not six digits; the feed would land in the colour.
+        QTest::newRow("trailing line feed") << "<a:rPr/>"
+                                            << "BDD7EE\n"
+                                            << "无效单元格备用颜色";
     }
     void EditsCells()
     {

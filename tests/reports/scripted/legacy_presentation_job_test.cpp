@@ -85,7 +85,7 @@ bool LegacyPresentationJobTest::Import(const QString &file, Inputs &inputs, QStr
         return false;
     }
     inputs.statements = sets.first();
-    RunFinancialRules(inputs.statements, 1, inputs.rules, *error);
+    RunHistoricalRules(inputs.statements, 1, inputs.rules, *error);
     return true;
 }
 

@@ -72,7 +72,7 @@ struct Setup {
     Setup()
     {
         QString error;
-        RunFinancialRules(statements, 1, rules, error);
+        RunHistoricalRules(statements, 1, rules, error);
         config.pythonPath = QStringLiteral(QRX_BIN_DIR "/runtime/python/python");
         config.templateDirectory = QStringLiteral(QRX_BIN_DIR "/templates/ppt");
     }

@@ -117,7 +117,7 @@ FinancialRuleResults FinancialTemplateProgramTest::Rules(const FinancialStatemen
 {
     FinancialRuleResults rules;
     QString error;
-    if (!RunFinancialRules(set, 0, rules, error))
+    if (!RunHistoricalRules(set, 0, rules, error))
         qWarning("rule run failed: %s", qPrintable(error));
     return rules;
 }

@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -124,6 +126,10 @@ void ResultClearingTest::EditDisablesTheSecondVatReport()
 
 void ResultClearingTest::EditClosesTheIntermediaryReport()
 {
+    // The report's pictures lie beside the program; the test takes the shipped ones.
+    const QString pictures = QFINDTESTDATA("../../../resources/intermediary-assets");
+    QVERIFY(!pictures.isEmpty());
+    qputenv("QRX_INTERMEDIARY_ASSET_PATH", QFile::encodeName(pictures));
     Page page(QStringLiteral("intermediary"));
     page.Input("gross")->setText(QStringLiteral("500000"));
     QVERIFY2(page.Calculate(), qPrintable(page.workspace.LastInputError()));
@@ -138,7 +144,12 @@ void ResultClearingTest::EditClosesTheIntermediaryReport()
     auto dialog = page.Get<QDialog>("intermediaryReportDialog");
     QVERIFY(dialog && dialog->isVisible());
     auto view = dialog->findChild<QTextBrowser *>();
-    QVERIFY(view && view->toPlainText().contains(page.workspace.LastResult().title));
+    // It shows the detailed report the calculation wrote.
+    QTextDocument report;
+    report.setHtml(page.workspace.LastResult().reportHtml);
+    const QString opening = report.toPlainText().simplified().left(20);
+    QVERIFY(!opening.isEmpty());
+    QVERIFY(view && view->toPlainText().simplified().contains(opening));
     page.Input("gross")->setText(QStringLiteral("600000"));
     QCoreApplication::processEvents();
     dialog = page.Get<QDialog>("intermediaryReportDialog");

@@ -218,7 +218,9 @@ void ScenarioStateTest::RetirementInputsAreKept()
     birthYear->setValue(birthYear->value() + 3);
     QCOMPARE(workspace.CaptureScenarioState(QStringLiteral("retirement-age")).value(QStringLiteral("birthYear")).toInt(),
              birthYear->value());
-    // A changed page is no longer its first-built self: the reset asks first.
+    // A reset of the retirement page clears its result only: the inputs stay
+    // and nothing is asked.
+    const int changed = birthYear->value();
     QString asked;
     QTimer::singleShot(0, qApp, [&asked] {
         if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -227,7 +229,9 @@ void ScenarioStateTest::RetirementInputsAreKept()
         }
     });
     workspace.Reset();
-    QCOMPARE(asked, QStringLiteral("恢复本场景的原始默认值？当前未保存的输入将清除。"));
+    QCoreApplication::processEvents();
+    QVERIFY2(asked.isEmpty(), qPrintable(asked));
+    QCOMPARE(Get<QSpinBox>(workspace, QStringLiteral("smartTaxInput_birthYear"))->value(), changed);
 }
 
 void ScenarioStateTest::UpliftOffersTheReferenceOfItsTaxpayer()

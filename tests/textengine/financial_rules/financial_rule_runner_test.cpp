@@ -38,7 +38,7 @@ Run RunWith(const FinancialStatementSet &statements, FinancialRuleResults result
     const ScopedRandomPicker installed(picker);
     Run run;
     run.results = results;
-    run.ok = RunFinancialRules(statements, 0, run.results, run.error);
+    run.ok = RunHistoricalRules(statements, 0, run.results, run.error);
     run.bounds = picker.Bounds();
     return run;
 }
@@ -74,7 +74,7 @@ void FinancialRuleRunnerTest::UnitTexts()
 {
     QFETCH(QString, unit);
     QFETCH(QString, expected);
-    QCOMPARE(NormalisedRuleUnit(unit), expected);
+    QCOMPARE(NormaliseAmountUnit(unit), expected);
 }
 
 void FinancialRuleRunnerTest::StrengthsOnlyAboveZeroProfit_data()

@@ -74,7 +74,7 @@ FinancialStatementSet Profit(double profit, bool cumulative = false, const QStri
     ItemTextFixture set;
     set.Unit(unit).Income(IncomeLine::OperatingProfit, profit, -1).Cumulative(cumulative);
     if (cumulative)
-        set.Income(IncomeLine::OperatingProfit, -1, profit);   // the second column is the period then
+        set.Income(IncomeLine::OperatingProfit, profit, 10 * profit);   // the year to date beside the period
     return set.Set();
 }
 
@@ -163,6 +163,9 @@ void IncomeItemTextTest::OtherGains_data()
     QTest::newRow("no comparison period: six full-dependence phrasings")
         << Profit(100, true) << kOther << 200.0 << 0.0 << 0u << Picks {}
         << QStringLiteral("占营业利润（100.00 万元）的 200%，盈利完全依赖非经常性损益") << Picks {5};
+    QTest::newRow("no comparison period: the share is of the same column's profit")
+        << Profit(100, true) << kOther << 30.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("占营业利润（100.00 万元）的 30%，虽占比不高但体现多元化收益来源") << Picks {13};
     QTest::newRow("share exactly 1: dependence")
         << Profit(100) << kOther << 100.0 << 50.0 << 0u << Picks {}
         << QStringLiteral("占营业利润（100.00 万元）的 100%，盈利仍依赖非经常性损益") << Picks {6};

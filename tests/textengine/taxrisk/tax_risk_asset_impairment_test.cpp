@@ -50,6 +50,8 @@ class AssetImpairmentTest : public QObject
 private slots:
     void Notes_data();
     void Notes();
+    void LossCheckOpenings_data();
+    void LossCheckOpenings();
 };
 
 // The third risk sentence is chosen by the report kit's own engine, so a row
@@ -143,6 +145,39 @@ void AssetImpairmentTest::Notes()
     QCOMPARE(gotRisks, risks);
     QCOMPARE(gotAdvice, advice);
     QCOMPARE(picker.Bounds(), bounds);
+}
+
+// The loss-check advice opens with 核查 in its first, second, fourth and
+// sixth phrasings and with 核实 in the third and fifth, each followed by the
+// signed amount.
+void AssetImpairmentTest::LossCheckOpenings_data()
+{
+    QTest::addColumn<quint32>("phrasing");
+    QTest::addColumn<QString>("opening");
+
+    const QString check = QStringLiteral("核查资产减值损失（-2.00 万）");
+    const QString verify = QStringLiteral("核实资产减值损失（-2.00 万）");
+    QTest::newRow("1") << 0u << check;
+    QTest::newRow("2") << 1u << check;
+    QTest::newRow("3") << 2u << verify;
+    QTest::newRow("4") << 3u << check;
+    QTest::newRow("5") << 4u << verify;
+    QTest::newRow("6") << 5u << check;
+}
+
+void AssetImpairmentTest::LossCheckOpenings()
+{
+    QFETCH(quint32, phrasing);
+    QFETCH(QString, opening);
+
+    // Provision, future deduction and follow-up come first; then the advice.
+    ScriptedPicker picker({0, 0, 0, phrasing});
+    const ScopedRandomPicker installed(picker);
+    QStringList risks;
+    QStringList advice;
+    TaxRiskTexts::ProfitItemTaxRiskAssetImpairment(StatementBuilder().Line(IncomeLine::AssetImpairmentLoss, -2), risks,
+                                                  advice, 0, 0, 0);
+    QVERIFY2(advice.first().startsWith(opening), qPrintable(advice.first()));
 }
 
 QTEST_GUILESS_MAIN(AssetImpairmentTest)

@@ -24,6 +24,10 @@ private slots:
     void Outcomes();
     void InventoryBothAspects();
     void ClosingParagraphs();
+    void FallAboveLineOpenings_data();
+    void FallAboveLineOpenings();
+    void SmallBalancesReadPlainly_data();
+    void SmallBalancesReadPlainly();
 };
 
 void AssetSummaryTest::Outcomes_data()
@@ -143,6 +147,93 @@ void AssetSummaryTest::ClosingParagraphs()
              qPrintable(text));
     QVERIFY(text.contains(kSeparator + QStringLiteral("目前，企业资产类相关重要科目呈现出余额波动较大的特征")));
     QVERIFY(text.contains(QStringLiteral("；企业应持续强化对上述科目的动态监控")));
+}
+
+// A fall above the line, drawn phrasing by phrasing: how each sentence opens
+// and links the amount to the share.
+void AssetSummaryTest::FallAboveLineOpenings_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<quint32>("phrasing");
+    QTest::addColumn<QString>("start");
+
+    // Inventory: the third and fifth phrasings open 期末存货减少.
+    const FinancialStatementSet inventory = StatementBuilder()
+                                                .Item(QStringLiteral("流动资产合计"), 0, 40)
+                                                .Item(QStringLiteral("存货"), 1000, 25)
+                                                .Set();
+    for (quint32 i = 0; i < 6; ++i) {
+        const bool plain = i == 2 || i == 4;
+        QTest::addRow("存货 %u", i + 1) << inventory << i
+                                      << (plain ? QStringLiteral("期末存货减少 975.00 万，")
+                                                : QStringLiteral("存货期末大幅减少 975.00 万，"));
+    }
+
+    // The other financial assets: one opening and one link in all six, the
+    // third linking with 却仍达.
+    struct Account
+    {
+        const char *name;
+        const char *base;
+        const char *baseWord;
+    };
+    const Account accounts[] = {{"应收利息", "流动资产合计", "流动资产"},
+                                {"其他非流动金融资产", "非流动资产合计", "非流动资产"},
+                                {"可供出售金融资产", "非流动资产合计", "非流动资产"}};
+    for (const Account &account : accounts) {
+        const QString name = QString::fromUtf8(account.name);
+        const QString baseWord = QString::fromUtf8(account.baseWord);
+        const FinancialStatementSet set =
+            StatementBuilder().Item(QString::fromUtf8(account.base), 0, 50).Item(name, 500, 25).Set();
+        for (quint32 i = 0; i < 6; ++i) {
+            const QString link = i == 2 ? QStringLiteral(" 万元，占") + baseWord + QStringLiteral("比例却仍达 ")
+                                        : QStringLiteral(" 万元，但占") + baseWord + QStringLiteral("比例仍达 ");
+            QTest::addRow("%s %u", account.name, i + 1)
+                << set << i << QStringLiteral("期末") + name + QStringLiteral("减少 475.00") + link + QStringLiteral("50%");
+        }
+    }
+}
+
+void AssetSummaryTest::FallAboveLineOpenings()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(quint32, phrasing);
+    QFETCH(QString, start);
+
+    ScriptedPicker picker({0, phrasing});  // the change aspect alone, then the phrasing
+    const ScopedRandomPicker installed(picker);
+    int level = 0;
+    const QString text = TaxRiskTexts::AssetTaxRiskSummary(statements, level, 0);
+    QVERIFY2(text.startsWith(start), qPrintable(text.left(60)));
+    QCOMPARE(level, 2);
+}
+
+void AssetSummaryTest::SmallBalancesReadPlainly_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<quint32>("phrasing");
+
+    // Every phrasing of both small-balance pools: a changed small account and
+    // none changed.
+    const FinancialStatementSet changed = Yuan().Item(QStringLiteral("存货"), 0, 300000).Set();
+    for (quint32 i = 0; i < 12; ++i)
+        QTest::addRow("changed %u", i + 1) << changed << i;
+    for (quint32 i = 0; i < 6; ++i)
+        QTest::addRow("unchanged %u", i + 1) << Yuan().Set() << i;
+}
+
+void AssetSummaryTest::SmallBalancesReadPlainly()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(quint32, phrasing);
+
+    ScriptedPicker picker({phrasing});
+    const ScopedRandomPicker installed(picker);
+    int level = -1;
+    const QString text = TaxRiskTexts::AssetTaxRiskSummary(statements, level, 0);
+    QVERIFY2(text.startsWith(QStringLiteral("对于资产类相关重点科目，")), qPrintable(text.left(60)));
+    // No degree word stacked on another ("较为较小", "较为不大").
+    QVERIFY2(!text.contains(QStringLiteral("较为较")) && !text.contains(QStringLiteral("较为不")), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(AssetSummaryTest)

@@ -24,6 +24,8 @@ private slots:
     void ShareSentence();
     void Notes_data();
     void Notes();
+    void AccountPhrasings_data();
+    void AccountPhrasings();
 };
 
 void InvestmentIncomeTest::ShareSentence_data()
@@ -208,6 +210,37 @@ void InvestmentIncomeTest::Notes()
         expectedAdvice << QStringLiteral("编制投资收益变动分析说明，解释同比下降原因并附支撑材料，以备税务机关核查");
     }
     QCOMPARE(advice, expectedAdvice);
+}
+
+// After the balances the risk point asks whether the income matches the
+// account (该科目) or the accounts (这些科目); phrasing by phrasing the two
+// wordings differ in that word alone.
+void InvestmentIncomeTest::AccountPhrasings_data()
+{
+    QTest::addColumn<quint32>("phrasing");
+    for (quint32 i = 0; i < 6; ++i)
+        QTest::addRow("%u", i + 1) << i;
+}
+
+void InvestmentIncomeTest::AccountPhrasings()
+{
+    QFETCH(quint32, phrasing);
+
+    const auto riskPointEnd = [phrasing](const FinancialStatementSet &set) {
+        FixedIndexPicker picker(phrasing);
+        const ScopedRandomPicker installed(picker);
+        QStringList risks;
+        QStringList advice;
+        TaxRiskTexts::ProfitItemTaxRiskInvestmentIncome(set, risks, advice, 0, 0, 0);
+        const QString point = risks.at(1);
+        return point.mid(point.indexOf(QStringLiteral("，需"), point.indexOf(QStringLiteral("资产负债表显示"))) + 1);
+    };
+    const QString one = riskPointEnd(StatementBuilder().Item(QStringLiteral("应收利息"), 0, 50));
+    const QString two = riskPointEnd(StatementBuilder()
+                                         .Item(QStringLiteral("长期股权投资"), 0, 500)
+                                         .Item(QStringLiteral("应收股利"), 0, 20));
+    QVERIFY2(one.contains(QStringLiteral("该科目")), qPrintable(one));
+    QCOMPARE(QString(one).replace(QStringLiteral("该科目"), QStringLiteral("这些科目")), two);
 }
 
 QTEST_GUILESS_MAIN(InvestmentIncomeTest)

@@ -77,6 +77,7 @@ private slots:
     void ClosedSubfolderIsRemoved();
     void SettledPublishRecord();
     void UnsettledPublishRecordKeepsMarkerAndRecord();
+    void PartThatIsAFolderLeavesThePublishUnsettled();
     void AreaOpenToOthersIsRefused();
     void JobInput_data();
     void JobInput();
@@ -211,6 +212,26 @@ void JobSpoolTest::UnsettledPublishRecordKeepsMarkerAndRecord()
     QCOMPARE(QDir(job).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{".publish-recovery", ".vlk-word-owner"}));
     QVERIFY(QFileInfo::exists(QDir(m_root->filePath(kArea)).filePath(name + QStringLiteral(".job"))));
+}
+
+// A "report.part" that is a folder cannot be the recorded copy nor be
+// shown gone: the publish stays unsettled and nothing of it is deleted.
+void JobSpoolTest::PartThatIsAFolderLeavesThePublishUnsettled()
+{
+    QTemporaryDir destination;
+    const QString name = AbandonedJob(m_root->path());
+    const QString job = m_root->filePath(name);
+    const QString staging = QDir(destination.path()).filePath(JobSpool::PublishDirectoryPrefix(job) + QStringLiteral("Xy12Z9"));
+    QVERIFY(QDir().mkpath(QDir(staging).filePath(QStringLiteral("report.part"))));
+    const QJsonObject record{{"directory", staging},
+                             {"directory_id", JobSpool::FileIdentityString(platform::StatPath(staging), true)},
+                             {"part_id", "1/2/3/4/5"}};
+    WriteFile(QDir(job).filePath(QStringLiteral(".publish-recovery")), QJsonDocument(record).toJson());
+    JobSpool::CleanFinishedJobs(m_root->path());
+    QCOMPARE(QDir(job).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{".publish-recovery", ".vlk-word-owner"}));
+    QVERIFY(QFileInfo::exists(QDir(m_root->filePath(kArea)).filePath(name + QStringLiteral(".job"))));
+    QVERIFY(QFileInfo(QDir(staging).filePath(QStringLiteral("report.part"))).isDir());
 }
 
 void JobSpoolTest::AreaOpenToOthersIsRefused()

@@ -77,6 +77,11 @@ def main():
     for row, text in zip(rows, ("", "免税", "0%")):
         row[rate] = text
     save(folder, "purchase_rate_texts.xlsx", [("明细", [PURCHASE_HEADER] + rows)])
+    # Typed with ideographic spaces: one header cell, and the seller's name
+    # on rows that carry no tax id.
+    spaced_header = [text.replace("开票日期", "开票\u3000日期") for text in SALES_HEADER]
+    save(folder, "sales_spaced.xlsx",
+         [("信息汇总表", [spaced_header] + sales_rows("", "甲乙科技\u3000有限公司"))])
     with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
         f.write(",".join(PURCHASE_HEADER) + "\n")
 
