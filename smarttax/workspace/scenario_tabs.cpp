@@ -284,6 +284,12 @@ void SmartTaxWorkspace::ChangeScenario()
     const QString description = presentation.value(QStringLiteral("description")).toString();
     m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
     m_basisLabel->setText(scenario.basis);
+    // Shown on no page (the basis is read in the help button's tool tip);
+    // the filler only where the page's layout asks for it.
+    m_basisLabel->hide();
+    if (auto breadcrumb = m_detail->findChild<QWidget *>(QStringLiteral("smartTaxBreadcrumb")))
+        breadcrumb->hide();
+    BottomFiller()->hide();
     BuildMaterialsMenu();
     m_pageHosted = ShowHostedPage(id);
     if (m_pageHosted) {

@@ -54,6 +54,8 @@ private slots:
     void RecordImportsGoToTheirPanels();
     void InvoicePagesShareOnePanel();
     void LeavingGivesThePageBack();
+    void RetirementPageLooksTheSameAfterAnyPage_data();
+    void RetirementPageLooksTheSameAfterAnyPage();
     void PanelInputsSurviveAPageSwitch();
     void StaleResultCallbackChangesNothing();
     void CapitalAssessmentOverlayFollowsTheForm();
@@ -442,6 +444,38 @@ void PanelHostsTest::InvoicePagesShareOnePanel()
     QVERIFY(panel->isHidden());
     QCOMPARE(panel->inputs.value(QStringLiteral("gross"))->objectName(), QStringLiteral("invoiceTaxInactive_gross"));
     QCOMPARE(Detail(workspace)->property("layoutMode"), mode);
+}
+
+void PanelHostsTest::RetirementPageLooksTheSameAfterAnyPage_data()
+{
+    QTest::addColumn<QString>("before");
+    for (const char *id : {"salary", "salary-raise", "bonus-planning", "individual-company", "severance",
+                           "boss-income", "property-rental", "annual-planning", "company-closure"})
+        QTest::newRow(id) << id;
+}
+
+void PanelHostsTest::RetirementPageLooksTheSameAfterAnyPage()
+{
+    QFETCH(QString, before);
+    const auto shown = [](SmartTaxWorkspace &workspace) {
+        QStringList names;
+        for (QWidget *child : Detail(workspace)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && !child->isWindow())
+                names << child->objectName();
+        }
+        return names;
+    };
+    SmartTaxWorkspace first;
+    ShowWide(first);
+    QVERIFY(first.OpenScenario(QStringLiteral("retirement-age")));
+    const QStringList expected = shown(first);
+    QVERIFY(!expected.contains(QStringLiteral("smartTaxBasis")));
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(before));
+    QCoreApplication::processEvents();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("retirement-age")));
+    QCOMPARE(shown(workspace), expected);
 }
 
 void PanelHostsTest::LeavingGivesThePageBack()
