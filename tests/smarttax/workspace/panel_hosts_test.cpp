@@ -17,10 +17,12 @@
 #include "smarttax/panels/transactions/tax_cost_panel.h"
 #include "smarttax/panels/transactions/vehicle_trade_panel.h"
 #include "smarttax/payroll/monthly_payroll_panel.h"
+#include "smarttax/payroll/social_contribution_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -56,6 +58,7 @@ private slots:
     void LeavingGivesThePageBack();
     void RetirementPageLooksTheSameAfterAnyPage_data();
     void RetirementPageLooksTheSameAfterAnyPage();
+    void HomeTakesDownTheEmbeddedContributionDialog();
     void PanelInputsSurviveAPageSwitch();
     void StaleResultCallbackChangesNothing();
     void CapitalAssessmentOverlayFollowsTheForm();
@@ -476,6 +479,25 @@ void PanelHostsTest::RetirementPageLooksTheSameAfterAnyPage()
     QCoreApplication::processEvents();
     QVERIFY(workspace.OpenScenario(QStringLiteral("retirement-age")));
     QCOMPARE(shown(workspace), expected);
+}
+
+void PanelHostsTest::HomeTakesDownTheEmbeddedContributionDialog()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-books")));
+    auto deduct = Child<QCheckBox>(workspace, QStringLiteral("individualDeduct"));
+    QVERIFY(deduct);
+    deduct->setChecked(true);
+    Child<QPushButton>(workspace, QStringLiteral("individualSocialEdit"))->click();
+    QVERIFY(workspace.findChild<SocialContributionDialog *>());
+    QVERIFY(workspace.findChild<SocialContributionDialog *>()->isVisible());
+    // Back to 全部分类 and into the page again: the calculation page, no dialog.
+    workspace.ShowCategoriesEntry();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-books")));
+    QCoreApplication::processEvents();
+    auto dialog = workspace.findChild<SocialContributionDialog *>();
+    QVERIFY(!dialog || !dialog->isVisible());
 }
 
 void PanelHostsTest::LeavingGivesThePageBack()
