@@ -34,6 +34,7 @@ private slots:
     void ClearedAnnualPageStartsNoPreview();
     void PanelPagesWriteTheirOwnSheet_data();
     void PanelPagesWriteTheirOwnSheet();
+    void CapitalAssessmentErrorShowsOnItsPanel_data();
     void CapitalAssessmentErrorShowsOnItsPanel();
     void ErrorInTheExtrasOpensTheDialog();
     void SeveranceAverageErrorFocusesTheRegion();
@@ -268,14 +269,22 @@ void ResultClearingTest::PanelPagesWriteTheirOwnSheet()
     QVERIFY(!QFile::exists(path));
 }
 
+void ResultClearingTest::CapitalAssessmentErrorShowsOnItsPanel_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("negative") << QStringLiteral("-5");
+    QTest::newRow("empty") << QString();
+}
+
 void ResultClearingTest::CapitalAssessmentErrorShowsOnItsPanel()
 {
+    QFETCH(QString, value);
     Page page(QStringLiteral("capital-assessment"));
     auto panel = static_cast<smarttax::CapitalAssessmentPanel *>(
         page.workspace.findChild<QWidget *>(QStringLiteral("capitalAssessmentPanel")));
     QVERIFY(panel);
     QTRY_VERIFY(panel->isVisible());
-    panel->ValueInput()->setText(QStringLiteral("-5"));
+    panel->ValueInput()->setText(value);
     panel->CalculateButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!page.workspace.IsCalculating(), 20000);
     QCoreApplication::processEvents();
