@@ -394,6 +394,21 @@ void SmartTaxWorkspace::LayoutScenarioPage()
                                          >= m_resultBrowser->document()->size().height());
         return;
     }
+    if (Is(id, "vehicle-rental") && m_transactionPanels && !m_transactionPanels->vehicleState.isNull()) {
+        // The rental form at a fixed height; the result takes the rest.
+        m_bodySplitter->setHandleWidth(0);
+        m_bodySplitter->setMaximumHeight(kNoLimit);
+        pane0->setFixedHeight(270);
+        pane1->setMinimumHeight(180);
+        pane1->setMaximumHeight(kNoLimit);
+        pane1->show();
+        UpdateMinimumHeights();
+        m_bodySplitter->setStretchFactor(0, 0);
+        m_bodySplitter->setStretchFactor(1, 1);
+        m_bodySplitter->setSizes({270, qMax(m_bodySplitter->height() - 270, 180)});
+        filler->hide();
+        return;
+    }
     if (Is(id, "loan-personal") || Is(id, "loan-corporate"))
         return;
     if (Is(id, "invoice-uplift")) {

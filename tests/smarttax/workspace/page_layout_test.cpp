@@ -226,6 +226,8 @@ void PageLayoutTest::PagesTakeTheirFamilyLayout_data()
                                      << "出具注销算税报告" << 180 << false << kNoLimit;
     QTest::newRow("batch-planning") << "batch-planning"
                                     << "批量测算" << 150 << false << kNoLimit;
+    QTest::newRow("vehicle-rental") << "vehicle-rental"
+                                    << "测 算" << 145 << true << 270;
     QTest::newRow("vat-credit") << "vat-credit"
                                 << "计算当月能够抵扣的进项税额" << 302 << false << kNoLimit;
 }
