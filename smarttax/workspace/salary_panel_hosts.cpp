@@ -435,6 +435,10 @@ void SmartTaxWorkspace::BuildBonusPlanningPanel()
     panel->InvalidateResult();
     m_pageLayoutOwned = false;
     FreeInputPane(m_bodySplitter);
+    // The pane is never lower than the panel needs: the page scrolls instead.
+    m_bodySplitter->widget(0)->setMinimumHeight(panel->minimumSizeHint().height());
+    m_detail->setMinimumHeight(0);
+    setMinimumHeight(0);
 }
 
 void SmartTaxWorkspace::RemoveBonusPlanningPanel()
