@@ -513,7 +513,8 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     shape.resultShown = resultShown;
     shape.resultBrowserMinimum = m_resultBrowser->minimumHeight();
     const PaneSizing sizing = GeneralPaneSizing(shape);
-    pane1->show();
+    // The multi-source result sits in the form under the inputs.
+    pane1->setVisible(!Is(id, "multi-source-income"));
     pane0->setMinimumHeight(sizing.pane0Minimum);
     pane0->setMaximumHeight(sizing.pane0Maximum);
     pane1->setMinimumHeight(sizing.pane1Minimum);
