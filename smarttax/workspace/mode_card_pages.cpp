@@ -144,7 +144,11 @@ void SmartTaxWorkspace::PlaceModeCardInput(QHBoxLayout *header, const QString &k
         return;
     label->setText(text);
     label->setWordWrap(false);
-    label->setFixedWidth(labelWidth);
+    // Never narrower than its text in the font the page has.
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+    label->setFixedWidth(qMax(labelWidth, needed));
+    if (rowWidth > 0)
+        rowWidth += qMax(0, needed - labelWidth);
     editor->setMinimumWidth(editorWidth);
     editor->setFixedHeight(26);
     if (rowWidth > 0)
@@ -438,7 +442,7 @@ void SmartTaxWorkspace::ArrangeIntermediaryPage(QGridLayout *modeGrid)
         if (!row || !label || !editor)
             return nullptr;
         label->setText(labels.value(key));
-        label->setFixedWidth(widths.value(key).first);
+        label->setFixedWidth(qMax(widths.value(key).first, label->fontMetrics().horizontalAdvance(label->text()) + 2));
         label->setFixedHeight(26);
         label->setWordWrap(false);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

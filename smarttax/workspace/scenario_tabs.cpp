@@ -221,6 +221,9 @@ void SmartTaxWorkspace::LeavePage()
             dialog->close();
     }
     RestoreResultLayout();
+    // A page that turned the form's scroll bar off (invoice uplift, multi-source
+    // income, ...) does not take it from the next page.
+    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
     ReleaseModeCards();

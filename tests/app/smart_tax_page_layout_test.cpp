@@ -1,5 +1,6 @@
 // Every smart-tax scenario page in the main window at its default size
-// (1248 × 828) and at 1600 × 1000, set up as the desktop sets up the
+// (1248 × 828), at 1280 × 860 and at 1600 × 1000, opened one after another as
+// a user goes through the catalogue, set up as the desktop sets up the
 // application (Fusion, the UI font and the application style sheet): no
 // horizontal scroll bar around the page, and every shown label, button and
 // editor of the page lies inside the page with its whole text, clipped
@@ -66,20 +67,25 @@ QRect Global(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// The part of widget that its ancestors up to stop leave in view; a scroll
-// area's viewport cuts only in the directions in which it cannot scroll.
-QRect Visible(const QWidget *widget, const QWidget *stop)
+// The part of widget that its ancestors up to stop leave in view, once
+// scrolled to: past a scroll area that scrolls in a direction, nothing cuts
+// in that direction any more.
+QRect Visible(const QWidget *widget, const QWidget *stop, bool scrolled = true)
 {
     QRect shown = Global(widget);
+    bool sideways = false;
+    bool upDown = false;
     for (const QWidget *parent = widget->parentWidget(); parent && parent != stop; parent = parent->parentWidget()) {
-        QRect frame = Global(parent);
-        if (auto area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
-            area && area->viewport() == parent) {
-            if (area->horizontalScrollBar()->isVisible())
-                frame.setLeft(-100000), frame.setRight(100000);
-            if (area->verticalScrollBar()->isVisible())
-                frame.setTop(-100000), frame.setBottom(100000);
+        auto area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+        if (scrolled && area && area->viewport() == parent) {
+            sideways = sideways || area->horizontalScrollBar()->isVisible();
+            upDown = upDown || area->verticalScrollBar()->isVisible();
         }
+        QRect frame = Global(parent);
+        if (sideways)
+            frame.setLeft(-100000), frame.setRight(100000);
+        if (upDown)
+            frame.setTop(-100000), frame.setBottom(100000);
         shown &= frame;
     }
     return shown;
@@ -87,7 +93,7 @@ QRect Visible(const QWidget *widget, const QWidget *stop)
 
 // A neighbour drawn over part of widget: what lies at its corners and its
 // centre is neither the widget, one of its children nor one of its holders.
-QString CoveredBy(QWidget *widget)
+QString CoveredBy(QWidget *widget, const QRect &shown)
 {
     QWidget *window = widget->window();
     const QRect inner = QRect(QPoint(0, 0), widget->size()).adjusted(3, 3, -3, -3);
@@ -95,6 +101,8 @@ QString CoveredBy(QWidget *widget)
         return QString();
     for (const QPoint &point : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(),
                                 inner.center()}) {
+        if (!shown.contains(widget->mapToGlobal(point)))
+            continue;   // scrolled out of view
         QWidget *top = window->childAt(widget->mapTo(window, point));
         if (!top || top == widget || widget->isAncestorOf(top) || top->isAncestorOf(widget))
             continue;
@@ -214,18 +222,15 @@ void SmartTaxPageLayoutTest::EveryPageFits()
             faults << QStringLiteral("%1 cut by its pane (%2×%3 of %4×%5 shown)")
                           .arg(Name(widget))
                           .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height());
-        else if (const QString over = CoveredBy(widget); !over.isEmpty())
+        else if (!area->verticalScrollBar()->isVisible() && whole.bottom() > viewport.bottom())
+            faults << QStringLiteral("%1 below the page, which does not scroll").arg(Name(widget));
+        else if (const QString over = CoveredBy(widget, Visible(widget, area->viewport(), false) & viewport);
+                 !over.isEmpty())
             faults << QStringLiteral("%1 covered by %2").arg(Name(widget), over);
         else if (TextCut(widget))
             faults << QStringLiteral("%1 text cut (%2 px wide)").arg(Name(widget)).arg(widget->width());
     }
-    qInfo().noquote() << id << size << checked << "controls checked";
-    if (auto b = workspace->findChild<QPushButton *>(QStringLiteral("primaryButton"))) {
-        qInfo() << "H3BDBG gutters" << workspace->findChild<QWidget *>("leftGutter")->geometry() << workspace->findChild<QWidget *>("rightGutter")->geometry() << workspace->findChild<QWidget *>("smartTaxBodySplitter")->geometry() << workspace->findChild<QWidget *>("smartTaxBodySplitter")->maximumWidth() << workspace->findChild<QWidget *>("smartTaxFormScroll")->maximumWidth() << workspace->findChild<QWidget *>("smartTaxFormScroll")->geometry() << workspace->findChild<QWidget *>("leftGutter")->minimumWidth()<< workspace->findChild<QWidget *>("leftGutter")->maximumWidth();
-        qInfo() << "H3BDBG button" << b->geometry() << b->minimumSize() << b->maximumSize() << b->parentWidget()->geometry() << b->parentWidget()->parentWidget()->geometry();
-    }
-    if (qEnvironmentVariableIsSet("H3B_SHOTS"))
-        window.grab().save(QStringLiteral("/tmp/h3b/%1-%2.png").arg(id).arg(size.width()));
+    QVERIFY(checked > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
