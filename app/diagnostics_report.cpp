@@ -60,7 +60,8 @@ QJsonObject WidgetEntry(QWidget *widget)
     return entry;
 }
 
-// Depth-first pre-order below the window; false once the array is full.
+// Depth-first pre-order below the window, open child dialogs included; false
+// once the array is full.
 bool CollectWidgets(QWidget *window, QWidget *parent, QJsonArray *entries)
 {
     const auto children = parent->children();
@@ -68,7 +69,7 @@ bool CollectWidgets(QWidget *window, QWidget *parent, QJsonArray *entries)
         if (!object->isWidgetType())
             continue;
         auto widget = static_cast<QWidget *>(object);
-        if (widget->isWindow() || !widget->isVisibleTo(window))
+        if (!widget->isVisibleTo(window))
             continue;
         if (!widget->objectName().isEmpty()) {
             entries->append(WidgetEntry(widget));

@@ -30,10 +30,20 @@ bool fourPartVersion(const std::string &text)
     return groups == 4;
 }
 
+// The last place of the copy mark in any capitals ("-copy-", "-COPY-").
+std::size_t lastCopyMark(const std::string &name)
+{
+    const std::string mark = kCopyMark;
+    for (std::size_t at = name.size() >= mark.size() ? name.size() - mark.size() + 1 : 0; at-- > 0;)
+        if (same(name.substr(at, mark.size()), mark))
+            return at;
+    return std::string::npos;
+}
+
 // The family of an entry name, or empty when the name is not a copy's.
 std::string familyOf(std::string name)
 {
-    const std::size_t copy = name.rfind(kCopyMark);
+    const std::size_t copy = lastCopyMark(name);
     if (copy != std::string::npos) {
         const std::string number = name.substr(copy + sizeof kCopyMark - 1);
         if (!number.empty() && numericPart(number))

@@ -375,7 +375,8 @@ int runCommand(int argc, char **argv)
     const std::string privateName = record.str("PrivateFolder");
     if (privateName.empty())
         return 0;
-    check(leaf(privateName) && (privateName == run.privateBase || startsWith(privateName, run.privateBase + " (")),
+    check(leaf(privateName)
+              && (same(privateName, run.privateBase) || startsWithNoCase(privateName, run.privateBase + " (")),
           "invalid private folder record");
     run.privateFolder = path(run.familyFolder, privateName);
     run.customer = same(entry.str("UninstallString"), quoted(path(run.root, customerRemove)));

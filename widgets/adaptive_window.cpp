@@ -95,9 +95,11 @@ bool Policy::eventFilter(QObject *watched, QEvent *event)
             && (type == QEvent::Polish || type == QEvent::Show || type == QEvent::FontChange
                 || type == QEvent::StyleChange)) {
             m_stylingRemark = true;
+            // The pop-up is a plain-text editor shown as a tool-tip window: the
+            // QToolTip selector alone would not reach it and would drop its dark look.
             const QString sheet = QStringLiteral(
-                "QToolTip{color:#FFFFFF;background:#26313C;border:1px solid #26313C;"
-                "padding:5px 7px;opacity:230;"
+                "QToolTip,QPlainTextEdit#fullHoverRemark{color:#FFFFFF;background:#26313C;"
+                "border:1px solid #26313C;padding:5px 7px;opacity:230;"
                 "font-family:'Microsoft YaHei UI';font-size:13px;font-weight:400;"
                 "font-style:normal;}");
             if (widget->styleSheet() != sheet)

@@ -41,13 +41,20 @@ lib::Result<manifest::JoinedPath> fetch_blob(const desktopdelta_http::FeedClient
     const std::uint64_t length = existing.value_or(0);
     std::uint64_t start = length < asset.size ? length : 0;
     LIB_TRY(const web_url::Url url, web_url::resolve_relative(feed.url, "blobs/" + asset.sha256));
-    std::optional<desktopdelta_http::ResumePoint> resume;
+    // A plain GET with the client's own headers: no 429 wait here, every
+    // 4xx and 5xx answer is a status error, and the caller retries.
+    platform::http::Request request;
+    request.url = url.serialize();
     if (start > 0)
-        resume = desktopdelta_http::ResumePoint{start, std::string()};
-    LIB_TRY(desktopdelta_http::Response response, desktopdelta_http::http_get(feed, url, resume, false));
+        request.headers.push_back({"Range", "bytes=" + std::to_string(start) + "-"});
+    platform::http::Error sendError;
+    desktopdelta_http::Response response = feed.client->Send(request, &sendError);
+    if (!response)
+        return desktopdelta_http::transport_error(sendError);
     const long status = response->Status();
     if (status >= 400 && status <= 599)
-        return lib::Error("HTTP status client error (" + std::to_string(status) + ") for url (" + url.serialize() + ")");
+        return lib::Error(std::string("HTTP status ") + (status >= 500 ? "server" : "client") + " error ("
+                          + std::to_string(status) + ") for url (" + url.serialize() + ")");
     if (status == 206) {
         const auto range = response->HeaderValue("Content-Range");
         const std::string expected = "bytes " + std::to_string(start) + "-"

@@ -54,15 +54,17 @@ lib::Result<Discovery> parse_discovery(std::string_view bytes)
 
 lib::Result<DiscoveryOutcome> discover_release(const FeedClient &feed, const lib::Config &config)
 {
-    auto sent = http_get(feed, feed.url, std::nullopt, true, std::chrono::seconds(3));
-    if (!sent.ok()) {
-        // A transport failure is the discovery's own; "server busy" passes unchanged.
-        const lib::Error &error = sent.error();
-        if (error.message() == kNetworkUnavailable && error.cause())
-            return lib::Error("release discovery unavailable", *error.cause());
-        return error;
-    }
-    Response response = std::move(sent.value());
+    // Its own request, not http_get: discovery sits on the start-up path and
+    // never waits out a 429, which reads as any other unexpected status.
+    platform::http::Request request;
+    request.url = feed.url.serialize();
+    request.headers.push_back({"Cache-Control", "no-cache"});
+    request.acceptEncoding = "gzip";
+    request.totalTimeout = std::chrono::seconds(3);
+    platform::http::Error error;
+    Response response = feed.client->Send(request, &error);
+    if (!response)
+        return lib::Error("release discovery unavailable", transport_error(error));
     DiscoveryOutcome outcome;
     if (response->Status() == 204)
         return outcome;

@@ -140,15 +140,13 @@ std::uint64_t retry_wait_seconds(const std::optional<std::string> &retryAfter, i
 }
 
 lib::Result<Response> http_get(const FeedClient &feed, const web_url::Url &url,
-                               const std::optional<ResumePoint> &resume, bool compressed,
-                               std::chrono::milliseconds attemptTimeout)
+                               const std::optional<ResumePoint> &resume, bool compressed)
 {
     for (int attempt = 0;; ++attempt) {
         platform::http::Request request;
         request.url = url.serialize();
         request.headers.push_back({"Cache-Control", "no-cache"});
         request.acceptEncoding = compressed ? "gzip" : "identity";
-        request.totalTimeout = attemptTimeout;
         if (resume) {
             request.headers.push_back({"Range", "bytes=" + std::to_string(resume->offset) + "-"});
             if (!resume->etag.empty())

@@ -25,12 +25,11 @@ inline constexpr const char *kNetworkUnavailable = "network unavailable";
 
 // One GET with the update headers; HTTP 429 is waited out (at most three
 // waits of up to 10 s plus jitter, each announced by a "retrying" line).
-// Every other status is returned unjudged. Every request of the launcher to
-// the feed and the blob store goes through here. A non-zero timeout bounds
-// each attempt, not the waits between them.
+// Every other status is returned unjudged. The release files and signed
+// metadata of staging go through here; discovery and the feed-directory
+// blob fetch send plain requests of their own.
 lib::Result<Response> http_get(const FeedClient &feed, const web_url::Url &url,
-                               const std::optional<ResumePoint> &resume, bool compressed,
-                               std::chrono::milliseconds attemptTimeout = std::chrono::milliseconds(0));
+                               const std::optional<ResumePoint> &resume, bool compressed);
 
 // The body of a metadata document, at most limit bytes; 401, 403, 404 and
 // 410 are `Expired`, any other status but 200 "invalid metadata response".

@@ -55,9 +55,16 @@ QByteArray Compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// Strictly yyyy-MM-dd: Qt's ISO parsing also takes other separators and a
+// time after the date, which the text comparison of the dates would misread.
+QDate IsoDate(const QString &text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
 bool IsIsoDateOrEmpty(const QString &text)
 {
-    return text.isEmpty() || QDate::fromString(text, Qt::ISODate).isValid();
+    return text.isEmpty() || IsoDate(text).isValid();
 }
 
 bool IsWholeNumber(const QJsonValue &value)
@@ -95,8 +102,7 @@ bool ApplyPolicyReference(const QJsonObject &references, const char *key, const 
         return false;
     const QJsonObject entry = value.toObject();
     const QString url = entry.value(QStringLiteral("url")).toString();
-    const QDate checkedOn =
-        QDate::fromString(entry.value(QStringLiteral("checkedOn")).toString(), Qt::ISODate);
+    const QDate checkedOn = IsoDate(entry.value(QStringLiteral("checkedOn")).toString());
     const QJsonValue baseYearValue = entry.value(QStringLiteral("baseYear"));
     const QString scope = entry.value(QStringLiteral("scope")).toString();
     if (!IsOfficialPolicyUrl(url) || !checkedOn.isValid() || !IsWholeNumber(baseYearValue)
@@ -511,8 +517,8 @@ bool VerifySocialRegionCurrent(const SocialContributionChoice &choice,
     if (listed->version != choice.version || listed->fingerprint != choice.fingerprint)
         return fail(Text("地区参数已更新，请重新打开社保配置窗口并确认。"));
     const QDate today = content.asOf;
-    const QDate from = QDate::fromString(listed->effectiveFrom, Qt::ISODate);
-    const QDate to = QDate::fromString(listed->effectiveTo, Qt::ISODate);
+    const QDate from = IsoDate(listed->effectiveFrom);
+    const QDate to = IsoDate(listed->effectiveTo);
     if ((!listed->effectiveFrom.isEmpty() && from > today)
         || (!listed->effectiveTo.isEmpty() && to < today))
         return fail(Text("当前地区参数不在适用期内。"));

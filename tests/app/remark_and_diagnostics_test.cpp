@@ -1,6 +1,7 @@
 #include "app/diagnostics_report.h"
 #include "widgets/remark_icon.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@ private slots:
     void LongRemarkOpensOnePopup();
     void ReportWithoutWindow();
     void ReportWithWindow();
+    void ReportListsOpenDialogs();
     void ReportStopsAt256Widgets();
     void FontProbeUnits();
 };
@@ -126,6 +128,32 @@ void RemarkAndDiagnosticsTest::ReportWithWindow()
     for (const QJsonValue &entry : entries)
         labels += entry.toObject().value("class").toString() == QLatin1String("QLabel");
     QCOMPARE(labels, 2);
+}
+
+// A dialog the window has open is one of its visible descendants; a closed
+// one is not.
+void RemarkAndDiagnosticsTest::ReportListsOpenDialogs()
+{
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("mainWindow"));
+    auto open = new QDialog(&window);
+    open->setObjectName(QStringLiteral("openCalculator"));
+    auto search = new QLabel(QStringLiteral("x"), open);
+    search->setObjectName(QStringLiteral("librarySearch"));
+    auto closed = new QDialog(&window);
+    closed->setObjectName(QStringLiteral("closedCalculator"));
+    window.show();
+    open->show();
+    QStringList classes;
+    QStringList roles;
+    const QJsonArray entries = DiagnosticsReport(&window).value("visibleNamedWidgetFonts").toArray();
+    for (const QJsonValue &entry : entries) {
+        classes.append(entry.toObject().value("class").toString());
+        roles.append(entry.toObject().value("objectRole").toString());
+    }
+    QCOMPARE(classes.count(QStringLiteral("QDialog")), 1);
+    QVERIFY(roles.contains(QStringLiteral("librarySearch")));
+    QVERIFY(classes.indexOf(QStringLiteral("QDialog")) < roles.indexOf(QStringLiteral("librarySearch")));
 }
 
 void RemarkAndDiagnosticsTest::ReportStopsAt256Widgets()

@@ -1,4 +1,5 @@
 #include "widgets/adaptive_window.h"
+#include "widgets/remark_icon.h"
 #include "widgets/window_readability.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ private slots:
     void FileDialogIsNeverWrapped();
     void PageStackFollowsCurrentPage();
     void ReadabilityPolicyPublishesFactor();
+    void FullRemarkKeepsItsDarkLook();
 };
 
 void WindowPoliciesTest::Factor_data()
@@ -166,6 +168,35 @@ void WindowPoliciesTest::ReadabilityPolicyPublishesFactor()
     QCOMPARE(policy->Factor(), 1.0);
     qApp->removeEventFilter(policy);
     Q_UNUSED(reported);
+}
+
+// The policy pins the long-remark pop-up to the dark tool-tip look and the
+// interface font, also when something restyles it later.
+void WindowPoliciesTest::FullRemarkKeepsItsDarkLook()
+{
+    AdaptiveWindow::Policy policy(&AdaptiveWindow::DefaultAvailableArea, nullptr);
+    qApp->installEventFilter(&policy);
+    QWidget window;
+    window.resize(300, 200);
+    auto icon = new RemarkIcon(&window);
+    icon->setProperty("fullRemarkText", QStringLiteral("很长的说明文字"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    icon->ShowFullRemark();
+    QPlainTextEdit *popup = icon->Popup();
+    QVERIFY(popup);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    auto background = [popup] {
+        const QImage image = popup->grab().toImage();
+        return image.pixelColor(image.width() - 3, image.height() - 3).name();
+    };
+    QCOMPARE(background(), QColor("#26313C").name());
+    QCOMPARE(popup->font().pixelSize(), 13);
+    popup->setStyleSheet(QStringLiteral("QPlainTextEdit{background:white;}"));
+    popup->setFont(QFont(QStringLiteral("Serif"), 20));
+    QCOMPARE(background(), QColor("#26313C").name());
+    QCOMPARE(popup->font().pixelSize(), 13);
+    qApp->removeEventFilter(&policy);
 }
 
 QTEST_MAIN(WindowPoliciesTest)

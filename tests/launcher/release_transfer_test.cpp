@@ -78,6 +78,8 @@ private slots:
     void CandidateChecks();
     void BusyServerOnEveryRequest_data();
     void BusyServerOnEveryRequest();
+    void BusyAnswerIsNotWaitedOut_data();
+    void BusyAnswerIsNotWaitedOut();
 
 private:
     web_url::Url Url(const QString &path) const
@@ -773,9 +775,9 @@ void ReleaseTransferTest::BusyServerOnEveryRequest_data()
     };
     const QString waiting1 = QStringLiteral("{\"retryAfter\":1,\"status\":\"retrying\"}");
     const QString waiting0 = QStringLiteral("{\"retryAfter\":0,\"status\":\"retrying\"}");
-    // The discovery document, the signed metadata, the patch index and the
-    // blobs of both feed kinds all take the same path through the busy rule.
-    for (const char *request : {"discovery", "manifest", "patch index", "blob", "feed directory blob"}) {
+    // The signed metadata, the patch index and the release blobs all take
+    // the same path through the busy rule.
+    for (const char *request : {"manifest", "patch index", "blob"}) {
         QTest::addRow("%s, 429 once", request) << request << Steps({busy("1")}) << QString() << QStringList{waiting1}
                                                << 1025;
         QTest::addRow("%s, 429 four times", request)
@@ -800,12 +802,9 @@ void ReleaseTransferTest::BusyServerOnEveryRequest()
     options.fromManifest = m_server.ManifestDocument(kOld);
     const QByteArray manifestDocument = m_server.Publish(kNew, options);
     const auto discovery = desktopdelta_http::discover_release(m_feed, m_server.Config()).value().discovery;
-    m_server.Http().AddFile("feed/blobs/" + m_digest, m_blob);
-    const QMap<QString, QString> paths{{"discovery", ReleaseServer::DiscoveryPath()},
-                                       {"manifest", "/releases/r-7/manifest.json"},
+    const QMap<QString, QString> paths{{"manifest", "/releases/r-7/manifest.json"},
                                        {"patch index", "/releases/r-7/patches.json"},
-                                       {"blob", "/blobs/" + m_digest},
-                                       {"feed directory blob", "/feed/blobs/" + m_digest}};
+                                       {"blob", "/blobs/" + m_digest}};
     const QString path = paths.value(request);
     m_server.Http().SetRules({{path, steps}});
     const int earlier = m_server.Http().RequestsFor(path).size();
@@ -817,9 +816,7 @@ void ReleaseTransferTest::BusyServerOnEveryRequest()
     std::optional<StdoutCapture> capture(std::in_place);
     QString message;
     std::optional<desktopdelta_http::Index> index;
-    if (request == "discovery") {
-        message = Message(desktopdelta_http::discover_release(m_feed, m_server.Config()));
-    } else if (request == "manifest") {
+    if (request == "manifest") {
         message = Message(desktopdelta_http::fetch_release_metadata(m_feed, discovery, m_server.Config(),
                                                                     std::nullopt, &index));
     } else if (request == "patch index") {
@@ -828,7 +825,7 @@ void ReleaseTransferTest::BusyServerOnEveryRequest()
         message = Message(documents);
         if (documents.ok())
             QCOMPARE(QByteArray::fromStdString(documents.value().manifest), manifestDocument);
-    } else if (request == "blob") {
+    } else {
         const auto part = manifest::join_release_path(root, "state/downloads/" + m_digest.toStdString() + ".part");
         const auto etag = manifest::join_release_path(root, "state/downloads/" + m_digest.toStdString() + ".etag");
         desktopdelta::TransferProgress progress(5000);
@@ -836,10 +833,6 @@ void ReleaseTransferTest::BusyServerOnEveryRequest()
         const manifest::Asset asset{"data/x.bin", 5000, m_digest.toStdString()};
         message = Message(desktopdelta_http::download_blob(m_feed, asset, part.value(), etag.value(), file,
                                                            (m_server.Base() + "/blobs/{sha256}").toStdString()));
-    } else {
-        const auto feed = desktopdelta_http::client_for_feed_directory((m_server.Base() + "/feed/").toStdString());
-        const manifest::Asset asset{"data/x.bin", 5000, m_digest.toStdString()};
-        message = Message(source::fetch_blob(feed.value(), root + "/downloads", asset));
     }
     const QList<QByteArray> printed = capture->Lines();
     capture.reset();
@@ -860,6 +853,53 @@ void ReleaseTransferTest::BusyServerOnEveryRequest()
     QCOMPARE(texts, lines);
     QVERIFY2(elapsed >= minimumMs, qPrintable(QString::number(elapsed)));
     QCOMPARE(m_server.Http().RequestsFor(path).size() - earlier, lines.size() + 1);
+}
+
+void ReleaseTransferTest::BusyAnswerIsNotWaitedOut_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("discovery") << "discovery";
+    QTest::newRow("feed directory blob") << "feed directory blob";
+}
+
+void ReleaseTransferTest::BusyAnswerIsNotWaitedOut()
+{
+    // Discovery is bounded to 3 s on the start-up path and the feed-directory
+    // fetch sends a plain request: both take a 429 as the answer it is.
+    QFETCH(QString, request);
+    ReleaseServer::Options options;
+    options.bootstrapSha256 = QByteArray(64, 'a');
+    m_server.Publish({"r-5", 5, "2.0.0.5", {{"program/deskora", "x"}}}, options);
+    m_server.Http().AddFile("feed/blobs/" + m_digest, m_blob);
+    const QString path = request == "discovery" ? ReleaseServer::DiscoveryPath() : "/feed/blobs/" + m_digest;
+    m_server.Http().SetRules(
+        {{path, Steps({{{"status", 429}, {"headers", QJsonObject{{"Retry-After", "1"}}}}})}});
+    TestInstallTree tree;
+    std::optional<StdoutCapture> capture(std::in_place);
+    QString message;
+    QString expected;
+    if (request == "discovery") {
+        message = Message(desktopdelta_http::discover_release(m_feed, m_server.Config()));
+        expected = QStringLiteral("invalid metadata response");
+    } else {
+        const auto feed = desktopdelta_http::client_for_feed_directory((m_server.Base() + "/feed/").toStdString());
+        const manifest::Asset asset{"data/x.bin", 5000, m_digest.toStdString()};
+        message = Message(source::fetch_blob(feed.value(), tree.Path("downloads").toStdString(), asset));
+        expected = "HTTP status client error (429) for url (" + m_server.Base() + path + ")";
+    }
+    const QList<QByteArray> printed = capture->Lines();
+    capture.reset();
+    QCOMPARE(message, expected);
+    QCOMPARE(printed, QList<QByteArray>());
+    const auto requests = m_server.Http().RequestsFor(path);
+    QCOMPARE(requests.size(), 1);
+    const QJsonObject headers = requests[0]["headers"].toObject();
+    if (request == "discovery") {
+        QCOMPARE(headers["cache-control"].toString(), QStringLiteral("no-cache"));
+        QCOMPARE(headers["accept-encoding"].toString(), QStringLiteral("gzip"));
+    } else {
+        QVERIFY(!headers.contains("cache-control"));   // the client's own headers only
+    }
 }
 
 QTEST_GUILESS_MAIN(ReleaseTransferTest)

@@ -224,8 +224,9 @@ void UpdateLifeTest::StageOutcomes_data()
                                  << QStringLiteral("server busy; retry later");
     QTest::newRow("held discovery") << QStringLiteral("held") << 1 << QStringLiteral("verification")
                                     << QStringLiteral("release discovery unavailable");
-    QTest::newRow("discovery busy once") << QStringLiteral("discovery 429") << 0 << QStringLiteral("staged")
-                                         << QString();
+    // Discovery is bounded to its 3 s: a 429 is not waited out but refused.
+    QTest::newRow("discovery busy once") << QStringLiteral("discovery 429") << 1 << QStringLiteral("verification")
+                                         << QStringLiteral("invalid metadata response");
 }
 
 void UpdateLifeTest::StageOutcomes()
@@ -280,7 +281,7 @@ void UpdateLifeTest::StageOutcomes()
     if (publication == "429")
         QVERIFY(run.out.contains("{\"retryAfter\":0,\"status\":\"retrying\"}"));
     if (publication == "discovery 429")
-        QVERIFY(run.out.contains("{\"retryAfter\":1,\"status\":\"retrying\"}"));
+        QVERIFY(!run.out.contains("retrying"));
     QVERIFY(!QFile::exists(m_install->Path(QStringLiteral("versions/r2"))));
     QCOMPARE(m_install->State().value("active").toObject().value("id").toString(), QStringLiteral("r1"));
 }

@@ -72,6 +72,9 @@ private slots:
     void secondInstallTakesOverAndGivesBack();
     void otherCopyNamesIgnoreCase_data();
     void otherCopyNamesIgnoreCase();
+    void copyKeysIgnoreCase_data();
+    void copyKeysIgnoreCase();
+    void privateFolderRecordIgnoresCase();
     void removalLeavesEditedShortcut();
     void removalSkipsRootsMarkedInTheRootsFile();
     void takenPrivateFolderGetsNumber();
@@ -358,6 +361,50 @@ void ShellEntriesTest::otherCopyNamesIgnoreCase()
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(ReadFile(desktopLink) != first, takenOver);
+}
+
+void ShellEntriesTest::copyKeysIgnoreCase_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("a copy") << QStringLiteral("2.0.0.1218-copy-2") << true;
+    QTest::newRow("a copy in capitals") << QStringLiteral("2.0.0.1218-COPY-2") << true;
+    QTest::newRow("a copy in mixed capitals") << QStringLiteral("2.0.0.1218-Copy-12") << true;
+    QTest::newRow("copy mark without a number") << QStringLiteral("2.0.0.1218-COPY-") << false;
+}
+
+// A key "<family>-<version>-copy-<n>" names a copy whatever the capitals of
+// its copy mark; otherwise its shortcut is nobody's and stays.
+void ShellEntriesTest::copyKeysIgnoreCase()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, takenOver);
+    const Installation a = Prepare(version, QStringLiteral("A"));
+    QCOMPARE(Install(a).exitCode, 0);
+    const QString desktopLink = Desktop() + QStringLiteral("/Tarvic.desktop");
+    const QByteArray first = ReadFile(desktopLink);
+    QVERIFY(!first.isEmpty());
+    const Installation b = Prepare(QStringLiteral("2.0.0.1219"), QStringLiteral("B"));
+    const Run run = Install(b);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ReadFile(desktopLink) != first, takenOver);
+}
+
+// The recorded private folder still belongs to a base name the setup program
+// now writes in other capitals.
+void ShellEntriesTest::privateFolderRecordIgnoresCase()
+{
+    const Installation a = Prepare(QStringLiteral("2.0.0.1218"), QStringLiteral("A"));
+    QCOMPARE(Install(a).exitCode, 0);
+    const QString desktopLink = Desktop() + QStringLiteral("/Tarvic.desktop");
+    QVERIFY(QFileInfo(desktopLink).isFile());
+    const Run run = Setuplint({QStringLiteral("--remove-links"), a.key, kFamily, kName, a.root, Desktop(), Programs(),
+                               QStringLiteral("TARVIC副本"), QString(), QString(), QString()});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(desktopLink));
+    QVERIFY(!QFileInfo::exists(Group()));
 }
 
 void ShellEntriesTest::removalLeavesEditedShortcut()

@@ -3,6 +3,7 @@
 #include "smarttax/dialogs/scenario_help_dialog.h"
 #include "smarttax/dialogs/scenario_help_page.h"
 #include "smarttax/dialogs/smarttax_data.h"
+#include "smarttax/engine/scenario_catalogue.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -215,6 +216,19 @@ void ScenarioHelpTest::ShippedNotes()
     QVERIFY(ScenarioHelpHtml(Scenario("labor", "func::GetLW")).contains(QStringLiteral("劳务报酬所得是个人独立从事")));
     QVERIFY(ScenarioHelpHtml(Scenario("equity", "cwtjgq::GenerateReport / qgqsjdlg::on_pushButton_assess_clicked"))
                 .contains(QStringLiteral("<p>请参考上方的计算范围和字段说明。</p>")));
+
+    // The closure entry's routine names only pick its notes; the page never shows them.
+    for (const SmartTaxScenario &scenario : smarttax::OwnScenarioCatalogue()) {
+        if (scenario.id != QLatin1String("company-closure"))
+            continue;
+        QCOMPARE(LegacyHelpKey(scenario), QStringLiteral("qzxnewdlg"));
+        const QString page = ScenarioHelpHtml(scenario);
+        const QString closure = page.mid(page.indexOf(QStringLiteral("<a name='original'>")));
+        QCOMPARE(closure.count(QStringLiteral("<p>")), 1 + notes.value("qzxnewdlg").toArray().size());
+        QVERIFY(!page.contains(QStringLiteral("cwtjzx")) && !page.contains(QStringLiteral("GenerateReport")));
+        return;
+    }
+    QFAIL("no company-closure entry");
 }
 
 void ScenarioHelpTest::DialogLifecycle()

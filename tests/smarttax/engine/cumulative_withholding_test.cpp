@@ -13,6 +13,8 @@ class CumulativeWithholdingTest : public QObject
 
 private slots:
     void FirstMonth();
+    void StepRoundsHalfCentUp_data();
+    void StepRoundsHalfCentUp();
     void NetTargetSolvesGross();
     void TwelveMonthsWithoutDrift();
     void FullYearDeduction();
@@ -58,6 +60,34 @@ void CumulativeWithholdingTest::FirstMonth()
     QCOMPARE(outcome.months[0].net, 888000);
     QCOMPARE(outcome.months[0].cumulativeBasicDeduction, 500000);
     QCOMPARE(outcome.withheld, 12000);
+}
+
+void CumulativeWithholdingTest::StepRoundsHalfCentUp_data()
+{
+    QTest::addColumn<qint64>("taxable");
+    QTest::addColumn<qint64>("tax");
+    QTest::newRow("one cent") << qint64(1) << qint64(0);
+    QTest::newRow("0.48 cent") << qint64(16) << qint64(0);
+    QTest::newRow("0.51 cent") << qint64(17) << qint64(1);
+    QTest::newRow("1.5 cents up") << qint64(50) << qint64(2);
+    QTest::newRow("36000 yuan") << qint64(3600000) << qint64(108000);
+    QTest::newRow("a cent into 10 %") << qint64(3600001) << qint64(108000);
+    QTest::newRow("half cent at 10 %") << qint64(3600005) << qint64(108001);
+    QTest::newRow("960000 yuan") << qint64(96000000) << qint64(25008000);
+    QTest::newRow("a cent into 45 %") << qint64(96000001) << qint64(25008000);
+    QTest::newRow("half cent at 45 %") << qint64(96000010) << qint64(25008005);
+}
+
+// Cumulative tax = (taxable x rate + 50) div 100 - quick deduction, in cents.
+void CumulativeWithholdingTest::StepRoundsHalfCentUp()
+{
+    QFETCH(qint64, taxable);
+    QFETCH(qint64, tax);
+    WithholdingMonthRow row = Month(1, taxable);
+    const WithholdingMonthResult result = MonthlyWithholdingStep(WithholdingTotals(), row, taxable, 0);
+    QCOMPARE(result.cumulativeTaxable, taxable);
+    QCOMPARE(result.monthTax, tax);
+    QCOMPARE(result.net, taxable - tax);
 }
 
 void CumulativeWithholdingTest::NetTargetSolvesGross()

@@ -28,6 +28,10 @@ enum class RegionDamage {
     PolicyYearMismatch,
     BadPlanningKind,
     MissingFile,
+    DatedPeriod,
+    StartWithSlashes,
+    EndWithTime,
+    PolicyCheckedWithSlashes,
 };
 Q_DECLARE_METATYPE(RegionDamage)
 
@@ -146,6 +150,10 @@ void SocialContributionTest::LoadsOrRejects_data()
     QTest::newRow("policy base year differs") << RegionDamage::PolicyYearMismatch << invalidRegion;
     QTest::newRow("unknown planning kind") << RegionDamage::BadPlanningKind << invalidRegion;
     QTest::newRow("missing file") << RegionDamage::MissingFile << QStringLiteral("地区参数文件无法读取：absent.json");
+    QTest::newRow("dated period") << RegionDamage::DatedPeriod << QString();
+    QTest::newRow("start with slashes") << RegionDamage::StartWithSlashes << invalidRegion;
+    QTest::newRow("end with a time") << RegionDamage::EndWithTime << invalidRegion;
+    QTest::newRow("policy checked with slashes") << RegionDamage::PolicyCheckedWithSlashes << invalidRegion;
 }
 
 void SocialContributionTest::LoadsOrRejects()
@@ -181,6 +189,24 @@ void SocialContributionTest::LoadsOrRejects()
         first.insert(QStringLiteral("effective_from"), QStringLiteral("2025-07-01"));
         first.insert(QStringLiteral("effective_to"), QStringLiteral("2025-06-30"));
         break;
+    case RegionDamage::DatedPeriod:
+    case RegionDamage::StartWithSlashes:
+    case RegionDamage::EndWithTime:
+        first.insert(QStringLiteral("effective_from"),
+                     damage == RegionDamage::StartWithSlashes ? QStringLiteral("2026/01/01") : QStringLiteral("2026-01-01"));
+        if (damage != RegionDamage::StartWithSlashes)   // an open end: only the start's form is wrong
+            first.insert(QStringLiteral("effective_to"), damage == RegionDamage::EndWithTime
+                                                             ? QStringLiteral("2026-12-31T00:00")
+                                                             : QStringLiteral("2026-12-31"));
+        break;
+    case RegionDamage::PolicyCheckedWithSlashes: {
+        QJsonObject reference = policy(QStringLiteral("https://rsj.sh.gov.cn/a"), 2026);
+        QJsonObject social = reference.value(QStringLiteral("social")).toObject();
+        social.insert(QStringLiteral("checkedOn"), QStringLiteral("2026/01/05"));
+        reference.insert(QStringLiteral("social"), social);
+        first.insert(QStringLiteral("policy_reference"), reference);
+        break;
+    }
     case RegionDamage::BaseThreeDecimals:
     case RegionDamage::MinAboveMax: {
         QJsonObject bases = first.value(QStringLiteral("bases")).toObject();
