@@ -420,7 +420,11 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_formLayout->invalidate();
         m_formLayout->activate();
-        const int height = m_inputForm->sizeHint().height() + actionHost->sizeHint().height() + 20;
+        // Plus the frames of the pane and of the scroll area, so that the
+        // viewport holds the whole form.
+        const int chrome = qMax(0, pane0->height() - pane0->contentsRect().height())
+            + qMax(0, m_formScroll->height() - m_formScroll->viewport()->height());
+        const int height = m_inputForm->sizeHint().height() + actionHost->sizeHint().height() + 20 + chrome;
         pane0->setFixedHeight(height);
         pane1->setMinimumHeight(180);
         pane1->setMaximumHeight(kNoLimit);
