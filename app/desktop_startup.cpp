@@ -182,7 +182,7 @@ int RunDesktop(int argc, char **argv)
         }
     }
 
-    lock.Release();
+    lock.Close();
     delete adaptive;
     application->removeNativeEventFilter(monitorChanges);
     delete monitorChanges;

@@ -35,16 +35,18 @@ bool IsInstallerVersion(const std::string &version)
     for (;;) {
         const std::size_t dot = version.find('.', start);
         const std::string part = version.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (part.empty() || part.size() > 10)
+        if (part.empty())
             return false;
+        // Leading zeros are allowed, so the length says nothing; the value
+        // is capped as it grows.
         unsigned long value = 0;
         for (char c : part) {
             if (c < '0' || c > '9')
                 return false;
             value = value * 10 + static_cast<unsigned long>(c - '0');
+            if (value > 65535)
+                return false;
         }
-        if (value > 65535)
-            return false;
         ++parts;
         if (dot == std::string::npos)
             break;

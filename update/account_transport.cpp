@@ -15,6 +15,7 @@ namespace {
 constexpr qint64 kOverallBudgetMs = 15000;
 constexpr qint64 kPlainStepMs = 10000;
 constexpr qint64 kBodyLimitMs = 20000;
+constexpr qint64 kRetryableReceiveMs = 5000;
 constexpr std::size_t kChunk = 8192;
 constexpr int kMaxRetryAfter = 3600;
 
@@ -137,6 +138,9 @@ void AccountTransport::PerformAttempt(bool retryable, qint64 overallElapsedMs)
     // budget of a content read, else the steps' and the body's limits.
     const qint64 limitMs = retryable ? std::max<qint64>(1, remaining) : kPlainStepMs * 2 + kBodyLimitMs;
     request.totalTimeout = std::chrono::milliseconds(limitMs);
+    // A content read that stalls is given up soon enough to be tried again.
+    request.readTimeout =
+        std::chrono::milliseconds(retryable ? std::clamp<qint64>(remaining, 1, kRetryableReceiveMs) : kPlainStepMs);
     if (retryable && remaining <= 0) {
         RecordFailure("headers", 0, kTimeout);
         return;

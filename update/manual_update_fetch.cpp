@@ -17,6 +17,8 @@ constexpr std::size_t kChunk = 65536;
 constexpr qint64 kMemoryLimitMs = 30000;
 constexpr qint64 kDownloadLimitMs = 1800000;
 constexpr qint64 kMaxInstallerBytes = 536870912;
+constexpr qint64 kDownloadReceiveMs = 60000;
+constexpr qint64 kMemoryReceiveMs = 10000;
 
 }   // namespace
 
@@ -54,6 +56,8 @@ void ManualUpdateFetch::run()
     // Feeds may come compressed; an installer is taken byte for byte.
     request.acceptEncoding = download ? "identity" : "";
     request.totalTimeout = std::chrono::milliseconds(download ? kDownloadLimitMs + 30000 : kMemoryLimitMs + 30000);
+    // An installer server may pause longer between pieces than a feed.
+    request.readTimeout = std::chrono::milliseconds(download ? kDownloadReceiveMs : kMemoryReceiveMs);
     {
         QMutexLocker lock(&m_requestLock);
         if (isInterruptionRequested())

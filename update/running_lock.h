@@ -14,7 +14,7 @@ public:
     // and takes the shared lock without waiting; false when the file cannot
     // be opened or the lock is refused.
     bool Acquire(const QString &installationRoot);
-    void Release() { m_lock.Release(); }
+    void Close() { m_lock.Release(); }
     bool IsHeld() const { return m_lock.IsHeld(); }
 
 private:

@@ -367,22 +367,28 @@ void UpdateClient::OfferRestartChoice(const QString &manifestSha256)
     box->setEscapeButton(later);
     box->setDefaultButton(later);
     SetStatus(QStringLiteral("新版已准备好，可选择立即重启或稍后。"));
-    connect(box, &QDialog::finished, this, [this, box, restart, manifestSha256, lock](int) mutable {
-        const bool restartChosen = box->clickedButton() == restart;
-        m_choiceDialog.clear();
-        box->deleteLater();
-        SetStatus(QStringLiteral("新版已准备好，下次打开时处理。点击“检查更新”可再次选择。"));
-        if (restartChosen && !SavingSession()) {
-            // The choice lock stays held until the restart attempt is over.
-            QTimer::singleShot(0, this, [this, manifestSha256, lock] {
-                RestartNow(manifestSha256);
-                (void)lock;
-            });
-        }
-        lock.reset();
+    connect(box, &QDialog::finished, this, [this, box, restart, manifestSha256, lock](int result) mutable {
+        RestartChoiceFinished(result, box, restart, manifestSha256, std::move(lock));
     });
     box->setWindowModality(Qt::WindowModal);
     box->open();
+}
+
+void UpdateClient::RestartChoiceFinished(int, QMessageBox *box, QPushButton *restart, const QString &manifestSha256,
+                                         std::shared_ptr<GuardedLockFile> lock)
+{
+    const bool restartChosen = box->clickedButton() == restart;
+    m_choiceDialog.clear();
+    box->deleteLater();
+    SetStatus(QStringLiteral("新版已准备好，下次打开时处理。点击“检查更新”可再次选择。"));
+    if (restartChosen && !SavingSession()) {
+        // The choice lock stays held until the restart attempt is over.
+        QTimer::singleShot(0, this, [this, manifestSha256, lock] {
+            RestartNow(manifestSha256);
+            (void)lock;
+        });
+    }
+    // With "稍后", Escape or the close button the choice lock goes here.
 }
 
 void UpdateClient::RestartNow(const QString &manifestSha256)
@@ -404,7 +410,9 @@ void UpdateClient::RestartNow(const QString &manifestSha256)
 void UpdateClient::StartProgramCheck(bool automatic)
 {
     const QString folder = QCoreApplication::applicationDirPath();
-    if (!FindUpdateRootFor(folder).isEmpty() || !m_root.isEmpty()) {
+    // Inside a versions tree the launcher should manage the program; without
+    // its configuration the installation is incomplete, whatever is beside us.
+    if (!VersionedInstallRoot(folder).isEmpty() || !m_root.isEmpty()) {
         SetStatus(QStringLiteral("此安装的更新配置不完整，请先修复安装。"));
         return;
     }

@@ -16,6 +16,7 @@ class GuardedLockFile;
 class ManualUpdateFetch;
 class QDialog;
 class QMainWindow;
+class QMessageBox;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -60,6 +61,8 @@ private:
     void StageFinished(int exitCode, QProcess::ExitStatus status);
     void StageProcessError(QProcess::ProcessError error);
     void OfferRestartChoice(const QString &manifestSha256);
+    void RestartChoiceFinished(int result, QMessageBox *box, QPushButton *restart, const QString &manifestSha256,
+                               std::shared_ptr<GuardedLockFile> lock);
     void RestartNow(const QString &manifestSha256);
     void ProgramCheckFinished(ManualUpdateFetch *fetch, const QUrl &feedUrl, const QString &channel);
     void StartAutomaticDownload(const QUrl &feedUrl, const QString &channel);

@@ -55,6 +55,9 @@ struct Request {
     std::string body;                    // sent for POST and PUT
     // Limit for the whole request, connect to last body byte; zero: none.
     std::chrono::milliseconds totalTimeout{0};
+    // Longest wait for the headers and for each body read of this request;
+    // zero: the session's.
+    std::chrono::milliseconds readTimeout{0};
     ProgressCallback progress;
     StatusCallback status;
     // Raised by any thread to abandon the request; checked while waiting.

@@ -325,7 +325,8 @@ int Transfer::OnProgress(void *opaque, std::int64_t, std::int64_t, std::int64_t,
 template<typename Ready>
 Error Transfer::WaitFor(std::unique_lock<std::mutex> &lock, Ready ready)
 {
-    const auto readTimeout = m_core->Settings().readTimeout;
+    const auto readTimeout =
+        m_request.readTimeout.count() > 0 ? m_request.readTimeout : m_core->Settings().readTimeout;
     const auto now = std::chrono::steady_clock::now();
     auto deadline = std::chrono::steady_clock::time_point::max();
     if (readTimeout.count() > 0)

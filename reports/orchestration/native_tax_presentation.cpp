@@ -1,6 +1,7 @@
 #include "reports/orchestration/native_tax_presentation.h"
 
 #include "reports/pptx/native_template_application.h"
+#include "vavorari/statement/statement_column_labels.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,8 @@ bool BuildNativeTaxDeck(const FinancialStatementSet &statements, const TaxRiskSc
         return false;
     }
     QMutexLocker locker(&NativeDeckLock());
-    const FinancialStatementSet copy = statements;   // the builders never see the caller's set
+    // The builders never see the caller's set; unnamed columns get their place's name.
+    const FinancialStatementSet copy = WithColumnLabels(statements);
     NativeTemplateEdits deck;
     if (!builders.BuildNativeScoreSummary(score, deck, error))
         return false;

@@ -23,13 +23,13 @@ QString DeckPeriodTitle(const FinancialStatementSet &statements)
 }
 
 void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
-                          const QString &titleSuffix, const QString &presenter)
+                          const QString &titleSuffix, const QString &presenter, CoverNameMask form)
 {
     QString company = statements.companyName;
     if (company.isEmpty())
         company = QStringLiteral("****公司");
     else if (mask)
-        company = MaskCompanyNameMiddle(company);
+        company = form == CoverNameMask::RegionOnly ? CompanyRegionPrefix(company) : MaskCompanyNameMiddle(company);
     const QString title = DeckPeriodTitle(statements) + titleSuffix;
 
     lines << SlideLine(0);

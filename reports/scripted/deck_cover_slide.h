@@ -10,9 +10,13 @@ struct FinancialStatementSet;
 // period title followed by titleSuffix in run "2", and the presenter runs
 // "汇报人：<presenter>" and "<presenter>" blanked. A name of 15 to 18 code
 // units is set at 40 points, a longer one at 32 (the title then at 20).
-// mask shows the name with its middle masked. Never fails.
+// How a cover shows a company name that is to be hidden.
+enum class CoverNameMask { MiddleMasked, RegionOnly };
+
+// mask shows the name hidden in the given form. Never fails.
 void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
-                          const QString &titleSuffix, const QString &presenter);
+                          const QString &titleSuffix, const QString &presenter,
+                          CoverNameMask form = CoverNameMask::MiddleMasked);
 
 // "2024年二季度" and the like from the statement set's dates: the year for
 // a full year, else the quarter of the period end, else the month of the

@@ -279,9 +279,13 @@ bool WriteFinancialIndicatorSlides(const FinancialStatementSet &s, const QList<I
             error = QStringLiteral("财务指标数据解析异常");
             return false;
         }
+        // With a comparison column the table reads name, comparison value,
+        // current value, as its headings do.
         QStringList cells;
         for (const QString &cell : row)
             cells << Quoted(cell);
+        if (cells.size() == 5)
+            cells.swapItemsAt(1, 2);
         data += (i % 2 == 0 ? QStringLiteral("[") : QString()) + cells.join(QStringLiteral(", "))
             + (i % 2 == 0 ? QStringLiteral(", ") : QStringLiteral("], "));
     }

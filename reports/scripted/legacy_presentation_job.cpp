@@ -7,6 +7,7 @@
 #include "reports/scripted/presentation_mixing.h"
 #include "reports/scripted/script_text.h"
 #include "reports/scripted/tax_deck_script.h"
+#include "reports/templates/template_support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,6 +55,9 @@ bool BuildSingleThemeDeck(FinancialStatementSet statements, FinancialRuleResults
     }
     BeginLegacyPptJob(folder.absolutePath());
 
+    // A value column without a heading is named by its place, so no slide
+    // reads "相比于的".
+    statements = WithColumnLabels(statements);
     EscapeStatementSetTexts(statements);
     EscapeRuleResultTexts(rules);
     EscapeTaxScoreTexts(taxScore);

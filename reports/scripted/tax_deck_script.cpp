@@ -65,7 +65,9 @@ bool WriteTaxCoverSlide(const FinancialStatementSet &statements, bool maskCompan
                         QString &error)
 {
     Q_UNUSED(error);
-    AppendDeckCoverLines(statements, maskCompany, lines, QStringLiteral("税务风险评估报告"), QStringLiteral("Pelumo"));
+    // The tax deck hides a company behind its region alone.
+    AppendDeckCoverLines(statements, maskCompany, lines, QStringLiteral("税务风险评估报告"), QStringLiteral("Pelumo"),
+                         CoverNameMask::RegionOnly);
     return true;
 }
 

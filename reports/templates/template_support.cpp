@@ -2,6 +2,7 @@
 
 #include "common/company_city.h"
 #include "common/number_format.h"
+#include "vavorari/statement/strip_measure_suffix.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/statement/financial_statement_set.h"
+#include "vavorari/statement/statement_column_labels.h"
 
 #include <QList>
 #include <QString>
@@ -54,6 +55,13 @@ inline double ShownAmount(double value, bool yuan)
 {
     return yuan ? value / 10000.0 : value;
 }
+// An amount given in 元 expressed in the statement's own unit (元 or 万元),
+// so a threshold means the same money whatever the sheet's unit.
+inline double YuanInUnit(double yuanAmount, bool yuan)
+{
+    return yuan ? yuanAmount : yuanAmount / 10000.0;
+}
+
 // "--" when unchanged; the change rate with its sign as an arrow; against a
 // zero opening the arrow and the closing amount in 万元.
 QString ArrowChangeText(double opening, double closing, bool yuan);

@@ -163,7 +163,8 @@ def queue_tax_risk_pages(prs, template, first, level, two, paragraphs):
         set_tax_risk_level(page, level)
         values = {str(number): text for number, text in enumerate(group, start=1)}
         values["suggest"] = advice + "。"
-        small = len(group) == 1 and len(advice) > 150
+        # The limit counts UTF-16 units, as the rest of the product measures text.
+        small = len(group) == 1 and len(advice.encode("utf-16-le")) // 2 > 150
         found = set()
         for run in page.iter("{%s}r" % _RISK_A):
             text = run.find("{%s}t" % _RISK_A)

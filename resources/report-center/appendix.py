@@ -543,18 +543,18 @@ def preview_route(request, display, out):
                 if header is None:
                     grid = []
                     last = 0
-                    columns = 0
+                    width = 0
                     for values in rows():
                         grid.append([display(text) for text in values])
                         if any(grid[-1]):
                             last = len(grid)
-                            columns = max(columns, max(len(values) for values in grid[last - 1:]))
-                        if other_cells + (columns + 1) * (last + 1) > OTHER_SHEET_CELLS:
+                            width = max(width, max(len(values) for values in grid[last - 1:]))
+                        if other_cells + (width + 1) * (last + 1) > OTHER_SHEET_CELLS:
                             raise ValueFailure("同一文件中的其他工作表过大，请将发票与财务资料分别导出后再添加。")
                     grid = grid[:last]
-                    other_cells += (columns + 1) * (last + 1)
-                    sheet = Sheet(display(title), len(grid), columns,
-                                  [values + [""] * (columns - len(values)) for values in grid], set())
+                    other_cells += (width + 1) * (last + 1)
+                    sheet = Sheet(display(title), len(grid), width,
+                                  [values + [""] * (width - len(values)) for values in grid], set())
                     render_sheet(sheet, fragment, blocks, None)
                     continue
                 header_row, found = header
@@ -677,7 +677,9 @@ def main():
         answer = {"status": "error", "failureKind": "source", "message": str(failure)}
     except ComponentFailure as failure:
         answer = {"status": "error", "failureKind": "component", "message": str(failure)}
-    except zipfile.BadZipFile:
+    except (zipfile.BadZipFile, ValueError):
+        # A damaged package or a value it cannot read: the file, not the
+        # components, is at fault.
         answer = {"status": "error", "failureKind": "source", "message": GENERIC}
     except Exception:
         answer = {"status": "error", "failureKind": "component", "message": GENERIC}

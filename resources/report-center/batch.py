@@ -376,7 +376,7 @@ class Staging:
                     self.count_entry("ZIP超过2000个项目，请缩小导入范围。")
                     name = member.filename.replace("\\", "/")
                     parts = name[:-1].split("/") if name.endswith("/") else name.split("/")
-                    if not name or name.startswith("/") or any(part in ("", ".", "..") or ":" in part for part in parts):
+                    if not name or name.startswith("/") or any(part in (".", "..") or ":" in part for part in parts):
                         raise ImportFailure("ZIP包含无效路径，请重新打包资料。")
                     if len(parts) > MAX_DEPTH + 1:
                         raise ImportFailure("ZIP目录层级超过8层，请简化目录。")
@@ -1004,13 +1004,17 @@ def inspect_answer(record, code, output):
             raise FileFailure(failure.message)
         except Exception:
             raise FileFailure("大表无法完整读取，请检查工作簿内容后重新导入。")
+    if code != 0:
+        # A worker that ended in failure could not read the file, whatever
+        # it left on its output.
+        raise read_failure(answer)
     if output is None or not isinstance(answer, dict):
         raise FileFailure("无法完整识别，请更换资料或检查配套读取组件。")
-    if not spreadsheet and code == 0 and answer.get("requestId") == "batch-inspect" \
+    if not spreadsheet and answer.get("requestId") == "batch-inspect" \
             and (answer.get("error") or {}).get("code") == "OCR_REQUIRED":
         # The PDF worker reports a document without any text itself.
         raise FileFailure(SCANNED_PDF)
-    if code != 0 or answer.get("status") != "ok" or answer.get("requestId") != "batch-inspect":
+    if answer.get("status") != "ok" or answer.get("requestId") != "batch-inspect":
         raise read_failure(answer)
     if spreadsheet:
         return describe_workbook(answer["workbook"]), False

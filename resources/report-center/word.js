@@ -558,9 +558,10 @@
     const ctx = {pictures: new Map(), chartCanvases: new Set(), encoding: [], outline: mapOutline(section.id, doc)};
     await captureEcharts(doc, win, section, ctx);
     await captureChartJs(doc, win, section, ctx);
-    if (section.id === 'health') await captureHealth(doc, section, ctx);
     if (ctx.encoding.length) await Promise.all(ctx.encoding.splice(0));
+    // A canvas no chart drew stops the capture before any composed picture.
     checkCanvases(doc, ctx);
+    if (section.id === 'health') await captureHealth(doc, section, ctx);
     walk(doc.body, section, ctx);
     const visible = countUnconsumed(doc.body, (el) => el.classList.contains('report-heading-number'), null);
     if (visible < 0) fail('检测到尚未转换的可见文字，未输出不完整报告');

@@ -443,7 +443,8 @@ void SmartTaxWorkspace::ShowTaxCostPanel()
             if (!IsTaxCostScenario(m_currentId) || !m_hosts->taxCost)
                 return;
             ++m_resultGeneration;
-            m_resultHtml = m_hosts->taxCost->fullHtml[m_currentId == QLatin1String("income-cost") ? 1 : 0];
+            // Both sections stand on either page: the last one calculated is the result.
+            m_resultHtml = m_hosts->taxCost->fullHtml[m_hosts->taxCost->lastIndex];
         };
         AppendToPage(m_detail, hosts.taxCost.data());
     }
@@ -458,7 +459,7 @@ void SmartTaxWorkspace::ShowTaxCostPanel()
     hosts.taxCost->active = true;
     hosts.taxCost->setFocus(Qt::OtherFocusReason);
     ++m_resultGeneration;
-    m_resultHtml = hosts.taxCost->fullHtml[m_currentId == QLatin1String("income-cost") ? 1 : 0];
+    m_resultHtml = hosts.taxCost->fullHtml[hosts.taxCost->lastIndex];
     m_detail->setMinimumHeight(0);
     setMinimumHeight(0);
 }

@@ -63,6 +63,39 @@ bool ConditionHolds(const QWidget *control, const QString &op)
     return false;
 }
 
+// The member names of a valid JSON object text in the order they are
+// written: QJsonObject iterates by name, and the groups' order is the order
+// in which their remarks are joined.
+QStringList MemberOrder(const QByteArray &json)
+{
+    QStringList names;
+    int depth = 0;
+    bool nameNext = false;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '"') {
+            int end = i + 1;
+            while (end < json.size() && json.at(end) != '"')
+                end += json.at(end) == '\\' ? 2 : 1;
+            if (depth == 1 && nameNext) {
+                // Decoded by the JSON reader itself, escapes included.
+                const QByteArray quoted = json.mid(i, end - i + 1);
+                names << QJsonDocument::fromJson("[" + quoted + "]").array().at(0).toString();
+                nameNext = false;
+            }
+            i = end;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            nameNext = depth == 1 && c == '{';
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            nameNext = true;
+        }
+    }
+    return names;
+}
+
 }   // namespace
 
 QMap<QString, QList<SourceHoverBinding>> ParseSourceHoverBindings(const QByteArray &json)
@@ -72,13 +105,11 @@ QMap<QString, QList<SourceHoverBinding>> ParseSourceHoverBindings(const QByteArr
     if (!document.isObject())
         return table;
     const QJsonObject root = document.object();
-    // QJsonObject iterates by key; the file's member order is kept by
-    // reading the keys as they stand in the text.
-    QStringList order = root.keys();
-    std::sort(order.begin(), order.end(), [&json](const QString &a, const QString &b) {
-        return json.indexOf(QByteArray("\"") + a.toUtf8() + "\"") < json.indexOf(QByteArray("\"") + b.toUtf8() + "\"");
-    });
-    for (const QString &key : qAsConst(order)) {
+    QSet<QString> done;
+    for (const QString &key : MemberOrder(json)) {
+        if (done.contains(key))
+            continue;
+        done.insert(key);
         const QJsonObject group = root.value(key).toObject();
         const QJsonArray existing = group.value(QStringLiteral("existingHelpIcons")).toArray();
         const QJsonArray omitted = group.value(QStringLiteral("omittedFields")).toArray();

@@ -301,6 +301,8 @@ void SmartTaxWorkspace::ArrangeVatDualPage()
             dual->setOpenLinks(false);
             dual->SetStatus(Text("尚未测算"), kIdle);
             StyleResultBrowser(dual, 0);
+            // Cleared and marked with the page's inputs like the mode cards' views.
+            m_optionViews << dual;
             view = dual;
         }
         view->setMinimumHeight(0);

@@ -14,6 +14,7 @@ private slots:
     void initTestCase();
     void init();
     void transientAnswersAreRetried();
+    void stalledContentReadIsTriedAgain();
     void retryAfterEndsTheRequest_data();
     void retryAfterEndsTheRequest();
     void clientErrorIsNotRetried();
@@ -74,6 +75,20 @@ void AccountTransportTest::transientAnswersAreRetried()
     QCOMPARE(ids.size(), 3);
     QVERIFY(ids.contains(result.requestId));
     QCOMPARE(result.requestId.size(), 36);
+}
+
+// A content read gets at most 5 s for its answer, so a server that stalls
+// longer is asked again within the 15 s budget.
+void AccountTransportTest::stalledContentReadIsTriedAgain()
+{
+    m_server.SetRules({{"/api/v2/content/manifest", QJsonArray {QJsonObject {{"sleep", 7}, {"serve", true}}}}});
+    AccountTransport transport(m_server.BaseUrl(), QStringLiteral("/api/v2/content/manifest"), {}, {}, true, nullptr,
+                               AccountTransport::kMaxResponseBytes);
+    const TransportResult result = Run(transport);
+    QCOMPARE(result.status, 200);
+    QCOMPARE(result.errorKind, QString());
+    QCOMPARE(result.body, QByteArray("{\"items\":[]}"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.RequestsFor(QStringLiteral("/api/v2/content/manifest")).size(), 2, 10000);
 }
 
 void AccountTransportTest::retryAfterEndsTheRequest_data()

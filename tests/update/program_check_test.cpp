@@ -63,6 +63,7 @@ private slots:
     void feedOutcomes();
     void newerReleaseIsHandedToTheService();
     void tamperedInstallerIsRefused();
+    void slowInstallerServerIsWaitedFor();
     void recentFailureWaits();
     void lateServiceIsCancelled();
     void emptyReadyMarkerCounts();
@@ -282,6 +283,28 @@ void ProgramCheckTest::tamperedInstallerIsRefused()
     QTRY_COMPARE_WITH_TIMEOUT(Label()->text(), QStringLiteral("新版下载或校验未完成，可继续使用，稍后自动重试。"),
                               30000);
     QVERIFY(QDir(Updates()).entryList({QStringLiteral("*.json"), QStringLiteral("*.exe")}, QDir::Files).isEmpty());
+}
+
+// An installer download waits up to a minute for the server's answer; a
+// feed would have been given up after 10 s.
+void ProgramCheckTest::slowInstallerServerIsWaitedFor()
+{
+    m_server.SetRules({{"/feed.json",
+                        QJsonArray {QJsonObject {
+                            {"status", 200}, {"body", QString::fromUtf8(Feed("2.0.0.1219", Sha256(Installer())))}}}},
+                       {"/installer.exe", QJsonArray {QJsonObject {{"sleep", 12}, {"serve", true}}}}});
+    UpdateClient client(m_window.get(), true, QString());
+    client.StartProgramCheck(false);
+    QTRY_COMPARE_WITH_TIMEOUT(Label()->text(), QStringLiteral("正在后台下载新版，可继续使用；正常退出后自动更新。"),
+                              30000);
+    QTRY_VERIFY_WITH_TIMEOUT(Label()->text() != QStringLiteral("正在后台下载新版，可继续使用；正常退出后自动更新。"),
+                             60000);
+    QCOMPARE(Label()->text(), QStringLiteral("新版已准备好，将在正常退出后自动安装并重新打开。"));
+    const QString job = OnlyJob();
+    QVERIFY(!job.isEmpty());
+    // The test process stays alive, so the service would wait for it: withdraw the job.
+    QVERIFY(WriteFile(job + QStringLiteral(".cancel"), "cancel"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(job), 20000);
 }
 
 void ProgramCheckTest::recentFailureWaits()

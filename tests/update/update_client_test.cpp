@@ -1,3 +1,4 @@
+#include "update/find_update_root.h"
 #include "update/update_client.h"
 #include "update/win_update_lifecycle_broker.h"
 
@@ -56,6 +57,7 @@ private slots:
     void laterKeepsTheIntent();
     void restartWithoutPeersStartsTheLauncher();
     void longTextIsElided();
+    void programCheckInAnIncompleteInstall();
 
 private:
     QString Root() const { return m_dir->filePath(QStringLiteral("install")); }
@@ -278,6 +280,37 @@ void UpdateClientTest::longTextIsElided()
     QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), Label()->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(Label(), &tip);
     QCOMPARE(Label()->toolTip(), QString(400, QChar(0x6587)));
+}
+
+// The check outside a managed installation looks at where the program runs:
+// a copy of this test in root/versions/<id>/program, with no update
+// configuration in the root, asks for a repair instead of reading a channel
+// file beside it.
+void UpdateClientTest::programCheckInAnIncompleteInstall()
+{
+    if (VersionedInstallRoot(QCoreApplication::applicationDirPath()).isEmpty()) {
+        const QString program = Root() + QStringLiteral("/versions/r1/program");
+        QVERIFY(QDir().mkpath(program));
+        QFile::remove(Root() + QStringLiteral("/update-config.json"));
+        const QString copy = program + QStringLiteral("/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(WriteFile(program + QStringLiteral("/desktop-update.json"),
+                          "{\"schemaVersion\":1,\"product\":\"zembrak-expert\",\"channel\":\"stable\","
+                          "\"feedUrl\":\"https://updates.zembrak.test/feed.json\"}"));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(copy, {QStringLiteral("programCheckInAnIncompleteInstall")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        return;
+    }
+    for (const bool automatic : {false, true}) {
+        UpdateClient client(m_window.get(), true, QString());
+        client.StartProgramCheck(automatic);
+        QCOMPARE(Label()->text(), QStringLiteral("此安装的更新配置不完整，请先修复安装。"));
+        QVERIFY(Check()->isEnabled());
+    }
 }
 
 QTEST_MAIN(UpdateClientTest)

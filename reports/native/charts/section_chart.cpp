@@ -395,7 +395,10 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
                     StackedLabel &label = placed[byCategory.at(i).at(k)].label;
                     QVector<QRectF> obstacles = fixed;
                     const double w = label.box.width();
-                    const double bx = (columns && n == 1 ? x - w / 2 : label.box.left());
+                    // The segments that matter lie under the label where it will
+                    // stand, kept inside its column or the plot.
+                    const double bx = qMax(qMin(columns && n == 1 ? x - w / 2 : label.box.left(), columnRight - 3 - w),
+                                           columnLeft + 3);
                     if (line) {
                         for (const NativeChartSeries &series : spec.series) {
                             for (int j = columns ? i : 0; j < (columns ? i + 1 : n); ++j)

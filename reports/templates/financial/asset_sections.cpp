@@ -29,7 +29,7 @@ AssetTotals ReadTotals(const FinancialStatementSet &statements)
     return totals;
 }
 
-QString Headline(const FinancialStatementSet &statements, const AssetTotals &totals)
+QString Headline(const FinancialStatementSet &statements, const AssetTotals &totals, bool yuan)
 {
     const NarrativePhrases phrases;
     const double opening = totals.total[0];
@@ -38,7 +38,7 @@ QString Headline(const FinancialStatementSet &statements, const AssetTotals &tot
         return phrases.AssetsUnchangedPhrase();
     if (closing == 0)
         return phrases.AssetsLiquidatedPhrase();
-    if (closing < 10000)
+    if (closing < YuanInUnit(10000, yuan))
         return phrases.AssetsNearZeroPhrase();
     if (opening == 0)
         return phrases.AssetFormationText(statements);
@@ -191,7 +191,7 @@ bool EmitAssetsSection(const FinancialStatementSet &statements, QStringList &cha
     page << QStringLiteral("        <div class=\"section\">")
          << (theme == 1 ? QStringLiteral("            <h1 style=\"font-size: 24px; color: white;\">1、资产负债表分析</h1>")
                         : QStringLiteral("            <h1 style=\"font-size: 24px;\">1、资产负债表分析</h1>"))
-         << QStringLiteral("            <h2 class=\"sub-title\">1.1、资产端：") + Headline(statements, totals)
+         << QStringLiteral("            <h2 class=\"sub-title\">1.1、资产端：") + Headline(statements, totals, yuan)
                 + QStringLiteral("</h2>")
          << QStringLiteral("            <p><b>1.1.1、总资产变化</b>：</p>")
          << QStringLiteral("            {bar_zcfzb_zzcbh_html}") << Paragraph(totals, label, yuan);

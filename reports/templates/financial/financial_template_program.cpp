@@ -63,12 +63,13 @@ const FinancialRuleResults &RuleTexts()
     return StoredRuleTexts();
 }
 
-bool BuildFinancialTemplateProgram(const FinancialStatementSet &statements, const FinancialRuleResults &rules,
+bool BuildFinancialTemplateProgram(const FinancialStatementSet &input, const FinancialRuleResults &rules,
                                    bool hideCompany, QString &program, QString &page, QString &error,
                                    int industryIndex, int themeIndex)
 {
     g_sectionLayoutVariant = RandomUpTo(5);
     StoredRuleTexts() = rules;
+    const FinancialStatementSet statements = WithColumnLabels(input);
 
     const double assetsOpening = statements.Amount(QStringLiteral("资产合计"), true);
     const double assetsClosing = statements.Amount(QStringLiteral("资产合计"), false);

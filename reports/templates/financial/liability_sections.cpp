@@ -31,7 +31,7 @@ LiabilityTotals ReadTotals(const FinancialStatementSet &statements)
     return t;
 }
 
-QString HeadlineLine(const LiabilityTotals &t)
+QString HeadlineLine(const LiabilityTotals &t, bool yuan)
 {
     const NarrativePhrases phrases;
     const QString start = QStringLiteral("            <h2 class=\"sub-title\">1.2、负债端：");
@@ -42,7 +42,7 @@ QString HeadlineLine(const LiabilityTotals &t)
         return start + (opening == 0 ? phrases.NoDebtPhrase() : phrases.DebtUnchangedPhrase()) + end;
     if (closing == 0)
         return start + phrases.DebtClearedPhrase() + end;
-    if (closing < 10000)
+    if (closing < YuanInUnit(10000, yuan))
         return start + phrases.LightDebtPhrase() + end;
     if (opening == 0)
         return start.left(start.size() - 1) + end;
@@ -187,7 +187,7 @@ bool EmitLiabilitiesSection(const FinancialStatementSet &statements, QStringList
 {
     const LiabilityTotals totals = ReadTotals(statements);
     const bool yuan = statements.unit == QStringLiteral("元");
-    page << QStringLiteral("        <div class=\"section\">") << HeadlineLine(totals)
+    page << QStringLiteral("        <div class=\"section\">") << HeadlineLine(totals, yuan)
          << QStringLiteral("            <p><b>1.2.1、负债合计</b>：</p>")
          << QStringLiteral("            {grid_zcfzb_zfzbh_html}")
          << Paragraph(totals, EscapeTemplateText(StripMeasureSuffix(statements.openingLabel)), yuan);

@@ -139,12 +139,13 @@ void AppendRiskBanner(QStringList &page, int level, int marginTop)
          << QString::fromUtf8(headings[at]) << QStringLiteral("                </div>");
 }
 
-bool BuildTaxRiskTemplateProgram(const FinancialStatementSet &statements, const TaxRiskScore &score,
+bool BuildTaxRiskTemplateProgram(const FinancialStatementSet &input, const TaxRiskScore &score,
                                  bool hideCompany, QString &program, QString &page, QString &error,
                                  int industryIndex, int themeIndex, int taxpayerTypeIndex, int enterpriseSizeIndex,
                                  int regionIndex)
 {
     StoredScore() = score;
+    const FinancialStatementSet statements = WithColumnLabels(input);
 
     const QString period = ReportPeriodText(statements);
 

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -23,6 +24,14 @@ bool Fail(QString *message, const char *text)
     if (message)
         *message = QString::fromUtf8(text);
     return false;
+}
+
+// Four-digit year, two-digit month and day: Qt's "yyyy" also reads a signed
+// or shorter year.
+bool IsIsoDate(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    return shape.match(text).hasMatch() && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
 bool ExactToCent(double value)
@@ -84,7 +93,7 @@ bool LoadMinimumWageData(MinimumWageData &data, QString *message)
         || root.value(QStringLiteral("schema_version")).toInt(0) != 1
         || !root.value(QStringLiteral("schema_version")).isDouble() || !version.isDouble()
         || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1
-        || version.toDouble() > 2147483647.0 || !QDate::fromString(recordedOn, QStringLiteral("yyyy-MM-dd")).isValid()
+        || version.toDouble() > 2147483647.0 || !IsIsoDate(recordedOn)
         || title.isEmpty() || !regionsValue.isArray())
         return Fail(message, "最低工资资料格式、版本或日期无效。");
 

@@ -49,6 +49,17 @@ def invoice_book(name, rows, other_rows, other_columns):
 
 
 invoice_book("invoices.xlsx", 12000, 5, 4)
+
+# A note sheet before the list and another after it.
+book = openpyxl.Workbook()
+book.active.title = "说明"
+book.active.append(["本表由开票系统导出"])
+sheet = book.create_sheet("发票")
+sheet.append(["发票代码", "发票号码", "购买方名称", "发票日期", "金额", "税额", "价税合计"])
+for index in range(20):
+    sheet.append(["0%011d" % index, "%08d" % (index + 1), "购方%d" % index, "2024-03-01", "100.00", "13.00", "113.00"])
+book.create_sheet("附注").append(["金额单位：元"])
+book.save(os.path.join(folder, "notes_around.xlsx"))
 invoice_book("crowded.xlsx", 20, 200, 200)
 invoice_book("small_invoices.xlsx", 30, 0, 0)
 
@@ -93,6 +104,19 @@ def text_pdf():
 text_pdf()
 with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
     broken.write(b"%PDF-1.4\nthis is not a document\n")
+
+# A cell whose style index is not a number: the spreadsheet worker reads the
+# workbook, the package's own metadata cannot be read.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5])
+book.save(os.path.join(folder, "bad_style.xlsx"))
+with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx")) as source:
+    parts = [(item, source.read(item.filename)) for item in source.infolist()]
+with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
+    for item, data in parts:
+        if item.filename == "xl/worksheets/sheet1.xml":
+            data = data.replace(b'<c r="B1"', b'<c r="B1" s="x"')
+        target.writestr(item, data)
 
 book = openpyxl.Workbook()
 sheet = book.active

@@ -24,6 +24,7 @@ private slots:
     void companyHidden();
     void largeInvoicePreview_data();
     void largeInvoicePreview();
+    void notesAroundTheInvoiceList();
     void invoiceListShowsItsCounterparty_data();
     void invoiceListShowsItsCounterparty();
     void progressLinesEvery5000Rows();
@@ -233,6 +234,25 @@ void SourceAppendixTest::largeInvoicePreview()
     QVERIFY(first.at(0).isNull());
 }
 
+void SourceAppendixTest::notesAroundTheInvoiceList()
+{
+    // Sheets without an invoice header, before and after the list, are
+    // shown whole; the list itself is the second detail sheet.
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("notes_around.xlsx"))};
+    const Run run = Appendix(request, QStringLiteral("notes_around.xlsx"), &detail, 3);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(detail.rows, qint64(20));
+    QVERIFY(run.html.contains(QStringLiteral("<h2>说明</h2>")));
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='A1'>本表由开票系统导出</td>")));
+    QVERIFY(run.html.contains(QStringLiteral("<h2>发票明细2，共 20 行，预览 3 行</h2>")));
+    QVERIFY(run.html.contains(QStringLiteral("<td data-cell='A1'>金额单位：元</td>")));
+    QCOMPARE(run.html.count(QStringLiteral("<tr><td>")), 3);
+}
+
 void SourceAppendixTest::invoiceListShowsItsCounterparty_data()
 {
     QTest::addColumn<bool>("purchase");
@@ -406,6 +426,13 @@ void SourceAppendixTest::componentsMissingOrCancelled()
                                &html, &blocks, &error, &blocking, nullptr, 10));
     QVERIFY(!error.isEmpty());
     QVERIFY(!blocking);
+
+    // So is a package whose own metadata cannot be read, though the worker
+    // read its cells.
+    run = Appendix(word, QStringLiteral("bad_style.xlsx"));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("附件无法完整读取，请检查文件或组件"));
+    QVERIFY(!run.blocking);
 }
 
 QTEST_GUILESS_MAIN(SourceAppendixTest)

@@ -232,6 +232,31 @@ private slots:
         QCOMPARE(edits.deletedPages, QVector<int> {4});
     }
 
+    void UnnamedColumnsReachTheBuildersNamed()
+    {
+        Builders builders;
+        builders.Install();
+        QStringList labels;
+        NativeTaxDeckBuilderTable().BuildTaxBurdenPages =
+            [&labels](const FinancialStatementSet &set, const NativePresentationOptions &, NativeTemplateEdits &,
+                      QString &) {
+                labels << set.openingLabel << set.closingLabel << set.figures.currentLabel
+                       << set.figures.comparisonLabel;
+                return true;
+            };
+        FinancialStatementSet statements = Statements();
+        statements.openingLabel.clear();
+        statements.closingLabel = QStringLiteral("金额");
+        statements.figures.currentLabel.clear();
+        statements.figures.comparisonLabel = QStringLiteral(" ");
+        statements.figures.comparisonCumulative = true;
+        NativeTemplateEdits edits;
+        QString error;
+        QVERIFY2(BuildNativeTaxDeck(statements, TaxRiskScore(), Options(7), edits, error), qPrintable(error));
+        QCOMPARE(labels, (QStringList {QStringLiteral("期初余额"), QStringLiteral("期末余额"), QStringLiteral("本期金额"),
+                                       QStringLiteral("本年累计金额")}));
+    }
+
     void StopsAtTheFirstFailingBuilder_data()
     {
         QTest::addColumn<QString>("failing");

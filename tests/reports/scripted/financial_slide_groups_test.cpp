@@ -3,6 +3,7 @@
 #include "reports/scripted/deck_script_frame.h"
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/financial_deck_script.h"
+#include "reports/scripted/financial_indicator_slides.h"
 #include "reports/scripted/income_slides.h"
 #include "reports/scripted/key_item_slides.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
@@ -50,6 +51,8 @@ private slots:
     void keyItemSlideChoice();
     void totalsParagraphWithAllZero();
     void solvencyRatios();
+    void indicatorTableColumns_data();
+    void indicatorTableColumns();
     void equityNote_data();
     void equityNote();
     void strengthsBlanking();
@@ -260,6 +263,42 @@ void FinancialSlideGroupsTest::solvencyRatios()
     QVERIFY(WriteDebtIndicatorSlide(s, missing, lines, slides, error, 1, 6));
     QVERIFY(lines.isEmpty());
     QCOMPARE(slides, QList<int> {8});
+}
+
+void FinancialSlideGroupsTest::indicatorTableColumns_data()
+{
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<QString>("firstRow");   // the table's first indicator, as the script writes it
+    // The comparison value stands under the comparison heading (columns 1
+    // and 6), the current value under the current one (2 and 7).
+    QTest::newRow("with a comparison column") << false << "[\"流动比率\", \"1.50\", \"3.00\", ";
+    QTest::newRow("beside a cumulative column") << true << "[\"流动比率\", \"3.00\", ";
+}
+
+void FinancialSlideGroupsTest::indicatorTableColumns()
+{
+    QFETCH(bool, cumulative);
+    QFETCH(QString, firstRow);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    s.items << Item(QStringLiteral("流动资产合计"), 300, 150) << Item(QStringLiteral("流动负债合计"), 100, 100);
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = cumulative ? QStringLiteral("本年累计金额") : QStringLiteral("上期金额");
+    s.figures.comparisonCumulative = cumulative;
+    QList<IndicatorRow> rows;
+    QString error;
+    QVERIFY2(BuildFinancialIndicatorData(s, rows, error, 1, 6), qPrintable(error));
+    QVERIFY(!rows.isEmpty());
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY2(WriteFinancialIndicatorSlides(s, rows, lines, slides, error, 1, 6), qPrintable(error));
+    const QString script = lines.join(QLatin1Char('\n'));
+    QVERIFY2(script.contains(QStringLiteral("    cwzb_fx_table_data = [") + firstRow), qPrintable(script));
+    if (!cumulative) {
+        QVERIFY(script.contains(QStringLiteral("table_cell_cwzbfx_sq = \"上期\"")));
+        QVERIFY(script.contains(QStringLiteral("replace_table_cell_text(prs, 34, 0, 0, 1, table_cell_cwzbfx_sq, ")));
+    }
 }
 
 void FinancialSlideGroupsTest::equityNote_data()

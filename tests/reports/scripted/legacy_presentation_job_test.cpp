@@ -54,6 +54,7 @@ private slots:
     void financialDeck();
     void taxDeck_data();
     void taxDeck();
+    void unnamedColumns();
     void failures_data();
     void failures();
     void hangingOrFloodingStandIn_data();
@@ -340,6 +341,48 @@ void LegacyPresentationJobTest::taxDeck()
                         {taxDeck}, &output, &error),
              qPrintable(error));
     QCOMPARE(output.trimmed().toInt(), pictures);   // the section charts, the gauge and the radar
+}
+
+// Value columns whose headings were not read: both decks name them by their
+// place, so no sentence loses the period it compares with.
+void LegacyPresentationJobTest::unnamedColumns()
+{
+    m_tree.KeepOnFailure();
+    Inputs inputs = m_monthly;
+    inputs.statements.openingLabel.clear();
+    inputs.statements.closingLabel.clear();
+    inputs.statements.figures.currentLabel.clear();
+    inputs.statements.figures.comparisonLabel = QStringLiteral("金额");
+    const QString folder = m_tree.AddFolder(QStringLiteral("unnamed"));
+    const QString financial = QDir(folder).filePath(QStringLiteral("财务状况分析报告.pptx"));
+    const QString tax = QDir(folder).filePath(QStringLiteral("税务风险评估报告.pptx"));
+    QString error;
+    QVERIFY2(RunLegacyPresentationJob(inputs.statements, inputs.rules, inputs.score, 1, 1, 2, 0, Config(6), financial,
+                                      tax, error),
+             qPrintable(error));
+    QVERIFY(inputs.statements.openingLabel.isEmpty());
+    for (const QString &deck : {financial, tax}) {
+        QByteArray output;
+        QVERIFY2(RunRuntime(QStringLiteral("import sys\nfrom pptx import Presentation\n"
+                                           "for slide in Presentation(sys.argv[1]).slides:\n"
+                                           "    for shape in slide.shapes:\n"
+                                           "        if shape.has_text_frame:\n"
+                                           "            print(shape.text_frame.text)\n"
+                                           "        if shape.has_table:\n"
+                                           "            for row in shape.table.rows:\n"
+                                           "                print('|'.join(cell.text for cell in row.cells))\n"),
+                            {deck}, &output, &error),
+                 qPrintable(error));
+        const QString text = QString::fromUtf8(output);
+        for (const QString &broken : {QStringLiteral("相比于的"), QStringLiteral("从的"), QStringLiteral("较持平"),
+                                      QStringLiteral("较上升"), QStringLiteral("较下降"), QStringLiteral("注意是“值”")})
+            QVERIFY2(!text.contains(broken), qPrintable(deck + QStringLiteral(": ") + broken));
+        if (deck == financial) {
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("总资产(从|相比于)期初"))), qPrintable(text.left(2000)));
+            QVERIFY2(text.contains(QStringLiteral("相比于上期的")) || text.contains(QStringLiteral("与上期")),
+                     qPrintable(text.left(2000)));
+        }
+    }
 }
 
 void LegacyPresentationJobTest::failures_data()

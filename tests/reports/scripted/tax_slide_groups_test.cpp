@@ -78,6 +78,14 @@ void TaxSlideGroupsTest::cover()
     lines.clear();
     QVERIFY(WriteTaxCoverSlide(single, false, lines, error));
     QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2024年5月份税务风险评估报告\"")));
+
+    // A hidden company shows its region alone on the tax cover.
+    single.companyName = QStringLiteral("北京市某某科技有限公司");
+    lines.clear();
+    QVERIFY(WriteTaxCoverSlide(single, true, lines, error));
+    const QString hidden = lines.join(QLatin1Char('\n'));
+    QVERIFY2(hidden.contains(QStringLiteral("{\"1\": \"北京市\", \"2\": \"2024年5月份税务风险评估报告\"}")),
+             qPrintable(hidden));
 }
 
 void TaxSlideGroupsTest::riskPages_data()

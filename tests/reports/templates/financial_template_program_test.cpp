@@ -6,6 +6,7 @@
 #include "tests/reports/templates/report_workbooks.h"
 #include "tests/support/test_install_tree.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
+#include "textengine/phrases/narrative_phrases.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -30,6 +31,10 @@ private slots:
     void HeadOfHandMadeSets();
     void SectionsFollowTheTotals_data();
     void SectionsFollowTheTotals();
+    void HeadlinesMeanTheSameMoney_data();
+    void HeadlinesMeanTheSameMoney();
+    void UnnamedColumns_data();
+    void UnnamedColumns();
     void FooterByTheme_data();
     void FooterByTheme();
     void SummaryMarkersOnlyWhenAsked();
@@ -103,6 +108,28 @@ FinancialStatementSet HandMade()
                  Line(QStringLiteral("所有者权益合计"), 100, 200)};
     set.figures.unit = QStringLiteral("元");
     return set;
+}
+
+using Phrase = QString (NarrativePhrases::*)() const;
+
+// Every wording of one phrase pool, drawn often enough to meet each.
+QSet<QString> Pool(Phrase phrase)
+{
+    const NarrativePhrases phrases;
+    QSet<QString> pool;
+    for (int draw = 0; draw < 400; ++draw)
+        pool.insert((phrases.*phrase)());
+    return pool;
+}
+
+Phrase PoolNamed(const QString &name)
+{
+    static const QMap<QString, Phrase> pools = {
+        {QStringLiteral("assets near zero"), &NarrativePhrases::AssetsNearZeroPhrase},
+        {QStringLiteral("assets slight growth"), &NarrativePhrases::AssetsSlightGrowthPhrase},
+        {QStringLiteral("light debt"), &NarrativePhrases::LightDebtPhrase},
+        {QStringLiteral("debt slight decrease"), &NarrativePhrases::DebtSlightDecreasePhrase}};
+    return pools.value(name);
 }
 
 // The page with the composer's own script lines removed: what a reader sees.
@@ -292,6 +319,105 @@ void FinancialTemplateProgramTest::SectionsFollowTheTotals()
     QCOMPARE(page.contains(QStringLiteral("所有者权益关键项目")), equityDetails);
     // Every opened block is closed.
     QCOMPARE(Count(page, QStringLiteral("<div")), Count(page, QStringLiteral("</div>")));
+}
+
+void FinancialTemplateProgramTest::HeadlinesMeanTheSameMoney_data()
+{
+    QTest::addColumn<QString>("workbook");   // empty: a hand-made set
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("assetsOpening");
+    QTest::addColumn<double>("assetsClosing");
+    QTest::addColumn<double>("debtOpening");
+    QTest::addColumn<double>("debtClosing");
+    QTest::addColumn<QString>("assetPool");
+    QTest::addColumn<QString>("debtPool");
+    // 28.10万元 of assets, up 12%, and 12.19万元 of debt, down 4%.
+    QTest::newRow("imported 万元 workbook") << "annual" << QString() << 0.0 << 0.0 << 0.0 << 0.0
+                                            << "assets slight growth" << "debt slight decrease";
+    QTest::newRow("imported 元 workbook") << "monthly" << QString() << 0.0 << 0.0 << 0.0 << 0.0
+                                          << "assets slight growth" << "debt slight decrease";
+    QTest::newRow("0.90万元 left") << QString() << "万元" << 10.0 << 0.9 << 10.0 << 0.5 << "assets near zero"
+                                   << "light debt";
+    QTest::newRow("9,000元 left") << QString() << "元" << 100000.0 << 9000.0 << 100000.0 << 5000.0
+                                  << "assets near zero" << "light debt";
+    QTest::newRow("1.20万元 is more than 10,000元") << QString() << "万元" << 1.15 << 1.2 << 1.05 << 1.02
+                                                 << "assets slight growth" << "debt slight decrease";
+}
+
+// The small-total headlines of assets and debt start below 10,000元 whether
+// the sheet counts in 元 or in 万元.
+void FinancialTemplateProgramTest::HeadlinesMeanTheSameMoney()
+{
+    QFETCH(QString, workbook);
+    QFETCH(QString, unit);
+    QFETCH(double, assetsOpening);
+    QFETCH(double, assetsClosing);
+    QFETCH(double, debtOpening);
+    QFETCH(double, debtClosing);
+    QFETCH(QString, assetPool);
+    QFETCH(QString, debtPool);
+    FinancialStatementSet set;
+    if (!workbook.isEmpty()) {
+        set = Imported(workbook);
+    } else {
+        set = HandMade();
+        set.unit = unit;
+        set.figures.unit = unit;
+        set.items = {Line(QStringLiteral("货币资金"), assetsOpening, assetsClosing),
+                     Line(QStringLiteral("资产合计"), assetsOpening, assetsClosing),
+                     Line(QStringLiteral("短期借款"), debtOpening, debtClosing),
+                     Line(QStringLiteral("负债总计"), debtOpening, debtClosing),
+                     Line(QStringLiteral("实收资本"), assetsOpening - debtOpening, assetsClosing - debtClosing)};
+    }
+    if (debtPool == QLatin1String("debt slight decrease") && !workbook.isEmpty())
+        QVERIFY(set.Amount(QStringLiteral("负债合计"), false) < set.Amount(QStringLiteral("负债合计"), true));
+    bool ok = false;
+    QString error;
+    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    const QString assets = Between(page, QStringLiteral("1.1、资产端："), QStringLiteral("</h2>"));
+    const QString debt = Between(page, QStringLiteral("1.2、负债端："), QStringLiteral("</h2>"));
+    QVERIFY2(Pool(PoolNamed(assetPool)).contains(assets), qPrintable(assets));
+    QVERIFY2(Pool(PoolNamed(debtPool)).contains(debt), qPrintable(debt));
+}
+
+void FinancialTemplateProgramTest::UnnamedColumns_data()
+{
+    QTest::addColumn<QString>("heading");   // every value column's heading
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::newRow("no headings") << QString() << false
+                                 << QStringList{"总资产从期初的", "总负债相比于期初", "本期营业收入为", "相比于上期的"};
+    QTest::newRow("measure words only") << QStringLiteral("金额") << false
+                                        << QStringList{"总资产从期初的", "相比于上期的", "<th>期末余额</th>"};
+    QTest::newRow("beside a cumulative column") << QString() << true
+                                                << QStringList{"本期营业收入为", "；同时本年累计为"};
+}
+
+// A value column whose heading was not read is named by its place, so no
+// sentence loses the period it compares with.
+void FinancialTemplateProgramTest::UnnamedColumns()
+{
+    QFETCH(QString, heading);
+    QFETCH(bool, cumulative);
+    QFETCH(QStringList, wanted);
+    FinancialStatementSet set = HandMade();
+    set.openingLabel = heading;
+    set.closingLabel = heading;
+    set.figures.currentLabel = heading;
+    set.figures.comparisonLabel = heading;
+    set.figures.comparisonCumulative = cumulative;
+    set.figures.Line(IncomeLine::Revenue) = {7000000, 5000000};
+    set.figures.Line(IncomeLine::CostOfRevenue) = {4000000, 3000000};
+    bool ok = false;
+    QString error;
+    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    for (const QString &text : wanted)
+        QVERIFY2(page.contains(text), qPrintable(text));
+    for (const QString &broken : {QStringLiteral("相比于的"), QStringLiteral("从的"), QStringLiteral("同时为"),
+                                  QStringLiteral("相比于未"), QStringLiteral("<th></th>")})
+        QVERIFY2(!page.contains(broken), qPrintable(broken));
 }
 
 void FinancialTemplateProgramTest::FooterByTheme_data()

@@ -30,6 +30,7 @@ private slots:
     void ScoreBands();
     void ScoreCardsAndBars_data();
     void ScoreCardsAndBars();
+    void ZeroFigures_data();
     void ZeroFigures();
     void SectionFigures_data();
     void SectionFigures();
@@ -292,17 +293,28 @@ void TaxTemplateProgramTest::ScoreCardsAndBars()
     QCOMPARE(score.contains(QStringLiteral("'利润收益指标'")), profitSet);
 }
 
+void TaxTemplateProgramTest::ZeroFigures_data()
+{
+    QTest::addColumn<bool>("headings");
+    QTest::newRow("column headings read") << true;
+    // A column whose heading was not read is named by its place.
+    QTest::newRow("no column headings") << false;
+}
+
 void TaxTemplateProgramTest::ZeroFigures()
 {
+    QFETCH(bool, headings);
     // A set without any amounts: every section takes its short form and the
     // report still composes.
     FinancialStatementSet set;
     set.unit = QStringLiteral("元");
     set.figures.unit = QStringLiteral("元");
-    set.openingLabel = QStringLiteral("年初余额");
-    set.closingLabel = QStringLiteral("期末余额");
-    set.figures.currentLabel = QStringLiteral("本期金额");
-    set.figures.comparisonLabel = QStringLiteral("上期金额");
+    if (headings) {
+        set.openingLabel = QStringLiteral("年初余额");
+        set.closingLabel = QStringLiteral("期末余额");
+        set.figures.currentLabel = QStringLiteral("本期金额");
+        set.figures.comparisonLabel = QStringLiteral("上期金额");
+    }
     QString program;
     const QString page = Build(set, TaxRiskScore(), 0, &program);
     QVERIFY(page.contains(QStringLiteral("本期的营业收入为0，暂无法进行税务风险关键指标分析")));

@@ -117,6 +117,35 @@ class TaxRiskPages(unittest.TestCase):
         self.assertIn("风险9", texts[11])
         self.assertIn("低风险", texts[11])
 
+    def test_a_lone_risk_with_a_long_advice_gets_smaller_type(self):
+        template = os.path.join(TEMPLATES, "sw_commercial.pptx")
+
+        def sizes(advice):
+            prs = Presentation(template)
+            NAMES["queue_tax_risk_pages"](prs, template, 5, 1, False,
+                                          ["风险%d" % n for n in range(1, 6)] + [advice])
+            page = NAMES["_risk_xml"](prs._risk_queue[0][2])
+            found = {}
+            for run in page.iter("{%s}r" % NAMES["_RISK_A"]):
+                text = run.find("{%s}t" % NAMES["_RISK_A"]).text or ""
+                properties = run.find("{%s}rPr" % NAMES["_RISK_A"])
+                size = None if properties is None else properties.get("sz")
+                if text == "风险5":
+                    found["risk"] = size
+                elif text == advice + "。":
+                    found["advice"] = size
+            return found
+
+        template_sizes = sizes("短")
+        self.assertNotEqual(template_sizes["advice"], "1100")
+        # The advice length counts UTF-16 units: a character outside the
+        # basic plane counts twice.
+        for advice, small in (("议" * 150, False), ("议" * 151, True), ("\U00020000" * 76, True),
+                              ("\U00020000" * 75, False)):
+            with self.subTest(length=len(advice), small=small):
+                self.assertEqual(sizes(advice),
+                                 {"risk": "1200", "advice": "1100"} if small else template_sizes)
+
     def test_short_requests_are_refused(self):
         template = os.path.join(TEMPLATES, "sw_commercial.pptx")
         for level, paragraphs in ((1, ["a"] * 5), (0, ["a"] * 8)):

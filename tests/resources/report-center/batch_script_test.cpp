@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
@@ -85,6 +86,9 @@ private slots:
     void Refusals();
     void ArchiveShapes_data();
     void ArchiveShapes();
+    void MemberNameWithEmptyStepIsStaged();
+    void WorkerFailures_data();
+    void WorkerFailures();
     void InvoiceRowsStreams();
     void LargeListReadByStreamingReader();
 
@@ -609,6 +613,10 @@ void BatchScriptTest::Refusals_data()
     QTest::newRow("nothing readable") << BatchRequestLine(request({"notes.docx"}))
                                       << QStringLiteral("未找到可读取的XLS、XLSX或PDF资料。");
     QTest::newRow("zip ..") << BatchRequestLine(request({"dotdot.zip"})) << QStringLiteral("ZIP包含无效路径，请重新打包资料。");
+    QTest::newRow("zip . step") << BatchRequestLine(request({"dot-step.zip"})) << QStringLiteral("ZIP包含无效路径，请重新打包资料。");
+    QTest::newRow("zip drive") << BatchRequestLine(request({"drive.zip"})) << QStringLiteral("ZIP包含无效路径，请重新打包资料。");
+    QTest::newRow("zip \\ ..") << BatchRequestLine(request({"backslash-dotdot.zip"}))
+                              << QStringLiteral("ZIP包含无效路径，请重新打包资料。");
     QTest::newRow("zip link") << BatchRequestLine(request({"link.zip"})) << QStringLiteral("ZIP包含链接，请仅打包实际资料文件。");
     QTest::newRow("zip nine levels") << BatchRequestLine(request({"deep.zip"}))
                                      << QStringLiteral("ZIP目录层级超过8层，请简化目录。");
@@ -717,6 +725,75 @@ void BatchScriptTest::ArchiveShapes()
     const QStringList expected = members(QStringLiteral("bundle.zip"));
     QCOMPARE(expected.size(), 4);
     QCOMPARE(members(archive), expected);
+}
+
+void BatchScriptTest::MemberNameWithEmptyStepIsStaged()
+{
+    // "资料//plain.xlsx": the doubled separator is an empty step, not a
+    // path that leaves the archive.
+    const BatchScriptRun run = Run(ImportRequest({Fixture("doubled-slash.zip")}, false));
+    QCOMPARE(run.answer.value(QStringLiteral("message")).toString(), QString());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.answer.value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(StringList(files.at(0).toObject().value(QStringLiteral("sources"))),
+             QStringList{QStringLiteral("doubled-slash.zip/资料//plain.xlsx")});
+}
+
+void BatchScriptTest::WorkerFailures_data()
+{
+    QTest::addColumn<QByteArray>("worker");
+    QTest::addColumn<QString>("message");
+    const QString unreadable =
+        QStringLiteral("文件无法读取，请检查格式或文件是否损坏，并用Excel/WPS或PDF软件另存后重新上传。");
+    const QString encrypted = QStringLiteral("文件已加密或需要密码，请解密并另存后重新上传。");
+    QTest::newRow("ended in failure, nothing written") << QByteArray("exit 3") << unreadable;
+    QTest::newRow("ended in failure mid-answer")
+        << QByteArray("printf '{\"requestId\":\"batch-inspect\",\"sta'; exit 134") << unreadable;
+    QTest::newRow("ended in failure naming a password")
+        << QByteArray("printf '{\"requestId\":\"batch-inspect\",\"status\":\"error\","
+                      "\"error\":{\"code\":\"INVALID_WORKBOOK\",\"message\":\"Password required\"}}'; exit 2")
+        << encrypted;
+    QTest::newRow("error answer naming encryption")
+        << QByteArray("printf '{\"requestId\":\"batch-inspect\",\"status\":\"error\","
+                      "\"error\":{\"code\":\"ENCRYPTED_WORKBOOK\",\"message\":\"工作簿已加密\"}}'")
+        << encrypted;
+    QTest::newRow("answer of another request")
+        << QByteArray("printf '{\"requestId\":\"other\",\"status\":\"ok\",\"workbook\":{\"sheets\":[]}}'")
+        << unreadable;
+    QTest::newRow("answer that is not JSON") << QByteArray("printf 'garbage'")
+                                             << QStringLiteral("无法完整识别，请更换资料或检查配套读取组件。");
+    QTest::newRow("no worker program") << QByteArray()
+                                       << QStringLiteral("资料或配套读取组件缺失，请重新选择资料或使用完整程序。");
+}
+
+void BatchScriptTest::WorkerFailures()
+{
+    // The spreadsheet worker replaced for one import; the file fails with
+    // the text its answer calls for and the run goes on.
+    QFETCH(QByteArray, worker);
+    QFETCH(QString, message);
+    const QString program = m_runtime + QStringLiteral("/sheetlynx");
+    const QString kept = m_dir.filePath(QStringLiteral("sheetlynx.kept"));
+    QVERIFY(QFile::rename(program, kept));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(program);
+        QFile::rename(kept, program);
+    });
+    if (!worker.isEmpty()) {
+        QFile standIn(program);
+        QVERIFY(standIn.open(QIODevice::WriteOnly));
+        standIn.write("#!/bin/sh\ncat >/dev/null\n" + worker + "\n");
+        standIn.close();
+        QVERIFY(standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    const BatchScriptRun run = Import({"plain.xlsx", "statement.pdf"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject plain = FileWithSource(run.answer, QStringLiteral("plain.xlsx"));
+    QCOMPARE(plain.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
+    QCOMPARE(plain.value(QStringLiteral("message")).toString(), message);
+    QCOMPARE(FileWithSource(run.answer, QStringLiteral("statement.pdf")).value(QStringLiteral("status")).toString(),
+             QStringLiteral("recognized"));
 }
 
 void BatchScriptTest::InvoiceRowsStreams()

@@ -34,6 +34,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   ~$lock.xlsx, notes.docx   skipped by name
   bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
   dotdot.zip, link.zip, deep.zip, secret.zip   refused archives
+  doubled-slash.zip, dot-step.zip, drive.zip, backslash-dotdot.zip
+                      plain.xlsx under member names of those shapes
   many-entries.zip    a central directory of 1,000,000 headers (no member
                       data), its count in ZIP64 end records
   understated.zip     the same directory, its end record claiming 1 entry
@@ -143,6 +145,13 @@ def write_zips(folder):
         archive.writestr(member, "plain.xlsx")
     with zipfile.ZipFile(os.path.join(folder, "deep.zip"), "w") as archive:
         archive.write(os.path.join(folder, "plain.xlsx"), "/".join("d%d" % n for n in range(9)) + "/plain.xlsx")
+    # Member names as archivers write them: a doubled separator is only an
+    # empty step, a "." step or a drive colon is refused.
+    for name, member in (("doubled-slash.zip", "资料//plain.xlsx"), ("dot-step.zip", "资料/./plain.xlsx"),
+                         ("drive.zip", "C:/plain.xlsx"), ("backslash-dotdot.zip", "资料\\..\\plain.xlsx")):
+        with zipfile.ZipFile(os.path.join(folder, name), "w") as archive:
+            with open(os.path.join(folder, "plain.xlsx"), "rb") as stream:
+                archive.writestr(zipfile.ZipInfo(member), stream.read())
     # A real password archive, written by Info-ZIP.
     secret = os.path.join(folder, "secret.zip")
     made = subprocess.run(["zip", "-q", "-j", "-P", "secret", secret, os.path.join(folder, "plain.xlsx")],

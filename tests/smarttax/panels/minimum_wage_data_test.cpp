@@ -88,6 +88,8 @@ void MinimumWageDataTest::loads_data()
                                      << format << QList<double>();
     QTest::newRow("month 13") << Data("[]", "2025-13-01") << format << QList<double>();
     QTest::newRow("no separators") << Data("[]", "20250101") << format << QList<double>();
+    QTest::newRow("signed year") << Data("[]", "+025-01-01") << format << QList<double>();
+    QTest::newRow("time after the date") << Data("[]", "2025-01-01T00:00") << format << QList<double>();
     QTest::newRow("bad json") << QByteArray("{") << format << QList<double>();
     QTest::newRow("schema 2") << QByteArray("{\"schema_version\":2}") << format << QList<double>();
 }

@@ -60,6 +60,7 @@ private slots:
     void RetirementPageLooksTheSameAfterAnyPage();
     void HomeTakesDownTheEmbeddedContributionDialog();
     void PanelInputsSurviveAPageSwitch();
+    void TaxCostResultIsTheLastSectionCalculated();
     void StaleResultCallbackChangesNothing();
     void CapitalAssessmentOverlayFollowsTheForm();
     void CapitalAssessmentOverlayIsRemovedExactly();
@@ -552,6 +553,24 @@ void PanelHostsTest::PanelInputsSurviveAPageSwitch()
     QCOMPARE(panel->grossEdit->text(), QStringLiteral("226000"));
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QCOMPARE(Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_bonus"))->text(), QStringLiteral("12345"));
+}
+
+// Both sections stand on either tax-cost page; the page's result is the one
+// calculated last, which is also what the export writes.
+void PanelHostsTest::TaxCostResultIsTheLastSectionCalculated()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-cost")));
+    auto panel = Child<TaxCost::Panel>(workspace);
+    panel->grossEdit->setText(QStringLiteral("113000"));
+    panel->Calculate(1);
+    QCoreApplication::processEvents();
+    QVERIFY(!panel->fullHtml[1].isEmpty());
+    QCOMPARE(workspace.ResultHtml(), panel->fullHtml[1]);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-cost")));
+    QCOMPARE(workspace.ResultHtml(), panel->fullHtml[1]);
 }
 
 void PanelHostsTest::StaleResultCallbackChangesNothing()

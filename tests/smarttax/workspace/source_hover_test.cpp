@@ -15,6 +15,7 @@ class SourceHoverTest : public QObject
 
 private slots:
     void ParsesGroupsAndSkipsHeldBindings();
+    void GroupsKeepTheirWrittenOrder();
     void CheckBoxConditionAddsAndRemovesTheRemark();
     void ConditionsOfTheWrongKindNeverHold();
     void PeopleCountFillsTheText();
@@ -73,6 +74,26 @@ void SourceHoverTest::ParsesGroupsAndSkipsHeldBindings()
     QCOMPARE(table.value(QStringLiteral("c")).first().caption, QStringLiteral("c"));
     QVERIFY(ParseSourceHoverBindings("[1, 2]").isEmpty());
     QVERIFY(ParseSourceHoverBindings("not json").isEmpty());
+}
+
+// A group's name that also stands as a text earlier in the file, or that is
+// written with an escape, keeps its group's place.
+void SourceHoverTest::GroupsKeepTheirWrittenOrder()
+{
+    const QByteArray json = R"({
+      "qfirst": {"scenarios": ["a"], "bindings": [{"object": "x", "text": "one", "field": "qthird"}]},
+      "qsecond": {"scenarios": ["a"], "bindings": [{"object": "x", "text": "two"}]},
+      "qthird": {"scenarios": ["a"], "bindings": [{"object": "x", "text": "three"}]},
+      "\u0071fourth": {"scenarios": ["a"], "bindings": [{"object": "x", "text": "four"}]}
+    })";
+    QStringList texts;
+    QStringList groups;
+    for (const SourceHoverBinding &binding : ParseSourceHoverBindings(json).value(QStringLiteral("a"))) {
+        texts << binding.text;
+        groups << binding.group;
+    }
+    QCOMPARE(texts, QStringList({"one", "two", "three", "four"}));
+    QCOMPARE(groups.last(), QStringLiteral("qfourth"));
 }
 
 void SourceHoverTest::CheckBoxConditionAddsAndRemovesTheRemark()

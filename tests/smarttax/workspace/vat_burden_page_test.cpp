@@ -22,6 +22,7 @@ private slots:
     void BothSidesCalculate();
     void UnreadableSiblingAmountStopsTheInlineCalculation();
     void SecondClearLeavesTheMainResult();
+    void EditsDropTheSecondResult();
     void SecondReportOpensTheSiblingText();
     void BurdenEditForgetsTheIndustry();
     void LeavingGivesTheSharedWidgetsBack();
@@ -185,6 +186,37 @@ void VatBurdenPageTest::SecondClearLeavesTheMainResult()
     QVERIFY(!page.Button("smartTaxDualOpenReport")->isEnabled());
     QCOMPARE(page.workspace.ResultHtml(), main);
     QCOMPARE(Input(page.workspace, QStringLiteral("sales"))->text(), QStringLiteral("100000"));
+}
+
+// The second result stands on the same inputs: an edit drops it like the
+// main one, and a refused main calculation shows its message there too.
+void VatBurdenPageTest::EditsDropTheSecondResult()
+{
+    Page page(QStringLiteral("vat-sales"));
+    Input(page.workspace, QStringLiteral("credit"))->setText(QStringLiteral("13000"));
+    Input(page.workspace, QStringLiteral("sales"))->setText(QStringLiteral("100000"));
+    Input(page.workspace, QStringLiteral("burden"))->setText(QStringLiteral("3"));
+    page.Button("smartTaxDualCalculate")->click();
+    QVERIFY(page.Dual()->toPlainText().contains(QStringLiteral("10000.00")));
+    Input(page.workspace, QStringLiteral("burden"))->setText(QStringLiteral("4"));
+    QVERIFY2(page.Dual()->toPlainText().isEmpty(), qPrintable(page.Dual()->toPlainText()));
+    QCOMPARE(page.Dual()->StatusText(), QStringLiteral("尚未测算"));
+    QVERIFY(!page.Button("smartTaxDualOpenReport")->isEnabled());
+
+    // With a main result shown the second view says the inputs changed.
+    page.Button("primaryButton")->click();
+    QTRY_VERIFY(!page.workspace.IsCalculating());
+    QVERIFY(!page.workspace.ResultHtml().isEmpty());
+    page.Button("smartTaxDualCalculate")->click();
+    QVERIFY(!page.Dual()->toPlainText().isEmpty());
+    Input(page.workspace, QStringLiteral("sales"))->setText(QStringLiteral("90000"));
+    QVERIFY(page.Dual()->toPlainText().isEmpty());
+    QCOMPARE(page.Dual()->StatusText(), QStringLiteral("参数已变更，请重新计算"));
+
+    Input(page.workspace, QStringLiteral("credit"))->setText(QStringLiteral("abc"));
+    page.Button("primaryButton")->click();
+    QVERIFY(!page.workspace.LastInputError().isEmpty());
+    QCOMPARE(page.Dual()->StatusText(), page.workspace.LastInputError());
 }
 
 void VatBurdenPageTest::SecondReportOpensTheSiblingText()

@@ -48,6 +48,9 @@ private slots:
     void initTestCase();
     void cleanup();
     void singleRunWithTextResult();
+    void captureRefusals_data();
+    void captureRefusals();
+    void healthChapterComposed();
     void standInBrowser_data();
     void standInBrowser();
     void singleRunTimeLimit();
@@ -118,6 +121,66 @@ void RenderWordDocumentTest::singleRunWithTextResult()
     // The scratch folder of a job that is not owned goes with the render.
     QCOMPARE(QDir(job).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("ready.docx")});
+}
+
+void RenderWordDocumentTest::captureRefusals_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ten chapters") << "ten-chapters" << "报告章节结构无效";
+    QTest::newRow("nested table") << "nested-table" << "报告含嵌套表格，当前Word未能完整转换";
+    QTest::newRow("canvas no chart drew") << "unknown-canvas" << "发现未识别的可见图形画布，未输出缺图报告";
+    QTest::newRow("external picture") << "external-image" << "报告含尚未转换的图像或媒体，未输出不完整报告";
+    QTest::newRow("video") << "stray-text" << "报告含尚未转换的图像或媒体，未输出不完整报告";
+    // The stray canvas is found before the score ring is composed.
+    QTest::newRow("canvas beside the score ring") << "health-extra-canvas" << "发现未识别的可见图形画布，未输出缺图报告";
+}
+
+void RenderWordDocumentTest::captureRefusals()
+{
+    // The page script refuses what it cannot carry whole, with its reason.
+    QFETCH(QString, variant);
+    QFETCH(QString, message);
+    UsePipeSessionRendering(false);
+    QString error;
+    const QString html = DocweaveRun::MakeReport(m_work.path(), variant, false, &error);
+    QVERIFY2(!html.isEmpty(), qPrintable(error));
+    const QString job = m_work.filePath(QStringLiteral("zembrak-export-") + variant);
+    QVERIFY(QDir().mkpath(job));
+    int code = ExportProtocol::kInput;
+    WordPackageProof proof;
+    QVERIFY(!RenderWordDocument(html, nullptr, QDir(job).filePath(QStringLiteral("ready.docx")), &error,
+                                [](int) {}, &code, job, &proof));
+    QCOMPARE(error, message);
+    QCOMPARE(code, int(ExportProtocol::kConversion));
+    QVERIFY(!QFile::exists(QDir(job).filePath(QStringLiteral("ready.docx"))));
+}
+
+void RenderWordDocumentTest::healthChapterComposed()
+{
+    // The score ring and the score bar become composed pictures, the bar's
+    // heading a numbered heading before its picture.
+    UsePipeSessionRendering(false);
+    QString error;
+    const QString html = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("health"), false, &error);
+    QVERIFY2(!html.isEmpty(), qPrintable(error));
+    const QString job = m_work.filePath(QStringLiteral("zembrak-export-health"));
+    QVERIFY(QDir().mkpath(job));
+    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
+    int code = ExportProtocol::kInput;
+    WordPackageProof proof;
+    QVERIFY2(RenderWordDocument(html, nullptr, docx, &error, [](int) {}, &code, job, &proof), qPrintable(error));
+    const QJsonObject read = DocweaveRun::ReadDocx(docx, &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    int pictures = 0;
+    QStringList texts;
+    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+        pictures += value.toObject().value(QLatin1String("pictures")).toArray().size();
+        texts << value.toObject().value(QLatin1String("text")).toString();
+    }
+    QCOMPARE(pictures, 6);
+    const int bar = texts.indexOf(QRegularExpression(QStringLiteral(".*申报合规$")));
+    QVERIFY2(bar >= 0, qPrintable(texts.join('|')));
 }
 
 void RenderWordDocumentTest::standInBrowser_data()

@@ -11,7 +11,10 @@ window.integratedReportOutline and sets the readiness flag.
 
 Variants break one thing so a test can see the capture refuse it:
   plain (default), external-image, nested-table, unknown-canvas, stray-text,
-  ten-chapters, never-ready, src-frame.
+  ten-chapters, never-ready, src-frame, health-extra-canvas (a health chapter
+  whose score ring shares its box with a canvas no chart drew).
+The variant health is whole: it adds a health chapter with a score ring and
+one score bar, both composed pictures.
 The variant settled is the plain report made ready only three seconds after
 its frames, when the charts' opening animations have long ended.
 The variant motion-probe is whole: its tax chapter says whether any element
@@ -167,6 +170,19 @@ def section(index, key, title, status, content, notice=''):
     return out + '</section>'
 
 
+def health(chartjs, extra_canvas):
+    body = ('<h2>综合评分</h2><div><canvas id="overallScoreChart" style="width:200px;height:200px"></canvas>'
+            '<div>82分</div>%s</div>'
+            '<div class="card"><div style="display:flex;justify-content:space-between"><div><h4>申报合规</h4></div>'
+            '<span>90分</span></div><div style="background:#eee;height:8px"><div class="progress-bar"'
+            ' style="width:90%%;height:8px;background:#1768b3"></div></div></div>'
+            % ('<canvas width="40" height="20" style="width:40px;height:20px"></canvas>' if extra_canvas else ''))
+    script = ('<script>new Chart(document.getElementById("overallScoreChart"),{type:"doughnut",'
+              'data:{labels:["得分","差额"],datasets:[{data:[82,18]}]},'
+              'options:{responsive:false,animation:false,plugins:{legend:{display:false}}}});</script>')
+    return chapter_document(body + script, '<script src="%s"></script>' % chartjs)
+
+
 MOTION = ('<p id="motion">动画</p><script>(function(){let n=0;const walk=(el)=>{if(el.animators&&el.animators.length)n++;'
           'if(el.isGroup)el.childrenRef().forEach(walk);};'
           'for(const id of ["taxPie","taxLine"])echarts.getInstanceByDom(document.getElementById(id)).getZr().storage'
@@ -200,6 +216,8 @@ def main():
                 ('closure', '科目建议', 'missing', '', '缺少期末余额表。')]
     if appendix or variant == 'appendix-html':
         chapters.append(('appendix', '上传资料附件', 'ready', appendix_doc(), ''))
+    if variant in ('health', 'health-extra-canvas'):
+        chapters.append(('health', '税务健康', 'ready', health(chartjs, variant == 'health-extra-canvas'), ''))
     chapters.append(('exchange', '客户日常交流', 'template', exchange_doc(), ''))
     if variant == 'ten-chapters':
         while len(chapters) < 10:
