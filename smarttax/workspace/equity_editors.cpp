@@ -71,7 +71,7 @@ void SmartTaxWorkspace::BuildSelectedShareholderEditors()
             RefreshEquityBoard();
         }
     });
-    connect(share, &QLineEdit::textEdited, this, [this, cell](const QString &text) {
+    connect(share, &QLineEdit::textChanged, this, [this, cell](const QString &text) {
         if (auto target = qobject_cast<QLineEdit *>(cell(1))) {
             target->setText(text);
             RefreshEquityBoard();

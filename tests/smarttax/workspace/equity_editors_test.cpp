@@ -16,6 +16,7 @@ class EquityEditorsTest : public QObject
 private slots:
     void EditorsFollowTheCurrentRow();
     void EditorsWriteIntoTheCurrentRow();
+    void ShareSetWithoutTypingReachesTheRow();
     void RemoveTakesTheSelectedShareholder();
     void RemoveMakesTheFollowingRowCurrent_data();
     void RemoveMakesTheFollowingRowCurrent();
@@ -91,6 +92,22 @@ void EquityEditorsTest::EditorsWriteIntoTheCurrentRow()
     board.Table()->setCurrentCell(-1, -1);
     QTest::keyClicks(share, QStringLiteral("9"));
     QCOMPARE(board.RowShare(row)->text(), QStringLiteral("33.33"));
+}
+
+void EquityEditorsTest::ShareSetWithoutTypingReachesTheRow()
+{
+    // Assistive tools and pastes set the editor's text without key strokes.
+    Board board;
+    board.Get<QPushButton>("smartTaxAddShareholder")->click();
+    const int row = board.Table()->currentRow();
+    QVERIFY(row >= 0);
+    auto share = board.Get<QLineEdit>("smartTaxEquityShare");
+    share->setText(QStringLiteral("45.5"));
+    QCOMPARE(board.RowShare(row)->text(), QStringLiteral("45.5"));
+    QCOMPARE(share->text(), QStringLiteral("45.5"));
+    board.Table()->setCurrentCell(-1, -1);
+    share->setText(QStringLiteral("10"));
+    QCOMPARE(board.RowShare(row)->text(), QStringLiteral("45.5"));
 }
 
 void EquityEditorsTest::RemoveTakesTheSelectedShareholder()
