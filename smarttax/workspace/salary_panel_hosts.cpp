@@ -557,6 +557,22 @@ void SmartTaxWorkspace::BuildSalaryRaisePanel()
                        "min-height:0;padding:0;font-size:14px;}QPushButton:hover{background:#EFF6FF;}"
                        "QPushButton:focus{border:2px solid #1768B3;}QPushButton:disabled{background:#F7FBFF;"
                        "color:#6C879F;border-color:#D4E2EF;}"));
+    // The two buttons stand centred: the lead spacer and every stretch share
+    // the free width, the gap between the buttons is fixed. The panel gives
+    // the bar back as it found it.
+    if (auto lead = actionHost->findChild<QWidget *>(QStringLiteral("actionLeadSpacer"), Qt::FindDirectChildrenOnly)) {
+        lead->setMinimumWidth(0);
+        lead->setMaximumWidth(QWIDGETSIZE_MAX);
+        lead->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    if (auto gap = actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer"), Qt::FindDirectChildrenOnly))
+        gap->setFixedWidth(80);
+    if (auto row = qobject_cast<QBoxLayout *>(actionHost->layout())) {
+        for (int i = 0; i < row->count(); ++i) {
+            if (i == 0 || row->itemAt(i)->spacerItem())
+                row->setStretch(i, 1);
+        }
+    }
     panel->show();
     m_pageLayoutOwned = false;
     FreeInputPane(m_bodySplitter);
