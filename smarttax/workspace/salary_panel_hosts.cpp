@@ -619,8 +619,9 @@ void SmartTaxWorkspace::ArrangeMultiSourceFields()
     m_inlineErrors = panel->InlineErrors();
     m_formLayout->addWidget(panel);
     panel->show();
-    if (QLabel *hint = m_pageDescription)
-        hint->setText(Text("直接输入从多处取得的年收入总额，点击【测算】按钮，获取工资和劳务报酬发放方案"));
+    // The hint heads the inputs; the description keeps the page's own text.
+    m_inputTitle->setText(Text("直接输入从多处取得的年收入总额，点击【测算】按钮，获取工资和劳务报酬发放方案"));
+    m_inputTitle->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     BuildMultiSourceFooter();
     LayoutScenarioPage();
 }

@@ -86,6 +86,7 @@ private slots:
     void MultiSourceIncomeCalculates();
     void MultiSourceResultFitsTheSpaceLeft();
     void MultiSourceFormHoldsActionsResultAndFooter();
+    void MultiSourceHeadingCarriesTheHint();
     void FormPagesConvertTheirAmounts_data();
     void FormPagesConvertTheirAmounts();
     void SeveranceCalculatesWithTheRegionWage();
@@ -397,6 +398,29 @@ void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
     QVERIFY(!result->toPlainText().isEmpty());
     workspace.resize(1500, 1400);
     QTRY_COMPARE(result->maximumHeight(), 282);
+}
+
+void SalaryPanelHostsTest::MultiSourceHeadingCarriesTheHint()
+{
+    // The hint heads the inputs; the description keeps the page's own text.
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
+    QLabel *heading = nullptr;
+    for (QLabel *title : workspace.findChildren<QLabel *>(QStringLiteral("smartTaxSectionTitle"))) {
+        if (title->isVisible())
+            heading = title;
+    }
+    QVERIFY(heading);
+    QCOMPARE(heading->text(),
+             QString::fromUtf8("直接输入从多处取得的年收入总额，点击【测算】按钮，获取工资和劳务报酬发放方案"));
+    QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(Child<QLabel>(workspace, QStringLiteral("pageDescription"))->text(),
+             QString::fromUtf8("如果从多家公司取得收入，可以采取“工资+劳务报酬”的方式，测算整体缴税情况"));
+    // Another page takes its own heading again, at the left.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    QCOMPARE(heading->text(), QString::fromUtf8("全年一次性奖金"));
+    QCOMPARE(heading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 void SalaryPanelHostsTest::MultiSourceFormHoldsActionsResultAndFooter()
