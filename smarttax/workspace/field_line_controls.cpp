@@ -158,13 +158,14 @@ void SmartTaxWorkspace::AddFieldLineControls(const ScenarioField &field, QWidget
     QLabel *label = row->findChild<QLabel *>(QStringLiteral("smartTaxFieldLabel"), Qt::FindDirectChildrenOnly);
     QWidget *editor = row->findChild<QWidget *>(QStringLiteral("smartTaxInput_") + key, Qt::FindDirectChildrenOnly);
     const bool annual = Is(id, "annual-planning");
-    if (annual) {
-        line->insertSpacing(0, 14);
+    const bool uplift = Is(id, "invoice-uplift");
+    // The sample-style rows keep their height whatever room the page has.
+    if (annual || uplift)
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
+    if (annual)
+        line->insertSpacing(0, 14);
     if (Is(id, "income-forms"))
         line->setSpacing(2);
-    const bool uplift = Is(id, "invoice-uplift");
     const bool upliftChoice = uplift && (key == QLatin1String("incomeRate") || key == QLatin1String("general"));
     if (uplift && !upliftChoice)
         line->insertSpacing(0, 25);
