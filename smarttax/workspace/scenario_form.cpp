@@ -240,6 +240,7 @@ void SmartTaxWorkspace::BuildForm(const SmartTaxScenario &scenario)
         sectionLayout->setContentsMargins(0, 0, 0, 0);
         sectionLayout->setSpacing(6);
         *gridParent = new QWidget(section);
+        (*gridParent)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         auto grid = new QGridLayout(*gridParent);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setHorizontalSpacing(14);
