@@ -661,7 +661,11 @@ void SocialContributionDialog::LoadDefault()
     }
     if (!ConfirmReplace())
         return;
-    ApplyRegion(regionId, &candidate);
+    // The file is read again on applying: when it changed meanwhile, its
+    // own message stays and nothing counts as imported.
+    if (!ApplyRegion(regionId, &candidate) || m_choice.version != candidate.version
+        || m_choice.fingerprint != candidate.fingerprint)
+        return;
     m_modified = true;
     m_status->setText(QStringLiteral("已导入本机自定义配置，请核对实际缴费基数和比例。"));
 }

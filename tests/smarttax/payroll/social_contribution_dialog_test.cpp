@@ -82,6 +82,8 @@ private slots:
     void AsksAboveConfirmedRange();
     void DisabledRejects();
     void SavesAndLoadsDefault();
+    void LoadsDefaultAfterTheFileChanged_data();
+    void LoadsDefaultAfterTheFileChanged();
     void RefusesDefaults_data();
     void RefusesDefaults();
 
@@ -372,6 +374,43 @@ void SocialContributionDialogTest::SavesAndLoadsDefault()
     QVERIFY(dialog.IsModified());
     Edit(dialog, QStringLiteral("socialActualBase_0"))->setText(QStringLiteral("7000.00"));
     QCOMPARE(Status(dialog), QStringLiteral("自定义：将按本窗口确认的基数和比例计算。"));
+}
+
+// The region file changes between opening the dialog and loading the
+// default: the import is not reported as done.
+void SocialContributionDialogTest::LoadsDefaultAfterTheFileChanged_data()
+{
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file unreadable") << true << "地区参数文件无法读取：absent.json";
+    QTest::newRow("new version") << false << "地区参数已更新，旧比例未导入，请重新核对后确认。";
+}
+
+void SocialContributionDialogTest::LoadsDefaultAfterTheFileChanged()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(QString, message);
+    {
+        SocialContributionDialog dialog {SocialContributionChoice()};
+        Edit(dialog, QStringLiteral("socialActualBase_0"))->setText(QStringLiteral("9000.00"));
+        dialog.SaveDefault();
+    }
+    SocialContributionDialog dialog {SocialContributionChoice()};
+    if (unreadable) {
+        m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA", m_dir.filePath(QStringLiteral("absent.json")).toLocal8Bit());
+    } else {
+        QJsonObject root = ShippedRegions();
+        QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+        QJsonObject first = regions.at(0).toObject();
+        first.insert(QStringLiteral("version"), 2);
+        regions[0] = first;
+        root.insert(QStringLiteral("regions"), regions);
+        WriteRegions(root);
+    }
+    dialog.LoadDefault();
+    QCOMPARE(Status(dialog), message);
+    QVERIFY(!dialog.IsModified());
+    QCOMPARE(Edit(dialog, QStringLiteral("socialActualBase_0"))->text(), QStringLiteral("7460.00"));
 }
 
 void SocialContributionDialogTest::RefusesDefaults_data()
