@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <limits>
+
 namespace smarttax {
 
 // The labour side of the multi-source income search: labour remuneration from
@@ -11,7 +13,8 @@ struct IncomeSourceComparison {
     int region = 0;
     double income = 0;       // G
     double deductions = 0;   // D
-    double best = 0;         // the lowest total tax found so far
+    // The lowest total tax found so far; none yet, so nothing can be ruled out.
+    double best = std::numeric_limits<double>::infinity();
 
     // T(x): the taxable labour income the labour total adds.
     double LaborPaymentsTaxableIncome(double labour) const;

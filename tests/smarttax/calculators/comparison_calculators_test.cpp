@@ -430,11 +430,20 @@ void ComparisonCalculatorsTest::MultiSourceHelpers()
     LaborRemunerationTaxHalfSurcharge(10000, 0, taxable, expense, vat, surcharge, tax);
     QCOMPARE(monthly.LaborPaymentsTaxableIncome(120000), 12 * taxable);
     QCOMPARE(monthly.LaborPaymentsTaxableIncome(12 * 799), 0.0);
+    // Before any split is found nothing is dropped or narrowed.
+    IncomeSourceComparison fresh;
+    fresh.income = 300000;
+    fresh.deductions = 102000;
+    double lo = 500, hi = 1000;
+    QVERIFY(fresh.EvaluateIncomeSourceSplit(lo, hi));
+    QCOMPARE(lo, 500.0);
+    QCOMPARE(hi, 1000.0);
     IncomeSourceComparison open;
     open.income = 300000;
     open.deductions = 102000;
     open.best = qInf();
-    double lo = 1000, hi = 500;
+    lo = 1000;
+    hi = 500;
     QVERIFY(!open.EvaluateIncomeSourceSplit(lo, hi));
     lo = 500;
     hi = 1000;
