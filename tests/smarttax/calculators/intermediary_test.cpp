@@ -1,6 +1,7 @@
 #include "tests/smarttax/calculators/calculator_test_support.h"
 
 #include "smarttax/calculators/intermediary.h"
+#include "tests/smarttax/calculators/png_fixture.h"
 
 #include "tests/support/scoped_environment.h"
 
@@ -174,8 +175,7 @@ namespace {
 // The report pictures, each a small PNG written by the test.
 void WritePictures(const QString &folder)
 {
-    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
-                                               "0000000d49444154789c6360000002000001e221bc330000000049454e44ae426082");
+    const QByteArray png = testing::SmallPng();
     for (const char *name : {"gzss_step1", "gzss_step2", "nzjss", "nzj7jsl", "gz7jsl", "gshsqj_dnzj", "lwbc_3dsz", "lwbc_zzs",
                              "lwbc_fjs", "lwbc_gs", "gth3dsz", "xgm_zzsyh", "hdgth_gs", "czgth_gs_step1", "czgth_gs_step2",
                              "gth5jsl", "qyjs_step1", "qyjs_step2", "qyjs_step3"}) {
