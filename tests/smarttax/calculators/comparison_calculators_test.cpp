@@ -412,7 +412,7 @@ void ComparisonCalculatorsTest::MultiSourceMatchesEverySplit()
     const double floor50 = RoundUpTo50(all.value(QStringLiteral("salaryFloor")) == 0 ? 1500 : all.value(QStringLiteral("minimumSalary")));
     double lowest = qInf();
     for (double x = 0; x <= g - 18000; x += 50) {
-        const double t = cmp.LaborPaymentsTaxableIncome(x);
+        const double t = cmp.LaborIncomeSourceTax(x);
         const double v = cmp.LaborPaymentsVat(x);
         for (double s = floor50; 12 * s + x <= g; s += 50)
             lowest = std::min(lowest, v + AnnualComprehensiveIncomeTax(12 * s + t - d) + AnnualBonusSeparateTax(g - 12 * s - x));
@@ -428,8 +428,8 @@ void ComparisonCalculatorsTest::MultiSourceHelpers()
     monthly.payments = 12;
     double taxable = 0, expense = 0, vat = 0, surcharge = 0, tax = 0;
     LaborRemunerationTaxHalfSurcharge(10000, 0, taxable, expense, vat, surcharge, tax);
-    QCOMPARE(monthly.LaborPaymentsTaxableIncome(120000), 12 * taxable);
-    QCOMPARE(monthly.LaborPaymentsTaxableIncome(12 * 799), 0.0);
+    QCOMPARE(monthly.LaborIncomeSourceTax(120000), 12 * taxable);
+    QCOMPARE(monthly.LaborIncomeSourceTax(12 * 799), 0.0);
     IncomeSourceComparison open;
     open.income = 300000;
     open.deductions = 102000;
