@@ -580,7 +580,8 @@ QString ReportBaseStyle()
                QStringLiteral("background: #fff3cd; border-left: 4px solid #ffc107; padding: 14px 18px; border-radius: 8px; margin: 14px 0"));
     block.Rule(QStringLiteral(".implementation-card"),
                QStringLiteral("background: #f0fff4; border-left: 4px solid #28a745; padding: 14px 18px; border-radius: 8px; margin: 14px 0"));
-    block.Rule(QStringLiteral(".shareholder-vavorari"), QStringLiteral("border: 1px solid #e3e8ef; border-radius: 10px; padding: 18px; margin: 16px 0"));
+    // The identity boxes are written as "shareholder-analysis".
+    block.Rule(QStringLiteral(".shareholder-vavorari, .shareholder-analysis"), QStringLiteral("border: 1px solid #e3e8ef; border-radius: 10px; padding: 18px; margin: 16px 0"));
     block.Rule(QStringLiteral(".shareholder-analysis-header"), QStringLiteral("font-weight: bold; font-size: 18px; margin-bottom: 12px"));
     block.Rule(QStringLiteral(".shareholder-pros-cons"), QStringLiteral("display: flex; gap: 20px; flex-wrap: wrap"));
     block.Rule(QStringLiteral(".shareholder-pros, .shareholder-cons"), QStringLiteral("flex: 1 1 300px"));

@@ -37,6 +37,7 @@ QLabel *Heading(const QString &text, const char *name, const char *style, QWidge
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setProperty("taxStyle", QLatin1String(style));
+    label->show();   // at once, so the form's height is measured with it
     return label;
 }
 

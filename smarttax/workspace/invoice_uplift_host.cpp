@@ -22,6 +22,7 @@ void SmartTaxWorkspace::BuildInvoiceUpliftPanel()
 {
     if (m_invoiceUpliftFields)
         return;
+    DropGenericFieldSections();   // the rows go to the uplift arrangement alone
     QWidget *fields = ArrangeTaxBurdenFields(
         m_inputForm, m_fieldRows, m_fieldEditors, m_fieldLabels, HintIcon(), [this] { OpenMarginDialogSlot(); },
         [this] { OpenIndustryMarginSlot(); });
@@ -30,7 +31,6 @@ void SmartTaxWorkspace::BuildInvoiceUpliftPanel()
         m_formLayout->addWidget(fields);
         fields->show();
     }
-    m_fieldGrids.clear();   // the arrangement lays the rows out
     ShowUpliftReferenceButtons();
 
     QWidget *resultPane = m_resultBrowser->parentWidget();

@@ -95,6 +95,7 @@ ResultBrowser *SmartTaxWorkspace::AddModeCard(int index, const QString &title, i
     auto label = new QLabel(title, card);
     label->setObjectName(QStringLiteral("smartTaxModeTitle"));
     label->setWordWrap(false);
+    label->ensurePolished();   // measured in the font the style sheet gives it
     label->setFixedWidth(label->fontMetrics().horizontalAdvance(title) + 5);
     row->addWidget(label);
     layout->addLayout(row);
@@ -144,7 +145,12 @@ void SmartTaxWorkspace::PlaceModeCardInput(QHBoxLayout *header, const QString &k
         return;
     label->setText(text);
     label->setWordWrap(false);
-    label->setFixedWidth(labelWidth);
+    // Never narrower than its text in the font the page has.
+    label->ensurePolished();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+    label->setFixedWidth(qMax(labelWidth, needed));
+    if (rowWidth > 0)
+        rowWidth += qMax(0, needed - labelWidth);
     editor->setMinimumWidth(editorWidth);
     editor->setFixedHeight(26);
     if (rowWidth > 0)
@@ -438,7 +444,8 @@ void SmartTaxWorkspace::ArrangeIntermediaryPage(QGridLayout *modeGrid)
         if (!row || !label || !editor)
             return nullptr;
         label->setText(labels.value(key));
-        label->setFixedWidth(widths.value(key).first);
+        label->ensurePolished();
+        label->setFixedWidth(qMax(widths.value(key).first, label->fontMetrics().horizontalAdvance(label->text()) + 2));
         label->setFixedHeight(26);
         label->setWordWrap(false);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -491,7 +498,8 @@ void SmartTaxWorkspace::ArrangeIntermediaryPage(QGridLayout *modeGrid)
             QWidget *row = shapeRow(keys.at(i));
             if (!row)
                 continue;
-            const bool hidden = row->isHidden();
+            // Only a row hidden on purpose; one never shown yet is shown here.
+            const bool hidden = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
             row->setParent(widget);
             layout->addWidget(row, stretches.value(i, 1));
             row->setVisible(!hidden);

@@ -274,8 +274,9 @@ void SmartTaxWorkspace::ApplyPageFamily()
             m_reportButton->setMaximumHeight(QWIDGETSIZE_MAX);
         }
     }
-    m_resultBrowser->setContextMenuPolicy(
-        In(id, {"annual-planning", "invoice-uplift", "company-closure"}) ? Qt::NoContextMenu : Qt::CustomContextMenu);
+    // The sample pages keep the menu: its unit entries are their only unit switch.
+    m_resultBrowser->setContextMenuPolicy(id == QLatin1String("company-closure") ? Qt::NoContextMenu
+                                                                                 : Qt::CustomContextMenu);
 
     // Margins and spacings of the page and its two panes.
     const PageMargins page = PageMarginsFor(id, m_currentCategory);

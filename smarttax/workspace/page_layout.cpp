@@ -394,6 +394,21 @@ void SmartTaxWorkspace::LayoutScenarioPage()
                                          >= m_resultBrowser->document()->size().height());
         return;
     }
+    if (Is(id, "vehicle-rental") && m_transactionPanels && !m_transactionPanels->vehicleState.isNull()) {
+        // The rental form at a fixed height; the result takes the rest.
+        m_bodySplitter->setHandleWidth(0);
+        m_bodySplitter->setMaximumHeight(kNoLimit);
+        pane0->setFixedHeight(270);
+        pane1->setMinimumHeight(180);
+        pane1->setMaximumHeight(kNoLimit);
+        pane1->show();
+        UpdateMinimumHeights();
+        m_bodySplitter->setStretchFactor(0, 0);
+        m_bodySplitter->setStretchFactor(1, 1);
+        m_bodySplitter->setSizes({270, qMax(m_bodySplitter->height() - 270, 180)});
+        filler->hide();
+        return;
+    }
     if (Is(id, "loan-personal") || Is(id, "loan-corporate"))
         return;
     if (Is(id, "invoice-uplift")) {
@@ -405,7 +420,11 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_formLayout->invalidate();
         m_formLayout->activate();
-        const int height = m_inputForm->sizeHint().height() + actionHost->sizeHint().height() + 20;
+        // Plus the frames of the pane and of the scroll area, so that the
+        // viewport holds the whole form.
+        const int chrome = qMax(0, pane0->height() - pane0->contentsRect().height())
+            + qMax(0, m_formScroll->height() - m_formScroll->viewport()->height());
+        const int height = m_inputForm->sizeHint().height() + actionHost->sizeHint().height() + 20 + chrome;
         pane0->setFixedHeight(height);
         pane1->setMinimumHeight(180);
         pane1->setMaximumHeight(kNoLimit);
@@ -498,7 +517,8 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     shape.resultShown = resultShown;
     shape.resultBrowserMinimum = m_resultBrowser->minimumHeight();
     const PaneSizing sizing = GeneralPaneSizing(shape);
-    pane1->show();
+    // The multi-source result sits in the form under the inputs.
+    pane1->setVisible(!Is(id, "multi-source-income"));
     pane0->setMinimumHeight(sizing.pane0Minimum);
     pane0->setMaximumHeight(sizing.pane0Maximum);
     pane1->setMinimumHeight(sizing.pane1Minimum);

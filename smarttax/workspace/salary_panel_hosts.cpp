@@ -435,6 +435,10 @@ void SmartTaxWorkspace::BuildBonusPlanningPanel()
     panel->InvalidateResult();
     m_pageLayoutOwned = false;
     FreeInputPane(m_bodySplitter);
+    // The pane is never lower than the panel needs: the page scrolls instead.
+    m_bodySplitter->widget(0)->setMinimumHeight(panel->minimumSizeHint().height());
+    m_detail->setMinimumHeight(0);
+    setMinimumHeight(0);
 }
 
 void SmartTaxWorkspace::RemoveBonusPlanningPanel()
@@ -692,9 +696,10 @@ void SmartTaxWorkspace::BuildSeverancePanel()
     panel->show();
 
     for (QPushButton *button : {m_calculateButton, m_clearResultButton}) {
-        button->setFixedSize(145, 36);
+        // The size after the style sheet, whose min-height would lower it.
         SetStyleSheetIfChanged(
             button, button->styleSheet() + QStringLiteral("QPushButton{min-height:0;padding:0 16px;font-size:14px;}"));
+        button->setFixedSize(145, 36);
     }
     if (auto gap = actionHost->findChild<QWidget *>(QStringLiteral("actionGapSpacer")))
         gap->setFixedWidth(180);

@@ -221,6 +221,9 @@ void SmartTaxWorkspace::LeavePage()
             dialog->close();
     }
     RestoreResultLayout();
+    // A page that turned the form's scroll bar off (invoice uplift, multi-source
+    // income, ...) does not take it from the next page.
+    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
     ReleaseModeCards();
@@ -284,6 +287,12 @@ void SmartTaxWorkspace::ChangeScenario()
     const QString description = presentation.value(QStringLiteral("description")).toString();
     m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
     m_basisLabel->setText(scenario.basis);
+    // Shown on no page (the basis is read in the help button's tool tip);
+    // the filler only where the page's layout asks for it.
+    m_basisLabel->hide();
+    if (auto breadcrumb = m_detail->findChild<QWidget *>(QStringLiteral("smartTaxBreadcrumb")))
+        breadcrumb->hide();
+    BottomFiller()->hide();
     BuildMaterialsMenu();
     m_pageHosted = ShowHostedPage(id);
     if (m_pageHosted) {
@@ -336,6 +345,23 @@ void SmartTaxWorkspace::ChangeScenario()
         ShowCapitalAssessmentPanel();
     BuildPagePanels(id);
     BuildRemainingPanels(id);
+    // These pages rename the calculate button and regroup the form after the
+    // first clear: cleared once more, the hint names the button shown and
+    // the panes fit the rows now placed.
+    static const QStringList rearranged {QStringLiteral("boss-income"), QStringLiteral("property-rental"),
+                                         QStringLiteral("vehicle-rental"), QStringLiteral("severance")};
+    if (rearranged.contains(id))
+        ClearResult();
+    // Widgets added to the shown form appear only once the event loop turns:
+    // the page is laid out again then, while it is still the page shown.
+    const quint64 generation = m_resultGeneration;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, generation] {
+            if (m_builtId == id && m_resultGeneration == generation)
+                LayoutScenarioPage();
+        },
+        Qt::QueuedConnection);
 }
 
 // --- State capture and restore --------------------------------------------

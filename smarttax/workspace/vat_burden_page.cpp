@@ -4,6 +4,7 @@
 
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "platform/desktop/default_application.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/panels/transactions/tax_burden_ui.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -433,29 +433,43 @@ void SmartTaxWorkspace::ClearDualResult(const QString &status, const QString &de
 
 void SmartTaxWorkspace::OpenHtmlInBrowserSlot()
 {
-    // The sibling's report is a preview only: a failure leaves the page as it is.
+    // The second scenario's report opens like the page's own: where it cannot,
+    // the status line says why or where the file is.
     if (m_dualResultHtml.isEmpty())
         return;
     if (!m_reportFolder)
         m_reportFolder =
             std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zembrak-smart-tax-XXXXXX"));
-    if (!m_reportFolder->isValid())
+    if (!m_reportFolder->isValid()) {
+        m_statusLabel->setText(QString::fromUtf8("无法创建本地预览目录，请使用保存报告。"));
+        m_statusLabel->show();
         return;
+    }
     const QString path = m_reportFolder->filePath(QUuid::createUuid().toString() + QStringLiteral(".html"));
     QSaveFile file(path);
     const QByteArray bytes = m_dualResultHtml.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        m_statusLabel->setText(QString::fromUtf8("报告预览失败：") + file.errorString());
+        m_statusLabel->show();
         return;
+    }
     const QUrl url = QUrl::fromLocalFile(path);
-    if (m_urlOpener)
-        m_urlOpener(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (m_urlOpener ? m_urlOpener(url) : OpenWithDefaultApplication(url))
+        return;
+    m_statusLabel->setText(QString::fromUtf8("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n%1")
+                               .arg(QDir::toNativeSeparators(path)));
+    m_statusLabel->show();
 }
 
 void SmartTaxWorkspace::ReturnVatDualWidgets()
 {
     m_pageLayoutOwned = false;   // the next page lays itself out anew
+    // The side gutters that narrowed the VAT form are the next page's only
+    // where its own layout widens them.
+    for (const char *name : {"leftGutter", "rightGutter"}) {
+        if (auto gutter = m_detail->findChild<QWidget *>(QLatin1String(name)))
+            gutter->setFixedWidth(0);
+    }
     QWidget *actions = m_calculateButton->parentWidget();
     QWidget *inputPane = m_formScroll->parentWidget();
     if (actions->parentWidget() == inputPane)

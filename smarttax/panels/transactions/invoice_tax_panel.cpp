@@ -67,7 +67,9 @@ QWidget *LabelCell(QWidget *parent, const QString &text)
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
-    layout->addWidget(new QLabel(text, cell));
+    auto *label = new QLabel(text, cell);
+    label->setWordWrap(true);   // the longer field names take a second line in the narrow cell
+    layout->addWidget(label, 1);
     layout->addStretch();
     cell->setFixedWidth(110);
     return cell;

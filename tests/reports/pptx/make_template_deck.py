@@ -137,6 +137,8 @@ def deck(variant):
     parts["docProps/app.xml"] = (DECL + '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/'
                                  'extended-properties"><Slides>5</Slides></Properties>')
     slide_ids = "".join(f'<p:sldId id="{255 + i}" r:id="rId{i + 1}"/>' for i in range(1, count + 1))
+    if variant == "max-slide-id":  # slide 4 holds the last id but one that a slide may have
+        slide_ids = slide_ids.replace('id="259"', 'id="2147483646"')
     if variant == "duplicate-slide":
         slide_ids += f'<p:sldId id="{256 + count}" r:id="rId2"/>'
     parts["ppt/presentation.xml"] = (

@@ -433,6 +433,8 @@ private slots:
                                      << "";
         QTest::newRow("1001 copies") << "" << 3 << 3 << 1001 << ""
                                      << "续页数量超过限制";
+        QTest::newRow("the last free slide id") << "max-slide-id" << 3 << 3 << 1 << "" << "";
+        QTest::newRow("no slide id left") << "max-slide-id" << 3 << 3 << 2 << "" << "续页编号耗尽";
     }
     void RefusesContinuations()
     {

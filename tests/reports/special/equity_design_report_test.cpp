@@ -21,6 +21,7 @@ private slots:
     void CurrentPieScriptLines();
     void ScriptCompilesAndTemplateFills_data();
     void ScriptCompilesAndTemplateFills();
+    void EveryClassHasItsStyle();
 };
 
 namespace {
@@ -329,6 +330,35 @@ void EquityDesignReportTest::ScriptCompilesAndTemplateFills()
     QVERIFY2(InlineReportAssets(r.script, r.html, &document, &error), qPrintable(error));
     QVERIFY(!document.contains(QLatin1String("{pie_")));
     QVERIFY(!document.contains(QLatin1String("https://")));
+}
+
+void EquityDesignReportTest::EveryClassHasItsStyle()
+{
+    // Every shareholder identity and the partnership roles, so each box of
+    // the report is written once.
+    const Report r = Build({40, 30, 20, 10}, false, {}, {0, 1, 2, 3});
+    QVERIFY(r.html != QLatin1String("build failed"));
+    const int styleStart = r.html.indexOf(QLatin1String("<style"));
+    const int styleEnd = r.html.indexOf(QLatin1String("</style>"));
+    QVERIFY(styleStart >= 0 && styleEnd > styleStart);
+    const QString style = r.html.mid(styleStart, styleEnd - styleStart);
+    QSet<QString> styled;
+    const QRegularExpression selector(QStringLiteral("\\.([A-Za-z][A-Za-z0-9_-]*)"));
+    for (auto it = selector.globalMatch(style); it.hasNext();)
+        styled.insert(it.next().captured(1));
+    QStringList unstyled;
+    const QRegularExpression used(QStringLiteral("class=\"([^\"]+)\""));
+    for (auto it = used.globalMatch(r.html.mid(styleEnd)); it.hasNext();) {
+        for (const QString &name : it.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            // The report's own boxes; Bootstrap and the icon font bring their own sheets.
+            const bool own = name.startsWith(QLatin1String("shareholder")) || name.startsWith(QLatin1String("pros"))
+                || name.startsWith(QLatin1String("cons")) || name.startsWith(QLatin1String("vavorari"))
+                || name.endsWith(QLatin1String("-card"));
+            if (own && !styled.contains(name) && !unstyled.contains(name))
+                unstyled << name;
+        }
+    }
+    QVERIFY2(unstyled.isEmpty(), qPrintable(unstyled.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(EquityDesignReportTest)

@@ -176,6 +176,7 @@ void ModeCardPagesTest::CardsHoldTheirInputs()
         QWidget *editor = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_") + key);
         QVERIFY2(editor && host->isAncestorOf(editor), qPrintable(key));
         QCOMPARE(page.CardOf(editor), -1);
+        QVERIFY2(editor->isVisible(), qPrintable(key));   // the page's defaults hide none of them
     }
     QCOMPARE(page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxDetail"))->property("layoutMode").toString(),
              layoutMode);

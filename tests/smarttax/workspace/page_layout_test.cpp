@@ -30,6 +30,8 @@ private slots:
     void PagesTakeTheirFamilyLayout();
     void AnnualPlanningShowsItsFillerWithoutAResult();
     void VatPageGuttersFollowItsWidth();
+    void VatGuttersStayOnTheVatPage_data();
+    void VatGuttersStayOnTheVatPage();
     void BossIncomeStacksFormAndResult();
 };
 
@@ -224,6 +226,8 @@ void PageLayoutTest::PagesTakeTheirFamilyLayout_data()
                                      << "出具注销算税报告" << 180 << false << kNoLimit;
     QTest::newRow("batch-planning") << "batch-planning"
                                     << "批量测算" << 150 << false << kNoLimit;
+    QTest::newRow("vehicle-rental") << "vehicle-rental"
+                                    << "测 算" << 145 << true << 270;
     QTest::newRow("vat-credit") << "vat-credit"
                                 << "计算当月能够抵扣的进项税额" << 302 << false << kNoLimit;
 }
@@ -284,6 +288,35 @@ void PageLayoutTest::VatPageGuttersFollowItsWidth()
     QTRY_COMPARE(left->width(), VatGutterWidth(detail->width()));
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QCOMPARE(left->width(), 0);
+}
+
+void PageLayoutTest::VatGuttersStayOnTheVatPage_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("gutter");
+    for (const char *id : {"company-closure", "equity-structure", "batch-planning", "boss-income", "severance",
+                           "property-rental", "people-planning", "invoice-uplift"})
+        QTest::newRow(id) << id << 0;
+    QTest::newRow("annual-planning") << "annual-planning" << 66;
+}
+
+void PageLayoutTest::VatGuttersStayOnTheVatPage()
+{
+    QFETCH(QString, id);
+    QFETCH(int, gutter);
+    // Straight from the VAT page, whose side gutters narrow the form.
+    SmartTaxWorkspace workspace;
+    workspace.resize(1400, 900);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    QCoreApplication::processEvents();
+    auto left = workspace.findChild<QWidget *>(QStringLiteral("leftGutter"));
+    auto right = workspace.findChild<QWidget *>(QStringLiteral("rightGutter"));
+    QCOMPARE(left->maximumWidth(), 99);
+    QVERIFY(workspace.OpenScenario(id));
+    QCoreApplication::processEvents();
+    QCOMPARE(left->maximumWidth(), gutter);
+    QCOMPARE(right->maximumWidth(), gutter);
 }
 
 void PageLayoutTest::BossIncomeStacksFormAndResult()

@@ -17,10 +17,12 @@
 #include "smarttax/panels/transactions/tax_cost_panel.h"
 #include "smarttax/panels/transactions/vehicle_trade_panel.h"
 #include "smarttax/payroll/monthly_payroll_panel.h"
+#include "smarttax/payroll/social_contribution_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -54,6 +56,9 @@ private slots:
     void RecordImportsGoToTheirPanels();
     void InvoicePagesShareOnePanel();
     void LeavingGivesThePageBack();
+    void RetirementPageLooksTheSameAfterAnyPage_data();
+    void RetirementPageLooksTheSameAfterAnyPage();
+    void HomeTakesDownTheEmbeddedContributionDialog();
     void PanelInputsSurviveAPageSwitch();
     void TaxCostResultIsTheLastSectionCalculated();
     void StaleResultCallbackChangesNothing();
@@ -443,6 +448,57 @@ void PanelHostsTest::InvoicePagesShareOnePanel()
     QVERIFY(panel->isHidden());
     QCOMPARE(panel->inputs.value(QStringLiteral("gross"))->objectName(), QStringLiteral("invoiceTaxInactive_gross"));
     QCOMPARE(Detail(workspace)->property("layoutMode"), mode);
+}
+
+void PanelHostsTest::RetirementPageLooksTheSameAfterAnyPage_data()
+{
+    QTest::addColumn<QString>("before");
+    for (const char *id : {"salary", "salary-raise", "bonus-planning", "individual-company", "severance",
+                           "boss-income", "property-rental", "annual-planning", "company-closure"})
+        QTest::newRow(id) << id;
+}
+
+void PanelHostsTest::RetirementPageLooksTheSameAfterAnyPage()
+{
+    QFETCH(QString, before);
+    const auto shown = [](SmartTaxWorkspace &workspace) {
+        QStringList names;
+        for (QWidget *child : Detail(workspace)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && !child->isWindow())
+                names << child->objectName();
+        }
+        return names;
+    };
+    SmartTaxWorkspace first;
+    ShowWide(first);
+    QVERIFY(first.OpenScenario(QStringLiteral("retirement-age")));
+    const QStringList expected = shown(first);
+    QVERIFY(!expected.contains(QStringLiteral("smartTaxBasis")));
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(before));
+    QCoreApplication::processEvents();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("retirement-age")));
+    QCOMPARE(shown(workspace), expected);
+}
+
+void PanelHostsTest::HomeTakesDownTheEmbeddedContributionDialog()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-books")));
+    auto deduct = Child<QCheckBox>(workspace, QStringLiteral("individualDeduct"));
+    QVERIFY(deduct);
+    deduct->setChecked(true);
+    Child<QPushButton>(workspace, QStringLiteral("individualSocialEdit"))->click();
+    QVERIFY(workspace.findChild<SocialContributionDialog *>());
+    QVERIFY(workspace.findChild<SocialContributionDialog *>()->isVisible());
+    // Back to 全部分类 and into the page again: the calculation page, no dialog.
+    workspace.ShowCategoriesEntry();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-books")));
+    QCoreApplication::processEvents();
+    auto dialog = workspace.findChild<SocialContributionDialog *>();
+    QVERIFY(!dialog || !dialog->isVisible());
 }
 
 void PanelHostsTest::LeavingGivesThePageBack()

@@ -29,9 +29,12 @@ private slots:
     void EditSaysTheCardsResultsChanged();
     void StatusBandByPage_data();
     void StatusBandByPage();
+    void FirstStatusNamesTheButtonShown_data();
+    void FirstStatusNamesTheButtonShown();
     void ClearedAnnualPageStartsNoPreview();
     void PanelPagesWriteTheirOwnSheet_data();
     void PanelPagesWriteTheirOwnSheet();
+    void CapitalAssessmentErrorShowsOnItsPanel_data();
     void CapitalAssessmentErrorShowsOnItsPanel();
     void ErrorInTheExtrasOpensTheDialog();
     void SeveranceAverageErrorFocusesTheRegion();
@@ -205,6 +208,26 @@ void ResultClearingTest::StatusBandByPage()
     QCOMPARE(page.Result()->accessibleDescription(), description);
 }
 
+void ResultClearingTest::FirstStatusNamesTheButtonShown_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("property-rental") << "property-rental" << QStringLiteral("计算");
+    QTest::newRow("vehicle-rental") << "vehicle-rental" << QStringLiteral("测 算");
+    QTest::newRow("bonus") << "bonus" << QStringLiteral("测 算");
+    QTest::newRow("company-closure") << "company-closure" << QStringLiteral("出具注销算税报告");
+}
+
+void ResultClearingTest::FirstStatusNamesTheButtonShown()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, button);
+    // Pages that rename the calculate button invite with the name shown.
+    Page page(id);
+    QCOMPARE(page.Get<QPushButton>("primaryButton")->text(), button);
+    QCOMPARE(page.Result()->StatusText(), QStringLiteral("尚未测算。填写参数后，点击“%1”查看结果。").arg(button));
+}
+
 void ResultClearingTest::ClearedAnnualPageStartsNoPreview()
 {
     Page page(QStringLiteral("annual-planning"));
@@ -246,14 +269,22 @@ void ResultClearingTest::PanelPagesWriteTheirOwnSheet()
     QVERIFY(!QFile::exists(path));
 }
 
+void ResultClearingTest::CapitalAssessmentErrorShowsOnItsPanel_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("negative") << QStringLiteral("-5");
+    QTest::newRow("empty") << QString();
+}
+
 void ResultClearingTest::CapitalAssessmentErrorShowsOnItsPanel()
 {
+    QFETCH(QString, value);
     Page page(QStringLiteral("capital-assessment"));
     auto panel = static_cast<smarttax::CapitalAssessmentPanel *>(
         page.workspace.findChild<QWidget *>(QStringLiteral("capitalAssessmentPanel")));
     QVERIFY(panel);
     QTRY_VERIFY(panel->isVisible());
-    panel->ValueInput()->setText(QStringLiteral("-5"));
+    panel->ValueInput()->setText(value);
     panel->CalculateButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!page.workspace.IsCalculating(), 20000);
     QCoreApplication::processEvents();

@@ -78,6 +78,8 @@ void ResultViewTest::ResultMenuOffersTheUnit()
     workspace.show();
     QVERIFY(workspace.OpenScenario(id));
     auto result = workspace.findChild<QTextBrowser *>(QStringLiteral("smartTaxResult"));
+    // A right click reaches it: on the sample pages it is the only unit switch.
+    QCOMPARE(result->contextMenuPolicy(), Qt::CustomContextMenu);
     QStringList texts;
     QList<Entry> unitEntries;
     InspectMenu(result, [&](QMenu *menu) {

@@ -334,8 +334,10 @@ void TransactionPanelHostsTest::PagesKeepTheirActionRowAndOuterScrollBars()
         for (QPushButton *button : {calculate, clear}) {
             QCOMPARE(button->minimumWidth(), buttons.width());
             QCOMPARE(button->maximumWidth(), buttons.width());
-            if (buttons.height() >= 0)
+            if (buttons.height() >= 0) {
+                QCOMPARE(button->minimumHeight(), buttons.height());
                 QCOMPARE(button->maximumHeight(), buttons.height());
+            }
         }
         const Qt::ScrollBarPolicy policy = outerBarsOff ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
         QCOMPARE(outer.horizontalScrollBarPolicy(), policy);

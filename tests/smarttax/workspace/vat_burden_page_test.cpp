@@ -2,6 +2,7 @@
 #include "smarttax/workspace/workspace_widgets.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,16 +236,18 @@ void VatBurdenPageTest::SecondReportOpensTheSiblingText()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("130,000.00")));
 
-    // A browser that does not open leaves the page as it was.
+    // Where no browser opens, the status line says where the report is.
     auto status = Child<QLabel>(page.workspace, QStringLiteral("smartTaxStatus"));
-    const QString before = status->text();
     page.workspace.SetUrlOpener([&opened](const QUrl &url) {
         opened << url;
         return false;
     });
     page.Button("smartTaxDualOpenReport")->click();
     QCOMPARE(opened.size(), 2);
-    QCOMPARE(status->text(), before);
+    const QString path = QDir::toNativeSeparators(opened.last().toLocalFile());
+    QVERIFY(QFile::exists(opened.last().toLocalFile()));
+    QCOMPARE(status->text(), QStringLiteral("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n%1").arg(path));
+    QVERIFY(status->isVisible());
 }
 
 void VatBurdenPageTest::BurdenEditForgetsTheIndustry()

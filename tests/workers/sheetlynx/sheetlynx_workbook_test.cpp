@@ -155,6 +155,8 @@ void SheetlynxWorkbookTest::Outcomes_data()
     QTest::newRow("4096 entries") << "pkg_4096.xlsx" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("4097 entries") << "pkg_4097.xlsx" << "RESOURCE_LIMIT" << "XLSX 内部文件数量超过上限";
     QTest::newRow("zip bomb of images") << "pkg_bomb.xlsx" << "RESOURCE_LIMIT" << "XLSX 解压后内容超过上限";
+    QTest::newRow("declared sizes overflowing 64 bits") << "pkg_size_overflow.xlsx" << "RESOURCE_LIMIT"
+        << "XLSX 解压大小溢出";
     QTest::newRow("worksheet of 64 MiB") << "pkg_sheet_exact.xlsx" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("worksheet over 64 MiB") << "pkg_sheet_over.xlsx" << "RESOURCE_LIMIT" << "XLSX XML 内容超过上限";
     QTest::newRow("damaged CRC") << "pkg_crc.xlsx" << "INVALID_WORKBOOK" << "XLSX XML 内容无法读取";

@@ -965,6 +965,11 @@ def packages(out):
             with z.open("xl/media/image%d.png" % i, "w", force_zip64=True) as f:
                 for _ in range(90):
                     f.write(zeros)
+    # An image whose declared size makes the running total overflow 64 bits.
+    overflow = os.path.join(out, "pkg_size_overflow.xlsx")
+    simple(overflow, ok_sheet, extra=[("xl/media/a.png", "png" * 20)])
+    zip64_offsets(overflow, {"xl/media/a.png": True})
+    declare_zip64_size(overflow, "xl/media/a.png", 2 ** 64 - 1)
     # A worksheet that declares one byte over 64 MiB, and one of exactly 64 MiB.
     for name, size in (("pkg_sheet_over.xlsx", 67108865), ("pkg_sheet_exact.xlsx", 67108864)):
         head = b'<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
@@ -1094,6 +1099,22 @@ def zip64_offsets(path, entries):
     end = bytearray(data[eocd:])
     struct.pack_into("<I", end, 12, len(directory))
     open(path, "wb").write(data[:start] + directory + bytes(end))
+
+
+def declare_zip64_size(path, entry, size):
+    """Sets the uncompressed size in the zip64 extra field of an entry's central record."""
+    data = bytearray(open(path, "rb").read())
+    records, _ = central_records(data)
+    pos = next(pos for pos, name in records if name == entry)
+    name_len, extra_len = struct.unpack_from("<HH", data, pos + 28)
+    extra = pos + 46 + name_len
+    while extra < pos + 46 + name_len + extra_len:
+        kind, length = struct.unpack_from("<HH", data, extra)
+        if kind == 1:
+            struct.pack_into("<Q", data, extra + 4, size)
+            break
+        extra += 4 + length
+    open(path, "wb").write(data)
 
 
 def expected_openpyxl(path):
