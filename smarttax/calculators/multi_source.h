@@ -17,7 +17,7 @@ struct IncomeSourceComparison {
     double best = std::numeric_limits<double>::infinity();
 
     // T(x): the taxable labour income the labour total adds.
-    double LaborPaymentsTaxableIncome(double labour) const;
+    double LaborIncomeSourceTax(double labour) const;
     // V(x): VAT and surcharges of the labour total.
     double LaborPaymentsVat(double labour) const;
     // Drops (false) or narrows a labour interval that cannot beat the best tax.
