@@ -107,21 +107,10 @@ struct SmallVat {
     double free = 0;
 };
 
-SmallVat SmallScaleVat(double gross, int payment, int region)
+SmallVat SmallVatOf(double gross, int payment, int region)
 {
     SmallVat result;
-    const double net = gross / 1.01;
-    if (payment == 0) {
-        if (net >= 300000) {
-            result.vat = net * 0.01;
-            result.free = 300000;
-        }
-    } else if (net >= 1200000) {
-        result.vat = (net - 900000) * 0.01;
-        result.free = 1200000;
-    }
-    const double rate = region == 0 ? 0.12 : region == 1 ? 0.10 : region == 2 ? 0.06 : 0;
-    result.surcharge = result.vat * rate * 0.5;
+    SmallScaleVat(gross, payment, region, result.vat, result.surcharge, result.free);
     return result;
 }
 
@@ -137,34 +126,45 @@ void CompanyTaxes(double profit, double &companyTax, double &dividendTax)
 
 } // namespace
 
-void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QString &error)
+void SmallScaleVat(double gross, int payment, int region, double &vat, double &surcharge, double &freeAmount)
 {
-    const double profit = V(values, "profit");
-    const double social = V(values, "social");
-    const double fund = V(values, "fund");
-    const double special = V(values, "special");
-    if (profit == 0) {
-        error = Utf("请先预估公司一年的利润");
-        return;
+    const double net = gross / 1.01;
+    vat = 0;
+    freeAmount = 0;
+    if (payment == 0) {
+        if (net >= 300000) {
+            vat = net * 0.01;
+            freeAmount = 300000;
+        }
+    } else if (net >= 1200000) {
+        vat = (net - 900000) * 0.01;
+        freeAmount = 1200000;
     }
-    if (12 * (3.5 * social + 2 * fund) > profit) {
-        error = Utf("预估的利润，还不足以支付全年的社保公积金费用");
-        return;
-    }
-    const double incomeRate = V(values, "incomeRate");
-    const int type = incomeRate == 5 ? 0 : incomeRate == 15 ? 1 : 2;
-    const double companyRate = type == 0 ? 0.05 : type == 1 ? 0.15 : 0.25;
-    const int people = static_cast<int>(V(values, "people"));
-    const double deductions = people * 5000.0 * 12 + 12 * (social + fund + special);
+    const double rate = region == 0 ? 0.12 : region == 1 ? 0.10 : region == 2 ? 0.06 : 0;
+    surcharge = vat * rate * 0.5;
+}
+
+void PlanBossIncome(BossIncomePlan &plan)
+{
+    plan.lines.clear();
+    const int people = plan.people;
+    const double profit = plan.profit;
+    const double social = plan.social;
+    const double fund = plan.fund;
+    const double otherAnnual = 12 * plan.otherMonthlySalary;
+    const double deductions = people * 5000.0 * 12 + 12 * (social + fund + plan.special);
     const double contributions = 12 * 2.5 * social + 12 * fund;
     const double available = std::max(profit - contributions, 0.0);
+    const int type = plan.companyType;
+    const double companyRate = type == SmallLowProfitCompany ? 0.05 : type == HighTechCompany ? 0.15 : 0.25;
 
     double bestTotal = std::numeric_limits<double>::infinity();
     PaySplit best;
     double bestCompany = 0, bestDividend = 0;
-    for (double c : SalaryBonusCandidates(available, available, deductions, 0, 0, people)) {
-        const PaySplit split = SplitPay(c, 0, 0, deductions, people);
-        const double left = profit - c - contributions;
+    for (double c : SalaryBonusCandidates(available, available - plan.cost, deductions, otherAnnual, plan.otherBonus,
+                                          people)) {
+        const PaySplit split = SplitPay(c, otherAnnual, plan.otherBonus, deductions, people);
+        const double left = profit - c - plan.cost - contributions;
         const double companyTax = left < 0 ? 0 : left * companyRate;
         const double dividendTax = left - companyTax > 0 ? (left - companyTax) * 0.2 : 0;
         const double total = split.tax + dividendTax + companyTax;
@@ -174,9 +174,11 @@ void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QSt
             bestCompany = companyTax;
             bestDividend = dividendTax;
         }
+        if (!plan.searchAll)
+            break;
     }
 
-    lines.clear();
+    QStringList &lines = plan.lines;
     const QString count = QString::number(people);
     if (best.monthlySalary <= 0 && best.bonus <= 0) {
         lines << Utf("<p>当前情况下<strong style=\"color:#e8e810;\">不需要</strong>发工资和年终奖</p>");
@@ -195,7 +197,7 @@ void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QSt
                           : Utf("<p>") + count + Utf("人的工资和年终奖一起合计缴个税："))
                      + Val("#e8e810", best.tax) + Utf(" 元</p>");
     const double income = 12 * best.monthlySalary + best.bonus;
-    const double real = profit - income - contributions;
+    const double real = profit - plan.cost - income - contributions;
     lines << Utf("<p>公司实际最后的利润为：") + Val("#d87819", real) + Utf(" 元 ")
                  + NoteSpan(Utf("(扣除掉工资+年终奖、以及公司承担的社保公积金部分)")) + Utf("</p>");
     if (best.monthlySalary > 0 || best.bonus > 0) {
@@ -218,20 +220,43 @@ void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QSt
     QString last = Utf("<p>最后整体缴税：") + Val("#e8e810", bestTotal) + Utf(" 元") + NoteSpan(Utf("(含工资个税+所得税+分红个税)"))
                    + Utf("，综合税负：<strong style=\"color:#f4550c;\">") + Two(bestTotal / profit * 100) + Utf("%</strong>");
     if (social <= 0 && fund <= 0) {
-        last += Utf("，税后到手：") + Val("#e3dfdc", profit - bestTotal) + Utf(" 元</p>");
+        last += Utf("，税后到手：") + Val("#e3dfdc", profit - bestTotal - plan.cost) + Utf(" 元</p>");
     } else {
         const double k = 12 * 3.5 * social + 12 * 2 * fund;
         last += (people == 1 ? Utf("，扣除掉老板的社保公积金：") : Utf("，扣除掉") + count + Utf("人的社保公积金："))
                 + Val("#f4550c", k) + Utf("元") + NoteSpan(Utf("(含个人+公司承担的2部分)")) + Utf("，最后到手：")
-                + Val("#e3dfdc", profit - bestTotal - k) + Utf(" 元</p>");
+                + Val("#e3dfdc", profit - bestTotal - plan.cost - k) + Utf(" 元</p>");
     }
     lines << last;
 }
 
-void CompareSmallCompany(const SmallCompanyPlan &plan, QStringList &lines)
+void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QString &error)
 {
+    BossIncomePlan plan;
+    plan.profit = V(values, "profit");
+    plan.social = V(values, "social");
+    plan.fund = V(values, "fund");
+    plan.special = V(values, "special");
+    if (plan.profit == 0) {
+        error = Utf("请先预估公司一年的利润");
+        return;
+    }
+    if (12 * (3.5 * plan.social + 2 * plan.fund) > plan.profit) {
+        error = Utf("预估的利润，还不足以支付全年的社保公积金费用");
+        return;
+    }
+    const double incomeRate = V(values, "incomeRate");
+    plan.companyType = incomeRate == 5 ? SmallLowProfitCompany : incomeRate == 15 ? HighTechCompany : GeneralCompany;
+    plan.people = static_cast<int>(V(values, "people"));
+    PlanBossIncome(plan);
+    lines = plan.lines;
+}
+
+void CompareSmallCompany(SmallCompanyPlan &plan)
+{
+    QStringList &lines = plan.lines;
     lines.clear();
-    const SmallVat vat = SmallScaleVat(plan.gross, plan.payment, plan.region);
+    const SmallVat vat = SmallVatOf(plan.gross, plan.payment, plan.region);
     const double deductions = 60000 + 12 * (plan.special + plan.social + plan.fund);
     const double other = 12 * plan.otherMonthlySalary;
     const double contributions = plan.otherEmployer ? 0 : 12 * 2.5 * plan.social + 12 * plan.fund;
@@ -305,7 +330,7 @@ void CompareSmallCompany(const SmallCompanyPlan &plan, QStringList &lines)
     }
 }
 
-void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lines, QString &error)
+void CompareIndividualAndCompany(const CalculatorValues &values, QString &error, QStringList &lines)
 {
     const double g = V(values, "gross");
     const double c = V(values, "cost");
@@ -337,7 +362,7 @@ void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lin
     }
     const int region = static_cast<int>(V(values, "region"));
     const int payment = static_cast<int>(V(values, "payment"));
-    const SmallVat vat = SmallScaleVat(g, payment, region);
+    const SmallVat vat = SmallVatOf(g, payment, region);
     const int individual = static_cast<int>(V(values, "individualSocial"));
     double basic = 5000, ownSocial = so, ownFund = fu, ownSpecial = sp;
     if (individual == 1) {
@@ -392,9 +417,8 @@ void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lin
         plan.payment = payment;
         plan.otherMonthlySalary = plan.otherEmployer ? s : 0;
         plan.otherBonus = plan.otherEmployer ? b : 0;
-        QStringList company;
-        CompareSmallCompany(plan, company);
-        lines << company;
+        CompareSmallCompany(plan);
+        lines << plan.lines;
         return;
     }
     const double d = 12 * (5000 + so + fu + sp);
@@ -428,6 +452,14 @@ void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lin
                      + Utf("，综合税负：<strong style=\"color:#f4550c;\">") + Two(companyTotal / g * 100)
                      + Utf("%</strong>，税后到手：") + Val("#e3dfdc", net) + Utf(" 元</p>");
     }
+}
+
+void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lines, QString &error)
+{
+    QStringList written;
+    CompareIndividualAndCompany(values, error, written);
+    if (error.isEmpty())
+        lines << written;
 }
 
 } // namespace smarttax

@@ -34,13 +34,56 @@ QString PictureFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/intermediary-assets");
 }
 
-// PNG signature and a decodable header; the picture is shown as it is.
+quint32 BigEndian(const QByteArray &bytes, int at)
+{
+    const auto byte = [&bytes](int i) { return quint32(quint8(bytes.at(i))); };
+    return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+}
+
+// The CRC-32 every PNG chunk carries over its type and data.
+quint32 ChunkCrc(const char *data, int size)
+{
+    quint32 crc = 0xffffffffu;
+    for (int i = 0; i < size; ++i) {
+        crc ^= quint8(data[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return crc ^ 0xffffffffu;
+}
+
+// A picture counts as PNG when every chunk from IHDR to IEND is whole with its
+// checksum and the image data inflates; a cut or damaged file is refused
+// rather than shown as a broken picture.
 bool IsPng(const QByteArray &bytes)
 {
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-    if (!bytes.startsWith(QByteArray(kSignature, 8)) || bytes.size() < 33)
+    if (!bytes.startsWith(QByteArray(kSignature, 8)))
         return false;
-    return bytes.mid(12, 4) == "IHDR";
+    QByteArray data;
+    for (int at = 8; at + 12 <= bytes.size();) {
+        const quint32 length = BigEndian(bytes, at);
+        if (length > quint32(bytes.size() - at - 12))
+            return false;
+        const int size = int(length);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (ChunkCrc(bytes.constData() + at + 4, size + 4) != BigEndian(bytes, at + 8 + size))
+            return false;
+        if (at == 8 && (type != "IHDR" || size != 13))
+            return false;
+        if (type == "IDAT")
+            data += bytes.mid(at + 8, size);
+        if (type == "IEND") {
+            if (data.isEmpty())
+                return false;
+            // qUncompress wants the expected size in front; it grows past a low guess.
+            const quint32 guess = quint32(data.size()) * 4;
+            const char head[4] = {char(guess >> 24), char(guess >> 16), char(guess >> 8), char(guess)};
+            return !qUncompress(QByteArray(head, 4) + data).isEmpty();
+        }
+        at += 12 + size;
+    }
+    return false;
 }
 
 void RowCells(QString &html, const QList<QStringList> &rows)

@@ -69,7 +69,30 @@ void CalculateSalaryRaise(const CalculatorValues &values, QStringList &lines, QS
 void CalculateBonusPlanning(const CalculatorValues &values, QStringList &lines, QString &error);
 
 void CalculateMultiSourceIncome(const CalculatorValues &values, QStringList &lines, QString &error);
+
+// The company's income-tax class in the boss income plan.
+enum CompanyType { SmallLowProfitCompany = 0, HighTechCompany = 1, GeneralCompany = 2 };
+
+// How much of a company's profit its owners draw as salary and bonus.
+struct BossIncomePlan {
+    bool searchAll = true;   // false: only the first candidate pay
+    double cost = 0;         // other yearly costs taken from the profit
+    double fund = 0;
+    double otherBonus = 0;   // one-off bonus from another employer
+    double social = 0;
+    double profit = 0;
+    double otherMonthlySalary = 0;
+    double special = 0;
+    CompanyType companyType = GeneralCompany;
+    int people = 1;
+    QStringList lines;
+};
+void PlanBossIncome(BossIncomePlan &plan);
 void CalculateBossIncome(const CalculatorValues &values, QStringList &lines, QString &error);
+
+// VAT of a small-scale taxpayer at 1 % with its halved surcharges, and the
+// VAT-free amount used: 0, 300000 (received at once) or 1200000 (by quarter).
+void SmallScaleVat(double gross, int payment, int region, double &vat, double &surcharge, double &freeAmount);
 
 // The company side of the individual business versus company comparison
 // when the boss's pay is searched.
@@ -85,8 +108,11 @@ struct SmallCompanyPlan {
     double special = 0;
     int region = 0;
     int payment = 0;
+    QStringList lines;
 };
-void CompareSmallCompany(const SmallCompanyPlan &plan, QStringList &lines);
+void CompareSmallCompany(SmallCompanyPlan &plan);
+// Checks the inputs (error set, nothing written) and writes both sides.
+void CompareIndividualAndCompany(const CalculatorValues &values, QString &error, QStringList &lines);
 void CalculateIndividualCompany(const CalculatorValues &values, QStringList &lines, QString &error);
 
 // The per-shareholder table of a capital reduction (ten cells a row, a

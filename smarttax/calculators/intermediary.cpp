@@ -148,139 +148,34 @@ void SmallScaleFeeVat(double fee, int payment, int months, int region, double &v
     surcharge = vat * SurchargeRate(region) * 0.5;
 }
 
-void CompanyModeCalculation::CalcCompany()
+namespace {
+
+// One plan of the limited-company way: the boss's pay split and the taxes it leads to.
+struct CompanyPlan {
+    double monthly = 0, bonusPaid = 0, salaryTax = 0, companyTax = 0, dividendTax = 0, total = 0;
+    bool combined = false;
+    bool small = true;
+};
+
+void FinishCompanyPlan(CompanyPlan &plan, double profit, double vat, double surcharge)
 {
-    const double g = gross;
-    const bool general = g > 5000000;
-    if (general) {
-        vat = g / 1.06 * 0.06;
-        surcharge = vat * SurchargeRate(region);
+    if (profit < 0) {
+        plan.companyTax = 0;
+    } else if (profit <= 3000000) {
+        plan.companyTax = 0.05 * profit;
     } else {
-        SmallScaleFeeVat(g, payment, months, region, vat, surcharge);
+        plan.companyTax = 0.25 * profit;
+        plan.small = false;
     }
-    lines.clear();
-    const int m = months;
-    double deductions = 0, before = 0;
-    bool ignored = false;
-    if (socialMode == 0) {
-        deductions = special * 12 + 60000 + social * 12 + fund * 12;
-        before = Chosen(salary * 12 - deductions, bonus, ignored);
-    } else {
-        deductions = special * 12 + 60000 + (social / 3.5 + fund * 0.5) * m + (social + fund) * (12 - m);
-    }
-    const double employerShare = socialMode == 1 ? (social / 3.5 * 2.5 + fund * 0.5) * m : 0;
+    plan.dividendTax = profit - plan.companyTax > 0 ? 0.2 * (profit - plan.companyTax) : 0;
+    plan.total = vat + surcharge + plan.companyTax + plan.dividendTax + plan.salaryTax;
+}
 
-    struct Plan {
-        double monthly = 0, bonusPaid = 0, salaryTax = 0, companyTax = 0, dividendTax = 0, total = 0;
-        bool combined = false;
-        bool small = true;
-    };
-    const auto finish = [&](Plan &plan, double pay) {
-        const double profit = g - pay - companyCost - vat - surcharge - employerShare;
-        if (profit < 0)
-            plan.companyTax = 0;
-        else if (profit <= 3000000)
-            plan.companyTax = 0.05 * profit;
-        else {
-            plan.companyTax = 0.25 * profit;
-            plan.small = false;
-        }
-        plan.dividendTax = profit - plan.companyTax > 0 ? 0.2 * (profit - plan.companyTax) : 0;
-        plan.total = vat + surcharge + plan.companyTax + plan.dividendTax + plan.salaryTax;
-    };
-
-    Plan best;
-    if (bossSalary != 0) {
-        const double b = bossSalary;
-        if (socialMode == 0) {
-            const double whole = b + salary * 12 + bonus;
-            if (deductions >= whole) {
-                best.monthly = b / 12;
-                best.combined = true;
-            } else {
-                bool flag = false;
-                best.salaryTax = Chosen(salary * 12 + b - deductions, bonus, flag);
-                best.monthly = b / 12;
-                best.combined = flag;
-                for (double v : IntermediaryCandidates(b, whole - deductions)) {
-                    const double tax = Chosen(salary * 12 + (b - v) + bonus - deductions, v, flag);
-                    if (tax < best.salaryTax) {
-                        best.salaryTax = tax;
-                        best.monthly = (b - v) / 12;
-                        best.bonusPaid = v;
-                        best.combined = flag;
-                    }
-                }
-            }
-        } else if (socialMode == 1) {
-            if (deductions >= b) {
-                best.monthly = b / 12;
-                best.combined = true;
-            } else {
-                const double floor = SalaryFloor(deductions);
-                best.salaryTax = std::numeric_limits<double>::infinity();
-                bool flag = false;
-                if (12 * floor > b) {
-                    best.salaryTax = Chosen(0, b - deductions, flag);
-                    best.monthly = deductions / 12;
-                    best.bonusPaid = b - deductions;
-                    best.combined = flag;
-                }
-                for (double v : CandidateAmountGrid(floor, b / 12, -deductions, b, 12)) {
-                    const double tax = Chosen(12 * v - deductions, b - 12 * v, flag);
-                    if (tax < best.salaryTax) {
-                        best.salaryTax = tax;
-                        best.monthly = v;
-                        best.bonusPaid = b - 12 * v;
-                        best.combined = flag;
-                    }
-                }
-            }
-        } else {
-            best.combined = OptimizeSalaryBonusSplit(b, special * 12 + 60000, 12, best.monthly, best.bonusPaid, best.salaryTax,
-                                                     best.total);
-        }
-        finish(best, b);
-    } else {
-        const double available = std::max(g - vat - surcharge - employerShare, 0.0);
-        best.total = std::numeric_limits<double>::infinity();
-        for (double b : SalaryBonusCandidates(available, available - companyCost, deductions, salary * 12, bonus, 1)) {
-            Plan plan;
-            const double income = b + salary * 12 + bonus;
-            if (income <= deductions + 36000) {
-                plan.salaryTax = income > deductions ? 0.03 * (income - deductions) : 0;
-                plan.monthly = b / 12;
-                plan.combined = true;
-            } else {
-                const double cap = std::min(b, income - deductions);
-                bool flag = false;
-                plan.salaryTax = Chosen(b + salary * 12 - deductions, bonus, flag);
-                plan.monthly = b / 12;
-                plan.combined = flag;
-                for (double edge : kEdges) {
-                    if (!(edge < cap))
-                        continue;
-                    bool unused = false;
-                    const double tax = Chosen(income - deductions - edge, edge, unused);
-                    if (tax < plan.salaryTax) {
-                        plan.salaryTax = tax;
-                        plan.monthly = (b - edge) / 12;
-                        plan.bonusPaid = edge;
-                        plan.combined = false;
-                    }
-                }
-            }
-            finish(plan, b);
-            if (plan.total < best.total)
-                best = plan;
-            if (!exhaustive)
-                break;
-        }
-    }
-    bossMonthlySalary = best.monthly;
-    bossBonus = best.bonusPaid;
-    bonusCombined = best.combined;
-
+void WriteCompanyLines(CompanyModeCalculation &company, const CompanyPlan &best, double taxBefore)
+{
+    QStringList &lines = company.lines;
+    const double g = company.gross;
+    const int m = company.months;
     const double x = best.total;
     if (best.monthly > 0 || best.bonusPaid > 0) {
         QString line = S("<p>给老板发工资") + C(best.monthly * 12) + S("元");
@@ -292,25 +187,173 @@ void CompanyModeCalculation::CalcCompany()
     } else {
         lines << S("<p>") + E("不需要") + S("给老板发工资</p>");
     }
-    if (socialMode == 0)
-        lines << Before(before) << S("<p>现在缴税：") + Y(x) + S("元") + NoteClose("(增值税+附加税+所得税+分红及工资个税)");
+    if (company.socialMode == 0)
+        lines << Before(taxBefore) << S("<p>现在缴税：") + Y(x) + S("元") + NoteClose("(增值税+附加税+所得税+分红及工资个税)");
     else
         lines << S("<p>整体缴税：") + Y(x) + S("元") + NoteClose("(增值税+附加税+所得税+分红及工资个税)");
-    if (socialMode == 1) {
-        const bool paying = social > 0 || fund > 0;
+    if (company.socialMode == 1) {
+        const bool paying = company.social > 0 || company.fund > 0;
         if (paying)
-            lines << Contributions((social + fund) * m);
-        lines << InHandNote(g - x - (social + fund) * m - companyCost,
+            lines << Contributions((company.social + company.fund) * m);
+        lines << InHandNote(g - x - (company.social + company.fund) * m - company.companyCost,
                             paying ? "(扣除掉增值税、附加税、所得税、分红个税、工资个税、社保公积金)"
                                    : "(扣除掉增值税、附加税、所得税、分红个税、工资个税)");
-    } else if (socialMode == 0) {
-        lines << Change(before, x, g, companyCost);
+    } else if (company.socialMode == 0) {
+        lines << Change(taxBefore, x, g, company.companyCost);
     } else {
-        lines << InHandNote(g - x - companyCost, "(扣除掉增值税、附加税、所得税、分红个税、工资个税)");
+        lines << InHandNote(g - x - company.companyCost, "(扣除掉增值税、附加税、所得税、分红个税、工资个税)");
     }
     lines << S("<p><span style=\"font-size:14px;font-family:'微软雅黑';color:#e8e810;\">此时应注册</span>"
                "<span style=\"font-size:15px;font-family:'微软雅黑';color:#f4550c;font-weight:bold;\">")
-                 + S(general ? "一般人" : "小规模") + S(best.small ? "小微企业" : "一般企业") + S("</span></p>");
+                 + S(g > 5000000 ? "一般人" : "小规模") + S(best.small ? "小微企业" : "一般企业") + S("</span></p>");
+}
+
+} // namespace
+
+double CompanyModeCalculation::BossDeductions(double &taxBefore) const
+{
+    taxBefore = 0;
+    if (socialMode == 0) {
+        const double deductions = special * 12 + 60000 + social * 12 + fund * 12;
+        bool ignored = false;
+        taxBefore = Chosen(salary * 12 - deductions, bonus, ignored);
+        return deductions;
+    }
+    return special * 12 + 60000 + (social / 3.5 + fund * 0.5) * months + (social + fund) * (12 - months);
+}
+
+double CompanyModeCalculation::EmployerShare() const
+{
+    return socialMode == 1 ? (social / 3.5 * 2.5 + fund * 0.5) * months : 0;
+}
+
+void CompanyModeCalculation::CalcCompanyWithBossSalary(double fee, double feeVat, double feeSurcharge, double &monthly,
+                                                       double &bossBonusPaid, double &companyTax, double &dividendTax,
+                                                       double &salaryTax, double &total, bool &combined)
+{
+    lines.clear();
+    double before = 0;
+    const double deductions = BossDeductions(before);
+    const double b = bossSalary;
+    CompanyPlan best;
+    if (socialMode == 0) {
+        const double whole = b + salary * 12 + bonus;
+        if (deductions >= whole) {
+            best.monthly = b / 12;
+            best.combined = true;
+        } else {
+            bool flag = false;
+            best.salaryTax = Chosen(salary * 12 + b - deductions, bonus, flag);
+            best.monthly = b / 12;
+            best.combined = flag;
+            for (double v : IntermediaryCandidates(b, whole - deductions)) {
+                const double tax = Chosen(salary * 12 + (b - v) + bonus - deductions, v, flag);
+                if (tax < best.salaryTax) {
+                    best.salaryTax = tax;
+                    best.monthly = (b - v) / 12;
+                    best.bonusPaid = v;
+                    best.combined = flag;
+                }
+            }
+        }
+    } else if (socialMode == 1) {
+        if (deductions >= b) {
+            best.monthly = b / 12;
+            best.combined = true;
+        } else {
+            const double floor = SalaryFloor(deductions);
+            best.salaryTax = std::numeric_limits<double>::infinity();
+            bool flag = false;
+            if (12 * floor > b) {
+                best.salaryTax = Chosen(0, b - deductions, flag);
+                best.monthly = deductions / 12;
+                best.bonusPaid = b - deductions;
+                best.combined = flag;
+            }
+            for (double v : CandidateAmountGrid(floor, b / 12, -deductions, b, 12)) {
+                const double tax = Chosen(12 * v - deductions, b - 12 * v, flag);
+                if (tax < best.salaryTax) {
+                    best.salaryTax = tax;
+                    best.monthly = v;
+                    best.bonusPaid = b - 12 * v;
+                    best.combined = flag;
+                }
+            }
+        }
+    } else {
+        double partTax = 0;
+        best.combined =
+            OptimizeSalaryBonusSplit(b, special * 12 + 60000, 12, best.monthly, best.bonusPaid, best.salaryTax, partTax);
+    }
+    FinishCompanyPlan(best, fee - b - companyCost - feeVat - feeSurcharge - EmployerShare(), feeVat, feeSurcharge);
+    WriteCompanyLines(*this, best, before);
+    monthly = best.monthly;
+    bossBonusPaid = best.bonusPaid;
+    companyTax = best.companyTax;
+    dividendTax = best.dividendTax;
+    salaryTax = best.salaryTax;
+    total = best.total;
+    combined = best.combined;
+}
+
+void CompanyModeCalculation::CalcCompany()
+{
+    const double g = gross;
+    if (g > 5000000) {
+        vat = g / 1.06 * 0.06;
+        surcharge = vat * SurchargeRate(region);
+    } else {
+        SmallScaleFeeVat(g, payment, months, region, vat, surcharge);
+    }
+    lines.clear();
+    if (bossSalary != 0) {
+        double companyTax = 0, dividendTax = 0, salaryTax = 0, total = 0;
+        CalcCompanyWithBossSalary(g, vat, surcharge, bossMonthlySalary, bossBonus, companyTax, dividendTax, salaryTax,
+                                  total, bonusCombined);
+        return;
+    }
+    double before = 0;
+    const double deductions = BossDeductions(before);
+    const double employerShare = EmployerShare();
+    const double available = std::max(g - vat - surcharge - employerShare, 0.0);
+    CompanyPlan best;
+    best.total = std::numeric_limits<double>::infinity();
+    for (double b : SalaryBonusCandidates(available, available - companyCost, deductions, salary * 12, bonus, 1)) {
+        CompanyPlan plan;
+        const double income = b + salary * 12 + bonus;
+        if (income <= deductions + 36000) {
+            plan.salaryTax = income > deductions ? 0.03 * (income - deductions) : 0;
+            plan.monthly = b / 12;
+            plan.combined = true;
+        } else {
+            const double cap = std::min(b, income - deductions);
+            bool flag = false;
+            plan.salaryTax = Chosen(b + salary * 12 - deductions, bonus, flag);
+            plan.monthly = b / 12;
+            plan.combined = flag;
+            for (double edge : kEdges) {
+                if (!(edge < cap))
+                    continue;
+                bool unused = false;
+                const double tax = Chosen(income - deductions - edge, edge, unused);
+                if (tax < plan.salaryTax) {
+                    plan.salaryTax = tax;
+                    plan.monthly = (b - edge) / 12;
+                    plan.bonusPaid = edge;
+                    plan.combined = false;
+                }
+            }
+        }
+        FinishCompanyPlan(plan, g - b - companyCost - vat - surcharge - employerShare, vat, surcharge);
+        if (plan.total < best.total)
+            best = plan;
+        if (!exhaustive)
+            break;
+    }
+    bossMonthlySalary = best.monthly;
+    bossBonus = best.bonusPaid;
+    bonusCombined = best.combined;
+    WriteCompanyLines(*this, best, before);
 }
 
 void IntermediaryComparison::CalcGZ(double fee)

@@ -15,6 +15,15 @@ struct CompanyModeCalculation {
     QStringList lines;
 
     void CalcCompany();
+    // The plan for a fixed "bossSalary": the boss's monthly salary and bonus, the company income tax,
+    // the dividend tax, the salary tax, the total and the bonus flag; writes the way's lines.
+    void CalcCompanyWithBossSalary(double fee, double feeVat, double feeSurcharge, double &monthly, double &bossBonusPaid,
+                                   double &companyTax, double &dividendTax, double &salaryTax, double &total,
+                                   bool &combined);
+
+private:
+    double BossDeductions(double &taxBefore) const;
+    double EmployerShare() const;
 };
 
 // One intermediary fee calculation: the inputs, the six ways and their summaries.

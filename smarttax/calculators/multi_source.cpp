@@ -41,7 +41,7 @@ const QList<double> &TaxBoundOffsets()
     return offsets;
 }
 
-double IncomeSourceComparison::LaborPaymentsTaxableIncome(double labour) const
+double IncomeSourceComparison::LaborIncomeSourceTax(double labour) const
 {
     double taxable = 0, expense = 0, vat = 0, surcharge = 0, tax = 0;
     LaborRemunerationTaxHalfSurcharge(labour / payments, region, taxable, expense, vat, surcharge, tax);
@@ -57,7 +57,7 @@ double IncomeSourceComparison::LaborPaymentsVat(double labour) const
 
 double IncomeSourceComparison::LowerBound(double labour) const
 {
-    const double base = income - labour + LaborPaymentsTaxableIncome(labour) - deductions;
+    const double base = income - labour + LaborIncomeSourceTax(labour) - deductions;
     double bound = 0;
     const QList<double> &offsets = TaxBoundOffsets();
     for (int i = 0; i < offsets.size(); ++i)
@@ -69,7 +69,7 @@ bool IncomeSourceComparison::EvaluateIncomeSourceSplit(double &lo, double &hi) c
 {
     const double threshold = best + 0.00001;
     const double lo0 = lo, hi0 = hi;
-    const auto base = [&](double x) { return income - x + LaborPaymentsTaxableIncome(x) - deductions; };
+    const auto base = [&](double x) { return income - x + LaborIncomeSourceTax(x) - deductions; };
     const QList<double> &offsets = TaxBoundOffsets();
     for (int i = 0; i < offsets.size(); ++i) {
         const double blo = kRates[i] * base(lo0) - offsets.at(i) + LaborPaymentsVat(lo0);
@@ -111,7 +111,7 @@ void CalculateMultiSourceIncome(const CalculatorValues &values, QStringList &lin
     const double limit = g - 12 * (social + fund);
     const int c = cmp.payments;
     const double d = cmp.deductions;
-    const auto T = [&](double x) { return cmp.LaborPaymentsTaxableIncome(x); };
+    const auto T = [&](double x) { return cmp.LaborIncomeSourceTax(x); };
     const auto cost = [&](double x, double s) {
         return cmp.LaborPaymentsVat(x) + AnnualComprehensiveIncomeTax(12 * s + T(x) - d)
                + AnnualBonusSeparateTax(g - 12 * s - x);

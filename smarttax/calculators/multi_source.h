@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <limits>
+
 namespace smarttax {
 
 // The labour side of the multi-source income search: labour remuneration from
@@ -11,10 +13,11 @@ struct IncomeSourceComparison {
     int region = 0;
     double income = 0;       // G
     double deductions = 0;   // D
-    double best = 0;         // the lowest total tax found so far
+    // The lowest total tax found so far; none yet, so nothing can be ruled out.
+    double best = std::numeric_limits<double>::infinity();
 
     // T(x): the taxable labour income the labour total adds.
-    double LaborPaymentsTaxableIncome(double labour) const;
+    double LaborIncomeSourceTax(double labour) const;
     // V(x): VAT and surcharges of the labour total.
     double LaborPaymentsVat(double labour) const;
     // Drops (false) or narrows a labour interval that cannot beat the best tax.

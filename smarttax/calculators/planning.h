@@ -45,7 +45,29 @@ void PlanAnnualIncome(const CalculatorValues &values, const std::optional<Social
 // The note of what the net income has had taken off, or nothing.
 QString TakenOffNote(bool taxed, bool social, bool fund);
 
-// One income shared by 2 to 5 persons: 6 rows of 10 cells (five persons, then the total).
+// One income shared by 2 to 5 persons.
+struct PeoplePlan {
+    CalculatorValues values;
+    QMap<QString, double> figures;   // stays empty
+    QList<QStringList> rows;         // 6 rows of 10 cells: five persons, then the total
+    QStringList lines;
+    QString error;
+    double fundTotal = 0;
+    double specialTotal = 0;
+    double socialTotal = 0;
+    double personFund[5] = {};
+    double personSpecial[5] = {};
+    double personSocial[5] = {};
+    double sharedIncome = 0;
+    int personCount = 0;
+    int salaryMonths = 0;
+
+    // The salaries, bonuses and taxes of the persons and the total row.
+    void FillShareRows();
+};
+
+// The checks, the persons' amounts and the single-recipient explanation.
+void PlanPeopleShares(PeoplePlan &plan);
 void PlanPeopleIncome(const CalculatorValues &values, const QList<QMap<QString, double>> &persons,
                       QList<QStringList> &rows, QStringList &lines, QMap<QString, double> &figures, QString &error);
 

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace smarttax {
@@ -99,7 +100,8 @@ void CalculatePropertySale(const CalculatorValues &values, QStringList &lines, Q
     } else if (residential) {
         vatNote = Note(S("购房时间")) + Word("满2年") + Note(S("的，增值税")) + Word("免征");
     } else {
-        vat = (sale - original) / 1.03 * 0.03;
+        // A sale at or below the original price leaves no difference to tax.
+        vat = std::max(0.0, sale - original) / 1.03 * 0.03;
         vatNote = Note(S("增值税按")) + Word("3%差额") + Note(S("计算"));
     }
     const int region = values.contains(QStringLiteral("region")) ? static_cast<int>(values.value(QStringLiteral("region"))) : 0;

@@ -78,7 +78,7 @@ void LaborWithholdingBracket(double amount, int &rate, int &quickDeduction)
 
 double AnnualComprehensiveIncomeTax(double taxable)
 {
-    if (taxable < 0)
+    if (!(taxable >= 0))   // below 0, or not a number
         return 0;
     int rate = 0;
     int quick = 0;
@@ -88,7 +88,7 @@ double AnnualComprehensiveIncomeTax(double taxable)
 
 double AnnualBonusSeparateTax(double bonus)
 {
-    if (bonus < 0)
+    if (!(bonus >= 0))   // below 0, or not a number
         return 0;
     int rate = 0;
     int quick = 0;
@@ -98,7 +98,7 @@ double AnnualBonusSeparateTax(double bonus)
 
 double BusinessIncomeTax(double taxable)
 {
-    if (taxable <= 0)
+    if (!(taxable > 0))   // nothing taxable, or not a number
         return 0;
     if (taxable <= 500000) {
         int rate = 0;

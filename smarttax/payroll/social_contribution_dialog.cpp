@@ -311,7 +311,7 @@ void SocialContributionDialog::RefreshRegionButtons()
     }
 }
 
-void SocialContributionDialog::ApplyRegion(const QString &requestedId, const SocialContributionChoice *candidate)
+bool SocialContributionDialog::ApplyRegion(const QString &requestedId, const SocialContributionChoice *candidate)
 {
     // A copy: the id may live in the region list replaced below.
     const QString regionId = requestedId;
@@ -320,7 +320,7 @@ void SocialContributionDialog::ApplyRegion(const QString &requestedId, const Soc
     if (!LoadSocialRegions(regions, &message)) {
         m_status->setText(message);
         m_confirm->setEnabled(false);
-        return;
+        return false;
     }
     m_regions = regions;
     RefreshRegionButtons();
@@ -332,7 +332,7 @@ void SocialContributionDialog::ApplyRegion(const QString &requestedId, const Soc
     if (found < 0) {
         m_status->setText(QStringLiteral("地区已停用或移除，请重新选择。"));
         m_confirm->setEnabled(false);
-        return;
+        return false;
     }
 
     m_updating = true;
@@ -404,6 +404,7 @@ void SocialContributionDialog::ApplyRegion(const QString &requestedId, const Soc
         m_status->setText(QStringLiteral("地区参数已更新，旧比例未导入，请重新核对后确认。"));
     else
         m_status->clear();
+    return true;
 }
 
 bool SocialContributionDialog::CollectInputs()
@@ -509,10 +510,10 @@ bool SocialContributionDialog::ConfirmReplace()
 
 void SocialContributionDialog::SelectRegion(int index)
 {
-    if (index < m_regions.size() && ConfirmReplace()) {
-        ApplyRegion(m_regions.at(index).regionId);
+    // The click has already toggled the button: a refused or failed
+    // application puts the marks back on the working region.
+    if (index < m_regions.size() && ConfirmReplace() && ApplyRegion(m_regions.at(index).regionId))
         return;
-    }
     for (int n = 0; n < m_regionButtons.size(); ++n)
         m_regionButtons.at(n)->setChecked(n < m_regions.size() && m_regions.at(n).regionId == m_choice.regionId);
 }
@@ -660,7 +661,11 @@ void SocialContributionDialog::LoadDefault()
     }
     if (!ConfirmReplace())
         return;
-    ApplyRegion(regionId, &candidate);
+    // The file is read again on applying: when it changed meanwhile, its
+    // own message stays and nothing counts as imported.
+    if (!ApplyRegion(regionId, &candidate) || m_choice.version != candidate.version
+        || m_choice.fingerprint != candidate.fingerprint)
+        return;
     m_modified = true;
     m_status->setText(QStringLiteral("已导入本机自定义配置，请核对实际缴费基数和比例。"));
 }

@@ -29,7 +29,8 @@ public:
 
     // Also reached through the dialog's buttons; public for the callers'
     // tests.
-    void ApplyRegion(const QString &regionId, const SocialContributionChoice *candidate = nullptr);
+    // False when the region file or the region is gone; the choice stays.
+    bool ApplyRegion(const QString &regionId, const SocialContributionChoice *candidate = nullptr);
     bool CollectInputs();
     void RefreshAmounts();
     void SelectRegion(int index);

@@ -41,6 +41,9 @@ ReportDialog::ReportDialog(const QString &reportHtml, QWidget *parent)
     const auto button = [this, toolbar](const char *name, const QString &text) {
         auto *pushButton = new QPushButton(text, this);
         pushButton->setObjectName(QString::fromLatin1(name));
+        // Return belongs to the search field: no button takes it as the
+        // dialog's default.
+        pushButton->setAutoDefault(false);
         toolbar->addWidget(pushButton);
         return pushButton;
     };

@@ -1,5 +1,6 @@
 #include "smarttax/calculators/calculator_markup.h"
 
+#include "tests/smarttax/calculators/png_fixture.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QCoreApplication>
@@ -28,11 +29,16 @@ const char kHead[] =
     "body{font-family:'Microsoft YaHei';font-size:14px;color:#163A5F;background:white;}p{line-height:150%;}"
     "h1{font-size:22px;}h2{font-size:18px;}img{max-width:100%;}</style></head><body><p>";
 
-// A 1 x 1 PNG, written out byte by byte (signature, IHDR, IDAT, IEND).
 QByteArray TinyPng()
 {
-    return QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
-                               "0000000d49444154789c6360000002000001e221bc330000000049454e44ae426082");
+    return testing::SmallPng();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 } // namespace
@@ -72,14 +78,13 @@ void CalculatorMarkupTest::ReportPictures()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile png(folder.filePath(QStringLiteral("gz7jsl.png")));
-    QVERIFY(png.open(QIODevice::WriteOnly));
-    png.write(TinyPng());
-    png.close();
-    QFile broken(folder.filePath(QStringLiteral("broken.png")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
+    WriteFile(folder.filePath(QStringLiteral("gz7jsl.png")), TinyPng());
+    WriteFile(folder.filePath(QStringLiteral("broken.png")), "not a picture");
+    // A picture cut short keeps its header but loses its end; a damaged one has a byte changed in its data.
+    WriteFile(folder.filePath(QStringLiteral("cut.png")), TinyPng().left(TinyPng().size() - 12));
+    QByteArray damaged = TinyPng();
+    damaged[damaged.indexOf("IDAT") + 6] = char(damaged.at(damaged.indexOf("IDAT") + 6) ^ 0x5a);
+    WriteFile(folder.filePath(QStringLiteral("damaged.png")), damaged);
 
     ScopedEnvironment environment;
     environment.Set("QRX_INTERMEDIARY_ASSET_PATH", folder.path().toLocal8Bit());
@@ -94,6 +99,11 @@ void CalculatorMarkupTest::ReportPictures()
     html = RenderCalculatorMarkup({QStringLiteral("<img>broken.png")}, &error);
     QVERIFY(html.isEmpty());
     QCOMPARE(error, QString::fromUtf8("详细报告插图无法读取：broken.png"));
+    for (const char *name : {"cut.png", "damaged.png"}) {
+        html = RenderCalculatorMarkup({QStringLiteral("<img>:report/rep/") + QLatin1String(name)}, &error);
+        QVERIFY(html.isEmpty());
+        QCOMPARE(error, QString::fromUtf8("详细报告插图无法读取：") + QLatin1String(name));
+    }
 
     // An empty setting means the folder beside the program.
     environment.Set("QRX_INTERMEDIARY_ASSET_PATH", QByteArray());

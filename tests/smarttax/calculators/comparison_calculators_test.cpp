@@ -143,6 +143,13 @@ void ComparisonCalculatorsTest::SalaryRaise_data()
         << Values{{"salary", 20000}, {"raise", 3000}, {"bonus", 100000}}
         << QStringList{T("建议不涨薪，而是采取提高年终奖发放额度的方式"), T("单独计税"), T("建议年终奖发放金额：118000.00 元"),
                        T("个税：22870.00 元"), T("税负率：6.39%"), T("税后年收入：317130.00 元"), T("节省【1200.00元】个税")};
+    // From February, n = 11: 75000 to split; the raise 3550 leaves a bonus of 35950 at 3 %,
+    // the salary part 57050 costs 3185; the plan costs 4780 + 600.
+    QTest::newRow("smaller raise, bonus at 3 %")
+        << Values{{"salary", 10000}, {"raise", 5000}, {"bonus", 20000}, {"raiseMonth", 2}}
+        << QStringList{T("建议每月涨薪：3550.00 元\n年终奖计税方式：单独计税"), T("建议年终奖发放金额：35950.00 元"),
+                       T("个税：4263.50 元"),
+                       T("税负率：2.19%"), T("税后年收入：172736.50 元"), T("节省【1116.50元】个税")};
     QTest::newRow("low income") << Values{{"salary", 5000}, {"raise", 500}, {"bonus", 5000}, {"special", 0}}
                                 << QStringList{T("无需做出调整"), T("合并计税")};
 }
@@ -286,6 +293,22 @@ void ComparisonCalculatorsTest::BossIncome_data()
         << QStringList{T("每月发工资5333.33元，发年终奖36000.00元(单独计税)"), T("工资和年终奖一起缴个税：1200.00 元"),
                        T("公司实际最后的利润为：0.00 元"), T("相当于：公司赚钱100000.00元 = 老板收入100000.00元 + 真正的利润0.00元"),
                        T("由于利润≤0"), T("最后整体缴税：1200.00 元"), T("综合税负：1.20%，税后到手：98800.00 元")};
+    // 15 %: the last yuan paid costs 30 % against 15 % + 20 % × 85 % kept; the bonus 300000 leaves 640000 salary.
+    QTest::newRow("high-tech, all paid out")
+        << Values{{"profit", 1000000}, {"incomeRate", 15}, {"social", 0}, {"fund", 0}, {"special", 0}}
+        << QStringList{T("每月发工资58333.33元，发年终奖300000.00元(单独计税)"), T("工资和年终奖一起缴个税：197670.00 元"),
+                       T("相当于：公司赚钱1000000.00元 = 老板收入1000000.00元 + 真正的利润0.00元"), T("税后到手：802330.00 元")};
+    // The company's 36000 of contributions come out of the profit first; 24000 is paid tax free.
+    QTest::newRow("contributions first") << Values{{"profit", 60000}}
+                                         << QStringList{T("每月发工资2000.00元\n"), T("工资和年终奖一起缴个税：0.00 元"),
+                                                        T("老板收入24000.00元 + 公司方面承担的社保公积金36000.00元 + 真正的利润0.00元"),
+                                                        T("扣除掉老板的社保公积金：54000.00元(含个人+公司承担的2部分)，最后到手：6000.00 元")};
+    // The chosen 5 % holds above 3000000; each person's salary part stops at 300000 (the next yuan at 25 %).
+    QTest::newRow("small low-profit above 3000000")
+        << Values{{"profit", 5000000}, {"people", 3}, {"incomeRate", 5}}
+        << QStringList{T("3人合计每月发工资93500.00元，每个人都发年终奖144000.00元(单独计税)"), T("合计缴个税：171810.00 元"),
+                       T("利润3410000.00 元，由于是小微企业，按5%缴纳企业所得税为：170500.00 元"), T("分红缴个税：647900.00 元"),
+                       T("最后整体缴税：990210.00 元"), T("综合税负：19.80%")};
     QTest::newRow("two people") << Values{{"profit", 400000}, {"people", 2}}
                                 << QStringList{T("2人合计每月发工资"), T("2人的工资和年终奖一起合计缴个税："),
                                                T("扣除掉2人的社保公积金：54000.00元")};
@@ -338,6 +361,15 @@ void ComparisonCalculatorsTest::IndividualCompany_data()
                                              << QStringList{T("不能重复扣除"), T("个体户整体缴税")} << QString();
     QTest::newRow("other employer") << Values{{"companySalary", 2}}
                                     << QStringList{T("之前上班缴个税："), T("个税增加："), T("增加的部分")} << QString();
+    // Before: 258000 at 20 % and 100000 at 10 %; now 144000 more as a bonus, the salary part 358600 at 25 %.
+    QTest::newRow("other employer, by quarter")
+        << Values{{"companySalary", 2}, {"salary", 30000}, {"bonus", 100000}, {"gross", 2000000}, {"payment", 1}, {"region", 1}}
+        << QStringList{T("个体户缴增值税：10801.98 元(前3季度有900000.00元免税额度)，缴附加税：540.10 元"), T("缴个税：273615.14 元"),
+                       T("在当前公司给老板发月工资50.00元，发年终奖144000.00元(单独计税)"),
+                       T("之前上班缴个税：44470.00 元，现在两处领工资缴个税：71920.00 元，个税增加：27450.00 元"),
+                       T("公司总利润为：1744057.92 元"), T("按5%缴纳企业所得税为：87202.90 元"), T("分红缴个税：331371.00 元"),
+                       T("公司整体缴税：457365.98 元"), T("综合税负：22.87%，税后到手：1442634.02 元")}
+        << QString();
     QTest::newRow("searched pay") << Values{{"companySalary", 1}} << QStringList{T("工资和年终奖一起缴个税：")} << QString();
     QTest::newRow("above 5000000") << Values{{"gross", 5000000.01}} << QStringList()
                                    << T("个体户与小规模公司对比模型支持年收入不超过 500 万元。");
@@ -412,7 +444,7 @@ void ComparisonCalculatorsTest::MultiSourceMatchesEverySplit()
     const double floor50 = RoundUpTo50(all.value(QStringLiteral("salaryFloor")) == 0 ? 1500 : all.value(QStringLiteral("minimumSalary")));
     double lowest = qInf();
     for (double x = 0; x <= g - 18000; x += 50) {
-        const double t = cmp.LaborPaymentsTaxableIncome(x);
+        const double t = cmp.LaborIncomeSourceTax(x);
         const double v = cmp.LaborPaymentsVat(x);
         for (double s = floor50; 12 * s + x <= g; s += 50)
             lowest = std::min(lowest, v + AnnualComprehensiveIncomeTax(12 * s + t - d) + AnnualBonusSeparateTax(g - 12 * s - x));
@@ -428,13 +460,22 @@ void ComparisonCalculatorsTest::MultiSourceHelpers()
     monthly.payments = 12;
     double taxable = 0, expense = 0, vat = 0, surcharge = 0, tax = 0;
     LaborRemunerationTaxHalfSurcharge(10000, 0, taxable, expense, vat, surcharge, tax);
-    QCOMPARE(monthly.LaborPaymentsTaxableIncome(120000), 12 * taxable);
-    QCOMPARE(monthly.LaborPaymentsTaxableIncome(12 * 799), 0.0);
+    QCOMPARE(monthly.LaborIncomeSourceTax(120000), 12 * taxable);
+    QCOMPARE(monthly.LaborIncomeSourceTax(12 * 799), 0.0);
+    // Before any split is found nothing is dropped or narrowed.
+    IncomeSourceComparison fresh;
+    fresh.income = 300000;
+    fresh.deductions = 102000;
+    double lo = 500, hi = 1000;
+    QVERIFY(fresh.EvaluateIncomeSourceSplit(lo, hi));
+    QCOMPARE(lo, 500.0);
+    QCOMPARE(hi, 1000.0);
     IncomeSourceComparison open;
     open.income = 300000;
     open.deductions = 102000;
     open.best = qInf();
-    double lo = 1000, hi = 500;
+    lo = 1000;
+    hi = 500;
     QVERIFY(!open.EvaluateIncomeSourceSplit(lo, hi));
     lo = 500;
     hi = 1000;

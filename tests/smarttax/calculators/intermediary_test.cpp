@@ -1,6 +1,7 @@
 #include "tests/smarttax/calculators/calculator_test_support.h"
 
 #include "smarttax/calculators/intermediary.h"
+#include "tests/smarttax/calculators/png_fixture.h"
 
 #include "tests/support/scoped_environment.h"
 
@@ -93,6 +94,41 @@ void IntermediaryTest::Ways_data()
         << T("工资奖金")
         << QStringList{T("之前缴个税：1680.00元"), T("现在缴个税：2040.00元(现在单位的年终奖单独计税)"),
                        T("个税增加：360.00 元，居间费到手：11640.00 元")};
+    // Flexible 3500 + 1000 for 6 of the months: the employer's 18000 comes out of the fee, D = 96000,
+    // 182000 − 96000 split at a monthly 12200 (the bonus 35600 stays at 3 %).
+    const Values flexible = With(kAlone, {{"gross", 200000}, {"socialMode", 1}, {"social", 3500}, {"fund", 1000}, {"months", 6}});
+    QTest::newRow("employee, flexible contributions") << flexible << T("工资奖金")
+        << QStringList{T("居间费有18000.00元用于支付单位的社保公积金，实际发工资182000.00元"),
+                       T("居间费拆成工资(146400.00元)和年终奖(35600.00元)两部分(年终奖单独计税)"), T("总计缴个税：3588.00 元"),
+                       T("接收居间费期间，个人交社保公积金：27000.00 元"), T("居间费到手：169412.00 元(扣除掉个税、社保公积金)")};
+    QTest::newRow("employee, employer's share on top") << With(flexible, {{"extraSocial", 1}}) << T("工资奖金")
+        << QStringList{T("单位额外承担社保公积金18000.00元，单位实际支出：218000.00元"), T("总计缴个税：5388.00 元"),
+                       T("个人交社保公积金：9000.00 元"), T("居间费到手：185612.00 元")};
+    // 200000 at once: taxable 158297.03, withheld at 40 %; settled with D = 114000 at 10 %.
+    QTest::newRow("labour, flexible contributions") << flexible << T("劳务报酬")
+        << QStringList{T("缴增值税:1980.20元，附加税:118.81元，预缴个税:56318.81元"), T("最终汇算清缴缴个税：1909.70 元"),
+                       T("整体缴税：4008.71 元"), T("个人交社保公积金：27000.00 元"),
+                       T("居间费到手：168991.29 元(扣除掉增值税、附加税、个税、社保公积金)")};
+    QTest::newRow("company, flexible contributions") << flexible << T("有限公司")
+        << QStringList{T("给老板发工资146000.00元，发年终奖36000.00元(单独计税)"), T("整体缴税：3560.00元"),
+                       T("居间费到手：169440.00 元(扣除掉增值税、附加税、所得税、分红个税、工资个税、社保公积金)")};
+    // Two invoices of 60000: net below 100000, so the surcharges use 7 % halved.
+    QTest::newRow("labour, two instalments") << With(kAlone, {{"gross", 120000}, {"payment", 1}, {"months", 5}}) << T("劳务报酬")
+        << QStringList{T("缴增值税:1188.12元，附加税:41.58元，预缴个税:24502.38元"), T("最终汇算清缴缴个税：1050.24 元")};
+    QTest::newRow("labour, one invoice") << With(kAlone, {{"gross", 120000}}) << T("劳务报酬")
+        << QStringList{T("附加税:71.29元，预缴个税:30991.29元")};
+    // Fixed pay 600000 beside a salary of 20000 and a bonus of 50000: a bonus of 300000 is best.
+    const Values fixed = With(kAlone, {{"gross", 1000000}, {"socialMode", 0}, {"salary", 20000}, {"bonus", 50000},
+                                       {"social", 1000}, {"fund", 500}, {"special", 2000}, {"bossSalary", 600000}});
+    QTest::newRow("company, fixed pay beside a salary") << fixed << T("有限公司")
+        << QStringList{T("给老板发工资300000.00元，发年终奖300000.00元(单独计税)"), T("之前缴个税：16070.00元"),
+                       T("现在缴税：256046.24元"), T("缴税增加：239976.24 元，居间费到手：760023.76 元")};
+    // 50000 is below the deductions of 72000: the monthly salary is 50000 / 12 raised to 4200; profit uses 50000.
+    QTest::newRow("company, small fixed pay") << With(kAlone, {{"gross", 1000000}, {"special", 1000}, {"bossSalary", 50000}})
+        << T("有限公司")
+        << QStringList{T("给老板发工资50400.00元\n"), T("整体缴税：235976.24元"), T("居间费到手：764023.76 元")};
+    QTest::newRow("company, general taxpayer") << With(kAlone, {{"gross", 5000001}}) << T("有限公司")
+        << QStringList{T("此时应注册一般人小微企业")};
     QTest::newRow("employee alone") << With(kAlone, {{"gross", 60000}}) << T("工资奖金")
                                     << QStringList{T("全部作为工资"), T("总计缴个税：0.00 元")};
 }
@@ -174,8 +210,7 @@ namespace {
 // The report pictures, each a small PNG written by the test.
 void WritePictures(const QString &folder)
 {
-    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
-                                               "0000000d49444154789c6360000002000001e221bc330000000049454e44ae426082");
+    const QByteArray png = testing::SmallPng();
     for (const char *name : {"gzss_step1", "gzss_step2", "nzjss", "nzj7jsl", "gz7jsl", "gshsqj_dnzj", "lwbc_3dsz", "lwbc_zzs",
                              "lwbc_fjs", "lwbc_gs", "gth3dsz", "xgm_zzsyh", "hdgth_gs", "czgth_gs_step1", "czgth_gs_step2",
                              "gth5jsl", "qyjs_step1", "qyjs_step2", "qyjs_step3"}) {

@@ -185,6 +185,11 @@ void PersonalCalculatorsTest::PropertySale_data()
             {T("增值额"), T("×30%”"), T(" = 卖出价格 - (购房发票原价按年份每年加计5%+契税+增值税+附加税+印花税)")});
     AddCase("shop at a loss", "property-sale", With(shop, {{"salePrice", 900000}, {"priceProof", 1}}),
             {T("≤0，无土地增值税”"), T("评估价格+增值税+附加税+印花税"), T("≤0，所以个税为0")});
+    // Sold below the invoice price: no difference, so no VAT and no surcharges; only the stamp duty is due.
+    AddCase("shop below its invoice price", "property-sale", With(shop, {{"salePrice", 900000}}),
+            {T("缴增值税：0.00 元 (增值税按3%差额计算)"), T("缴附加税：0.00 元"), T("缴印花税：225.00 元"),
+             T("合计缴税：225.00 元"), T("税后到手：899775.00 元")},
+            QString(), {T("：-")});
     AddCase("no price", "property-sale", With(home, {{"salePrice", 0}}), {}, T("请输入卖给公司的价格"));
     AddCase("shop without proof", "property-sale", With(shop, {{"priceProof", 2}}), {},
             T("非住宅需能提供有效的“房屋原价证明方式”"));

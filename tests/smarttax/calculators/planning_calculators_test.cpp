@@ -147,6 +147,18 @@ void PlanningCalculatorsTest::CandidateGrids()
     exact.AddNear(250);
     exact.AddNear(500);
     QCOMPARE(exact.Finished(), (QList<double>{200, 300, 400, 500, 600}));
+    // Within 10^-8 of a step below a point counts as on it; a cell below the lower bound adds nothing.
+    CandidateGrid near{0, 1000, 100, true, {}};
+    near.AddNear(499.9999999);
+    near.AddNear(-150);
+    QCOMPARE(near.Finished(), (QList<double>{400, 500, 600}));
+    // Not exact: an anchor up to two steps outside still reaches the nearest end.
+    CandidateGrid plain{0, 1000, 100, false, {}};
+    plain.AddNear(1150);
+    plain.AddNear(-150);
+    plain.AddNear(-250);
+    plain.AddNear(qInf());
+    QCOMPARE(plain.Finished(), (QList<double>{0, 1000}));
 }
 
 void PlanningCalculatorsTest::AnnualFixedContributions()

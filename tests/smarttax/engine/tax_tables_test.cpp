@@ -44,6 +44,7 @@ void TaxTablesTest::ComprehensiveIncome_data()
     QTest::addColumn<double>("taxable");
     QTest::addColumn<double>("tax");
     QTest::newRow("negative") << -1.0 << 0.0;
+    QTest::newRow("not a number") << std::nan("") << 0.0;
     QTest::newRow("zero") << 0.0 << 0.0;
     QTest::newRow("one cent") << 0.01 << 0.0003;
     QTest::newRow("36000") << 36000.0 << 1080.0;
@@ -74,6 +75,7 @@ void TaxTablesTest::Bonus_data()
     QTest::addColumn<double>("bonus");
     QTest::addColumn<double>("tax");
     QTest::newRow("negative") << -5.0 << 0.0;
+    QTest::newRow("not a number") << std::nan("") << 0.0;
     QTest::newRow("zero") << 0.0 << 0.0;
     QTest::newRow("36000") << 36000.0 << 1080.0;
     QTest::newRow("36001 steps up") << 36001.0 << 3390.1;
@@ -103,6 +105,7 @@ void TaxTablesTest::BusinessIncome_data()
     QTest::addColumn<double>("taxable");
     QTest::addColumn<double>("tax");
     QTest::newRow("negative") << -100.0 << 0.0;
+    QTest::newRow("not a number") << std::nan("") << 0.0;
     QTest::newRow("zero") << 0.0 << 0.0;
     QTest::newRow("30000") << 30000.0 << 750.0;
     QTest::newRow("30000.01") << 30000.01 << 750.0005;

@@ -74,12 +74,16 @@ private slots:
     void ReopensCallersChoice();
     void OutdatedChoice();
     void RemovedRegion();
+    void ClickOnRegionThatIsGone_data();
+    void ClickOnRegionThatIsGone();
     void SwitchingAsksWhenModified();
     void ConfirmsAndAsksOutsideRange();
     void HiddenSides();
     void AsksAboveConfirmedRange();
     void DisabledRejects();
     void SavesAndLoadsDefault();
+    void LoadsDefaultAfterTheFileChanged_data();
+    void LoadsDefaultAfterTheFileChanged();
     void RefusesDefaults_data();
     void RefusesDefaults();
 
@@ -203,6 +207,42 @@ void SocialContributionDialogTest::RemovedRegion()
     Button(dialog, QStringLiteral("socialRegion_1"))->click();
     QCOMPARE(dialog.Choice().regionId, QStringLiteral("beijing"));
     QVERIFY(Button(dialog, QStringLiteral("socialConfirm"))->isEnabled());
+}
+
+// The region file changes while the dialog is open: a click on another
+// region that can no longer be applied leaves the marks on the working one.
+void SocialContributionDialogTest::ClickOnRegionThatIsGone_data()
+{
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file unreadable") << true << "地区参数文件无法读取：absent.json";
+    QTest::newRow("region removed") << false << "地区已停用或移除，请重新选择。";
+}
+
+void SocialContributionDialogTest::ClickOnRegionThatIsGone()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(QString, message);
+    SocialContributionDialog dialog {SocialContributionChoice()};
+    dialog.show();
+    if (unreadable) {
+        m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA", m_dir.filePath(QStringLiteral("absent.json")).toLocal8Bit());
+    } else {
+        QJsonObject root = ShippedRegions();
+        QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+        QJsonObject second = regions.at(1).toObject();
+        second.insert(QStringLiteral("id"), QStringLiteral("tianjin"));
+        second.insert(QStringLiteral("name"), QStringLiteral("天津市"));
+        regions[1] = second;
+        root.insert(QStringLiteral("regions"), regions);
+        WriteRegions(root);
+    }
+    Button(dialog, QStringLiteral("socialRegion_1"))->click();
+    QCOMPARE(Status(dialog), message);
+    QCOMPARE(dialog.Choice().regionId, QStringLiteral("shanghai"));
+    QVERIFY(Button(dialog, QStringLiteral("socialRegion_0"))->isChecked());
+    QVERIFY(!Button(dialog, QStringLiteral("socialRegion_1"))->isChecked());
+    QVERIFY(!Button(dialog, QStringLiteral("socialConfirm"))->isEnabled());
 }
 
 void SocialContributionDialogTest::SwitchingAsksWhenModified()
@@ -334,6 +374,43 @@ void SocialContributionDialogTest::SavesAndLoadsDefault()
     QVERIFY(dialog.IsModified());
     Edit(dialog, QStringLiteral("socialActualBase_0"))->setText(QStringLiteral("7000.00"));
     QCOMPARE(Status(dialog), QStringLiteral("自定义：将按本窗口确认的基数和比例计算。"));
+}
+
+// The region file changes between opening the dialog and loading the
+// default: the import is not reported as done.
+void SocialContributionDialogTest::LoadsDefaultAfterTheFileChanged_data()
+{
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file unreadable") << true << "地区参数文件无法读取：absent.json";
+    QTest::newRow("new version") << false << "地区参数已更新，旧比例未导入，请重新核对后确认。";
+}
+
+void SocialContributionDialogTest::LoadsDefaultAfterTheFileChanged()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(QString, message);
+    {
+        SocialContributionDialog dialog {SocialContributionChoice()};
+        Edit(dialog, QStringLiteral("socialActualBase_0"))->setText(QStringLiteral("9000.00"));
+        dialog.SaveDefault();
+    }
+    SocialContributionDialog dialog {SocialContributionChoice()};
+    if (unreadable) {
+        m_env.Set("QRX_SOCIAL_CONTRIBUTION_DATA", m_dir.filePath(QStringLiteral("absent.json")).toLocal8Bit());
+    } else {
+        QJsonObject root = ShippedRegions();
+        QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+        QJsonObject first = regions.at(0).toObject();
+        first.insert(QStringLiteral("version"), 2);
+        regions[0] = first;
+        root.insert(QStringLiteral("regions"), regions);
+        WriteRegions(root);
+    }
+    dialog.LoadDefault();
+    QCOMPARE(Status(dialog), message);
+    QVERIFY(!dialog.IsModified());
+    QCOMPARE(Edit(dialog, QStringLiteral("socialActualBase_0"))->text(), QStringLiteral("7460.00"));
 }
 
 void SocialContributionDialogTest::RefusesDefaults_data()

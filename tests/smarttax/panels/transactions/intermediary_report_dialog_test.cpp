@@ -57,6 +57,7 @@ private slots:
     void exportNames();
     void exportFailure();
     void searchWrapsOnce();
+    void returnInSearchOnlySearches();
     void printsToPdf();
     void closingDestroys();
 };
@@ -169,6 +170,26 @@ void IntermediaryReportDialogTest::searchWrapsOnce()
     dialog.body->moveCursor(QTextCursor::End);
     dialog.FindNext();
     QVERIFY(dialog.body->textCursor().position() > 0);
+}
+
+// Return in the search field moves one match on, also once a toolbar
+// button has been clicked (no button takes Return as the default).
+void IntermediaryReportDialogTest::returnInSearchOnlySearches()
+{
+    ReportDialog dialog(Report());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("intermediaryReportSearch"));
+    search->setText(QStringLiteral("居间费 说明"));
+    QTest::mouseClick(Button(dialog, "intermediaryReportFindNext"), Qt::LeftButton);
+    const int next = dialog.body->document()->find(search->text(), dialog.body->textCursor()).position();
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(dialog.body->textCursor().position(), next);
+    QTest::mouseClick(Button(dialog, "intermediaryReportContrast"), Qt::LeftButton);
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(dialog.highContrast);
 }
 
 void IntermediaryReportDialogTest::printsToPdf()
