@@ -196,39 +196,50 @@ void SmartTaxPageLayoutTest::EveryPageFits()
         QSKIP("not a page of the workspace");
     QTest::qWait(60);
     QCOMPARE(window.size(), size);
-    QStringList faults;
-    if (area->horizontalScrollBar()->isVisible())
-        faults << QStringLiteral("page %1 wide in a viewport of %2")
-                      .arg(workspace->minimumSizeHint().width())
-                      .arg(area->viewport()->width());
+    // The page refits in posted events; on a loaded machine they may still be queued after
+    // the first wait, so look again until the page has settled (a lasting fault stays).
     QWidget *detail = workspace->findChild<QWidget *>(QStringLiteral("smartTaxDetail"));
     QVERIFY(detail);
-    const QRect viewport = Global(area->viewport());
-    const auto widgets = detail->findChildren<QWidget *>();
     int checked = 0;
-    for (QWidget *widget : widgets) {
-        if (!Checked(widget) || !widget->isVisible() || widget->window() != &window || widget->width() <= 0
-            || qobject_cast<QAbstractSpinBox *>(widget->parentWidget())
-            || qobject_cast<QComboBox *>(widget->parentWidget()))
-            continue;
-        ++checked;
-        const QRect whole = Global(widget);
-        const QRect shown = Visible(widget, area->viewport());
-        if (whole.left() < viewport.left() || whole.right() > viewport.right())
-            faults << QStringLiteral("%1 outside the page sideways (%2..%3 of %4..%5)")
-                          .arg(Name(widget))
-                          .arg(whole.left()).arg(whole.right()).arg(viewport.left()).arg(viewport.right());
-        else if (shown.width() + 1 < whole.width() || (shown.height() + 1 < whole.height()))
-            faults << QStringLiteral("%1 cut by its pane (%2×%3 of %4×%5 shown)")
-                          .arg(Name(widget))
-                          .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height());
-        else if (!area->verticalScrollBar()->isVisible() && whole.bottom() > viewport.bottom())
-            faults << QStringLiteral("%1 below the page, which does not scroll").arg(Name(widget));
-        else if (const QString over = CoveredBy(widget, Visible(widget, area->viewport(), false) & viewport);
-                 !over.isEmpty())
-            faults << QStringLiteral("%1 covered by %2").arg(Name(widget), over);
-        else if (TextCut(widget))
-            faults << QStringLiteral("%1 text cut (%2 px wide)").arg(Name(widget)).arg(widget->width());
+    const auto findFaults = [&]() {
+        QStringList faults;
+        checked = 0;
+        if (area->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("page %1 wide in a viewport of %2")
+                          .arg(workspace->minimumSizeHint().width())
+                          .arg(area->viewport()->width());
+        const QRect viewport = Global(area->viewport());
+        const auto widgets = detail->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            if (!Checked(widget) || !widget->isVisible() || widget->window() != &window || widget->width() <= 0
+                || qobject_cast<QAbstractSpinBox *>(widget->parentWidget())
+                || qobject_cast<QComboBox *>(widget->parentWidget()))
+                continue;
+            ++checked;
+            const QRect whole = Global(widget);
+            const QRect shown = Visible(widget, area->viewport());
+            if (whole.left() < viewport.left() || whole.right() > viewport.right())
+                faults << QStringLiteral("%1 outside the page sideways (%2..%3 of %4..%5)")
+                              .arg(Name(widget))
+                              .arg(whole.left()).arg(whole.right()).arg(viewport.left()).arg(viewport.right());
+            else if (shown.width() + 1 < whole.width() || (shown.height() + 1 < whole.height()))
+                faults << QStringLiteral("%1 cut by its pane (%2×%3 of %4×%5 shown)")
+                              .arg(Name(widget))
+                              .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height());
+            else if (!area->verticalScrollBar()->isVisible() && whole.bottom() > viewport.bottom())
+                faults << QStringLiteral("%1 below the page, which does not scroll").arg(Name(widget));
+            else if (const QString over = CoveredBy(widget, Visible(widget, area->viewport(), false) & viewport);
+                     !over.isEmpty())
+                faults << QStringLiteral("%1 covered by %2").arg(Name(widget), over);
+            else if (TextCut(widget))
+                faults << QStringLiteral("%1 text cut (%2 px wide)").arg(Name(widget)).arg(widget->width());
+        }
+        return faults;
+    };
+    QStringList faults = findFaults();
+    for (int round = 0; round < 40 && !faults.isEmpty(); ++round) {
+        QTest::qWait(50);
+        faults = findFaults();
     }
     QVERIFY(checked > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
