@@ -160,7 +160,7 @@ PersonalInvoicePanel::PersonalInvoicePanel(QWidget *parent) : QWidget(parent)
 
     auto businessResult = new QHBoxLayout;
     auto stack = new QVBoxLayout;
-    const QList<QPushButton *> businessButtons = MakeActionButtons(0, QStringLiteral("计算"));
+    const QList<QPushButton *> businessButtons = AddActionButtons(0, QStringLiteral("计算"));
     auto firstPair = new QHBoxLayout;
     firstPair->addWidget(businessButtons.at(0));
     firstPair->addWidget(businessButtons.at(1));
@@ -197,7 +197,7 @@ PersonalInvoicePanel::PersonalInvoicePanel(QWidget *parent) : QWidget(parent)
     laborGrid->addWidget(surchargeLabel, 2, 0);
     laborGrid->addWidget(surchargeCombo, 2, 1);
     left->addLayout(laborGrid);
-    left->addLayout(ButtonRow(MakeActionButtons(1, QStringLiteral("计算税费"))));
+    left->addLayout(ButtonRow(AddActionButtons(1, QStringLiteral("计算税费"))));
     left->addWidget(MakeResultView(1, m_minimumHeights[1]));
     left->addWidget(Rule(this));
     auto netGrid = new QGridLayout;
@@ -206,7 +206,7 @@ PersonalInvoicePanel::PersonalInvoicePanel(QWidget *parent) : QWidget(parent)
     netGrid->setColumnStretch(1, 1);
     AddInputRow(netGrid, 0, 2, QStringLiteral("net"), QStringLiteral("要求单次到手"), QString(), QStringLiteral("元"));
     left->addLayout(netGrid);
-    left->addLayout(ButtonRow(MakeActionButtons(2, QStringLiteral("计算税前支付费用"))));
+    left->addLayout(ButtonRow(AddActionButtons(2, QStringLiteral("计算税前支付费用"))));
     left->addWidget(MakeResultView(2, m_minimumHeights[2]));
 
     auto right = new QVBoxLayout;
@@ -232,7 +232,7 @@ PersonalInvoicePanel::PersonalInvoicePanel(QWidget *parent) : QWidget(parent)
     settlement->addWidget(socialAction, 2, 3);
     settlement->addWidget(deductionAction, 4, 3);
     right->addLayout(settlement);
-    right->addLayout(ButtonRow(MakeActionButtons(3, QStringLiteral("计算税费"))));
+    right->addLayout(ButtonRow(AddActionButtons(3, QStringLiteral("计算税费"))));
     right->addWidget(MakeResultView(3, m_minimumHeights[3]));
     auto note = new QLabel(QStringLiteral("本页按单次劳务收入与全年工资测算，结果不能作为汇算申报税额。"), this);
     note->setWordWrap(true);
@@ -314,7 +314,7 @@ void PersonalInvoicePanel::AddInputRow(QGridLayout *grid, int row, int section, 
     grid->addWidget(new QLabel(unit, this), row, 2);
 }
 
-QList<QPushButton *> PersonalInvoicePanel::MakeActionButtons(int section, const QString &calculateCaption)
+QList<QPushButton *> PersonalInvoicePanel::AddActionButtons(int section, const QString &calculateCaption)
 {
     const auto button = [this, section](const QString &text, const char *name, bool secondary) {
         auto made = new QPushButton(text, this);

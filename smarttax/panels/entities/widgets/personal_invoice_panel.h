@@ -115,7 +115,7 @@ private:
     QLineEdit *MakeInput(int section, const QString &key, const QString &text);
     void AddInputRow(QGridLayout *grid, int row, int section, const QString &key, const QString &label,
                      const QString &text, const QString &unit);
-    QList<QPushButton *> MakeActionButtons(int section, const QString &calculateCaption);
+    QList<QPushButton *> AddActionButtons(int section, const QString &calculateCaption);
     QWidget *MakeResultView(int section, int minimumHeight);
     QToolButton *MakeToolButton(const QString &caption, const char *name);
     void InputEdited(int section, const QString &key);
