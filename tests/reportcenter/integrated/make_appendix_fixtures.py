@@ -74,6 +74,16 @@ for index in range(3):
                   "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
 book.save(os.path.join(folder, "both_parties.xlsx"))
 
+# Amounts stored as numbers under a money format: the appendix shows them as stored.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "发票"
+sheet.append(["发票代码", "发票号码", "购买方名称", "开票日期", "金额", "税额", "价税合计"])
+sheet.append(["011001900111", "00000001", "购方甲", "2024-03-01", 1010, 131.3, 1141.3])
+for cell in sheet[2][4:]:
+    cell.number_format = "#,##0.00"
+book.save(os.path.join(folder, "money_format.xlsx"))
+
 
 def text_pdf():
     from reportlab.lib.pagesizes import A4

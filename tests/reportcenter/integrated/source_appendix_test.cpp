@@ -27,6 +27,8 @@ private slots:
     void notesAroundTheInvoiceList();
     void invoiceListShowsItsCounterparty_data();
     void invoiceListShowsItsCounterparty();
+    void invoiceAmountsAsStored_data();
+    void invoiceAmountsAsStored();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -293,6 +295,37 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     QCOMPARE(rows.at(0).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(1));
     QCOMPARE(rows.at(1).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(2));
     QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
+}
+
+void SourceAppendixTest::invoiceAmountsAsStored_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("whole list") << false;
+    QTest::newRow("detail workbook preview") << true;
+}
+
+// Amounts under a money format keep the text the workbook stores: no
+// thousands separators, no added decimals.
+void SourceAppendixTest::invoiceAmountsAsStored()
+{
+    QFETCH(bool, large);
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("money_format.xlsx"))};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    const Run run = Appendix(request, QStringLiteral("money_format.xlsx"), large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 2);
+    const QJsonArray row = rows.at(1).toArray();
+    QStringList amounts;
+    for (int column = 7; column <= 9; ++column)
+        amounts << row.at(column).toObject().value(QStringLiteral("text")).toString();
+    QCOMPARE(amounts, (QStringList{"1010", "131.3", "1141.3"}));
+    QVERIFY(run.html.contains(QStringLiteral(">1010</td>")));
+    QVERIFY(!run.html.contains(QStringLiteral("1,010")));
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()

@@ -113,10 +113,14 @@ private slots:
     void CropKeepsAMargin();
     void ReimbursementWorkbook();
     void ReimbursementPortrait();
+    void ReimbursementWorkbookPages_data();
+    void ReimbursementWorkbookPages();
     void ReimbursementRefusals_data();
     void ReimbursementRefusals();
     void ReimbursementPdf_data();
     void ReimbursementPdf();
+    void ReimbursementPdfPages_data();
+    void ReimbursementPdfPages();
     void ReimbursementPdfTexts_data();
     void ReimbursementPdfTexts();
     void OfdRefusedBeforeJava_data();
@@ -142,7 +146,8 @@ private:
     QJsonArray Recognised(const QStringList &files) const;
     QJsonObject ReadWorkbook(const QString &path) const;
     QJsonObject Reimbursement(const QStringList &files, const QStringList &totals, const QJsonObject &options,
-                              const QString &folder, const QString &item = QStringLiteral("*办公用品*纸张")) const;
+                              const QString &folder,
+                              const QStringList &items = {QStringLiteral("*办公用品*纸张")}) const;
 
     QTemporaryDir m_fixtures;
     QTemporaryDir m_fonts;
@@ -547,7 +552,9 @@ for sheet in book.worksheets:
         rows.append([[c.value, c.number_format, c.comment.text if c.comment else None] for c in row])
     out[sheet.title] = {"rows": rows, "freeze": sheet.freeze_panes, "filter": sheet.auto_filter.ref,
                         "widths": {k: v.width for k, v in sheet.column_dimensions.items()},
-                        "landscape": sheet.page_setup.orientation, "paper": sheet.page_setup.paperSize}
+                        "landscape": sheet.page_setup.orientation, "paper": sheet.page_setup.paperSize,
+                        "heights": [0 if sheet.row_dimensions[r].hidden else sheet.row_dimensions[r].height
+                                    for r in range(1, sheet.max_row + 1)]}
 print(json.dumps(out, ensure_ascii=False, default=str))
 )");
     QProcess python;
@@ -795,7 +802,7 @@ void InvoiceBatchWorkerTest::CropKeepsAMargin()
 
 QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, const QStringList &totals,
                                                   const QJsonObject &options, const QString &folder,
-                                                  const QString &item) const
+                                                  const QStringList &items) const
 {
     QStringList paths;
     QJsonArray records;
@@ -806,7 +813,7 @@ QJsonObject InvoiceBatchWorkerTest::Reimbursement(const QStringList &files, cons
             {"path", path}, {"sha256", Sha256Of(path)}, {"kind", "digital"},
             {"fields", QJsonObject {{"number", QStringLiteral("2432200000000000%1").arg(i, 4, 10, QLatin1Char('0'))},
                                     {"total", totals.at(i % totals.size())}}},
-            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", item}}}}});
+            {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", items.at(i % items.size())}}}}});
     }
     QJsonObject request = Request(QStringLiteral("reimbursement"), paths);
     request.insert("outputDirectory", folder);
@@ -879,6 +886,69 @@ print(" ".join(str(sheet.row_dimensions[r].height) for r in range(1, 24)))
     QVERIFY2(page <= 800, qPrintable(heights.join(',')));
     QCOMPARE(heights.at(8).toDouble(), 33.0);
     QCOMPARE(heights.at(17).toDouble(), 0.0);   // empty slots that no longer fit
+}
+
+void InvoiceBatchWorkerTest::ReimbursementWorkbookPages_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QList<int>>("summaryLengths");   // characters of each record's summary
+    QTest::addColumn<QList<int>>("pages");            // records on each form page
+    const QList<int> six {7, 7, 7, 7, 7, 7};         // one line each: rows stay 33 points
+    QTest::newRow("six, landscape") << true << six << QList<int> {6};
+    QTest::newRow("six, portrait") << false << six << QList<int> {6};
+    // Rows of 79 and 49 points: 479 + 46 + 16 passes the 540 of a page by one point.
+    QTest::newRow("six, tall first row, landscape") << true << QList<int> {32, 7, 18, 7, 7, 7} << QList<int> {2, 4};
+    // A row of 94 points fills the page to 540 exactly; one of 34 points after it no longer fits.
+    QTest::newRow("six, page full to the point, landscape")
+        << true << QList<int> {40, 7, 7, 7, 10, 7} << QList<int> {4, 2};
+    // 457 fixed + 5 × 34 + 79 + 94 = 800.
+    QTest::newRow("eight, page full to the point, portrait")
+        << false << QList<int> {10, 10, 10, 10, 10, 40, 49, 1} << QList<int> {7, 1};
+    QTest::newRow("eleven, portrait") << false << QVector<int>(11, 1).toList() << QList<int> {10, 1};
+}
+
+// Records fill the form pages in order; a page closes at ten records or
+// when the next row would take it past its height.
+void InvoiceBatchWorkerTest::ReimbursementWorkbookPages()
+{
+    QFETCH(bool, landscape);
+    QFETCH(QList<int>, summaryLengths);
+    QFETCH(QList<int>, pages);
+    QStringList files;
+    QStringList items;
+    for (int length : summaryLengths) {
+        files << QStringLiteral("digital-special.pdf");
+        items << QString(length, QChar(0x7968));   // 票: two units wide
+    }
+    QTemporaryDir out;
+    const QJsonObject answer = Reimbursement(files, {"10.00"}, QJsonObject {{"landscape", landscape}}, out.path(), items);
+    QCOMPARE(answer.value("error").toString(), QString());
+    const QJsonObject sheet = ReadWorkbook(out.filePath("费用报销单.xlsx")).value("报销单").toObject();
+    const QJsonArray rows = sheet.value("rows").toArray();
+    const QJsonArray heights = sheet.value("heights").toArray();
+    const int formRows = landscape ? 15 : 23;
+    QCOMPARE(rows.size(), int(pages.size()) * formRows);
+    auto value = [&](int row, int column) { return rows.at(row).toArray().at(column).toArray().at(0); };
+    int record = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const int top = page * formRows;
+        QStringList shown;
+        QStringList expected;
+        for (int slot = 0; slot < 10; ++slot) {
+            const QString number = landscape ? value(top + 6 + slot / 2, slot % 2 ? 15 : 5).toString()
+                                             : value(top + 8 + slot, 5).toString();
+            if (!number.isEmpty())
+                shown << number;
+        }
+        for (int i = 0; i < pages.at(page); ++i, ++record)
+            expected << QStringLiteral("2432200000000000%1").arg(record, 4, 10, QLatin1Char('0'));
+        QCOMPARE(shown, expected);
+        QCOMPARE(value(top + (landscape ? 11 : 18), landscape ? 15 : 8).toDouble(), 10.0 * pages.at(page));
+        double height = 0;
+        for (int row = top; row < top + formRows; ++row)
+            height += heights.at(row).toDouble();
+        QVERIFY2(height <= (landscape ? 540 : 800), qPrintable(QString::number(height)));
+    }
 }
 
 void InvoiceBatchWorkerTest::ReimbursementRefusals_data()
@@ -958,6 +1028,59 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QVERIFY(QFileInfo(out.filePath("报销封面.xlsx")).size() > 0);
 }
 
+void InvoiceBatchWorkerTest::ReimbursementPdfPages_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QList<int>>("covers");   // invoices on each cover page
+    QTest::newRow("six, landscape") << true << 6 << QList<int> {4, 2};
+    QTest::newRow("six, portrait") << false << 6 << QList<int> {6};
+    QTest::newRow("four, landscape") << true << 4 << QList<int> {4};
+    QTest::newRow("eleven, portrait") << false << 11 << QList<int> {10, 1};
+}
+
+// A cover page lists four invoices in landscape and ten in portrait, in
+// order; the one-page invoices follow four to a sheet.
+void InvoiceBatchWorkerTest::ReimbursementPdfPages()
+{
+    QFETCH(bool, landscape);
+    QFETCH(int, records);
+    QFETCH(QList<int>, covers);
+    QStringList files;
+    for (int i = 0; i < records; ++i)
+        files << QStringLiteral("digital-special.pdf");
+    QTemporaryDir out;
+    const QJsonObject answer = Reimbursement(files, {"10.00"},
+                                             QJsonObject {{"format", "pdf"}, {"landscape", landscape}}, out.path());
+    QCOMPARE(answer.value("error").toString(), QString());
+    const QString pdf = out.filePath("费用报销单.pdf");
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    const int pageCount = int(covers.size()) + (records + 3) / 4;
+    QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pageCount))), qPrintable(infoText));
+    static const QRegularExpression number(QStringLiteral("2432200000000000(\\d{4})"));
+    int record = 0;
+    for (int page = 0; page < covers.size(); ++page) {
+        QProcess text;
+        const QString at = QString::number(page + 1);
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), at, QStringLiteral("-l"), at, pdf,
+                                                 QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString cover = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("封面\\s*%1/%2").arg(page + 1).arg(covers.size()))),
+                 qPrintable(cover));
+        QList<int> listed;
+        for (auto match = number.globalMatch(cover); match.hasNext();)
+            listed << match.next().captured(1).toInt();
+        QList<int> expected;
+        for (int i = 0; i < covers.at(page); ++i)
+            expected << record++;
+        QCOMPARE(listed, expected);
+    }
+}
+
 void InvoiceBatchWorkerTest::ReimbursementPdfTexts_data()
 {
     QTest::addColumn<QString>("reason");
@@ -974,7 +1097,7 @@ void InvoiceBatchWorkerTest::ReimbursementPdfTexts()
     QFETCH(QString, item);
     QTemporaryDir out;
     const QJsonObject answer = Reimbursement({"digital-special.pdf"}, {"10.00"},
-                                             QJsonObject {{"format", "pdf"}, {"reason", reason}}, out.path(), item);
+                                             QJsonObject {{"format", "pdf"}, {"reason", reason}}, out.path(), {item});
     QCOMPARE(answer.value("error").toString(), QString());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), out.filePath("费用报销单.pdf"),
