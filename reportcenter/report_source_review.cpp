@@ -64,6 +64,29 @@ QJsonObject Inspection(const QJsonArray &files, int f)
     return files.at(f).toObject().value(QStringLiteral("inspection")).toObject();
 }
 
+// What tells two versions of one statement apart: the companies named on the
+// sheet (the file's when the sheet names none, or for a whole file) and the
+// period of the file.
+QStringList VersionFacts(const QJsonObject &inspection, int sheet)
+{
+    QStringList facts;
+    if (sheet >= 0)
+        for (const QJsonValue &value : inspection.value(QStringLiteral("companySources")).toArray()) {
+            const QJsonObject source = value.toObject();
+            const QString company = source.value(QStringLiteral("company")).toString();
+            if (source.value(QStringLiteral("sheet")).toInt(-1) == sheet && !company.isEmpty() && !facts.contains(company))
+                facts << company;
+        }
+    if (facts.isEmpty())
+        for (const QJsonValue &company : inspection.value(QStringLiteral("companies")).toArray())
+            if (!company.toString().isEmpty() && !facts.contains(company.toString()))
+                facts << company.toString();
+    const QString period = inspection.value(QStringLiteral("period")).toString();
+    if (!period.isEmpty())
+        facts << period;
+    return facts;
+}
+
 void AppendOnce(QJsonArray &array, const QJsonValue &value)
 {
     if (!array.contains(value))
@@ -189,6 +212,19 @@ QStringList ReviewMessages(const ReportBatchPanel *panel, const QJsonObject &sel
             message += QStringLiteral("\n对应资料：") + references.join(QStringLiteral("；"));
         messages << message;
     }
+    for (const QJsonValue &value : selection.value(QStringLiteral("statementProblems")).toArray()) {
+        const QJsonObject problem = value.toObject();
+        const int file = problem.value(QStringLiteral("file")).toInt(-1);
+        if (file < 0 || file >= files.size())
+            continue;
+        QString label = panel->SourceDisplayName(file);
+        const QJsonArray sheets = Inspection(files, file).value(QStringLiteral("sheets")).toArray();
+        const int sheet = problem.value(QStringLiteral("sheet")).toInt(-1);
+        if (sheet >= 0 && sheet < sheets.size())
+            label += QStringLiteral(" / ") + sheets.at(sheet).toObject().value(QStringLiteral("name")).toString();
+        messages << problem.value(QStringLiteral("reason")).toString() + QStringLiteral("\n对应资料：") + label
+                        + QStringLiteral("\n请选择其他版本、明确选择“不用于分析”，或修正报表后重新导入。");
+    }
     for (const QJsonValue &value : skipped) {
         const QJsonObject entry = value.toObject();
         const QString reason = entry.value(QStringLiteral("reason")).toString();
@@ -245,6 +281,12 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
         }
     }
 
+    // A chosen statement the reader cannot parse keeps its version choice in
+    // view, so that another version can be taken.
+    const QJsonArray unreadable = selection.value(QStringLiteral("statementProblems")).toArray();
+    for (const QJsonValue &value : unreadable)
+        review->problemRoles.insert(value.toObject().value(QStringLiteral("role")).toString());
+
     // The version choices and the types of unrecognised sheets.
     review->choiceArea = new QScrollArea(dialog);
     review->choiceArea->setWidgetResizable(true);
@@ -282,15 +324,19 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
                     if (!sheet.value(QStringLiteral("roles")).toArray().contains(role))
                         continue;
                     const QString sheetName = sheet.value(QStringLiteral("name")).toString();
+                    const QStringList facts = VersionFacts(Inspection(files, c), s);
                     combo->addItem(name + QStringLiteral(" / ") + sheetName, c);
                     combo->setItemData(combo->count() - 1, s, kSheetRole);
-                    combo->SetItemDetails(combo->count() - 1, name, sheetName, display);
+                    combo->SetItemDetails(combo->count() - 1, (QStringList{name} + facts).join(QStringLiteral(" ｜ ")),
+                                          sheetName, (QStringList{display} + facts).join(QLatin1Char('\n')));
                     added = true;
                 }
             }
             if (!added) {
+                const QStringList facts = VersionFacts(Inspection(files, c), -1);
                 combo->addItem(name, c);
-                combo->SetItemDetails(combo->count() - 1, name, QString(), display);
+                combo->SetItemDetails(combo->count() - 1, (QStringList{name} + facts).join(QStringLiteral(" ｜ ")),
+                                      QString(), (QStringList{display} + facts).join(QLatin1Char('\n')));
             }
         }
         if (!review->problemRoles.contains(role) || m_choices.contains(role))
@@ -503,10 +549,11 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
 
     const QStringList messages =
         ReviewMessages(this, selection, m_importRecord.value(QStringLiteral("skipped")).toArray(), files);
-    auto issueHeading = new QLabel(problems.isEmpty()
+    const int open = problems.size() + unreadable.size();
+    auto issueHeading = new QLabel(open == 0
                                        ? (review->manual.empty() ? QStringLiteral("资料已确认，可关闭返回报告中心。")
                                                                  : QStringLiteral("未识别表格可指定类型，也可仅保留附件。"))
-                                       : QStringLiteral("待处理原因（%1项）").arg(problems.size()),
+                                       : QStringLiteral("待处理原因（%1项）").arg(open),
                                    dialog);
     layout->addWidget(issueHeading);
     review->issues = new QPlainTextEdit(dialog);
@@ -612,7 +659,7 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
             if (!m_message.isEmpty()) {
                 review->issues->setPlainText(m_message);
                 review->ok->setEnabled(true);
-            } else if (IsReady()) {
+            } else if (IsReady() && m_selection.value(QStringLiteral("statementProblems")).toArray().isEmpty()) {
                 shell->accept();
             } else {
                 QTimer::singleShot(0, shell, [this, shell] {

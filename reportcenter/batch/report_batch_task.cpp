@@ -3,6 +3,7 @@
 #include "invoices/import/invoice_header_policy.h"
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
+#include "reportcenter/batch/unreadable_statements.h"
 #include "reportcenter/job/word_render_job.h"
 
 #include <QElapsedTimer>
@@ -229,4 +230,15 @@ void ReportBatchTask::run()
             m_statusText = text;
         },
         m_limits);
+    if (!m_result || cancel->load())
+        return;
+    // The review must not call a statement confirmed that the report cannot
+    // parse; a select answer may leave the files out, its request has them.
+    const QJsonArray files = m_answer.contains(QStringLiteral("files"))
+                                 ? m_answer.value(QStringLiteral("files")).toArray()
+                                 : m_request.value(QStringLiteral("files")).toArray();
+    QJsonObject selection = m_answer.value(QStringLiteral("selection")).toObject();
+    selection.insert(QStringLiteral("statementProblems"),
+                     UnreadableChosenStatements(files, selection, [cancel] { return !cancel->load(); }));
+    m_answer.insert(QStringLiteral("selection"), selection);
 }

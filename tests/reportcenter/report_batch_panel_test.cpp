@@ -13,8 +13,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -53,6 +58,46 @@ void ClickOk(QDialog *dialog)
     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
 }
 
+QString IssueHeading(const QDialog *review)
+{
+    const auto issues = review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"));
+    const auto layout = review->layout();
+    const int at = issues ? layout->indexOf(issues) : -1;
+    const auto heading = at > 0 ? qobject_cast<QLabel *>(layout->itemAt(at - 1)->widget()) : nullptr;
+    return heading ? heading->text() : QStringLiteral("<no issue heading>");
+}
+
+// Two balance sheets of one small company for two periods: one laid out as
+// the statement reader expects, one whose items have no 流动资产 /
+// 流动负债 group lines, so that it can be classified but not parsed.
+const char kTwoBalanceSheets[] = R"(
+import sys, openpyxl
+def save(path, company, date, rows):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "资产负债表"
+    sheet.append(["资产负债表"])
+    sheet.append(["编制单位：" + company, "", date, "", "", "", "", "单位：元"])
+    sheet.append(["资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"])
+    for row in rows:
+        sheet.append(row)
+    book.save(sys.argv[1] + "/" + path)
+save("readable.xlsx", "青禾科技有限公司", "2023年12月31日", [
+    ["流动资产：", None, None, None, "流动负债：", None, None, None],
+    ["货币资金", 1, 12000, 9000, "短期借款", 31, 5000, 6000],
+    ["存货", 9, 4000, 3000, "应付账款", 33, 2000, 1000],
+    ["流动资产合计", 15, 16000, 12000, "流动负债合计", 41, 7000, 7000],
+    ["非流动资产：", None, None, None, "负债合计", 47, 7000, 7000],
+    ["固定资产", 20, 6000, 5000, "所有者权益：", None, None, None],
+    ["非流动资产合计", 29, 6000, 5000, "实收资本", 48, 10000, 10000],
+    [None, None, None, None, "未分配利润", 51, 5000, 0],
+    [None, None, None, None, "所有者权益合计", 52, 15000, 10000],
+    ["资产总计", 30, 22000, 17000, "负债和所有者权益总计", 53, 22000, 17000]])
+save("unreadable.xlsx", "青禾科技有限公司", "2024年12月31日", [
+    ["货币资金", 1, 12000, 9000, "短期借款", 31, 5000, 6000],
+    ["资产总计", 30, 22000, 17000, "负债合计", 47, 7000, 7000]])
+)";
+
 }   // namespace
 
 class ReportBatchPanelTest : public QObject
@@ -68,6 +113,7 @@ private slots:
     void VersionChoicesCoupleAndRemovalWins();
     void CancelKeepsRecords();
     void ReviewTableGrowsToEveryRow();
+    void UnreadableVersionIsNotConfirmed();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -444,6 +490,93 @@ void ReportBatchPanelTest::ReviewTableGrowsToEveryRow()
         return true;
     };
     QTRY_VERIFY(everyRowShown());
+}
+
+void ReportBatchPanelTest::UnreadableVersionIsNotConfirmed()
+{
+    QTemporaryDir folder;
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(kTwoBalanceSheets), folder.path()});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    // The statements are read with the worker the runtime ships.
+    const QString reader = m_runtime + QStringLiteral("/sheetlynx");
+    QVERIFY(QFileInfo(reader).isExecutable());
+    const QByteArray before = qgetenv("QRX_SHEETLYNX_PATH");
+    qputenv("QRX_SHEETLYNX_PATH", reader.toLocal8Bit());
+    const auto restore = qScopeGuard([&before] {
+        if (before.isEmpty())
+            qunsetenv("QRX_SHEETLYNX_PATH");
+        else
+            qputenv("QRX_SHEETLYNX_PATH", before);
+    });
+
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.SetRequiredRoles({QStringLiteral("balance"), QStringLiteral("profit")});
+    panel.show();
+    panel.AddSources({folder.filePath(QStringLiteral("readable.xlsx")), folder.filePath(QStringLiteral("unreadable.xlsx"))},
+                     false);
+    QVERIFY(Finish(panel));
+    QTRY_VERIFY(panel.OpenReviewDialog() != nullptr);
+    QDialog *review = panel.OpenReviewDialog();
+    auto balance = review->findChild<QComboBox *>(QStringLiteral("reportReview_balance"));
+    QCOMPARE(balance->count(), 4);
+    // The two versions are told apart by their company and period.
+    QCOMPARE(balance->itemText(2), QStringLiteral("readable.xlsx / 资产负债表"));
+    QCOMPARE(balance->itemData(2, Qt::UserRole + 20).toString(),
+             QStringLiteral("readable.xlsx ｜ 青禾科技有限公司 ｜ 2023年12月31日"));
+    QCOMPARE(balance->itemData(3, Qt::UserRole + 20).toString(),
+             QStringLiteral("unreadable.xlsx ｜ 青禾科技有限公司 ｜ 2024年12月31日"));
+    const QString tip = balance->itemData(3, Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("青禾科技有限公司")) && tip.contains(QStringLiteral("2024年12月31日"))
+                 && tip.contains(QStringLiteral("工作表：资产负债表")),
+             qPrintable(tip));
+
+    // Taking the version the reader cannot parse: the dialog stays, names the
+    // file and why, and keeps the choice in view.
+    balance->setCurrentIndex(3);
+    const QPointer<QDialog> kept(review);
+    ClickOk(review);
+    QVERIFY(Finish(panel));
+    QPlainTextEdit *issues = nullptr;
+    QTRY_VERIFY(!kept
+                || ((issues = kept->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues")))
+                    && issues->toPlainText() != QStringLiteral("正在应用选择并重新检查剩余项目…")));
+    QVERIFY2(kept, "the review accepted a version it cannot read");
+    QCOMPARE(panel.OpenReviewDialog(), review);
+    const QString unreadable = QStringLiteral(
+        "资产负债表解析失败。未识别到“流动资产”分组，请检查报表左侧的项目名称是否完整。\n对应资料：unreadable.xlsx / 资产负债表\n"
+        "请选择其他版本、明确选择“不用于分析”，或修正报表后重新导入。");
+    QCOMPARE(issues->toPlainText(), unreadable);
+    QCOMPARE(IssueHeading(review), QStringLiteral("待处理原因（1项）"));
+    balance = review->findChild<QComboBox *>(QStringLiteral("reportReview_balance"));
+    QVERIFY(balance->isVisibleTo(review));
+    QCOMPARE(balance->currentIndex(), 3);
+
+    // Closed and opened again from the details, it still says so.
+    review->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    QTRY_VERIFY(panel.OpenReviewDialog() == nullptr);
+    panel.OpenReview(true, false);
+    review = panel.OpenReviewDialog();
+    QVERIFY(review);
+    QCOMPARE(IssueHeading(review), QStringLiteral("待处理原因（1项）"));
+    QCOMPARE(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText(), unreadable);
+
+    // The readable version is confirmed.
+    balance = review->findChild<QComboBox *>(QStringLiteral("reportReview_balance"));
+    balance->setCurrentIndex(2);
+    ClickOk(review);
+    QVERIFY(Finish(panel));
+    QTRY_VERIFY(panel.OpenReviewDialog() == nullptr);
+    QVERIFY(panel.IsReady());
+    panel.OpenReview(true, false);
+    review = panel.OpenReviewDialog();
+    QVERIFY(review);
+    QCOMPARE(IssueHeading(review), QStringLiteral("资料已确认，可关闭返回报告中心。"));
+    review->close();
 }
 
 QTEST_MAIN(ReportBatchPanelTest)
