@@ -42,6 +42,12 @@ public:
     // The text after the first "】" of a "【…】…" text, else the text.
     static QString StripCategoryPrefix(const QString &text);
 
+    // The page fills the view it is given; its wrapped texts must not make
+    // the holding scroll area grow it to its preferred height, which would
+    // push the detail bar and its buttons below the fold.
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+
 public slots:
     void Filter();
     void SelectEntry();

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 class OpenGeneratedPromptTest : public QObject
@@ -15,6 +16,7 @@ private slots:
     void Answers_data();
     void Answers();
     void ClosesWhenTheOutputIsReplaced();
+    void BelongsToTheCallersWindow();
 };
 
 void OpenGeneratedPromptTest::NothingWhenAlreadyStale()
@@ -84,4 +86,28 @@ void OpenGeneratedPromptTest::ClosesWhenTheOutputIsReplaced()
 }
 
 QTEST_MAIN(OpenGeneratedPromptTest)
+// A panel inside a window asks: the prompt is that window's, placed over it,
+// not a window of its own at the screen's corner.
+void OpenGeneratedPromptTest::BelongsToTheCallersWindow()
+{
+    QWidget window;
+    window.resize(1248, 828);
+    window.move(200, 150);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(300, 200, 600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPointer<QMessageBox> box =
+        ShowOpenGeneratedPrompt(panel, QStringLiteral("/tmp/工资条"), [] { return true; }, [] {});
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), panel);
+    QVERIFY(box->isWindow());
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY2(window.frameGeometry().contains(box->frameGeometry().center()),
+             qPrintable(QStringLiteral("%1,%2").arg(box->x()).arg(box->y())));
+    box->button(QMessageBox::No)->click();
+    QTRY_VERIFY(box.isNull());
+}
+
 #include "open_generated_prompt_test.moc"
