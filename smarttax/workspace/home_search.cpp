@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -117,8 +118,6 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
     m_grid = new QWidget(home);
     m_grid->setObjectName(QStringLiteral("smartTaxCategoryGrid"));
     m_grid->setFixedWidth(872);
-    for (const auto &group : SmartTaxCategoryGroups())
-        MakeWrappedLabel(group.first, "smartTaxGroupTitle", m_grid)->hide();
     for (int i = 0; i < CategoryCount(); ++i) {
         const QStringList ids = CategoryScenarioIds(i);
         auto tile = new CategoryButton(CategoryId(i), CategoryTitle(i), m_grid);
@@ -147,9 +146,8 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
         m_tiles << tile;
     }
     // The group titles of the filter; hidden in this version (FilterCategories).
-    for (const QString &group : {Text("个人与薪酬"), Text("经营与主体"), Text("股权与退出"), Text("发票与税负"),
-                                 Text("房产与车辆")}) {
-        auto label = MakeWrappedLabel(group, "smartTaxGroupTitle", m_grid);
+    for (const auto &group : SmartTaxCategoryGroups()) {
+        auto label = MakeWrappedLabel(group.first, "smartTaxGroupTitle", m_grid);
         label->hide();
         m_groupTitles << label;
     }
@@ -369,13 +367,13 @@ void SmartTaxWorkspace::ShowCategories()
     FilterCategories();
     emit ScenarioChanged(QString());
     CategoryButton *tile = m_currentCategory >= 0 ? m_tiles.value(m_currentCategory) : nullptr;
-    if (tile && !tile->isHidden())
-        tile->setFocus(Qt::OtherFocusReason);
-    else
-        m_search->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, this, [this] {
+    QPointer<QWidget> focused = tile && !tile->isHidden() ? static_cast<QWidget *>(tile) : m_search;
+    focused->setFocus(Qt::OtherFocusReason);
+    // The home scrolls back only to show the focused widget; the hidden
+    // search box, focused when no tile is, leaves it where it is.
+    QTimer::singleShot(0, this, [this, focused] {
         auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
-        if (scroll && m_home->isVisible())
+        if (scroll && m_home->isVisible() && focused && focused->isVisible())
             scroll->verticalScrollBar()->setValue(m_homeScroll);
     });
 }

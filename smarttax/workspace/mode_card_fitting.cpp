@@ -121,6 +121,16 @@ void SmartTaxWorkspace::FitModeCardResults()
 void SmartTaxWorkspace::ArrangeModeCardActions()
 {
     const bool intermediary = m_currentId == QLatin1String("intermediary");
+    if (m_currentId == QLatin1String("people-planning")) {
+        // Its result pane is hidden: the link ends the calculate row instead.
+        QWidget *actions = m_calculateButton->parentWidget();
+        QPushButton *link = AddFooterLinks(Text("发工资的8个证据链"), QStringLiteral("original:gzzjl"), actions);
+        link->setFixedWidth(151);
+        static_cast<QBoxLayout *>(actions->layout())->addWidget(link);
+        link->show();
+        m_modeCardExtras << link;
+        return;
+    }
     if (!intermediary && m_currentId != QLatin1String("income-forms"))
         return;
     QWidget *resultPane = m_bodySplitter->widget(1);

@@ -6,15 +6,13 @@
 
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/workspace/people_record_table.h"
+#include "smarttax/workspace/record_section.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
-#include "widgets/save_path_dialog.h"
-#include "widgets/dialog_start_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -34,6 +32,8 @@
 #include <cmath>
 
 using namespace smarttax;
+using smarttax::workspace::MakeRecordPager;
+using smarttax::workspace::RecordPager;
 
 namespace {
 
@@ -292,7 +292,9 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
     layout->addWidget(table);
 
     auto pager = new QHBoxLayout;
-    QPushButton *templateButton = MakeRecordPagerButtons(section);
+    const RecordPager buttons = MakeRecordPager(section);
+    TakeRecordPager(buttons);
+    QPushButton *templateButton = buttons.templateButton;
     // Reached through the table's context menu on this page.
     templateButton->hide();
     m_importButton->hide();
@@ -319,23 +321,7 @@ void SmartTaxWorkspace::BuildPeopleRecordSection(const SmartTaxScenario &scenari
     connect(m_recordPrevious, &QPushButton::clicked, this, &SmartTaxWorkspace::PreviousRecordPage);
     connect(m_recordNext, &QPushButton::clicked, this, &SmartTaxWorkspace::NextRecordPage);
     connect(table, &QTableWidget::cellChanged, this, &SmartTaxWorkspace::Invalidate);
-    connect(templateButton, &QPushButton::clicked, this, [this] {
-        const QString caption = Text("保存输入模板（元）");
-        const QString proposed = CurrentScenario().title + Text("_模板_元.csv");
-        const QString filter = QStringLiteral("CSV (*.csv)");
-        const QString path = m_savePathChooser ? m_savePathChooser(caption, proposed, filter, QStringLiteral("csv"))
-                                               : ChooseSavePath(this, caption, proposed, {filter});
-        if (!path.isEmpty())
-            SaveRecordTemplate(path);
-    });
-    connect(m_importButton, &QPushButton::clicked, this, [this] {
-        const QString caption = Text("导入输入表（金额单位：元）");
-        const QString filter = QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)");
-        const QString path = m_openPathChooser ? m_openPathChooser(caption, filter)
-                                               : QFileDialog::getOpenFileName(this, caption, DialogStartFolder(), filter);
-        if (!path.isEmpty())
-            StartRecordImport(path);
-    });
+    ConnectRecordFileButtons(templateButton);
     AddRecord();
     SyncPeopleContributions();
 }

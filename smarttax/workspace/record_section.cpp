@@ -9,9 +9,11 @@
 #include "smarttax/payroll/monthly_payroll_panel.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/record_import_thread.h"
+#include "smarttax/workspace/record_section.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_page_rules.h"
+#include "smarttax/workspace/workspace_widgets.h"
 #include "widgets/save_path_dialog.h"
 #include "widgets/dialog_start_folder.h"
 
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,93 +41,165 @@ QString Text(const char *utf8)
 
 }   // namespace
 
-void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
+namespace smarttax::workspace {
+
+RecordPager MakeRecordPager(QWidget *parent)
 {
-    if (scenario.id == QLatin1String("people-planning"))
-        return BuildPeopleRecordSection(scenario);
-    auto section = new QWidget(m_inputForm);
+    RecordPager pager;
+    pager.previous = new QPushButton(Text("上一页"), parent);
+    pager.previous->setObjectName(QStringLiteral("smartTaxRecordPrevious"));
+    pager.pageLabel = new QLabel(parent);
+    pager.pageLabel->setObjectName(QStringLiteral("smartTaxRecordPage"));
+    pager.next = new QPushButton(Text("下一页"), parent);
+    pager.next->setObjectName(QStringLiteral("smartTaxRecordNext"));
+    pager.templateButton = new QPushButton(Text("下载表格模板"), parent);
+    pager.templateButton->setObjectName(QStringLiteral("smartTaxTemplate"));
+    pager.import = new QPushButton(Text("导入 Excel / CSV"), parent);
+    pager.import->setObjectName(QStringLiteral("smartTaxImport"));
+    pager.import->setToolTip(Text("导入金额固定为元；支持本页模板及批量工资、减资模板。"));
+    return pager;
+}
+
+RecordSection PlaceRecordSection(const SmartTaxScenario &scenario, const QJsonObject &presentation, QWidget *form,
+                                 QBoxLayout *formLayout, QWidget *resultView)
+{
+    RecordSection built;
+    auto header = new QWidget(form);
+    header->setObjectName(QStringLiteral("smartTaxRecordHeader"));
+    auto headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    const QString resultTitle = presentation.value(QStringLiteral("resultTitle")).toString();
+    headerLayout->addWidget(
+        MakeWrappedLabel(resultTitle.isEmpty() ? Text("计算结果") : resultTitle, "smartTaxGroupTitle", header), 1);
+    built.resultMenu = new QPushButton(Text("测算单操作"), header);
+    built.resultMenu->setObjectName(QStringLiteral("smartTaxRecordResultMenu"));
+    headerLayout->addWidget(built.resultMenu);
+    formLayout->addWidget(header);
+
+    // The single inputs' result sits between the header and the records.
+    resultView->setParent(form);
+    resultView->setFixedHeight(55);
+    formLayout->addWidget(resultView);
+    resultView->show();
+
+    auto section = new QWidget(form);
     section->setObjectName(QStringLiteral("smartTaxRecordSection"));
     auto layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QString recordTitle = LoadScenarioPresentation(scenario.id)
-                                    .value(QStringLiteral("recordColumns"))
-                                    .toObject()
-                                    .value(QStringLiteral("title"))
-                                    .toString();
-    if (!recordTitle.isEmpty())
-        layout->addWidget(MakeWrappedLabel(recordTitle, "smartTaxGroupTitle", section));
-    m_recordTable = new QTableWidget(0, scenario.extraFields.size() + 1, section);
-    m_recordTable->setObjectName(QStringLiteral("smartTaxRecords"));
+    layout->setSpacing(4);
+    const QString recordTitle =
+        presentation.value(QStringLiteral("recordColumns")).toObject().value(QStringLiteral("title")).toString();
+    layout->addWidget(MakeWrappedLabel(recordTitle, "smartTaxGroupTitle", section));
+
+    auto table = new QTableWidget(0, scenario.extraFields.size() + 1, section);
+    built.table = table;
+    table->setObjectName(QStringLiteral("smartTaxRecords"));
+    table->setFixedHeight(120);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->horizontalHeader()->setMinimumSectionSize(40);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList headers;
     for (const ScenarioField &column : scenario.extraFields)
         headers << column.label;
     headers << Text("名称（选填）");
-    m_recordTable->setHorizontalHeaderLabels(headers);
-    m_recordTable->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(m_recordTable);
+    table->setHorizontalHeaderLabels(headers);
+    layout->addWidget(table);
+
+    built.add = new QPushButton(Text("添加人员"), section);
+    built.add->setObjectName(QStringLiteral("smartTaxAddRecord"));
+    built.remove = new QPushButton(Text("删除选中行"), section);
+    built.remove->setObjectName(QStringLiteral("smartTaxRemoveRecord"));
+    built.help = new QPushButton(Text("表格填写帮助"), section);
+    built.help->setObjectName(QStringLiteral("smartTaxRecordHelp"));
+    built.pager = MakeRecordPager(section);
     auto buttons = new QHBoxLayout;
-    const QString addText = scenario.id == QLatin1String("monthly-payroll") ? Text("添加月份")
-        : scenario.id == QLatin1String("capital-reduction")                 ? Text("添加股东")
-                                                                            : Text("添加人员");
-    auto add = new QPushButton(addText, section);
-    add->setObjectName(QStringLiteral("smartTaxAddRecord"));
-    auto remove = new QPushButton(Text("删除选中行"), section);
-    remove->setObjectName(QStringLiteral("smartTaxRemoveRecord"));
-    QPushButton *templateButton = MakeRecordPagerButtons(section);
-    auto recordHelp = new QPushButton(Text("表格填写帮助"), section);
-    recordHelp->setObjectName(QStringLiteral("smartTaxRecordHelp"));
-    connect(recordHelp, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenRecordHelpSlot);
+    const std::initializer_list<QWidget *> inOrder {built.add,
+                                                    built.remove,
+                                                    built.help,
+                                                    built.pager.previous,
+                                                    built.pager.pageLabel,
+                                                    built.pager.next,
+                                                    built.pager.templateButton,
+                                                    built.pager.import};
+    for (QWidget *button : inOrder)
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    formLayout->addWidget(section);
+    return built;
+}
+
+}   // namespace smarttax::workspace
+
+void SmartTaxWorkspace::BuildRecordSection(const SmartTaxScenario &scenario)
+{
+    if (scenario.id == QLatin1String("people-planning"))
+        return BuildPeopleRecordSection(scenario);
+    const RecordSection section =
+        PlaceRecordSection(scenario, LoadScenarioPresentation(scenario.id), m_inputForm, m_formLayout, m_resultBrowser);
+    m_recordTable = section.table;
+    TakeRecordPager(section.pager);
+    QPushButton *resultMenu = section.resultMenu;
+    connect(resultMenu, &QPushButton::clicked, this, [this, resultMenu] { ShowResultActionsMenuSlot(resultMenu); });
+    connect(section.help, &QPushButton::clicked, this, &SmartTaxWorkspace::OpenRecordHelpSlot);
     connect(m_recordTable->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &SmartTaxWorkspace::OpenRecordHelpAtSlot);
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addWidget(recordHelp);
-    buttons->addWidget(templateButton);
-    buttons->addWidget(m_importButton);
-    buttons->addStretch(1);
-    connect(m_importButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, Text("导入输入表（金额单位：元）"), DialogStartFolder(),
-                                                          QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)"));
-        if (!path.isEmpty())
-            StartRecordImport(path);
-    });
-    connect(templateButton, &QPushButton::clicked, this, [this] {
-        const QString path = ChooseSavePath(this, Text("保存输入模板（元）"), CurrentScenario().title + Text("_模板_元.csv"),
-                                            {QStringLiteral("CSV (*.csv)")});
-        if (!path.isEmpty())
-            SaveRecordTemplate(path);
-    });
-    buttons->addWidget(m_recordPrevious);
-    buttons->addWidget(m_recordPageLabel);
-    buttons->addWidget(m_recordNext);
-    layout->addLayout(buttons);
-    m_formLayout->addWidget(section);
-    connect(add, &QPushButton::clicked, this, &SmartTaxWorkspace::AddRecord);
-    connect(remove, &QPushButton::clicked, this, &SmartTaxWorkspace::RemoveRecord);
+    connect(section.add, &QPushButton::clicked, this, &SmartTaxWorkspace::AddRecord);
+    connect(section.remove, &QPushButton::clicked, this, &SmartTaxWorkspace::RemoveRecord);
     connect(m_recordPrevious, &QPushButton::clicked, this, &SmartTaxWorkspace::PreviousRecordPage);
     connect(m_recordNext, &QPushButton::clicked, this, &SmartTaxWorkspace::NextRecordPage);
     connect(m_recordTable, &QTableWidget::cellChanged, this, &SmartTaxWorkspace::Invalidate);
+    ConnectRecordFileButtons(section.pager.templateButton);
     AddRecord();
     AddRecord();
 }
 
 // --- Records --------------------------------------------------------------
 
-QPushButton *SmartTaxWorkspace::MakeRecordPagerButtons(QWidget *section)
+void SmartTaxWorkspace::TakeRecordPager(const RecordPager &pager)
 {
-    m_recordPrevious = new QPushButton(Text("上一页"), section);
-    m_recordPrevious->setObjectName(QStringLiteral("smartTaxRecordPrevious"));
-    m_recordPageLabel = new QLabel(section);
-    m_recordPageLabel->setObjectName(QStringLiteral("smartTaxRecordPage"));
-    m_recordNext = new QPushButton(Text("下一页"), section);
-    m_recordNext->setObjectName(QStringLiteral("smartTaxRecordNext"));
-    auto templateButton = new QPushButton(Text("下载表格模板"), section);
-    templateButton->setObjectName(QStringLiteral("smartTaxTemplate"));
-    m_importButton = new QPushButton(Text("导入 Excel / CSV"), section);
-    m_importButton->setObjectName(QStringLiteral("smartTaxImport"));
+    m_recordPrevious = pager.previous;
+    m_recordPageLabel = pager.pageLabel;
+    m_recordNext = pager.next;
+    m_importButton = pager.import;
     m_importButton->setEnabled(!m_importThread);   // a running import keeps it off across rebuilds
-    m_importButton->setToolTip(Text("导入金额固定为元；支持本页模板及批量工资、减资模板。"));
-    return templateButton;
+}
+
+void SmartTaxWorkspace::ConnectRecordFileButtons(QPushButton *templateButton)
+{
+    connect(templateButton, &QPushButton::clicked, this, [this] {
+        const QString caption = Text("保存输入模板（元）");
+        const QString proposed = CurrentScenario().title + Text("_模板_元.csv");
+        const QString filter = QStringLiteral("CSV (*.csv)");
+        const QString path = m_savePathChooser ? m_savePathChooser(caption, proposed, filter, QStringLiteral("csv"))
+                                               : ChooseSavePath(this, caption, proposed, {filter});
+        if (!path.isEmpty())
+            SaveRecordTemplate(path);
+    });
+    connect(m_importButton, &QPushButton::clicked, this, [this] {
+        const QString caption = Text("导入输入表（金额单位：元）");
+        const QString filter = QStringLiteral("Excel / CSV (*.xlsx *.xls *.csv)");
+        const QString path = m_openPathChooser
+            ? m_openPathChooser(caption, filter)
+            : QFileDialog::getOpenFileName(this, caption, DialogStartFolder(), filter);
+        if (!path.isEmpty())
+            StartRecordImport(path);
+    });
+}
+
+void SmartTaxWorkspace::ReturnRecordResultView()
+{
+    // The record header placed the view in the form, which goes with the page.
+    if (m_resultBrowser->parentWidget() != m_inputForm)
+        return;
+    QWidget *resultPane = m_bodySplitter->widget(1);
+    m_formLayout->removeWidget(m_resultBrowser);
+    m_resultBrowser->setParent(resultPane);
+    static_cast<QVBoxLayout *>(resultPane->layout())->insertWidget(1, m_resultBrowser, 1);
+    m_resultBrowser->setMinimumHeight(120);
+    m_resultBrowser->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_resultBrowser->show();
 }
 
 void SmartTaxWorkspace::AddRecord()

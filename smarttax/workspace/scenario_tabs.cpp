@@ -221,6 +221,7 @@ void SmartTaxWorkspace::LeavePage()
             dialog->close();
     }
     RestoreResultLayout();
+    ReturnRecordResultView();
     // A page that turned the form's scroll bar off (invoice uplift, multi-source
     // income, ...) does not take it from the next page.
     m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

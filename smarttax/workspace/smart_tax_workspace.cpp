@@ -421,6 +421,15 @@ void SmartTaxWorkspace::ShowResultMenu(const QPoint &point)
     menu.exec(m_resultBrowser->mapToGlobal(point));
 }
 
+void SmartTaxWorkspace::ShowResultActionsMenuSlot(QPushButton *button)
+{
+    QMenu menu(button);
+    AddButtonAction(&menu, m_copyButton);
+    AddButtonAction(&menu, m_exportButton);
+    AddButtonAction(&menu, m_reportButton);
+    menu.exec(button->mapToGlobal(button->rect().bottomLeft()));
+}
+
 void SmartTaxWorkspace::InstallResultContextMenu(QWidget *widget)
 {
     widget->setToolTip(Text("右键可复制结果、保存测算单或打开完整报告"));

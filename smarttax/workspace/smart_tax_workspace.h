@@ -61,6 +61,9 @@ struct SmartTaxBatchPage;
 struct SmartTaxSalaryPanelHosts;
 struct SmartTaxTransactionPanelHosts;
 class QHBoxLayout;
+namespace smarttax::workspace {
+struct RecordPager;
+}
 
 // What a business document captures when it opens, so that it can check
 // later that it still belongs to the result shown.
@@ -261,8 +264,15 @@ private:
     // a page's own arrangement.
     void DropGenericFieldSections();
     void BuildRecordSection(const smarttax::SmartTaxScenario &scenario);
-    // The pager, template and import buttons of a record section; returns the template button.
-    QPushButton *MakeRecordPagerButtons(QWidget *section);
+    // The pager and the import button become the page's; the import button
+    // stays off while an import runs.
+    void TakeRecordPager(const smarttax::workspace::RecordPager &pager);
+    // The template button and the page's import button ask for their files.
+    void ConnectRecordFileButtons(QPushButton *templateButton);
+    // Back into the result pane when the record header placed the view in the form.
+    void ReturnRecordResultView();
+    // The copy, export and report actions in a menu under the button.
+    void ShowResultActionsMenuSlot(QPushButton *button);
     QWidget *MakeEditor(const smarttax::ScenarioField &field);
     void SetFieldVisible(const QString &key, bool visible);
     // The invoice-uplift reference button that fits the taxpayer kind.

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -158,6 +159,7 @@ private slots:
     void StateComesBackWithThePage();
     void TemplateAndImportThroughTheMenu();
     void ResultSitsInTheFormAndGoesBack();
+    void EvidenceLinkEndsTheActionRow();
     void DialogWriteBacksReachTheFirstPerson();
 
 private:
@@ -693,6 +695,39 @@ void PeopleRecordsTest::ResultSitsInTheFormAndGoesBack()
         QVERIFY2(view, id);
     }
     QCOMPARE(view->parentWidget(), splitter->widget(1));
+}
+
+void PeopleRecordsTest::EvidenceLinkEndsTheActionRow()
+{
+    Page page;
+    QVERIFY(page.Open());
+    const QString title = QStringLiteral("发工资的8个证据链");
+    const auto links = [&page, &title] {
+        QList<QPushButton *> found;
+        for (QPushButton *button : page.workspace.findChildren<QPushButton *>()) {
+            if (button->text() == title)
+                found << button;
+        }
+        return found;
+    };
+    QCOMPARE(links().size(), 1);
+    QPushButton *link = links().first();
+    auto actions = Child<QWidget>(page.workspace, QStringLiteral("smartTaxActionHost"));
+    QCOMPARE(link->parentWidget(), actions);
+    QLayout *row = actions->layout();
+    QCOMPARE(row->itemAt(row->count() - 1)->widget(), link);
+    QVERIFY(link->isVisible());
+    QCOMPARE(link->width(), 151);
+    QCOMPARE(link->objectName(), QStringLiteral("smartTaxFooterLink"));
+    QCOMPARE(link->property("resourceId").toString(), QStringLiteral("original:gzzjl"));
+    QCOMPARE(link->property("originalHelpId").toString(), QStringLiteral("gzzjl"));
+
+    // Another page has no such link; coming back gives one again.
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("bonus")));
+    QCoreApplication::processEvents();
+    QVERIFY(links().isEmpty());
+    QVERIFY(page.workspace.OpenScenario(kPeople));
+    QCOMPARE(links().size(), 1);
 }
 
 void PeopleRecordsTest::DialogWriteBacksReachTheFirstPerson()

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ class SmartTaxWorkspaceTest : public QObject
 private slots:
     void initTestCase();
     void HomeShowsTwentyFourTiles();
+    void HomeHasFiveHiddenGroupTitles();
     void TilesPaintTheirTitleOnTwoLines();
     void SearchFiltersTiles_data();
     void SearchFiltersTiles();
@@ -38,6 +41,8 @@ private slots:
     void TileOpensItsCategory();
     void EquityTileAsksForTheDialog();
     void FavoriteToggles();
+    void ReturnHomeScrollsBackForAShownFocus_data();
+    void ReturnHomeScrollsBackForAShownFocus();
     void BonusIsCalculated();
     void EditDuringCalculationDropsTheResult();
     void SecondPressIsIgnored();
@@ -149,6 +154,23 @@ void SmartTaxWorkspaceTest::HomeShowsTwentyFourTiles()
     QCOMPARE(salary->size(), QSize(250, 95));
 }
 
+void SmartTaxWorkspaceTest::HomeHasFiveHiddenGroupTitles()
+{
+    SmartTaxWorkspace workspace;
+    auto grid = Child<QWidget>(workspace, QStringLiteral("smartTaxCategoryGrid"));
+    QStringList titles;
+    for (QLabel *label : grid->findChildren<QLabel *>(QStringLiteral("smartTaxGroupTitle"))) {
+        QVERIFY(label->isHidden());
+        titles << label->text();
+    }
+    QCOMPARE(titles, (QStringList {QStringLiteral("个人与薪酬"), QStringLiteral("经营与主体"),
+                                   QStringLiteral("股权与退出"), QStringLiteral("发票与税负"),
+                                   QStringLiteral("房产与车辆")}));
+    workspace.SetSearchTextSlot(QStringLiteral("采购比价"));
+    for (QLabel *label : grid->findChildren<QLabel *>(QStringLiteral("smartTaxGroupTitle")))
+        QVERIFY(label->isHidden());
+}
+
 void SmartTaxWorkspaceTest::TilesPaintTheirTitleOnTwoLines()
 {
     QCOMPARE(CategoryButton::PaintedTitle(QStringLiteral("劳务报酬算税（互联网）")),
@@ -254,6 +276,43 @@ void SmartTaxWorkspaceTest::FavoriteToggles()
     workspace.ToggleFavorite(1);
     QVERIFY(workspace.Favorites().isEmpty());
     QCOMPARE(tile->FavoriteButton()->text(), QStringLiteral("收藏"));
+}
+
+void SmartTaxWorkspaceTest::ReturnHomeScrollsBackForAShownFocus_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("restored");
+    // The salary tile takes the focus and is in view.
+    QTest::newRow("its tile shown") << QString() << true;
+    // Filtered out: the focus goes to the hidden search box.
+    QTest::newRow("its tile filtered out") << QStringLiteral("采购比价") << false;
+}
+
+void SmartTaxWorkspaceTest::ReturnHomeScrollsBackForAShownFocus()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, restored);
+    QScrollArea area;
+    auto workspace = new SmartTaxWorkspace;
+    workspace->resize(1100, 1600);
+    area.setWidget(workspace);   // the workspace's grandparent, as in the main window
+    area.resize(1120, 400);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QScrollBar *bar = area.verticalScrollBar();
+    QVERIFY(bar->maximum() > 300);
+    bar->setValue(300);
+    Child<QPushButton>(*workspace, QStringLiteral("smartTaxCategory_salary"))->click();
+    QVERIFY(Child<QWidget>(*workspace, QStringLiteral("smartTaxHome"))->isHidden());
+    Child<QLineEdit>(*workspace, QStringLiteral("smartTaxSearch"))->setText(search);
+    QCoreApplication::processEvents();
+    bar->setValue(0);
+
+    Child<QPushButton>(*workspace, QStringLiteral("smartTaxBack"))->click();
+    QVERIFY(Child<QWidget>(*workspace, QStringLiteral("smartTaxHome"))->isVisible());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->value(), restored ? 300 : 0);
 }
 
 void SmartTaxWorkspaceTest::BonusIsCalculated()
