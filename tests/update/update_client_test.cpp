@@ -1,4 +1,5 @@
 #include "update/find_update_root.h"
+#include "update/guarded_lock_file.h"
 #include "update/update_client.h"
 #include "update/win_update_lifecycle_broker.h"
 
@@ -33,6 +34,13 @@ QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What another window would get when it tried to ask.
+int ProbeChoiceLock(const QString &root)
+{
+    GuardedLockFile probe;
+    return probe.TryLock(root + QStringLiteral("/state/update-choice.lock"));
+}
+
 QByteArray HandOff(const char *intent)
 {
     return "{\"schemaVersion\":1,\"product\":\"zembrak-expert\",\"manifestSha256\":\"" + kDigest.toLatin1()
@@ -56,6 +64,8 @@ private slots:
     void missingLauncher();
     void laterKeepsTheIntent();
     void restartWithoutPeersStartsTheLauncher();
+    void choiceLockAfterTheAnswer_data();
+    void choiceLockAfterTheAnswer();
     void longTextIsElided();
     void programCheckInAnIncompleteInstall();
 
@@ -267,6 +277,50 @@ void UpdateClientTest::restartWithoutPeersStartsTheLauncher()
         "restart-ready " + kDigest.toLatin1() + " @ " + QFileInfo(Root()).canonicalFilePath().toUtf8() + "\n";
     QTRY_VERIFY_WITH_TIMEOUT(ReadFile(Root() + QStringLiteral("/calls.txt")).endsWith(expected), 20000);
     QCOMPARE(ReadFile(Root() + QStringLiteral("/state/staged-ready.json")), HandOff("restart-now"));
+}
+
+void UpdateClientTest::choiceLockAfterTheAnswer_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<int>("rightAfter");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("later") << false << GuardedLockFile::kLocked
+                           << "新版已准备好，下次打开时处理。点击“检查更新”可再次选择。";
+    // Without a broker the restart is refused once the intent was rewritten.
+    QTest::newRow("restart refused") << true << GuardedLockFile::kHeldElsewhere
+                                     << "已取消重启，可继续工作。点击“检查更新”可再次选择。";
+}
+
+// "稍后" lets the choice lock go at once; "立即重启" keeps it until the
+// restart attempt is over. Either way the next check asks again.
+void UpdateClientTest::choiceLockAfterTheAnswer()
+{
+    QFETCH(bool, restart);
+    QFETCH(int, rightAfter);
+    QFETCH(QString, label);
+    Launcher("{\"status\":\"ready\",\"manifestSha256\":\"" + kDigest.toLatin1() + "\"}\n{\"status\":\"staged\"}\n", 0);
+    QVERIFY(WriteFile(Root() + QStringLiteral("/state/staged-ready.json"), HandOff("deferred")));
+    m_window->show();
+    UpdateClient client(m_window.get(), true, Root());
+    RunStage(client);
+    QMessageBox *box = m_window->findChild<QMessageBox *>(QStringLiteral("desktopDeltaChoice"));
+    QVERIFY(box);
+    QCOMPARE(ProbeChoiceLock(Root()), GuardedLockFile::kHeldElsewhere);
+    QAbstractButton *answer = box->escapeButton();
+    for (QAbstractButton *button : box->buttons())
+        if (restart && box->buttonRole(button) == QMessageBox::AcceptRole)
+            answer = button;
+    answer->click();
+    // The restart attempt is queued, so it has not run yet.
+    QCOMPARE(ProbeChoiceLock(Root()), rightAfter);
+    QTRY_VERIFY(!m_window->findChild<QMessageBox *>(QStringLiteral("desktopDeltaChoice")));
+    QTRY_COMPARE(Label()->text(), label);
+    QCOMPARE(ProbeChoiceLock(Root()), GuardedLockFile::kLocked);
+    QCOMPARE(ReadFile(Root() + QStringLiteral("/state/staged-ready.json")), HandOff("deferred"));
+
+    RunStage(client);
+    QVERIFY(m_window->findChild<QMessageBox *>(QStringLiteral("desktopDeltaChoice")));
+    QCOMPARE(Label()->text(), QStringLiteral("新版已准备好，可选择立即重启或稍后。"));
 }
 
 void UpdateClientTest::longTextIsElided()

@@ -1,5 +1,6 @@
 #include "widgets/financial_metric_card.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
@@ -67,6 +68,38 @@ private slots:
         card.SetValue(-0.2, true, QString());
         QCOMPARE(ValueText(card), QStringLiteral("-20.00"));
         QCOMPARE(card.RingFraction(), 0.0);
+    }
+
+    // The figure's width comes from the label's own 25 px bold font, also on
+    // a card that has not been shown yet.
+    void ValueWidthUsesTheStyleSheetFont_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("percentage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount card") << 0 << 98765432.1 << false << QStringLiteral("98765432.10");
+        QTest::newRow("negative amount") << 3 << -1234567.0 << false << QStringLiteral("-1234567.00");
+        QTest::newRow("margin card") << 6 << 0.4567 << true << QStringLiteral("45.67");
+    }
+
+    void ValueWidthUsesTheStyleSheetFont()
+    {
+        QFETCH(int, index);
+        QFETCH(double, value);
+        QFETCH(bool, percentage);
+        QFETCH(QString, text);
+        FinancialMetricCard card(index, QStringLiteral("指标"));
+        card.SetValue(value, percentage, QStringLiteral("万元"));
+        auto *label = card.findChild<QLabel *>(QStringLiteral("financialOverviewValue"));
+        QFont font = QApplication::font();
+        font.setPixelSize(25);
+        font.setBold(true);
+        const int width = QFontMetrics(font).horizontalAdvance(text) + 2;
+        // The default font would give a narrower label.
+        QVERIFY(width > QFontMetrics(QApplication::font()).horizontalAdvance(text) + 2);
+        QCOMPARE(label->minimumWidth(), width);
+        QVERIFY(card.minimumSizeHint().width() >= width);
     }
 
     void NotFiniteEmptiesTheCard()

@@ -53,6 +53,47 @@ OwnersEquityChartData EquityData(int nonZero)
     return data;
 }
 
+// How many times a value label comes within 2 px across or 3 px up and down
+// of a line segment, the room the painters keep around the lines.
+int LineTouches(const QVector<QRectF> &boxes, const NativeChartSpec &spec, const NativeChartLayout &layout)
+{
+    const int n = spec.categories.size();
+    double xlo = 0;
+    double xhi = n - 1.0;
+    if (n == 1) {
+        xlo -= 0.05;
+        xhi += 0.05;
+    }
+    const double pad = (xhi - xlo) * 0.05;
+    xlo -= pad;
+    xhi += pad;
+    const auto map = [&](int i, double value) {
+        return MapToPlotPoint(layout.plotRect, xlo, xhi, layout.valueMin, layout.valueMax, i, value);
+    };
+    int touches = 0;
+    for (const QRectF &box : boxes) {
+        const QRectF around = box.adjusted(-2, -2, 2, 2);
+        for (const NativeChartSeries &series : spec.series) {
+            for (int j = 0; j + 1 < n; ++j) {
+                const QPointF p1 = map(j, series.values.at(j));
+                const QPointF p2 = map(j + 1, series.values.at(j + 1));
+                const double a = qMax(p1.x(), around.left());
+                const double b = qMin(p2.x(), around.right());
+                if (a >= b)
+                    continue;
+                const auto yAt = [&](double px) {
+                    return p1.y() + (p2.y() - p1.y()) * (px - p1.x()) / (p2.x() - p1.x());
+                };
+                const double top = qMin(yAt(a), yAt(b)) - 3;
+                const double bottom = qMax(yAt(a), yAt(b)) + 3;
+                if (bottom > around.top() && top < around.bottom())
+                    ++touches;
+            }
+        }
+    }
+    return touches;
+}
+
 }   // namespace
 
 class SectionChartsTest : public QObject
@@ -255,6 +296,63 @@ private slots:
         ProfitGainsChartModel model;
         QVERIFY(!BuildProfitGainsChartModel(data, true, 6, 1, {}, model, error));
         QCOMPARE(error, QStringLiteral("利润收益图表含未选中科目"));
+    }
+
+    // The labels at the ends stand partly outside their column or the plot
+    // and are moved in; where they then stand they keep clear of the lines.
+    void lineLabelsKeepClearOfTheLines_data()
+    {
+        QTest::addColumn<bool>("assets");
+        QTest::addColumn<QVector<double>>("first");
+        QTest::addColumn<QVector<double>>("second");
+        QTest::newRow("assets, two accounts")
+            << true << QVector<double> {1780000, 4000000} << QVector<double> {3000000, 3720000};
+        QTest::newRow("assets, four accounts") << true << QVector<double> {2870000, 3840000, 1260000, 640000}
+                                               << QVector<double> {2660000, 920000, 1340000, 3080000};
+        QTest::newRow("profit, three items")
+            << false << QVector<double> {180000, 371000, 231000} << QVector<double> {235000, 490000, 186000};
+        QTest::newRow("profit, four items") << false << QVector<double> {36000, 126000, 320000, 106000}
+                                            << QVector<double> {318000, 214000, 226000, 235000};
+    }
+
+    void lineLabelsKeepClearOfTheLines()
+    {
+        QFETCH(bool, assets);
+        QFETCH(QVector<double>, first);
+        QFETCH(QVector<double>, second);
+        QString error;
+        NativeChartSpec spec;
+        QByteArray png;
+        NativeChartLayout layout;
+        QVector<QRectF> boxes;
+        if (assets) {
+            AssetRiskChartData data;
+            data.hasAccounts = true;
+            data.periodLabels = QStringList {QStringLiteral("期初"), QStringLiteral("期末")};
+            for (int i = 0; i < first.size(); ++i)
+                data.accountNames << QStringLiteral("资产%1").arg(i);
+            data.openingAmounts = first;
+            data.closingAmounts = second;
+            AssetChartModel model;
+            QVERIFY2(BuildAssetChartModel(data, true, 6, 2, {}, model, error), qPrintable(error));
+            QVERIFY2(PaintAssetChart(model, png, error, &layout, &boxes), qPrintable(error));
+            spec = model.spec;
+        } else {
+            ProfitGainsChartData data;
+            data.hasItems = true;
+            data.columnLabels = QStringList {QStringLiteral("上期金额"), QStringLiteral("本期金额")};
+            for (int i = 0; i < first.size(); ++i)
+                data.itemNames << QStringLiteral("收益%1").arg(i);
+            data.secondAmounts = first;
+            data.firstAmounts = second;
+            ProfitGainsChartModel model;
+            QVERIFY2(BuildProfitGainsChartModel(data, true, 6, 2, {}, model, error), qPrintable(error));
+            QVERIFY2(PaintProfitGainsChart(model, png, error, &layout, &boxes), qPrintable(error));
+            spec = model.spec;
+        }
+        QVERIFY(spec.lineChart);
+        QCOMPARE(boxes.size(), 2 * first.size());
+        QCOMPARE(LineTouches(boxes, spec, layout), 0);
     }
 
     void taxesPayable()
