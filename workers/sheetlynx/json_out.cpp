@@ -48,28 +48,20 @@ char *FewDecimals(char *out, double value)
     for (const double whole : {guess, guess - 1, guess + 1}) {
         if (whole / kScale != magnitude)
             continue;
-        long long digits = static_cast<long long>(whole);
-        int places = 4;
-        while (places > 0 && digits % 10 == 0) {
-            digits /= 10;
-            --places;
-        }
-        if (places == 0)
+        const uint64_t digits = static_cast<uint64_t>(whole);
+        const uint64_t fraction = digits % 10000;
+        if (fraction == 0)
             return nullptr;  // a whole number: the general form decides
-        static const long long units[] = {1, 10, 100, 1000, 10000};
         // The whole part is the value's: a decimal with places lies at
-        // least 10^-4 from a whole number, the double far closer to it. So
-        // no division by a variable unit is needed.
-        const long long wholePart = static_cast<long long>(magnitude);
+        // least 10^-4 from a whole number, the double far closer to it.
         if (value < 0)
             *out++ = '-';
-        out = JsonOut::PutUnsigned(out, static_cast<uint64_t>(wholePart));
+        out = JsonOut::PutUnsigned(out, digits / 10000);
         *out++ = '.';
-        long long fraction = digits - wholePart * units[places];
-        for (int i = places - 1; i >= 0; --i) {
-            out[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
+        // All four places, then the trailing zeros dropped.
+        std::memcpy(out, kPairs.text + 2 * (fraction / 100), 2);
+        std::memcpy(out + 2, kPairs.text + 2 * (fraction % 100), 2);
+        const int places = fraction % 10 ? 4 : fraction % 100 ? 3 : fraction % 1000 ? 2 : 1;
         return out + places;
     }
     return nullptr;
@@ -182,8 +174,9 @@ char *JsonOut::PutUnsigned(char *out, uint64_t value)
         std::memcpy(out, kPairs.text + 2 * value, 2);
         return out + 2;
     }
-    int length = 1;
-    for (uint64_t rest = value; rest >= 10; rest /= 10)
+    // The length by compares: rows, columns and amounts are short.
+    int length = 3;
+    for (uint64_t bound = 1000; length < 20 && value >= bound; bound *= 10)
         ++length;
     char *end = out + length;
     char *p = end;

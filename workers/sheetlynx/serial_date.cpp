@@ -48,6 +48,16 @@ char *PutPadded(char *out, unsigned value, int width)
     return out;
 }
 
+// The same for width 2, without a loop below 100.
+char *PutTwo(char *out, unsigned value)
+{
+    if (value >= 100)
+        return PutPadded(out, value, 2);
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+
 } // namespace
 
 SerialDate excel_serial_to_date(double serial, bool date1904)
@@ -109,13 +119,16 @@ namespace {
 
 char *PutTime(char *out, const SerialDate &date)
 {
-    out = PutPadded(out, date.hour, 2);
+    out = PutTwo(out, date.hour);
     *out++ = ':';
-    out = PutPadded(out, date.minute, 2);
+    out = PutTwo(out, date.minute);
     *out++ = ':';
-    out = PutPadded(out, date.second, 2);
+    out = PutTwo(out, date.second);
     *out++ = '.';
-    return PutPadded(out, date.millisecond, 3);
+    if (date.millisecond >= 1000)
+        return PutPadded(out, date.millisecond, 3);
+    *out++ = static_cast<char>('0' + date.millisecond / 100);
+    return PutTwo(out, date.millisecond % 100u);
 }
 
 } // namespace
@@ -127,11 +140,16 @@ char *PutTimeOfDay(char *out, const SerialDate &date)
 
 char *PutDateDisplay(char *out, const SerialDate &date)
 {
-    out = PutPadded(out, date.year, 4);
+    if (date.year >= 1000 && date.year <= 9999) {
+        out = PutTwo(out, date.year / 100u);
+        out = PutTwo(out, date.year % 100u);
+    } else {
+        out = PutPadded(out, date.year, 4);
+    }
     *out++ = '-';
-    out = PutPadded(out, date.month, 2);
+    out = PutTwo(out, date.month);
     *out++ = '-';
-    out = PutPadded(out, date.day, 2);
+    out = PutTwo(out, date.day);
     if (date.hour || date.minute || date.second || date.millisecond) {
         *out++ = ' ';
         out = PutTime(out, date);
