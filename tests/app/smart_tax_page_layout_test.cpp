@@ -106,7 +106,13 @@ QString CoveredBy(QWidget *widget, const QRect &shown)
         QWidget *top = window->childAt(widget->mapTo(window, point));
         if (!top || top == widget || widget->isAncestorOf(top) || top->isAncestorOf(widget))
             continue;
-        return Name(top);
+        // Where both stand in the window, so a fault seen only on another machine can be read.
+        const auto where = [window](const QWidget *w) {
+            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        return QStringLiteral("%1 %2 in %3; the covered one at %4")
+            .arg(Name(top), where(top), top->parentWidget() ? Name(top->parentWidget()) : QString(), where(widget));
     }
     return QString();
 }
