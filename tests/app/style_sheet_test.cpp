@@ -14,7 +14,8 @@
 #include <memory>
 
 // The application style sheet is a contract with the widgets' object names
-// and properties; these rows render small widgets and read their pixels.
+// and properties; these cases render small widgets and read their pixels, or
+// read the font, palette and sizes that polishing gives the widgets.
 class StyleSheetTest : public QObject
 {
     Q_OBJECT
