@@ -1,14 +1,21 @@
+#include "library/library_workspace.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 // The application style sheet is a contract with the widgets' object names
-// and properties; these rows render small widgets and read their pixels.
+// and properties; these cases render small widgets and read their pixels, or
+// read the font, palette and sizes that polishing gives the widgets.
 class StyleSheetTest : public QObject
 {
     Q_OBJECT
@@ -16,6 +23,8 @@ private slots:
     void initTestCase();
     void Looks_data();
     void Looks();
+    void BuiltLooks_data();
+    void BuiltLooks();
     void PropertyNeedsRepolish();
     void EveryStyledNameHasARule();
     void EveryPropertyValueHasARule();
@@ -23,6 +32,7 @@ private slots:
 private:
     static QColor Inside(QWidget *widget);
     QString m_sheet;
+    QTemporaryDir m_emptyLibrary;
 };
 
 void StyleSheetTest::initTestCase()
@@ -33,6 +43,9 @@ void StyleSheetTest::initTestCase()
     m_sheet = QString::fromUtf8(sheet.readAll());
     qApp->setStyleSheet(m_sheet);
     QVERIFY(QFile::exists(QStringLiteral(":/styles/icons/report-select-chevron.svg")));
+    // The library pages are built whole; their catalogue may stay empty.
+    QVERIFY(m_emptyLibrary.isValid());
+    qputenv("QRX_LIBRARY_PATH", QFile::encodeName(m_emptyLibrary.path()));
 }
 
 QColor StyleSheetTest::Inside(QWidget *widget)
@@ -70,6 +83,100 @@ void StyleSheetTest::Looks()
     for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
         frame.setProperty(it.key().toLatin1().constData(), it.value());
     QCOMPARE(Inside(&frame).name(), background.name());
+}
+
+// Widgets as the library pages build them (a bare label where the page is
+// empty), polished under the sheet: font size, one palette colour and one
+// size that the rules give them.
+void StyleSheetTest::BuiltLooks_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("fontPixels");   // 0: not checked
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("colour");   // invalid: not checked
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<int>("size");
+    const int active = QPalette::Active;
+    const int text = QPalette::Text;
+    const int windowText = QPalette::WindowText;
+    const int window = QPalette::Window;
+    const QString articles = QStringLiteral("articles");
+    QTest::newRow("library search: 14 px, the page's minimum height holds")
+        << articles << "librarySearch" << "QLineEdit" << 14 << active << text << QColor("#24313E")
+        << "minimumHeight" << 36;
+    QTest::newRow("library search label")
+        << articles << "libraryFieldLabel" << "QLabel" << 14 << active << windowText << QColor("#3D4854") << "" << 0;
+    QTest::newRow("library reader title")
+        << articles << "libraryReaderTitle" << "QLabel" << 21 << active << windowText << QColor("#17212B") << ""
+        << 0;
+    QTest::newRow("library file list text")
+        << articles << "libraryFiles" << "QTreeWidget" << 14 << active << text << QColor("#24313E") << "" << 0;
+    QTest::newRow("library file list background")
+        << articles << "libraryFiles" << "QTreeWidget" << 0 << active << window << QColor("#FFFFFF") << "" << 0;
+    QTest::newRow("library categories")
+        << articles << "libraryCategories" << "QTreeWidget" << 13 << active << window << QColor("#F8FAFC") << ""
+        << 0;
+    QTest::newRow("library categories text")
+        << articles << "libraryCategories" << "QTreeWidget" << 0 << active << text << QColor("#344250") << "" << 0;
+    QTest::newRow("library PDF status")
+        << articles << "libraryPdfStatus" << "QLabel" << 13 << active << windowText << QColor("#164B82") << "" << 0;
+    QTest::newRow("library PDF scroll area")
+        << articles << "libraryPdfScroll" << "QScrollArea" << 0 << active << window << QColor("#E8F0F8") << "" << 0;
+    QTest::newRow("library PDF page")
+        << articles << "libraryPdfPage" << "QLabel" << 0 << active << windowText << QColor("#52687D") << "" << 0;
+    QTest::newRow("library splitter handle")
+        << articles << "librarySplitter" << "QSplitter" << 0 << active << window << QColor() << "handleWidth" << 14;
+    QTest::newRow("disabled secondary button in a library page")
+        << articles << "secondaryButton" << "QPushButton" << 13 << int(QPalette::Disabled)
+        << int(QPalette::ButtonText) << QColor("#65717F") << "" << 0;
+    QTest::newRow("contract grid")
+        << "contracts" << "libraryContractGrid" << "QListWidget" << 0 << active << window << QColor("#F5F8FC") << ""
+        << 0;
+    QTest::newRow("smart-tax inline error")
+        << "" << "smartTaxInlineError" << "QLabel" << 12 << active << windowText << QColor("#A32920") << "" << 0;
+}
+
+void StyleSheetTest::BuiltLooks()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, objectName);
+    QFETCH(QString, className);
+    QFETCH(int, fontPixels);
+    QFETCH(int, group);
+    QFETCH(int, role);
+    QFETCH(QColor, colour);
+    QFETCH(QString, measure);
+    QFETCH(int, size);
+
+    std::unique_ptr<QWidget> holder;
+    QWidget *widget = nullptr;
+    if (page.isEmpty()) {
+        auto *label = new QLabel;
+        label->setObjectName(objectName);
+        holder.reset(label);
+        widget = label;
+    } else {
+        holder = std::make_unique<LibraryWorkspace>(page, nullptr, true);
+        widget = holder->findChild<QWidget *>(objectName);
+    }
+    QVERIFY(widget);
+    QVERIFY2(widget->inherits(qPrintable(className)), widget->metaObject()->className());
+    holder->ensurePolished();
+    widget->ensurePolished();
+
+    if (fontPixels > 0)
+        QCOMPARE(widget->font().pixelSize(), fontPixels);
+    if (colour.isValid()) {
+        const QColor shown = widget->palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+        QCOMPARE(shown.name(), colour.name());
+    }
+    if (measure == QLatin1String("minimumHeight"))
+        QCOMPARE(widget->minimumHeight(), size);
+    else if (measure == QLatin1String("handleWidth"))
+        QCOMPARE(qobject_cast<QSplitter *>(widget)->handleWidth(), size);
 }
 
 void StyleSheetTest::PropertyNeedsRepolish()
