@@ -40,7 +40,8 @@ OUTLINE = r"""
   function prepare(frame) {
     if (frame.dataset.outlineReady === 'true') return;
     const doc = frame.contentDocument;
-    if (!doc || !doc.body || !doc.body.children.length) return;
+    // A chapter still being parsed would be numbered without its later headings; its load event comes.
+    if (!doc || doc.readyState !== 'complete' || !doc.body || !doc.body.children.length) return;
     const key = frame.closest('section').dataset.reportKey;
     const headings = [];
     const counters = [0, 0, 0, 0, 0, 0, 0, 0];
