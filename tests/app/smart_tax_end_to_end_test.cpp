@@ -184,6 +184,7 @@ class SmartTaxEndToEndTest : public QObject
 private slots:
     void initTestCase();
     void TileOpensAPageThatCalculates();
+    void IndividualCompanyShowsTheWholeComparison();
 
 private:
     TestInstallTree m_tree;
@@ -225,36 +226,86 @@ void SmartTaxEndToEndTest::initTestCase()
     m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
 }
 
-void SmartTaxEndToEndTest::TileOpensAPageThatCalculates()
-{
-    const QString address = m_environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    QDBusConnection session = QDBusConnection::connectToBus(address, QStringLiteral("e2e-session"));
-    QVERIFY2(session.isConnected(), qPrintable(session.lastError().message()));
+namespace {
 
-    QProcessEnvironment environment = m_environment;
+// Starts deskora on the test's display and bus and connects to its accessibility bus.
+bool StartProgram(QProcess &program, const QProcessEnvironment &base, const TestInstallTree &tree,
+                  QDBusConnection *a11y, const QString &name)
+{
+    QDBusConnection session = QDBusConnection::connectToBus(base.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")),
+                                                            name + QStringLiteral("-session"));
+    if (!session.isConnected())
+        return false;
+    QProcessEnvironment environment = base;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QRX_DESKTOP_STATE_FILE"), m_tree.Path(QStringLiteral("desktop-state.json")));
+    environment.insert(QStringLiteral("QRX_DESKTOP_STATE_FILE"), tree.Path(name + QStringLiteral("-state.json")));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
     environment.insert(QStringLiteral("QRX_REDUCE_MOTION"), QStringLiteral("1"));
     environment.remove(QStringLiteral("QRX_SERVER_BASE_URL"));
-    QProcess program;
     program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(m_tree.Root());
+    program.setWorkingDirectory(tree.Root());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(m_tree.Path(QStringLiteral("deskora")), QStringList());
-    QVERIFY(program.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_tree.Path(QStringLiteral("desktop-state.json"))), 30000);
-
-    // The program has asked for the accessibility bus by now; its address
-    // comes from the launcher the session bus started.
+    program.start(tree.Path(QStringLiteral("deskora")), QStringList());
+    if (!program.waitForStarted(5000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(tree.Path(name + QStringLiteral("-state.json"))) && timer.elapsed() < 30000)
+        QTest::qWait(100);
     QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
     const QDBusMessage answer = session.call(ask, QDBus::Block, 10000);
-    QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
-    QDBusConnection a11y =
-        QDBusConnection::connectToBus(answer.arguments().value(0).toString(), QStringLiteral("e2e-a11y"));
-    QVERIFY2(a11y.isConnected(), qPrintable(a11y.lastError().message()));
+    if (answer.type() != QDBusMessage::ReplyMessage)
+        return false;
+    *a11y = QDBusConnection::connectToBus(answer.arguments().value(0).toString(), name + QStringLiteral("-a11y"));
+    return a11y->isConnected();
+}
+
+}   // namespace
+
+void SmartTaxEndToEndTest::IndividualCompanyShowsTheWholeComparison()
+{
+    QProcess program;
+    QDBusConnection a11y(QStringLiteral("unset"));
+    QVERIFY(StartProgram(program, m_environment, m_tree, &a11y, QStringLiteral("company")));
+    AccessibilityBus bus(a11y);
+    const Node root {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+
+    Node tile;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        bus.Find(root, QStringLiteral("个体/公司缴税对比，1 个测算项目"), &tile, QStringLiteral("Action")), 20000);
+    QVERIFY(bus.Press(tile));
+    Node gross;
+    QTRY_VERIFY_WITH_TIMEOUT(bus.Find(root, QStringLiteral("一年总收入"), &gross, QStringLiteral("EditableText")),
+                             20000);
+    QVERIFY(bus.SetText(gross, QStringLiteral("300000")));
+    Node cost;
+    QVERIFY(bus.Find(root, QStringLiteral("一年总成本费用（不含老板工资、年终奖及社保公积金的个人和公司承担部分）"), &cost, QStringLiteral("EditableText")));
+    QVERIFY(bus.SetText(cost, QStringLiteral("100000")));
+    Node result;
+    QVERIFY(bus.Find(root, QStringLiteral("计算结果及税费明细"), &result, QStringLiteral("Text")));
+    // The cleared page names the button it shows, not another one.
+    Node calculate;
+    QVERIFY(bus.Find(root, QStringLiteral("计 算"), &calculate, QStringLiteral("Action"))
+            || bus.Find(root, QStringLiteral("开始计算"), &calculate, QStringLiteral("Action")));
+    QVERIFY(bus.Press(calculate));
+    // Both halves of the comparison, and no report action to press.
+    QTRY_VERIFY_WITH_TIMEOUT(bus.Text(result).contains(QStringLiteral("个体户整体缴税")), 20000);
+    const QString text = bus.Text(result);
+    QVERIFY2(text.lastIndexOf(QStringLiteral("公司")) > text.indexOf(QStringLiteral("个体户整体缴税")), qPrintable(text));
+    Node report;
+    QVERIFY(!bus.Find(root, QStringLiteral("打开完整报告"), &report));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+}
+
+void SmartTaxEndToEndTest::TileOpensAPageThatCalculates()
+{
+    QProcess program;
+    QDBusConnection a11y(QStringLiteral("unset"));
+    QVERIFY(StartProgram(program, m_environment, m_tree, &a11y, QStringLiteral("vat")));
     AccessibilityBus bus(a11y);
     const Node root {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
 
