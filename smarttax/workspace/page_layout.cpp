@@ -529,8 +529,9 @@ void SmartTaxWorkspace::LayoutScenarioPage()
     filler->setVisible(sizing.bottomFiller);
     m_bodySplitter->setStretchFactor(0, sizing.stretch0);
     m_bodySplitter->setStretchFactor(1, sizing.stretch1);
-    if (sizing.updateMinimumHeights)
-        UpdateMinimumHeights();
+    // Every page keeps room for its panes: a window too short for them
+    // scrolls the page instead of pushing the pane's last line under the handle.
+    UpdateMinimumHeights();
     if (!sizing.sizes.isEmpty())
         m_bodySplitter->setSizes(sizing.sizes);
     if (Is(id, "equity-structure"))

@@ -186,6 +186,11 @@ void SmartTaxPageLayoutTest::EveryPageFits_data()
             QTest::newRow(qPrintable(row)) << scenario.id << size;
         }
     }
+    // A little less height than the desktop gives, as when the window's status bar or header
+    // takes a line more: the pages of the general layout scroll rather than cover their last line.
+    for (const char *id : {"dividend", "equity-income", "corporate-income", "salary", "labor"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 1248x803").arg(QLatin1String(id)))) << QString::fromLatin1(id)
+                                                                                     << QSize(1248, 803);
 }
 
 void SmartTaxPageLayoutTest::EveryPageFits()
