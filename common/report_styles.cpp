@@ -152,10 +152,15 @@ QList<QPair<QString, QString>> BaseColors()
             {QStringLiteral("base-300"), QStringLiteral("#E5E6E6")}};
 }
 
-// The class vocabulary shared by the card and page blocks of one look.
-void AddLookRules(Block &block, Look look)
+// The class vocabulary shared by the card and page blocks of one look. The
+// deregistration page takes the lively rules with plain, padded tables.
+void AddLookRules(Block &block, Look look, bool deregistration = false)
 {
-    const LookTraits t = TraitsOf(look);
+    LookTraits t = TraitsOf(look);
+    if (deregistration) {
+        t.tableHead = QStringLiteral("background-color: #f8f9fa; color: #333");
+        t.highlight = QStringLiteral("color: #1E5FBB; font-weight: 600");
+    }
     const bool dark = look == Look::Dark;
     block.Rule(QStringLiteral("body"), QStringLiteral("font-family: %1; background-color: %2; color: %3; margin: 0; "
                                                       "padding: 20px; line-height: 1.6")
@@ -177,7 +182,10 @@ void AddLookRules(Block &block, Look look)
     if (look == Look::Lively || look == Look::Dark || look == Look::Retro)
         block.Rule(QStringLiteral(".section:hover"), QStringLiteral("transform: translateY(-8px)"));
     block.Rule(QStringLiteral(".chart-container"), QStringLiteral("width: 100%; margin: 20px 0"));
-    if (look != Look::Simple) {
+    if (deregistration) {
+        block.Rule(QStringLiteral("table"), QStringLiteral("width: 100%; border-collapse: collapse"));
+        block.Rule(QStringLiteral("th, td"), QStringLiteral("padding: 12px; border-bottom: 1px solid %1").arg(t.tableBorder));
+    } else if (look != Look::Simple) {
         block.Rule(QStringLiteral(".table-container"), QStringLiteral("overflow-x: auto; margin: 16px 0"));
         block.Rule(QStringLiteral(".table-container table"), QStringLiteral("width: 100%; border-collapse: collapse"));
         block.Rule(QStringLiteral(".table-container th, .table-container td"),
@@ -488,21 +496,7 @@ QString DeregistrationReportStyles()
 {
     Block block;
     OpenStyle(block);
-    const LookTraits t = TraitsOf(Look::Lively);
-    block.Rule(QStringLiteral("body"), QStringLiteral("font-family: %1; background-color: %2; color: %3; margin: 0; "
-                                                      "padding: 20px; line-height: 1.6")
-                                           .arg(t.font, t.pageBackground, t.text));
-    block.Rule(QStringLiteral(".container"), QStringLiteral("max-width: 1100px; margin: 0 auto"));
-    block.Rule(QStringLiteral(".header"), t.header);
-    block.Rule(QStringLiteral(".header:hover"), QStringLiteral("transform: translateY(-8px)"));
-    block.Rule(QStringLiteral(".logo"), QStringLiteral("font-size: 22px; font-weight: bold; color: %1").arg(t.logo));
-    block.Rule(QStringLiteral(".report-title"), QStringLiteral("font-size: 28px; font-weight: bold; color: %1").arg(t.title));
-    block.Rule(QStringLiteral(".section"), t.section);
-    block.Rule(QStringLiteral(".section:hover"), QStringLiteral("transform: translateY(-8px)"));
-    block.Rule(QStringLiteral("table"), QStringLiteral("width: 100%; border-collapse: collapse"));
-    block.Rule(QStringLiteral("th, td"), QStringLiteral("padding: 12px; border-bottom: 1px solid #e5e7eb"));
-    block.Rule(QStringLiteral("th"), QStringLiteral("background-color: #f8f9fa; color: #333"));
-    block.Rule(QStringLiteral(".highlight"), QStringLiteral("color: #1E5FBB; font-weight: 600"));
+    AddLookRules(block, Look::Lively, true);
     const QString lift = QStringLiteral("padding: 1.0rem; border-radius: 8px; transition: transform 0.3s ease");
     block.Rule(QStringLiteral(".risk-safe"), QStringLiteral("background: #edffed; border-left: 4px solid #6bcc69; ") + lift);
     block.Rule(QStringLiteral(".risk-alert"), QStringLiteral("background: #fffbe6; border-left: 4px solid #ffbc52; ") + lift);

@@ -197,6 +197,13 @@ void ReportSnippetsTest::FixedBlocks()
         QVERIFY2(deregistration.contains(QLatin1String(name)), name);
     QVERIFY(!deregistration.contains(QLatin1String("card-header-1")));
     QVERIFY(!deregistration.contains(QLatin1String("stat-1::after")));
+    // The lively page rules, so the header's sub-title line is styled too.
+    for (const char *rule : {".sub-title {{", ".data-card {{", ".highlight-green {{", ".cy-h-container {{",
+                             ".highlight {{ color: #1E5FBB", "th {{ background-color: #f8f9fa; color: #333",
+                             "th, td {{ padding: 12px"})
+        QVERIFY2(deregistration.contains(QLatin1String(rule)), rule);
+    QVERIFY(!deregistration.contains(QLatin1String("table-container")));
+    QVERIFY(!deregistration.contains(QLatin1String("position: sticky")));
     for (const char *name : {"report-container", "shareholder-pros-cons", "gp-badge", "synergy-title", "bootstrap@5.3.0"})
         QVERIFY2(base.contains(QLatin1String(name)), name);
     QVERIFY(!base.contains(QLatin1String("cdn.tailwindcss.com")));
