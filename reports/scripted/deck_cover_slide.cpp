@@ -7,8 +7,12 @@
 
 QString DeckPeriodTitle(const FinancialStatementSet &statements)
 {
+    return DeckPeriodTitle(statements, statements.reportDate);
+}
+
+QString DeckPeriodTitle(const FinancialStatementSet &statements, const QDate &single)
+{
     const QDate end = statements.periodEnd;
-    const QDate single = statements.reportDate;
     if (statements.figures.fullYear) {
         const QDate year = end.isValid() ? end : single;
         return year.isValid() ? QString::asprintf("%04d年", year.year()) : QString();
@@ -23,14 +27,13 @@ QString DeckPeriodTitle(const FinancialStatementSet &statements)
 }
 
 void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
-                          const QString &titleSuffix, const QString &presenter, CoverNameMask form)
+                          const QString &title, const QString &presenter, CoverNameMask form)
 {
     QString company = statements.companyName;
     if (company.isEmpty())
         company = QStringLiteral("****公司");
     else if (mask)
         company = form == CoverNameMask::RegionOnly ? CompanyRegionPrefix(company) : MaskCompanyNameMiddle(company);
-    const QString title = DeckPeriodTitle(statements) + titleSuffix;
 
     lines << SlideLine(0);
     if (company.size() <= 14) {
@@ -54,6 +57,7 @@ bool BuildFinancialCoverSlide(const FinancialStatementSet &statements, bool mask
                               QString &error)
 {
     Q_UNUSED(error);
-    AppendDeckCoverLines(statements, mask, lines, QStringLiteral("财务状况分析报告"), QStringLiteral("Lunvaro"));
+    AppendDeckCoverLines(statements, mask, lines, DeckPeriodTitle(statements) + QStringLiteral("财务状况分析报告"),
+                         QStringLiteral("Lunvaro"));
     return true;
 }

@@ -2,12 +2,13 @@
 
 #include "reports/scripted/script_text.h"
 
+#include <QDate>
 #include <QString>
 
 struct FinancialStatementSet;
 
 // The cover of a deck, template slide 0: the company name in run "1", the
-// period title followed by titleSuffix in run "2", and the presenter runs
+// title in run "2", and the presenter runs
 // "汇报人：<presenter>" and "<presenter>" blanked. A name of 15 to 18 code
 // units is set at 40 points, a longer one at 32 (the title then at 20).
 // How a cover shows a company name that is to be hidden.
@@ -15,13 +16,15 @@ enum class CoverNameMask { MiddleMasked, RegionOnly };
 
 // mask shows the name hidden in the given form. Never fails.
 void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,
-                          const QString &titleSuffix, const QString &presenter,
+                          const QString &title, const QString &presenter,
                           CoverNameMask form = CoverNameMask::MiddleMasked);
 
 // "2024年二季度" and the like from the statement set's dates: the year for
 // a full year, else the quarter of the period end, else the month of the
 // single statement date; empty without a valid date.
 QString DeckPeriodTitle(const FinancialStatementSet &statements);
+// The same with single standing in for the single statement date.
+QString DeckPeriodTitle(const FinancialStatementSet &statements, const QDate &single);
 
 // The financial deck's cover.
 bool BuildFinancialCoverSlide(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,

@@ -65,9 +65,12 @@ bool WriteTaxCoverSlide(const FinancialStatementSet &statements, bool maskCompan
                         QString &error)
 {
     Q_UNUSED(error);
-    // The tax deck hides a company behind its region alone.
-    AppendDeckCoverLines(statements, maskCompany, lines, QStringLiteral("税务风险评估报告"), QStringLiteral("Pelumo"),
-                         CoverNameMask::RegionOnly);
+    // The tax deck hides a company behind its region alone. Its title falls
+    // back on the period start; a balance sheet of one date keeps that date.
+    const QDate second = statements.periodStart.isValid() ? statements.periodStart : statements.reportDate;
+    AppendDeckCoverLines(statements, maskCompany, lines,
+                         DeckPeriodTitle(statements, second) + QStringLiteral("税务风险评估报告"),
+                         QStringLiteral("Pelumo"), CoverNameMask::RegionOnly);
     return true;
 }
 

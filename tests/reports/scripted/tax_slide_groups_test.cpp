@@ -79,6 +79,20 @@ void TaxSlideGroupsTest::cover()
     QVERIFY(WriteTaxCoverSlide(single, false, lines, error));
     QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2024年5月份税务风险评估报告\"")));
 
+    // Without a period end the tax cover reads the period start first.
+    FinancialStatementSet started;
+    started.periodStart = QDate(2024, 5, 1);
+    started.reportDate = QDate(2024, 8, 31);
+    started.figures.fullYear = false;
+    lines.clear();
+    QVERIFY(WriteTaxCoverSlide(started, false, lines, error));
+    QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2024年5月份税务风险评估报告\"")));
+    started.periodStart = QDate(2023, 5, 1);
+    started.figures.fullYear = true;
+    lines.clear();
+    QVERIFY(WriteTaxCoverSlide(started, false, lines, error));
+    QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2023年税务风险评估报告\"")));
+
     // A hidden company shows its region alone on the tax cover.
     single.companyName = QStringLiteral("北京市某某科技有限公司");
     lines.clear();
