@@ -191,8 +191,10 @@ QJsonObject DiagnosticsReport(QWidget *window)
             {QStringLiteral("logicalDpiY"), window->logicalDpiY()},
             {QStringLiteral("dpr"), window->devicePixelRatioF()},
             {QStringLiteral("screenIndex"), native ? screens.indexOf(native->screen()) : -1}});
+        // The window leads the list, named or not, unless it is hidden itself.
         QJsonArray entries;
-        entries.append(WidgetEntry(window));
+        if (window->isVisibleTo(window))
+            entries.append(WidgetEntry(window));
         CollectWidgets(window, window, &entries);
         report.insert(QStringLiteral("visibleNamedWidgetFonts"), entries);
     }

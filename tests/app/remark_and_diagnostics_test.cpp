@@ -18,6 +18,7 @@ private slots:
     void ReportWithoutWindow();
     void ReportWithWindow();
     void ReportListsOpenDialogs();
+    void ReportSkipsAHiddenWindow();
     void ReportStopsAt256Widgets();
     void FontProbeUnits();
 };
@@ -154,6 +155,24 @@ void RemarkAndDiagnosticsTest::ReportListsOpenDialogs()
     QCOMPARE(classes.count(QStringLiteral("QDialog")), 1);
     QVERIFY(roles.contains(QStringLiteral("librarySearch")));
     QVERIFY(classes.indexOf(QStringLiteral("QDialog")) < roles.indexOf(QStringLiteral("librarySearch")));
+}
+
+// A window that is hidden itself is no visible candidate; its own named
+// children still are, since nothing hides them below the window.
+void RemarkAndDiagnosticsTest::ReportSkipsAHiddenWindow()
+{
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("mainWindow"));
+    auto central = new QWidget;
+    window.setCentralWidget(central);
+    (new QLabel(QStringLiteral("b"), central))->setObjectName(QStringLiteral("moduleList"));
+    window.show();
+    window.hide();
+    QStringList roles;
+    const QJsonArray entries = DiagnosticsReport(&window).value("visibleNamedWidgetFonts").toArray();
+    for (const QJsonValue &entry : entries)
+        roles.append(entry.toObject().value("objectRole").toString());
+    QCOMPARE(roles, QStringList{QStringLiteral("moduleList")});
 }
 
 void RemarkAndDiagnosticsTest::ReportStopsAt256Widgets()
