@@ -9,6 +9,7 @@ file.
 """
 import base64
 import datetime
+import decimal
 import hashlib
 import io
 import json
@@ -84,12 +85,9 @@ def sha256_file(path):
 
 
 def shortest(number):
-    text = repr(float(number))
-    if "e" in text or "E" in text:
-        text = format(float(number), ".17g")
-        if float(text) != float(number):
-            text = repr(float(number))
-    return text
+    # The shortest digits that read back to the same double, written out
+    # without an exponent (1e-07 shows as 0.0000001).
+    return format(decimal.Decimal(repr(float(number))), "f")
 
 
 def whole_or_shortest(number):

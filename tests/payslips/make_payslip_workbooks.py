@@ -152,6 +152,15 @@ def main():
     payroll(join("nine.xlsx"), nine_rows)
     payroll(join("two_name_columns.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "姓名"))
     plain_package(join("plain.xlsx"))
+
+    # Numbers that Python writes with an exponent; the cells show them
+    # written out.
+    def tiny(book, sheet):
+        sheet.cell(2, 4).value = 1e-7
+        sheet.cell(2, 4).number_format = "General"
+    payroll(join("tiny.xlsx"), tiny)
+    plain_package(join("plain_tiny.xlsx"), [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1.5e-05],
+                                            ["李四", "li@example.com", 100]])
     many_entries(join("entries.xlsx"))
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")

@@ -147,6 +147,13 @@ void PayslipWorkerTest::Load_data()
                                           << QString();
     QTest::newRow("plain package") << "plain.xlsx" << QStringList{"姓名", "邮箱", "实发"} << QList<int>{2, 3}
                                    << QStringList{"张三", "zhang@example.com", "7321.5"} << QString();
+    QTest::newRow("tiny number written out") << "tiny.xlsx" << headers << QList<int>{2, 4}
+                                             << QStringList{"张三", "zhang@example.com", "007", "0.0000001", "25.6%",
+                                                            "2026-11-30"}
+                                             << QString();
+    QTest::newRow("plain package, tiny number") << "plain_tiny.xlsx" << QStringList{"姓名", "邮箱", "实发"}
+                                                << QList<int>{2, 3}
+                                                << QStringList{"张三", "zhang@example.com", "0.000015"} << QString();
 }
 
 void PayslipWorkerTest::Load()
