@@ -1,6 +1,8 @@
 """The invoice detail workbook "发票明细.xlsx": one row per invoice, cell
 comments with the source of each head value, and the item change trace."""
 
+import decimal
+import math
 import os
 
 import invoicebatch_model as model
@@ -61,9 +63,14 @@ def _shortest(value):
     if value is None or value == "":
         return ""
     try:
-        text = repr(float(value))
+        number = float(value)
     except (TypeError, ValueError):
         return _text(value)
+    if not math.isfinite(number):
+        return _text(value)
+    # The shortest digits that read back to the same number, written out
+    # without an exponent (1e-05 shows as 0.00001).
+    text = format(decimal.Decimal(repr(number)), "f")
     return text[:-2] if text.endswith(".0") else text
 
 

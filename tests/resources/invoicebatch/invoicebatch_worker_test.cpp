@@ -104,6 +104,8 @@ private slots:
     void Layouts();
     void PageLimit();
     void DetailWorkbook();
+    void TraceSourceHeight_data();
+    void TraceSourceHeight();
     void DetailWorkbookRefusals_data();
     void DetailWorkbookRefusals();
     void PageImages_data();
@@ -561,6 +563,36 @@ print(json.dumps(out, ensure_ascii=False, default=str))
     python.start(kPython, {QStringLiteral("-c"), script, path});
     python.waitForFinished(60000);
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+void InvoiceBatchWorkerTest::TraceSourceHeight_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << "238.0" << "238";
+    QTest::newRow("fraction") << "12.5" << "12.5";
+    QTest::newRow("small, written out") << "0.00001" << "0.00001";
+    QTest::newRow("smaller still") << "1e-7" << "0.0000001";
+    QTest::newRow("large, written out") << "1e16" << "10000000000000000";
+    QTest::newRow("shortest that reads back") << "0.1" << "0.1";
+    QTest::newRow("none") << "None" << "";
+}
+
+void InvoiceBatchWorkerTest::TraceSourceHeight()
+{
+    // The item trace sheet gives an item's source height as its shortest
+    // decimal text, never in exponent form.
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QProcess python;
+    python.setWorkingDirectory(m_stage.path());
+    python.start(kPython, {QStringLiteral("-c"),
+                           QStringLiteral("import sys, invoicebatch_export as e; "
+                                          "sys.stdout.write(e._shortest(None if sys.argv[1] == 'None' else float(sys.argv[1])))"),
+                           value});
+    QVERIFY(python.waitForFinished(30000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()), shown);
 }
 
 void InvoiceBatchWorkerTest::DetailWorkbook()
