@@ -589,7 +589,8 @@ bool AppendProfitEquityPositiveSection(const Context &c, ReportLines &lines, int
              Cr(U("银行存款"), L)});
     ScenarioEnd(doc);
 
-    Chip(doc, 2, U("bg-equity"), U("剩余") + Left + U("元资金分配（利润类权益相应调整）"));
+    // No equity colour in the head; green as the capital distribution chips use.
+    Chip(doc, 2, U("bg-success"), U("剩余") + Left + U("元资金分配（利润类权益相应调整）"));
     ScenarioStart(doc);
     H4(doc, U("分配前提：明确股东结构"));
     Para(doc, U("自然人股东A持股70%，法人股东B持股30%，剩余资金按持股比例分配。"));

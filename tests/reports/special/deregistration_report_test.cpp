@@ -13,6 +13,7 @@ private slots:
     void Figures_data();
     void Figures();
     void TemplateHasNoLoneBraces();
+    void ChipColoursAreDefined();
 };
 
 namespace {
@@ -287,6 +288,32 @@ void DeregistrationReportTest::TemplateHasNoLoneBraces()
         const int headEnd = doc.indexOf(QStringLiteral("</head>"));
         QVERIFY(!doc.mid(headEnd).contains(QLatin1Char('\\')));
         QCOMPARE(doc.count(QStringLiteral("<div")), doc.count(QStringLiteral("</div>")));
+    }
+}
+
+// A chip draws its number in white, so its fill must be a colour the head's
+// Tailwind configuration knows, or the number vanishes on the white card.
+void DeregistrationReportTest::ChipColoursAreDefined()
+{
+    Balances all;
+    for (const QString &key : DeregistrationBalanceKeys())
+        all.insert(key, 123456.78);
+    all[QStringLiteral("totalAssets")] = 5000000;
+    all[QStringLiteral("totalLiabilities")] = 2000000;
+    const QRegularExpression chip(QStringLiteral("rounded-full text-white text-sm mr-3 bg-([a-z0-9-]+)\""));
+    for (double sign : {1.0, -1.0}) {
+        Balances b = all;
+        for (const char *key : {"receivables", "otherReceivables", "payables", "taxPayable", "otherPayables"})
+            b[QLatin1String(key)] = sign * 98765.43;
+        const QString doc = Build(b);
+        QVERIFY(!doc.isEmpty());
+        const QString head = doc.left(doc.indexOf(QStringLiteral("</head>")));
+        int chips = 0;
+        for (auto it = chip.globalMatch(doc); it.hasNext(); ++chips) {
+            const QString colour = it.next().captured(1);
+            QVERIFY2(head.contains(QLatin1Char('\'') + colour + QStringLiteral("':")), qPrintable(colour));
+        }
+        QVERIFY(chips > 10);
     }
 }
 
