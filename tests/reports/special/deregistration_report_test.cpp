@@ -194,6 +194,11 @@ void DeregistrationReportTest::Figures_data()
                              << u({"70,000.00", "53,456.00", "10,000.00", "1,000,000.00", "200,000.00", "-676,544.00",
                                    "20,000.00", "24,000.00", "4,000.00"})
                              << u({});
+    QTest::newRow("payroll whose depreciation reaches the original value")
+        << Balances {{"payroll", 987654}} << 1 << 2 << 0
+        << u({"原值1,000,000.00元，已提折旧1,000,000.00元，变现987,654.00元", "500,000.00", "487,654.00",
+              "90,000.00"})
+        << u({});
     QTest::newRow("payroll of half a billion") << Balances {{"payroll", 500000000}} << 1 << 2 << 0
                                                << u({"1,000,000,000.00", "600,000,000.00", "100,000,000.00"}) << u({});
     QTest::newRow("payroll of half a yuan")
