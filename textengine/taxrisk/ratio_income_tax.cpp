@@ -345,7 +345,7 @@ QStringList BelowSentences(int code, bool research, bool large, bool negative)
     for (int i = 0; i < pool.size(); ++i) {
         QString w2 = QStringLiteral("较低");
         if (negative)
-            w2 = code == 4 && i % 2 == 1 ? QStringLiteral("呈现负数") : QStringLiteral("为负");
+            w2 = code == 4 && i % 2 == 0 ? QStringLiteral("呈现负数") : QStringLiteral("为负");
         pool[i].replace(QStringLiteral("{W1}"), negative ? QString::fromUtf8(negativeW1[i % 6])
                                                          : QStringLiteral("较行业平均水平明显偏低"));
         pool[i].replace(QStringLiteral("{W2}"), w2);

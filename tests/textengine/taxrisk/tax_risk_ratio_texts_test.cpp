@@ -150,6 +150,15 @@ void RatioTextsTest::FirstPhrasings_data()
     QTest::newRow("negative income tax, nothing moved, no research")
         << int(IncomeTaxBurden) << Revenue(1000000) << -0.01
         << QStringLiteral("所得税税负率为负，可能因弥补以前年度亏损（弥补金额较大致所得税费用为负）或税收优惠返还（如所得税减免、即征即退等）等合法事由；但长期为负且无合理解释，易引发税务关注，可能被认定为通过虚增成本、隐瞒收入等调节利润少缴税款，面临核查、调整及罚款风险");
+    QTest::newRow("negative income tax, taxes payable down")
+        << int(IncomeTaxBurden)
+        << StatementBuilder()
+               .Unit(QStringLiteral("元"))
+               .Line(IncomeLine::Revenue, 1000000)
+               .Item(QStringLiteral("应交税费"), 80, 60)
+               .Set()
+        << -0.01
+        << QStringLiteral("所得税税负率为负，可能因应交税费减少导致，前期预缴或多缴的税款，可在当期抵减，导致报表中所得税费用呈现负数；但长期为负且无合理解释，易引发税务关注，可能被认定为通过虚增成本、隐瞒收入等调节利润少缴税款，面临核查、调整及罚款风险");
     QTest::newRow("expense ratio negative asks for a check")
         << int(ExpenseRatio) << Revenue(1000000) << -0.1
         << QStringLiteral("期间费用率一般不为负数，因为期间费用（管理费用、销售费用、财务费用总和）通常为正数，请检查核实是否存在数据异常");
