@@ -529,8 +529,12 @@ def _pdf_form(records, root, options, request, total):
     run = subprocess.run([request["pdfWorker"]], input=json.dumps(merge, ensure_ascii=False).encode("utf-8"),
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=90, creationflags=NO_WINDOW,
                          check=False)
+    # A failed run is a failed layout whatever it printed; only a run that
+    # ended well and answered nothing readable is the generic failure.
+    if run.returncode != 0:
+        raise _fail("附票合成失败，未发布报销单")
     answer = json.loads(run.stdout.decode("utf-8"))
-    if run.returncode != 0 or answer.get("ok") is not True:
+    if not isinstance(answer, dict) or answer.get("ok") is not True:
         raise _fail("附票合成失败，未发布报销单")
     target = os.path.join(root, "费用报销单.pdf")
     writer = PdfWriter()

@@ -125,6 +125,8 @@ private slots:
     void ReimbursementPdfPages();
     void ReimbursementPdfTexts_data();
     void ReimbursementPdfTexts();
+    void ReimbursementAttachmentsRefused_data();
+    void ReimbursementAttachmentsRefused();
     void OfdRefusedBeforeJava_data();
     void OfdRefusedBeforeJava();
     void OneBadOfdStopsTheBatchByName();
@@ -155,6 +157,7 @@ private:
     QTemporaryDir m_fonts;
     QString m_fontConfig;   // FONTCONFIG_FILE of the worker runs, when set
     QTemporaryDir m_stubRuntime;   // a java that only exits with 99
+    QString m_pdfWorker;   // the invoice PDF worker of the requests, when set
     QTemporaryDir m_stage;
     QTemporaryDir m_out;
 };
@@ -203,7 +206,7 @@ QJsonObject InvoiceBatchWorkerTest::Request(const QString &operation, const QStr
                         {"runtimeDirectory", m_stage.path()},
                         {"batchParser", BuiltProgramPath(QStringLiteral("pagegleam"))},
                         {"parser", BuiltProgramPath(QStringLiteral("pagegleam"))},
-                        {"pdfWorker", BuiltProgramPath(QStringLiteral("billsieve"))}};
+                        {"pdfWorker", m_pdfWorker.isEmpty() ? BuiltProgramPath(QStringLiteral("billsieve")) : m_pdfWorker}};
 }
 
 Answer InvoiceBatchWorkerTest::Run(const QByteArray &request, qint64 addressSpaceLimit) const
@@ -1138,6 +1141,33 @@ void InvoiceBatchWorkerTest::ReimbursementPdfTexts()
     const QString cover = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     for (const QString &typed : {reason, item})
         QVERIFY2(cover.contains(QString(typed).remove(QLatin1Char(' '))), qPrintable(cover));
+}
+
+void InvoiceBatchWorkerTest::ReimbursementAttachmentsRefused_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("exit 3, nothing said") << QByteArray("cat >/dev/null\nexit 3\n");
+    QTest::newRow("exit 3, ok true") << QByteArray("cat >/dev/null\necho '{\"ok\": true}'\nexit 3\n");
+    QTest::newRow("exit 0, ok false") << QByteArray("cat >/dev/null\necho '{\"ok\": false}'\n");
+}
+
+// A layout run that fails, whatever it answers, publishes no form.
+void InvoiceBatchWorkerTest::ReimbursementAttachmentsRefused()
+{
+    QFETCH(QByteArray, script);
+    QTemporaryDir tools;
+    QFile worker(tools.filePath(QStringLiteral("billsieve")));
+    QVERIFY(worker.open(QIODevice::WriteOnly));
+    worker.write("#!/bin/sh\n" + script);
+    worker.close();
+    QVERIFY(worker.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    m_pdfWorker = worker.fileName();
+    QTemporaryDir out;
+    const QJsonObject answer =
+        Reimbursement({"digital-special.pdf"}, {"10.00"}, QJsonObject {{"format", "pdf"}}, out.path());
+    m_pdfWorker.clear();
+    QCOMPARE(answer.value("error").toString(), QStringLiteral("附票合成失败，未发布报销单"));
+    QVERIFY(!QFile::exists(out.filePath("费用报销单.pdf")));
 }
 
 void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
