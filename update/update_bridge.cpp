@@ -110,7 +110,8 @@ void TidyCompletedJobs(const QString &folder)
         const QString installer = QDir(folder).filePath(sha256 + QStringLiteral(".exe"));
         const QFileInfo info(installer);
         const double bytes = release.value(QStringLiteral("bytes")).toDouble(-1);
-        if (info.isSymLink() || !info.isFile() || info.size() != static_cast<qint64>(bytes) || info.size() > 536870912)
+        // Compared as the number the job holds: a fractional size matches no file.
+        if (info.isSymLink() || !info.isFile() || static_cast<double>(info.size()) != bytes || info.size() > 536870912)
             continue;
         QFile file(installer);
         QCryptographicHash digest(QCryptographicHash::Sha256);

@@ -59,6 +59,8 @@ private slots:
     void applySkipsAnInstalledRelease();
     void applyWaitsForTheRunningLock();
     void nothingNewerRemovesTheReadyFile();
+    void checkTidiesCompletedJobs_data();
+    void checkTidiesCompletedJobs();
     void wrongArguments_data();
     void wrongArguments();
 
@@ -248,6 +250,81 @@ void UpdateBridgeTest::nothingNewerRemovesTheReadyFile()
     Publish(QStringLiteral("2.0.0.1218"));
     QCOMPARE(Bridge({QStringLiteral("--bridge-check")}), 1);
     QVERIFY(!QFileInfo::exists(Root() + QStringLiteral("/state/bridge1209.ready")));
+}
+
+void UpdateBridgeTest::checkTidiesCompletedJobs_data()
+{
+    QTest::addColumn<QString>("installedVersion");
+    QTest::addColumn<QByteArray>("exitMarker");   // empty: no marker
+    QTest::addColumn<QByteArray>("readyMarker");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("releaseVersion");
+    QTest::addColumn<double>("bytesDelta");   // added to the installer's real size in the job
+    QTest::addColumn<bool>("contentChanged");
+    QTest::addColumn<bool>("removed");
+    const QString base = QStringLiteral("2.0.0.1218");
+    const QString product = QStringLiteral("zembrak-expert");
+    QTest::newRow("completed job") << base << QByteArray("normal-exit") << QByteArray("ready") << product << base
+                                   << 0.0 << false << true;
+    QTest::newRow("older release installed over")
+        << base << QByteArray("normal-exit") << QByteArray("ready") << product << QStringLiteral("2.0.0.1100") << 0.0
+        << false << true;
+    QTest::newRow("no normal exit") << base << QByteArray("cancel") << QByteArray("ready") << product << base << 0.0
+                                    << false << false;
+    QTest::newRow("exit marker missing")
+        << base << QByteArray() << QByteArray("ready") << product << base << 0.0 << false << false;
+    QTest::newRow("not taken by the service")
+        << base << QByteArray("normal-exit") << QByteArray() << product << base << 0.0 << false << false;
+    QTest::newRow("other product") << base << QByteArray("normal-exit") << QByteArray("ready")
+                                   << QStringLiteral("zembrak-basic") << base << 0.0 << false << false;
+    QTest::newRow("release newer than installed")
+        << QStringLiteral("2.0.0.1100") << QByteArray("normal-exit") << QByteArray("ready") << product << base << 0.0
+        << false << false;
+    QTest::newRow("installed past the bridge base")
+        << QStringLiteral("2.0.0.1219") << QByteArray("normal-exit") << QByteArray("ready") << product
+        << QStringLiteral("2.0.0.1219") << 0.0 << false << false;
+    QTest::newRow("size differs") << base << QByteArray("normal-exit") << QByteArray("ready") << product << base
+                                  << 1.0 << false << false;
+    QTest::newRow("fractional size") << base << QByteArray("normal-exit") << QByteArray("ready") << product << base
+                                     << 0.5 << false << false;
+    QTest::newRow("content changed") << base << QByteArray("normal-exit") << QByteArray("ready") << product << base
+                                     << 0.0 << true << false;
+}
+
+void UpdateBridgeTest::checkTidiesCompletedJobs()
+{
+    QFETCH(QString, installedVersion);
+    QFETCH(QByteArray, exitMarker);
+    QFETCH(QByteArray, readyMarker);
+    QFETCH(QString, product);
+    QFETCH(QString, releaseVersion);
+    QFETCH(double, bytesDelta);
+    QFETCH(bool, contentChanged);
+    QFETCH(bool, removed);
+
+    const QString folder = BridgeAutomaticUpdatesFolder();
+    const QByteArray installer = "old full installer";
+    const QString sha256 = QString::fromLatin1(fixture::Sha256Hex(installer));
+    const QString job = folder + QStringLiteral("/0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0.json");
+    const QJsonObject release {{"product", product},
+                               {"channel", "stable"},
+                               {"version", releaseVersion},
+                               {"sha256", sha256},
+                               {"bytes", installer.size() + bytesDelta}};
+    QVERIFY(WriteFile(job, QJsonDocument(QJsonObject {{"release", release}}).toJson()));
+    if (!exitMarker.isEmpty())
+        QVERIFY(WriteFile(job + QStringLiteral(".exit"), exitMarker));
+    if (!readyMarker.isEmpty())
+        QVERIFY(WriteFile(job + QStringLiteral(".ready"), readyMarker));
+    QVERIFY(WriteFile(folder + QStringLiteral("/status.ini"),
+                      "[General]\ninstalledVersion=" + installedVersion.toLatin1() + "\n"));
+    const QString path = folder + QLatin1Char('/') + sha256 + QStringLiteral(".exe");
+    QVERIFY(WriteFile(path, contentChanged ? QByteArray("old full installeR") : installer));
+
+    Bridge({QStringLiteral("--bridge-check")});
+    QCOMPARE(!QFileInfo::exists(path), removed);
+    // Job files and markers stay for the service.
+    QVERIFY(QFileInfo::exists(job));
 }
 
 void UpdateBridgeTest::wrongArguments_data()
