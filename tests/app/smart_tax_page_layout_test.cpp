@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "tests/support/widget_fit.h"
 #include "update/update_client.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,8 @@
 
 #include <memory>
 
+using namespace WidgetFit;
+
 namespace {
 
 int RowOf(MainWindow &window, const QString &id)
@@ -36,105 +39,6 @@ int RowOf(MainWindow &window, const QString &id)
             return row;
     }
     return -1;
-}
-
-QString Name(const QWidget *widget)
-{
-    QString text;
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        text = button->text();
-    else if (auto *combo = qobject_cast<const QComboBox *>(widget))
-        text = combo->currentText();
-    else if (auto *label = qobject_cast<const QLabel *>(widget))
-        text = label->text();
-    else if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        text = edit->text();
-    if (text.size() > 24)
-        text = text.left(24) + QStringLiteral("…");
-    return QStringLiteral("%1#%2 \"%3\"").arg(QString::fromLatin1(widget->metaObject()->className()),
-                                              widget->objectName(), text);
-}
-
-bool Checked(const QWidget *widget)
-{
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
-        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
-        || qobject_cast<const QLabel *>(widget);
-}
-
-QRect Global(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// The part of widget that its ancestors up to stop leave in view, once
-// scrolled to: past a scroll area that scrolls in a direction, nothing cuts
-// in that direction any more.
-QRect Visible(const QWidget *widget, const QWidget *stop, bool scrolled = true)
-{
-    QRect shown = Global(widget);
-    bool sideways = false;
-    bool upDown = false;
-    for (const QWidget *parent = widget->parentWidget(); parent && parent != stop; parent = parent->parentWidget()) {
-        auto area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
-        if (scrolled && area && area->viewport() == parent) {
-            sideways = sideways || area->horizontalScrollBar()->isVisible();
-            upDown = upDown || area->verticalScrollBar()->isVisible();
-        }
-        QRect frame = Global(parent);
-        if (sideways)
-            frame.setLeft(-100000), frame.setRight(100000);
-        if (upDown)
-            frame.setTop(-100000), frame.setBottom(100000);
-        shown &= frame;
-    }
-    return shown;
-}
-
-// A neighbour drawn over part of widget: what lies at its corners and its
-// centre is neither the widget, one of its children nor one of its holders.
-QString CoveredBy(QWidget *widget, const QRect &shown)
-{
-    QWidget *window = widget->window();
-    const QRect inner = QRect(QPoint(0, 0), widget->size()).adjusted(3, 3, -3, -3);
-    if (inner.width() <= 0 || inner.height() <= 0)
-        return QString();
-    for (const QPoint &point : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(),
-                                inner.center()}) {
-        if (!shown.contains(widget->mapToGlobal(point)))
-            continue;   // scrolled out of view
-        QWidget *top = window->childAt(widget->mapTo(window, point));
-        if (!top || top == widget || widget->isAncestorOf(top) || top->isAncestorOf(widget))
-            continue;
-        // Where both stand in the window, so a fault seen only on another machine can be read.
-        const auto where = [window](const QWidget *w) {
-            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-            return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        };
-        return QStringLiteral("%1 %2 in %3; the covered one at %4")
-            .arg(Name(top), where(top), top->parentWidget() ? Name(top->parentWidget()) : QString(), where(widget));
-    }
-    return QString();
-}
-
-bool TextCut(const QWidget *widget)
-{
-    if (auto label = qobject_cast<const QLabel *>(widget)) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))
-            return false;
-        if (label->wordWrap())
-            return label->height() + 1 < label->heightForWidth(label->width());
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), int(label->alignment()),
-                                                               label->text());
-        const QMargins margins = label->contentsMargins();
-        return label->width() - margins.left() - margins.right() - 2 * label->margin() + 1 < needed.width();
-    }
-    if (auto button = qobject_cast<const QPushButton *>(widget)) {
-        if (button->text().isEmpty())
-            return false;
-        return button->width() + 2 < button->fontMetrics().horizontalAdvance(button->text());
-    }
-    return false;
 }
 
 }   // namespace
@@ -231,19 +135,19 @@ void SmartTaxPageLayoutTest::EveryPageFits()
             const QRect shown = Visible(widget, area->viewport());
             if (whole.left() < viewport.left() || whole.right() > viewport.right())
                 faults << QStringLiteral("%1 outside the page sideways (%2..%3 of %4..%5)")
-                              .arg(Name(widget))
+                              .arg(Describe(widget))
                               .arg(whole.left()).arg(whole.right()).arg(viewport.left()).arg(viewport.right());
             else if (shown.width() + 1 < whole.width() || (shown.height() + 1 < whole.height()))
                 faults << QStringLiteral("%1 cut by its pane (%2×%3 of %4×%5 shown)")
-                              .arg(Name(widget))
+                              .arg(Describe(widget))
                               .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height());
             else if (!area->verticalScrollBar()->isVisible() && whole.bottom() > viewport.bottom())
-                faults << QStringLiteral("%1 below the page, which does not scroll").arg(Name(widget));
+                faults << QStringLiteral("%1 below the page, which does not scroll").arg(Describe(widget));
             else if (const QString over = CoveredBy(widget, Visible(widget, area->viewport(), false) & viewport);
                      !over.isEmpty())
-                faults << QStringLiteral("%1 covered by %2").arg(Name(widget), over);
+                faults << QStringLiteral("%1 covered by %2").arg(Describe(widget), over);
             else if (TextCut(widget))
-                faults << QStringLiteral("%1 text cut (%2 px wide)").arg(Name(widget)).arg(widget->width());
+                faults << QStringLiteral("%1 text cut (%2 px wide)").arg(Describe(widget)).arg(widget->width());
         }
         return faults;
     };

@@ -8,6 +8,7 @@
 // article's "阅读原文" is in view without scrolling.
 #include "app/main_window.h"
 #include "library/library_workspace.h"
+#include "tests/support/widget_fit.h"
 #include "update/update_client.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,8 @@
 
 #include <memory>
 
+using namespace WidgetFit;
+
 namespace {
 
 QString Text(const char *utf8)
@@ -42,102 +45,6 @@ int RowOf(MainWindow &window, const QString &id)
             return row;
     }
     return -1;
-}
-
-QString Name(const QWidget *widget)
-{
-    QString text;
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        text = button->text();
-    else if (auto *label = qobject_cast<const QLabel *>(widget))
-        text = label->text();
-    else if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        text = edit->placeholderText();
-    if (text.size() > 24)
-        text = text.left(24) + QStringLiteral("…");
-    return QStringLiteral("%1#%2 \"%3\"").arg(QString::fromLatin1(widget->metaObject()->className()),
-                                              widget->objectName(), text);
-}
-
-bool Checked(const QWidget *widget)
-{
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
-        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
-        || qobject_cast<const QLabel *>(widget);
-}
-
-QRect Global(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// The part of widget that its ancestors up to the window leave in view, once
-// scrolled to: past a scroll area that scrolls in a direction, nothing cuts
-// in that direction any more.
-QRect Visible(const QWidget *widget, bool scrolled = true)
-{
-    QRect shown = Global(widget);
-    bool sideways = false;
-    bool upDown = false;
-    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        auto area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
-        if (scrolled && area && area->viewport() == parent) {
-            sideways = sideways || area->horizontalScrollBar()->isVisible();
-            upDown = upDown || area->verticalScrollBar()->isVisible();
-        }
-        QRect frame = Global(parent);
-        if (sideways)
-            frame.setLeft(-100000), frame.setRight(100000);
-        if (upDown)
-            frame.setTop(-100000), frame.setBottom(100000);
-        shown &= frame;
-    }
-    return shown;
-}
-
-// A neighbour drawn over part of widget: what lies at its corners and its
-// centre is neither the widget, one of its children nor one of its holders.
-QString CoveredBy(QWidget *widget, const QRect &shown)
-{
-    QWidget *window = widget->window();
-    const QRect inner = QRect(QPoint(0, 0), widget->size()).adjusted(3, 3, -3, -3);
-    if (inner.width() <= 0 || inner.height() <= 0)
-        return QString();
-    for (const QPoint &point : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(),
-                                inner.center()}) {
-        if (!shown.contains(widget->mapToGlobal(point)))
-            continue;   // scrolled out of view
-        QWidget *top = window->childAt(widget->mapTo(window, point));
-        if (!top || top == widget || widget->isAncestorOf(top) || top->isAncestorOf(widget))
-            continue;
-        return Name(top);
-    }
-    return QString();
-}
-
-bool TextCut(const QWidget *widget)
-{
-    if (auto label = qobject_cast<const QLabel *>(widget)) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
-            return false;
-        if (label->wordWrap())
-            return label->height() + 1 < label->heightForWidth(label->width());
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), int(label->alignment()),
-                                                               label->text());
-        const QMargins margins = label->contentsMargins();
-        return label->width() - margins.left() - margins.right() - 2 * label->margin() + 1 < needed.width();
-    }
-    if (auto button = qobject_cast<const QPushButton *>(widget)) {
-        if (button->text().isEmpty())
-            return false;
-        return button->width() + 2 < button->fontMetrics().horizontalAdvance(button->text());
-    }
-    if (auto edit = qobject_cast<const QLineEdit *>(widget)) {
-        const QString shown = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
-        return edit->height() < edit->minimumSizeHint().height()
-               || edit->width() < edit->fontMetrics().horizontalAdvance(shown);
-    }
-    return false;
 }
 
 }   // namespace
@@ -219,7 +126,7 @@ void LibraryPageLayoutTest::EveryPageFits()
     const auto findFaults = [&]() {
         QStringList faults;
         checked = 0;
-        const QRect shownPage = Visible(page, false);
+        const QRect shownPage = Visible(page, nullptr, false);
         const auto widgets = page->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
             if (!Checked(widget) || !widget->isVisible() || widget->width() <= 0
@@ -230,22 +137,22 @@ void LibraryPageLayoutTest::EveryPageFits()
             const QRect shown = Visible(widget);
             if (whole.left() < shownPage.left() || whole.right() > shownPage.right())
                 faults << QStringLiteral("%1 outside the page sideways (%2..%3 of %4..%5)")
-                              .arg(Name(widget))
+                              .arg(Describe(widget))
                               .arg(whole.left()).arg(whole.right()).arg(shownPage.left()).arg(shownPage.right());
             else if (shown.width() + 1 < whole.width() || shown.height() + 1 < whole.height())
                 faults << QStringLiteral("%1 cut by its pane (%2×%3 of %4×%5 shown)")
-                              .arg(Name(widget))
+                              .arg(Describe(widget))
                               .arg(shown.width()).arg(shown.height()).arg(whole.width()).arg(whole.height());
-            else if (const QString over = CoveredBy(widget, Visible(widget, false) & inWindow); !over.isEmpty())
-                faults << QStringLiteral("%1 covered by %2").arg(Name(widget), over);
-            else if (TextCut(widget))
-                faults << QStringLiteral("%1 text cut (%2×%3)").arg(Name(widget)).arg(widget->width()).arg(widget->height());
+            else if (const QString over = CoveredBy(widget, Visible(widget, nullptr, false) & inWindow); !over.isEmpty())
+                faults << QStringLiteral("%1 covered by %2").arg(Describe(widget), over);
+            else if (TextCut(widget) || EditCut(widget))
+                faults << QStringLiteral("%1 text cut (%2×%3)").arg(Describe(widget)).arg(widget->width()).arg(widget->height());
         }
         // The article pane sends the user to "阅读原文": it is in view without scrolling.
         if (module == QLatin1String("tax-library")) {
             auto *open = page->findChild<QPushButton *>(QStringLiteral("primaryButton"));
             if (!open || open->text() != Text("阅读原文") || !open->isVisible()
-                || Visible(open, false) != Global(open))
+                || Visible(open, nullptr, false) != Global(open))
                 faults << QStringLiteral("阅读原文 not in view");
         }
         return faults;
