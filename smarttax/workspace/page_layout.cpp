@@ -206,7 +206,6 @@ PaneSizing GeneralPaneSizing(const PageShape &page)
     if (u) {
         sizing.sizes = {a ? 248 : 310, 1};
     } else if (i) {
-        sizing.updateMinimumHeights = true;
         sizing.sizes = {117, 1};
     } else if (f) {
         sizing.sizes = {130, 1};
@@ -217,10 +216,6 @@ PaneSizing GeneralPaneSizing(const PageShape &page)
     } else if (!e) {
         sizing.sizes = {490, 155};
     }
-    static const QStringList refreshed {QStringLiteral("bonus"), QStringLiteral("salary-bonus"),
-                                        QStringLiteral("allocation"), QStringLiteral("business-income"),
-                                        QStringLiteral("corporate-income")};
-    sizing.updateMinimumHeights = sizing.updateMinimumHeights || refreshed.contains(id);
     return sizing;
 }
 
@@ -394,17 +389,21 @@ void SmartTaxWorkspace::LayoutScenarioPage()
                                          >= m_resultBrowser->document()->size().height());
         return;
     }
-    if (Is(id, "vehicle-rental") && m_transactionPanels && !m_transactionPanels->vehicleState.isNull()) {
-        // The rental form at a fixed height; the result takes the rest.
-        m_bodySplitter->setHandleWidth(0);
-        m_bodySplitter->setMaximumHeight(kNoLimit);
-        pane0->setFixedHeight(270);
+    // A form of fixed height over a result that takes the rest, at least 180.
+    const auto fixFormOverResult = [&](int height) {
+        pane0->setFixedHeight(height);
         pane1->setMinimumHeight(180);
         pane1->setMaximumHeight(kNoLimit);
         pane1->show();
         UpdateMinimumHeights();
         m_bodySplitter->setStretchFactor(0, 0);
         m_bodySplitter->setStretchFactor(1, 1);
+    };
+    if (Is(id, "vehicle-rental") && m_transactionPanels && !m_transactionPanels->vehicleState.isNull()) {
+        // The rental form at a fixed height; the result takes the rest.
+        m_bodySplitter->setHandleWidth(0);
+        m_bodySplitter->setMaximumHeight(kNoLimit);
+        fixFormOverResult(270);
         m_bodySplitter->setSizes({270, qMax(m_bodySplitter->height() - 270, 180)});
         filler->hide();
         return;
@@ -425,13 +424,7 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         const int chrome = qMax(0, pane0->height() - pane0->contentsRect().height())
             + qMax(0, m_formScroll->height() - m_formScroll->viewport()->height());
         const int height = m_inputForm->sizeHint().height() + actionHost->sizeHint().height() + 20 + chrome;
-        pane0->setFixedHeight(height);
-        pane1->setMinimumHeight(180);
-        pane1->setMaximumHeight(kNoLimit);
-        pane1->show();
-        UpdateMinimumHeights();
-        m_bodySplitter->setStretchFactor(0, 0);
-        m_bodySplitter->setStretchFactor(1, 1);
+        fixFormOverResult(height);
         m_bodySplitter->setSizes({height, 1});
         m_resultBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

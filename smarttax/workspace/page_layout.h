@@ -25,7 +25,6 @@ struct PaneSizing {
     int stretch1 = 1;
     QList<int> sizes;   // empty: the splitter keeps its sizes
     bool bottomFiller = false;
-    bool updateMinimumHeights = false;
 };
 
 // The inputs the general layout decides on.
