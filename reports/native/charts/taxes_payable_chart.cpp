@@ -232,6 +232,8 @@ bool ComputeTaxesPayableAxis(const NativeChartSpec &spec, int kind, NativeChartL
             error = QStringLiteral("应交税费图表序列无效");
             return false;
         }
+    }
+    for (const NativeChartSeries &series : spec.series) {
         for (int j = 0; j < n; ++j) {
             if (!std::isfinite(series.values.at(j)) || !series.colors.at(j).isValid()
                 || fmLabel.horizontalAdvance(series.labels.at(j)) > 480) {

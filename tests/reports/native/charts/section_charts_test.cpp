@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 QImage Decode(const QByteArray &png)
@@ -389,6 +391,55 @@ private slots:
         QVERIFY(!data.present);
         QVERIFY(!PaintTaxesPayableChart(data, png, error));
         QCOMPARE(error, QStringLiteral("应交税费章节没有图表"));
+    }
+
+    // Every series is counted before any value is read.
+    void taxesPayableAxisRefuses_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVector<double>>("first");
+        QTest::addColumn<QVector<double>>("second");
+        QTest::addColumn<int>("secondLabels");
+        QTest::addColumn<QString>("message");
+        const double nan = std::nan("");
+        QTest::newRow("one category on the right") << 1 << QVector<double> {1} << QVector<double> {} << 1
+                                                  << QStringLiteral("应交税费图表结构无效");
+        QTest::newRow("a label missing after a bad value")
+            << 1 << QVector<double> {nan, 2, 3} << QVector<double> {1, 2, 3} << 2 << QStringLiteral("应交税费图表序列无效");
+        QTest::newRow("a bad value") << 1 << QVector<double> {nan, 2, 3} << QVector<double> {1, 2, 3} << 3
+                                     << QStringLiteral("应交税费图表数值或标注无效");
+        QTest::newRow("a span beyond 1e100") << 0 << QVector<double> {-1e300} << QVector<double> {1e300} << 1
+                                             << QStringLiteral("应交税费图表范围无效");
+    }
+
+    void taxesPayableAxisRefuses()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVector<double>, first);
+        QFETCH(QVector<double>, second);
+        QFETCH(int, secondLabels);
+        QFETCH(QString, message);
+        NativeChartSpec spec;
+        for (int i = 0; i < first.size(); ++i)
+            spec.categories << QStringLiteral("项目%1").arg(i);
+        for (const QVector<double> &values : {first, second}) {
+            if (values.isEmpty())
+                continue;
+            NativeChartSeries series;
+            series.values = values;
+            series.colors = QVector<QColor>(values.size(), Qt::red);
+            for (int i = 0; i < values.size(); ++i)
+                series.labels << QStringLiteral("1.00万");
+            spec.series << series;
+        }
+        if (spec.series.size() == 2)
+            spec.series[1].labels = spec.series.at(1).labels.mid(0, secondLabels);
+        NativeChartLayout layout;
+        layout.valueMax = 7;
+        QString error;
+        QVERIFY(!ComputeTaxesPayableAxis(spec, kind, layout, error));
+        QCOMPARE(error, message);
+        QCOMPARE(layout.valueMax, 7.0);
     }
 };
 
