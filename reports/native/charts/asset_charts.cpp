@@ -152,6 +152,7 @@ bool PaintAssetChart(const AssetChartModel &model, QByteArray &png, QString &err
     o.labelPt = 10;
     o.categoryPieces = 8;
     o.zeroPairs = true;
+    o.labelsPointByPoint = true;
     o.fit = SectionChartOptions::Fit::Columns;
     o.fitWideMessage = QStringLiteral("资产金额标签超出分组列宽");
     o.fitRoomMessage = QStringLiteral("资产金额标签没有足够间距");

@@ -126,6 +126,7 @@ bool PaintProfitGainsChart(const ProfitGainsChartModel &model, QByteArray &png, 
     o.referenceHeight = 462;
     o.labelPt = 10;
     o.categoryPieces = 5;
+    o.countsPerSeries = true;
     o.lineWidth = PointsToPixels(1.5);
     o.fit = SectionChartOptions::Fit::Plot;
     o.fitWideMessage = QStringLiteral("利润收益标签超出绘图区宽度");

@@ -130,18 +130,25 @@ bool PaintSectionChart(const SectionChartOptions &o, const NativeChartSpec &spec
     const QFontMetricsF fm10(font10);
     const QFont labelFont = NativeChartFont(o.labelPt);
     const QFontMetricsF fmLabel(labelFont);
+    const auto counted = [n](const NativeChartSeries &series) {
+        return series.values.size() == n && series.colors.size() == n && series.labels.size() == n;
+    };
     for (const NativeChartSeries &series : spec.series) {
-        if (series.values.size() != n || series.colors.size() != n || series.labels.size() != n)
+        if (!o.countsPerSeries && !counted(series))
             return fail("图表序列无效");
     }
     for (const NativeChartSeries &series : spec.series) {
+        if (!counted(series))
+            return fail("图表序列无效");
         for (int i = 0; i < n; ++i) {
             const double v = series.values.at(i);
             if (!std::isfinite(v) || std::fabs(v) > kMaxValue || !series.colors.at(i).isValid())
                 return fail("图表金额或配色无效");
+            if (o.labelsPointByPoint && WidestLine(fm10, series.labels.at(i)) > kMaxLabelLine)
+                return fail("图表标注过长");
         }
         for (const QString &label : series.labels) {
-            if (WidestLine(fm10, label) > kMaxLabelLine)
+            if (!o.labelsPointByPoint && WidestLine(fm10, label) > kMaxLabelLine)
                 return fail("图表标注过长");
         }
     }

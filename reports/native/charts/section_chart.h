@@ -32,6 +32,12 @@ struct SectionChartOptions {
     bool opaqueLineGrid = false;
     int categoryPieces = 0;         // > 0: names cut into lines of this many characters
     bool zeroPairs = false;         // labels of a category whose values are all 0 stand above the zero line
+    // Which malformed series is reported first: by default every series is
+    // counted, then each one's values and then its labels are read. The
+    // asset chart reads value and label point by point, the profit chart
+    // counts each series just before reading it.
+    bool labelsPointByPoint = false;
+    bool countsPerSeries = false;
     // IntoPlot shifts line labels sideways into the plot; Columns and Plot move
     // each label to the nearest free height within its category's column or
     // the whole plot, clear of the labels placed before and of the lines.

@@ -300,6 +300,74 @@ private slots:
         QCOMPARE(error, QStringLiteral("利润收益图表含未选中科目"));
     }
 
+    // A malformed model is refused for the first fault in the order each
+    // painter reads it: the asset chart value and label point by point after
+    // counting every series, the profit chart counting each series as it
+    // comes to it.
+    void malformedModelsRefused_data()
+    {
+        QTest::addColumn<bool>("assets");
+        QTest::addColumn<int>("badValueAt");     // series 0, -1 none
+        QTest::addColumn<int>("longLabelAt");    // series 0, -1 none
+        QTest::addColumn<bool>("secondShort");   // series 1 loses a label
+        QTest::addColumn<QString>("message");
+        QTest::newRow("assets, every series counted first") << true << 0 << -1 << true << QStringLiteral("资产图表序列无效");
+        QTest::newRow("assets, a long label before a bad value")
+            << true << 1 << 0 << false << QStringLiteral("资产图表标注过长");
+        QTest::newRow("assets, a bad value before a long label")
+            << true << 0 << 1 << false << QStringLiteral("资产图表金额或配色无效");
+        QTest::newRow("profit, a bad value before the next series' count")
+            << false << 0 << -1 << true << QStringLiteral("利润收益图表金额或配色无效");
+        QTest::newRow("profit, labels after every value of the series")
+            << false << 1 << 0 << false << QStringLiteral("利润收益图表金额或配色无效");
+        QTest::newRow("profit, a long label") << false << -1 << 1 << true << QStringLiteral("利润收益图表标注过长");
+    }
+
+    void malformedModelsRefused()
+    {
+        QFETCH(bool, assets);
+        QFETCH(int, badValueAt);
+        QFETCH(int, longLabelAt);
+        QFETCH(bool, secondShort);
+        QFETCH(QString, message);
+        const QVector<double> first {1200000, 2500000, 800000};
+        const QVector<double> second {1500000, 2100000, 900000};
+        QString error;
+        AssetChartModel asset;
+        ProfitGainsChartModel profit;
+        NativeChartSpec *spec = nullptr;
+        if (assets) {
+            AssetRiskChartData data;
+            data.hasAccounts = true;
+            data.periodLabels = QStringList {QStringLiteral("期初"), QStringLiteral("期末")};
+            data.accountNames = QStringList {QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货")};
+            data.openingAmounts = first;
+            data.closingAmounts = second;
+            QVERIFY2(BuildAssetChartModel(data, true, 6, 1, {}, asset, error), qPrintable(error));
+            spec = &asset.spec;
+        } else {
+            ProfitGainsChartData data;
+            data.hasItems = true;
+            data.columnLabels = QStringList {QStringLiteral("上期金额"), QStringLiteral("本期金额")};
+            data.itemNames = QStringList {QStringLiteral("其他收益"), QStringLiteral("投资收益"), QStringLiteral("资产处置收益")};
+            data.secondAmounts = first;
+            data.firstAmounts = second;
+            QVERIFY2(BuildProfitGainsChartModel(data, true, 6, 1, {}, profit, error), qPrintable(error));
+            spec = &profit.spec;
+        }
+        NativeChartSeries &series = spec->series[0];
+        if (badValueAt >= 0)
+            series.values[badValueAt] = std::nan("");
+        if (longLabelAt >= 0)
+            series.labels[longLabelAt] = QString(60, QChar(0x957F));
+        if (secondShort)
+            spec->series[1].labels.removeLast();
+        QByteArray png;
+        QVERIFY(!(assets ? PaintAssetChart(asset, png, error) : PaintProfitGainsChart(profit, png, error)));
+        QCOMPARE(error, message);
+        QVERIFY(png.isEmpty());
+    }
+
     // The labels at the ends stand partly outside their column or the plot
     // and are moved in; where they then stand they keep clear of the lines.
     void lineLabelsKeepClearOfTheLines_data()
