@@ -372,6 +372,39 @@ private slots:
         QVERIFY(SerializeTemplateXml(slide).contains("<a:p><a:r><a:t>新</a:t></a:r></a:p>"));
     }
 
+    // A paragraph's end properties close it; a run written after them makes
+    // the slide invalid for PowerPoint.
+    void NewRunsStandBeforeTheParagraphEnd_data()
+    {
+        QTest::addColumn<bool>("fill");
+        QTest::newRow("table fill") << true;
+        QTest::newRow("cell edit") << false;
+    }
+    void NewRunsStandBeforeTheParagraphEnd()
+    {
+        QFETCH(bool, fill);
+        PptxTemplatePackage package =
+            Package(Table(5, 1, {{Cell(QStringLiteral("<a:p><a:pPr algn=\"ctr\"/><a:endParaRPr lang=\"zh-CN\"/></a:p>"))}}));
+        QString error;
+        if (fill) {
+            NativeTableFill edit;
+            edit.table = 2;
+            edit.rows << QStringList {QStringLiteral("新")};
+            QVERIFY2(package.FillTable(edit, error), qPrintable(error));
+        } else {
+            NativeCellEdit edit;
+            edit.table = 2;
+            edit.text = QStringLiteral("新");
+            edit.fallbackColour = QStringLiteral("ABCDEF");
+            QVERIFY2(package.SetTableCell(edit, error), qPrintable(error));
+        }
+        QDomDocument slide;
+        package.LoadSlideShapeTree(0, slide, error);
+        const QByteArray xml = SerializeTemplateXml(slide);
+        QVERIFY2(xml.contains("<a:p><a:pPr algn=\"ctr\"/><a:r><a:t>新</a:t></a:r><a:endParaRPr lang=\"zh-CN\"/></a:p>"),
+                 xml.constData());
+    }
+
     void ChecksCellAddresses_data()
     {
         QTest::addColumn<int>("table");
