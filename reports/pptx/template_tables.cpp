@@ -76,8 +76,14 @@ bool FillCell(QDomDocument &slide, const QDomElement &cell, const QString &text,
     QList<QDomElement> texts;
     CollectDescendantsByName(body, QStringLiteral("t"), texts);
     for (QDomElement other : texts) {
-        if (other != kept)
-            other.parentNode().removeChild(other);
+        if (other == kept)
+            continue;
+        // A run cannot stand without its text; a field's text is optional.
+        QDomNode owner = other.parentNode();
+        if (LocalName(owner) == QLatin1String("r"))
+            owner.parentNode().removeChild(owner);
+        else
+            owner.removeChild(other);
     }
     SetElementText(slide, kept, text);
     if (noHangingPunctuation) {

@@ -262,7 +262,10 @@ private slots:
             FirstChildElement(FirstChildElement(table, QStringLiteral("tr")), QStringLiteral("tc"));
         QList<QDomElement> runs;
         CollectDescendantsByName(first, QStringLiteral("r"), runs);
-        QCOMPARE(runs.size(), 2);   // the second run stays, without text
+        QCOMPARE(runs.size(), 1);   // the second run goes with its text: a run needs one
+        QList<QDomElement> fields;
+        CollectDescendantsByName(first, QStringLiteral("fld"), fields);
+        QCOMPARE(fields.size(), 1);   // a field may stand without text
         QList<QDomElement> paragraphs;
         CollectDescendantsByName(table, QStringLiteral("p"), paragraphs);
         QCOMPARE(paragraphs.size(), 3);
