@@ -218,7 +218,12 @@ bool PptxTemplatePackage::SetTableCell(const NativeCellEdit &edit, QString &erro
     QDomElement solid = slide.createElement(QStringLiteral("a:solidFill"));
     AppendChildElement(slide, solid, QStringLiteral("a:srgbClr"))
         .setAttribute(QStringLiteral("val"), edit.fallbackColour.toUpper());
-    properties.insertBefore(solid, properties.firstChild());
+    // First, but after an outline: the schema puts a:ln before the fill.
+    const QDomElement outline = FirstChildElement(properties, QStringLiteral("ln"));
+    if (outline.isNull())
+        properties.insertBefore(solid, properties.firstChild());
+    else
+        properties.insertAfter(solid, outline);
     return true;
 }
 

@@ -324,6 +324,11 @@ private slots:
             << "<a:rPr><a:latin typeface=\"x\"/><a:solidFill><a:schemeClr val=\"tx1\"/></a:solidFill><a:noFill/></a:rPr>"
             << "00ff00"
             << "<a:rPr><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:latin typeface=\"x\"/></a:rPr>";
+        // The outline comes before the fill in run properties.
+        QTest::newRow("after the outline")
+            << "<a:rPr><a:ln w=\"3175\"/><a:latin typeface=\"x\"/></a:rPr>"
+            << "BDD7EE"
+            << "<a:rPr><a:ln w=\"3175\"/><a:solidFill><a:srgbClr val=\"BDD7EE\"/></a:solidFill><a:latin typeface=\"x\"/></a:rPr>";
         QTest::newRow("number sign") << "<a:rPr/>"
                                      << "#BDD7EE"
                                      << "无效单元格备用颜色";
