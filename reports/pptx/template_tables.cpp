@@ -45,6 +45,19 @@ bool FindTable(PptxTemplatePackage &package, int page, int index, QDomDocument &
     return true;
 }
 
+// A new run of a paragraph; it stands before the paragraph's end properties,
+// which the schema wants last.
+QDomElement AddRun(QDomDocument &slide, QDomElement paragraph)
+{
+    QDomElement run = slide.createElement(QStringLiteral("a:r"));
+    const QDomElement end = FirstChildElement(paragraph, QStringLiteral("endParaRPr"));
+    if (end.isNull())
+        paragraph.appendChild(run);
+    else
+        paragraph.insertBefore(run, end);
+    return run;
+}
+
 // Puts text into the first run of the cell's first paragraph and drops every
 // other text element of the cell, so the run's formatting is kept.
 bool FillCell(QDomDocument &slide, const QDomElement &cell, const QString &text, bool noHangingPunctuation,
@@ -56,15 +69,21 @@ bool FillCell(QDomDocument &slide, const QDomElement &cell, const QString &text,
         return FailTemplateEdit(error, QStringLiteral("表格缺少文字框"));
     QDomElement run = FirstChildElement(paragraph, QStringLiteral("r"));
     if (run.isNull())
-        run = AppendChildElement(slide, paragraph, QStringLiteral("a:r"));
+        run = AddRun(slide, paragraph);
     QDomElement kept = FirstChildElement(run, QStringLiteral("t"));
     if (kept.isNull())
         kept = AppendChildElement(slide, run, QStringLiteral("a:t"));
     QList<QDomElement> texts;
     CollectDescendantsByName(body, QStringLiteral("t"), texts);
     for (QDomElement other : texts) {
-        if (other != kept)
-            other.parentNode().removeChild(other);
+        if (other == kept)
+            continue;
+        // A run cannot stand without its text; a field's text is optional.
+        QDomNode owner = other.parentNode();
+        if (LocalName(owner) == QLatin1String("r"))
+            owner.parentNode().removeChild(owner);
+        else
+            owner.removeChild(other);
     }
     SetElementText(slide, kept, text);
     if (noHangingPunctuation) {
@@ -171,7 +190,7 @@ bool PptxTemplatePackage::SetTableCell(const NativeCellEdit &edit, QString &erro
     QDomElement run = FirstChildElement(paragraph, QStringLiteral("r"));
     const bool runExisted = !run.isNull();
     if (!runExisted)
-        run = AppendChildElement(slide, paragraph, QStringLiteral("a:r"));
+        run = AddRun(slide, paragraph);
     QDomElement text = FirstChildElement(run, QStringLiteral("t"));
     if (text.isNull())
         text = AppendChildElement(slide, run, QStringLiteral("a:t"));
@@ -199,7 +218,12 @@ bool PptxTemplatePackage::SetTableCell(const NativeCellEdit &edit, QString &erro
     QDomElement solid = slide.createElement(QStringLiteral("a:solidFill"));
     AppendChildElement(slide, solid, QStringLiteral("a:srgbClr"))
         .setAttribute(QStringLiteral("val"), edit.fallbackColour.toUpper());
-    properties.insertBefore(solid, properties.firstChild());
+    // First, but after an outline: the schema puts a:ln before the fill.
+    const QDomElement outline = FirstChildElement(properties, QStringLiteral("ln"));
+    if (outline.isNull())
+        properties.insertBefore(solid, properties.firstChild());
+    else
+        properties.insertAfter(solid, outline);
     return true;
 }
 

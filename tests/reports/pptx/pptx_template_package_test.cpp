@@ -391,6 +391,20 @@ private slots:
                  QStringLiteral("rId1"));
     }
 
+    // The tree's extension list must stay its last child; the picture is still
+    // drawn over every shape.
+    void PicturesStayBeforeTheTreeExtensions()
+    {
+        PptxTemplatePackage package =
+            Package({Slide(Shape(3, Run("a")) + QStringLiteral("<p:extLst><p:ext uri=\"{x}\"/></p:extLst>"))});
+        QString error;
+        QVERIFY2(package.InsertPicture(Picture(0), error), qPrintable(error));
+        const QString slide = SlideText(package, 0);
+        QVERIFY2(slide.contains(QStringLiteral("</p:sp><p:pic>")), qPrintable(slide));
+        QVERIFY2(slide.endsWith(QStringLiteral("</p:pic><p:extLst><p:ext uri=\"{x}\"/></p:extLst></p:spTree></p:cSld></p:sld>")),
+                 qPrintable(slide));
+    }
+
     void ChecksPngContentTypes_data()
     {
         QTest::addColumn<QString>("defaults");

@@ -262,7 +262,10 @@ private slots:
             FirstChildElement(FirstChildElement(table, QStringLiteral("tr")), QStringLiteral("tc"));
         QList<QDomElement> runs;
         CollectDescendantsByName(first, QStringLiteral("r"), runs);
-        QCOMPARE(runs.size(), 2);   // the second run stays, without text
+        QCOMPARE(runs.size(), 1);   // the second run goes with its text: a run needs one
+        QList<QDomElement> fields;
+        CollectDescendantsByName(first, QStringLiteral("fld"), fields);
+        QCOMPARE(fields.size(), 1);   // a field may stand without text
         QList<QDomElement> paragraphs;
         CollectDescendantsByName(table, QStringLiteral("p"), paragraphs);
         QCOMPARE(paragraphs.size(), 3);
@@ -321,6 +324,11 @@ private slots:
             << "<a:rPr><a:latin typeface=\"x\"/><a:solidFill><a:schemeClr val=\"tx1\"/></a:solidFill><a:noFill/></a:rPr>"
             << "00ff00"
             << "<a:rPr><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:latin typeface=\"x\"/></a:rPr>";
+        // The outline comes before the fill in run properties.
+        QTest::newRow("after the outline")
+            << "<a:rPr><a:ln w=\"3175\"/><a:latin typeface=\"x\"/></a:rPr>"
+            << "BDD7EE"
+            << "<a:rPr><a:ln w=\"3175\"/><a:solidFill><a:srgbClr val=\"BDD7EE\"/></a:solidFill><a:latin typeface=\"x\"/></a:rPr>";
         QTest::newRow("number sign") << "<a:rPr/>"
                                      << "#BDD7EE"
                                      << "无效单元格备用颜色";
@@ -370,6 +378,39 @@ private slots:
         QDomDocument slide;
         package.LoadSlideShapeTree(0, slide, error);
         QVERIFY(SerializeTemplateXml(slide).contains("<a:p><a:r><a:t>新</a:t></a:r></a:p>"));
+    }
+
+    // A paragraph's end properties close it; a run written after them makes
+    // the slide invalid for PowerPoint.
+    void NewRunsStandBeforeTheParagraphEnd_data()
+    {
+        QTest::addColumn<bool>("fill");
+        QTest::newRow("table fill") << true;
+        QTest::newRow("cell edit") << false;
+    }
+    void NewRunsStandBeforeTheParagraphEnd()
+    {
+        QFETCH(bool, fill);
+        PptxTemplatePackage package =
+            Package(Table(5, 1, {{Cell(QStringLiteral("<a:p><a:pPr algn=\"ctr\"/><a:endParaRPr lang=\"zh-CN\"/></a:p>"))}}));
+        QString error;
+        if (fill) {
+            NativeTableFill edit;
+            edit.table = 2;
+            edit.rows << QStringList {QStringLiteral("新")};
+            QVERIFY2(package.FillTable(edit, error), qPrintable(error));
+        } else {
+            NativeCellEdit edit;
+            edit.table = 2;
+            edit.text = QStringLiteral("新");
+            edit.fallbackColour = QStringLiteral("ABCDEF");
+            QVERIFY2(package.SetTableCell(edit, error), qPrintable(error));
+        }
+        QDomDocument slide;
+        package.LoadSlideShapeTree(0, slide, error);
+        const QByteArray xml = SerializeTemplateXml(slide);
+        QVERIFY2(xml.contains("<a:p><a:pPr algn=\"ctr\"/><a:r><a:t>新</a:t></a:r><a:endParaRPr lang=\"zh-CN\"/></a:p>"),
+                 xml.constData());
     }
 
     void ChecksCellAddresses_data()
