@@ -75,16 +75,19 @@ class FinancialDetailPages(unittest.TestCase):
         self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
 
     def test_a_deleted_anchor_fails_the_save_and_writes_nothing(self):
-        prs = self.deck()
-        NAMES["queue_financial_detail_pages"](prs, 6, [["a", "b"]] * 12, insert_table_data)
-        slide_ids = prs.slides._sldIdLst
-        slide_ids.remove(list(slide_ids)[6])
-        output = os.path.join(WORK, "deleted.pptx")
-        with self.assertRaises(ValueError) as raised:
-            NAMES["save_tax_presentation"](prs, output)
-        self.assertEqual(str(raised.exception), "risk continuation anchor was deleted")
-        self.assertFalse(os.path.exists(output))
-        self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
+        for deleted in ("the anchor", "every slide"):
+            with self.subTest(deleted=deleted):
+                prs = self.deck()
+                NAMES["queue_financial_detail_pages"](prs, 6, [["a", "b"]] * 12, insert_table_data)
+                slide_ids = prs.slides._sldIdLst
+                for entry in list(slide_ids)[6:7] if deleted == "the anchor" else list(slide_ids):
+                    slide_ids.remove(entry)
+                output = os.path.join(WORK, "deleted.pptx")
+                with self.assertRaises(ValueError) as raised:
+                    NAMES["save_tax_presentation"](prs, output)
+                self.assertEqual(str(raised.exception), "risk continuation anchor was deleted")
+                self.assertFalse(os.path.exists(output))
+                self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
 
     def test_empty_queue_saves_directly(self):
         output = os.path.join(WORK, "plain.pptx")
