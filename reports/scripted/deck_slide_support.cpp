@@ -112,7 +112,7 @@ QString FillPattern(const QString &pattern, const QHash<QString, QString> &value
 
 QList<StatementItem> LatestNamedItems(const QList<StatementItem> &items)
 {
-    std::multiset<QString> kept;
+    std::set<QString> kept;   // a name is kept once, however often it occurs
     for (const StatementItem &item : items) {
         for (auto name = kept.begin(); name != kept.end(); ++name) {
             if (item.name.startsWith(*name)) {

@@ -436,11 +436,12 @@ def save_tax_presentation(prs, output):
         types = _risk_xml(package["[Content_Types].xml"])
         targets = {rel.get("Id"): _risk_target("ppt/presentation.xml", rel.get("Target"))
                    for rel in relationships.findall("{%s}Relationship" % _RISK_PR)}
-        id_list = presentation.find("{%s}sldIdLst" % _RISK_P)
+        entries = presentation.findall("{%s}sldIdLst/{%s}sldId" % (_RISK_P, _RISK_P))
         anchors = {}
-        for entry in id_list.findall("{%s}sldId" % _RISK_P):
+        for entry in entries:
             anchors[targets.get(entry.get("{%s}id" % _RISK_R))] = entry
-        next_id = max(int(entry.get("id")) for entry in id_list.findall("{%s}sldId" % _RISK_P))
+        # A deck whose every slide was deleted fails below on its first page's anchor.
+        next_id = max((int(entry.get("id")) for entry in entries), default=0)
         used = set(targets)
         for item in queue:
             anchor, source_part, page = item[0], item[1], item[2]

@@ -372,6 +372,15 @@ void TaxSectionSlidesTest::equity_data()
         << Equity(wan, {Item("实收资本(或股本)", 0, 300), Item("实收资本", 200, 0), Item(total, 200, 300)}) << 6 << 0
         << 3 << 46 << QStringList{"syz_categories = [\"实收资本\", ]", "ax.bar("}
         << QStringList{"[\"实收资本\", \"200.00\", \"300.00\"]"} << QStringList{};
+    // Without a total line: the first 实收资本(或股本) gives way to 实收资本, the
+    // second replaces that, and 实收资本(或股本)净额 replaces the second; a name
+    // is kept once, so only the last line is summed.
+    QTest::newRow("sum without a total line, repeated name extended")
+        << Equity(wan, {Item("实收资本(或股本)", 100, 120), Item("实收资本", 7, 7), Item("实收资本(或股本)", 100, 120),
+                        Item("实收资本(或股本)净额", 90, 110)})
+        << 6 << 0 << 3 << 46 << QStringList{}
+        << QStringList{"[[\"实收资本\", \"90.00\", \"110.00\"], [\"所有者权益合计\", \"90.00\", \"110.00\"]]"}
+        << QStringList{};
     QTest::newRow("bars, dark")
         << Equity(wan, {Item("实收资本", 100, 120), Item(total, 100, 120)}) << 7 << 0 << 3 << 46
         << QStringList{"ax.bar(", "fontsize=10, color=\"#d9d9d9\")", "ax.tick_params(axis='x', colors='white')",

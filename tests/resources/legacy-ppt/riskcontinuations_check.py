@@ -75,16 +75,19 @@ class FinancialDetailPages(unittest.TestCase):
         self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
 
     def test_a_deleted_anchor_fails_the_save_and_writes_nothing(self):
-        prs = self.deck()
-        NAMES["queue_financial_detail_pages"](prs, 6, [["a", "b"]] * 12, insert_table_data)
-        slide_ids = prs.slides._sldIdLst
-        slide_ids.remove(list(slide_ids)[6])
-        output = os.path.join(WORK, "deleted.pptx")
-        with self.assertRaises(ValueError) as raised:
-            NAMES["save_tax_presentation"](prs, output)
-        self.assertEqual(str(raised.exception), "risk continuation anchor was deleted")
-        self.assertFalse(os.path.exists(output))
-        self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
+        for deleted in ("the anchor", "every slide"):
+            with self.subTest(deleted=deleted):
+                prs = self.deck()
+                NAMES["queue_financial_detail_pages"](prs, 6, [["a", "b"]] * 12, insert_table_data)
+                slide_ids = prs.slides._sldIdLst
+                for entry in list(slide_ids)[6:7] if deleted == "the anchor" else list(slide_ids):
+                    slide_ids.remove(entry)
+                output = os.path.join(WORK, "deleted.pptx")
+                with self.assertRaises(ValueError) as raised:
+                    NAMES["save_tax_presentation"](prs, output)
+                self.assertEqual(str(raised.exception), "risk continuation anchor was deleted")
+                self.assertFalse(os.path.exists(output))
+                self.assertEqual([n for n in os.listdir(WORK) if n.startswith(".tax-risk")], [])
 
     def test_empty_queue_saves_directly(self):
         output = os.path.join(WORK, "plain.pptx")
@@ -152,6 +155,90 @@ class TaxRiskPages(unittest.TestCase):
             with self.assertRaises(ValueError) as raised:
                 NAMES["queue_tax_risk_pages"](Presentation(template), template, 5, level, False, paragraphs)
             self.assertEqual(str(raised.exception), "invalid risk continuation request")
+
+
+class TaxAssetPages(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        from PIL import Image
+        cls.charts = []
+        for number in range(1, 4):
+            path = os.path.join(WORK, "zc.png" if number == 1 else "zc-%d.png" % number)
+            Image.new("RGB", (60 + 10 * number, 60), (70 * number, 0, 0)).save(path)
+            cls.charts.append(path)
+
+    def deck(self):
+        from pptx.util import Cm
+        prs = Presentation(os.path.join(TEMPLATES, "sw_commercial.pptx"))
+        prs.slides[61].shapes.add_picture(self.charts[0], Cm(1.17), Cm(4.43), height=Cm(12.95))
+        return prs
+
+    def saved(self, prs, name):
+        output = os.path.join(WORK, name)
+        NAMES["save_tax_presentation"](prs, output)
+        return Presentation(output), output
+
+    def test_overview_pages(self):
+        # (wide cells, with charts) -> per page from slide 61: pictures, first row shown
+        for wide, charts, pages in (
+                (False, True, [(1, "资产1"), (1, "资产6"), (1, "资产11")]),
+                (True, True, [(1, None), (0, "资产1"), (1, None), (0, "资产6"), (1, None), (0, "资产11")]),
+                (True, False, [(1, None), (0, "资产1"), (0, "资产6"), (0, "资产11")])):
+            with self.subTest(wide=wide, charts=charts):
+                prs = self.deck()
+                amount = "1,234,567.00" if wide else "1.00"
+                rows = [["资产%d" % n, amount, "2.00", "3.00", "4%"] for n in range(1, 16)]
+                NAMES["queue_tax_asset_pages"](prs, rows, insert_table_data, self.charts if charts else None)
+                saved, output = self.saved(prs, "overview.pptx")
+                self.assertEqual(len(saved.slides), 106 + len(pages) - 1)
+                shown = []
+                for slide in list(saved.slides)[61:61 + len(pages)]:
+                    tables = [shape.table for shape in slide.shapes if shape.has_table]
+                    shown.append((sum(1 for shape in slide.shapes if shape.shape_type == 13),
+                                  tables[0].rows[1].cells[0].text_frame.text if tables else None))
+                self.assertEqual(shown, pages)
+                if wide and charts:
+                    # The chart-only pages centre group i's chart.
+                    for number, slide in enumerate(list(saved.slides)[61:67:2]):
+                        picture = [shape for shape in slide.shapes if shape.shape_type == 13][0]
+                        self.assertEqual(picture.left, (saved.slide_width - picture.width) // 2)
+                        self.assertEqual(picture.width, (60 + 10 * (number + 1)) * picture.height // 60)
+                with zipfile.ZipFile(output) as archive:
+                    # Pictures that the saved deck holds unchanged are shared.
+                    self.assertEqual([n for n in archive.namelist() if n.startswith("ppt/media/risk-")], [])
+
+    def test_refusals_leave_slide_61_as_it_was(self):
+        rows = [["资产%d" % n, "1.00", "2.00", "3.00", "4%"] for n in range(1, 7)]
+        for name, prepare, chart_paths, message in (
+                ("too many rows", None, None, "invalid asset overview rows"),
+                ("a chart missing", None, [self.charts[0], os.path.join(WORK, "absent.png")],
+                 "missing asset group chart"),
+                ("two pictures", "extra picture", self.charts[:2], "missing asset chart placement")):
+            with self.subTest(name):
+                prs = self.deck()
+                if prepare:
+                    prs.slides[61].shapes.add_picture(self.charts[1], 0, 0, height=100000)
+                before = NAMES["_risk_bytes"](prs.slides[61]._element)
+                with self.assertRaises(ValueError) as raised:
+                    NAMES["queue_tax_asset_pages"](prs, rows * 3 if name == "too many rows" else rows,
+                                                   insert_table_data, chart_paths)
+                self.assertEqual(str(raised.exception), message)
+                self.assertEqual(NAMES["_risk_bytes"](prs.slides[61]._element), before)
+
+    def test_detail_pages_beyond_three_follow_slide_64(self):
+        prs = self.deck()
+        pages = [[["项目%d-%d" % (page, row), "1.00", "2.00", "+100%", "1）风险"] for row in range(1, 4)]
+                 for page in range(1, 6)]
+        NAMES["queue_tax_asset_detail_pages"](prs, pages, insert_table_data)
+        saved, _ = self.saved(prs, "detail.pptx")
+        self.assertEqual(len(saved.slides), 108)
+        for page, slide in enumerate(list(saved.slides)[62:67], start=1):
+            table = [shape.table for shape in slide.shapes if shape.has_table][0]
+            self.assertEqual([row.cells[0].text_frame.text for row in list(table.rows)[1:]],
+                             ["项目%d-%d" % (page, row) for row in range(1, 4)])
+        with self.assertRaises(ValueError) as raised:
+            NAMES["queue_tax_asset_detail_pages"](self.deck(), [pages[0][:1]] * 16, insert_table_data)
+        self.assertEqual(str(raised.exception), "invalid asset detail pages")
 
 
 if __name__ == "__main__":
