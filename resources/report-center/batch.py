@@ -1822,6 +1822,8 @@ def worker_value_copy(record, runtime_root, target, chosen, scratch):
         for cell in sheet.get("cells") or []:
             kind = cell.get("type")
             value = cell.get(kind) if kind in ("text", "number", "boolean", "error") else cell.get("value")
+            if kind == "error" and value is None:
+                value = cell.get("text")   # the spreadsheet worker gives an error's text under "text"
             rows.setdefault(int(cell["row"]), []).append((int(cell["column"]), kind, value))
         for number in sorted(rows):
             yield number, rows[number]

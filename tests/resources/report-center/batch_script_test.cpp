@@ -487,11 +487,13 @@ void BatchScriptTest::ValueCopyKeepsMarkupCharacters()
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(b.sheetnames, b.active['E2'].value, b.active.max_row)"),
+                                 "c=b.active\nprint(b.sheetnames, c['E2'].value, c.max_row, "
+                                 "c['L2'].value, c['L2'].data_type, c['M2'].value)"),
                   purchase.value(QStringLiteral("path")).toString()});
     QVERIFY(python.waitForFinished(60000));
+    // An error value keeps its own text, a boolean stays a boolean.
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-             QStringLiteral("['进项'] 戊己&材料<有限>公司 4"));
+             QStringLiteral("['进项'] 戊己&材料<有限>公司 4 #DIV/0! e True"));
 }
 
 void BatchScriptTest::EditedOriginalFailsSelect()
