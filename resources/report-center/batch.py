@@ -1355,8 +1355,10 @@ def apply_sheet_roles(files, choices):
 
 
 def invoice_units(files, excluded):
+    # Files in error count too: a list read beside an unusable sheet still
+    # names the company the user decided on.
     for index, record in enumerate(files):
-        if index in excluded or record.get("status") == "error":
+        if index in excluded:
             continue
         for table in invoice_tables(record):
             yield index, record, table

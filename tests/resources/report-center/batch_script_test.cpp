@@ -82,6 +82,8 @@ private slots:
     void ReducedCopyKeepsChosenSheet();
     void SelectionProblems_data();
     void SelectionProblems();
+    void DecidedTableSettlesSameCompany_data();
+    void DecidedTableSettlesSameCompany();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -594,6 +596,37 @@ void BatchScriptTest::SelectionProblems()
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     QCOMPARE(selection.value(QStringLiteral("ready")).toBool(true), false);
     QVERIFY2(Reasons(selection.value(QStringLiteral("problems"))).contains(reason),
+             qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
+}
+
+void BatchScriptTest::DecidedTableSettlesSameCompany_data()
+{
+    QTest::addColumn<QString>("decided");
+    // Without a statement both lists have two possible subjects (buyer A,
+    // seller C) and stay unresolved until the user decides one of them.
+    QTest::newRow("readable list") << QStringLiteral("purchase-a-later.xlsx");
+    // A formula without a saved result makes the file unusable, but its
+    // list was read and the user's decision on it still names A.
+    QTest::newRow("list beside an unreadable sheet") << QStringLiteral("purchase-formula.xlsx");
+}
+
+void BatchScriptTest::DecidedTableSettlesSameCompany()
+{
+    QFETCH(QString, decided);
+    const BatchScriptRun imported = Import({decided, "purchase-a.xlsx"});
+    QCOMPARE(imported.exitCode, 0);
+    const QJsonObject undecided = FileWithSource(imported.answer, QStringLiteral("purchase-a.xlsx"));
+    QCOMPARE(undecided.value(QStringLiteral("direction")).toString(), QStringLiteral("unresolved"));
+    const QString prompt = QStringLiteral("请确认工作表“发票明细”的进项或销项方向。");
+
+    const BatchScriptRun run = Run(SelectRequest(
+        imported.answer, QJsonObject{{QStringLiteral("invoiceDirections"),
+                                      QJsonObject{{QStringLiteral("0:0"), QStringLiteral("purchase")}}}}));
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(Ints(selection.value(QStringLiteral("candidates")).toObject().value(QStringLiteral("purchase"))).contains(1),
+             QJsonDocument(selection).toJson().constData());
+    QVERIFY2(!Reasons(selection.value(QStringLiteral("problems"))).contains(prompt),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
 }
 

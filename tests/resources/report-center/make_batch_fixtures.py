@@ -31,6 +31,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   twins.xlsx          one purchase list on two sheets, identical records
   few-fields.xlsx     an invoice table with three fields only (score 3)
   formula.xlsx        a formula without a saved result
+  purchase-formula.xlsx  invoices bought by A beside a sheet whose formula
+                      has no saved result
   plain.xlsx          a readable sheet with no statement or invoice
   ~$lock.xlsx, notes.docx   skipped by name
   bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
@@ -282,6 +284,8 @@ def main():
     book.active["A1"] = "合计"
     book.active["B1"] = "=1+2"
     book.save(os.path.join(folder, "formula.xlsx"))
+    xlsx(os.path.join(folder, "purchase-formula.xlsx"),
+         [("发票明细", invoice_rows(C, A, 4, start=900)), ("计算", [["合计", "=1+2"]])])
     xlsx(os.path.join(folder, "plain.xlsx"), [("说明", [["备忘"], ["本表仅作说明"]])])
     xlsx(os.path.join(folder, "~$lock.xlsx"), [("x", [["x"]])])
     with open(os.path.join(folder, "notes.docx"), "wb") as stream:
