@@ -1355,8 +1355,10 @@ def apply_sheet_roles(files, choices):
 
 
 def invoice_units(files, excluded):
+    # Files in error count too: a list read beside an unusable sheet still
+    # names the company the user decided on.
     for index, record in enumerate(files):
-        if index in excluded or record.get("status") == "error":
+        if index in excluded:
             continue
         for table in invoice_tables(record):
             yield index, record, table
@@ -1822,6 +1824,8 @@ def worker_value_copy(record, runtime_root, target, chosen, scratch):
         for cell in sheet.get("cells") or []:
             kind = cell.get("type")
             value = cell.get(kind) if kind in ("text", "number", "boolean", "error") else cell.get("value")
+            if kind == "error" and value is None:
+                value = cell.get("text")   # the spreadsheet worker gives an error's text under "text"
             rows.setdefault(int(cell["row"]), []).append((int(cell["column"]), kind, value))
         for number in sorted(rows):
             yield number, rows[number]

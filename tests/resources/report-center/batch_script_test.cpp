@@ -82,6 +82,8 @@ private slots:
     void ReducedCopyKeepsChosenSheet();
     void SelectionProblems_data();
     void SelectionProblems();
+    void DecidedTableSettlesSameCompany_data();
+    void DecidedTableSettlesSameCompany();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -487,11 +489,13 @@ void BatchScriptTest::ValueCopyKeepsMarkupCharacters()
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
-                                 "print(b.sheetnames, b.active['E2'].value, b.active.max_row)"),
+                                 "c=b.active\nprint(b.sheetnames, c['E2'].value, c.max_row, "
+                                 "c['L2'].value, c['L2'].data_type, c['M2'].value)"),
                   purchase.value(QStringLiteral("path")).toString()});
     QVERIFY(python.waitForFinished(60000));
+    // An error value keeps its own text, a boolean stays a boolean.
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-             QStringLiteral("['进项'] 戊己&材料<有限>公司 4"));
+             QStringLiteral("['进项'] 戊己&材料<有限>公司 4 #DIV/0! e True"));
 }
 
 void BatchScriptTest::EditedOriginalFailsSelect()
@@ -592,6 +596,37 @@ void BatchScriptTest::SelectionProblems()
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     QCOMPARE(selection.value(QStringLiteral("ready")).toBool(true), false);
     QVERIFY2(Reasons(selection.value(QStringLiteral("problems"))).contains(reason),
+             qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
+}
+
+void BatchScriptTest::DecidedTableSettlesSameCompany_data()
+{
+    QTest::addColumn<QString>("decided");
+    // Without a statement both lists have two possible subjects (buyer A,
+    // seller C) and stay unresolved until the user decides one of them.
+    QTest::newRow("readable list") << QStringLiteral("purchase-a-later.xlsx");
+    // A formula without a saved result makes the file unusable, but its
+    // list was read and the user's decision on it still names A.
+    QTest::newRow("list beside an unreadable sheet") << QStringLiteral("purchase-formula.xlsx");
+}
+
+void BatchScriptTest::DecidedTableSettlesSameCompany()
+{
+    QFETCH(QString, decided);
+    const BatchScriptRun imported = Import({decided, "purchase-a.xlsx"});
+    QCOMPARE(imported.exitCode, 0);
+    const QJsonObject undecided = FileWithSource(imported.answer, QStringLiteral("purchase-a.xlsx"));
+    QCOMPARE(undecided.value(QStringLiteral("direction")).toString(), QStringLiteral("unresolved"));
+    const QString prompt = QStringLiteral("请确认工作表“发票明细”的进项或销项方向。");
+
+    const BatchScriptRun run = Run(SelectRequest(
+        imported.answer, QJsonObject{{QStringLiteral("invoiceDirections"),
+                                      QJsonObject{{QStringLiteral("0:0"), QStringLiteral("purchase")}}}}));
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(Ints(selection.value(QStringLiteral("candidates")).toObject().value(QStringLiteral("purchase"))).contains(1),
+             QJsonDocument(selection).toJson().constData());
+    QVERIFY2(!Reasons(selection.value(QStringLiteral("problems"))).contains(prompt),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
 }
 

@@ -21,7 +21,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   unresolved.xlsx     invoices between two other companies
   two-tables.xlsx     A's purchase and sales lists on two sheets
   two-tables.xls      the same as xls (xlwt), the seller of the purchases
-                      named 戊己&材料<有限>公司
+                      named 戊己&材料<有限>公司, an error value #DIV/0! and a
+                      boolean TRUE beside the first purchase
   years-comment.xlsx  A's balance sheets of 2023 and 2024 and a note, a comment
                       first in the sheet list
   years-angle.xlsx    the same, the 2023 sheet's name holding a raw ">"
@@ -30,6 +31,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   twins.xlsx          one purchase list on two sheets, identical records
   few-fields.xlsx     an invoice table with three fields only (score 3)
   formula.xlsx        a formula without a saved result
+  purchase-formula.xlsx  invoices bought by A beside a sheet whose formula
+                      has no saved result
   plain.xlsx          a readable sheet with no statement or invoice
   ~$lock.xlsx, notes.docx   skipped by name
   bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
@@ -258,6 +261,9 @@ def main():
         for r, values in enumerate(rows):
             for c, value in enumerate(values):
                 sheet.write(r, c, value)
+        if name == "进项":
+            sheet.row(1).set_cell_error(len(HEADER), 0x07)   # #DIV/0!
+            sheet.write(1, len(HEADER) + 1, True)
     book.save(os.path.join(folder, "two-tables.xls"))
     seven = invoice_rows(C, A, 7)
     xlsx(os.path.join(folder, "purchase-a-later.xlsx"), [("发票明细", [seven[0]] + seven[3:])])
@@ -278,6 +284,8 @@ def main():
     book.active["A1"] = "合计"
     book.active["B1"] = "=1+2"
     book.save(os.path.join(folder, "formula.xlsx"))
+    xlsx(os.path.join(folder, "purchase-formula.xlsx"),
+         [("发票明细", invoice_rows(C, A, 4, start=900)), ("计算", [["合计", "=1+2"]])])
     xlsx(os.path.join(folder, "plain.xlsx"), [("说明", [["备忘"], ["本表仅作说明"]])])
     xlsx(os.path.join(folder, "~$lock.xlsx"), [("x", [["x"]])])
     with open(os.path.join(folder, "notes.docx"), "wb") as stream:
