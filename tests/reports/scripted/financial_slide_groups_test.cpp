@@ -11,6 +11,7 @@
 #include "reports/scripted/solvency_slides.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/strengths_weaknesses_slide.h"
+#include "textengine/phrases/solvency_endings.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -53,6 +54,8 @@ private slots:
     void solvencyRatios();
     void indicatorTableColumns_data();
     void indicatorTableColumns();
+    void indicatorInterpretationBands_data();
+    void indicatorInterpretationBands();
     void equityNote_data();
     void equityNote();
     void strengthsBlanking();
@@ -299,6 +302,37 @@ void FinancialSlideGroupsTest::indicatorTableColumns()
         QVERIFY(script.contains(QStringLiteral("table_cell_cwzbfx_sq = \"上期\"")));
         QVERIFY(script.contains(QStringLiteral("replace_table_cell_text(prs, 34, 0, 0, 1, table_cell_cwzbfx_sq, ")));
     }
+}
+
+void FinancialSlideGroupsTest::indicatorInterpretationBands_data()
+{
+    QTest::addColumn<double>("liabilities");   // 负债总计 of both dates, against 资产合计 100
+    QTest::addColumn<QString>("band");         // the endings the interpretation takes one of
+    // Finance (industry 8) reads 95% as the upper end of its reasonable band.
+    QTest::newRow("at the band's upper end") << 95.0 << "within";
+    QTest::newRow("just above it") << 96.0 << "above";
+}
+
+// A percentage reaches its interpretation as the fraction it stands for.
+void FinancialSlideGroupsTest::indicatorInterpretationBands()
+{
+    QFETCH(double, liabilities);
+    QFETCH(QString, band);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    s.items << Item(QStringLiteral("资产合计"), 100, 100) << Item(QStringLiteral("负债总计"), liabilities, liabilities);
+    QList<IndicatorRow> rows;
+    QString error;
+    QVERIFY2(BuildFinancialIndicatorData(s, rows, error, 8, 6), qPrintable(error));
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first().first(), QStringLiteral("资产负债率"));
+    const QString text = rows.first().last();
+    const auto &endings = band == QLatin1String("within") ? SolvencyEndings::DebtWithin() : SolvencyEndings::DebtAbove();
+    bool found = false;
+    for (const char *ending : endings)
+        found = found || text.contains(QString::fromUtf8(ending));
+    QVERIFY2(found, qPrintable(text));
 }
 
 void FinancialSlideGroupsTest::equityNote_data()
