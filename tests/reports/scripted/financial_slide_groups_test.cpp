@@ -63,6 +63,10 @@ private slots:
     void incomeOverviewTexts();
     void statementTableFigures_data();
     void statementTableFigures();
+    void statementTableFrame_data();
+    void statementTableFrame();
+    void balanceSheetTableFallbacks_data();
+    void balanceSheetTableFallbacks();
 };
 
 void FinancialSlideGroupsTest::coverTitle_data()
@@ -457,6 +461,121 @@ void FinancialSlideGroupsTest::statementTableFigures()
     QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("38"), lines, error, 0));
     for (const char *variable : {"table_cell_cwfy_sq", "table_cell_cwfy_bq", "table_cell_hbzj_qc", "table_cell_hbzj_qm"}) {
         const QString line = QStringLiteral("    %1 = \"%2\"").arg(QLatin1String(variable), shown);
+        QVERIFY2(lines.contains(line), qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+    }
+}
+
+void FinancialSlideGroupsTest::statementTableFrame_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("dark") << 7 << "RGBColor(189, 215, 238)";
+    QTest::newRow("commercial") << 6 << "RGBColor(0, 112, 192)";
+    QTest::newRow("white") << 10 << "RGBColor(0, 112, 192)";
+}
+
+// Both tables bind their slide, put each statement's own unit in place of
+// the slide's "元" and fall back on the theme's colour.
+void FinancialSlideGroupsTest::statementTableFrame()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, colour);
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    s.openingLabel = QStringLiteral("年初余额");
+    s.closingLabel = QStringLiteral("期末余额");
+    s.figures.unit = QStringLiteral("万元");
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = QStringLiteral("上期金额");
+    s.figures.Line(IncomeLine::Revenue) = {12.5, 10};
+    ScriptLines lines;
+    QString error;
+    QVERIFY(WriteIncomeStatementTableSlide(s, QStringLiteral("104"), lines, error, theme));
+    QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("105"), lines, error, theme));
+    const QStringList expected {
+        QStringLiteral("    slide104 = prs.slides[104]"),
+        QStringLiteral("    replace_map104 = {\"元\": \"万元\"}"),
+        QStringLiteral("    defaultcolor_lrb = ") + colour,
+        QStringLiteral("    table_cell_sq = \"上期金额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 104, 0, 0, 1, table_cell_sq, defaultcolor_lrb)"),
+        QStringLiteral("    table_cell_bq = \"本期金额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 104, 0, 0, 2, table_cell_bq, defaultcolor_lrb)"),
+        QStringLiteral("    table_cell_yysr_sq = \"10.00\""),
+        QStringLiteral("    replace_table_cell_text(prs, 104, 0, 1, 1, table_cell_yysr_sq, defaultcolor_lrb)"),
+        QStringLiteral("    table_cell_yysr_bq = \"12.50\""),
+        QStringLiteral("    slide105 = prs.slides[105]"),
+        QStringLiteral("    replace_map105 = {\"元\": \"元\"}"),
+        QStringLiteral("    defaultcolor_zcfzb = ") + colour,
+        QStringLiteral("    table_cell_qc = \"年初余额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 1, table_cell_qc, defaultcolor_zcfzb)"),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 4, table_cell_qc, defaultcolor_zcfzb)"),
+        QStringLiteral("    table_cell_qm = \"期末余额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 2, table_cell_qm, defaultcolor_zcfzb)"),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 5, table_cell_qm, defaultcolor_zcfzb)"),
+        QStringLiteral("    table_cell_ldzchj_qc = \"0.00\""),
+    };
+    // In this order, each a whole entry.
+    int at = -1;
+    for (const QString &line : expected) {
+        const int next = lines.indexOf(line, at + 1);
+        QVERIFY2(next > at, qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+        at = next;
+    }
+    QVERIFY(lines.contains(QStringLiteral("    replace_table_cell_text(prs, 105, 0, 8, 5, table_cell_fldfzhj_qm, "
+                                          "defaultcolor_zcfzb)")));
+    QVERIFY(lines.contains(QStringLiteral("    replace_table_cell_text(prs, 105, 0, 17, 5, table_cell_wfplr_qm, "
+                                          "defaultcolor_zcfzb)")));
+}
+
+void FinancialSlideGroupsTest::balanceSheetTableFallbacks_data()
+{
+    QTest::addColumn<QStringList>("items");   // "name=closing/opening", top-level lines as the import lays them
+    QTest::addColumn<QStringList>("shown");   // cell assignments the table must carry
+    QTest::newRow("prepayments under either name, per date")
+        << QStringList {"预付账款=0/300", "预付款项=120/999"}
+        << QStringList {"table_cell_yfzk_qm = \"120.00\"", "table_cell_yfzk_qc = \"300.00\""};
+    QTest::newRow("fixed assets by book value")
+        << QStringList {"固定资产账面价值=80/70"}
+        << QStringList {"table_cell_gdzc_qm = \"80.00\"", "table_cell_gdzc_qc = \"70.00\""};
+    QTest::newRow("non-current assets from the totals")
+        << QStringList {"流动资产合计=600/500", "资产合计=1000/800"}
+        << QStringList {"table_cell_fldzchj_qm = \"400.00\"", "table_cell_fldzchj_qc = \"300.00\""};
+    QTest::newRow("long-term liabilities as non-current")
+        << QStringList {"长期负债合计=200/100"}
+        << QStringList {"table_cell_fldfzhj_qm = \"200.00\"", "table_cell_fldfzhj_qc = \"100.00\""};
+    // 负债合计 answers for 负债总计, the first line beginning with 负债.
+    QTest::newRow("non-current from the liability total")
+        << QStringList {"流动负债合计=300/300", "负债合计=500/300"}
+        << QStringList {"table_cell_fldfzhj_qm = \"200.00\"", "table_cell_fldfzhj_qc = \"0.00\"",
+                        "table_cell_fzhj_qm = \"500.00\"", "table_cell_fzhj_qc = \"300.00\""};
+    QTest::newRow("liability total from its parts")
+        << QStringList {"流动负债合计=300/100", "非流动负债合计=200/50"}
+        << QStringList {"table_cell_fzhj_qm = \"500.00\"", "table_cell_fzhj_qc = \"150.00\""};
+    // A parent followed by its own sub-line is counted once.
+    QTest::newRow("equity total from its lines")
+        << QStringList {"所有者权益=0/0", "实收资本=100/100", "资本公积=50/0", "资本公积—股本溢价=50/0"}
+        << QStringList {"table_cell_syzqyhj_qm = \"150.00\"", "table_cell_syzqyhj_qc = \"100.00\"",
+                        "table_cell_sszb_qm = \"100.00\""};
+}
+
+// The balance-sheet table's rows that fall back on other names or derive
+// from the totals, each date on its own.
+void FinancialSlideGroupsTest::balanceSheetTableFallbacks()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, shown);
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    for (const QString &entry : qAsConst(items)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QStringList amounts = parts.at(1).split(QLatin1Char('/'));
+        s.items << Item(parts.at(0), amounts.at(0).toDouble(), amounts.at(1).toDouble());
+    }
+    ScriptLines lines;
+    QString error;
+    QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("38"), lines, error, 0));
+    for (const QString &cell : qAsConst(shown)) {
+        const QString line = QStringLiteral("    ") + cell;
         QVERIFY2(lines.contains(line), qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
     }
 }
