@@ -54,6 +54,8 @@ private slots:
     void solvencyRatios();
     void indicatorTableColumns_data();
     void indicatorTableColumns();
+    void indicatorSection_data();
+    void indicatorSection();
     void indicatorInterpretationBands_data();
     void indicatorInterpretationBands();
     void equityNote_data();
@@ -306,6 +308,122 @@ void FinancialSlideGroupsTest::indicatorTableColumns()
         QVERIFY(script.contains(QStringLiteral("table_cell_cwzbfx_sq = \"上期\"")));
         QVERIFY(script.contains(QStringLiteral("replace_table_cell_text(prs, 34, 0, 0, 1, table_cell_cwzbfx_sq, ")));
     }
+}
+
+void FinancialSlideGroupsTest::indicatorSection_data()
+{
+    QTest::addColumn<QStringList>("items");     // balance-sheet "name=closing/opening"
+    QTest::addColumn<QStringList>("figures");   // income "line=current/comparison"
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QStringList>("chartHas");  // texts of the treemap script
+    QTest::addColumn<QStringList>("chartLacks");
+    QTest::addColumn<QStringList>("slideHas");  // whole entries of the slide lines
+    QTest::addColumn<QList<int>>("deleted");
+    const QStringList sheet {"流动资产合计=300/150", "流动负债合计=100/100", "资产合计=1000/800", "负债总计=500/300",
+                             "存货=50/40", "应收账款=60/30"};
+    const QStringList income {"0=100/80", "1=60/50", "4=5/4", "5=6/5", "8=2/1", "9=4/2", "11=3/1", "18=20/15",
+                              "22=5/4", "23=15/10"};
+    QTest::newRow("no denominator") << QStringList {"货币资金=10/10"} << QStringList {"23=5/5"} << false << 6 << 0
+                                    << QStringList() << QStringList() << QStringList() << QList<int> {32, 33, 34};
+    // Without revenue only the return on equity is left of its group, and
+    // the expense group goes.
+    QTest::newRow("no revenue") << QStringList {"资产合计=100/100", "负债总计=40/40"} << QStringList {"23=5/5"}
+                                << false << 6 << 2
+                                << QStringList {"        \"偿债能力指标\": [\n"
+                                                "            {\"name\": \"资产负债率\", \"value\": 40},],\n"
+                                                "        \"盈利能力指标\": [\n"
+                                                "            {\"name\": \"净资产收益率\", \"value\": 5},]\n    }\n",
+                                                "pad=20)"}
+                                << QStringList {"费用控制指标\": [", "color='white'"}
+                                << QStringList {"    cwzb_fx_table_data = [[\"资产负债率\", \"40%\", \"40%\", "}
+                                << QList<int> {33};
+    QTest::newRow("thirteen rows, dark") << sheet << income << false << 7 << 13
+                                         << QStringList {"\"收益质量指标\": [", "pad=20, color='white')",
+                                                         "{\"name\": \"利息保障倍数\", \"value\": 6.00}"}
+                                         << QStringList()
+                                         << QStringList {"    insert_table_data(prs, 34, cwzb_fx_table_data)"}
+                                         << QList<int> {33};
+    // No investment income and no interest: eleven rows beside a cumulative
+    // column, on the narrow table.
+    QTest::newRow("eleven rows, cumulative")
+        << sheet << QStringList {"0=100/80", "1=60/50", "4=5/4", "5=6/5", "8=2/1", "18=20/15", "23=15/10"} << true
+        << 6 << 11 << QStringList {"\"费用控制指标\": [", "pad=20)"} << QStringList {"\"收益质量指标\""}
+        << QStringList {"    adjust_table_row_heights(prs=prs, page_index=33, new_height_inches=0.9)",
+                        "    table_cell_cwzbfx = \"本期\"",
+                        "    replace_table_cell_text(prs, 33, 0, 0, 5, table_cell_cwzbfx, defaultcolor_cwzbfx)"}
+        << QList<int> {34};
+}
+
+// What the indicator section writes for the rows that exist: the treemap's
+// groups and title, the table slide, its padding and its row heights.
+void FinancialSlideGroupsTest::indicatorSection()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, figures);
+    QFETCH(bool, cumulative);
+    QFETCH(int, theme);
+    QFETCH(int, rowCount);
+    QFETCH(QStringList, chartHas);
+    QFETCH(QStringList, chartLacks);
+    QFETCH(QStringList, slideHas);
+    QFETCH(QList<int>, deleted);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    for (const QString &entry : qAsConst(items)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QStringList amounts = parts.at(1).split(QLatin1Char('/'));
+        s.items << Item(parts.at(0), amounts.at(0).toDouble(), amounts.at(1).toDouble());
+    }
+    for (const QString &entry : qAsConst(figures)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QStringList amounts = parts.at(1).split(QLatin1Char('/'));
+        s.figures.lines[parts.at(0).toUInt()] = {amounts.at(0).toDouble(), amounts.at(1).toDouble()};
+    }
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = cumulative ? QStringLiteral("本年累计金额") : QStringLiteral("上期金额");
+    s.figures.comparisonCumulative = cumulative;
+    QList<IndicatorRow> rows;
+    QString error;
+    QVERIFY2(BuildFinancialIndicatorData(s, rows, error, 1, theme), qPrintable(error));
+    QCOMPARE(rows.size(), rowCount);
+    const QStringList scripts = LegacyPptJobScripts();
+    QCOMPARE(scripts.size(), rowCount > 0 ? 1 : 0);
+    QString chart;
+    if (!scripts.isEmpty()) {
+        QFile file(scripts.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        chart = QString::fromUtf8(file.readAll());
+        // One base colour per group written.
+        const int groups = chart.count(QStringLiteral("\": [\n"));
+        QVERIFY2(chart.contains(QRegularExpression(
+                     QStringLiteral("\n    base_colors = \\[\"#[0-9A-F]{6}\"(, \"#[0-9A-F]{6}\"){%1}\\]\n").arg(groups - 1))),
+                 qPrintable(chart));
+    }
+    for (const QString &text : qAsConst(chartHas))
+        QVERIFY2(chart.contains(text), qPrintable(text + QLatin1Char('\n') + chart));
+    for (const QString &text : qAsConst(chartLacks))
+        QVERIFY2(!chart.contains(text), qPrintable(text));
+
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY2(WriteFinancialIndicatorSlides(s, rows, lines, slides, error, 1, theme), qPrintable(error));
+    QCOMPARE(slides, deleted);
+    for (const QString &line : qAsConst(slideHas))
+        QVERIFY2(lines.contains(line) || lines.join(QLatin1Char('\n')).contains(line),
+                 qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+    if (rowCount == 0) {
+        QVERIFY(lines.isEmpty());
+        return;
+    }
+    // Two indicators a table row; an odd count pads the last with empty cells.
+    const QString data = lines.filter(QStringLiteral("    cwzb_fx_table_data = [")).value(0);
+    QCOMPARE(data.count(QStringLiteral("], [")) + 1, (rowCount + 1) / 2);
+    const QString empty = cumulative ? QStringLiteral("\"\", \"\", \"\", \"\"]]") : QStringLiteral("\"\", \"\", \"\", \"\", \"\"]]");
+    QCOMPARE(data.endsWith(empty), rowCount % 2 == 1);
+    QCOMPARE(lines.filter(QStringLiteral("adjust_table_row_heights")).size(), rowCount >= 9 && rowCount <= 12 ? 1 : 0);
 }
 
 void FinancialSlideGroupsTest::indicatorInterpretationBands_data()
