@@ -48,6 +48,7 @@ private slots:
     void changeMarks();
     void templateFiles();
     void deletionsFromTheHighestDownOnce();
+    void financialDeckScript();
     void keyItemSlideChoice_data();
     void keyItemSlideChoice();
     void totalsParagraphWithAllZero();
@@ -184,6 +185,69 @@ void FinancialSlideGroupsTest::deletionsFromTheHighestDownOnce()
     QVERIFY(text.indexOf(QStringLiteral("delete_slide19")) < text.indexOf(QStringLiteral("delete_slide2 ")));
     QVERIFY(text.endsWith(QStringLiteral("    save_tax_presentation(prs, output_ppt)\n"
                                          "if __name__ == \"__main__\":\n    generate_webpage()\n")));
+}
+
+// The whole script of a sparse statement set in a job folder whose path
+// holds a blank and Chinese: the head, the slide groups' body, the
+// deletions, the save, and the highest script number of the job.
+void FinancialSlideGroupsTest::financialDeckScript()
+{
+    QTemporaryDir temp;
+    const QString job = temp.path() + QStringLiteral("/作业 目录");
+    QVERIFY(QDir().mkpath(job + QStringLiteral("/report/pic")));
+    BeginLegacyPptJob(job);
+    FinancialStatementSet s;
+    s.companyName = QStringLiteral("甲乙科技有限公司");
+    s.unit = QStringLiteral("元");
+    const QList<QPair<QString, double>> sheet {
+        {QStringLiteral("货币资金"), 60}, {QStringLiteral("应收账款"), 40}, {QStringLiteral("流动资产合计"), 100},
+        {QStringLiteral("资产合计"), 100}, {QStringLiteral("流动负债"), 0}, {QStringLiteral("短期借款"), 40}, {QStringLiteral("流动负债合计"), 40},
+        {QStringLiteral("负债总计"), 40}, {QStringLiteral("所有者权益"), 0}, {QStringLiteral("实收资本"), 60}};
+    for (const auto &line : sheet)
+        s.items << Item(line.first, line.second, line.second * 0.8);
+    s.figures.unit = QStringLiteral("元");
+    FinancialRuleResults rules;
+    rules.strengthTitles << QStringLiteral("资产结构稳健");
+    rules.conclusion = QStringLiteral("总体良好");
+    QString scriptPath;
+    QString deckPath;
+    QString error;
+    QVERIFY2(BuildFinancialPresentationScript(s, rules, false, scriptPath, deckPath, error, 1, 9), qPrintable(error));
+    QCOMPARE(FinancialRuleTextStore().conclusion, rules.conclusion);
+    QVERIFY2(deckPath.startsWith(job + QStringLiteral("/report/财务报告_")) && deckPath.endsWith(QStringLiteral(".pptx")),
+             qPrintable(deckPath));
+    const int charts = LegacyPptJobScripts().size();
+    QVERIFY(charts > 0);
+    QCOMPARE(scriptPath, job + QStringLiteral("/dc_cw_ppt%1.py").arg(charts + 1));
+
+    QFile file(scriptPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString output = deckPath.mid(deckPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringList inOrder {
+        QStringLiteral("\nfrom pptx import Presentation\nimport os\nfrom pptx.oxml.ns import nsdecls\n"
+                       "from pptx.oxml import parse_xml\nfrom pptx.util import Cm, Pt, Inches\n"
+                       "from pptx.enum.text import PP_ALIGN\nfrom pptx.dml.color import RGBColor\n"
+                       "from pptx.enum.shapes import MSO_SHAPE\nimport copy\n\n"),
+        QStringLiteral("\ndef generate_webpage():\n    input_ppt = os.path.join(\"") + job
+            + QStringLiteral("/report/tempt/\", \"cw_green.pptx\")\n    output_ppt = os.path.join(\"") + job
+            + QStringLiteral("/report/\", \"") + output + QStringLiteral("\")\n    prs = Presentation(input_ppt)\n\n"),
+        QStringLiteral("    slide0 = prs.slides[0]\n"),
+        QStringLiteral("    slide32 = prs.slides[32]\n"),
+        QStringLiteral("    slide37 = prs.slides[37]\n"),
+        QStringLiteral("    slide38 = prs.slides[38]\n"),
+        QStringLiteral("    delete_slide36 = prs.slides[36]\n"),
+        QStringLiteral("    delete_slide2 = prs.slides[2]\n"),
+        QStringLiteral("    save_tax_presentation(prs, output_ppt)\nif __name__ == \"__main__\":\n"
+                       "    generate_webpage()\n"),
+    };
+    int at = 0;
+    for (const QString &part : inOrder) {
+        const int next = text.indexOf(part, at);
+        QVERIFY2(next >= at, qPrintable(part));
+        at = next + part.size();
+    }
+    QCOMPARE(at, text.size());
 }
 
 void FinancialSlideGroupsTest::keyItemSlideChoice_data()
