@@ -84,9 +84,11 @@ QString Reference(const FinancialTexts &t, int number, IndustryIndex industry)
 QString Interpretation(const FinancialTexts &t, const FinancialStatementSet &s, const Indicator &i, bool has,
                        IndustryIndex industry)
 {
-    const double scale = i.kind == Kind::Percent ? 0.01 : 1.0;
-    const double v = i.current * scale;
-    const double c = has ? i.comparison * scale : 0.0;
+    // A percentage goes in as its fraction; dividing keeps 95% at exactly
+    // 0.95 where a band ends (95 × 0.01 is just above it).
+    const double divisor = i.kind == Kind::Percent ? 100.0 : 1.0;
+    const double v = i.current / divisor;
+    const double c = has ? i.comparison / divisor : 0.0;
     switch (i.number) {
     case 1: return t.InterpretCurrentRatio(s, v, has, c, industry);
     case 2: return t.InterpretQuickRatio(s, v, has, c, industry);

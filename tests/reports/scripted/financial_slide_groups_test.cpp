@@ -11,6 +11,7 @@
 #include "reports/scripted/solvency_slides.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/strengths_weaknesses_slide.h"
+#include "textengine/phrases/solvency_endings.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -47,12 +48,17 @@ private slots:
     void changeMarks();
     void templateFiles();
     void deletionsFromTheHighestDownOnce();
+    void financialDeckScript();
     void keyItemSlideChoice_data();
     void keyItemSlideChoice();
     void totalsParagraphWithAllZero();
     void solvencyRatios();
     void indicatorTableColumns_data();
     void indicatorTableColumns();
+    void indicatorSection_data();
+    void indicatorSection();
+    void indicatorInterpretationBands_data();
+    void indicatorInterpretationBands();
     void equityNote_data();
     void equityNote();
     void strengthsBlanking();
@@ -60,6 +66,10 @@ private slots:
     void incomeOverviewTexts();
     void statementTableFigures_data();
     void statementTableFigures();
+    void statementTableFrame_data();
+    void statementTableFrame();
+    void balanceSheetTableFallbacks_data();
+    void balanceSheetTableFallbacks();
 };
 
 void FinancialSlideGroupsTest::coverTitle_data()
@@ -175,6 +185,69 @@ void FinancialSlideGroupsTest::deletionsFromTheHighestDownOnce()
     QVERIFY(text.indexOf(QStringLiteral("delete_slide19")) < text.indexOf(QStringLiteral("delete_slide2 ")));
     QVERIFY(text.endsWith(QStringLiteral("    save_tax_presentation(prs, output_ppt)\n"
                                          "if __name__ == \"__main__\":\n    generate_webpage()\n")));
+}
+
+// The whole script of a sparse statement set in a job folder whose path
+// holds a blank and Chinese: the head, the slide groups' body, the
+// deletions, the save, and the highest script number of the job.
+void FinancialSlideGroupsTest::financialDeckScript()
+{
+    QTemporaryDir temp;
+    const QString job = temp.path() + QStringLiteral("/作业 目录");
+    QVERIFY(QDir().mkpath(job + QStringLiteral("/report/pic")));
+    BeginLegacyPptJob(job);
+    FinancialStatementSet s;
+    s.companyName = QStringLiteral("甲乙科技有限公司");
+    s.unit = QStringLiteral("元");
+    const QList<QPair<QString, double>> sheet {
+        {QStringLiteral("货币资金"), 60}, {QStringLiteral("应收账款"), 40}, {QStringLiteral("流动资产合计"), 100},
+        {QStringLiteral("资产合计"), 100}, {QStringLiteral("流动负债"), 0}, {QStringLiteral("短期借款"), 40}, {QStringLiteral("流动负债合计"), 40},
+        {QStringLiteral("负债总计"), 40}, {QStringLiteral("所有者权益"), 0}, {QStringLiteral("实收资本"), 60}};
+    for (const auto &line : sheet)
+        s.items << Item(line.first, line.second, line.second * 0.8);
+    s.figures.unit = QStringLiteral("元");
+    FinancialRuleResults rules;
+    rules.strengthTitles << QStringLiteral("资产结构稳健");
+    rules.conclusion = QStringLiteral("总体良好");
+    QString scriptPath;
+    QString deckPath;
+    QString error;
+    QVERIFY2(BuildFinancialPresentationScript(s, rules, false, scriptPath, deckPath, error, 1, 9), qPrintable(error));
+    QCOMPARE(FinancialRuleTextStore().conclusion, rules.conclusion);
+    QVERIFY2(deckPath.startsWith(job + QStringLiteral("/report/财务报告_")) && deckPath.endsWith(QStringLiteral(".pptx")),
+             qPrintable(deckPath));
+    const int charts = LegacyPptJobScripts().size();
+    QVERIFY(charts > 0);
+    QCOMPARE(scriptPath, job + QStringLiteral("/dc_cw_ppt%1.py").arg(charts + 1));
+
+    QFile file(scriptPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString output = deckPath.mid(deckPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QStringList inOrder {
+        QStringLiteral("\nfrom pptx import Presentation\nimport os\nfrom pptx.oxml.ns import nsdecls\n"
+                       "from pptx.oxml import parse_xml\nfrom pptx.util import Cm, Pt, Inches\n"
+                       "from pptx.enum.text import PP_ALIGN\nfrom pptx.dml.color import RGBColor\n"
+                       "from pptx.enum.shapes import MSO_SHAPE\nimport copy\n\n"),
+        QStringLiteral("\ndef generate_webpage():\n    input_ppt = os.path.join(\"") + job
+            + QStringLiteral("/report/tempt/\", \"cw_green.pptx\")\n    output_ppt = os.path.join(\"") + job
+            + QStringLiteral("/report/\", \"") + output + QStringLiteral("\")\n    prs = Presentation(input_ppt)\n\n"),
+        QStringLiteral("    slide0 = prs.slides[0]\n"),
+        QStringLiteral("    slide32 = prs.slides[32]\n"),
+        QStringLiteral("    slide37 = prs.slides[37]\n"),
+        QStringLiteral("    slide38 = prs.slides[38]\n"),
+        QStringLiteral("    delete_slide36 = prs.slides[36]\n"),
+        QStringLiteral("    delete_slide2 = prs.slides[2]\n"),
+        QStringLiteral("    save_tax_presentation(prs, output_ppt)\nif __name__ == \"__main__\":\n"
+                       "    generate_webpage()\n"),
+    };
+    int at = 0;
+    for (const QString &part : inOrder) {
+        const int next = text.indexOf(part, at);
+        QVERIFY2(next >= at, qPrintable(part));
+        at = next + part.size();
+    }
+    QCOMPARE(at, text.size());
 }
 
 void FinancialSlideGroupsTest::keyItemSlideChoice_data()
@@ -301,6 +374,153 @@ void FinancialSlideGroupsTest::indicatorTableColumns()
     }
 }
 
+void FinancialSlideGroupsTest::indicatorSection_data()
+{
+    QTest::addColumn<QStringList>("items");     // balance-sheet "name=closing/opening"
+    QTest::addColumn<QStringList>("figures");   // income "line=current/comparison"
+    QTest::addColumn<bool>("cumulative");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QStringList>("chartHas");  // texts of the treemap script
+    QTest::addColumn<QStringList>("chartLacks");
+    QTest::addColumn<QStringList>("slideHas");  // whole entries of the slide lines
+    QTest::addColumn<QList<int>>("deleted");
+    const QStringList sheet {"流动资产合计=300/150", "流动负债合计=100/100", "资产合计=1000/800", "负债总计=500/300",
+                             "存货=50/40", "应收账款=60/30"};
+    const QStringList income {"0=100/80", "1=60/50", "4=5/4", "5=6/5", "8=2/1", "9=4/2", "11=3/1", "18=20/15",
+                              "22=5/4", "23=15/10"};
+    QTest::newRow("no denominator") << QStringList {"货币资金=10/10"} << QStringList {"23=5/5"} << false << 6 << 0
+                                    << QStringList() << QStringList() << QStringList() << QList<int> {32, 33, 34};
+    // Without revenue only the return on equity is left of its group, and
+    // the expense group goes.
+    QTest::newRow("no revenue") << QStringList {"资产合计=100/100", "负债总计=40/40"} << QStringList {"23=5/5"}
+                                << false << 6 << 2
+                                << QStringList {"        \"偿债能力指标\": [\n"
+                                                "            {\"name\": \"资产负债率\", \"value\": 40},],\n"
+                                                "        \"盈利能力指标\": [\n"
+                                                "            {\"name\": \"净资产收益率\", \"value\": 5},]\n    }\n",
+                                                "pad=20)"}
+                                << QStringList {"费用控制指标\": [", "color='white'"}
+                                << QStringList {"    cwzb_fx_table_data = [[\"资产负债率\", \"40%\", \"40%\", "}
+                                << QList<int> {33};
+    QTest::newRow("thirteen rows, dark") << sheet << income << false << 7 << 13
+                                         << QStringList {"\"收益质量指标\": [", "pad=20, color='white')",
+                                                         "{\"name\": \"利息保障倍数\", \"value\": 6.00}"}
+                                         << QStringList()
+                                         << QStringList {"    insert_table_data(prs, 34, cwzb_fx_table_data)"}
+                                         << QList<int> {33};
+    // No investment income and no interest: eleven rows beside a cumulative
+    // column, on the narrow table.
+    QTest::newRow("eleven rows, cumulative")
+        << sheet << QStringList {"0=100/80", "1=60/50", "4=5/4", "5=6/5", "8=2/1", "18=20/15", "23=15/10"} << true
+        << 6 << 11 << QStringList {"\"费用控制指标\": [", "pad=20)"} << QStringList {"\"收益质量指标\""}
+        << QStringList {"    adjust_table_row_heights(prs=prs, page_index=33, new_height_inches=0.9)",
+                        "    table_cell_cwzbfx = \"本期\"",
+                        "    replace_table_cell_text(prs, 33, 0, 0, 5, table_cell_cwzbfx, defaultcolor_cwzbfx)"}
+        << QList<int> {34};
+}
+
+// What the indicator section writes for the rows that exist: the treemap's
+// groups and title, the table slide, its padding and its row heights.
+void FinancialSlideGroupsTest::indicatorSection()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, figures);
+    QFETCH(bool, cumulative);
+    QFETCH(int, theme);
+    QFETCH(int, rowCount);
+    QFETCH(QStringList, chartHas);
+    QFETCH(QStringList, chartLacks);
+    QFETCH(QStringList, slideHas);
+    QFETCH(QList<int>, deleted);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    for (const QString &entry : qAsConst(items)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QStringList amounts = parts.at(1).split(QLatin1Char('/'));
+        s.items << Item(parts.at(0), amounts.at(0).toDouble(), amounts.at(1).toDouble());
+    }
+    for (const QString &entry : qAsConst(figures)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QStringList amounts = parts.at(1).split(QLatin1Char('/'));
+        s.figures.lines[parts.at(0).toUInt()] = {amounts.at(0).toDouble(), amounts.at(1).toDouble()};
+    }
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = cumulative ? QStringLiteral("本年累计金额") : QStringLiteral("上期金额");
+    s.figures.comparisonCumulative = cumulative;
+    QList<IndicatorRow> rows;
+    QString error;
+    QVERIFY2(BuildFinancialIndicatorData(s, rows, error, 1, theme), qPrintable(error));
+    QCOMPARE(rows.size(), rowCount);
+    const QStringList scripts = LegacyPptJobScripts();
+    QCOMPARE(scripts.size(), rowCount > 0 ? 1 : 0);
+    QString chart;
+    if (!scripts.isEmpty()) {
+        QFile file(scripts.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        chart = QString::fromUtf8(file.readAll());
+        // One base colour per group written.
+        const int groups = chart.count(QStringLiteral("\": [\n"));
+        QVERIFY2(chart.contains(QRegularExpression(
+                     QStringLiteral("\n    base_colors = \\[\"#[0-9A-F]{6}\"(, \"#[0-9A-F]{6}\"){%1}\\]\n").arg(groups - 1))),
+                 qPrintable(chart));
+    }
+    for (const QString &text : qAsConst(chartHas))
+        QVERIFY2(chart.contains(text), qPrintable(text + QLatin1Char('\n') + chart));
+    for (const QString &text : qAsConst(chartLacks))
+        QVERIFY2(!chart.contains(text), qPrintable(text));
+
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QVERIFY2(WriteFinancialIndicatorSlides(s, rows, lines, slides, error, 1, theme), qPrintable(error));
+    QCOMPARE(slides, deleted);
+    for (const QString &line : qAsConst(slideHas))
+        QVERIFY2(lines.contains(line) || lines.join(QLatin1Char('\n')).contains(line),
+                 qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+    if (rowCount == 0) {
+        QVERIFY(lines.isEmpty());
+        return;
+    }
+    // Two indicators a table row; an odd count pads the last with empty cells.
+    const QString data = lines.filter(QStringLiteral("    cwzb_fx_table_data = [")).value(0);
+    QCOMPARE(data.count(QStringLiteral("], [")) + 1, (rowCount + 1) / 2);
+    const QString empty = cumulative ? QStringLiteral("\"\", \"\", \"\", \"\"]]") : QStringLiteral("\"\", \"\", \"\", \"\", \"\"]]");
+    QCOMPARE(data.endsWith(empty), rowCount % 2 == 1);
+    QCOMPARE(lines.filter(QStringLiteral("adjust_table_row_heights")).size(), rowCount >= 9 && rowCount <= 12 ? 1 : 0);
+}
+
+void FinancialSlideGroupsTest::indicatorInterpretationBands_data()
+{
+    QTest::addColumn<double>("liabilities");   // 负债总计 of both dates, against 资产合计 100
+    QTest::addColumn<QString>("band");         // the endings the interpretation takes one of
+    // Finance (industry 8) reads 95% as the upper end of its reasonable band.
+    QTest::newRow("at the band's upper end") << 95.0 << "within";
+    QTest::newRow("just above it") << 96.0 << "above";
+}
+
+// A percentage reaches its interpretation as the fraction it stands for.
+void FinancialSlideGroupsTest::indicatorInterpretationBands()
+{
+    QFETCH(double, liabilities);
+    QFETCH(QString, band);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    s.items << Item(QStringLiteral("资产合计"), 100, 100) << Item(QStringLiteral("负债总计"), liabilities, liabilities);
+    QList<IndicatorRow> rows;
+    QString error;
+    QVERIFY2(BuildFinancialIndicatorData(s, rows, error, 8, 6), qPrintable(error));
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first().first(), QStringLiteral("资产负债率"));
+    const QString text = rows.first().last();
+    const auto &endings = band == QLatin1String("within") ? SolvencyEndings::DebtWithin() : SolvencyEndings::DebtAbove();
+    bool found = false;
+    for (const char *ending : endings)
+        found = found || text.contains(QString::fromUtf8(ending));
+    QVERIFY2(found, qPrintable(text));
+}
+
 void FinancialSlideGroupsTest::equityNote_data()
 {
     QTest::addColumn<QString>("unit");
@@ -423,6 +643,121 @@ void FinancialSlideGroupsTest::statementTableFigures()
     QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("38"), lines, error, 0));
     for (const char *variable : {"table_cell_cwfy_sq", "table_cell_cwfy_bq", "table_cell_hbzj_qc", "table_cell_hbzj_qm"}) {
         const QString line = QStringLiteral("    %1 = \"%2\"").arg(QLatin1String(variable), shown);
+        QVERIFY2(lines.contains(line), qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+    }
+}
+
+void FinancialSlideGroupsTest::statementTableFrame_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("dark") << 7 << "RGBColor(189, 215, 238)";
+    QTest::newRow("commercial") << 6 << "RGBColor(0, 112, 192)";
+    QTest::newRow("white") << 10 << "RGBColor(0, 112, 192)";
+}
+
+// Both tables bind their slide, put each statement's own unit in place of
+// the slide's "元" and fall back on the theme's colour.
+void FinancialSlideGroupsTest::statementTableFrame()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, colour);
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    s.openingLabel = QStringLiteral("年初余额");
+    s.closingLabel = QStringLiteral("期末余额");
+    s.figures.unit = QStringLiteral("万元");
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = QStringLiteral("上期金额");
+    s.figures.Line(IncomeLine::Revenue) = {12.5, 10};
+    ScriptLines lines;
+    QString error;
+    QVERIFY(WriteIncomeStatementTableSlide(s, QStringLiteral("104"), lines, error, theme));
+    QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("105"), lines, error, theme));
+    const QStringList expected {
+        QStringLiteral("    slide104 = prs.slides[104]"),
+        QStringLiteral("    replace_map104 = {\"元\": \"万元\"}"),
+        QStringLiteral("    defaultcolor_lrb = ") + colour,
+        QStringLiteral("    table_cell_sq = \"上期金额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 104, 0, 0, 1, table_cell_sq, defaultcolor_lrb)"),
+        QStringLiteral("    table_cell_bq = \"本期金额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 104, 0, 0, 2, table_cell_bq, defaultcolor_lrb)"),
+        QStringLiteral("    table_cell_yysr_sq = \"10.00\""),
+        QStringLiteral("    replace_table_cell_text(prs, 104, 0, 1, 1, table_cell_yysr_sq, defaultcolor_lrb)"),
+        QStringLiteral("    table_cell_yysr_bq = \"12.50\""),
+        QStringLiteral("    slide105 = prs.slides[105]"),
+        QStringLiteral("    replace_map105 = {\"元\": \"元\"}"),
+        QStringLiteral("    defaultcolor_zcfzb = ") + colour,
+        QStringLiteral("    table_cell_qc = \"年初余额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 1, table_cell_qc, defaultcolor_zcfzb)"),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 4, table_cell_qc, defaultcolor_zcfzb)"),
+        QStringLiteral("    table_cell_qm = \"期末余额\""),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 2, table_cell_qm, defaultcolor_zcfzb)"),
+        QStringLiteral("    replace_table_cell_text(prs, 105, 0, 0, 5, table_cell_qm, defaultcolor_zcfzb)"),
+        QStringLiteral("    table_cell_ldzchj_qc = \"0.00\""),
+    };
+    // In this order, each a whole entry.
+    int at = -1;
+    for (const QString &line : expected) {
+        const int next = lines.indexOf(line, at + 1);
+        QVERIFY2(next > at, qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+        at = next;
+    }
+    QVERIFY(lines.contains(QStringLiteral("    replace_table_cell_text(prs, 105, 0, 8, 5, table_cell_fldfzhj_qm, "
+                                          "defaultcolor_zcfzb)")));
+    QVERIFY(lines.contains(QStringLiteral("    replace_table_cell_text(prs, 105, 0, 17, 5, table_cell_wfplr_qm, "
+                                          "defaultcolor_zcfzb)")));
+}
+
+void FinancialSlideGroupsTest::balanceSheetTableFallbacks_data()
+{
+    QTest::addColumn<QStringList>("items");   // "name=closing/opening", top-level lines as the import lays them
+    QTest::addColumn<QStringList>("shown");   // cell assignments the table must carry
+    QTest::newRow("prepayments under either name, per date")
+        << QStringList {"预付账款=0/300", "预付款项=120/999"}
+        << QStringList {"table_cell_yfzk_qm = \"120.00\"", "table_cell_yfzk_qc = \"300.00\""};
+    QTest::newRow("fixed assets by book value")
+        << QStringList {"固定资产账面价值=80/70"}
+        << QStringList {"table_cell_gdzc_qm = \"80.00\"", "table_cell_gdzc_qc = \"70.00\""};
+    QTest::newRow("non-current assets from the totals")
+        << QStringList {"流动资产合计=600/500", "资产合计=1000/800"}
+        << QStringList {"table_cell_fldzchj_qm = \"400.00\"", "table_cell_fldzchj_qc = \"300.00\""};
+    QTest::newRow("long-term liabilities as non-current")
+        << QStringList {"长期负债合计=200/100"}
+        << QStringList {"table_cell_fldfzhj_qm = \"200.00\"", "table_cell_fldfzhj_qc = \"100.00\""};
+    // 负债合计 answers for 负债总计, the first line beginning with 负债.
+    QTest::newRow("non-current from the liability total")
+        << QStringList {"流动负债合计=300/300", "负债合计=500/300"}
+        << QStringList {"table_cell_fldfzhj_qm = \"200.00\"", "table_cell_fldfzhj_qc = \"0.00\"",
+                        "table_cell_fzhj_qm = \"500.00\"", "table_cell_fzhj_qc = \"300.00\""};
+    QTest::newRow("liability total from its parts")
+        << QStringList {"流动负债合计=300/100", "非流动负债合计=200/50"}
+        << QStringList {"table_cell_fzhj_qm = \"500.00\"", "table_cell_fzhj_qc = \"150.00\""};
+    // A parent followed by its own sub-line is counted once.
+    QTest::newRow("equity total from its lines")
+        << QStringList {"所有者权益=0/0", "实收资本=100/100", "资本公积=50/0", "资本公积—股本溢价=50/0"}
+        << QStringList {"table_cell_syzqyhj_qm = \"150.00\"", "table_cell_syzqyhj_qc = \"100.00\"",
+                        "table_cell_sszb_qm = \"100.00\""};
+}
+
+// The balance-sheet table's rows that fall back on other names or derive
+// from the totals, each date on its own.
+void FinancialSlideGroupsTest::balanceSheetTableFallbacks()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, shown);
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    for (const QString &entry : qAsConst(items)) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        const QStringList amounts = parts.at(1).split(QLatin1Char('/'));
+        s.items << Item(parts.at(0), amounts.at(0).toDouble(), amounts.at(1).toDouble());
+    }
+    ScriptLines lines;
+    QString error;
+    QVERIFY(WriteBalanceSheetTableSlide(s, QStringLiteral("38"), lines, error, 0));
+    for (const QString &cell : qAsConst(shown)) {
+        const QString line = QStringLiteral("    ") + cell;
         QVERIFY2(lines.contains(line), qPrintable(line + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
     }
 }
