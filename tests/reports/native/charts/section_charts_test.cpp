@@ -96,6 +96,61 @@ int LineTouches(const QVector<QRectF> &boxes, const NativeChartSpec &spec, const
     return touches;
 }
 
+// The runs of pixels painted exactly in the colour along one row.
+QVector<QPair<int, int>> ColourRuns(const QImage &image, int row, const QColor &colour)
+{
+    QVector<QPair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, row) != colour.rgba())
+            continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1)
+            runs.last().second = x;
+        else
+            runs << qMakePair(x, x);
+    }
+    return runs;
+}
+
+// The centres of the painted spans along one row, weighted by alpha, in
+// pixel coordinates.
+QVector<double> PaintedCentres(const QImage &image, int row)
+{
+    QVector<double> centres;
+    double weight = 0;
+    double sum = 0;
+    for (int x = 0; x <= image.width(); ++x) {
+        const int alpha = x < image.width() ? qAlpha(image.pixel(x, row)) : 0;
+        if (alpha > 0) {
+            weight += alpha;
+            sum += alpha * (x + 0.5);
+        } else if (weight > 0) {
+            centres << sum / weight;
+            weight = sum = 0;
+        }
+    }
+    return centres;
+}
+
+FinancialStatementSet TaxesPayableSet(bool singlePeriod)
+{
+    FinancialStatementSet set;
+    set.unit = QStringLiteral("万元");
+    set.openingLabel = QStringLiteral("年初余额");
+    set.closingLabel = QStringLiteral("期末余额");
+    StatementItem item;
+    item.name = QStringLiteral("应交税费");
+    item.opening = 3.5;
+    item.closing = 6.2;
+    set.items << item;
+    set.figures.currentLabel = QStringLiteral("本期金额");
+    set.figures.comparisonLabel = QStringLiteral("上期金额");
+    set.figures.comparisonCumulative = singlePeriod;
+    set.figures.Line(IncomeLine::Revenue) = {500, 400};
+    set.figures.Line(IncomeLine::TaxesAndSurcharges) = {350, 300};
+    set.figures.Line(IncomeLine::IncomeTaxExpense) = {250, 200};
+    return set;
+}
+
 }   // namespace
 
 class SectionChartsTest : public QObject
@@ -459,6 +514,81 @@ private slots:
         QVERIFY(!data.present);
         QVERIFY(!PaintTaxesPayableChart(data, png, error));
         QCOMPARE(error, QStringLiteral("应交税费章节没有图表"));
+    }
+
+    // Both panels share one row of plots 1285 px wide, narrowed for one
+    // period when the last category name would reach past the edge; the
+    // first series stands left of each category point, the second right.
+    void taxesPayablePanels_data()
+    {
+        QTest::addColumn<bool>("singlePeriod");
+        QTest::newRow("two periods") << false;
+        QTest::newRow("one period") << true;
+    }
+
+    void taxesPayablePanels()
+    {
+        QFETCH(bool, singlePeriod);
+        const QStringList colours {"#ff0000", "#00ff00", "#0000ff", "#ff00ff"};
+        TaxesPayableChartData data;
+        QString error;
+        QVERIFY2(BuildTaxesPayableChartData(TaxesPayableSet(singlePeriod), 6, colours, data, error), qPrintable(error));
+        QCOMPARE(data.relatedChart.series.size(), singlePeriod ? 1 : 2);
+        QByteArray png;
+        QVector<NativeChartLayout> layouts;
+        QVERIFY2(PaintTaxesPayableChart(data, png, error, &layouts), qPrintable(error));
+        QCOMPARE(layouts.size(), 2);
+
+        QFont font(QStringLiteral("Microsoft YaHei"));
+        font.setPixelSize(14);
+        const QFontMetricsF fm(font);
+        double widest = 0;
+        for (const QString &label : layouts.at(0).tickLabels)
+            widest = qMax(widest, fm.horizontalAdvance(label));
+        const double excess = fm.horizontalAdvance(QStringLiteral("所得税费用")) / 2 - 24.979338842954544;
+        const double total = singlePeriod && excess > 0 ? 1285 - excess : 1285;
+        const QRectF left = layouts.at(0).plotRect;
+        const QRectF right = layouts.at(1).plotRect;
+        QVERIFY(qAbs(left.left() - (widest + 47.0277777778)) < 1e-6);
+        QVERIFY(qAbs(right.right() - total) < 1e-6);
+        QVERIFY(qAbs(right.width() - 1.5 * left.width()) < 1e-6);
+        for (const QRectF &plot : {left, right}) {
+            QVERIFY(qAbs(plot.top() - 60.0305555556) < 1e-6);
+            QVERIFY(qAbs(plot.height() - 349.2472222224) < 1e-6);
+        }
+
+        // Rows of the cropped picture: one through the feet of the bars and
+        // one through the category ticks under the plots.
+        const QImage image = Decode(png).convertToFormat(QImage::Format_ARGB32);
+        int foot = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (!ColourRuns(image, y, QColor(colours.at(2))).isEmpty())
+                foot = y;
+        }
+        QVERIFY(foot > 10);
+        const int barRow = foot - 5;
+        const QVector<QPair<int, int>> first = ColourRuns(image, barRow, QColor(colours.at(2)));
+        const QVector<QPair<int, int>> second = ColourRuns(image, barRow, QColor(colours.at(3)));
+        QCOMPARE(first.size(), 3);
+        QCOMPARE(second.size(), singlePeriod ? 0 : 3);
+        // Right of where the first bar begins only the category ticks are
+        // painted on that row; the tick labels stand left of the plot.
+        QVector<double> ticks;
+        for (const double centre : PaintedCentres(image, foot + 4)) {
+            if (centre > first.first().first)
+                ticks << centre;
+        }
+        QCOMPARE(ticks.size(), 3);
+        const double b = 0.35 / (1.1 * (0.35 + 2 + (singlePeriod ? 0 : 0.35))) * right.width();
+        for (int j = 0; j < 3; ++j) {
+            const double tick = ticks.at(j);
+            QVERIFY2(qAbs(first.at(j).second + 1 - tick) < 2, qPrintable(QString::number(j)));
+            QVERIFY(qAbs(tick - first.at(j).first - b) < 2);
+            if (!singlePeriod) {
+                QVERIFY(qAbs(second.at(j).first - tick) < 2);
+                QVERIFY(qAbs(second.at(j).second + 1 - tick - b) < 2);
+            }
+        }
     }
 
     // Every series is counted before any value is read.
