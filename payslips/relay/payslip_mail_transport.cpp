@@ -215,6 +215,8 @@ void Exchange(const std::shared_ptr<PayslipWireState> &shared)
     request.headers = {{"Accept", "application/json"},
                        {"Content-Type", wire.contentType.toStdString()},
                        {"Authorization", "Bearer " + state.token.toStdString()}};
+    // WinHTTP's gzip decompression asks for gzip alone.
+    request.acceptEncoding = "gzip";
     request.wipeOnRelease = true;
     // The body is built once, in the order the pieces go on the wire.
     request.body.reserve(static_cast<std::size_t>(wire.Length()));

@@ -55,8 +55,8 @@ struct Request {
     std::string body;                    // sent for POST and PUT
     // Limit for the whole request, connect to last body byte; zero: none.
     std::chrono::milliseconds totalTimeout{0};
-    // Longest wait for the headers and for each body read of this request;
-    // zero: the session's.
+    // Longest wait for the headers (after the last body bytes sent) and for
+    // each body read of this request; zero: the session's.
     std::chrono::milliseconds readTimeout{0};
     ProgressCallback progress;
     StatusCallback status;

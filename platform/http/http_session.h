@@ -24,7 +24,9 @@ namespace platform::http {
 
 struct ClientSettings {
     std::chrono::milliseconds connectTimeout{10000};
-    // Longest wait for the response headers and for each body read; zero: none.
+    // Longest wait for each body read, and for the response headers counted
+    // from the request's last headway (connection made, body bytes sent), so
+    // a slow upload is not cut short; zero: none.
     std::chrono::milliseconds readTimeout{0};
     std::string userAgent;           // empty: no User-Agent header
     bool httpsOnly = true;           // refuse http:// (and every other scheme) before sending

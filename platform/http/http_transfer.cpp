@@ -136,6 +136,7 @@ Error Transfer::Start()
 {
     const ClientSettings &settings = m_core->Settings();
     m_started = std::chrono::steady_clock::now();
+    m_lastSent = m_started;
     if (!m_core->Valid())
         return {TransportError::Internal, "HTTP client could not be set up"};
     for (const Header &header : m_request.headers)
@@ -196,6 +197,8 @@ Error Transfer::Start()
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::OnConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
 
     if (m_request.method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -313,13 +316,25 @@ std::size_t Transfer::OnBody(char *data, std::size_t size, std::size_t count, vo
     return bytes;
 }
 
-int Transfer::OnProgress(void *opaque, std::int64_t, std::int64_t, std::int64_t, std::int64_t)
+int Transfer::OnProgress(void *opaque, std::int64_t, std::int64_t, std::int64_t, std::int64_t sent)
 {
     auto *self = static_cast<Transfer *>(opaque);
     if (self->Cancelled())
         return 1;
     std::lock_guard<std::mutex> lock(self->m_mutex);
+    if (sent != self->m_sent) {
+        self->m_sent = sent;
+        self->m_lastSent = std::chrono::steady_clock::now();
+    }
     return self->m_abandoned ? 1 : 0;
+}
+
+int Transfer::OnConnected(void *opaque, char *, char *, int, int)
+{
+    auto *self = static_cast<Transfer *>(opaque);
+    std::lock_guard<std::mutex> lock(self->m_mutex);
+    self->m_lastSent = std::chrono::steady_clock::now();
+    return CURL_PREREQFUNC_OK;
 }
 
 template<typename Ready>
@@ -327,13 +342,16 @@ Error Transfer::WaitFor(std::unique_lock<std::mutex> &lock, Ready ready)
 {
     const auto readTimeout =
         m_request.readTimeout.count() > 0 ? m_request.readTimeout : m_core->Settings().readTimeout;
-    const auto now = std::chrono::steady_clock::now();
-    auto deadline = std::chrono::steady_clock::time_point::max();
-    if (readTimeout.count() > 0)
-        deadline = now + readTimeout;
+    const auto begun = std::chrono::steady_clock::now();
+    auto overall = std::chrono::steady_clock::time_point::max();
     if (m_request.totalTimeout.count() > 0)
-        deadline = std::min(deadline, m_started + m_request.totalTimeout);
+        overall = m_started + m_request.totalTimeout;
     while (!ready()) {
+        // A request body still going out is not a silent server: as with
+        // WinHTTP's send and receive time-outs, only a pause counts.
+        auto deadline = overall;
+        if (readTimeout.count() > 0)
+            deadline = std::min(deadline, std::max(begun, m_lastSent) + readTimeout);
         if (Cancelled()) {
             m_abandoned = true;
             m_changed.notify_all();

@@ -43,6 +43,7 @@ private:
     static std::size_t OnHeader(char *data, std::size_t size, std::size_t count, void *self);
     static std::size_t OnBody(char *data, std::size_t size, std::size_t count, void *self);
     static int OnProgress(void *self, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
+    static int OnConnected(void *self, char *, char *, int, int);
 
     void Run();
     bool Cancelled() const;
@@ -73,6 +74,10 @@ private:
     int m_result = 0;          // CURLcode
     std::string m_errorText;
     std::uint64_t m_received = 0;
+    // When the request last made headway (started, connected, body bytes
+    // sent): the wait for the answer's headers counts from there.
+    std::chrono::steady_clock::time_point m_lastSent;
+    std::int64_t m_sent = 0;
 };
 
 } // namespace platform::http

@@ -37,6 +37,7 @@ DETAIL_ROW_LIMIT = 1048575
 CELL_LIMIT = 32767
 PROGRESS_EVERY = 5000
 GENERIC = "附件无法完整读取，请检查文件或组件"
+DETAIL_FAILED = "发票明细生成失败，请检查资料和可用磁盘空间。"
 FORMULA_WITHOUT_VALUE = "公式无缓存值（未重算）"
 HIDDEN_COMPANY = "****公司"
 
@@ -483,7 +484,7 @@ def batch_module():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(sys.executable))))
     location = os.path.join(root, "report-center-batch.py")
     if not os.path.isfile(location):
-        raise ComponentFailure(GENERIC)
+        raise ComponentFailure(DETAIL_FAILED)
     spec = importlib.util.spec_from_file_location("report_center_batch", location)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
@@ -521,7 +522,7 @@ def preview_route(request, display, out):
             import openpyxl
             from openpyxl.cell import WriteOnlyCell
         except ImportError:
-            raise ComponentFailure(GENERIC)
+            raise ComponentFailure(DETAIL_FAILED)
         fragment = Fragment()
         blocks = [] if request.get("includeNative") else None
         workbook = openpyxl.Workbook(write_only=True)
@@ -639,7 +640,7 @@ def preview_route(request, display, out):
         remove_detail(detail, created)
         if type(failure).__name__ == "ImportFailure" and isinstance(getattr(failure, "message", None), str):
             raise ValueFailure(failure.message)
-        raise ComponentFailure("发票明细生成失败，请检查资料和可用磁盘空间。")
+        raise ComponentFailure(DETAIL_FAILED)
 
 
 def remove_detail(path, created):

@@ -16,8 +16,12 @@
     }
   }
 
+  // zrender 5 lists a label's lines (its tspan children), not the text
+  // element that holds them, so the holder's flags count too.
   function visibleLabel(el) {
-    if (!el || el.type !== 'text' || el.ignore || el.invisible) return false;
+    if (!el || (el.type !== 'text' && el.type !== 'tspan') || el.ignore || el.invisible) return false;
+    const holder = el.type === 'tspan' ? el.parent : null;
+    if (holder && (holder.ignore || holder.invisible || (holder.style && holder.style.opacity === 0))) return false;
     const style = el.style || {};
     if (style.opacity === 0 || style.text === undefined || style.text === null || String(style.text) === '') return false;
     if (el.__clipPaths && el.__clipPaths.length) return false;

@@ -326,6 +326,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             "method": method, "path": path, "query": url.query, "route": route, "authorized": authorized,
             "contentType": self.headers.get("Content-Type"), "contentLength": self.headers.get("Content-Length"),
             "accept": self.headers.get("Accept"), "userAgent": self.headers.get("User-Agent"),
+            "acceptEncoding": self.headers.get("Accept-Encoding"),
             "headerNames": sorted(self.headers.keys()), "bodyBytes": len(body),
             "operationId": (json.loads(body.decode("utf-8")).get("operationId")
                             if body and route in ("commit", "cancel", "retry") else None)})

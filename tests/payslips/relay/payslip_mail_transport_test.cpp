@@ -113,6 +113,7 @@ void PayslipMailTransportTest::StatusWithItsHeaders()
     QVERIFY(seen.value("authorized").toBool());
     QCOMPARE(seen.value("userAgent").toString(), QStringLiteral("ZembrakPayroll/1"));
     QCOMPARE(seen.value("accept").toString(), QStringLiteral("application/json"));
+    QCOMPARE(seen.value("acceptEncoding").toString(), QStringLiteral("gzip"));
     QCOMPARE(seen.value("contentType").toString(), QStringLiteral("application/json; charset=utf-8"));
     QCOMPARE(seen.value("bodyBytes").toInt(), 0);
     const QJsonArray names = seen.value("headerNames").toArray();

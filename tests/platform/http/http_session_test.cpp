@@ -77,6 +77,8 @@ private slots:
     void BodyLimit();
     void CancelFlagStopsWaiting();
     void PostSendsBody();
+    void SlowUploadAgainstReadTimeOut_data();
+    void SlowUploadAgainstReadTimeOut();
     void ProxyFromEnvironment();
 
 private:
@@ -413,6 +415,42 @@ void HttpSessionTest::PostSendsBody()
     const auto requests = m_server.Requests();
     QCOMPARE(requests[0]["method"].toString(), QStringLiteral("POST"));
     QCOMPARE(requests[0]["headers"].toObject()["content-length"].toString(), QStringLiteral("7"));
+}
+
+void HttpSessionTest::SlowUploadAgainstReadTimeOut_data()
+{
+    QTest::addColumn<int>("readBytesPerSecond");
+    QTest::addColumn<bool>("answered");
+    // Four seconds in all, twice the read time-out, but never a pause as
+    // long as it (the last bytes the socket buffers take are read soon after).
+    QTest::newRow("upload keeps moving") << 6 * 1024 * 1024 << true;
+    QTest::newRow("upload stalls") << 1 << false;
+}
+
+// The wait for the answer's headers counts from the last body bytes sent,
+// as WinHTTP's send and receive time-outs count per step.
+void HttpSessionTest::SlowUploadAgainstReadTimeOut()
+{
+    QFETCH(int, readBytesPerSecond);
+    QFETCH(bool, answered);
+    m_server.SetRules({{"/upload", QJsonArray{Step({{"read_drip", readBytesPerSecond}, {"status", 201},
+                                                    {"body", "taken"}})}}});
+    ClientSettings settings = Settings();
+    settings.readTimeout = std::chrono::milliseconds(2000);
+    Session session(settings);
+    Request request;
+    request.method = "POST";
+    request.url = Url(QStringLiteral("/upload"));
+    request.body = Pattern(24 * 1024 * 1024).toStdString();
+    request.totalTimeout = std::chrono::milliseconds(60000);
+    const Result result = session.Fetch(request, 100);
+    if (answered) {
+        QVERIFY2(!result.error, result.error.message.c_str());
+        QCOMPARE(result.status, 201L);
+        QCOMPARE(result.body, std::string("taken"));
+    } else {
+        QCOMPARE(int(result.error.kind), int(TransportError::Timeout));
+    }
 }
 
 void HttpSessionTest::ProxyFromEnvironment()

@@ -27,6 +27,9 @@ start again when "generation" changes.  A step may hold:
   "ignore_range": true    answer 200 with the whole file even to a Range
   "extra_headers": {...}  headers added to a served file
   "drip": bytes per second   send a served body slowly, in small pieces
+  "read_drip": bytes per second   read the request body slowly, in small
+                          pieces, with a small receive buffer, so that the
+                          client's sending follows the reading
 """
 import argparse
 import gzip
@@ -218,9 +221,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self):
         self.record()
         length = int(self.headers.get("Content-Length", "0") or 0)
-        if length:
-            self.rfile.read(length)
         step = next_step(self.path)
+        if length and step.get("read_drip"):
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 262144)
+            piece = max(1, int(step["read_drip"]) // 20)
+            while length > 0:
+                got = self.rfile.read(min(piece, length))
+                if not got:
+                    break
+                length -= len(got)
+                time.sleep(len(got) / float(step["read_drip"]))
+        elif length:
+            self.rfile.read(length)
         abandoned = [False]
         def watch():
             if not abandoned[0] and self.client_gone():

@@ -33,6 +33,7 @@ private slots:
     void previewRefusals_data();
     void previewRefusals();
     void existingDetailPathRefused();
+    void detailRouteWithoutBatchScript();
     void requestThatIsNotJson();
     void componentsMissingOrCancelled();
 
@@ -402,6 +403,27 @@ void SourceAppendixTest::existingDetailPathRefused()
     }
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("kept"));
+}
+
+// A runtime without the batch script cannot write the detail workbook: an
+// installation fault, which fails the Word report.
+void SourceAppendixTest::detailRouteWithoutBatchScript()
+{
+    const QString runtime = m_root.filePath(QStringLiteral("runtime-without-batch"));
+    const QString laidOut = LayOutReportRuntime(runtime);
+    QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut));
+    QVERIFY(QFile::remove(QDir(runtime).filePath(QStringLiteral("report-center-batch.py"))));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.runtime = runtime;
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("invoices.xlsx"))};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    const Run run = Appendix(request, QStringLiteral("invoices.xlsx"), &detail);
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("发票明细生成失败，请检查资料和可用磁盘空间。"));
+    QVERIFY(run.blocking);
+    QVERIFY(!QFile::exists(detail.stagedPath));
 }
 
 void SourceAppendixTest::requestThatIsNotJson()

@@ -51,6 +51,7 @@ private slots:
     void captureRefusals_data();
     void captureRefusals();
     void healthChapterComposed();
+    void chartLabelOutsideItsArea();
     void standInBrowser_data();
     void standInBrowser();
     void singleRunTimeLimit();
@@ -181,6 +182,36 @@ void RenderWordDocumentTest::healthChapterComposed()
     QCOMPARE(pictures, 6);
     const int bar = texts.indexOf(QRegularExpression(QStringLiteral(".*申报合规$")));
     QVERIFY2(bar >= 0, qPrintable(texts.join('|')));
+}
+
+void RenderWordDocumentTest::chartLabelOutsideItsArea()
+{
+    // A value label above the chart's top edge widens the chart's picture
+    // instead of being cut off: the picture is taller than the chart.
+    UsePipeSessionRendering(false);
+    QString error;
+    const QString html = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("outside-labels"), false, &error);
+    QVERIFY2(!html.isEmpty(), qPrintable(error));
+    const QString job = m_work.filePath(QStringLiteral("zembrak-export-outside-labels"));
+    QVERIFY(QDir().mkpath(job));
+    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
+    int code = ExportProtocol::kInput;
+    WordPackageProof proof;
+    QVERIFY2(RenderWordDocument(html, nullptr, docx, &error, [](int) {}, &code, job, &proof), qPrintable(error));
+    const QJsonObject read = DocweaveRun::ReadDocx(docx, &error);
+    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    QJsonArray pixels;
+    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+        const QJsonArray pictures = value.toObject().value(QLatin1String("pictures")).toArray();
+        if (!pictures.isEmpty()) {
+            pixels = pictures.first().toObject().value(QLatin1String("pixels")).toArray();
+            break;
+        }
+    }
+    QCOMPARE(pixels.size(), 2);
+    // The bar chart is 600 x 320 CSS pixels, drawn at twice that.
+    QCOMPARE(pixels.at(0).toInt(), 1200);
+    QVERIFY2(pixels.at(1).toInt() > 640, qPrintable(QString::number(pixels.at(1).toInt())));
 }
 
 void RenderWordDocumentTest::standInBrowser_data()

@@ -13,6 +13,8 @@ Variants break one thing so a test can see the capture refuse it:
   plain (default), external-image, nested-table, unknown-canvas, stray-text,
   ten-chapters, never-ready, src-frame, health-extra-canvas (a health chapter
   whose score ring shares its box with a canvas no chart drew).
+The variant outside-labels is whole: the bar chart's tallest bar reaches the
+top edge, so its value label is drawn above the chart area.
 The variant health is whole: it adds a health chapter with a score ring and
 one score bar, both composed pictures.
 The variant settled is the plain report made ready only three seconds after
@@ -201,6 +203,10 @@ def main():
     financial_doc = financial(echarts)
     if variant == 'storage-probe':
         financial_doc = financial_doc.replace('<p>财务状况分析报告 © 2025</p>', PROBE + '<p>财务状况分析报告 © 2025</p>')
+    if variant == 'outside-labels':
+        plain = 'yAxis:{type:"value"},series:[{type:"bar"'
+        assert plain in financial_doc
+        financial_doc = financial_doc.replace(plain, 'grid:{top:0},yAxis:{type:"value",max:520},series:[{type:"bar"')
     if variant == 'motion-probe':
         tax_doc = tax_doc.replace('</body>', MOTION + '</body>')
     if variant == 'external-image':
