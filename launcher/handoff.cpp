@@ -44,7 +44,7 @@ lib::Status write_staged_ready(const std::string &installRoot, const desktopdelt
     LIB_TRY(const manifest::JoinedPath path, manifest::join_release_path(installRoot, "state/staged-ready.json"));
     LIB_TRY(const std::optional<Ready> existing, load_staged_ready(path));
     if (existing) {
-        LIB_TRY_STATUS(desktopdelta::check_staged_handoff(*existing, candidate));
+        LIB_TRY_STATUS(desktopdelta::check_staged_marker(*existing, candidate));
         if (existing->manifestSha256 == candidate.manifest_sha256 && existing->intent == "deferred")
             return lib::ok_status();
     }
@@ -113,7 +113,7 @@ std::unordered_map<std::string, const manifest::Asset *> index_assets_by_path(co
 
 namespace desktopdelta {
 
-lib::Status check_staged_handoff(const handoff::Ready &ready, const desktopdelta_http::Candidate &candidate)
+lib::Status check_staged_marker(const handoff::Ready &ready, const desktopdelta_http::Candidate &candidate)
 {
     const manifest::Manifest &m = candidate.manifest;
     if (ready.schemaVersion != 1 || ready.channel != m.channel || ready.product != m.product

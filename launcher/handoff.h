@@ -61,6 +61,6 @@ std::unordered_map<std::string, const manifest::Asset *> index_assets_by_path(co
 namespace desktopdelta {
 
 // Whether an existing handoff record may stand beside the candidate.
-lib::Status check_staged_handoff(const handoff::Ready &ready, const desktopdelta_http::Candidate &candidate);
+lib::Status check_staged_marker(const handoff::Ready &ready, const desktopdelta_http::Candidate &candidate);
 
 } // namespace desktopdelta

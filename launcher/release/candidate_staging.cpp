@@ -140,7 +140,7 @@ lib::Result<std::string> StageLocked(const LauncherContext &context, const deskt
         return lib::Error("release id reused");
     LIB_TRY(const std::optional<handoff::Ready> second, handoff::load_staged_ready(readyPath));
     if (second)
-        LIB_TRY_STATUS(check_staged_handoff(*second, candidate));
+        LIB_TRY_STATUS(check_staged_marker(*second, candidate));
     LIB_TRY(const manifest::JoinedPath stagedManifest,
             manifest::join_release_path(context.root, "state/staging/" + next.release_id + "/manifest.json"));
     LIB_TRY(const bool stagedExists, lib::entry_exists(stagedManifest));

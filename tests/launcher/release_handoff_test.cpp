@@ -90,7 +90,7 @@ void ReleaseHandoffTest::StagedMarker()
     candidate.manifest_sha256 = std::string(64, 'c');
     const handoff::Ready ready{schema, "zembrak-expert", "stable", releaseId.toStdString(), "2.0.0.6",
                                sequence, digest.toStdString(), intent.toStdString()};
-    const lib::Status status = desktopdelta::check_staged_handoff(ready, candidate);
+    const lib::Status status = desktopdelta::check_staged_marker(ready, candidate);
     QCOMPARE(status.ok() ? QString() : QString::fromStdString(status.error().message()), error);
 }
 
