@@ -326,7 +326,7 @@ void InvoiceTurnoverPanel::SaveResult()
         return;
     }
     if (!SourcesUnchanged())
-        EndRun(kChangedBeforeSave);
+        EndRun(kChangedWhileRunning);
     else if (QFileInfo::exists(target))
         EndRun(QStringLiteral("该文件已存在，请使用新文件名保存。"));
     else

@@ -54,6 +54,7 @@ private slots:
     void Stall();
     void SourceTouched();
     void SavesOnlyToANewName();
+    void SourceTouchedWhileSaving();
     void RealWorker();
 
 private:
@@ -206,6 +207,29 @@ void InvoiceTurnoverPanelTest::SavesOnlyToANewName()
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("mine"));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList {"结果.xlsx"});
+}
+
+void InvoiceTurnoverPanelTest::SourceTouchedWhileSaving()
+{
+    // A source changed while the save dialog is open: the copy refuses, and the
+    // message is the one of a change seen during the run.
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("结果.xlsx"));
+    Script({"output", QStringLiteral("{\"requestId\":\"%ID%\",\"status\":\"ok\"}")});
+    WhenModalShown([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        QFile sales(m_panel->sourceFiles.at(1));
+        QVERIFY(sales.open(QIODevice::Append));
+        sales.write(" more");
+        sales.close();
+        files->selectFile(target);
+        static_cast<QDialog *>(files)->accept();
+    });
+    m_panel->Generate();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 30000);
+    QTRY_COMPARE(NoticeText(), QStringLiteral("选择的源文件已变化，请重新生成商品周转 Excel。"));
+    QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
 void InvoiceTurnoverPanelTest::RealWorker()
