@@ -9,7 +9,6 @@
 #include "payslips/service/server_accounts_directory.h"
 #include "reports/native/sections/native_deck_install.h"
 #include "reports/scripted/install_scripted_presentations.h"
-#include "reportcenter/integrated_word_renderer.h"
 #include "reports/templates/install_template_reports.h"
 #include "update/account_session.h"
 #include "update/find_update_root.h"
@@ -175,7 +174,6 @@ int RunDesktop(int argc, char **argv)
                     delete ProcessBroker().data();
                 });
             }
-            IntegratedWordRenderer::QueueRecovery();
             const QString server = ServerBaseAddress();
             result = DesktopSession(*application, server, ServerAccountsDirectory(server),
                                     StoredAccountSession());
