@@ -290,6 +290,9 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
                           {QStringLiteral("eventsEnabled"), true}},
               &result, QString(), m_timings.command))
         return false;
+    // The page's load event tells when its frames are in (below).
+    if (!Call(QStringLiteral("Page.enable"), QJsonObject(), &result, session, m_timings.command))
+        return false;
     const QString url = QString::fromLatin1(QUrl::fromLocalFile(sourcePath).toEncoded(QUrl::FullyEncoded));
     if (!Call(QStringLiteral("Page.navigate"), QJsonObject{{QStringLiteral("url"), url}}, &result, session,
               m_timings.command)
@@ -298,16 +301,26 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
     QElapsedTimer timer;
     timer.start();
     m_events.clear();
-    m_keepEvents = true;
-    PrepareNext();
-    m_keepEvents = false;
+    // The next job's window is made once this page has loaded: the browser's
+    // main thread builds it, and would otherwise hold up the navigations of
+    // this page's frames. The capture that follows needs little of it.
+    bool nextMade = false;
+    const auto makeNext = [&] {
+        nextMade = true;
+        m_keepEvents = true;
+        PrepareNext();
+        m_keepEvents = false;
+    };
     QString guid;
     bool completed = false;
     while (timer.elapsed() <= m_timings.page) {
         if (!m_browser.IsRunning())
             return false;
-        if (completed && QFileInfo::exists(parts))
+        if (completed && QFileInfo::exists(parts)) {
+            if (!nextMade)
+                makeNext();
             return true;
+        }
         if (!m_browser.Read(&m_received, kReceiveCap))
             return false;
         QJsonObject message;
@@ -316,7 +329,10 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
                 message = m_events.takeFirst();
             const QString method = message.value(QLatin1String("method")).toString();
             const QJsonObject params = message.value(QLatin1String("params")).toObject();
-            if (method == QLatin1String("Browser.downloadWillBegin")
+            if (method == QLatin1String("Page.loadEventFired") && !nextMade
+                && message.value(QLatin1String("sessionId")).toString() == session) {
+                makeNext();
+            } else if (method == QLatin1String("Browser.downloadWillBegin")
                 && params.value(QLatin1String("suggestedFilename")).toString() == QLatin1String("word-parts.dat")) {
                 guid = params.value(QLatin1String("guid")).toString();
             } else if (method == QLatin1String("Browser.downloadProgress") && !guid.isEmpty()
@@ -329,8 +345,11 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
             }
         }
         // The file is there as soon as the browser says the download ended.
-        if (completed && QFileInfo::exists(parts))
+        if (completed && QFileInfo::exists(parts)) {
+            if (!nextMade)
+                makeNext();
             return true;
+        }
         m_browser.WaitForReply(15);
     }
     return false;

@@ -14,10 +14,11 @@
 // protocol over its pipes (NUL-ended JSON messages). It is started on the
 // first job and kept between jobs; each job gets a browser context of its
 // own, loads source.html and receives the page's container
-// "word-parts.dat" as a download. While a job's page renders, the context
-// and blank page of the next job are made beside it, so a job does not wait
-// for the browser to open a window. Any failure resets the session, so the
-// next job starts a new browser with a new profile. Main thread only.
+// "word-parts.dat" as a download. Once a job's page has loaded, the context
+// and blank page of the next job are made while it is captured, so a job
+// does not wait for the browser to open a window. Any failure resets the
+// session, so the next job starts a new browser with a new profile. Main
+// thread only.
 class DevToolsSession
 {
 public:
