@@ -37,9 +37,10 @@ public:
     bool Render(const QString &browserPath, const QString &sourcePath, const QString &downloadDirectory,
                 bool *timedOut);
     bool Launch(const QString &browserPath, int firstTimeoutMs, bool *timedOut);
-    // target: the context's blank page made beforehand; empty: made here.
+    // target and session: the context's blank page made and attached
+    // beforehand; empty: made here.
     bool RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory,
-                    const QString &target = QString());
+                    const QString &target = QString(), const QString &session = QString());
     bool Call(const QString &method, const QJsonObject &params, QJsonObject *result, const QString &session,
               int timeoutMs, bool *timedOut = nullptr);
     void Reset();
@@ -55,6 +56,8 @@ private:
     bool LaunchWithRetry(const QString &browserPath, bool *timedOut);
     bool TakeMessage(QJsonObject *message);
     bool CreateContext(QString *context);
+    // Attaches to a page and enables its page events; false when either fails.
+    bool AttachPage(const QString &target, QString *session);
     // Makes the next job's context and blank page; false leaves none.
     void PrepareNext();
 
@@ -62,6 +65,7 @@ private:
     {
         QString context;
         QString target;
+        QString session;
     };
 
     std::unique_ptr<OwnedJobDirectory> m_profileOwner;
