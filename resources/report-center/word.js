@@ -414,7 +414,11 @@
       const instance = win.echarts && win.echarts.getInstanceByDom(el);
       if (!instance || !(instance.getWidth() > 0) || !(instance.getHeight() > 0)) fail('图形尚未就绪');
       instance.getZr().storage.getRoots().forEach(finishAnimations);
-      instance.setOption({animation: false}, {lazyUpdate: false, silent: true});
+      // Charts of the restored frames start with animation off; laying such
+      // a chart out again would change nothing.
+      if (instance.getModel().get('animation') !== false) {
+        instance.setOption({animation: false}, {lazyUpdate: false, silent: true});
+      }
       const clouds = instance.getModel().getSeriesByType('wordCloud');
       if (clouds.length) {
         const series = instance.getOption().series.map((s) => (s.type === 'wordCloud' ? {layoutAnimation: false} : {}));

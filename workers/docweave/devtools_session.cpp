@@ -187,6 +187,19 @@ bool DevToolsSession::CreateContext(QString *context)
     return true;
 }
 
+bool DevToolsSession::AttachPage(const QString &target, QString *session)
+{
+    QJsonObject result;
+    if (!Call(QStringLiteral("Target.attachToTarget"),
+              QJsonObject{{QStringLiteral("targetId"), target}, {QStringLiteral("flatten"), true}}, &result, QString(),
+              m_timings.command))
+        return false;
+    *session = result.value(QLatin1String("sessionId")).toString();
+    // The page's load event tells when its frames are in (RenderPage).
+    return !session->isEmpty()
+        && Call(QStringLiteral("Page.enable"), QJsonObject(), &result, *session, m_timings.command);
+}
+
 void DevToolsSession::PrepareNext()
 {
     Prepared next;
@@ -199,7 +212,9 @@ void DevToolsSession::PrepareNext()
              &result, QString(), m_timings.command)) {
         next.target = result.value(QLatin1String("targetId")).toString();
     }
-    if (next.target.isEmpty()) {
+    // Attached, with its page events on, so the next job begins at once
+    // with its download settings.
+    if (next.target.isEmpty() || !AttachPage(next.target, &next.session)) {
         Call(QStringLiteral("Target.disposeBrowserContext"),
              QJsonObject{{QStringLiteral("browserContextId"), next.context}}, &result, QString(), m_timings.command);
         return;
@@ -215,10 +230,12 @@ bool DevToolsSession::Render(const QString &browserPath, const QString &sourcePa
         return false;
     QString context;
     QString target;
+    QString session;
     bool prepared = false;
     if (!m_next.context.isEmpty()) {
         context = m_next.context;
         target = m_next.target;
+        session = m_next.session;
         m_next = Prepared();
         prepared = true;
     } else if (!CreateContext(&context)) {
@@ -234,11 +251,11 @@ bool DevToolsSession::Render(const QString &browserPath, const QString &sourcePa
         return false;
     }
     m_attachFailed = false;
-    bool ok = RenderPage(context, sourcePath, downloadDirectory, target);
+    bool ok = RenderPage(context, sourcePath, downloadDirectory, target, session);
     if (!ok && prepared && m_attachFailed) {
-        // The context made during the previous job is the first thing this
-        // job asks of the browser: one that cannot attach to it has hung
-        // since, and is replaced once as when a context cannot be made.
+        // The page made during the previous job is the first thing this job
+        // asks of the browser: one that cannot take it up has hung since,
+        // and is replaced once as when a context cannot be made.
         *timedOut = false;
         if (!LaunchWithRetry(browserPath, timedOut) || !CreateContext(&context) || context.isEmpty()) {
             Reset();
@@ -257,10 +274,11 @@ bool DevToolsSession::Render(const QString &browserPath, const QString &sourcePa
 }
 
 bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory,
-                                 const QString &preparedTarget)
+                                 const QString &preparedTarget, const QString &preparedSession)
 {
     QJsonObject result;
     QString target = preparedTarget;
+    QString session = preparedSession;
     if (target.isEmpty()) {
         if (!Call(QStringLiteral("Target.createTarget"),
                   QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
@@ -271,15 +289,10 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
     }
     if (target.isEmpty())
         return false;
-    if (!Call(QStringLiteral("Target.attachToTarget"),
-              QJsonObject{{QStringLiteral("targetId"), target}, {QStringLiteral("flatten"), true}}, &result, QString(),
-              m_timings.command)) {
+    if (session.isEmpty() && !AttachPage(target, &session)) {
         m_attachFailed = true;
         return false;
     }
-    const QString session = result.value(QLatin1String("sessionId")).toString();
-    if (session.isEmpty())
-        return false;
     const QString parts = QDir(downloadDirectory).filePath(QStringLiteral("word-parts.dat"));
     if (QFileInfo::exists(parts))
         return false;
@@ -288,8 +301,11 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
                           {QStringLiteral("downloadPath"), QDir::toNativeSeparators(QFileInfo(downloadDirectory).absoluteFilePath())},
                           {QStringLiteral("browserContextId"), context},
                           {QStringLiteral("eventsEnabled"), true}},
-              &result, QString(), m_timings.command))
+              &result, QString(), m_timings.command)) {
+        if (!preparedSession.isEmpty())
+            m_attachFailed = true;   // the first call on a prepared page
         return false;
+    }
     const QString url = QString::fromLatin1(QUrl::fromLocalFile(sourcePath).toEncoded(QUrl::FullyEncoded));
     if (!Call(QStringLiteral("Page.navigate"), QJsonObject{{QStringLiteral("url"), url}}, &result, session,
               m_timings.command)
@@ -298,16 +314,26 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
     QElapsedTimer timer;
     timer.start();
     m_events.clear();
-    m_keepEvents = true;
-    PrepareNext();
-    m_keepEvents = false;
+    // The next job's window is made once this page has loaded: the browser's
+    // main thread builds it, and would otherwise hold up the navigations of
+    // this page's frames. The capture that follows needs little of it.
+    bool nextMade = false;
+    const auto makeNext = [&] {
+        nextMade = true;
+        m_keepEvents = true;
+        PrepareNext();
+        m_keepEvents = false;
+    };
     QString guid;
     bool completed = false;
     while (timer.elapsed() <= m_timings.page) {
         if (!m_browser.IsRunning())
             return false;
-        if (completed && QFileInfo::exists(parts))
+        if (completed && QFileInfo::exists(parts)) {
+            if (!nextMade)
+                makeNext();
             return true;
+        }
         if (!m_browser.Read(&m_received, kReceiveCap))
             return false;
         QJsonObject message;
@@ -316,7 +342,10 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
                 message = m_events.takeFirst();
             const QString method = message.value(QLatin1String("method")).toString();
             const QJsonObject params = message.value(QLatin1String("params")).toObject();
-            if (method == QLatin1String("Browser.downloadWillBegin")
+            if (method == QLatin1String("Page.loadEventFired") && !nextMade
+                && message.value(QLatin1String("sessionId")).toString() == session) {
+                makeNext();
+            } else if (method == QLatin1String("Browser.downloadWillBegin")
                 && params.value(QLatin1String("suggestedFilename")).toString() == QLatin1String("word-parts.dat")) {
                 guid = params.value(QLatin1String("guid")).toString();
             } else if (method == QLatin1String("Browser.downloadProgress") && !guid.isEmpty()
@@ -329,8 +358,11 @@ bool DevToolsSession::RenderPage(const QString &context, const QString &sourcePa
             }
         }
         // The file is there as soon as the browser says the download ended.
-        if (completed && QFileInfo::exists(parts))
+        if (completed && QFileInfo::exists(parts)) {
+            if (!nextMade)
+                makeNext();
             return true;
+        }
         m_browser.WaitForReply(15);
     }
     return false;

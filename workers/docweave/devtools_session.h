@@ -14,10 +14,11 @@
 // protocol over its pipes (NUL-ended JSON messages). It is started on the
 // first job and kept between jobs; each job gets a browser context of its
 // own, loads source.html and receives the page's container
-// "word-parts.dat" as a download. While a job's page renders, the context
-// and blank page of the next job are made beside it, so a job does not wait
-// for the browser to open a window. Any failure resets the session, so the
-// next job starts a new browser with a new profile. Main thread only.
+// "word-parts.dat" as a download. Once a job's page has loaded, the context
+// and blank page of the next job are made while it is captured, so a job
+// does not wait for the browser to open a window. Any failure resets the
+// session, so the next job starts a new browser with a new profile. Main
+// thread only.
 class DevToolsSession
 {
 public:
@@ -36,9 +37,10 @@ public:
     bool Render(const QString &browserPath, const QString &sourcePath, const QString &downloadDirectory,
                 bool *timedOut);
     bool Launch(const QString &browserPath, int firstTimeoutMs, bool *timedOut);
-    // target: the context's blank page made beforehand; empty: made here.
+    // target and session: the context's blank page made and attached
+    // beforehand; empty: made here.
     bool RenderPage(const QString &context, const QString &sourcePath, const QString &downloadDirectory,
-                    const QString &target = QString());
+                    const QString &target = QString(), const QString &session = QString());
     bool Call(const QString &method, const QJsonObject &params, QJsonObject *result, const QString &session,
               int timeoutMs, bool *timedOut = nullptr);
     void Reset();
@@ -54,6 +56,8 @@ private:
     bool LaunchWithRetry(const QString &browserPath, bool *timedOut);
     bool TakeMessage(QJsonObject *message);
     bool CreateContext(QString *context);
+    // Attaches to a page and enables its page events; false when either fails.
+    bool AttachPage(const QString &target, QString *session);
     // Makes the next job's context and blank page; false leaves none.
     void PrepareNext();
 
@@ -61,6 +65,7 @@ private:
     {
         QString context;
         QString target;
+        QString session;
     };
 
     std::unique_ptr<OwnedJobDirectory> m_profileOwner;

@@ -32,15 +32,50 @@ int FindAsset(const FrameAssetTable &table, const QString &html, const QString &
     return -1;
 }
 
-bool IsCanonicalBase64(const QStringRef &payload, QByteArray *decoded)
+// Values of the standard base64 alphabet by character, -1 elsewhere.
+struct Base64Values
 {
-    const QByteArray text = payload.toLatin1();
-    const QByteArray::FromBase64Result result =
-        QByteArray::fromBase64Encoding(text, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
+    signed char value[128];
+    Base64Values()
+    {
+        for (signed char &v : value)
+            v = -1;
+        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            value[static_cast<int>(alphabet[i])] = static_cast<signed char>(i);
+    }
+};
+
+int Base64Value(ushort c)
+{
+    static const Base64Values values;
+    return c < 128 ? values.value[c] : -1;
+}
+
+// True when decoding the text and encoding the bytes again gives the same
+// text: whole quads of the standard alphabet, at most two "=" at the end,
+// and no bits set that the padding drops. Checked without decoding, since
+// only a stylesheet needs its bytes.
+bool IsCanonicalBase64(const QStringRef &payload)
+{
+    const int n = payload.size();
+    if (n % 4 != 0)
         return false;
-    *decoded = result.decoded;
-    return decoded->toBase64() == text;
+    const QChar *text = payload.unicode();
+    int padding = 0;
+    if (n >= 1 && text[n - 1] == QLatin1Char('='))
+        padding = n >= 2 && text[n - 2] == QLatin1Char('=') ? 2 : 1;
+    const int data = n - padding;
+    for (int i = 0; i < data; ++i) {
+        if (Base64Value(text[i].unicode()) < 0)
+            return false;
+    }
+    if (padding == 0)
+        return true;
+    if (data < 2)
+        return false;
+    const int last = Base64Value(text[data - 1].unicode());
+    return padding == 2 ? (last & 0x0F) == 0 : (last & 0x03) == 0;
 }
 
 } // namespace
@@ -115,11 +150,11 @@ void ExtractFrameAssets(FrameAssetTable *table, const QString &html, int nameSta
             continue;
         int number = FindAsset(*table, html, mime, payload, length);
         if (number < 0) {
-            QByteArray decoded;
-            if (!IsCanonicalBase64(html.midRef(payload, length), &decoded))
+            if (!IsCanonicalBase64(html.midRef(payload, length)))
                 continue;   // the data URL stays in place
             FrameAsset asset{mime, html.mid(payload, length), payload, length};
             if (mime == QLatin1String("text/css")) {
+                const QByteArray decoded = QByteArray::fromBase64(asset.content.toLatin1());
                 const QByteArray digest = QCryptographicHash::hash(decoded, QCryptographicHash::Sha256).toHex();
                 if (PinnedStylesheets().contains(digest))
                     asset.content = QString::fromLatin1(ReduceFontFaces(decoded).toBase64());

@@ -94,6 +94,61 @@ bool ReadFrameTag(const QString &html, int position, FrameTag *tag)
     }
 }
 
+// "<" followed by the letters of name in either case (ASCII only).
+bool TagNameAt(const QString &html, int at, QLatin1String name)
+{
+    if (at + name.size() > html.size())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        ushort c = html.at(at + i).unicode();
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<ushort>(c + ('a' - 'A'));
+        if (c != static_cast<uchar>(name.at(i).toLatin1()))
+            return false;
+    }
+    return true;
+}
+
+bool IsAsciiWordCharacter(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+// The start of the next "<iframe" that ends at a word boundary, any case,
+// as the regular expression "<iframe\b" would find it; -1 when none. The
+// reports are megabytes: only the "<" are looked at closely.
+int FindFrameOpen(const QString &html, int from)
+{
+    for (int at = html.indexOf(QLatin1Char('<'), from); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        if (TagNameAt(html, at + 1, QLatin1String("iframe"))
+            && (at + 7 >= html.size() || !IsAsciiWordCharacter(html.at(at + 7))))
+            return at;
+    }
+    return -1;
+}
+
+// The end of the next "</iframe" + white space + ">", any case, as
+// "</iframe\s*>" would find it; -1 when none.
+int FindFrameClose(const QString &html, int from)
+{
+    for (int at = html.indexOf(QLatin1Char('<'), from); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        if (at + 1 >= html.size() || html.at(at + 1) != QLatin1Char('/')
+            || !TagNameAt(html, at + 2, QLatin1String("iframe")))
+            continue;
+        int end = at + 8;
+        while (end < html.size()) {
+            const ushort c = html.at(end).unicode();
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r')
+                break;
+            ++end;
+        }
+        if (end < html.size() && html.at(end) == QLatin1Char('>'))
+            return end + 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool WriteUtf8Chunked(QIODevice *device, const QString &text, int from, int to)
@@ -139,25 +194,21 @@ bool AssembleSourceHtml(const QString &html, const PageScripts &scripts, bool ap
     FrameAssetTable table;
     table.prefix = QStringLiteral("vlkasset") + QUuid::createUuid().toString(QUuid::Id128);
     QVector<Replacement> replacements;
-    static const QRegularExpression frameOpen(QStringLiteral("<iframe\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression frameClose(QStringLiteral("</iframe\\s*>"), QRegularExpression::CaseInsensitiveOption);
     int position = 0;
     for (;;) {
-        const QRegularExpressionMatch open = frameOpen.match(html, position);
-        if (!open.hasMatch())
+        const int frameStart = FindFrameOpen(html, position);
+        if (frameStart < 0)
             break;
         FrameTag tag;
-        if (!ReadFrameTag(html, open.capturedEnd(), &tag)) {
+        if (!ReadFrameTag(html, frameStart + 7, &tag)) {
             *error = QStringLiteral("Word输入包含外部框架资源，未启动转换。");
             return false;
         }
-        const QRegularExpressionMatch close = frameClose.match(html, tag.tagEnd + 1);
-        if (!close.hasMatch()) {
+        const int frameEnd = FindFrameClose(html, tag.tagEnd + 1);
+        if (frameEnd < 0) {
             *error = QStringLiteral("Word章节框架不完整。");
             return false;
         }
-        const int frameStart = open.capturedStart();
-        const int frameEnd = close.capturedEnd();
         if (appendixMode && frameStart >= appendixStart && tag.tagEnd < appendixEnd) {
             if (frameEnd > appendixEnd) {
                 *error = QStringLiteral("Word附件章节无效。");
@@ -187,9 +238,12 @@ bool AssembleSourceHtml(const QString &html, const PageScripts &scripts, bool ap
         if (!WriteUtf8Chunked(&source, loader, 0, loader.size()))
             return writeFailed();
         for (const FrameAsset &asset : qAsConst(table.assets)) {
-            const QString call = QStringLiteral("add('") + asset.mime + QStringLiteral("','") + asset.content
-                + QStringLiteral("');");
-            if (!WriteUtf8Chunked(&source, call, 0, call.size()))
+            // Written in pieces: the payload is megabytes, no copy of it is made.
+            const QString lead = QStringLiteral("add('") + asset.mime + QStringLiteral("','");
+            const QString tail = QStringLiteral("');");
+            if (!WriteUtf8Chunked(&source, lead, 0, lead.size())
+                || !WriteUtf8Chunked(&source, asset.content, 0, asset.content.size())
+                || !WriteUtf8Chunked(&source, tail, 0, tail.size()))
                 return writeFailed();
         }
         loader = QStringLiteral("window.") + table.prefix + QStringLiteral("q") + QLatin1String(kQuietCharts)

@@ -22,10 +22,15 @@ QString Report(const QString &body)
 }
 
 // A chapter document's srcdoc that loads a script from a data URL.
-QString ScriptFrame(const QByteArray &script)
+QString ScriptFrame(const QString &base64)
 {
     return Frame(QStringLiteral("title=\"c\" srcdoc=\"<html><head><script src=&quot;data:application/javascript;base64,")
-                 + QString::fromLatin1(script.toBase64()) + QStringLiteral("&quot;></script></head></html>\""));
+                 + base64 + QStringLiteral("&quot;></script></head></html>\""));
+}
+
+QString ScriptFrame(const QByteArray &script)
+{
+    return ScriptFrame(QString::fromLatin1(script.toBase64()));
 }
 
 } // namespace
@@ -41,6 +46,10 @@ private slots:
     void sharedAssets();
     void smallDataUrlStaysInline_data();
     void smallDataUrlStaysInline();
+    void frameTagsInAnyCase_data();
+    void frameTagsInAnyCase();
+    void onlyCanonicalPayloadsShared_data();
+    void onlyCanonicalPayloadsShared();
     void appendixFramesAreCut();
     void utf8PiecesKeepSurrogatePairs();
 
@@ -138,6 +147,67 @@ void SourceHtmlTest::smallDataUrlStaysInline()
     QVERIFY2(ok, qPrintable(error));
     QCOMPARE(source.contains(QStringLiteral("srcdoc=\"")), stays);
     QCOMPARE(source.contains(QStringLiteral("data-vlk-frame")), !stays);
+}
+
+void SourceHtmlTest::frameTagsInAnyCase_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("error");
+    const QString outside = QStringLiteral("Word输入包含外部框架资源，未启动转换。");
+    const QString open = QStringLiteral("Word章节框架不完整。");
+    QTest::newRow("upper-case frame") << Report(QStringLiteral("<IFRAME src=\"b\"></IFRAME>")) << outside;
+    QTest::newRow("frame name ends at a line break") << Report(QStringLiteral("<iFrame\nsrc='b'></iframe>")) << outside;
+    QTest::newRow("longer tag name is no frame") << Report(QStringLiteral("<iframes src='b'></iframes>")) << QString();
+    QTest::newRow("tag name with underscore is no frame") << Report(QStringLiteral("<iframe_x src='b'>")) << QString();
+    QTest::newRow("closing tag with white space") << Report(QStringLiteral("<iframe srcdoc='a'></IFRAME \t\r\n >"))
+                                                  << QString();
+    QTest::newRow("closing tag with an attribute") << Report(QStringLiteral("<iframe srcdoc='a'></iframe x>")) << open;
+    QTest::newRow("later closing tag counts")
+        << Report(QStringLiteral("<iframe srcdoc='a'></iframe x></iframe>")) << QString();
+}
+
+void SourceHtmlTest::frameTagsInAnyCase()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, error);
+    bool ok = false;
+    QString message;
+    Assemble(html, false, &ok, &message);
+    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(message, error);
+}
+
+void SourceHtmlTest::onlyCanonicalPayloadsShared_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<bool>("shared");
+    const QString whole = QString::fromLatin1(QByteArray(1200, 'w').toBase64());   // 1,600 characters
+    const QString twoPad = QString::fromLatin1(QByteArray(1201, 'w').toBase64());  // ends "dw=="
+    const QString onePad = QString::fromLatin1(QByteArray(1202, 'w').toBase64());  // ends "d3c="
+    QTest::newRow("whole quads") << whole << true;
+    QTest::newRow("two padding characters") << twoPad << true;
+    QTest::newRow("one padding character") << onePad << true;
+    QTest::newRow("bits after the last byte") << twoPad.left(twoPad.size() - 3) + QStringLiteral("x==") << false;
+    QTest::newRow("bits after the last two bytes") << onePad.left(onePad.size() - 2) + QStringLiteral("d=") << false;
+    QTest::newRow("padding inside") << QStringLiteral("d3c=") + whole << false;
+    QTest::newRow("three padding characters") << whole.left(whole.size() - 3) + QStringLiteral("===") << false;
+    QTest::newRow("missing padding") << twoPad.left(twoPad.size() - 2) << false;
+    QTest::newRow("URL alphabet") << whole.left(whole.size() - 4) + QStringLiteral("d3-_") << false;
+    QTest::newRow("non-ASCII letter") << whole.left(whole.size() - 4) + QStringLiteral("d3\u00e9w") << false;
+}
+
+void SourceHtmlTest::onlyCanonicalPayloadsShared()
+{
+    // Shared only when decoding and encoding again gives the same text;
+    // otherwise the data URL stays in the frame as it was.
+    QFETCH(QString, payload);
+    QFETCH(bool, shared);
+    bool ok = false;
+    QString error;
+    const QString source = Assemble(Report(ScriptFrame(payload)), false, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(source.contains(QStringLiteral("data-vlk-frame")), shared);
+    QCOMPARE(source.contains(QStringLiteral("add('application/javascript','") + payload + QStringLiteral("');")), shared);
 }
 
 void SourceHtmlTest::appendixFramesAreCut()
