@@ -537,6 +537,8 @@ void UpdateLifeTest::DirectoryFeedStages_data()
                                    << QStringLiteral("staged; copied 1, downloaded 2");
     QTest::newRow("blob refused twice") << QStringLiteral("flaky blob") << QStringLiteral("staged")
                                         << QStringLiteral("staged; copied 1, downloaded 2");
+    QTest::newRow("250 files, one in place") << QStringLiteral("many") << QStringLiteral("staged")
+                                             << QStringLiteral("staged; copied 1, downloaded 248");
     QTest::newRow("the active release") << QStringLiteral("active") << QStringLiteral("current") << QString();
     QTest::newRow("older release") << QStringLiteral("older") << QString() << QStringLiteral("stale or rejected release");
     QTest::newRow("rejected id") << QStringLiteral("rejected") << QString()
@@ -564,6 +566,12 @@ void UpdateLifeTest::DirectoryFeedStages()
     QList<fixture::File> files = install::DesktopFiles(behaviour, {{QStringLiteral("x.bin"), Noise(5000, 5)}}, 1);
     QString id = QStringLiteral("r2");
     quint64 sequence = 6;
+    if (offer == "many") {   // behaviour.txt, deskora, then z/000.bin … z/247.bin
+        QList<fixture::File> extra;
+        for (int n = 0; n < 248; ++n)
+            extra.append({QStringLiteral("z/%1.bin").arg(n, 3, 10, QLatin1Char('0')), "file " + QByteArray::number(n)});
+        files = install::DesktopFiles(behaviour, extra, 1);
+    }
     if (offer == "active") {
         id = m_first.id;
         sequence = m_first.sequence;
@@ -592,6 +600,10 @@ void UpdateLifeTest::DirectoryFeedStages()
         m_install->WriteFile(QStringLiteral("versions/r2/left.txt"), "left");
     if (offer == "other manifest")
         m_install->WriteFile(QStringLiteral("manifests/r2.json"), m_firstManifest);
+    if (offer == "many") {   // an earlier run placed file 101 (position 100) already
+        m_install->WriteFile(QStringLiteral("manifests/r2.json"), feed);
+        m_install->WriteFile(QStringLiteral("versions/r2/") + files.at(100).path, files.at(100).content);
+    }
     const QByteArray before = m_install->ReadFile(QStringLiteral("state/current.json"));
 
     const install::Run run = m_install->Launch({QStringLiteral("stage")});
@@ -609,8 +621,12 @@ void UpdateLifeTest::DirectoryFeedStages()
         QCOMPARE(m_install->ReadFile(QStringLiteral("state/current.json")), before);
         return;
     }
-    // behaviour.txt (position 0) and x.bin come from the feed, deskora from r1.
-    QVERIFY(run.out.startsWith("{\"done\":1,\"status\":\"downloading\",\"total\":3}\n"));
+    // deskora comes from r1, the rest from the feed; a line after file 1, 101, 201…
+    const QByteArray progress = offer == "many"
+        ? QByteArray("{\"done\":1,\"status\":\"downloading\",\"total\":250}\n"
+                     "{\"done\":201,\"status\":\"downloading\",\"total\":250}\n")
+        : QByteArray("{\"done\":1,\"status\":\"downloading\",\"total\":3}\n");
+    QCOMPARE(run.out, progress + "{\"status\":\"staged\"}\n");
     if (offer == "flaky blob")
         QCOMPARE(m_server.Http().RequestsFor(xBlob).size(), 3);
     for (const fixture::File &file : files)
