@@ -331,8 +331,18 @@ void LauncherCommandsTest::IdentityWaitsForNoSwitch()
 void LauncherCommandsTest::HealthCheckRunsTheSelfTest()
 {
     QVERIFY(Install());
-    m_install->WriteFile(QStringLiteral("versions/r1/program/deskora"), "#!/bin/sh\nexit 0\n");
+    // The launcher's own QT_QPA_PLATFORM is replaced for the child only.
+    m_install->SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     install::Run run = m_install->Launch({QStringLiteral("--launcher-health-check")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject start = m_install->DesktopLog().last();
+    QCOMPARE(start.value("args").toArray(),
+             QJsonArray({QStringLiteral("--update-health-check"), QStringLiteral("2.0.0.1218")}));
+    QCOMPARE(start.value("qpa").toString(), QStringLiteral("offscreen"));
+    QCOMPARE(start.value("cwd").toString(), m_install->Path(QStringLiteral("versions/r1/program")));
+
+    m_install->WriteFile(QStringLiteral("versions/r1/program/deskora"), "#!/bin/sh\nexit 0\n");
+    run = m_install->Launch({QStringLiteral("--launcher-health-check")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(ErrorMessage(run), QStringLiteral("missing or incomplete signed file"));
 }
