@@ -549,6 +549,8 @@ void UpdateLifeTest::DirectoryFeedStages_data()
                                              << QStringLiteral("untracked version directory");
     QTest::newRow("other manifest under the id") << QStringLiteral("other manifest") << QString()
                                                  << QStringLiteral("release id already used by another manifest");
+    QTest::newRow("manifest over 8 MiB under the id") << QStringLiteral("big manifest") << QString()
+                                                      << QStringLiteral("release id already used by another manifest");
     QTest::newRow("feed document over 8 MiB") << QStringLiteral("big") << QString()
                                               << QStringLiteral("manifest exceeds size limit");
 }
@@ -600,6 +602,8 @@ void UpdateLifeTest::DirectoryFeedStages()
         m_install->WriteFile(QStringLiteral("versions/r2/left.txt"), "left");
     if (offer == "other manifest")
         m_install->WriteFile(QStringLiteral("manifests/r2.json"), m_firstManifest);
+    if (offer == "big manifest")
+        m_install->WriteFile(QStringLiteral("manifests/r2.json"), feed + QByteArray(8388608, ' '));
     if (offer == "many") {   // an earlier run placed file 101 (position 100) already
         m_install->WriteFile(QStringLiteral("manifests/r2.json"), feed);
         m_install->WriteFile(QStringLiteral("versions/r2/") + files.at(100).path, files.at(100).content);
