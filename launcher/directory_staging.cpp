@@ -96,8 +96,12 @@ Result<std::string> StageLocked(const LauncherContext &context, const desktopdel
     LIB_TRY(const manifest::JoinedPath binding, manifest::join_release_path(context.root, "manifests/" + m.release_id + ".json"));
     LIB_TRY(const bool bound, entry_exists(binding));
     if (bound) {
-        LIB_TRY(const std::string existing, read_file_limited(binding, kManifestLimit));
-        if (existing != document)
+        // One past the limit of the fetched document is already another one.
+        LIB_TRY(UniqueFd file, open_for_reading(binding));
+        std::string existing;
+        bool over = false;
+        LIB_TRY_STATUS(read_up_to(file.get(), kManifestLimit, &existing, &over, binding.full()));
+        if (over || existing != document)
             return Error("release id already used by another manifest");
     } else {
         LIB_TRY(const manifest::JoinedPath folder, manifest::join_release_path(context.root, "versions/" + m.release_id));

@@ -144,6 +144,16 @@ void OriginalHelpTest::Resolution()
     PublishedContentRegistry::Instance().allowsBuiltIn = false;
     QVERIFY(!HasOriginalHelp(QStringLiteral("abc")));
     PublishedContentRegistry::Instance().allowsBuiltIn = true;
+    // The published key of an id turns "_" into "-".
+    const QJsonObject underscored{{"id", "a_b"}, {"resource", ":/original-help/abc.gif"}};
+    QCOMPARE(OriginalHelpResource(underscored), AssetFolder() + QStringLiteral("/abc.gif"));
+    PublishedContentRegistry::Instance().entries.insert(
+        QStringLiteral("animation-source-a-b"),
+        QJsonObject {{QStringLiteral("sha256"), QStringLiteral("00")}, {QStringLiteral("state"), QStringLiteral("published")}});
+    QCOMPARE(OriginalHelpResource(underscored), QString());
+    PublishedContentRegistry::Instance().entries.clear();
+    // A resource that is no asset name resolves to nothing.
+    QCOMPARE(OriginalHelpResource(QJsonObject{{"id", "abc"}, {"resource", "abc.gif"}}), QString());
 }
 
 void OriginalHelpTest::FooterLinks()
@@ -238,6 +248,17 @@ void OriginalHelpTest::MovieHoldsItsLastFrame()
     movie.RestartMovie();
     QTRY_COMPARE_WITH_TIMEOUT(movie.state(), QMovie::Paused, 5000);
     QCOMPARE(movie.currentFrameNumber(), 11);
+
+    // One frame: paused on its first frame change, and it stays there.
+    QVERIFY(MakeGif(AssetFolder() + QStringLiteral("/one.gif"), 1));
+    OnceGifMovie one(AssetFolder() + QStringLiteral("/one.gif"));
+    QCOMPARE(one.FrameCount(), 1);
+    QCOMPARE(one.LastFrame(), 0);
+    QSignalSpy oneFrames(&one, &QMovie::frameChanged);
+    one.start();
+    QTRY_COMPARE_WITH_TIMEOUT(one.state(), QMovie::Paused, 5000);
+    QCOMPARE(one.currentFrameNumber(), 0);
+    QCOMPARE(oneFrames.size(), 1);
 
     OnceGifMovie broken(AssetFolder() + QStringLiteral("/none.gif"));
     QCOMPARE(broken.FrameCount(), 0);

@@ -52,6 +52,8 @@ private slots:
     void CanUninstallSeesReleaseScripts();
     void ApplyWithNothingStagedFails();
     void RollbackReturnsToThePrevious();
+    void RollbackMovesOldLogsAside_data();
+    void RollbackMovesOldLogsAside();
 
 private:
     bool Install(const Behaviour &behaviour = Behaviour());
@@ -329,8 +331,18 @@ void LauncherCommandsTest::IdentityWaitsForNoSwitch()
 void LauncherCommandsTest::HealthCheckRunsTheSelfTest()
 {
     QVERIFY(Install());
-    m_install->WriteFile(QStringLiteral("versions/r1/program/deskora"), "#!/bin/sh\nexit 0\n");
+    // The launcher's own QT_QPA_PLATFORM is replaced for the child only.
+    m_install->SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     install::Run run = m_install->Launch({QStringLiteral("--launcher-health-check")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject start = m_install->DesktopLog().last();
+    QCOMPARE(start.value("args").toArray(),
+             QJsonArray({QStringLiteral("--update-health-check"), QStringLiteral("2.0.0.1218")}));
+    QCOMPARE(start.value("qpa").toString(), QStringLiteral("offscreen"));
+    QCOMPARE(start.value("cwd").toString(), m_install->Path(QStringLiteral("versions/r1/program")));
+
+    m_install->WriteFile(QStringLiteral("versions/r1/program/deskora"), "#!/bin/sh\nexit 0\n");
+    run = m_install->Launch({QStringLiteral("--launcher-health-check")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(ErrorMessage(run), QStringLiteral("missing or incomplete signed file"));
 }
@@ -449,6 +461,71 @@ void LauncherCommandsTest::RollbackReturnsToThePrevious()
     QVERIFY(state.value("previous").isNull());
     QCOMPARE(state.value("rejected").toArray(), QJsonArray{QStringLiteral("r2")});
     QCOMPARE(state.value("notice").toString(), QStringLiteral("rolled back"));
+}
+
+void LauncherCommandsTest::RollbackMovesOldLogsAside_data()
+{
+    QTest::addColumn<QString>("version");      // of the previous release r1
+    QTest::addColumn<QStringList>("present");  // in r1's program/qrxlog
+    QTest::addColumn<bool>("alreadyKept");     // a log of the same name in state/retained-logs/r1
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QString>("message");      // of the rollback, empty when it succeeds
+    const QString log = QStringLiteral("20240101_bqrxcw.log");
+    const QString extra = QStringLiteral("unexpected file in signed program");
+    QTest::newRow("2.0.0.1208: the log moves") << QStringLiteral("2.0.0.1208") << QStringList{log} << false
+                                               << QStringList{log} << QString();
+    QTest::newRow("2.0.0.1208: other files stay") << QStringLiteral("2.0.0.1208") << QStringList{log, "notes.txt"}
+                                                  << false << QStringList{log} << extra;
+    QTest::newRow("2.0.0.1208: name of 18 characters") << QStringLiteral("2.0.0.1208")
+                                                       << QStringList{"2024010_bqrxcw.log"} << false << QStringList()
+                                                       << extra;
+    QTest::newRow("2.0.0.1208: name already kept") << QStringLiteral("2.0.0.1208") << QStringList{log} << true
+                                                   << QStringList() << extra;
+    QTest::newRow("2.0.0.1209 keeps its logs") << QStringLiteral("2.0.0.1209") << QStringList{log} << false
+                                               << QStringList() << extra;
+}
+
+void LauncherCommandsTest::RollbackMovesOldLogsAside()
+{
+    QFETCH(QString, version);
+    QFETCH(QStringList, present);
+    QFETCH(bool, alreadyKept);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, message);
+    Behaviour old;
+    old.version = version;
+    QVERIFY(Install(old));
+    Behaviour newer;
+    newer.version = QStringLiteral("2.0.0.1219");
+    m_install->LayOut(QStringLiteral("r2"), 6, newer.version, install::DesktopFiles(newer));
+    QJsonObject state = m_install->State();
+    state.insert("previous", state.value("active"));
+    state.insert("active", QJsonObject{{"id", "r2"}, {"version", newer.version}, {"sequence", 6}});
+    state.insert("highest_sequence", 6);
+    QVERIFY(m_install->WriteState(state));
+    const QString logs = QStringLiteral("versions/r1/program/qrxlog/");
+    const QString kept = QStringLiteral("state/retained-logs/r1/");
+    for (const QString &name : present)
+        m_install->WriteFile(logs + name, name.toUtf8());
+    if (alreadyKept)
+        m_install->WriteFile(kept + present.first(), "kept before");
+
+    const install::Run run = m_install->Launch({QStringLiteral("rollback")});
+    QCOMPARE(run.exitCode, message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(ErrorMessage(run), message);
+    for (const QString &name : present) {
+        const bool gone = moved.contains(name);
+        QCOMPARE(QFile::exists(m_install->Path(logs + name)), !gone);
+        if (gone)
+            QCOMPARE(m_install->ReadFile(kept + name), name.toUtf8());
+    }
+    if (alreadyKept)
+        QCOMPARE(m_install->ReadFile(kept + present.first()), QByteArray("kept before"));
+    // The folder goes only once nothing is left in it.
+    QCOMPARE(QFileInfo::exists(m_install->Path(logs)), moved.size() != present.size());
+    QCOMPARE(m_install->State().value("active").toObject().value("id").toString(),
+             message.isEmpty() ? QStringLiteral("r1") : QStringLiteral("r2"));
 }
 
 QTEST_GUILESS_MAIN(LauncherCommandsTest)

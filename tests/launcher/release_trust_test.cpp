@@ -4,6 +4,7 @@
 #include "launcher/release/release_receipt.h"
 #include "launcher/release/signed_envelope.h"
 #include "launcher/release/update_config.h"
+#include "launcher/update_config_loader.h"
 #include "tests/launcher/release_fixture.h"
 
 #include <QJsonArray>
@@ -71,6 +72,8 @@ private slots:
     void Envelope();
     void UpdateConfig_data();
     void UpdateConfig();
+    void ConfiguredFeed_data();
+    void ConfiguredFeed();
     void Identity_data();
     void Identity();
     void Receipt_data();
@@ -294,6 +297,65 @@ void ReleaseTrustTest::UpdateConfig()
     QCOMPARE(config.ok(), readable);
     if (readable)
         QCOMPARE(QString::fromStdString(config.value().public_keys.at("a")), keyValue);
+}
+
+void ReleaseTrustTest::ConfiguredFeed_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("feed");
+    QTest::addColumn<QString>("message");   // empty: the configuration loads
+    const QString expert = QStringLiteral("zembrak-expert");
+    const QString stable = QStringLiteral("stable");
+    const QString endpoint = QStringLiteral("https://updates.zembrak.test/api/v3/updates/stable/latest.json");
+    const QString managed = QStringLiteral("invalid managed update endpoint");
+    QTest::newRow("managed endpoint") << expert << stable << endpoint << QString();
+    QTest::newRow("test channel") << expert << QStringLiteral("test")
+                                  << QStringLiteral("https://updates.zembrak.test/api/v3/updates/test/latest.json")
+                                  << QString();
+    QTest::newRow("port 443 named") << expert << stable
+                                    << QStringLiteral("https://updates.zembrak.test:443/api/v3/updates/stable/latest.json")
+                                    << QString();
+    QTest::newRow("port 8443") << expert << stable
+                               << QStringLiteral("https://updates.zembrak.test:8443/api/v3/updates/stable/latest.json")
+                               << managed;
+    QTest::newRow("path of the other channel") << expert << stable
+                                               << QStringLiteral("https://updates.zembrak.test/api/v3/updates/test/latest.json")
+                                               << managed;
+    QTest::newRow("query") << expert << stable << endpoint + QStringLiteral("?x=1/latest.json") << managed;
+    QTest::newRow("user name") << expert << stable
+                               << QStringLiteral("https://u@updates.zembrak.test/api/v3/updates/stable/latest.json")
+                               << managed;
+    QTest::newRow("plain http") << expert << stable
+                                << QStringLiteral("http://updates.zembrak.test/api/v3/updates/stable/latest.json")
+                                << managed;
+    QTest::newRow("another product") << QStringLiteral("zembrak-lite") << stable << endpoint << managed;
+    QTest::newRow("another channel") << expert << QStringLiteral("beta")
+                                     << QStringLiteral("https://updates.zembrak.test/api/v3/updates/beta/latest.json")
+                                     << managed;
+    QTest::newRow("feed folder, any product") << QStringLiteral("zembrak-lite") << QStringLiteral("beta")
+                                              << QStringLiteral("https://updates.zembrak.test/feeds/lite/") << QString();
+    QTest::newRow("feed folder over http") << expert << stable << QStringLiteral("http://updates.zembrak.test/feeds/lite/")
+                                           << QStringLiteral("invalid HTTPS feed URL");
+}
+
+void ReleaseTrustTest::ConfiguredFeed()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, channel);
+    QFETCH(QString, feed);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QJsonObject object{{"product", product}, {"channel", channel}, {"feed", feed}, {"public_keys", QJsonObject()}};
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QFile file(dir.filePath(QStringLiteral("update-config.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const auto context = lib::load_update_config(dir.path().toStdString(), Sha256Hex(bytes).toStdString());
+    QCOMPARE(context.ok() ? QString() : ErrorOf(context.error()), message);
+    if (context.ok())
+        QCOMPARE(QString::fromStdString(context.value().config.feed), feed);
 }
 
 void ReleaseTrustTest::Identity_data()

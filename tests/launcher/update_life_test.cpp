@@ -75,8 +75,11 @@ private slots:
     void PublicationDecidesTheSwitch_data();
     void PublicationDecidesTheSwitch();
     void OldReleasesRetireAndUninstallCleansUp();
+    void DirectoryFeedStages_data();
+    void DirectoryFeedStages();
 
 private:
+    void InstallDirectoryFirst();
     ReleaseServer::Release Release(const QString &id, quint64 sequence, const QString &version,
                                    const Behaviour &behaviour, const QList<fixture::File> &extra = {}) const;
     ReleaseServer::Options Published(const QString &policy = QStringLiteral("auto")) const;
@@ -505,6 +508,148 @@ void UpdateLifeTest::OldReleasesRetireAndUninstallCleansUp()
     QVERIFY(QFile::exists(m_install->Path(QStringLiteral("state/current.json"))));
     QDirIterator downloads(m_install->Path(QStringLiteral("state/downloads")), QDir::Files);
     QVERIFY(!downloads.hasNext());
+}
+
+
+// A schema 1 installation on the directory feed: r1 laid out and recorded
+// as the active release by hand (the first install is a managed one).
+void UpdateLifeTest::InstallDirectoryFirst()
+{
+    m_install = std::make_unique<LauncherInstall>(install::FeedKind::Directory);
+    QString error;
+    QVERIFY2(m_install->Prepare(&error), qPrintable(error));
+    m_install->UseServer(m_proxy, m_server.Http().CaFile());
+    Behaviour first;
+    m_first = ReleaseServer::Release{QStringLiteral("r1"), 5, first.version, install::DesktopFiles(first, {}, 1)};
+    m_firstManifest = m_install->LayOut(m_first.id, m_first.sequence, m_first.version, m_first.files, 1);
+    QVERIFY(m_install->WriteState(QJsonObject{{"active", QJsonObject{{"id", "r1"}, {"version", first.version}, {"sequence", 5}}},
+                                              {"previous", QJsonValue()}, {"staged", QJsonValue()},
+                                              {"pending", QJsonValue()}, {"highest_sequence", 5},
+                                              {"rejected", QJsonArray()}, {"notice", "installed"}}));
+}
+
+void UpdateLifeTest::DirectoryFeedStages_data()
+{
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("status");    // the result word, empty on failure
+    QTest::addColumn<QString>("message");   // the error, or the notice written
+    QTest::newRow("newer release") << QStringLiteral("newer") << QStringLiteral("staged")
+                                   << QStringLiteral("staged; copied 1, downloaded 2");
+    QTest::newRow("blob refused twice") << QStringLiteral("flaky blob") << QStringLiteral("staged")
+                                        << QStringLiteral("staged; copied 1, downloaded 2");
+    QTest::newRow("250 files, one in place") << QStringLiteral("many") << QStringLiteral("staged")
+                                             << QStringLiteral("staged; copied 1, downloaded 248");
+    QTest::newRow("the active release") << QStringLiteral("active") << QStringLiteral("current") << QString();
+    QTest::newRow("older release") << QStringLiteral("older") << QString() << QStringLiteral("stale or rejected release");
+    QTest::newRow("rejected id") << QStringLiteral("rejected") << QString()
+                                 << QStringLiteral("release id cannot be reused");
+    QTest::newRow("activation left pending") << QStringLiteral("pending") << QString()
+                                             << QStringLiteral("interrupted activation must recover before staging");
+    QTest::newRow("folder without manifest") << QStringLiteral("untracked") << QString()
+                                             << QStringLiteral("untracked version directory");
+    QTest::newRow("other manifest under the id") << QStringLiteral("other manifest") << QString()
+                                                 << QStringLiteral("release id already used by another manifest");
+    QTest::newRow("manifest over 8 MiB under the id") << QStringLiteral("big manifest") << QString()
+                                                      << QStringLiteral("release id already used by another manifest");
+    QTest::newRow("feed document over 8 MiB") << QStringLiteral("big") << QString()
+                                              << QStringLiteral("manifest exceeds size limit");
+}
+
+void UpdateLifeTest::DirectoryFeedStages()
+{
+    QFETCH(QString, offer);
+    QFETCH(QString, status);
+    QFETCH(QString, message);
+    InstallDirectoryFirst();
+    if (QTest::currentTestFailed())
+        return;
+    Behaviour behaviour;
+    behaviour.version = QStringLiteral("2.0.0.1219");
+    QList<fixture::File> files = install::DesktopFiles(behaviour, {{QStringLiteral("x.bin"), Noise(5000, 5)}}, 1);
+    QString id = QStringLiteral("r2");
+    quint64 sequence = 6;
+    if (offer == "many") {   // behaviour.txt, deskora, then z/000.bin … z/247.bin
+        QList<fixture::File> extra;
+        for (int n = 0; n < 248; ++n)
+            extra.append({QStringLiteral("z/%1.bin").arg(n, 3, 10, QLatin1Char('0')), "file " + QByteArray::number(n)});
+        files = install::DesktopFiles(behaviour, extra, 1);
+    }
+    if (offer == "active") {
+        id = m_first.id;
+        sequence = m_first.sequence;
+        behaviour.version = m_first.version;
+        files = m_first.files;
+    }
+    if (offer == "older") {
+        id = QStringLiteral("r0");
+        sequence = 4;
+    }
+    const QByteArray feed = install::SignedManifest(m_install->Key(), id, sequence, behaviour.version, files, 1);
+    m_server.Http().AddFile(QStringLiteral("feeds/lite/feed.json"), offer == "big" ? QByteArray(8388609, ' ') : feed);
+    for (const fixture::File &file : files)
+        m_server.Http().AddFile(QStringLiteral("feeds/lite/blobs/") + QString::fromLatin1(fixture::Sha256Hex(file.content)),
+                                file.content);
+    const QString xBlob = "/feeds/lite/blobs/" + QString::fromLatin1(fixture::Sha256Hex(Noise(5000, 5)));
+    if (offer == "flaky blob")
+        m_server.Http().SetRules({{xBlob, QJsonArray{QJsonObject{{"status", 503}}, QJsonObject{{"status", 503}}}}});
+    QJsonObject state = m_install->State();
+    if (offer == "rejected")
+        state.insert("rejected", QJsonArray{QStringLiteral("r2")});
+    if (offer == "pending")
+        state.insert("pending", state.value("active"));
+    QVERIFY(m_install->WriteState(state));
+    if (offer == "untracked")
+        m_install->WriteFile(QStringLiteral("versions/r2/left.txt"), "left");
+    if (offer == "other manifest")
+        m_install->WriteFile(QStringLiteral("manifests/r2.json"), m_firstManifest);
+    if (offer == "big manifest")
+        m_install->WriteFile(QStringLiteral("manifests/r2.json"), feed + QByteArray(8388608, ' '));
+    if (offer == "many") {   // an earlier run placed file 101 (position 100) already
+        m_install->WriteFile(QStringLiteral("manifests/r2.json"), feed);
+        m_install->WriteFile(QStringLiteral("versions/r2/") + files.at(100).path, files.at(100).content);
+    }
+    const QByteArray before = m_install->ReadFile(QStringLiteral("state/current.json"));
+
+    const install::Run run = m_install->Launch({QStringLiteral("stage")});
+    // The directory feed prints no error line of its own.
+    QVERIFY(!run.out.contains("\"status\":\"error\""));
+    if (status.isEmpty()) {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(ErrorMessage(run), message);
+        QCOMPARE(m_install->ReadFile(QStringLiteral("state/current.json")), before);
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(LastStatus(run), status);
+    if (status == "current") {
+        QCOMPARE(m_install->ReadFile(QStringLiteral("state/current.json")), before);
+        return;
+    }
+    // deskora comes from r1, the rest from the feed; a line after file 1, 101, 201…
+    const QByteArray progress = offer == "many"
+        ? QByteArray("{\"done\":1,\"status\":\"downloading\",\"total\":250}\n"
+                     "{\"done\":201,\"status\":\"downloading\",\"total\":250}\n")
+        : QByteArray("{\"done\":1,\"status\":\"downloading\",\"total\":3}\n");
+    QCOMPARE(run.out, progress + "{\"status\":\"staged\"}\n");
+    if (offer == "flaky blob")
+        QCOMPARE(m_server.Http().RequestsFor(xBlob).size(), 3);
+    for (const fixture::File &file : files)
+        QCOMPARE(m_install->ReadFile("versions/r2/" + file.path), file.content);
+    QCOMPARE(m_install->ReadFile(QStringLiteral("manifests/r2.json")), feed);
+    const QJsonObject staged = m_install->State();
+    QCOMPARE(staged.value("notice").toString(), message);
+    QCOMPARE(staged.value("staged").toObject(),
+             (QJsonObject{{"id", "r2"}, {"version", behaviour.version}, {"sequence", 6}}));
+    QCOMPARE(staged.value("highest_sequence").toInt(), 6);
+    QCOMPARE(staged.value("active").toObject().value("id").toString(), QStringLiteral("r1"));
+    // The same offer again: already staged, nothing fetched, no state write.
+    const QByteArray after = m_install->ReadFile(QStringLiteral("state/current.json"));
+    m_server.Http().ClearRequests();
+    const install::Run again = m_install->Launch({QStringLiteral("check")});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out, QByteArray("{\"status\":\"staged\"}\n"));
+    QCOMPARE(RequestPaths(), QStringList{QStringLiteral("/feeds/lite/feed.json")});
+    QCOMPARE(m_install->ReadFile(QStringLiteral("state/current.json")), after);
 }
 
 QTEST_GUILESS_MAIN(UpdateLifeTest)
