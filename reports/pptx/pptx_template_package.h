@@ -18,6 +18,10 @@ QDomElement FirstChildElement(const QDomNode &node, const QString &localName);
 // Depth first in document order, descending into matches as well.
 void CollectDescendantsByName(const QDomNode &node, const QString &localName, QList<QDomElement> &out);
 QDomElement AppendChildElement(QDomDocument &document, QDomNode parent, const QString &tagName);
+// A new last child, but before a child named `before` when there is one (the
+// schema wants end properties and extension lists last).
+QDomElement AddChildElementBefore(QDomDocument &document, QDomNode parent, const QString &tagName,
+                                  const QString &before);
 void SetElementText(QDomDocument &document, QDomElement element, const QString &text);
 // "/x" from the package root, otherwise relative to the source part's folder;
 // "." and ".." resolved.

@@ -55,6 +55,18 @@ QDomElement AppendChildElement(QDomDocument &document, QDomNode parent, const QS
     return element;
 }
 
+QDomElement AddChildElementBefore(QDomDocument &document, QDomNode parent, const QString &tagName,
+                                  const QString &before)
+{
+    QDomElement element = document.createElement(tagName);
+    const QDomElement next = FirstChildElement(parent, before);
+    if (next.isNull())
+        parent.appendChild(element);
+    else
+        parent.insertBefore(element, next);
+    return element;
+}
+
 void SetElementText(QDomDocument &document, QDomElement element, const QString &text)
 {
     while (!element.firstChild().isNull())

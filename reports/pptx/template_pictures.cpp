@@ -96,12 +96,7 @@ bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &e
     root.setAttribute(QStringLiteral("xmlns:p"), TemplateXml::kPresentationNamespace);
     root.setAttribute(QStringLiteral("xmlns:r"), TemplateXml::kDocumentRelationshipsNamespace);
     // Last among the shapes, so drawn on top; the tree's extension list stays its last child.
-    QDomElement pic = slide.createElement(QStringLiteral("p:pic"));
-    const QDomElement extensions = FirstChildElement(tree, QStringLiteral("extLst"));
-    if (extensions.isNull())
-        tree.appendChild(pic);
-    else
-        tree.insertBefore(pic, extensions);
+    QDomElement pic = AddChildElementBefore(slide, tree, QStringLiteral("p:pic"), QStringLiteral("extLst"));
     QDomElement nonVisual = AppendChildElement(slide, pic, QStringLiteral("p:nvPicPr"));
     QDomElement identity = AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvPr"));
     identity.setAttribute(QStringLiteral("id"), QString::number(shapeId));

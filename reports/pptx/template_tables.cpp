@@ -45,17 +45,10 @@ bool FindTable(PptxTemplatePackage &package, int page, int index, QDomDocument &
     return true;
 }
 
-// A new run of a paragraph; it stands before the paragraph's end properties,
-// which the schema wants last.
+// A new run of a paragraph; it stands before the paragraph's end properties.
 QDomElement AddRun(QDomDocument &slide, QDomElement paragraph)
 {
-    QDomElement run = slide.createElement(QStringLiteral("a:r"));
-    const QDomElement end = FirstChildElement(paragraph, QStringLiteral("endParaRPr"));
-    if (end.isNull())
-        paragraph.appendChild(run);
-    else
-        paragraph.insertBefore(run, end);
-    return run;
+    return AddChildElementBefore(slide, paragraph, QStringLiteral("a:r"), QStringLiteral("endParaRPr"));
 }
 
 // Puts text into the first run of the cell's first paragraph and drops every

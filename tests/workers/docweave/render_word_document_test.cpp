@@ -59,6 +59,9 @@ private slots:
 
 private:
     QString Browser(const QByteArray &behaviour);
+    // Renders a variant of the fixture report through the single-run path
+    // and gives back the body of the document written.
+    bool RenderedBody(const QString &variant, QJsonArray *body, QString *error);
 
     QTemporaryDir m_work;
     QString m_plain;
@@ -157,25 +160,39 @@ void RenderWordDocumentTest::captureRefusals()
     QVERIFY(!QFile::exists(QDir(job).filePath(QStringLiteral("ready.docx"))));
 }
 
+bool RenderWordDocumentTest::RenderedBody(const QString &variant, QJsonArray *body, QString *error)
+{
+    UsePipeSessionRendering(false);
+    const QString html = DocweaveRun::MakeReport(m_work.path(), variant, false, error);
+    if (html.isEmpty())
+        return false;
+    const QString job = m_work.filePath(QStringLiteral("zembrak-export-") + variant);
+    if (!QDir().mkpath(job)) {
+        *error = QStringLiteral("no job folder ") + job;
+        return false;
+    }
+    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
+    int code = ExportProtocol::kInput;
+    WordPackageProof proof;
+    if (!RenderWordDocument(html, nullptr, docx, error, [](int) {}, &code, job, &proof))
+        return false;
+    const QJsonObject read = DocweaveRun::ReadDocx(docx, error);
+    if (read.isEmpty())
+        return false;
+    *body = read.value(QLatin1String("body")).toArray();
+    return true;
+}
+
 void RenderWordDocumentTest::healthChapterComposed()
 {
     // The score ring and the score bar become composed pictures, the bar's
     // heading a numbered heading before its picture.
-    UsePipeSessionRendering(false);
+    QJsonArray body;
     QString error;
-    const QString html = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("health"), false, &error);
-    QVERIFY2(!html.isEmpty(), qPrintable(error));
-    const QString job = m_work.filePath(QStringLiteral("zembrak-export-health"));
-    QVERIFY(QDir().mkpath(job));
-    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
-    int code = ExportProtocol::kInput;
-    WordPackageProof proof;
-    QVERIFY2(RenderWordDocument(html, nullptr, docx, &error, [](int) {}, &code, job, &proof), qPrintable(error));
-    const QJsonObject read = DocweaveRun::ReadDocx(docx, &error);
-    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    QVERIFY2(RenderedBody(QStringLiteral("health"), &body, &error), qPrintable(error));
     int pictures = 0;
     QStringList texts;
-    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+    for (const QJsonValue &value : body) {
         pictures += value.toObject().value(QLatin1String("pictures")).toArray().size();
         texts << value.toObject().value(QLatin1String("text")).toString();
     }
@@ -188,20 +205,11 @@ void RenderWordDocumentTest::chartLabelOutsideItsArea()
 {
     // A value label above the chart's top edge widens the chart's picture
     // instead of being cut off: the picture is taller than the chart.
-    UsePipeSessionRendering(false);
+    QJsonArray body;
     QString error;
-    const QString html = DocweaveRun::MakeReport(m_work.path(), QStringLiteral("outside-labels"), false, &error);
-    QVERIFY2(!html.isEmpty(), qPrintable(error));
-    const QString job = m_work.filePath(QStringLiteral("zembrak-export-outside-labels"));
-    QVERIFY(QDir().mkpath(job));
-    const QString docx = QDir(job).filePath(QStringLiteral("ready.docx"));
-    int code = ExportProtocol::kInput;
-    WordPackageProof proof;
-    QVERIFY2(RenderWordDocument(html, nullptr, docx, &error, [](int) {}, &code, job, &proof), qPrintable(error));
-    const QJsonObject read = DocweaveRun::ReadDocx(docx, &error);
-    QVERIFY2(!read.isEmpty(), qPrintable(error));
+    QVERIFY2(RenderedBody(QStringLiteral("outside-labels"), &body, &error), qPrintable(error));
     QJsonArray pixels;
-    for (const QJsonValue &value : read.value(QLatin1String("body")).toArray()) {
+    for (const QJsonValue &value : body) {
         const QJsonArray pictures = value.toObject().value(QLatin1String("pictures")).toArray();
         if (!pictures.isEmpty()) {
             pixels = pictures.first().toObject().value(QLatin1String("pixels")).toArray();
