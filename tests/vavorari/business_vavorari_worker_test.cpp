@@ -128,6 +128,7 @@ void BusinessVavorariWorkerTest::ReviewAndExport()
     request.reportType = QStringLiteral("tax");
     request.format = QStringLiteral("html");
     request.taxHtmlTheme = QStringLiteral("official");
+    request.financialHtmlTheme = QStringLiteral("no-such-theme");   // not the chosen kind's, so not read
     const ReportOutcome html = adapter.Export(QStringLiteral("financial-statements"), request);
     QVERIFY2(html.ok, qPrintable(html.message));
     QCOMPARE(QFileInfo(html.path).fileName(), QStringLiteral("税务风险评估报告.html"));
@@ -139,6 +140,13 @@ void BusinessVavorariWorkerTest::ReviewAndExport()
     const ReportOutcome pptx = adapter.Export(QStringLiteral("financial-statements"), request);
     QVERIFY2(pptx.ok, qPrintable(pptx.message));
     QVERIFY(QFileInfo(pptx.path).size() > 1000);
+    // A presentation reads no HTML theme; an HTML page of that kind refuses it.
+    request.taxHtmlTheme = QStringLiteral("no-such-theme");
+    QVERIFY(adapter.Export(QStringLiteral("financial-statements"), request).ok);
+    request.format = QStringLiteral("html");
+    QCOMPARE(adapter.Export(QStringLiteral("financial-statements"), request).message,
+             QStringLiteral("HTML 主题无效，请重新选择"));
+    request.format = QStringLiteral("pptx");
 
     // The workspace always names a presentation theme: without the scripted
     // presentations that needs a configuration.
