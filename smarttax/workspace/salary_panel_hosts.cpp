@@ -123,6 +123,8 @@ bool SmartTaxWorkspace::CalculateInPagePanel()
         hosts.bonus->Calculate();
         return true;
     }
+    if (m_calculationThread)
+        return false;   // a second press is ignored: no check, no message
     QString message;
     QString key;
     bool valid = true;

@@ -84,6 +84,7 @@ private slots:
     void SalaryRaiseCalculatesAndShowsInTheBorrowedView();
     void SalaryRaiseGivesTheActionBarBackAndKeepsTheMonth();
     void MultiSourceIncomeCalculates();
+    void PressWhileCalculatingChecksNothing();
     void MultiSourceResultFitsTheSpaceLeft();
     void MultiSourceFormHoldsActionsResultAndFooter();
     void MultiSourceHeadingCarriesTheHint();
@@ -365,6 +366,31 @@ void SalaryPanelHostsTest::MultiSourceIncomeCalculates()
     QVERIFY(!result->property("multiSourceOriginalHtml").toString().isEmpty());
     QVERIFY(!result->toPlainText().isEmpty());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+}
+
+// A second press while the engine runs is ignored, even when the page's
+// reference data would now be refused: no message, the run goes on.
+void SalaryPanelHostsTest::PressWhileCalculatingChecksNothing()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
+    auto panel = Panel<MultiSourceIncomePanel>(workspace, "smartTaxMultiSourceFields");
+    QVERIFY(panel);
+    Input(workspace, "gross")->setText(QStringLiteral("300000"));
+    Child<QAbstractButton>(*panel, QStringLiteral("multiSourceSalaryFloor_0"))->click();
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    // A custom floor without its amount: refused once the run is over.
+    Child<QAbstractButton>(*panel, QStringLiteral("multiSourceSalaryFloor_2"))->click();
+    const QString before = workspace.LastInputError();
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    workspace.Calculate();
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), QStringLiteral("请填写有效的自定义最低月工资。"));
 }
 
 void SalaryPanelHostsTest::MultiSourceResultFitsTheSpaceLeft()
