@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,6 +77,7 @@ private slots:
     void RefusedSubmissionIsShownOnThePage();
     void KilledMidUploadFinishedByAFreshPage();
     void ReviewFlagsRows();
+    void ReviewedRowsMakeTheRequest();
     void TwoNameColumnsAskWhichOne();
     void ColumnsDialogSetsOrderAndAttachment();
     void WrongWorkerOutputIsRefused();
@@ -304,6 +306,46 @@ void PayslipPanelTest::ReviewFlagsRows()
     QCOMPARE(validation->property("mailInvalid").toBool(), true);
 }
 
+void PayslipPanelTest::ReviewedRowsMakeTheRequest()
+{
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QLabel *status = m_panel->findChild<QLabel *>("payslipStatus");
+    const auto selected = [this](const QString &purpose, bool currentRow) {
+        return m_panel->BuildPrepareRequest(purpose, currentRow).value("selected").toArray();
+    };
+
+    // Two employees of one name: both stay ticked and count as sendable.
+    table->item(1, 2)->setText(QStringLiteral("张三"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("同名员工，请逐人核对"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("同名员工，请逐人核对"));
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Checked);
+    QCOMPARE(status->text(), QStringLiteral("共2人，可发送2人，附件包含6列。"));
+
+    // An invalid address unticks and blocks the row; ticked again, only an
+    // export takes it.
+    table->item(1, 3)->setText(QStringLiteral("li@"));
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(status->text(), QStringLiteral("共2人，可发送1人，附件包含6列。第 4 行邮箱无效，请检查未勾选的 1 行。"));
+    QCOMPARE(selected(QStringLiteral("send"), false), QJsonArray({2}));
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    QCOMPARE(selected(QStringLiteral("export"), false), QJsonArray({2, 4}));
+    QVERIFY(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).isEmpty());
+    QCOMPARE(status->text(), QStringLiteral("第 4 行邮箱格式有误，请修正后再试。"));
+
+    // A preview takes the current row, ticked or not.
+    table->item(1, 3)->setText(QStringLiteral("li@example.com"));
+    table->item(1, 0)->setCheckState(Qt::Unchecked);
+    table->setCurrentCell(1, 4);
+    QCOMPARE(selected(QStringLiteral("preview"), true), QJsonArray({4}));
+
+    // No export without a name.
+    table->item(0, 2)->setText(QStringLiteral(" "));
+    table->item(0, 0)->setCheckState(Qt::Checked);
+    QVERIFY(m_panel->BuildPrepareRequest(QStringLiteral("export"), false).isEmpty());
+    QCOMPARE(status->text(), QStringLiteral("第 2 行姓名为空，请修正后再试。"));
+}
+
 void PayslipPanelTest::TwoNameColumnsAskWhichOne()
 {
     // Two headers named 姓名: the column dialog asks, with no name preset;
@@ -375,6 +417,15 @@ void PayslipPanelTest::ColumnsDialogSetsOrderAndAttachment()
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
     QVERIFY(!table->isColumnHidden(6 + 3) && !table->isColumnHidden(6 + 0) && table->isColumnHidden(6 + 1));
     QVERIFY(table->horizontalHeader()->visualIndex(6 + 3) < table->horizontalHeader()->visualIndex(6 + 0));
+
+    // All columns and back: the dialog's choice again.
+    m_panel->findChild<QRadioButton *>("payslipAllColumns")->click();
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("columns").toArray(),
+             QJsonArray({0, 1, 2, 3, 4, 5}));
+    QVERIFY(!table->isColumnHidden(6 + 1));
+    m_panel->findChild<QRadioButton *>("payslipSelectedColumns")->click();
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("columns").toArray(), QJsonArray({3, 0}));
+    QVERIFY(table->isColumnHidden(6 + 1));
 }
 
 void PayslipPanelTest::WrongWorkerOutputIsRefused()
