@@ -81,6 +81,8 @@ private slots:
     void repairRecreatesDeletedShortcutsOnly();
     void customerEditionHidesAndRestoresTestLinks();
     void failedCommitLeavesEverythingAsBefore();
+    void defaultRegistrationOfOtherTypeStopsCommit_data();
+    void defaultRegistrationOfOtherTypeStopsCommit();
     void interruptedCommitCanBeRemoved();
     void foreignShortcutIsLeftAlone();
     void legacyCopyGetsCompatibilityGroup();
@@ -512,6 +514,30 @@ void ShellEntriesTest::failedCommitLeavesEverythingAsBefore()
     QVERIFY(ReadFile(Group() + QStringLiteral("/启动.desktop")).contains(a.root.toUtf8()));
     QCOMPARE(Str(defaults, "DisplayVersion"), QStringLiteral("2.0.0.1218"));
     QVERIFY(!QFileInfo::exists(Group() + QStringLiteral("/Zembrak/Tarvic副本 (2)/启动.desktop")));
+}
+
+void ShellEntriesTest::defaultRegistrationOfOtherTypeStopsCommit_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("number") << QByteArray(R"({"type": "REG_DWORD", "data": 5})");
+    QTest::newRow("expandable text") << QByteArray(R"({"type": "REG_EXPAND_SZ", "data": "%ROOT%"})");
+    QTest::newRow("text list") << QByteArray(R"({"type": "REG_MULTI_SZ", "data": "a"})");
+}
+
+void ShellEntriesTest::defaultRegistrationOfOtherTypeStopsCommit()
+{
+    QFETCH(QByteArray, value);
+    const QString values =
+        Path(QStringLiteral("config/registry/HKEY_CURRENT_USER/Software/ZembrakVavorari/Desktop/Zembrak/values.json"));
+    const QByteArray before = "{\"PreviousVersion\": " + value + "}";
+    QVERIFY(WriteFile(values, before));
+    const Installation a = Prepare(QStringLiteral("2.0.0.1218"), QStringLiteral("A"));
+    const Run run = Install(a);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray("invalid previous default registration\n"));
+    QCOMPARE(Str(Entry(QStringLiteral("PendingShell-") + a.key), "ShellInstallState"), QStringLiteral("pending"));
+    QCOMPARE(ReadFile(values), before);
+    QVERIFY(!QFileInfo::exists(Desktop() + QStringLiteral("/Tarvic.desktop")));
 }
 
 void ShellEntriesTest::interruptedCommitCanBeRemoved()
