@@ -223,6 +223,13 @@ void ShellEntriesTest::argumentsAndStates_data()
         << (QStringList {QStringLiteral("--remove-links"), QStringLiteral("Other-2.0.0.1218"), kFamily, kName, root}
             + tail + QStringList {QString(), QString(), QString()})
         << 2;
+    QTest::newRow("removal of a key whose family is in other capitals")
+        << (QStringList {QStringLiteral("--remove-links"), QStringLiteral("<small>"), kFamily, kName, root} + tail
+            + QStringList {QString(), QString(), QString()})
+        << 0;
+    QTest::newRow("repair of a key whose family is in other capitals")
+        << (QStringList {QStringLiteral("--repair-links"), QStringLiteral("<small>"), kFamily, kName, root} + tail)
+        << 0;
     QTest::newRow("install in another root")
         << (QStringList {QStringLiteral("--install-links"), pending, kFamily, kName, QStringLiteral("<other>")} + tail)
         << 2;
@@ -246,6 +253,13 @@ void ShellEntriesTest::argumentsAndStates()
             .replace(QStringLiteral("<other>"), installation.root + QStringLiteral("2"))
             .replace(QStringLiteral("<desktop>"), Desktop())
             .replace(QStringLiteral("<programs>"), Programs());
+    }
+    if (arguments.at(1) == QLatin1String("<small>")) {
+        arguments[1] = installation.key.toLower();
+        keystore::Key entry;
+        QCOMPARE(keystore::Key::Create(kArp + Std(arguments[1]), &entry), keystore::kSuccess);
+        entry.SetString("InstallLocation", Std(installation.root));
+        entry.SetString("ShellInstallState", "complete");
     }
     if (arguments.at(1) == QLatin1String("<complete>")) {
         arguments[1] = QStringLiteral("PendingShell-") + installation.key;
