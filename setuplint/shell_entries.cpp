@@ -359,7 +359,7 @@ int runCommand(int argc, char **argv)
         return kInvalid;
     if (run.command == Command::Install && !pending)
         return kInvalid;
-    if (run.command != Command::Install && !pending && !startsWith(run.key, run.family + "-"))
+    if (run.command != Command::Install && !pending && !startsWithNoCase(run.key, run.family + "-"))
         return kInvalid;
     const Reg entry(arp + run.key, false);
     const std::string state = entry.str("ShellInstallState");

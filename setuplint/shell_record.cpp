@@ -58,9 +58,14 @@ std::string Reg::get(const std::string &value) const
 bool Reg::exists(const std::string &value, bool *isString) const
 {
     keystore::Value v;
-    if (!read(value, &v))
+    if (read(value, &v)) {
+        *isString = v.type == keystore::ValueType::String;
+        return true;
+    }
+    // A value of a type the store does not carry is there all the same.
+    if (null() || m_key.Get(value, &v) != keystore::kUnsupportedType)
         return false;
-    *isString = v.type == keystore::ValueType::String;
+    *isString = false;
     return true;
 }
 

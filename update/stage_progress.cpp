@@ -36,7 +36,10 @@ QString DownloadProgressText(const QJsonObject &line)
     const QString rateText = rate < 1048576
         ? QStringLiteral("%1 KiB/s").arg(static_cast<double>(rate) / 1024.0, 0, 'f', 1)
         : QStringLiteral("%1 MiB/s").arg(static_cast<double>(rate) / 1048576.0, 0, 'f', 1);
-    const qint64 percent = total > 0 ? std::clamp<qint64>(done * 100 / total, 0, 100) : 100;
+    // done × 100 in 128 bits: very large byte counts must not wrap round.
+    const qint64 percent = total > 0
+        ? static_cast<qint64>(std::clamp<__int128>(static_cast<__int128>(done) * 100 / total, 0, 100))
+        : 100;
     return QStringLiteral("正在下载更新 %1%（%2 / %3 MiB，%4）")
         .arg(percent)
         .arg(static_cast<double>(done) / 1048576.0, 0, 'f', 2)

@@ -81,6 +81,8 @@ private slots:
     void repairRecreatesDeletedShortcutsOnly();
     void customerEditionHidesAndRestoresTestLinks();
     void failedCommitLeavesEverythingAsBefore();
+    void defaultRegistrationOfOtherTypeStopsCommit_data();
+    void defaultRegistrationOfOtherTypeStopsCommit();
     void interruptedCommitCanBeRemoved();
     void foreignShortcutIsLeftAlone();
     void legacyCopyGetsCompatibilityGroup();
@@ -221,6 +223,13 @@ void ShellEntriesTest::argumentsAndStates_data()
         << (QStringList {QStringLiteral("--remove-links"), QStringLiteral("Other-2.0.0.1218"), kFamily, kName, root}
             + tail + QStringList {QString(), QString(), QString()})
         << 2;
+    QTest::newRow("removal of a key whose family is in other capitals")
+        << (QStringList {QStringLiteral("--remove-links"), QStringLiteral("<small>"), kFamily, kName, root} + tail
+            + QStringList {QString(), QString(), QString()})
+        << 0;
+    QTest::newRow("repair of a key whose family is in other capitals")
+        << (QStringList {QStringLiteral("--repair-links"), QStringLiteral("<small>"), kFamily, kName, root} + tail)
+        << 0;
     QTest::newRow("install in another root")
         << (QStringList {QStringLiteral("--install-links"), pending, kFamily, kName, QStringLiteral("<other>")} + tail)
         << 2;
@@ -244,6 +253,13 @@ void ShellEntriesTest::argumentsAndStates()
             .replace(QStringLiteral("<other>"), installation.root + QStringLiteral("2"))
             .replace(QStringLiteral("<desktop>"), Desktop())
             .replace(QStringLiteral("<programs>"), Programs());
+    }
+    if (arguments.at(1) == QLatin1String("<small>")) {
+        arguments[1] = installation.key.toLower();
+        keystore::Key entry;
+        QCOMPARE(keystore::Key::Create(kArp + Std(arguments[1]), &entry), keystore::kSuccess);
+        entry.SetString("InstallLocation", Std(installation.root));
+        entry.SetString("ShellInstallState", "complete");
     }
     if (arguments.at(1) == QLatin1String("<complete>")) {
         arguments[1] = QStringLiteral("PendingShell-") + installation.key;
@@ -512,6 +528,30 @@ void ShellEntriesTest::failedCommitLeavesEverythingAsBefore()
     QVERIFY(ReadFile(Group() + QStringLiteral("/启动.desktop")).contains(a.root.toUtf8()));
     QCOMPARE(Str(defaults, "DisplayVersion"), QStringLiteral("2.0.0.1218"));
     QVERIFY(!QFileInfo::exists(Group() + QStringLiteral("/Zembrak/Tarvic副本 (2)/启动.desktop")));
+}
+
+void ShellEntriesTest::defaultRegistrationOfOtherTypeStopsCommit_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("number") << QByteArray(R"({"type": "REG_DWORD", "data": 5})");
+    QTest::newRow("expandable text") << QByteArray(R"({"type": "REG_EXPAND_SZ", "data": "%ROOT%"})");
+    QTest::newRow("text list") << QByteArray(R"({"type": "REG_MULTI_SZ", "data": "a"})");
+}
+
+void ShellEntriesTest::defaultRegistrationOfOtherTypeStopsCommit()
+{
+    QFETCH(QByteArray, value);
+    const QString values =
+        Path(QStringLiteral("config/registry/HKEY_CURRENT_USER/Software/ZembrakVavorari/Desktop/Zembrak/values.json"));
+    const QByteArray before = "{\"PreviousVersion\": " + value + "}";
+    QVERIFY(WriteFile(values, before));
+    const Installation a = Prepare(QStringLiteral("2.0.0.1218"), QStringLiteral("A"));
+    const Run run = Install(a);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray("invalid previous default registration\n"));
+    QCOMPARE(Str(Entry(QStringLiteral("PendingShell-") + a.key), "ShellInstallState"), QStringLiteral("pending"));
+    QCOMPARE(ReadFile(values), before);
+    QVERIFY(!QFileInfo::exists(Desktop() + QStringLiteral("/Tarvic.desktop")));
 }
 
 void ShellEntriesTest::interruptedCommitCanBeRemoved()

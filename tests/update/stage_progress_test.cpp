@@ -33,6 +33,9 @@ void StageProgressTest::downloadText_data()
     QTest::newRow("fractions truncated") << QByteArray(
         R"({"doneBytes":1048575.9,"totalBytes":2097152,"bytesPerSecond":"fast"})")
                                          << "正在下载更新 49%（1.00 / 2.00 MiB，0.0 KiB/s）";
+    QTest::newRow("beyond a hundredth of the 64-bit range") << QByteArray(
+        R"({"doneBytes":144115188075855872,"totalBytes":288230376151711744})")
+                                         << "正在下载更新 50%（137438953472.00 / 274877906944.00 MiB，0.0 KiB/s）";
 }
 
 void StageProgressTest::downloadText()
