@@ -568,7 +568,7 @@ bool AppendIntangiblesSection(const Context &c, ReportLines &lines, int taxpayer
     Para(doc,
          U("假设：抵债金额") + P + U("元（含税），债务总额") + Q + U("元，账面成本") + A + U("元，累计摊销") + M
              + U("元（账面净值") + B + U("元），适用") + ratePhrase + U("。"));
-    QStringList settle = {Dr(U("应付账款"), Q), Cont(U("累计摊销"), M), Cr(U("无形资产"), A)};
+    QStringList settle = {Dr(U("应付账款") + Q), Cont(U("累计摊销"), M), Cr(U("无形资产"), A)};
     vatAndGain(settle);
     settle << CrCont(U("营业外收入-债务重组利得"), H + U("（") + Q + U("-") + P + U("）"));
     Journal(doc, settle);

@@ -158,7 +158,7 @@ void DeregistrationReportTest::Figures_data()
         << Balances {{"fixedAssets", 15}} << 1 << 2 << 0 << u({"变卖含税价¥4.50"}) << u({});
     QTest::newRow("intangibles, general") << Balances {{"intangibles", 100000}} << 1 << 2 << 0
                                           << u({"110,000.00", "20,000.00", "80,000.00", "6,226.42", "23,773.58",
-                                                "55.00", "（110,000.00×0.5‰）", "120,000.00", "10,000.00"})
+                                                "55.00", "（110,000.00×0.5‰）", "借：应付账款120,000.00", "10,000.00"})
                                           << u({"÷2）"});
     QTest::newRow("intangibles, small-scale") << Balances {{"intangibles", 100000}} << 0 << 2 << 0
                                               << u({"30,000.00", "27.50", "×0.5‰÷2）"}) << u({"÷1.01×1%"});
