@@ -433,7 +433,7 @@ QString Panel::SheetHtml() const
                         .arg(salePriceEdit->text().toHtmlEscaped(), saleInvoiceTypeCombo->currentText().toHtmlEscaped());
         }
         if (results[t].ok)
-            html += results[t].html + QStringLiteral("<p>") + errorLabels[t]->text().toHtmlEscaped() + QStringLiteral("</p>");
+            html += results[t].html + QStringLiteral("<p>") + results[t].summary.toHtmlEscaped() + QStringLiteral("</p>");
         else
             html += QStringLiteral("<p>") + errorLabels[t]->text().toHtmlEscaped() + QStringLiteral("</p>");
     }

@@ -75,6 +75,13 @@ void ProcurementPanelTest::calculatesBothTables()
     const QString sheet = panel.SheetHtml();
     QVERIFY(sheet.startsWith(QStringLiteral("<!doctype html><html><head><meta charset='utf-8'><title>采购比价</title>")));
     QVERIFY(sheet.contains(QStringLiteral("<h2>考虑产品销售带来收益的模式</h2><p>产品销售含税价：")));
+    // A mode that succeeded closes with its own summary, not the status line.
+    for (int t = 0; t < 2; ++t) {
+        QVERIFY(!panel.results[t].summary.isEmpty());
+        QVERIFY(sheet.contains(panel.results[t].html + QStringLiteral("<p>") + panel.results[t].summary.toHtmlEscaped()
+                               + QStringLiteral("</p>")));
+    }
+    QVERIFY(!sheet.contains(QStringLiteral("<p>计算完成</p>")));
 }
 
 void ProcurementPanelTest::quoteErrors_data()
