@@ -475,11 +475,12 @@ void SmartTaxWorkspace::ShowInvoiceTaxPanel()
             QTimer::singleShot(0, this, [this, id] { OpenScenario(id); });
         };
         panel->openMaterial = [this](const QString &linkText) { OpenInvoiceTaxEntry(this, linkText); };
-        panel->buildReportHtml = [](const SmartTaxResult &result) {
+        panel->buildReportHtml = [this](const SmartTaxResult &result) {
             SmartTaxResult copy = result;
             copy.html = QStringLiteral("<div style='background-color:#050f28;color:#F0F0F0;padding:18px;line-height:1.8'>")
                 + result.html + QStringLiteral("</div>");
-            return ComposeCalculationSheetHtml(copy, SmartTaxScenario(), QDateTime::currentDateTime());
+            // The panel works on the page's own inputs, so its sheet lists them.
+            return ComposeCalculationSheetHtml(copy, CurrentScenario(), QDateTime::currentDateTime());
         };
         panel->ResultChangedHandler = [this] {
             InvoiceTaxPanel *invoice = m_hosts->invoiceTax;

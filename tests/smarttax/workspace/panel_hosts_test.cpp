@@ -441,6 +441,13 @@ void PanelHostsTest::InvoicePagesShareOnePanel()
     QTRY_VERIFY_WITH_TIMEOUT(!panel->controller->IsBusy(), 20000);
     QVERIFY(primary->isEnabled());
     QVERIFY(!workspace.ResultHtml().isEmpty());
+    // The sheet lists the page's parameters, the amount typed included.
+    const SmartTaxScenario &small = workspace.CurrentScenario();
+    QVERIFY(!small.fields.isEmpty());
+    for (const ScenarioField &field : small.fields)
+        QVERIFY2(workspace.ResultHtml().contains(QStringLiteral("<tr><td>%1</td>").arg(field.label.toHtmlEscaped())),
+                 qPrintable(field.key));
+    QVERIFY(workspace.ResultHtml().contains(QStringLiteral("<td align='right'>5,000.00 元</td>")));
 
     // Leaving marks its editors inactive again and clears its result.
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
