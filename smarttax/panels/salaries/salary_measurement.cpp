@@ -88,8 +88,11 @@ bool ParseAmountCents(const QString &text, bool tenThousand, bool emptyAllowed, 
         cents = 0;
         return true;
     }
+    // A comma would be read as a group separator and change the amount silently.
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double number = QLocale::c().toDouble(trimmed, &ok);
+    const double number = locale.toDouble(trimmed, &ok);
     if (!ok)
         return false;
     const double product = number * (tenThousand ? 1000000.0 : 100.0);

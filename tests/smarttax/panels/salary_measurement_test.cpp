@@ -37,6 +37,7 @@ void SalaryMeasurementTest::parsesAmounts_data()
     QTest::newRow("empty allowed") << "  " << false << true << true << qint64(0);
     QTest::newRow("empty refused") << "" << false << false << false << qint64(0);
     QTest::newRow("not a number") << "12元" << false << false << false << qint64(0);
+    QTest::newRow("thousands separator") << "12,345.67" << false << false << false << qint64(0);
     QTest::newRow("largest") << "1000000000" << false << false << true << qint64(100000000000LL);
     QTest::newRow("above largest") << "1000000000.01" << false << false << false << qint64(0);
     QTest::newRow("infinite") << "inf" << false << false << false << qint64(0);
