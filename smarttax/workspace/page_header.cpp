@@ -169,7 +169,8 @@ void SmartTaxWorkspace::ApplyPageFamily()
     const QString description = PageDescriptionOverride(id);
     if (!description.isEmpty())
         m_pageDescription->setText(description);
-    const bool emphasised = id == QLatin1String("salary") || !description.isEmpty();
+    // The sample pages centre their own description but keep it plain.
+    const bool emphasised = id == QLatin1String("salary") || (!description.isEmpty() && !family.sample);
     m_pageDescription->setAlignment((family.sample || emphasised ? Qt::AlignHCenter : Qt::AlignLeft)
                                     | Qt::AlignVCenter);
     SetStyleSheetIfChanged(m_pageDescription,

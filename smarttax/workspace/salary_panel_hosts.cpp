@@ -209,7 +209,11 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
     }
     m_copyButton->setEnabled(true);
     m_exportButton->setEnabled(true);
-    m_reportButton->setEnabled(true);
+    // The rental and internet-labour pages have no report beyond the sheet.
+    if (Is(id, "vehicle-rental") || Is(id, "internet-labor"))
+        m_reportButton->setEnabled(false);
+    else if (!Is(id, "property-rental"))
+        m_reportButton->setEnabled(true);
     m_clearResultButton->setEnabled(true);
     m_statusLabel->setText(status);
     return true;

@@ -108,6 +108,13 @@ void PageHeaderTest::HeaderFollowsThePage()
     QCOMPARE(!titles.at(1)->isHidden(), resultTitleShown);
     QVERIFY(workspace.findChild<QWidget *>(QStringLiteral("smartTaxReset"))->isHidden());
     QVERIFY(workspace.findChild<QWidget *>(QStringLiteral("smartTaxBasis"))->isHidden());
+    // Centred on the sample pages and the overridden ones; bold only on the latter.
+    auto description = workspace.findChild<QLabel *>(QStringLiteral("pageDescription"));
+    const bool sample = id == QLatin1String("annual-planning") || id == QLatin1String("invoice-uplift");
+    const bool overridden = sample || !PageDescriptionOverride(id).isEmpty();
+    QCOMPARE(bool(description->alignment() & Qt::AlignHCenter), overridden);
+    QCOMPARE(description->styleSheet(),
+             overridden && !sample ? QStringLiteral("color:#164B82;font-size:18px;font-weight:700;") : QString());
     if (id == QLatin1String("annual-planning")) {
         QCOMPARE(titles.at(1)->text(), QStringLiteral("结果："));
         QVERIFY(workspace.findChild<QWidget *>(QStringLiteral("smartTaxCopy"))->isHidden());

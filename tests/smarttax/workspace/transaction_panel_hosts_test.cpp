@@ -173,6 +173,7 @@ void TransactionPanelHostsTest::InternetLaborCalculatesMonthlyAndAnnually()
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
              QStringLiteral("计算完成；更改参数后结果会失效，请重新测算。"));
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxOpenReport"))->isEnabled());
 
     // Clearing empties both views and the sheet.
     Child<QPushButton>(*panel, QStringLiteral("internetLaborClearMonthly"))->click();
@@ -393,6 +394,9 @@ void TransactionPanelHostsTest::VehicleRentalCalculatesWithTheAgreement()
     QVERIFY(!workspace.ResultHtml().isEmpty());
     QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
              QStringLiteral("计算完成；更改参数后需重新测算。"));
+    // Copy and save, but no full report on this page.
+    QVERIFY(Child<QPushButton>(workspace, QStringLiteral("smartTaxExport"))->isEnabled());
+    QVERIFY(!Child<QPushButton>(workspace, QStringLiteral("smartTaxOpenReport"))->isEnabled());
 
     QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
     QVERIFY(workspace.OpenScenario(QStringLiteral("vehicle-rental")));
