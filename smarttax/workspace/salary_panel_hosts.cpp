@@ -195,9 +195,17 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         return false;
     }
     m_lastResult = result;
-    m_resultHtml = result.reportHtml.isEmpty()
+    if (hosts && Is(id, "severance") && hosts->severance) {
+        // The stored result names the region as the page does.
+        if (QComboBox *region = hosts->severance->RegionCombo()) {
+            const QString name = region->currentText().toHtmlEscaped();
+            m_lastResult.html.replace(Text("所填地区"), name);
+            m_lastResult.reportHtml.replace(Text("所填地区"), name);
+        }
+    }
+    m_resultHtml = m_lastResult.reportHtml.isEmpty()
         ? ComposeCalculationSheetHtml(shown, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts())
-        : result.reportHtml;
+        : m_lastResult.reportHtml;
     if (Is(id, "internet-labor") && property("internetLaborMonthlyOnly").toBool()) {
         // The export of a monthly-only run carries the monthly table alone.
         SmartTaxResult monthly = result;

@@ -568,6 +568,7 @@ void SalaryPanelHostsTest::SeveranceCalculatesWithTheRegionWage()
     QVERIFY(!workspace.ResultHtml().isEmpty());
     // The stored sheet names the region as the page does.
     QVERIFY(!workspace.ResultHtml().contains(QStringLiteral("所填地区")));
+    QVERIFY(!workspace.LastResult().html.contains(QStringLiteral("所填地区")));
     QCOMPARE(Child<QLabel>(workspace, QStringLiteral("smartTaxStatus"))->text(),
              QStringLiteral("计算完成；更改参数后需重新测算。"));
 }
