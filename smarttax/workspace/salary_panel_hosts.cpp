@@ -160,6 +160,7 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
     if (dropped || !result.ok)
         return false;   // the workspace drops it or shows the error
     QString status = Text("计算完成；更改任一参数后需重新计算。");
+    SmartTaxResult stored = result;  // what copy, export and the report keep
     SmartTaxResult shown = result;   // the sheet takes what the page shows
     if (hosts && Is(id, "salary-raise") && hosts->raise) {
         QString message;
@@ -183,9 +184,13 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         m_resultBrowser->SetStatus(QString(), kIdle);
         FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);   // restyles at the fitted height
     } else if (hosts && Is(id, "severance") && hosts->severance) {
-        QString html = result.html;
-        if (QComboBox *region = hosts->severance->RegionCombo())
-            html.replace(Text("所填地区"), region->currentText().toHtmlEscaped());
+        // The page, the sheet and the stored result name the chosen region.
+        if (QComboBox *region = hosts->severance->RegionCombo()) {
+            const QString name = region->currentText().toHtmlEscaped();
+            stored.html.replace(Text("所填地区"), name);
+            stored.reportHtml.replace(Text("所填地区"), name);
+        }
+        const QString html = stored.html;
         shown.html = html;
         status = Text("计算完成；更改参数后需重新测算。");
         m_resultBrowser->setProperty("severanceOriginalDetail", html);
@@ -194,18 +199,10 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
     } else if (!FinishTransactionPanelCalculation(result, &status)) {
         return false;
     }
-    m_lastResult = result;
-    if (hosts && Is(id, "severance") && hosts->severance) {
-        // The stored result names the region as the page does.
-        if (QComboBox *region = hosts->severance->RegionCombo()) {
-            const QString name = region->currentText().toHtmlEscaped();
-            m_lastResult.html.replace(Text("所填地区"), name);
-            m_lastResult.reportHtml.replace(Text("所填地区"), name);
-        }
-    }
-    m_resultHtml = m_lastResult.reportHtml.isEmpty()
+    m_lastResult = stored;
+    m_resultHtml = stored.reportHtml.isEmpty()
         ? ComposeCalculationSheetHtml(shown, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts())
-        : m_lastResult.reportHtml;
+        : stored.reportHtml;
     if (Is(id, "internet-labor") && property("internetLaborMonthlyOnly").toBool()) {
         // The export of a monthly-only run carries the monthly table alone.
         SmartTaxResult monthly = result;
