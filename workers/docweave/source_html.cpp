@@ -94,22 +94,14 @@ bool ReadFrameTag(const QString &html, int position, FrameTag *tag)
     }
 }
 
-// "<" followed by the letters of name in either case (ASCII only).
+// The letters of name at `at`, in either case.
 bool TagNameAt(const QString &html, int at, QLatin1String name)
 {
-    if (at + name.size() > html.size())
-        return false;
-    for (int i = 0; i < name.size(); ++i) {
-        ushort c = html.at(at + i).unicode();
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<ushort>(c + ('a' - 'A'));
-        if (c != static_cast<uchar>(name.at(i).toLatin1()))
-            return false;
-    }
-    return true;
+    return html.midRef(at, name.size()).compare(name, Qt::CaseInsensitive) == 0;
 }
 
-bool IsAsciiWordCharacter(QChar c)
+// A character of "\w" as a regular expression without Unicode properties reads it.
+bool IsWordCharacter(QChar c)
 {
     const ushort u = c.unicode();
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
@@ -122,7 +114,7 @@ int FindFrameOpen(const QString &html, int from)
 {
     for (int at = html.indexOf(QLatin1Char('<'), from); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
         if (TagNameAt(html, at + 1, QLatin1String("iframe"))
-            && (at + 7 >= html.size() || !IsAsciiWordCharacter(html.at(at + 7))))
+            && (at + 7 >= html.size() || !IsWordCharacter(html.at(at + 7))))
             return at;
     }
     return -1;
