@@ -32,24 +32,16 @@ int FindAsset(const FrameAssetTable &table, const QString &html, const QString &
     return -1;
 }
 
-// Values of the standard base64 alphabet by character, -1 elsewhere.
-struct Base64Values
-{
-    signed char value[128];
-    Base64Values()
-    {
-        for (signed char &v : value)
-            v = -1;
-        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int i = 0; i < 64; ++i)
-            value[static_cast<int>(alphabet[i])] = static_cast<signed char>(i);
-    }
-};
-
+// The value of a character of the standard base64 alphabet, -1 elsewhere.
 int Base64Value(ushort c)
 {
-    static const Base64Values values;
-    return c < 128 ? values.value[c] : -1;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    return c == '+' ? 62 : c == '/' ? 63 : -1;
 }
 
 // True when decoding the text and encoding the bytes again gives the same
