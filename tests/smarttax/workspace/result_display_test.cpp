@@ -232,10 +232,7 @@ void ResultDisplayTest::TimedPagesShowTheirRunTime()
     QCOMPARE(elapsed->maximumWidth(), 150);
     QCOMPARE(elapsed->isVisible(), timed);
     QCOMPARE(elapsed->parentWidget()->objectName(), holder);
-    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
-            edit->setText(QStringLiteral("100000"));
-    }
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
     workspace.Calculate();
     QVERIFY(workspace.IsCalculating());
     QCOMPARE(elapsed->text(), timed ? U("正在测算…") : QString());
@@ -447,10 +444,7 @@ void ResultDisplayTest::ClosureResultOpensItsReport()
     ShowWide(workspace);
     QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
     QVERIFY(Child<QLabel>(workspace, "smartTaxStatus")->isHidden());
-    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
-            edit->setText(QStringLiteral("100000"));
-    }
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
     QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
     const QString report = workspace.LastResult().reportHtml;
     QVERIFY(!report.isEmpty());
@@ -661,10 +655,7 @@ void ResultDisplayTest::VatClearKeepsTheInputsSaid()
     SmartTaxWorkspace workspace;
     ShowWide(workspace);
     QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
-    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
-            edit->setText(QStringLiteral("100000"));
-    }
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
     QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
     auto view = Child<ResultBrowser>(workspace, "smartTaxResult");
     auto clear = Child<QPushButton>(workspace, "smartTaxClearResult");
