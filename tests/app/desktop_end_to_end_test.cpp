@@ -161,32 +161,10 @@ public:
         return QString();
     }
 
-    // Top-level windows that are mapped and bear the title.
-    QList<xcb_window_t> ViewableWindows(const QString &title)
-    {
-        QList<xcb_window_t> found;
-        auto tree = m_xcb.xcb_query_tree_reply(m_connection,
-                                               m_xcb.xcb_query_tree(m_connection, m_root->root),
-                                               nullptr);
-        if (!tree)
-            return found;
-        const xcb_window_t *children = m_xcb.xcb_query_tree_children(tree);
-        const int count = m_xcb.xcb_query_tree_children_length(tree);
-        for (int i = 0; i < count; ++i) {
-            auto attributes = m_xcb.xcb_get_window_attributes_reply(
-                m_connection, m_xcb.xcb_get_window_attributes(m_connection, children[i]), nullptr);
-            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-            std::free(attributes);
-            if (viewable && WindowName(children[i]) == title)
-                found.append(children[i]);
-        }
-        std::free(tree);
-        return found;
-    }
-
-    // Mapped windows bearing the title anywhere below the root: a window
-    // manager puts each client inside a frame window of its own.
-    QList<xcb_window_t> ClientWindows(const QString &title, xcb_window_t parent = 0)
+    // Mapped windows that bear the title: children of the root, or with deep
+    // anywhere below it (a window manager puts each client inside a frame
+    // window of its own).
+    QList<xcb_window_t> ViewableWindows(const QString &title, bool deep = false, xcb_window_t parent = 0)
     {
         QList<xcb_window_t> found;
         auto tree = m_xcb.xcb_query_tree_reply(
@@ -204,8 +182,8 @@ public:
                 continue;
             if (WindowName(children[i]) == title)
                 found.append(children[i]);
-            else
-                found += ClientWindows(title, children[i]);
+            else if (deep)
+                found += ViewableWindows(title, true, children[i]);
         }
         std::free(tree);
         return found;
@@ -556,7 +534,7 @@ void DesktopEndToEndTest::FirstWindowFitsAFramedSmallScreen()
     program.start(tree.Path(QStringLiteral("deskora")), QStringList());
     QVERIFY(program.waitForStarted(5000));
     QList<xcb_window_t> windows;
-    QTRY_VERIFY_WITH_TIMEOUT((windows = display.ClientWindows(QStringLiteral("Tarvic2.0"))).size() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((windows = display.ViewableWindows(QStringLiteral("Tarvic2.0"), true)).size() == 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!display.FrameExtents(windows.first()).isNull(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))), 10000);
 
