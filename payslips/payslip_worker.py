@@ -65,6 +65,7 @@ ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?
 TOKEN = re.compile(r"\{([^{}]*)\}|（(\w+)）|\((\w+)\)")
 OPEN_VARIABLE = re.compile(r"[（(](?:姓名|工资所属月份|公司名称)")
 MONTH = re.compile(r"\d{4}年(?:0[1-9]|1[0-2])月")
+PADDING = re.compile(r"_.")
 PERCENT_OR_DECIMAL = re.compile(r"(?:#,##)?0(?:\.(0+))?(%)?")
 DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
@@ -84,16 +85,22 @@ def sha256_file(path):
     return digest.hexdigest()
 
 
-def shortest(number):
-    # The shortest digits that read back to the same double, written out
-    # without an exponent (1e-07 shows as 0.0000001).
-    return format(decimal.Decimal(repr(float(number))), "f")
-
-
-def whole_or_shortest(number):
+def general_text(number):
+    """A number as the General format shows it: whole numbers in full, any
+    other with at most 15 significant digits, written out without an
+    exponent (7845.509999999999 shows 7845.51, 1e-07 shows 0.0000001)."""
     if float(number).is_integer() and abs(number) < 1e15:
         return str(int(number))
-    return shortest(number)
+    return format(decimal.Decimal(format(float(number), ".15g")), "f")
+
+
+def fixed_text(number, decimals, grouping, percent):
+    # Rounded half up from the 15 digits the sheet holds, as a spreadsheet
+    # shows it (1.005 under 0.00 shows 1.01, not the binary value's 1.00).
+    value = decimal.Decimal(format(float(number), ".15g")) * (100 if percent else 1)
+    value = value.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP,
+                           context=decimal.Context(prec=400))
+    return format(value, ("," if grouping else "") + "." + str(decimals) + "f") + ("%" if percent else "")
 
 
 def display_text(value, number_format=None):
@@ -116,20 +123,20 @@ def display_text(value, number_format=None):
             raise Refusal(NOT_FINITE)
         if ";" in fmt:
             raise Refusal(SECTIONS)
+        # "_x" only leaves room the width of x (Excel's 数值 format is
+        # "0.00_ "): nothing of the text.
+        fmt = PADDING.sub("", fmt) or "General"
         if re.fullmatch(r"0+", fmt):
             if float(value).is_integer():
                 digits = str(abs(int(value))).rjust(len(fmt), "0")
                 return ("-" if value < 0 else "") + digits
-            return shortest(value)
+            return general_text(value)
         match = PERCENT_OR_DECIMAL.fullmatch(fmt)
         if match:
-            decimals = len(match.group(1) or "")
-            scaled = value * 100 if match.group(2) else value
-            grouping = "," if "," in fmt else ""
-            return format(round(scaled, decimals), grouping + "." + str(decimals) + "f") + ("%" if match.group(2) else "")
+            return fixed_text(value, len(match.group(1) or ""), "," in fmt, bool(match.group(2)))
         if fmt not in ("General", "@"):
             raise Refusal(UNSUPPORTED_FORMAT)
-        return whole_or_shortest(value)
+        return general_text(value)
     return str(value)
 
 
@@ -137,7 +144,7 @@ def raw_text(value):
     if value is None:
         return ""
     if isinstance(value, float) and math.isfinite(value):
-        return whole_or_shortest(value)
+        return general_text(value)
     return str(value)
 
 
@@ -230,7 +237,7 @@ def fast_value_text(value):
             raise Refusal(LONG_CELL)
         return value
     if isinstance(value, (int, float)) and math.isfinite(value) and -1e15 < value < 1e15:
-        return whole_or_shortest(value)
+        return general_text(value)
     raise ValueError("value outside the fast path")
 
 

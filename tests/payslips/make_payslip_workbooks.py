@@ -159,6 +159,17 @@ def main():
         sheet.cell(2, 4).value = 1e-7
         sheet.cell(2, 4).number_format = "General"
     payroll(join("tiny.xlsx"), tiny)
+
+    # Amounts as the sheet shows them: float noise in General, a half cent
+    # under 0.00, Excel's padded 数值 format.
+    def amount(value, number_format):
+        def edit(book, sheet):
+            sheet.cell(2, 4).value = value
+            sheet.cell(2, 4).number_format = number_format
+        return edit
+    payroll(join("noise.xlsx"), amount(0.1 + 0.2, "General"))
+    payroll(join("half_up.xlsx"), amount(1.005, "0.00"))
+    payroll(join("padded.xlsx"), amount(1234.5, "#,##0.00_ "))
     plain_package(join("plain_tiny.xlsx"), [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1.5e-05],
                                             ["李四", "li@example.com", 100]])
     many_entries(join("entries.xlsx"))

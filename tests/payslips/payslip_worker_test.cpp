@@ -154,6 +154,18 @@ void PayslipWorkerTest::Load_data()
     QTest::newRow("plain package, tiny number") << "plain_tiny.xlsx" << QStringList{"姓名", "邮箱", "实发"}
                                                 << QList<int>{2, 3}
                                                 << QStringList{"张三", "zhang@example.com", "0.000015"} << QString();
+    // As the sheet shows them: 15 significant digits, half a cent up, a
+    // padded format's room left out.
+    QTest::newRow("float noise") << "noise.xlsx" << headers << QList<int>{2, 4}
+                                 << QStringList{"张三", "zhang@example.com", "007", "0.3", "25.6%", "2026-11-30"}
+                                 << QString();
+    QTest::newRow("half up") << "half_up.xlsx" << headers << QList<int>{2, 4}
+                             << QStringList{"张三", "zhang@example.com", "007", "1.01", "25.6%", "2026-11-30"}
+                             << QString();
+    QTest::newRow("padded format") << "padded.xlsx" << headers << QList<int>{2, 4}
+                                   << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
+                                                  "2026-11-30"}
+                                   << QString();
 }
 
 void PayslipWorkerTest::Load()
