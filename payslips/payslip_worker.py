@@ -37,6 +37,7 @@ MAX_ENTRIES = 5000
 MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
+HEADER_SEARCH_ROWS = 10
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
@@ -266,8 +267,9 @@ def fast_grid(answer, rows, columns):
     return [[fast_value_text(v) for v in row] for row in grid]
 
 
-def read_fast(path, package, runtime, name):
-    """The single sheet through the spreadsheet worker, or None to fall back."""
+def read_fast(path, package, runtime):
+    """The single sheet's cells through the spreadsheet worker, or None to
+    take the full path."""
     extent = fast_path_extent(package, runtime)
     if extent is None:
         return None
@@ -283,14 +285,7 @@ def read_fast(path, package, runtime, name):
         texts = fast_grid(json.loads(output.decode("utf-8")), *extent)
     except (ValueError, KeyError, TypeError, AttributeError):
         return None
-    if all(t == "" for row in texts for t in row):
-        raise Refusal(NO_DATA)
-    headers = [t.strip() for t in texts[0]]
-    if any(h == "" for h in headers):
-        raise Refusal(BAD_HEADER)
-    rows = [{"sourceRow": i + 1, "values": row, "error": ""}
-            for i, row in enumerate(texts) if i > 0 and any(t != "" for t in row)]
-    return [{"name": name, "headers": headers, "rows": rows}]
+    return [[(text, "") for text in row] for row in texts]
 
 
 def joined_errors(problems):
@@ -316,8 +311,7 @@ def read_xlsx_full(path):
         visible += 1
         if sheet.max_row > MAX_ROWS or sheet.max_column > MAX_COLUMNS:
             raise Refusal(XLSX_SHAPE)
-        if sheet.merged_cells.ranges:
-            raise Refusal(XLSX_MERGED)
+        merges = [(m.min_row - 1, m.min_col - 1, m.max_row - 1, m.max_col - 1) for m in sheet.merged_cells.ranges]
         rows = []
         for r in range(1, sheet.max_row + 1):
             hidden = r > 1 and sheet.row_dimensions[r].hidden
@@ -339,8 +333,8 @@ def read_xlsx_full(path):
                         error = XLSX_CELL_ERROR
                 cells.append(cell_entry(value, cell.number_format, error))
             rows.append(cells)
-        sheets.append((sheet.title, rows))
-    return sheets, visible
+        sheets.append((sheet.title, rows, merges))
+    return sheets, visible, XLSX_MERGED
 
 
 def read_xls(path, runtime):
@@ -369,8 +363,9 @@ def read_xls(path, runtime):
         if sheet.visibility != 0:
             continue
         visible += 1
-        if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS or sheet.merged_cells:
+        if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS:
             raise Refusal(XLS_SHAPE)
+        merges = [(top, left, bottom - 1, right - 1) for top, bottom, left, right in sheet.merged_cells]
         rows = []
         for r in range(sheet.nrows):
             info = sheet.rowinfo_map.get(r)
@@ -398,33 +393,94 @@ def read_xls(path, runtime):
                     number_format = book.format_map[xf.format_key].format_str or "General"
                 cells.append(cell_entry(value, number_format, error))
             rows.append(cells)
-        sheets.append((sheet.name, rows))
-    return sheets, visible
+        sheets.append((sheet.name, rows, merges))
+    return sheets, visible, XLS_SHAPE
 
 
-def sheets_from_cells(sheets, visible):
+def compact(text):
+    return "".join(text.split())
+
+
+def header_row(rows):
+    """The index of the table's header row. Exported sheets put a title, a
+    unit line or blank rows above the table; its header is the first row
+    with a 姓名 column among several titles. Without one the first row is
+    the header."""
+    for index, row in enumerate(rows[:HEADER_SEARCH_ROWS]):
+        texts = [compact(text) for text, _ in row]
+        if sum(1 for t in texts if t) >= 2 and any("姓名" in t for t in texts):
+            return index
+    return 0
+
+
+def header_texts(rows, top, merges):
+    """The column titles and the number of header rows (1 or 2). The header
+    takes two rows when a group title of the header row (应发工资, 扣款) is
+    merged across columns that all carry titles of their own in the next
+    row; a grouped column's title is the group's, "-" and its own. (A title
+    merged down into the next row leaves that row empty in its column.)"""
+    below = rows[top + 1] if top + 1 < len(rows) else None
+    groups = [m for m in merges if m[0] == m[2] == top and m[3] > m[1]]
+    two = below is not None and any(all(below[c][0].strip() for c in range(m[1], m[3] + 1)) for m in groups)
+    if not two:
+        return [text.strip() for text, _ in rows[top]], 1
+    titles = []
+    for column in range(len(rows[top])):
+        group = next((m for m in groups if m[1] <= column <= m[3]), None)
+        upper = rows[top][group[1] if group else column][0].strip()
+        lower = below[column][0].strip()
+        titles.append(upper + "-" + lower if upper and lower else upper or lower)
+    return titles, 2
+
+
+def merges_allowed(rows, first, merges, name_column):
+    """Merged ranges above the first data row belong to the title and the
+    header. Below it a merge is read only in rows without a name (合计,
+    制表/审核): in an employee's row its value would stand for one cell."""
+    for top, _, bottom, _ in merges:
+        if bottom < first:
+            continue
+        if name_column is None or any(rows[r][name_column][0].strip() for r in range(max(top, first), bottom + 1)):
+            return False
+    return True
+
+
+def table_of(name, rows, merges, merged_message):
+    """One sheet's header and row entries."""
+    top = header_row(rows)
+    if not rows or all(text == "" and not error for text, error in rows[top]):
+        raise Refusal(EMPTY_SHEET)
+    titles, header_rows = header_texts(rows, top, merges)
+    first = top + header_rows
+    table = rows[top:]
+    if any(len(text) > MAX_CELL for row in table for text, _ in row):
+        raise Refusal(LONG_CELL)
+    name_column = titles.index("姓名") if titles.count("姓名") == 1 else None
+    if not merges_allowed(rows, first, merges, name_column):
+        raise Refusal(merged_message)
+    # Columns with nothing in them (formatting run past the table) are no
+    # columns of the table.
+    used = [c for c in range(len(titles)) if any(row[c][0] or row[c][1] for row in table)]
+    headers = [titles[c] for c in used]
+    if any(h == "" for h in headers) or any(row[c][1] for row in rows[top:first] for c in used):
+        raise Refusal(BAD_HEADER)
+    entries = []
+    for index in range(first, len(rows)):
+        row = [rows[index][c] for c in used]
+        if any(text or error for text, error in row):
+            entries.append({"sourceRow": index + 1, "values": [text for text, _ in row],
+                            "error": joined_errors(error for _, error in row)})
+    return {"name": name, "headers": headers, "rows": entries}
+
+
+def sheets_from_cells(sheets, visible, merged_message):
     if visible == 0:
         raise Refusal(NO_VISIBLE)
-    sheets = [(name, rows) for name, rows in sheets
+    sheets = [(name, rows, merges) for name, rows, merges in sheets
               if any(text or error for row in rows for text, error in row)]
     if not sheets:
         raise Refusal(NO_DATA)
-    result = []
-    for name, rows in sheets:
-        if not rows or all(text == "" and not error for text, error in rows[0]):
-            raise Refusal(EMPTY_SHEET)
-        if any(len(text) > MAX_CELL for row in rows for text, _ in row):
-            raise Refusal(LONG_CELL)
-        headers = [text.strip() for text, _ in rows[0]]
-        if any(h == "" for h in headers) or any(error for _, error in rows[0]):
-            raise Refusal(BAD_HEADER)
-        entries = []
-        for index, row in enumerate(rows[1:], start=2):
-            if any(text or error for text, error in row):
-                entries.append({"sourceRow": index, "values": [text for text, _ in row],
-                                "error": joined_errors(error for _, error in row)})
-        result.append({"name": name, "headers": headers, "rows": entries})
-    return result
+    return [table_of(name, rows, merges, merged_message) for name, rows, merges in sheets]
 
 
 def _zip_entry_count(stream, limit):
@@ -493,8 +549,10 @@ def read_book(path, runtime):
             if match:
                 import html
                 name = html.unescape(match.group(1).decode("utf-8"))
-            sheets = read_fast(path, package, runtime, name or "Sheet1")
-        if sheets is None:
+            cells = read_fast(path, package, runtime)
+        if cells is not None:
+            sheets = sheets_from_cells([(name or "Sheet1", cells, [])], 1, XLSX_MERGED)
+        else:
             sheets = sheets_from_cells(*read_xlsx_full(path))
     else:
         sheets = sheets_from_cells(*read_xls(path, runtime))
