@@ -160,8 +160,11 @@ def worker_program(runtime):
 def start_worker(program, request):
     process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL)
-    process.stdin.write(json.dumps(request, ensure_ascii=False).encode("utf-8"))
-    process.stdin.close()
+    try:
+        process.stdin.write(json.dumps(request, ensure_ascii=False).encode("utf-8"))
+        process.stdin.close()
+    except BrokenPipeError:
+        pass   # a worker that ended early shows it in its exit code
     process.stdin = None   # written and closed: communicate only reads
     return process
 
@@ -192,11 +195,11 @@ def column_number(letters):
     return number
 
 
-def fast_path_extent(package, runtime):
-    """(rows, columns) when the simple-file test passes, else None."""
+def fast_path_extent(package):
+    """(rows, columns) when the package passes the simple-file test, else None."""
     names = package.namelist()
     sheets = [n for n in names if n.startswith("xl/worksheets/") and n.count("/") == 2 and n.endswith(".xml")]
-    if len(sheets) != 1 or "xl/styles.xml" not in names or worker_program(runtime) is None:
+    if len(sheets) != 1 or "xl/styles.xml" not in names:
         return None
     workbook = package.read("xl/workbook.xml")
     listed = re.findall(rb"<sheet\b[^>]*>", workbook)
@@ -269,14 +272,23 @@ def fast_grid(answer, rows, columns):
 
 def read_fast(path, package, runtime):
     """The single sheet's cells through the spreadsheet worker, or None to
-    take the full path."""
-    extent = fast_path_extent(package, runtime)
-    if extent is None:
+    take the full path. The worker reads the workbook while the package is
+    inspected, and is killed when the inspection rules the file out."""
+    program = worker_program(runtime)
+    if program is None:
         return None
     try:
-        process = start_worker(worker_program(runtime), {"schemaVersion": 1, "requestId": "payslip",
-                                                         "path": os.path.abspath(path), "payslipRows": True})
+        process = start_worker(program, {"schemaVersion": 1, "requestId": "payslip",
+                                         "path": os.path.abspath(path), "payslipRows": True})
     except OSError:
+        return None
+    try:
+        extent = fast_path_extent(package)
+    except BaseException:
+        kill_worker(process)
+        raise
+    if extent is None:
+        kill_worker(process)
         return None
     code, output = finish_worker(process)
     if code != 0:

@@ -29,6 +29,8 @@ private slots:
     void Load_data();
     void Load();
     void FastPathAndItsFallback();
+    void FastPathWorkerRunsWhileThePackageIsInspected_data();
+    void FastPathWorkerRunsWhileThePackageIsInspected();
     void AccountantsSheets_data();
     void AccountantsSheets();
     void Refusals_data();
@@ -208,7 +210,9 @@ void PayslipWorkerTest::Load()
 void PayslipWorkerTest::FastPathAndItsFallback()
 {
     // A worker that notes each call and then runs the real one: the plain
-    // package goes through it, a package written by openpyxl does not.
+    // package goes through it. For a package written by openpyxl it is
+    // started too and killed, maybe before it notes anything (see the test
+    // below); that package takes the full path.
     QTemporaryDir noted;
     const QString log = noted.filePath("calls.log");
     QFile wrapper(noted.filePath("sheetlynx"));
@@ -218,7 +222,7 @@ void PayslipWorkerTest::FastPathAndItsFallback()
     wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xlsx")}}, nullptr, noted.path())
                 .value("ok").toBool());
-    QVERIFY(!QFile::exists(log));
+    QFile::remove(log);
     const QJsonObject fast = Run(QJsonObject{{"operation", "load"}, {"path", File("plain.xlsx")}}, nullptr, noted.path());
     QVERIFY(QFile::exists(log));
 
@@ -239,6 +243,74 @@ void PayslipWorkerTest::FastPathAndItsFallback()
     QCOMPARE(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xls")}}, nullptr, empty.path())
                  .value("error").toString(),
              QStringLiteral("XLS公式检查组件缺失，请使用完整运行包。"));
+}
+
+void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("blockingWorker");
+    QTest::addColumn<QStringList>("steps");
+    // A worker that never answers: only a kill ends it.
+    QTest::newRow("package ruled out, worker killed") << "payroll.xlsx" << true
+                                                       << QStringList{"start", "inspect", "kill"};
+    QTest::newRow("plain package, worker answers") << "accounting_plain.xlsx" << false
+                                                   << QStringList{"start", "inspect", "finish"};
+}
+
+void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
+{
+    // The script as a module, its worker steps noted as they run; the book
+    // is the one the full path reads (a runtime without the worker).
+    QFETCH(QString, file);
+    QFETCH(bool, blockingWorker);
+    QFETCH(QStringList, steps);
+    QTemporaryDir blocking;
+    if (blockingWorker) {
+        QFile script(blocking.filePath("sheetlynx"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 600\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           QStringLiteral("import importlib.util, json, sys\n"
+                                          "spec = importlib.util.spec_from_file_location('payslip_worker', sys.argv[1])\n"
+                                          "worker = importlib.util.module_from_spec(spec)\n"
+                                          "spec.loader.exec_module(worker)\n"
+                                          "steps, started = [], []\n"
+                                          "def noted(step, function):\n"
+                                          "    def call(*arguments):\n"
+                                          "        steps.append(step)\n"
+                                          "        result = function(*arguments)\n"
+                                          "        if step == 'start':\n"
+                                          "            started.append(result)\n"
+                                          "        return result\n"
+                                          "    return call\n"
+                                          "for step, name in (('start', 'start_worker'), ('inspect', 'fast_path_extent'),\n"
+                                          "                   ('finish', 'finish_worker'), ('kill', 'kill_worker')):\n"
+                                          "    setattr(worker, name, noted(step, getattr(worker, name)))\n"
+                                          "book = worker.read_book(sys.argv[2], sys.argv[3])\n"
+                                          "def alive(pid):\n"
+                                          "    try:\n"
+                                          "        with open('/proc/%d/stat' % pid) as stat:\n"
+                                          "            return stat.read().rsplit(')', 1)[1].split()[0] != 'Z'\n"
+                                          "    except OSError:\n"
+                                          "        return False\n"
+                                          "left = [alive(process.pid) for process in started]\n"
+                                          "for process in started:\n"
+                                          "    process.kill()\n"
+                                          "print(json.dumps({'steps': steps, 'alive': left, 'sheets': book['sheets']}))\n"),
+                           kScript, File(file), blockingWorker ? blocking.path() : m_runtime.path()});
+    QVERIFY(python.waitForFinished(120000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject seen = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(seen.value("steps").toVariant().toStringList(), steps);
+    QCOMPARE(seen.value("alive").toArray(), QJsonArray{false});
+    QTemporaryDir withoutWorker;
+    QCOMPARE(seen.value("sheets"), Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}, nullptr,
+                                       withoutWorker.path())
+                                       .value("result").toObject().value("sheets"));
 }
 
 void PayslipWorkerTest::AccountantsSheets_data()
