@@ -298,7 +298,9 @@ def main():
             sheet.cell(2, 4).value = value
             sheet.cell(2, 4).number_format = number_format
         return edit
-    payroll(join("noise.xlsx"), amount(0.1 + 0.2, "General"))
+    # openpyxl writes 16 significant digits: 0.1 + 0.2 would be stored as
+    # 0.3, 7845.509999999999 keeps its noise.
+    payroll(join("noise.xlsx"), amount(5000 + 800.4 + 2045.11, "General"))
     payroll(join("half_up.xlsx"), amount(1.005, "0.00"))
     payroll(join("padded.xlsx"), amount(1234.5, "#,##0.00_ "))
     plain_package(join("plain_tiny.xlsx"), [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1.5e-05],

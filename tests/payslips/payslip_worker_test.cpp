@@ -161,7 +161,7 @@ void PayslipWorkerTest::Load_data()
     // As the sheet shows them: 15 significant digits, half a cent up, a
     // padded format's room left out.
     QTest::newRow("float noise") << "noise.xlsx" << headers << QList<int>{2, 4}
-                                 << QStringList{"张三", "zhang@example.com", "007", "0.3", "25.6%", "2026-11-30"}
+                                 << QStringList{"张三", "zhang@example.com", "007", "7845.51", "25.6%", "2026-11-30"}
                                  << QString();
     QTest::newRow("half up") << "half_up.xlsx" << headers << QList<int>{2, 4}
                              << QStringList{"张三", "zhang@example.com", "007", "1.01", "25.6%", "2026-11-30"}
