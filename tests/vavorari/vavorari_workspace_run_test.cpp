@@ -57,6 +57,8 @@ private slots:
     void FromFileChoiceToExportedReport();
     void ParameterChangeDropsTheRunningReview();
     void ScriptedFinancialPresentation();
+    void OrdinaryExports_data();
+    void OrdinaryExports();
 
 private:
     static constexpr int kWorkMs = 120000;
@@ -281,6 +283,38 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     QCOMPARE(QFileInfo(pptx).fileName(), QStringLiteral("税务风险评估报告.pptx"));
     QVERIFY(pptx.open(QIODevice::ReadOnly));
     QCOMPARE(pptx.read(2), QByteArray("PK"));
+}
+
+void VavorariWorkspaceRunTest::OrdinaryExports_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("revenue");
+    QTest::newRow("2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "238.65万元";
+    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << "238.65万元";
+    QTest::newRow("万元, two-row headers, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "238.65万元";
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "238.65万元";
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"}
+                                              << "238.65万元";
+}
+
+// Statements as accounting software exports them pass the check of the
+// 财税体检 page and show their company and figures.
+void VavorariWorkspaceRunTest::OrdinaryExports()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, revenue);
+    ChooseInDialog(files);
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
+                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+                             kWorkMs);
+    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：杭州******有限公司"));
+    Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：杭州青禾科技有限公司"));
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), revenue);
 }
 
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()

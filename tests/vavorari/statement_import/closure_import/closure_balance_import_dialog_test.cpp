@@ -4,8 +4,10 @@
 #include "../sheet_grid.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class ClosureBalanceImportDialogTest : public QObject
@@ -19,6 +21,11 @@ private slots:
     void Balances();
     void ReadFailureRejects();
     void CancelDropsTheLateRead();
+    void ReadsExportedStatements_data();
+    void ReadsExportedStatements();
+
+private:
+    QTemporaryDir m_fixtures;
 };
 
 namespace {
@@ -74,6 +81,15 @@ void ClosureBalanceImportDialogTest::initTestCase()
 {
     // A PDF text worker that cannot be started makes the read fail at once.
     qputenv("QRX_PAGEGLEAM_PATH", QByteArray("/nonexistent/pagegleam"));
+    qputenv("QRX_SHEETLYNX_PATH", QByteArray(QRX_BIN_DIR "/sheetlynx"));
+    QVERIFY(m_fixtures.isValid());
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
+                  m_fixtures.path()});
+    QVERIFY(python.waitForFinished(180000));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
 }
 
 void ClosureBalanceImportDialogTest::Layout()
@@ -175,6 +191,27 @@ void ClosureBalanceImportDialogTest::CancelDropsTheLateRead()
     QVERIFY(dialog.StartRead(QStringLiteral("/nonexistent/statement.pdf")));
     WaitForRead(dialog);
     QVERIFY(!dialog.ErrorText().isEmpty());
+}
+
+void ClosureBalanceImportDialogTest::ReadsExportedStatements_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("company, date and unit in one cell") << "qinghe-annual.xlsx";
+    QTest::newRow("万元, two-row headers") << "qinghe-wanyuan.xlsx";
+    QTest::newRow("xlwt") << "qinghe-months.xls";
+}
+
+// The file the company-closure page asks for, read by the dialog's thread.
+void ClosureBalanceImportDialogTest::ReadsExportedStatements()
+{
+    QFETCH(QString, file);
+    ClosureBalanceImportDialog dialog;
+    QVERIFY(dialog.StartRead(m_fixtures.filePath(file)));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 60000);
+    QVERIFY2(dialog.result() == int(QDialog::Accepted), qPrintable(dialog.ErrorText()));
+    QCOMPARE(dialog.Values().value(QStringLiteral("cash")), 75845.51);
+    QCOMPARE(dialog.Values().value(QStringLiteral("totalAssets")), 1908734.61);
+    QCOMPARE(dialog.Values().value(QStringLiteral("retainedProfit")), 92374.23);
 }
 
 QTEST_MAIN(ClosureBalanceImportDialogTest)
