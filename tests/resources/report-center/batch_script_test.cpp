@@ -2,6 +2,7 @@
 // runtime with -I -B -S, a copy of the script out of the resources, the real
 // spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/statement_fixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -123,13 +124,8 @@ void BatchScriptTest::initTestCase()
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("bundle.zip"), m_fixtures});
     QVERIFY(shapes.waitForFinished(60000));
     QVERIFY2(shapes.exitCode() == 0, shapes.readAllStandardError().constData());
-    QProcess statements;
-    statements.setProcessChannelMode(QProcess::MergedChannels);
-    statements.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                      m_fixtures});
-    QVERIFY(statements.waitForFinished(180000));
-    QVERIFY2(statements.exitCode() == 0, statements.readAll().constData());
+    const QString made = MakeStatementFixtures(m_fixtures);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void BatchScriptTest::init()

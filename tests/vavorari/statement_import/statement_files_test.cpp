@@ -1,10 +1,10 @@
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_import.h"
 
-#include <QProcess>
 #include <QtTest>
 
 // Statement files written by real tools, read through the real workers.
@@ -31,6 +31,13 @@ private slots:
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+    // The balances the closure import takes from a file, through the real reader.
+    bool ClosureOf(const QString &file, QMap<QString, double> *values, QString *error) const
+    {
+        BusinessWorkbookReader reader;
+        SpreadsheetWorkbook workbook;
+        return reader.ReadWorkbook(File(file), &workbook, error) && ExtractClosureBalances(workbook, values, error);
+    }
 
     TestInstallTree m_tree;
 };
@@ -40,12 +47,8 @@ void StatementFilesTest::initTestCase()
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_fixtures.py"), m_tree.Path("fixtures")});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_tree.Path("fixtures"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void StatementFilesTest::ImportsBothStatements_data()
@@ -233,12 +236,9 @@ void StatementFilesTest::ClosureBalances()
     QFETCH(double, otherReceivables);
     QFETCH(double, intangibles);
     QFETCH(double, retainedProfit);
-    BusinessWorkbookReader reader;
-    SpreadsheetWorkbook workbook;
-    QString error;
-    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
     QCOMPARE(values.size(), 18);
     QCOMPARE(values.value("cash"), 125000.5);
     QCOMPARE(values.value("receivables"), 36000.0);
@@ -265,12 +265,9 @@ void StatementFilesTest::ClosureRefusals()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
-    BusinessWorkbookReader reader;
-    SpreadsheetWorkbook workbook;
-    QString error;
-    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
-    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QString error;
+    QVERIFY(!ClosureOf(file, &values, &error));
     QCOMPARE(error, message);
 }
 
@@ -344,12 +341,9 @@ void StatementFilesTest::OrdinaryExportsClosure_data()
 void StatementFilesTest::OrdinaryExportsClosure()
 {
     QFETCH(QString, file);
-    BusinessWorkbookReader reader;
-    SpreadsheetWorkbook workbook;
-    QString error;
-    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
     QCOMPARE(values.value("cash"), 75845.51);
     QCOMPARE(values.value("taxPayable"), 45320.18);
     QCOMPARE(values.value("totalAssets"), 1908734.61);

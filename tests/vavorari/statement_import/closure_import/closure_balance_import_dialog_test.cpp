@@ -1,10 +1,10 @@
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
 #include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
+#include "tests/support/statement_fixtures.h"
 
 #include "../sheet_grid.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -83,13 +83,8 @@ void ClosureBalanceImportDialogTest::initTestCase()
     qputenv("QRX_PAGEGLEAM_PATH", QByteArray("/nonexistent/pagegleam"));
     qputenv("QRX_SHEETLYNX_PATH", QByteArray(QRX_BIN_DIR "/sheetlynx"));
     QVERIFY(m_fixtures.isValid());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_fixtures.path()});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_fixtures.path());
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void ClosureBalanceImportDialogTest::Layout()
