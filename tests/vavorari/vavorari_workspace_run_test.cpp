@@ -1,5 +1,6 @@
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reports/templates/install_template_reports.h"
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
@@ -57,6 +58,8 @@ private slots:
     void FromFileChoiceToExportedReport();
     void ParameterChangeDropsTheRunningReview();
     void ScriptedFinancialPresentation();
+    void OrdinaryExports_data();
+    void OrdinaryExports();
 
 private:
     static constexpr int kWorkMs = 120000;
@@ -93,13 +96,8 @@ void VavorariWorkspaceRunTest::initTestCase()
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void VavorariWorkspaceRunTest::init()
@@ -281,6 +279,38 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     QCOMPARE(QFileInfo(pptx).fileName(), QStringLiteral("税务风险评估报告.pptx"));
     QVERIFY(pptx.open(QIODevice::ReadOnly));
     QCOMPARE(pptx.read(2), QByteArray("PK"));
+}
+
+void VavorariWorkspaceRunTest::OrdinaryExports_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("revenue");
+    QTest::newRow("2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "238.65万元";
+    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << "238.65万元";
+    QTest::newRow("万元, two-row headers, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "238.65万元";
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "238.65万元";
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"}
+                                              << "238.65万元";
+}
+
+// Statements as accounting software exports them pass the check of the
+// 财税体检 page and show their company and figures.
+void VavorariWorkspaceRunTest::OrdinaryExports()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, revenue);
+    ChooseInDialog(files);
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
+                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+                             kWorkMs);
+    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：杭州******有限公司"));
+    Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：杭州青禾科技有限公司"));
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), revenue);
 }
 
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
