@@ -1,6 +1,7 @@
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/support/test_install_tree.h"
+#include "tests/vavorari/workspace_worker_links.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -122,29 +123,7 @@ void VavorariWorkspaceRunTest::init()
 
     m_controller =
         new BusinessVavorariController(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
-    BusinessVavorariWorker *worker = m_controller->Worker();
-    VavorariWorkspace *page = m_workspace;
-    connect(page, &VavorariWorkspace::ValidationRequested, worker, &BusinessVavorariWorker::Validate,
-            Qt::QueuedConnection);
-    connect(page, &VavorariWorkspace::ReviewRequested, worker, &BusinessVavorariWorker::Review, Qt::QueuedConnection);
-    connect(page, &VavorariWorkspace::ExportRequested, worker, &BusinessVavorariWorker::Export, Qt::QueuedConnection);
-    // The main window's forwarding: the module id picks the page and is dropped.
-    connect(worker, &BusinessVavorariWorker::FinancialPreviewReady, page,
-            [page](const QString &, qulonglong id, const FinancialPreviewData &preview) {
-                page->SetFinancialPreview(id, preview);
-            });
-    connect(worker, &BusinessVavorariWorker::ValidationFinished, page,
-            [page](const QString &, qulonglong id, bool passed, const QString &message) {
-                page->SetValidationResult(id, passed, message);
-            });
-    connect(worker, &BusinessVavorariWorker::VavorariReady, page,
-            [page](const QString &, qulonglong id, const VavorariSummary &summary) {
-                page->SetVavorariReady(id, summary);
-            });
-    connect(worker, &BusinessVavorariWorker::ExportReady, page,
-            [page](const QString &, qulonglong id, const QString &path) { page->SetExportReady(id, path); });
-    connect(worker, &BusinessVavorariWorker::GenerationFailed, page,
-            [page](const QString &, qulonglong id, const QString &message) { page->SetModuleError(id, message); });
+    LinkWorkspaceToWorker(m_workspace, m_controller->Worker());
 }
 
 void VavorariWorkspaceRunTest::cleanup()
