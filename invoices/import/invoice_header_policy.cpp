@@ -16,6 +16,7 @@ constexpr int kMinimumScore = 8;
 constexpr int kSummaryBonus = 3;
 const char kSummaryName[] = "信息汇总";
 const char kNormalizationPattern[] = "[\\s\\r\\n:：()（）_-]";
+const char kShortfallPlace[] = "的表头（工作表“%1”第 %2 行）";
 
 QMap<QString, QStringList> BuildAliases()
 {
@@ -145,8 +146,7 @@ QString DescribeShortfall(const SpreadsheetWorkbook &workbook, const InvoiceHead
         byColumn.insert(it.value(), FirstAlias(it.key()));
     const QStringList found = byColumn.values();
     const WorkbookSheet &sheet = *workbook.SheetAt(nearest.sheetIndex);
-    const QString place =
-        QStringLiteral("（工作表“%1”第 %2 行）").arg(sheet.Name(), QString::number(nearest.headerRow + 1));
+    const QString place = QString::fromUtf8(kShortfallPlace).arg(sheet.Name(), QString::number(nearest.headerRow + 1));
     if (!HasRequiredKeys(nearest.columns)) {
         QStringList missing;
         if (!nearest.columns.contains(QStringLiteral("invoiceNumber"))
@@ -156,7 +156,7 @@ QString DescribeShortfall(const SpreadsheetWorkbook &workbook, const InvoiceHead
             if (!nearest.columns.contains(QLatin1String(key)))
                 missing << FirstAlias(QLatin1String(key));
         }
-        return QStringLiteral("的表头%1缺少%2列，已识别的列：%3。")
+        return QStringLiteral("%1缺少%2列，已识别的列：%3。")
             .arg(place, missing.join(QStringLiteral("、")), found.join(QStringLiteral("、")));
     }
     QStringList absent;
@@ -166,7 +166,7 @@ QString DescribeShortfall(const SpreadsheetWorkbook &workbook, const InvoiceHead
             absent << FirstAlias(QLatin1String(key));
     }
     const bool summary = sheet.Name().contains(QString::fromUtf8(kSummaryName));
-    return QStringLiteral("的表头%1只识别出 %2 列：%3；发票明细表至少需要 %4 列可识别的表头，表中没有%5等列。")
+    return QStringLiteral("%1只识别出 %2 列：%3；发票明细表至少需要 %4 列可识别的表头，表中没有%5等列。")
         .arg(place, QString::number(found.size()), found.join(QStringLiteral("、")),
              QString::number(kMinimumScore - (summary ? kSummaryBonus : 0)), absent.join(QStringLiteral("、")));
 }
@@ -246,4 +246,10 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
     }
     *match = best;
     return true;
+}
+
+bool NamesHeaderShortfall(const QString &message)
+{
+    static const QString mark = QString::fromUtf8(kShortfallPlace).section(QStringLiteral("%1"), 0, 0);
+    return message.contains(mark);
 }

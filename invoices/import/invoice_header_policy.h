@@ -34,3 +34,7 @@ struct InvoiceHeaderMatch {
 // row names and what it lacks; empty when no row names three columns.
 bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match,
                             QString *shortfall = nullptr);
+
+// Whether an import message holds the reason RecognizeInvoiceHeader gave: it
+// names the columns found and what they lack, so it says what to fix.
+bool NamesHeaderShortfall(const QString &message);

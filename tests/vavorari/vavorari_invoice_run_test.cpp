@@ -160,6 +160,10 @@ void VavorariInvoiceRunTest::RefusedListSaysWhy()
         "销方名称、金额、税额、价税合计；发票明细表至少需要 8 列可识别的表头，表中没有税率、销方识别号、购方识别号等列。");
     QTRY_COMPARE_WITH_TIMEOUT(ImportStatus(), reason, kWorkMs);
     QCOMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 0 条记录"));
+    // The notice tells the same, not the general hint to include number, date and amount.
+    QLabel *notice = nullptr;
+    QTRY_VERIFY((notice = m_area->findChild<QLabel *>(QStringLiteral("inputFeedbackText"))));
+    QCOMPARE(notice->text(), reason);
 }
 
 QTEST_MAIN(VavorariInvoiceRunTest)
