@@ -117,14 +117,14 @@ def platform_sales_lines():
                     date="2025-%02d-%02d" % (month, 3 + (i % 14) * 2), status=status, positive=positive,
                     risk="中风险" if i == 17 else "无", issuer="周晓兰", kind="数电发票（增值税专用发票）")
         if service:
-            lines.append(Line(product="*信息技术服务*软件开发服务", spec="", unit="项", quantity=Decimal(1),
+            lines.append(Line(product="*信息技术服务*软件开发服务", model="", unit="项", quantity=Decimal(1),
                               amount=amount, rate=Decimal("0.06"), class_code="3040201000000000000", **base))
         else:
-            lines.append(Line(product="*电子计算机*工控主机", spec="QH-%d" % (200 + i), unit="台",
+            lines.append(Line(product="*电子计算机*工控主机", model="QH-%d" % (200 + i), unit="台",
                               quantity=Decimal(2 + i % 4), amount=amount, rate=Decimal("0.13"),
                               class_code="1090511020000000000", **base))
         if i == 7:   # a second goods line of the same invoice
-            lines.append(Line(product="*电子计算机*显示器", spec="27寸", unit="台", quantity=Decimal(4),
+            lines.append(Line(product="*电子计算机*显示器", model="27寸", unit="台", quantity=Decimal(4),
                               amount=Decimal("5310.62"), rate=Decimal("0.13"),
                               class_code="1090511030000000000", **base))
     return lines
@@ -150,7 +150,7 @@ def platform_purchase_lines():
                           date="2025-%02d-%02d" % (1 + i // 7, 2 + (i % 7) * 3), status=status,
                           positive=positive, risk="无", issuer="陈立", product="*办公设备*打印机" if i % 4 == 0
                           else "*运输服务*货物运输服务" if i % 4 == 1 else "*物业管理*物业服务费" if i % 4 == 2
-                          else "*蔬菜*鲜蔬", spec="", unit="台", quantity=Decimal(1), amount=amount,
+                          else "*蔬菜*鲜蔬", model="", unit="台", quantity=Decimal(1), amount=amount,
                           rate=Decimal(rate), rate_text=rate_text, class_code="1090512000000000000",
                           kind="数电发票（增值税专用发票）" if digital else "增值税专用发票"))
     return lines
@@ -193,7 +193,7 @@ def number_cell(sheet, row, column, value, cell_format=None, noise=False):
 def platform_detail_row(line, index):
     rate_text = getattr(line, "rate_text", "%d%%" % int(line.rate * 100))
     return [index, line.code, line.number, line.digital, line.seller_id, line.seller, line.buyer_id, line.buyer,
-            line.date, line.class_code, "", line.product, line.spec, line.unit, line.quantity,
+            line.date, line.class_code, "", line.product, line.model, line.unit, line.quantity,
             None if line.quantity == 0 else money(line.amount / line.quantity), line.amount, rate_text, line.tax,
             line.total, "电子发票服务平台", line.kind, line.status, line.positive, line.risk, line.issuer, ""]
 
