@@ -1,9 +1,5 @@
 #include "tests/support/test_install_tree.h"
-#include "tests/vavorari/workspace_worker_links.h"
-#include "vavorari/business_vavorari_adapter.h"
-#include "vavorari/business_vavorari_controller.h"
-#include "vavorari/business_vavorari_worker.h"
-#include "vavorari/vavorari_workspace.h"
+#include "tests/vavorari/workspace_over_worker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,8 +10,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScrollArea>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -44,9 +38,8 @@ private:
 
     TestInstallTree m_tree;
     QString m_opened;
-    QScrollArea *m_area = nullptr;
+    WorkspaceOverWorker m_run;
     VavorariWorkspace *m_workspace = nullptr;
-    BusinessVavorariController *m_controller = nullptr;
 };
 
 void VavorariInvoiceRunTest::initTestCase()
@@ -81,24 +74,13 @@ void VavorariInvoiceRunTest::init()
                                                     QString(), suffixes, true}
                                 << FileRequirement {QStringLiteral("sales-invoices"), QStringLiteral("销项发票"),
                                                     QString(), suffixes, true};
-    m_area = new QScrollArea;
-    m_area->setWidgetResizable(true);
-    m_workspace = new VavorariWorkspace(descriptor, m_area);
-    m_area->setWidget(m_workspace);
-    m_area->resize(1200, 800);
-    m_area->show();
-
-    m_controller =
-        new BusinessVavorariController(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
-    LinkWorkspaceToWorker(m_workspace, m_controller->Worker());
+    m_run.Open(descriptor, m_tree.Path(QStringLiteral("out")));
+    m_workspace = m_run.Page();
 }
 
 void VavorariInvoiceRunTest::cleanup()
 {
-    delete m_controller;   // waits for a running operation
-    m_controller = nullptr;
-    delete m_area;
-    m_area = nullptr;
+    m_run.Close();
     m_workspace = nullptr;
 }
 
@@ -162,7 +144,7 @@ void VavorariInvoiceRunTest::RefusedListSaysWhy()
     QCOMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 0 条记录"));
     // The notice tells the same, not the general hint to include number, date and amount.
     QLabel *notice = nullptr;
-    QTRY_VERIFY((notice = m_area->findChild<QLabel *>(QStringLiteral("inputFeedbackText"))));
+    QTRY_VERIFY((notice = m_run.Area()->findChild<QLabel *>(QStringLiteral("inputFeedbackText"))));
     QCOMPARE(notice->text(), reason);
 }
 

@@ -1,7 +1,7 @@
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/support/test_install_tree.h"
-#include "tests/vavorari/workspace_worker_links.h"
+#include "tests/vavorari/workspace_over_worker.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -74,9 +74,8 @@ private:
 
     TestInstallTree m_tree;
     OpenedFiles m_opened;
-    QScrollArea *m_area = nullptr;
+    WorkspaceOverWorker m_run;
     VavorariWorkspace *m_workspace = nullptr;
-    BusinessVavorariController *m_controller = nullptr;
 };
 
 void VavorariWorkspaceRunTest::initTestCase()
@@ -114,24 +113,13 @@ void VavorariWorkspaceRunTest::init()
                                                     QStringLiteral("财务报表文件"), QString(), suffixes, true}
                                 << FileRequirement {QStringLiteral("supplemental-statements"),
                                                     QStringLiteral("补充财务报表（可选）"), QString(), suffixes, false};
-    m_area = new QScrollArea;
-    m_area->setWidgetResizable(true);
-    m_workspace = new VavorariWorkspace(descriptor, m_area);
-    m_area->setWidget(m_workspace);
-    m_area->resize(1200, 800);
-    m_area->show();
-
-    m_controller =
-        new BusinessVavorariController(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
-    LinkWorkspaceToWorker(m_workspace, m_controller->Worker());
+    m_run.Open(descriptor, m_tree.Path(QStringLiteral("out")));
+    m_workspace = m_run.Page();
 }
 
 void VavorariWorkspaceRunTest::cleanup()
 {
-    delete m_controller;   // waits for a running operation
-    m_controller = nullptr;
-    delete m_area;
-    m_area = nullptr;
+    m_run.Close();
     m_workspace = nullptr;
 }
 
@@ -180,7 +168,7 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     Select("vavorariRegionSelect", QStringLiteral("urban"));
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     QVERIFY(generate->isEnabled());
-    QSignalSpy reviewed(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    QSignalSpy reviewed(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     generate->click();
     QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
     QCOMPARE(BannerTitle(), QStringLiteral("分析已完成"));
@@ -251,8 +239,8 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     request.vavorariId = reviewed.first().at(2).value<VavorariSummary>().vavorariId;
     request.reportType = QStringLiteral("tax");
     request.format = QStringLiteral("pptx");
-    QSignalSpy exported(m_controller->Worker(), &BusinessVavorariWorker::ExportReady);
-    QMetaObject::invokeMethod(m_controller->Worker(), "Export", Qt::QueuedConnection,
+    QSignalSpy exported(m_run.Worker(), &BusinessVavorariWorker::ExportReady);
+    QMetaObject::invokeMethod(m_run.Worker(), "Export", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, 99ull),
                               Q_ARG(VavorariExportRequest, request));
     QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, kWorkMs);
@@ -266,7 +254,7 @@ void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
 {
     ChooseInDialog({QStringLiteral("statements.xlsx")});
     QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
-    QSignalSpy answered(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    QSignalSpy answered(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     generate->click();
     QCOMPARE(generate->text(), QStringLiteral("正在生成…"));

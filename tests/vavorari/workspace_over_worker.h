@@ -1,9 +1,12 @@
 #pragma once
 
+#include "vavorari/business_vavorari_adapter.h"
+#include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
 #include "vavorari/vavorari_workspace.h"
 
 #include <QObject>
+#include <QScrollArea>
 
 // Links a workspace to the analysis worker as the main window does: requests
 // queued to the worker's thread, answers back to the page, the module id of
@@ -46,3 +49,41 @@ inline void LinkWorkspaceToWorker(VavorariWorkspace *page, BusinessVavorariWorke
         worker, &BusinessVavorariWorker::GenerationFailed, page,
         [page](const QString &, qulonglong id, const QString &message) { page->SetModuleError(id, message); });
 }
+
+// A workspace in a scroll area, as the main window holds it, over the real
+// analysis worker and adapter, which write their reports below reportRoot.
+class WorkspaceOverWorker
+{
+public:
+    ~WorkspaceOverWorker() { Close(); }
+
+    void Open(const ModuleDescriptor &descriptor, const QString &reportRoot)
+    {
+        m_area = new QScrollArea;
+        m_area->setWidgetResizable(true);
+        m_page = new VavorariWorkspace(descriptor, m_area);
+        m_area->setWidget(m_page);
+        m_area->resize(1200, 800);
+        m_area->show();
+        m_controller = new BusinessVavorariController(new LegacyBusinessVavorariAdapter(reportRoot));
+        LinkWorkspaceToWorker(m_page, m_controller->Worker());
+    }
+
+    void Close()
+    {
+        delete m_controller;   // waits for a running operation
+        m_controller = nullptr;
+        delete m_area;
+        m_area = nullptr;
+        m_page = nullptr;
+    }
+
+    QScrollArea *Area() const { return m_area; }
+    VavorariWorkspace *Page() const { return m_page; }
+    BusinessVavorariWorker *Worker() const { return m_controller->Worker(); }
+
+private:
+    QScrollArea *m_area = nullptr;
+    VavorariWorkspace *m_page = nullptr;   // owned by m_area
+    BusinessVavorariController *m_controller = nullptr;
+};
