@@ -2,6 +2,7 @@
 #include "reports/templates/install_template_reports.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
+#include "tests/vavorari/workspace_over_worker.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -76,9 +77,8 @@ private:
 
     TestInstallTree m_tree;
     OpenedFiles m_opened;
-    QScrollArea *m_area = nullptr;
+    WorkspaceOverWorker m_run;
     VavorariWorkspace *m_workspace = nullptr;
-    BusinessVavorariController *m_controller = nullptr;
 };
 
 void VavorariWorkspaceRunTest::initTestCase()
@@ -111,46 +111,13 @@ void VavorariWorkspaceRunTest::init()
                                                     QStringLiteral("财务报表文件"), QString(), suffixes, true}
                                 << FileRequirement {QStringLiteral("supplemental-statements"),
                                                     QStringLiteral("补充财务报表（可选）"), QString(), suffixes, false};
-    m_area = new QScrollArea;
-    m_area->setWidgetResizable(true);
-    m_workspace = new VavorariWorkspace(descriptor, m_area);
-    m_area->setWidget(m_workspace);
-    m_area->resize(1200, 800);
-    m_area->show();
-
-    m_controller =
-        new BusinessVavorariController(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
-    BusinessVavorariWorker *worker = m_controller->Worker();
-    VavorariWorkspace *page = m_workspace;
-    connect(page, &VavorariWorkspace::ValidationRequested, worker, &BusinessVavorariWorker::Validate,
-            Qt::QueuedConnection);
-    connect(page, &VavorariWorkspace::ReviewRequested, worker, &BusinessVavorariWorker::Review, Qt::QueuedConnection);
-    connect(page, &VavorariWorkspace::ExportRequested, worker, &BusinessVavorariWorker::Export, Qt::QueuedConnection);
-    // The main window's forwarding: the module id picks the page and is dropped.
-    connect(worker, &BusinessVavorariWorker::FinancialPreviewReady, page,
-            [page](const QString &, qulonglong id, const FinancialPreviewData &preview) {
-                page->SetFinancialPreview(id, preview);
-            });
-    connect(worker, &BusinessVavorariWorker::ValidationFinished, page,
-            [page](const QString &, qulonglong id, bool passed, const QString &message) {
-                page->SetValidationResult(id, passed, message);
-            });
-    connect(worker, &BusinessVavorariWorker::VavorariReady, page,
-            [page](const QString &, qulonglong id, const VavorariSummary &summary) {
-                page->SetVavorariReady(id, summary);
-            });
-    connect(worker, &BusinessVavorariWorker::ExportReady, page,
-            [page](const QString &, qulonglong id, const QString &path) { page->SetExportReady(id, path); });
-    connect(worker, &BusinessVavorariWorker::GenerationFailed, page,
-            [page](const QString &, qulonglong id, const QString &message) { page->SetModuleError(id, message); });
+    m_run.Open(descriptor, m_tree.Path(QStringLiteral("out")));
+    m_workspace = m_run.Page();
 }
 
 void VavorariWorkspaceRunTest::cleanup()
 {
-    delete m_controller;   // waits for a running operation
-    m_controller = nullptr;
-    delete m_area;
-    m_area = nullptr;
+    m_run.Close();
     m_workspace = nullptr;
 }
 
@@ -199,7 +166,7 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     Select("vavorariRegionSelect", QStringLiteral("urban"));
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     QVERIFY(generate->isEnabled());
-    QSignalSpy reviewed(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    QSignalSpy reviewed(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     generate->click();
     QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
     QCOMPARE(BannerTitle(), QStringLiteral("分析已完成"));
@@ -270,8 +237,8 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     request.vavorariId = reviewed.first().at(2).value<VavorariSummary>().vavorariId;
     request.reportType = QStringLiteral("tax");
     request.format = QStringLiteral("pptx");
-    QSignalSpy exported(m_controller->Worker(), &BusinessVavorariWorker::ExportReady);
-    QMetaObject::invokeMethod(m_controller->Worker(), "Export", Qt::QueuedConnection,
+    QSignalSpy exported(m_run.Worker(), &BusinessVavorariWorker::ExportReady);
+    QMetaObject::invokeMethod(m_run.Worker(), "Export", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, 99ull),
                               Q_ARG(VavorariExportRequest, request));
     QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, kWorkMs);
@@ -317,7 +284,7 @@ void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
 {
     ChooseInDialog({QStringLiteral("statements.xlsx")});
     QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
-    QSignalSpy answered(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    QSignalSpy answered(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     generate->click();
     QCOMPARE(generate->text(), QStringLiteral("正在生成…"));
