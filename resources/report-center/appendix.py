@@ -322,8 +322,8 @@ def invoice_columns(request):
 
 
 def invoice_header(rows, columns):
-    """(row number, {invoice column: sheet column}) of the best header among
-    the first 30 rows, else None."""
+    """(first header row, last header row, {invoice column: sheet column}) of
+    the best header among the first 30 rows, else None."""
     best = None
     for number, values in enumerate(rows[:30], 1):
         found = {}
@@ -334,7 +334,41 @@ def invoice_header(rows, columns):
         if len(found) >= 2 and any(key in found for key in KEY_COLUMNS):
             if best is None or len(found) > len(best[1]):
                 best = (number, found)
-    return best
+    if best is None:
+        return None
+    number, found = best
+    below = second_header_row(values_of(rows, number), values_of(rows, number + 1), found, columns)
+    found.update(below)
+    return number, number + 1 if below else number, found
+
+
+def values_of(rows, number):
+    return rows[number - 1] if number - 1 < len(rows) else []
+
+
+def second_header_row(above, below, found, columns):
+    """The columns a second header row names below the header: a party block
+    such as 购买方 merged over its 名称 and 纳税人识别号 (read together:
+    购买方名称); nothing when the row holds anything under a column the header
+    already names, which makes it a data row."""
+    named = set(found.values())
+    heading = ""
+    added = {}
+    for column in range(1, max(len(above), len(below)) + 1):
+        top = (above[column - 1] if column - 1 < len(above) else "").strip()
+        if top:
+            heading = top   # a merged heading leaves the cells on its right empty
+        text = (below[column - 1] if column - 1 < len(below) else "").strip()
+        if not text:
+            continue
+        if column in named:
+            return {}
+        key = header_key(text)
+        if key not in columns and heading:
+            key = header_key(heading + text)
+        if key in columns and key not in found and key not in added:
+            added[key] = column
+    return added
 
 
 # ---------------------------------------------------------------- rendering
@@ -388,11 +422,11 @@ def render_sheet(sheet, fragment, blocks, columns):
     """columns: the invoice columns in invoice mode, else None."""
     header = invoice_header(sheet.grid, columns) if columns else None
     if header is not None:
-        header_row, found = header
+        header_row, last_header_row, found = header
         shown = [found.get(name) for name in columns]
         header_rows = [list(columns)]
     else:
-        header_row = 0
+        header_row = last_header_row = 0
         shown = list(range(1, sheet.columns + 1))
         header_rows = business_header(sheet.grid, sheet.columns, sheet.merges)
     fragment.add("<section class='source-sheet'><h2>" + escape(sheet.name) + "</h2>"
@@ -403,7 +437,7 @@ def render_sheet(sheet, fragment, blocks, columns):
     fragment.add("</thead><tbody>")
     native_rows = [[{"text": label, "header": True} for label in labels] for labels in header_rows]
     for row in range(1, sheet.rows + 1):
-        if row == header_row:
+        if header_row <= row <= last_header_row:
             continue
         values = sheet.grid[row - 1]
         parts = ["<tr>"]
@@ -563,7 +597,7 @@ def preview_route(request, display, out):
                                   [values + [""] * (width - len(values)) for values in grid], set())
                     render_sheet(sheet, fragment, blocks, None)
                     continue
-                header_row, found = header
+                _, header_row, found = header
                 invoice_sheets += 1
                 target = workbook.create_sheet("发票明细%d" % number)
                 target.freeze_panes = "A2"

@@ -74,6 +74,23 @@ for index in range(3):
                   "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
 book.save(os.path.join(folder, "both_parties.xlsx"))
 
+# An accountant's purchase register: the 销售方 block merged over its 名称 and
+# 纳税人识别号 in a second header row, the other headings merged down both.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "进项登记"
+sheet.append(["进项发票登记表"])
+sheet.append(["编制单位：示例（北京）有限公司"])
+sheet.append(["序号", "发票代码", "发票号码", "开票日期", "销售方", None, "金额", "税额", "价税合计"])
+sheet.append([None, None, None, None, "名称", "纳税人识别号"])
+for index in range(3):
+    sheet.append([index + 1, "3300241130", "%08d" % (7730 + index), "2025-01-%02d" % (5 + index), "供应商%d" % index,
+                  "91330108SELLER%04d" % index, "1860.25", "241.83", "2102.08"])
+sheet.merge_cells("E3:F3")
+for column in "ABCDGHI":
+    sheet.merge_cells("%s3:%s4" % (column, column))
+book.save(os.path.join(folder, "party_block.xlsx"))
+
 # Amounts stored as numbers under a money format: the appendix shows them as stored.
 book = openpyxl.Workbook()
 sheet = book.active

@@ -27,6 +27,8 @@ private slots:
     void notesAroundTheInvoiceList();
     void invoiceListShowsItsCounterparty_data();
     void invoiceListShowsItsCounterparty();
+    void registerWithPartyBlock_data();
+    void registerWithPartyBlock();
     void invoiceAmountsAsStored_data();
     void invoiceAmountsAsStored();
     void storedNumbersAsTheSheetShowsThem_data();
@@ -298,6 +300,43 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     QCOMPARE(rows.at(0).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(1));
     QCOMPARE(rows.at(1).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(2));
     QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
+}
+
+void SourceAppendixTest::registerWithPartyBlock_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("whole list") << false;
+    QTest::newRow("detail workbook preview") << true;
+}
+
+// A register's 销售方 block names its seller columns in the header's second
+// row, which is part of the header and no row of the list.
+void SourceAppendixTest::registerWithPartyBlock()
+{
+    QFETCH(bool, large);
+    const QString path = QDir(m_fixtures).filePath(QStringLiteral("party_block.xlsx"));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.purchaseFiles << path;
+    request.invoiceFiles = QStringList{path, QString()};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    const Run run = Appendix(request, QStringLiteral("party_block.xlsx"), large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    const auto text = [&rows](int row, int column) {
+        return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+    };
+    // The header, the title and the 编制单位 line shown whole (only in the
+    // whole list), and the three invoices.
+    QCOMPARE(rows.size(), large ? 4 : 6);
+    const int first = large ? 1 : 3;
+    QCOMPARE(text(first, 2), QStringLiteral("00007730"));
+    QCOMPARE(text(first, 4), QStringLiteral("91330108SELLER0000"));
+    QCOMPARE(text(first, 5), QStringLiteral("供应商0"));
+    QCOMPARE(text(first + 2, 5), QStringLiteral("供应商2"));
+    QVERIFY(!run.html.contains(QStringLiteral("纳税人识别号<")));
 }
 
 void SourceAppendixTest::invoiceAmountsAsStored_data()
