@@ -116,7 +116,7 @@ def platform_sales_lines():
             amount = -money(Decimal("8264.37") + 12 * Decimal("3517.29"))
         base = dict(code="", number="", digital="2533200000%010d" % (7310 + i), seller=COMPANY,
                     seller_id=COMPANY_ID, buyer=customer[0], buyer_id=customer[1],
-                    date="2025-%02d-%02d" % (month, 3 + (i % 14) * 2), status=status, positive=positive,
+                    date="2025-%02d-%02d" % (month, min(3 + (i % 14) * 2, 28)), status=status, positive=positive,
                     risk="中风险" if i == 17 else "无", issuer="周晓兰", kind="数电发票（增值税专用发票）")
         if service:
             lines.append(Line(product="*信息技术服务*软件开发服务", model="", unit="项", quantity=Decimal(1),
