@@ -600,6 +600,7 @@ class InvoiceTally:
         self.counted = 0
         self.identities = []
         self.seen = set()
+        self.invoices = set()
 
     def add(self, record):
         fields = {field: text.strip() for field, text in record.items()}
@@ -612,6 +613,11 @@ class InvoiceTally:
         voided = "作废" in fields.get("status", "")
         if not voided:
             self.counted += 1
+        number = fields.get("digitalNumber") or (
+            fields.get("invoiceCode", "") + "/" + fields.get("invoiceNumber", "")
+            if fields.get("invoiceCode") or fields.get("invoiceNumber") else "")
+        if number:
+            self.invoices.add(number)
         marker = tuple(fields.get(field, "") for field in IDENTITY_FIELDS[:-1]) + \
             ("" if voided else fields.get("issueDate", ""),)
         if marker not in self.seen:
@@ -622,6 +628,13 @@ class InvoiceTally:
         digest = self.digest.copy()
         digest.update(b"]")
         return digest.hexdigest()
+
+    def invoice_set(self):
+        """The digest of the invoices the table names: a sheet of one row an
+        invoice beside the sheet of its goods lines names the same ones."""
+        if not self.invoices:
+            return None
+        return hashlib.sha256("\n".join(sorted(self.invoices)).encode("utf-8")).hexdigest()
 
 
 def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbers):
@@ -650,7 +663,7 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
                 record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
             tally.add(record)
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": tally.fingerprint(),
-                 "rowCount": tally.counted, "rows": tally.identities}
+                 "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities}
         if keep_headers:
             table["headerRow"] = last_header_row   # the rows read as data follow it
             table["columns"] = columns
@@ -974,6 +987,7 @@ def large_invoice(path, request_id=None, out=None):
             table["rows"] = tally.identities
             table["rowCount"] = tally.counted
             table["fingerprint"] = tally.fingerprint()
+            table["invoiceSet"] = tally.invoice_set()
         summarize_invoice(record, tables)
         record["largeInvoice"] = True
         return record
@@ -1646,9 +1660,13 @@ def selection_plan(files, choices, needed):
                 continue
             chosen = min(with_rows, key=lambda table: (-table["score"], table.get("sheetIndex", -1)))
             selected_sheets[direction][str(index)] = chosen.get("sheetIndex", -1)
+            # A table of the same records, or of the same invoices (the
+            # platform's sheet of one row an invoice beside its goods lines),
+            # repeats the chosen one: merging them would count twice.
             omitted = [table.get("sheetIndex", -1) for table in tables
                        if table is not chosen and (table.get("rowCount") or 0) > 0
-                       and not (chosen.get("fingerprint") and table.get("fingerprint") == chosen.get("fingerprint"))]
+                       and not any(chosen.get(key) and table.get(key) == chosen.get(key)
+                                   for key in ("fingerprint", "invoiceSet"))]
             if omitted:
                 label = "进项" if direction == "purchase" else "销项"
                 reason = ("第 %d 份资料的%s分析仅采用第 %d 张工作表。" % (index + 1, label, chosen.get("sheetIndex", -1) + 1)

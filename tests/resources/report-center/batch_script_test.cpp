@@ -101,6 +101,8 @@ private slots:
     void LargeListReadByStreamingReader();
     void ListsCountedAsTheInvoiceAnalysisCounts_data();
     void ListsCountedAsTheInvoiceAnalysisCounts();
+    void OmittedSheetsNoticed_data();
+    void OmittedSheetsNoticed();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1026,6 +1028,36 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts()
              counterparties);
     if (!company.isEmpty())
         QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), QStringList{company});
+}
+
+void BatchScriptTest::OmittedSheetsNoticed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QList<int>>("omitted");
+    // The platform's export lists its invoices once a row (发票基础信息) and
+    // once a goods line (信息汇总表): the same invoices, nothing to merge.
+    QTest::newRow("platform export, sales") << "exports/platform_sales.xlsx" << "sales" << QList<int>{};
+    QTest::newRow("platform export, purchases") << "exports/platform_purchase.xls" << "purchase" << QList<int>{};
+    // Two months on two sheets: the second is left out and named.
+    QTest::newRow("a month a sheet") << "two-months.xlsx" << "purchase" << QList<int>{1};
+}
+
+void BatchScriptTest::OmittedSheetsNoticed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, direction);
+    QFETCH(QList<int>, omitted);
+    // One own-side tax id on every row settles each list's direction.
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QCOMPARE(Ints(selection.value(QStringLiteral("selected")).toObject().value(direction)), QList<int>{0});
+    const QJsonArray notices = selection.value(QStringLiteral("invoiceTableNotices")).toArray();
+    QCOMPARE(notices.size(), omitted.isEmpty() ? 0 : 1);
+    if (!omitted.isEmpty())
+        QCOMPARE(Ints(notices.at(0).toObject().value(QStringLiteral("omittedSheets"))), omitted);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

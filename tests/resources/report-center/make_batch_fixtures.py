@@ -29,6 +29,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   years-names.xlsx    the same with print areas of both years and a
                       workbook-wide name
   twins.xlsx          one purchase list on two sheets, identical records
+  two-months.xlsx     A's purchases of March (from C) and of April (from B) on
+                      two sheets
   few-fields.xlsx     an invoice table with three fields only (score 3)
   formula.xlsx        a formula without a saved result
   purchase-formula.xlsx  invoices bought by A beside a sheet whose formula
@@ -350,6 +352,8 @@ def main():
     xlsx(os.path.join(folder, "unresolved.xlsx"), [("发票明细", invoice_rows(C, D, 3, start=300))])
     xlsx(os.path.join(folder, "two-tables.xlsx"),
          [("进项", invoice_rows(C, A, 3, start=400)), ("销项", invoice_rows(A, D, 2, start=500))])
+    xlsx(os.path.join(folder, "two-months.xlsx"),
+         [("三月", invoice_rows(C, A, 3, start=650)), ("四月", invoice_rows(B, A, 2, start=660, month=4))])
     xlsx(os.path.join(folder, "twins.xlsx"),
          [("发票", invoice_rows(C, A, 3, start=600)), ("发票副本", invoice_rows(C, A, 3, start=600))])
     xlsx(os.path.join(folder, "few-fields.xlsx"),
