@@ -7,6 +7,7 @@ Protocol: one JSON request line on standard input, one JSON answer line on
 standard output (progress lines before it for large invoices); exit code 0
 for "ok", else 1."""
 
+import decimal
 import hashlib
 import html
 import importlib.util
@@ -223,6 +224,29 @@ def zero_format(code):
     return code is not None and len(code) >= 2 and set(code) == {"0"}
 
 
+FORMAT_LITERALS = re.compile(r'"[^"]*"|\\.|\[[^\]]*\]|[_*].')
+
+
+def fixed_decimals(code):
+    """The decimals a plain number format shows (0.00 and #,##0.00_ show 2,
+    #,##0 none); None for General, text, percent, scientific, fraction,
+    date and time formats, whose numbers show otherwise."""
+    section = FORMAT_LITERALS.sub("", (code or "").split(";", 1)[0])
+    if not re.search(r"[0#?]", section) or re.search(r"[%eE@/yYmMdDhHsS]", section):
+        return None
+    point = section.find(".")
+    return len(re.match(r"[0#?]*", section[point + 1:]).group()) if point >= 0 else 0
+
+
+def rounded_text(text, decimals):
+    """A number's text rounded half up to the decimals its format shows, as
+    the sheet shows it, without the zeros the format adds: a formula's
+    241.82999999999 under 0.00 shows 241.83, 1010 still 1010."""
+    value = decimal.Decimal(text).quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
+    shown = format(value, "f")
+    return shown.rstrip("0").rstrip(".") if "." in shown else shown
+
+
 def without_millis(text):
     return text[:-4] if text.endswith(".000") else text
 
@@ -252,6 +276,8 @@ def cell_value(cell, facts, date):
         if zero_format(code) and DECIMAL.match(text) and "." not in text:
             sign = "-" if text.startswith("-") else ""
             text = sign + text.lstrip("+-").zfill(len(code))
+        elif DECIMAL.match(text) and fixed_decimals(code) is not None:
+            text = rounded_text(text, fixed_decimals(code))
         return text
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"

@@ -91,6 +91,20 @@ for column in "ABCDGHI":
     sheet.merge_cells("%s3:%s4" % (column, column))
 book.save(os.path.join(folder, "party_block.xlsx"))
 
+# Figures a formula left one step below their cents, under the formats that
+# show them: the sheet shows each rounded to its format's decimals.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "余额"
+sheet.append(["科目名称", "期末余额", "本期发生额", "税率", "数量"])
+sheet.append(["应交税费", 241.82999999999, 1860.6, 0.13, 1.0005])
+sheet.append(["银行存款", 2102.07999999999, -2.5, 0.06, 7845.509999999999])
+for row, formats in ((2, ("#,##0.00_ ", "#,##0", "0%", "0.000")), (3, ("#,##0.00;[Red]-#,##0.00", "0", "0%", None))):
+    for column, number_format in zip("BCDE", formats):
+        if number_format:
+            sheet["%s%d" % (column, row)].number_format = number_format
+book.save(os.path.join(folder, "formatted_figures.xlsx"))
+
 # Amounts stored as numbers under a money format: the appendix shows them as stored.
 book = openpyxl.Workbook()
 sheet = book.active

@@ -33,6 +33,8 @@ private slots:
     void invoiceAmountsAsStored();
     void storedNumbersAsTheSheetShowsThem_data();
     void storedNumbersAsTheSheetShowsThem();
+    void numbersRoundedAsTheirFormatShowsThem_data();
+    void numbersRoundedAsTheirFormatShowsThem();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -403,6 +405,32 @@ void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
     QVERIFY(run.html.contains(QStringLiteral(">75845.51</td>")));
     QVERIFY(!run.html.contains(QStringLiteral("75845.5100")));
     QVERIFY(!run.html.contains(QStringLiteral("0.30000")));
+}
+
+void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("money format with padding") << "B2" << "241.83";
+    QTest::newRow("money format of two sections") << "B3" << "2102.08";
+    QTest::newRow("no decimals") << "C2" << "1861";
+    QTest::newRow("half away from zero") << "C3" << "-3";
+    QTest::newRow("three decimals, half up") << "E2" << "1.001";
+    QTest::newRow("a percentage as stored") << "D2" << "0.13";
+    QTest::newRow("General, 15 digits") << "E3" << "7845.51";
+}
+
+// A figure a formula left one step below its cents shows rounded to its
+// format's decimals, as the sheet shows it, without the zeros or separators
+// the format adds.
+void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    const Run run = Appendix(Request(QStringLiteral("html")), QStringLiteral("formatted_figures.xlsx"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QString expected = QStringLiteral("data-cell='%1'>%2</td>").arg(cell, shown);
+    QVERIFY2(run.html.contains(expected), qPrintable(expected));
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()
