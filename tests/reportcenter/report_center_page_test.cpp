@@ -301,9 +301,13 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
 void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"};
-    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"};
-    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"};
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "75845.51";
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "75845.51";
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"} << "75845.51";
+    // 金额单位：万元 with two-row headers: the appendix shows the sheet's
+    // figure, the chapters yuan.
+    QTest::newRow("万元, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "7.584551";
 }
 
 // Statements as accounting software exports them, from the upload to the
@@ -312,6 +316,7 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
 void ReportCenterPageTest::OrdinaryStatementsMakeAReport()
 {
     QFETCH(QStringList, files);
+    QFETCH(QString, stored);
     QStringList paths;
     for (const QString &file : files)
         paths << m_fixtures + QLatin1Char('/') + file;
@@ -342,11 +347,13 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport()
     for (const char *key : {"financial", "tax", "closure"})
         QVERIFY2(html.contains(QStringLiteral("data-report-key='%1' data-status='ready'").arg(QLatin1String(key))),
                  key);
-    // 货币资金 is stored one step below 75845.51; the appendix stands in its
-    // frame's srcdoc.
+    // 货币资金 is stored one step below 75845.51 (万元: 7.584551); the
+    // appendix stands in its frame's srcdoc, and the closure chapter lists
+    // the account in yuan.
     QVERIFY(html.contains(QStringLiteral("data-report-key='appendix' data-status='ready'")));
-    QVERIFY(html.contains(QStringLiteral("&gt;75845.51&lt;/td&gt;")));
+    QVERIFY(html.contains(QStringLiteral("&gt;") + stored + QStringLiteral("&lt;/td&gt;")));
     QVERIFY(!html.contains(QStringLiteral("75845.50999")));
+    QVERIFY(html.contains(QStringLiteral("amount-cell&quot;&gt;75,845.51&lt;")));
 }
 
 void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
