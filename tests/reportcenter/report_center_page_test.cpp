@@ -77,6 +77,8 @@ private slots:
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
+    void Upload(ReportCenterPage &page, const QStringList &files);
+    void SaveReport(ReportCenterPage &page, const QString &warning, QString *html);
 
     TestInstallTree m_tree;
     QString m_runtime;
@@ -104,6 +106,44 @@ void ReportCenterPageTest::initTestCase()
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     const QString made = MakeStatementFixtures(m_fixtures);
     QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+// Adds the fixtures to the page's batch panel and waits for the import.
+void ReportCenterPageTest::Upload(ReportCenterPage &page, const QStringList &files)
+{
+    QStringList paths;
+    for (const QString &file : files)
+        paths << m_fixtures + QLatin1Char('/') + file;
+    QSignalSpy ended(page.BatchPanel(), &ReportBatchPanel::RunEnded);
+    page.BatchPanel()->AddSources(paths, false);
+    QVERIFY(ended.wait(300000));
+}
+
+// Generates without the equity chapter and reads the saved report; the
+// question before saving, when one is expected, must ask warning.
+void ReportCenterPageTest::SaveReport(ReportCenterPage &page, const QString &warning, QString *html)
+{
+    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
+    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
+    QVERIFY(question);
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == QStringLiteral("本次不含股权"))
+            button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool()
+                                 || page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation")),
+                             300000);
+    if (auto box = page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation"))) {
+        QCOMPARE(box->text(), warning);
+        box->button(QMessageBox::Yes)->click();
+    } else {
+        QVERIFY(warning.isEmpty());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page.ResultPath().isEmpty() || !page.property("reportCenterBusy").toBool(), 300000);
+    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
+    QFile report(page.ResultPath());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    *html = QString::fromUtf8(report.readAll());
 }
 
 void ReportCenterPageTest::FreshPage()
@@ -317,33 +357,19 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, stored);
-    QStringList paths;
-    for (const QString &file : files)
-        paths << m_fixtures + QLatin1Char('/') + file;
     ReportCenterPage page;
     page.show();
-    ReportBatchPanel *panel = page.BatchPanel();
-    QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
-    panel->AddSources(paths, false);
-    QVERIFY(ended.wait(300000));
-    QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
+    Upload(page, files);
+    QVERIFY2(page.BatchPanel()->IsReady(), qPrintable(page.BatchPanel()->Message()));
     QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
     QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 可生成"));
     QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));
     QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
 
-    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
-    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
-    QVERIFY(question);
-    for (QAbstractButton *button : question->buttons())
-        if (button->text() == QStringLiteral("本次不含股权"))
-            button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool(), 300000);
-    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
-    QFile report(page.ResultPath());
-    QVERIFY(report.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(report.readAll());
+    QString html;
+    SaveReport(page, QString(), &html);
+    if (QTest::currentTestFailed())
+        return;
     for (const char *key : {"financial", "tax", "closure"})
         QVERIFY2(html.contains(QStringLiteral("data-report-key='%1' data-status='ready'").arg(QLatin1String(key))),
                  key);
@@ -391,15 +417,10 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     QFETCH(QStringList, figures);
     QFETCH(QString, period);
     QFETCH(QString, warning);
-    QStringList paths;
-    for (const QString &file : files)
-        paths << m_fixtures + QLatin1Char('/') + file;
     ReportCenterPage page;
     page.show();
+    Upload(page, files);
     ReportBatchPanel *panel = page.BatchPanel();
-    QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
-    panel->AddSources(paths, false);
-    QVERIFY(ended.wait(300000));
     if (confirm) {
         QDialog *review = nullptr;
         QTRY_VERIFY((review = panel->OpenReviewDialog()));
@@ -412,6 +433,7 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
             auto direction = qobject_cast<QComboBox *>(table->cellWidget(row, 1));
             direction->setCurrentIndex(direction->findData(row == 0 ? QStringLiteral("purchase") : QStringLiteral("sales")));
         }
+        QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
         review->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         QVERIFY(ended.wait(300000));
         QTRY_VERIFY(panel->OpenReviewDialog() == nullptr);
@@ -421,27 +443,10 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     QCOMPARE(KindText(page, "invoices"), QStringLiteral("进销项分析 · 可生成"));
     QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
 
-    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
-    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
-    QVERIFY(question);
-    for (QAbstractButton *button : question->buttons())
-        if (button->text() == QStringLiteral("本次不含股权"))
-            button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page.ResultPath().isEmpty()
-                                 || page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation")),
-                             300000);
-    if (auto box = page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation"))) {
-        QCOMPARE(box->text(), warning);
-        box->button(QMessageBox::Yes)->click();
-    } else {
-        QVERIFY(warning.isEmpty());
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(!page.ResultPath().isEmpty() || !page.property("reportCenterBusy").toBool(), 300000);
-    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
-    QFile report(page.ResultPath());
-    QVERIFY(report.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(report.readAll());
+    QString html;
+    SaveReport(page, warning, &html);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(html.contains(QStringLiteral("data-report-key='invoices' data-status='ready'")));
     // The chapter's own company (hidden, as the page hides it by default)
     // and period.

@@ -54,6 +54,8 @@ private:
     IntegratedReportRequest Request(const QString &format) const;
     Run Appendix(const IntegratedReportRequest &request, const QString &file, InvoiceDetailFile *detail = nullptr,
                  int previewRows = 10, const QString &company = QString(), bool cancelled = false);
+    // An invoice list's appendix, through the detail workbook when large.
+    Run ListAppendix(const IntegratedReportRequest &request, const QString &file, bool large);
 
     QTemporaryDir m_root;
     QString m_runtime;
@@ -82,6 +84,16 @@ IntegratedReportRequest SourceAppendixTest::Request(const QString &format) const
     request.format = format;
     request.hideCompany = false;
     return request;
+}
+
+SourceAppendixTest::Run SourceAppendixTest::ListAppendix(const IntegratedReportRequest &request, const QString &file,
+                                                         bool large)
+{
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    return Appendix(request, file, large ? &detail : nullptr);
 }
 
 SourceAppendixTest::Run SourceAppendixTest::Appendix(const IntegratedReportRequest &request, const QString &file,
@@ -290,11 +302,7 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     if (sales)
         request.salesFiles << path;
     request.invoiceFiles = QStringList{request.purchaseFiles.value(0), request.salesFiles.value(0)};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, QStringLiteral("both_parties.xlsx"), large ? &detail : nullptr);
+    const Run run = ListAppendix(request, QStringLiteral("both_parties.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 4);
@@ -320,11 +328,7 @@ void SourceAppendixTest::registerWithPartyBlock()
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     request.purchaseFiles << path;
     request.invoiceFiles = QStringList{path, QString()};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, QStringLiteral("party_block.xlsx"), large ? &detail : nullptr);
+    const Run run = ListAppendix(request, QStringLiteral("party_block.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     const auto text = [&rows](int row, int column) {
@@ -355,11 +359,7 @@ void SourceAppendixTest::invoiceAmountsAsStored()
     QFETCH(bool, large);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("money_format.xlsx"))};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, QStringLiteral("money_format.xlsx"), large ? &detail : nullptr);
+    const Run run = ListAppendix(request, QStringLiteral("money_format.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 2);
@@ -389,11 +389,7 @@ void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
     QFETCH(bool, large);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(file)};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, file, large ? &detail : nullptr);
+    const Run run = ListAppendix(request, file, large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 3);
