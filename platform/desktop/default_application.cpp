@@ -1,6 +1,7 @@
 #include "platform/desktop/default_application.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -33,15 +34,24 @@ QString OpenerArgument(const QUrl &url)
 bool OpenWithDefaultApplication(const QUrl &url)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!url.isLocalFile() || opener.isEmpty())
+    if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    if (url.toLocalFile().endsWith(QLatin1Char('\n')))
-        return false;
+    QString argument;
+    if (url.isLocalFile()) {
+        if (url.toLocalFile().endsWith(QLatin1Char('\n')))
+            return false;
+        argument = OpenerArgument(url);
+    } else {
+        // An address with its scheme: never empty, never read as an option.
+        if (!url.isValid() || url.scheme().isEmpty())
+            return false;
+        argument = url.toString(QUrl::FullyEncoded);
+    }
     auto *process = new QProcess;   // deletes itself once the opener ends
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                      &QObject::deleteLater);
-    process->start(opener, {OpenerArgument(url)});
+    process->start(opener, {argument});
     if (!process->waitForStarted()) {
         delete process;
         return false;
@@ -49,4 +59,10 @@ bool OpenWithDefaultApplication(const QUrl &url)
     if (!process->waitForFinished(kOpenerWaitMs))
         return true;
     return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+
+QString OpenFailureText(const QString &message, const QUrl &url)
+{
+    return message + QLatin1Char('\n')
+        + (url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString());
 }

@@ -1,17 +1,21 @@
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/panels/transactions/loan_interest_panel.h"
+#include "tests/support/desktop_opener.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -48,6 +52,7 @@ private slots:
     void leavingDropsARunningCalculation();
     void colourNormalisation();
     void lprAddressFollowsTheSetting();
+    void lprAnnouncementOpensInTheBrowser();
 
 private:
     QTemporaryDir m_settings;
@@ -275,6 +280,39 @@ void LoanInterestPanelTest::lprAddressFollowsTheSetting()
     QSettings().setValue(QStringLiteral("smartTax/lprAnnouncementHost"), QStringLiteral("pbc.example"));
     QCOMPARE(LoanLprAnnouncementUrl().host(), QStringLiteral("pbc.example"));
     QSettings().clear();
+}
+
+// Through an xdg-open first on PATH; where it finds no browser, the warning
+// names the address.
+void LoanInterestPanelTest::lprAnnouncementOpensInTheBrowser()
+{
+    QTemporaryDir folder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(folder.path()));
+    LoanInterestPanel panel;
+    auto lpr = panel.findChild<QPushButton *>(QStringLiteral("loanLprReference"));
+    QVERIFY(lpr);
+    QString title;
+    QString text;
+    const auto answerWarning = [&title, &text] {
+        if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    };
+    QTimer::singleShot(0, &panel, answerWarning);
+    lpr->click();
+    QCOMPARE(desktop.Opened(), QList<QUrl> {LoanLprAnnouncementUrl()});
+    QCoreApplication::processEvents();
+    QCOMPARE(text, QString());
+
+    desktop.Fail(true);
+    QTimer::singleShot(0, &panel, answerWarning);
+    lpr->click();
+    QCOMPARE(desktop.Opened().size(), 2);
+    QCOMPARE(title, QStringLiteral("无法打开链接"));
+    QCOMPARE(text, QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。\n") + LoanLprAnnouncementUrl().toString());
 }
 
 QTEST_MAIN(LoanInterestPanelTest)
