@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 namespace {
@@ -29,6 +31,22 @@ QString OpenerArgument(const QUrl &url)
     return argument;
 }
 
+// What a web browser shows itself. Outside a known desktop xdg-open hands a
+// file no application takes to any web browser it finds; a browser only
+// downloads a Word file or a workbook, yet while it runs that would count
+// as opened and the caller would never say where the file is.
+bool BrowserShows(const QString &path)
+{
+    // By name, as the browser itself goes: the desktop's type database is
+    // not always there.
+    static const QStringList kShown = {QStringLiteral("html"), QStringLiteral("htm"),  QStringLiteral("xhtml"),
+                                       QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("png"),
+                                       QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                       QStringLiteral("svg"),  QStringLiteral("webp")};
+    const QFileInfo file(path);
+    return file.isDir() || kShown.contains(file.suffix(), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool OpenWithDefaultApplication(const QUrl &url)
@@ -49,6 +67,13 @@ bool OpenWithDefaultApplication(const QUrl &url)
     }
     auto *process = new QProcess;   // deletes itself once the opener ends
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (url.isLocalFile() && !BrowserShows(url.toLocalFile())) {
+        // No browser for it: xdg-open tries the browsers of BROWSER only,
+        // and "false" is none.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BROWSER"), QStringLiteral("false"));
+        process->setProcessEnvironment(environment);
+    }
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                      &QObject::deleteLater);
     process->start(opener, {argument});

@@ -1,5 +1,7 @@
 #include "platform/desktop/default_application.h"
 
+#include "tests/support/generic_desktop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,9 +24,14 @@ private slots:
     void GenericOpenerGetsTheVeryFile_data();
     void GenericOpenerGetsTheVeryFile();
     void GenericOpenerGetsTheAddress();
+    void BrowserOnlyForWhatItShows_data();
+    void BrowserOnlyForWhatItShows();
 
 private:
     void WriteStatus(const QByteArray &status);
+    // Debian's xdg-open outside a known desktop, with the recorder as the
+    // application of the types set, and a browser that fails.
+    void UseGenericOpener(const QByteArray &dataDirs);
     QByteArray m_path;
     QTemporaryDir m_dir;
 };
@@ -86,6 +93,19 @@ void DefaultApplicationTest::init()
 void DefaultApplicationTest::WriteStatus(const QByteArray &status)
 {
     QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("status")), status));
+}
+
+void DefaultApplicationTest::UseGenericOpener(const QByteArray &dataDirs)
+{
+    qputenv("PATH", m_dir.filePath(QStringLiteral("generic-bin")).toUtf8() + ":/usr/bin:/bin");
+    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    qputenv("DISPLAY", ":0");
+    qputenv("BROWSER", m_dir.filePath(QStringLiteral("generic-bin/no-browser")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
 }
 
 void DefaultApplicationTest::OpensFilesAndLinks_data()
@@ -164,15 +184,7 @@ void DefaultApplicationTest::GenericOpenerGetsTheVeryFile()
     QFETCH(bool, opened);
     const QString opener = QStringLiteral("/usr/bin/xdg-open");
     QVERIFY2(QFileInfo(opener).isExecutable(), "Debian's xdg-utils is needed");
-    qputenv("PATH", m_dir.filePath(QStringLiteral("generic-bin")).toUtf8() + ":/usr/bin:/bin");
-    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
-    qputenv("DISPLAY", ":0");
-    qputenv("BROWSER", m_dir.filePath(QStringLiteral("generic-bin/no-browser")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_DATA_DIRS", "/usr/share");
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+    UseGenericOpener("/usr/share");
 
     const QString files = m_dir.filePath(QStringLiteral("files"));
     QVERIFY(QDir(files).removeRecursively() && QDir().mkpath(files));
@@ -199,15 +211,7 @@ void DefaultApplicationTest::GenericOpenerGetsTheVeryFile()
 // written; without one, and with no browser of BROWSER, it fails.
 void DefaultApplicationTest::GenericOpenerGetsTheAddress()
 {
-    qputenv("PATH", m_dir.filePath(QStringLiteral("generic-bin")).toUtf8() + ":/usr/bin:/bin");
-    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
-    qputenv("DISPLAY", ":0");
-    qputenv("BROWSER", m_dir.filePath(QStringLiteral("generic-bin/no-browser")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+    UseGenericOpener(m_dir.filePath(QStringLiteral("data")).toUtf8());
     const QUrl link(QStringLiteral("https://flk.npc.gov.cn/detail?id=住房 租赁&a=1#条例"));
     QVERIFY(OpenWithDefaultApplication(link));
     QFile record(m_dir.filePath(QStringLiteral("recorded")));
@@ -218,6 +222,40 @@ void DefaultApplicationTest::GenericOpenerGetsTheAddress()
     // A scheme no application takes goes to the browsers, and there is none.
     QVERIFY(!OpenWithDefaultApplication(QUrl(QStringLiteral("http://flk.npc.gov.cn/"))));
     QVERIFY(!record.exists());
+}
+
+void DefaultApplicationTest::BrowserOnlyForWhatItShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("Word document") << QStringLiteral("租房合同.docx") << false << false;
+    QTest::newRow("workbook") << QStringLiteral("发票.xlsx") << false << false;
+    QTest::newRow("presentation") << QStringLiteral("报告.pptx") << false << false;
+    QTest::newRow("HTML report") << QStringLiteral("报告.html") << false << true;
+    QTest::newRow("PDF") << QStringLiteral("合并.pdf") << false << true;
+    QTest::newRow("folder") << QStringLiteral("工资条") << true << true;
+}
+
+// Outside a known desktop, with no application for a type, Debian's xdg-open
+// falls back to any web browser: only what a browser shows goes there; a
+// Word file or a workbook is not opened, so the caller says where it is.
+void DefaultApplicationTest::BrowserOnlyForWhatItShows()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, browser);
+    QTemporaryDir root;
+    GenericDesktop desktop;
+    QVERIFY2(desktop.Install(root.filePath(QStringLiteral("desktop"))), "Debian's xdg-utils is needed");
+    const QString path = root.filePath(name);
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(WriteFile(path, "PK\x03\x04"));
+    QCOMPARE(OpenWithDefaultApplication(QUrl::fromLocalFile(path)), browser);
+    QCOMPARE(desktop.BrowserGot(),
+             browser ? QStringList {QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} : QStringList());
 }
 
 QTEST_MAIN(DefaultApplicationTest)
