@@ -1,17 +1,16 @@
 #include "smarttax/dialogs/tax_parameter_dialog.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/message_box_answer.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 
 class TaxParameterDialogTest : public QObject
@@ -162,25 +161,20 @@ void TaxParameterDialogTest::SourceOpensInTheBrowser()
     QString href;
     const QPoint link = FirstLink(parts.result, &href);
     QVERIFY2(href.startsWith(QStringLiteral("https://")), qPrintable(href));
-    QString title;
-    QString text;
-    const auto answerWarning = [&title, &text] {
-        if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        }
-    };
+    MessageBoxAnswer warning;
+    warning.Arm(&dialog);
     QTest::mouseClick(parts.result->viewport(), Qt::LeftButton, Qt::NoModifier, link);
     QCOMPARE(desktop.Opened(), QList<QUrl> {QUrl(href)});
+    QCoreApplication::processEvents();
+    QCOMPARE(warning.text, QString());
     QCOMPARE(parts.result->toPlainText().contains(QStringLiteral("2000.00 元/月")), true);   // the answer stays
 
     desktop.Fail(true);
-    QTimer::singleShot(0, &dialog, answerWarning);
+    warning.Arm(&dialog);
     QTest::mouseClick(parts.result->viewport(), Qt::LeftButton, Qt::NoModifier, link);
     QCOMPARE(desktop.Opened().size(), 2);
-    QCOMPARE(title, QStringLiteral("无法打开链接"));
-    QCOMPARE(text, QStringLiteral("未能打开官方依据，请检查默认浏览器设置。\n") + QUrl(href).toString());
+    QCOMPARE(warning.title, QStringLiteral("无法打开链接"));
+    QCOMPARE(warning.text, QStringLiteral("未能打开官方依据，请检查默认浏览器设置。\n") + QUrl(href).toString());
 }
 
 QTEST_MAIN(TaxParameterDialogTest)

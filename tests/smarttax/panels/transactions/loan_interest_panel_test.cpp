@@ -1,21 +1,19 @@
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/panels/transactions/loan_interest_panel.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/message_box_answer.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -292,27 +290,19 @@ void LoanInterestPanelTest::lprAnnouncementOpensInTheBrowser()
     LoanInterestPanel panel;
     auto lpr = panel.findChild<QPushButton *>(QStringLiteral("loanLprReference"));
     QVERIFY(lpr);
-    QString title;
-    QString text;
-    const auto answerWarning = [&title, &text] {
-        if (auto box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
-        }
-    };
-    QTimer::singleShot(0, &panel, answerWarning);
+    MessageBoxAnswer warning;
+    warning.Arm(&panel);
     lpr->click();
     QCOMPARE(desktop.Opened(), QList<QUrl> {LoanLprAnnouncementUrl()});
     QCoreApplication::processEvents();
-    QCOMPARE(text, QString());
+    QCOMPARE(warning.text, QString());
 
     desktop.Fail(true);
-    QTimer::singleShot(0, &panel, answerWarning);
+    warning.Arm(&panel);
     lpr->click();
     QCOMPARE(desktop.Opened().size(), 2);
-    QCOMPARE(title, QStringLiteral("无法打开链接"));
-    QCOMPARE(text, QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。\n") + LoanLprAnnouncementUrl().toString());
+    QCOMPARE(warning.title, QStringLiteral("无法打开链接"));
+    QCOMPARE(warning.text, QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。\n") + LoanLprAnnouncementUrl().toString());
 }
 
 QTEST_MAIN(LoanInterestPanelTest)
