@@ -1,5 +1,6 @@
 #include "smarttax/payroll/payroll_workbook_import.h"
 
+#include "smarttax/payroll/records/total_row_label.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
@@ -58,6 +59,15 @@ qint64 *AmountField(PayrollEmployee &e, int column)
     default:
         return nullptr;
     }
+}
+
+QStringList RowTexts(const WorkbookSheet &sheet, int row)
+{
+    QStringList texts;
+    texts.reserve(sheet.LastColumn());
+    for (int column = 0; column < sheet.LastColumn(); ++column)
+        texts.append(ImportCellText(sheet, row, column));
+    return texts;
 }
 
 }   // namespace
@@ -190,7 +200,7 @@ bool ParsePayrollSheet(const WorkbookSheet &sheet, QList<PayrollEmployee> *emplo
         bool counts = false;
         for (int i = PayrollColumn::Name; i <= PayrollColumn::AdditionalDeduction && !counts; ++i)
             counts = !ImportCellText(sheet, r, columns.at(i)).isEmpty();
-        if (!counts)
+        if (!counts || IsTotalOrSignatureRow(RowTexts(sheet, r), columns.at(PayrollColumn::Name)))
             continue;
 
         PayrollEmployee e;
