@@ -1,5 +1,6 @@
 #include "smarttax/payroll/payroll_workbook_import.h"
 
+#include "common/number_format.h"
 #include "smarttax/payroll/records/total_row_label.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
@@ -105,8 +106,9 @@ QString ImportCellText(const WorkbookSheet &sheet, int row, int column)
 {
     if (column < 0)
         return QString();
+    // As the sheet shows the number, not its last binary digits.
     if (sheet.CellType(row, column) == kCellNumber)
-        return QString::number(sheet.CellNumber(row, column), 'g', 17);
+        return FormatGeneralNumber(sheet.CellNumber(row, column));
     return sheet.CellText(row, column).trimmed();
 }
 

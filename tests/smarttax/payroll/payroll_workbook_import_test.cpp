@@ -85,6 +85,7 @@ private slots:
     void EmployeeLimit();
     void TotalAndSignatureRows_data();
     void TotalAndSignatureRows();
+    void NumbersAsTheSheetShowsThem();
     void Sheets();
     void Advice_data();
     void Advice();
@@ -361,6 +362,18 @@ void PayrollWorkbookImportTest::TotalAndSignatureRows()
     for (const PayrollEmployee &e : qAsConst(employees))
         got << e.name;
     QCOMPARE(got, names);
+}
+
+// A number in a text place reads as the sheet shows it (General format).
+void PayrollWorkbookImportTest::NumbersAsTheSheetShowsThem()
+{
+    const WorkbookSheet sheet = Sheet({{1234.5600000000001, 0.1 + 0.2, 100, 1e20, QStringLiteral(" 甲 ")}});
+    QCOMPARE(ImportCellText(sheet, 0, 0), QStringLiteral("1234.56"));
+    QCOMPARE(ImportCellText(sheet, 0, 1), QStringLiteral("0.3"));
+    QCOMPARE(ImportCellText(sheet, 0, 2), QStringLiteral("100"));
+    QCOMPARE(ImportCellText(sheet, 0, 3), QStringLiteral("1e+20"));
+    QCOMPARE(ImportCellText(sheet, 0, 4), QStringLiteral("甲"));
+    QVERIFY(ImportCellText(sheet, 0, -1).isEmpty());
 }
 
 void PayrollWorkbookImportTest::Sheets()
