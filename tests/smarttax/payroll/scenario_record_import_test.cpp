@@ -197,6 +197,11 @@ void ScenarioRecordImportTest::MapsRows_data()
         << "batch-planning" << BatchTable({{"合计部", "1000", "0", "0", "0"}})
         << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}}
         << QStringList {"合计部"};
+    QTest::newRow("header with ideographic and no-break spaces")
+        << "batch-planning"
+        << TextTable {{"姓\u3000\u3000名", "个人\u3000年收入", "每月个人社保", "每月个人\u00a0公积金", "每月专项附加扣除"},
+                      {"甲", "1000", "0", "0", "0"}}
+        << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}} << QStringList {"甲"};
 }
 
 void ScenarioRecordImportTest::MapsRows()
