@@ -15,36 +15,44 @@ payroll_filled.xlsx    the 12-column template filled with openpyxl and saved
                        inserted below it, 姓名 retyped as "姓  名", 8
                        employees (5 by gross pay, 3 by take-home pay, so the
                        发放工资 and 到手工资 columns are both partly empty),
-                       float noise (张三's 发放工资 7845.509999999999, his
-                       累计已缴税额 0.1 + 0.2), 本期应缴税额 empty, a blank
+                       张三's 发放工资 typed as =5000+800.4+2045.11 and his
+                       累计已缴税额 0.1 + 0.2, 本期应缴税额 empty, a blank
                        row, a 合计 row of SUM formulas whose values Calc saved,
-                       and a 制表/审核/复核 footer across the row.
+                       and a 制表/审核/复核 footer across the row. Calc reads
+                       typed numbers and writes xlsx numbers to 15 significant
+                       digits; its xls copy (payroll_filled.xls) keeps the
+                       formula's binary noise (7845.509999999999).
 payroll_departments.xlsx
                        as Excel writes it (xlsxwriter): a merged title, a
                        编制单位 line with an 编制日期 date cell, a 序号 column
                        before the 12 columns, headers with inner spaces and
-                       line breaks (“姓  名”, “累计专项\\n附加扣除”), the 8
+                       line breaks (“姓  名”, “累计专项\n附加扣除”), the 8
                        employees all by gross pay in two departments, each
                        closed by a “小  计” row, a blank row, a 合计 merged over
-                       序号 and 姓名, formulas with saved values, empty 到手工资
-                       and 本期应缴税额 columns and a footer “制表人：王芳”
-                       merged from 序号 with “审核人：李明” under 发放工资.
+                       序号 and 姓名, formulas with saved values (7845.509999999999,
+                       44245.509999999995), empty 到手工资 and 本期应缴税额
+                       columns and a footer “制表人：王芳” merged from 序号 with
+                       “审核人：李明” under 发放工资.
 batch_filled.xlsx      the batch template filled with openpyxl, saved by
                        Calc: two rows inserted above (a merged title and the
-                       编制单位 line), 6 people with noise (林二's income is
-                       145000.7 + 1000.1, his 社保 1000.7 + 0.1), an empty 每月专项附加扣除
-                       column, a 合计 row of SUM formulas right below them and
-                       a 制表/审核 footer inside the template's styled rows.
+                       编制单位 line), 6 people (林二's income typed as
+                       =12*9166.67, 110000.04000000001; his 社保 1000.7 + 0.1),
+                       an empty 每月专项附加扣除 column, a 合计 row of SUM
+                       formulas right below them and a 制表/审核 footer inside
+                       the template's styled rows; batch_filled.xls the same
+                       through Calc.
 reduction_filled.xlsx  the capital-reduction CSV template's header in a book
                        as Excel writes it: merged title, 编制单位 line, “姓  名”,
-                       3 shareholders, an empty 实际到手 column, a blank row,
-                       a 合计 row (no 股东身份) of formulas with saved values
-                       and a footer whose 审核 stands under 实缴额.
+                       3 shareholders (李娜's 实缴额 145000.7 + 1000.1), an
+                       empty 实际到手 column, a blank row, a 合计 row (no 股东身份)
+                       of formulas with saved values and a footer whose 审核
+                       stands under 实缴额.
 reduction_filled.csv   the same sheet as Excel saves “CSV UTF-8”: byte order
-                       mark, CR LF, numbers as General shows them.
+                       mark, CR LF, numbers as their 0.00 cells show them.
 people_filled.xlsx     the people-planning template's header with the 5 people
                        the page allows, a 合计 row and a footer.
-Each .xlsx also has an .xls copy saved by LibreOffice Calc.
+payroll_departments, reduction_filled and people_filled also have an .xls
+copy saved by LibreOffice Calc.
 """
 import csv
 import datetime
