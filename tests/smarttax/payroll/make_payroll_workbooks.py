@@ -65,6 +65,8 @@ import tempfile
 import openpyxl
 import xlsxwriter
 from openpyxl.styles import Alignment, Font
+from openpyxl.utils import get_column_letter
+from openpyxl.worksheet.cell_range import CellRange
 
 COMPANY_LINE = "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元"
 
@@ -112,15 +114,6 @@ PEOPLE = [
 ]
 
 
-def letter(index):
-    letters = ""
-    index += 1
-    while index:
-        index, rest = divmod(index - 1, 26)
-        letters = chr(65 + rest) + letters
-    return letters
-
-
 def template_header(path):
     with open(path, encoding="utf-8-sig", newline="") as f:
         return next(csv.reader(f))
@@ -150,7 +143,7 @@ def fill_payroll_template(source, path):
     row = last + 2   # a blank row before the totals
     sheet.cell(row, 1, "合计")
     for column in range(2, 12):
-        name = letter(column - 1)
+        name = get_column_letter(column)
         sheet.cell(row, column, "=SUM(%s%d:%s%d)" % (name, first, name, last))
     sheet.cell(row + 2, 1, "制表：张三")
     sheet.cell(row + 2, 5, "审核：李四")
@@ -206,7 +199,7 @@ def payroll_departments(path, headers):
             if column == 7:
                 sheet.write_blank(row, column + 1, None, cell)
                 continue
-            name = letter(column + 1)
+            name = get_column_letter(column + 2)
             sheet.write_formula(row, column + 1, "=SUM(%s%d:%s%d)" % (name, start + 1, name, row),
                                 money, total(department, column))
         subtotal_rows.append(row + 1)
@@ -216,7 +209,7 @@ def payroll_departments(path, headers):
     for column in range(1, 11):
         if column == 7:
             continue
-        name = letter(column + 1)
+        name = get_column_letter(column + 2)
         sheet.write_formula(row, column + 1, "=%s%d+%s%d" % (name, subtotal_rows[0], name, subtotal_rows[1]),
                             money, total(employees, column))
     sheet.merge_range(row + 2, 0, row + 2, 4, "制表人：王芳", None)
@@ -227,14 +220,14 @@ def payroll_departments(path, headers):
 def fill_batch_template(source, path):
     book = openpyxl.load_workbook(source)
     sheet = book.active
-    merges = [str(r) for r in sheet.merged_cells.ranges]
+    # Rows inserted above move the cells but not the merged ranges.
+    merges = [CellRange(str(merged)) for merged in sheet.merged_cells.ranges]
     for merged in merges:
-        sheet.unmerge_cells(merged)
+        sheet.unmerge_cells(merged.coord)
     sheet.insert_rows(1, 2)
     for merged in merges:
-        start, end = merged.split(":")
-        shift = lambda ref: "".join(c for c in ref if c.isalpha()) + str(int("".join(c for c in ref if c.isdigit())) + 2)  # noqa: E731,E501
-        sheet.merge_cells(shift(start) + ":" + shift(end))
+        merged.shift(row_shift=2)
+        sheet.merge_cells(merged.coord)
     sheet["A1"] = "2026年度员工工资个税批量规划表"
     sheet["A1"].font = Font(bold=True, size=14)
     sheet.merge_cells("A1:J1")
@@ -250,7 +243,7 @@ def fill_batch_template(source, path):
     last = first + len(BATCH_PEOPLE) - 1
     sheet.cell(last + 1, 1, "合计")
     for column in range(2, 6):
-        name = letter(column - 1)
+        name = get_column_letter(column)
         sheet.cell(last + 1, column, "=SUM(%s%d:%s%d)" % (name, first, name, last))
     sheet.cell(last + 3, 1, "制表：张三")
     sheet.cell(last + 3, 3, "审核：李四")
@@ -258,11 +251,12 @@ def fill_batch_template(source, path):
 
 
 def record_sheet(path, title, header, rows, empty_from, sheet_name, footer_columns):
-    """A record table as Excel writes it; columns from empty_from on stay empty."""
+    """A record table as Excel writes it; columns from empty_from on stay empty.
+    Returns the sheet's rows as values, for its CSV copy."""
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet(sheet_name)
     width = len(header)
-    last_letter = letter(width - 1)
+    last_letter = get_column_letter(width)
     bold = book.add_format({"bold": True, "font_size": 14, "align": "center"})
     head = book.add_format({"bold": True, "border": 1, "align": "center"})
     cell = book.add_format({"border": 1})
@@ -273,7 +267,7 @@ def record_sheet(path, title, header, rows, empty_from, sheet_name, footer_colum
     shown[0] = "姓  名"
     for column, text in enumerate(shown):
         sheet.write_string(2, column, text, head)
-    lines = [[None, None], [None, None], shown]
+    lines = [[title], [COMPANY_LINE], shown]
     for index, values in enumerate(rows):
         line = []
         for column in range(width):
@@ -296,7 +290,7 @@ def record_sheet(path, title, header, rows, empty_from, sheet_name, footer_colum
         if not values or isinstance(values[0], str):
             totals.append(None)
             continue
-        name = letter(column)
+        name = get_column_letter(column + 1)
         value = sum(v for v in values if v is not None)
         sheet.write_formula(row, column, "=SUM(%s%d:%s%d)" % (name, first, name, last), money, value)
         totals.append(value)
@@ -308,18 +302,16 @@ def record_sheet(path, title, header, rows, empty_from, sheet_name, footer_colum
         footer[column] = text
     lines.append(footer)
     book.close()
-    return title, lines
+    return lines
 
 
-def excel_csv(path, title, lines, width):
+def excel_csv(path, lines, width):
     """The sheet as Excel saves it as CSV UTF-8: numbers as their 0.00 cells show them."""
     def shown(value):
         if value is None:
             return ""
         return value if isinstance(value, str) else "%.2f" % value
-    rows = [[title] + [""] * (width - 1), [COMPANY_LINE] + [""] * (width - 1)]
-    for line in lines[2:]:
-        rows.append([shown(v) for v in line] + [""] * (width - len(line)))
+    rows = [[shown(v) for v in line] + [""] * (width - len(line)) for line in lines]
     with open(path, "w", encoding="utf-8-sig", newline="") as f:
         csv.writer(f, lineterminator="\r\n").writerows(rows)
 
@@ -352,9 +344,9 @@ def main():
 
         payroll_departments(join("payroll_departments.xlsx"), headers)
         reduction = template_header(join("template_reduction.csv"))
-        title, lines = record_sheet(join("reduction_filled.xlsx"), "企业减资股东明细表", reduction, SHAREHOLDERS,
+        lines = record_sheet(join("reduction_filled.xlsx"), "企业减资股东明细表", reduction, SHAREHOLDERS,
                                     5, "股东", [(0, "制表：张三"), (3, "审核：李四")])
-        excel_csv(join("reduction_filled.csv"), title, lines, len(reduction))
+        excel_csv(join("reduction_filled.csv"), lines, len(reduction))
         people = template_header(join("template_people.csv"))
         record_sheet(join("people_filled.xlsx"), "家庭成员社保公积金及专项附加扣除表", people, PEOPLE, len(people),
                      "人员", [(0, "制表：张三"), (2, "复核：李四")])

@@ -4,10 +4,10 @@
 #include "smarttax/payroll/batch_planning_workbook.h"
 #include "smarttax/payroll/payroll_workbook.h"
 #include "smarttax/payroll/records/record_csv.h"
+#include "tests/support/fixture_script.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 namespace {
 
@@ -37,18 +37,6 @@ QString MakePayrollFixtures(const QString &folder)
                   RecordTemplate(QStringLiteral("capital-reduction")))
         || !Write(dir.filePath(QStringLiteral("template_people.csv")), RecordTemplate(QStringLiteral("people-planning"))))
         return QStringLiteral("the templates could not be written");
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/smarttax/payroll/make_payroll_workbooks.py"), folder});
-    if (!python.waitForFinished(300000)) {
-        python.kill();
-        python.waitForFinished();
-        return QStringLiteral("make_payroll_workbooks.py did not finish");
-    }
-    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        const QString output = QString::fromUtf8(python.readAll());
-        return output.isEmpty() ? QStringLiteral("make_payroll_workbooks.py failed") : output;
-    }
-    return QString();
+    return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/smarttax/payroll/make_payroll_workbooks.py"),
+                            {folder}, 300000);
 }

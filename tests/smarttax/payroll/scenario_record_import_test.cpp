@@ -150,16 +150,10 @@ void ScenarioRecordImportTest::MapsRows_data()
     QTest::newRow("wan yuan below header not looked at")
         << "capital-reduction" << ReductionTable({{"李", "公司", "1000", "12.5", "0", "0"}, {"金额单位：万元"}})
         << QList<RecordRow> {lee} << QStringList {"李"};
-    QTest::newRow("monthly zeros") << "monthly-payroll"
-                                   << MonthlyTable({{"3", "到手倒算", "8000", "0", "0", "0", "0", "0"}})
-                                   << QList<RecordRow> {{{"month", 3},
-                                                         {"direction", 1},
-                                                         {"amount", 8000},
-                                                         {"exempt", 0},
-                                                         {"social", 0},
-                                                         {"special", 0},
-                                                         {"other", 0},
-                                                         {"relief", 0}}}
+    const QStringList march {"3", "到手倒算", "8000", "0", "0", "0", "0", "0"};
+    const RecordRow marchRecord {{"month", 3}, {"direction", 1}, {"amount", 8000}, {"exempt", 0},
+                                 {"social", 0}, {"special", 0},  {"other", 0},     {"relief", 0}};
+    QTest::newRow("monthly zeros") << "monthly-payroll" << MonthlyTable({march}) << QList<RecordRow> {marchRecord}
                                    << QStringList {""};
     // Totals and signature lines are nobody; a name holding such a word is.
     QTest::newRow("batch 合计 and footer passed over")
@@ -174,15 +168,7 @@ void ScenarioRecordImportTest::MapsRows_data()
         << QList<RecordRow> {lee} << QStringList {"李"};
     QTest::newRow("monthly 合计 in the first cell")
         << "monthly-payroll"
-        << MonthlyTable({{"3", "到手倒算", "8000", "0", "0", "0", "0", "0"}, {"合计", "", "8000", "0", "0", "0", "0", "0"}})
-        << QList<RecordRow> {{{"month", 3},
-                              {"direction", 1},
-                              {"amount", 8000},
-                              {"exempt", 0},
-                              {"social", 0},
-                              {"special", 0},
-                              {"other", 0},
-                              {"relief", 0}}}
+        << MonthlyTable({march, {"合计", "", "8000", "0", "0", "0", "0", "0"}}) << QList<RecordRow> {marchRecord}
         << QStringList {""};
     const RecordRow person {{"social", 1}, {"fund", 0}, {"special", 0}};
     TextTable five {{"姓名", "每月个人社保", "每月个人公积金", "每月专项附加扣除"}};
