@@ -267,6 +267,9 @@ def main():
     join = lambda name: os.path.join(folder, name)  # noqa: E731
     payroll(join("payroll.xlsx"))
     payroll(join("sections.xlsx"), lambda book, sheet: setattr(sheet.cell(2, 4), "number_format", "0.00;[Red]-0.00"))
+    # A section chosen by a condition instead of the sign.
+    payroll(join("condition.xlsx"),
+            lambda book, sheet: setattr(sheet.cell(2, 4), "number_format", "[>=1000]#,##0.00;0.00"))
     payroll(join("merged.xlsx"), lambda book, sheet: sheet.merge_cells("A2:B2"))
     payroll(join("uncached.xlsx"), lambda book, sheet: sheet.cell(2, 4, "=1+1"))
     payroll(join("empty_header.xlsx"), lambda book, sheet: setattr(sheet["B1"], "value", None))

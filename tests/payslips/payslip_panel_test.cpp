@@ -288,7 +288,7 @@ void PayslipPanelTest::KilledMidUploadFinishedByAFreshPage()
 
 void PayslipPanelTest::ReviewFlagsRows()
 {
-    LoadFile(m_files.filePath("sections.xlsx"));
+    LoadFile(m_files.filePath("condition.xlsx"));
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
     QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("存在分段数字格式，请先转为普通数字格式或文本后导入。"));
