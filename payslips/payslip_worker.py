@@ -38,6 +38,7 @@ MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
 HEADER_SEARCH_ROWS = 10
+ROW_LABELS = {"合计", "总计", "小计", "制表", "制表人", "审核", "审核人", "复核"}
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
@@ -567,6 +568,13 @@ def compact(text):
     return "".join(text.split())
 
 
+def is_row_label(text):
+    """Whether a cell holds only a total's or a footer's label (合计, 制表人：),
+    which in a sheet without 序号 stands in the 姓名 column itself."""
+    label = compact(text)
+    return (label[:-1] if label[-1:] in (":", "：") else label) in ROW_LABELS
+
+
 def header_row(rows):
     """The index of the table's header row. Exported sheets put a title, a
     unit line or blank rows above the table; its header is the first row
@@ -602,11 +610,16 @@ def header_texts(rows, top, merges):
 def merges_allowed(rows, first, merges, name_column):
     """Merged ranges above the first data row belong to the title and the
     header. Below it a merge is read only in rows without a name (合计,
-    制表/审核): in an employee's row its value would stand for one cell."""
+    制表/审核, also where that label stands in the 姓名 column): in an
+    employee's row its value would stand for one cell."""
+    def named(r):
+        name = rows[r][name_column][0]
+        return name.strip() and not is_row_label(name)
+
     for top, _, bottom, _ in merges:
         if bottom < first:
             continue
-        if name_column is None or any(rows[r][name_column][0].strip() for r in range(max(top, first), bottom + 1)):
+        if name_column is None or any(named(r) for r in range(max(top, first), bottom + 1)):
             return False
     return True
 

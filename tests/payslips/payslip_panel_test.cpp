@@ -80,6 +80,8 @@ private slots:
     void ImportsAccountantsSheets_data();
     void ImportsAccountantsSheets();
     void SendsThePeopleOfAnAccountantsSheet();
+    void RowLabelsAreNobody_data();
+    void RowLabelsAreNobody();
     void ReviewedRowsMakeTheRequest();
     void TwoNameColumnsAskWhichOne();
     void ColumnsDialogSetsOrderAndAttachment();
@@ -359,6 +361,40 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
     QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
     QCOMPARE(m_relay->Ledger().size(), 8);
     QVERIFY(m_panel->findChild<QLabel *>("payslipTaskSummary")->text().startsWith(QStringLiteral("本批8人：")));
+}
+
+void PayslipPanelTest::RowLabelsAreNobody_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("person");
+    // A whole cell of a total's or a footer's label, spaced out or with a
+    // colon, is nobody; a name that holds such a word is a person.
+    for (const char *label : {"合计", "总计", "小计", "制表", "制表人", "审核", "审核人", "复核"})
+        QTest::newRow(label) << QString::fromUtf8(label) << false;
+    QTest::newRow("spaced, full-width colon") << QStringLiteral(" 合  计： ") << false;
+    QTest::newRow("full-width space, colon") << QStringLiteral("总　计:") << false;
+    QTest::newRow("a name holding 合计") << QStringLiteral("合计员工") << true;
+    QTest::newRow("a label with a name") << QStringLiteral("审核人：李四") << true;
+}
+
+void PayslipPanelTest::RowLabelsAreNobody()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, person);
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QLabel *status = m_panel->findChild<QLabel *>("payslipStatus");
+    table->item(1, 2)->setText(name);
+    QCOMPARE(table->item(1, 4)->text(), person ? QStringLiteral("可发送") : QStringLiteral("缺少姓名"));
+    QCOMPARE(table->item(1, 0)->checkState(), person ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(status->text(), person ? QStringLiteral("共2人，可发送2人，附件包含6列。")
+                                    : QStringLiteral("共1人，可发送1人，附件包含6列。第 4 行缺少姓名，请检查未勾选的 1 行。"));
+    // Ticked again, not even an export takes it.
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("export"), false).value("selected").toArray(),
+             person ? QJsonArray({2, 4}) : QJsonArray());
+    if (!person)
+        QCOMPARE(status->text(), QStringLiteral("第 4 行姓名为空，请修正后再试。"));
 }
 
 void PayslipPanelTest::ReviewedRowsMakeTheRequest()
