@@ -83,6 +83,8 @@ QString MonthText(const QDate &date)
     return date.toString(QStringLiteral("yyyy年MM月"));
 }
 
+// Titles are spaced out to line up with longer ones ("姓  名", also with
+// full-width spaces).
 QString WithoutSpaces(const QString &text)
 {
     QString compact;
@@ -916,8 +918,11 @@ void PayslipPanel::ChooseRecipientColumns()
     const QStringList headers = CurrentHeaders();
     if (headers.isEmpty())
         return;
-    const auto unique = [&headers](const QString &name) {
-        return headers.count(name) == 1 ? headers.indexOf(name) : -1;
+    QStringList compacts;
+    for (const QString &header : headers)
+        compacts << WithoutSpaces(header);
+    const auto unique = [&compacts](const QString &name) {
+        return compacts.count(name) == 1 ? compacts.indexOf(name) : -1;
     };
     int name = unique(QStringLiteral("姓名"));
     int email = unique(QStringLiteral("邮箱"));

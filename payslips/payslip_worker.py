@@ -634,7 +634,9 @@ def table_of(name, rows, merges, merged_message):
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
         raise Refusal(LONG_CELL)
-    name_column = titles.index("姓名") if titles.count("姓名") == 1 else None
+    # "姓  名" is spaced out to line up with longer titles.
+    compacts = [compact(t) for t in titles]
+    name_column = compacts.index("姓名") if compacts.count("姓名") == 1 else None
     if not merges_allowed(rows, first, merges, name_column):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no

@@ -43,6 +43,8 @@ private slots:
     void FastPathWorkerRunsWhileThePackageIsInspected();
     void AccountantsSheets_data();
     void AccountantsSheets();
+    void SheetWithoutIndexColumn_data();
+    void SheetWithoutIndexColumn();
     void NumberFormats_data();
     void NumberFormats();
     void Refusals_data();
@@ -393,6 +395,57 @@ void PayslipWorkerTest::AccountantsSheets()
     const QJsonArray footer = entries.at(9).toObject().value("values").toArray();
     QCOMPARE(footer.at(0).toString(), QStringLiteral("制表人：王芳"));
     QCOMPARE(footer.at(8).toString(), QStringLiteral("审核人：李明"));
+}
+
+void PayslipWorkerTest::SheetWithoutIndexColumn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("differences");   // 上月差额 of 张三, 李四 and 合计
+    // Calc saves the bracketed format with [红色] as General.
+    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx"
+                                                      << QStringList{"(35.50)", "0.00", "(23.50)"};
+    QTest::newRow("xls through Calc") << "accounting_formats.xls" << QStringList{"-35.5", "0", "-23.5"};
+    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx"
+                                               << QStringList{"(35.50)", "0.00", "(23.50)"};
+}
+
+// Titles spaced out, amounts in Chinese Excel's 会计专用 and 数值 formats,
+// and the 合计 and 制表人 labels in the 姓名 column: read as the sheet shows
+// them, the merged 合计 label included.
+void PayslipWorkerTest::SheetWithoutIndexColumn()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, differences);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject sheet = answer.value("result").toObject().value("sheets").toArray().at(0).toObject();
+    QCOMPARE(sheet.value("headers").toVariant().toStringList(),
+             QStringList({"姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险",
+                          "医疗保险", "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额",
+                          "实发工资", "备  注"}));
+    const QJsonArray entries = sheet.value("rows").toArray();
+    QList<int> found;
+    for (const QJsonValue &row : entries) {
+        found.append(row.toObject().value("sourceRow").toInt());
+        QCOMPARE(row.toObject().value("error").toString(), QString());
+    }
+    QCOMPARE(found, QList<int>({4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    const auto values = [&entries](int index) {
+        return entries.at(index).toObject().value("values").toVariant().toStringList();
+    };
+    // 会计专用 shows zero as "-"; the tax's empty zero section shows nothing.
+    QCOMPARE(values(0), QStringList({"张三", "zhangsan@example.com", "财务部", "5,000.00", "800.40", "2,045.11",
+                                     "7,845.51", "400.00", "100.00", "25.00", "600.00", "125.58", "1,250.58", "-",
+                                     differences.at(0), "6,559.43", ""}));
+    QCOMPARE(values(1).mid(13, 3), QStringList({"-200.00", differences.at(1), "6,519.21"}));
+    QCOMPARE(values(2).at(16), QStringLiteral("含补发"));
+    QCOMPARE(values(3).mid(11, 1), QStringList({""}));
+    QCOMPARE(values(6).mid(5, 1), QStringList({"-"}));
+    QCOMPARE(values(8), QStringList({"合  计", "", "", "47,800.00", "5,300.40", "12,632.26", "65,732.66",
+                                     "3,824.00", "956.00", "239.00", "5,736.00", "1653.96", "12,408.96", "-288.80",
+                                     differences.at(2), "53,011.40", ""}));
+    QCOMPARE(values(9).at(0), QStringLiteral("制表人："));
+    QVERIFY(values(9).contains(QStringLiteral("王芳")));
 }
 
 void PayslipWorkerTest::NumberFormats_data()
