@@ -238,7 +238,7 @@ def number_section_text(tokens, magnitude):
 
 
 def number_text(value, fmt):
-    """A number as its cell's format shows it. The section is chosen by
+    r"""A number as its cell's format shows it. The section is chosen by
     sign: one section serves every number (a negative one with a minus in
     front), two serve positive and zero, then negative; three or four have a
     zero section. A negative number's own section shows it without a minus
