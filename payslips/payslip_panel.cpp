@@ -1,5 +1,6 @@
 #include "payslips/payslip_panel.h"
 
+#include "common/total_row_label.h"
 #include "payslips/payslip_mail_editor.h"
 #include "payslips/payslip_task_view.h"
 #include "payslips/relay/prepared_mail_batch.h"
@@ -95,17 +96,11 @@ QString WithoutSpaces(const QString &text)
 }
 
 // The trimmed name of a row, empty when the cell holds only a total's or a
-// footer's label (合计, 制表人：), as the 姓名 column of a sheet without 序号
+// footer's label (合计, 制表人：…), as the 姓名 column of a sheet without 序号
 // does: such a row is nobody.
 QString PersonName(const QString &cell)
 {
-    static const QSet<QString> labels{QStringLiteral("合计"), QStringLiteral("总计"), QStringLiteral("小计"),
-                                      QStringLiteral("制表"), QStringLiteral("制表人"), QStringLiteral("审核"),
-                                      QStringLiteral("审核人"), QStringLiteral("复核")};
-    QString label = WithoutSpaces(cell);
-    if (label.endsWith(QLatin1Char(':')) || label.endsWith(QChar(0xFF1A)))
-        label.chop(1);
-    return labels.contains(label) ? QString() : cell.trimmed();
+    return IsTotalOrSignatureLabel(cell) ? QString() : cell.trimmed();
 }
 
 } // namespace

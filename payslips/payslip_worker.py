@@ -38,7 +38,9 @@ MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
 HEADER_SEARCH_ROWS = 10
-ROW_LABELS = {"合计", "总计", "小计", "制表", "制表人", "审核", "审核人", "复核"}
+# The desktop reads the same rule (common/total_row_label.cpp).
+TOTAL_LABELS = {"合计", "总计", "小计"}
+SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
@@ -572,7 +574,9 @@ def is_row_label(text):
     """Whether a cell holds only a total's or a footer's label (合计, 制表人：),
     which in a sheet without 序号 stands in the 姓名 column itself."""
     label = compact(text)
-    return (label[:-1] if label[-1:] in (":", "：") else label) in ROW_LABELS
+    if SIGNATURE_LABEL.match(label):
+        return True
+    return (label[:-1] if label[-1:] in (":", "：") else label) in TOTAL_LABELS
 
 
 def header_row(rows):

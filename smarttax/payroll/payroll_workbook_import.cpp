@@ -1,7 +1,7 @@
 #include "smarttax/payroll/payroll_workbook_import.h"
 
 #include "common/number_format.h"
-#include "smarttax/payroll/records/total_row_label.h"
+#include "common/total_row_label.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 

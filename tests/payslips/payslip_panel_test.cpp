@@ -447,8 +447,11 @@ void PayslipPanelTest::RowLabelsAreNobody_data()
         QTest::newRow(label) << QString::fromUtf8(label) << false;
     QTest::newRow("spaced, full-width colon") << QStringLiteral(" 合  计： ") << false;
     QTest::newRow("full-width space, colon") << QStringLiteral("总　计:") << false;
+    QTest::newRow("a footer with who signed") << QStringLiteral("审核人：李四") << false;
+    QTest::newRow("spaced footer, ASCII colon") << QStringLiteral("制 表:王芳") << false;
     QTest::newRow("a name holding 合计") << QStringLiteral("合计员工") << true;
-    QTest::newRow("a label with a name") << QStringLiteral("审核人：李四") << true;
+    QTest::newRow("a word after 审核") << QStringLiteral("审核意见") << true;
+    QTest::newRow("a footer's word without its colon") << QStringLiteral("制表人王芳") << true;
 }
 
 void PayslipPanelTest::RowLabelsAreNobody()

@@ -2,7 +2,7 @@
 
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/engine/scenario_records.h"
-#include "smarttax/payroll/records/total_row_label.h"
+#include "common/total_row_label.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 
 #include <QFile>

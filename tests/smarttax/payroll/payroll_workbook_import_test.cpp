@@ -338,8 +338,9 @@ void PayrollWorkbookImportTest::TotalAndSignatureRows_data()
     QTest::newRow("a name holding 合计 is a person")
         << (people + Rows {Person(QStringLiteral("合计部"))}) << (both + QStringList {QStringLiteral("合计部")})
         << QString();
-    QTest::newRow("制表 without a colon is a name")
-        << (people + Rows {Person(QStringLiteral("制表"))}) << (both + QStringList {QStringLiteral("制表")})
+    QTest::newRow("制表 alone is a footer") << (people + Rows {Person(QStringLiteral("制表"))}) << both << QString();
+    QTest::newRow("a word after 审核 is a name")
+        << (people + Rows {Person(QStringLiteral("审核意见"))}) << (both + QStringList {QStringLiteral("审核意见")})
         << QString();
     QTest::newRow("a numbered row without a name is refused")
         << Rows {numberedHeader, Numbered(1, Person(QStringLiteral("甲"))), Numbered(2, Person(QString()))}

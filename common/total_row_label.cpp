@@ -1,8 +1,6 @@
-#include "smarttax/payroll/records/total_row_label.h"
+#include "common/total_row_label.h"
 
 #include <QRegularExpression>
-
-namespace smarttax {
 
 bool IsTotalOrSignatureLabel(const QString &text)
 {
@@ -12,7 +10,8 @@ bool IsTotalOrSignatureLabel(const QString &text)
         if (!c.isSpace())
             compact.append(c);
     }
-    static const QRegularExpression signature(QStringLiteral("^(?:制表|审核|复核)人?[:：]"));
+    // A footer is the bare word or the word and a colon with whoever signed.
+    static const QRegularExpression signature(QStringLiteral("^(?:制表|审核|复核)人?(?:$|[:：])"));
     if (signature.match(compact).hasMatch())
         return true;
     if (compact.endsWith(QLatin1Char(':')) || compact.endsWith(QChar(0xFF1A)))
@@ -31,5 +30,3 @@ bool IsTotalOrSignatureRow(const QStringList &cells, int nameColumn)
     }
     return false;
 }
-
-}   // namespace smarttax
