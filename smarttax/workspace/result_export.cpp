@@ -152,6 +152,8 @@ void SmartTaxWorkspace::ClearResult()
     m_reportButton->setEnabled(false);
     if (id == QLatin1String("equity-structure") || id == QLatin1String("income-forms"))
         m_reportButton->hide();   // elsewhere the page header decides whether it shows
+    if (id == QLatin1String("equity-structure"))
+        m_exportButton->hide();   // the report it keeps went with the result
     ++m_resultGeneration;
     m_resultHtml.clear();
     if (IsTimedScenario(id)) {
