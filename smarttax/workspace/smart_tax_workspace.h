@@ -552,6 +552,8 @@ private:
     bool ClearBatchResult();
     void ClearBatchPlanning();
     bool IsBatchCalculationBlocked() const;
+    // The batch page's calculate button: off while a record import runs or no row is there.
+    void FollowBatchImport();
     bool FinishBatchCalculation(const smarttax::SmartTaxResult &result, bool dropped);
     bool ShowBatchInputError(const QString &message);
     bool FinishBatchImport(SmartTaxRecordImportThread *thread);
