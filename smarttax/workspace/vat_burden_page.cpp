@@ -487,11 +487,8 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_resultBrowser->show();
     QHBoxLayout *resultActions = ResultActionRow(resultPane, m_copyButton);
-    if (m_exportButton->parentWidget() != resultPane) {
-        m_exportButton->setParent(resultPane);   // from the equity result's corner
-        if (resultActions)
-            resultActions->insertWidget(resultActions->indexOf(m_copyButton) + 1, m_exportButton);
-    }
+    if (resultActions && m_exportButton->parentWidget() != resultPane)   // from the equity result's corner
+        resultActions->insertWidget(resultActions->indexOf(m_copyButton) + 1, m_exportButton);
     m_reportButton->setParent(resultPane);
     if (resultActions)
         resultActions->insertWidget(resultActions->indexOf(m_copyButton) + 2, m_reportButton);

@@ -9,6 +9,7 @@
 #include "smarttax/panels/entities/widgets/personal_invoice_panel.h"
 #include "smarttax/smart_tax_page.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/workspace/workspace_values.h"
 #include "tests/support/desktop_opener.h"
 
 #include <QAbstractButton>
@@ -38,13 +39,24 @@ namespace {
 
 using Snapshot = QMap<QString, QString>;
 
-// How many pages come before each page: all others, or a sample drawn with
-// a fixed seed when QRX_PAGE_PAIRS names a smaller number.
+// How many other pages come before each page besides those of its own
+// category and those that lay the shared page out their own way: a sample
+// drawn with a fixed seed, or as many as QRX_PAGE_PAIRS names (53: every pair).
 int PredecessorsPerPage()
 {
     bool ok = false;
     const int wanted = qEnvironmentVariableIntValue("QRX_PAGE_PAIRS", &ok);
-    return ok && wanted > 0 ? wanted : 10;
+    return ok && wanted > 0 ? wanted : 4;
+}
+
+// The pages that borrow the page's own widgets and restyle them.
+const QStringList &BorrowingPages()
+{
+    static const QStringList ids {QStringLiteral("severance"),         QStringLiteral("vehicle-rental"),
+                                  QStringLiteral("property-rental"),   QStringLiteral("batch-planning"),
+                                  QStringLiteral("salary-raise"),      QStringLiteral("individual-company"),
+                                  QStringLiteral("boss-income"),       QStringLiteral("equity-structure")};
+    return ids;
 }
 
 QString Segment(const QObject *object)
@@ -338,20 +350,28 @@ void ScenarioPagePairsTest::SamePageWhicheverCameBefore_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("page");
-    QStringList ids;
-    for (const smarttax::SmartTaxScenario &scenario : smarttax::BuildScenarioCatalogue())
-        ids << scenario.id;
+    const QList<smarttax::SmartTaxScenario> catalogue = smarttax::BuildScenarioCatalogue();
     const int wanted = PredecessorsPerPage();
     QRandomGenerator random(48);
-    for (const QString &page : qAsConst(ids)) {
-        QStringList before = ids;
-        before.removeAll(page);
-        // Fisher–Yates with the fixed seed: the same pairs on every run.
-        for (int i = before.size() - 1; i > 0; --i)
-            before.swapItemsAt(i, random.bounded(i + 1));
-        before = before.mid(0, qMin(wanted, before.size()));
+    for (const smarttax::SmartTaxScenario &page : catalogue) {
+        // The pages of its category (which share panels and tabs with it) and
+        // the borrowing pages, then others drawn with the fixed seed: the
+        // same pairs on every run.
+        QStringList before;
+        QStringList others;
+        for (const smarttax::SmartTaxScenario &first : catalogue) {
+            if (first.id == page.id)
+                continue;
+            const bool sibling = first.category == page.category
+                || smarttax::workspace::CategoryOfScenario(first.id) == smarttax::workspace::CategoryOfScenario(page.id)
+                || BorrowingPages().contains(first.id);
+            (sibling ? before : others) << first.id;
+        }
+        for (int i = others.size() - 1; i > 0; --i)
+            others.swapItemsAt(i, random.bounded(i + 1));
+        before += others.mid(0, qMin(wanted, others.size()));
         for (const QString &first : qAsConst(before))
-            QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(page, first))) << first << page;
+            QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(page.id, first))) << first << page.id;
     }
 }
 
