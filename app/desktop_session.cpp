@@ -224,12 +224,12 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
         QUrl(serverBaseAddress), accountSignIn ? session.bearerToken.toLatin1() : QByteArray(),
         accountSignIn ? QJsonObject{{QStringLiteral("account_id"), session.accountId}} : QJsonObject(),
         accountSignIn ? qint64(12) * 3600 * 1000 : 0);
-    if (accountSignIn) {
-        *signedIn = true;
-        QString syncError;
-        SyncAccountContent(*account, serverDataFolder + QStringLiteral("/content"), &syncError,
-                           instanceDataFolder + QStringLiteral("/content"));
-    }
+    // Without a sign-in it installs the restricted state and its notice,
+    // which the window shows until the public refresh replaces it.
+    *signedIn = accountSignIn;
+    QString syncError;
+    SyncAccountContent(*account, serverDataFolder + QStringLiteral("/content"), &syncError,
+                       instanceDataFolder + QStringLiteral("/content"));
 
     auto payslips = std::make_unique<PayslipAccountService>(
         account.get(), QUrl(serverBaseAddress), serverDataFolder + QStringLiteral("/payroll-mail"));

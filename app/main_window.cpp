@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -140,25 +139,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::FitToScreen()
 {
-    QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    int usableWidth = 1024, usableHeight = 720, left = 0, top = 0;
-    int targetWidth = 1024, targetHeight = 720;
-    if (screen) {
-        const int frame = qMax(4, 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
-        const int title = qMax(30, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-        const QRect available = screen->availableGeometry();
-        usableWidth = available.width() - 2 * frame;
-        usableHeight = available.height() - 2 * frame - title;
-        left = available.x() + frame;
-        top = available.y() + frame + title;
-        targetWidth = qMin(usableWidth, 1248);
-        targetHeight = qMin(usableHeight, 828);
-    }
-    if (IsWindowStateFixed(this))
-        return;
-    setMinimumSize(qMin(usableWidth, 360), qMin(usableHeight, 240));
-    resize(targetWidth, targetHeight);
-    move(left + (usableWidth - width()) / 2, top + (usableHeight - height()) / 2);
+    AdaptiveWindow::FitToArea(this, QSize(1248, 828), AdaptiveWindow::DefaultAvailableArea(this));
 }
 
 QWidget *MainWindow::BuildHeader(QWidget *parent)

@@ -96,12 +96,7 @@ void RefitWindowsToWorkArea(const AdaptiveWindow::Policy &policy)
         const QRect rect = area(window);
         if (rect.contains(window->geometry()))
             continue;
-        if (IsWindowStateFixed(window))
-            continue;
-        window->setMinimumSize(qMin(rect.width(), 360), qMin(rect.height(), 240));
-        window->resize(qMin(window->width(), rect.width()), qMin(window->height(), rect.height()));
-        window->move(rect.left() + (rect.width() - window->width()) / 2,
-                     rect.top() + (rect.height() - window->height()) / 2);
+        AdaptiveWindow::FitToArea(window, window->size(), rect);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/chart_json_writer.h"
 
 #include "common/chart_value.h"
+#include "common/number_format.h"
 
 #include <QtNumeric>
 
@@ -41,5 +42,6 @@ QString WriteChartJson(const QVariant &value)
     const double number = value.toDouble();
     if (!qIsFinite(number))
         return QStringLiteral("null");   // no JSON form; option objects never hold one
-    return QString::number(number, 'g', 16);
+    // Fifteen digits: a label such as "{value}%" shows 9.47, not 9.470000000000001.
+    return FormatGeneralNumber(number);
 }

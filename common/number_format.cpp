@@ -89,3 +89,8 @@ void StripTrailingZeros(QString &text)
 {
     TrimTrailingZeros(text);
 }
+
+QString FormatGeneralNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}

@@ -11,6 +11,10 @@ QString FormatTwoDecimals(double value);     // 1234.50
 QString FormatRatioPercent(double part, double whole);     // 12.5%
 QString FormatChangePercent(double current, double base);  // +10.00%
 QString FormatNumberTrimmed(double value);   // 1234.5, never "-0"
+// A stored number as a spreadsheet's General format shows it: at most 15
+// significant digits, exponent form from 1e+15 and below 1e-04
+// (75845.51000000001 gives 75845.51, 0.1 + 0.2 gives 0.3).
+QString FormatGeneralNumber(double value);
 bool IsMajorChange(double current, double base);    // |rate| >= 50, truncated
 bool IsNotableChange(double current, double base);  // |rate| >= 30, truncated
 void TrimTrailingZeros(QString &text);

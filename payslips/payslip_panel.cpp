@@ -704,12 +704,15 @@ void PayslipPanel::ConfirmSend(bool checkingPreviousTask, const QJsonObject &pre
     for (const int index : qAsConst(m_attachmentColumns))
         fieldNames << headers.value(index);
     QStringList exclusions;
+    int excludedPeople = 0;   // every unticked row is listed; only those with a name are people
     for (int row = 0; row < m_table->rowCount(); ++row) {
         if (m_table->item(row, 0)->checkState() == Qt::Checked)
             continue;
         const QString status = m_table->item(row, 4)->text();
         exclusions << QStringLiteral("第%1行：%2").arg(m_table->item(row, 1)->text(),
                                                       status == QLatin1String(kSendable) ? QStringLiteral("未选择") : status);
+        if (!m_table->item(row, 2)->text().trimmed().isEmpty())
+            ++excludedPeople;
     }
     const QString month = MonthText(m_editor->Month()->date());
     const QString company = m_editor->Company()->text();
@@ -730,7 +733,7 @@ void PayslipPanel::ConfirmSend(bool checkingPreviousTask, const QJsonObject &pre
         box.setText(QStringLiteral("实际发件邮箱：%1\n发件显示名称：%2\n公司：%3\n月份：%4\n发送%5人，排除%6人\n附件字段：%7\n"
                                    "确认后上传逐人工资条和邮件内容。是否发送？")
                         .arg(m_sender, displayName, company, month, QString::number(messages.size()),
-                             QString::number(exclusions.size()), fieldNames.join(QStringLiteral("、"))));
+                             QString::number(excludedPeople), fieldNames.join(QStringLiteral("、"))));
         box.setObjectName(QStringLiteral("payslipSendConfirmation"));
     }
     QStringList blocks;
@@ -1094,8 +1097,11 @@ void PayslipPanel::CheckRows(bool focus)
     int firstProblem = -1;
     QString firstReason;
     int sendable = 0;
+    int people = 0;   // rows without a name (合计, 制表) stay listed but are nobody
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const QString name = m_table->item(row, 2)->text().trimmed();
+        if (!name.isEmpty())
+            ++people;
         const QString address = m_table->item(row, 3)->text().trimmed();
         const QString error = m_table->item(row, 1)->data(Qt::UserRole).toString();
         QString status = error;
@@ -1125,7 +1131,7 @@ void PayslipPanel::CheckRows(bool focus)
     m_refreshing = false;
     CheckMailContent();
     QString summary = QStringLiteral("共%1人，可发送%2人，附件包含%3列。")
-                          .arg(m_table->rowCount())
+                          .arg(people)
                           .arg(sendable)
                           .arg(m_attachmentColumns.size());
     if (firstProblem >= 0) {

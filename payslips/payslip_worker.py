@@ -37,6 +37,7 @@ MAX_ENTRIES = 5000
 MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
+HEADER_SEARCH_ROWS = 10
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
@@ -65,6 +66,7 @@ ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?
 TOKEN = re.compile(r"\{([^{}]*)\}|（(\w+)）|\((\w+)\)")
 OPEN_VARIABLE = re.compile(r"[（(](?:姓名|工资所属月份|公司名称)")
 MONTH = re.compile(r"\d{4}年(?:0[1-9]|1[0-2])月")
+PADDING = re.compile(r"_.")
 PERCENT_OR_DECIMAL = re.compile(r"(?:#,##)?0(?:\.(0+))?(%)?")
 DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
@@ -84,16 +86,22 @@ def sha256_file(path):
     return digest.hexdigest()
 
 
-def shortest(number):
-    # The shortest digits that read back to the same double, written out
-    # without an exponent (1e-07 shows as 0.0000001).
-    return format(decimal.Decimal(repr(float(number))), "f")
-
-
-def whole_or_shortest(number):
+def general_text(number):
+    """A number as the General format shows it: whole numbers in full, any
+    other with at most 15 significant digits, written out without an
+    exponent (7845.509999999999 shows 7845.51, 1e-07 shows 0.0000001)."""
     if float(number).is_integer() and abs(number) < 1e15:
         return str(int(number))
-    return shortest(number)
+    return format(decimal.Decimal(format(float(number), ".15g")), "f")
+
+
+def fixed_text(number, decimals, grouping, percent):
+    # Rounded half up from the 15 digits the sheet holds, as a spreadsheet
+    # shows it (1.005 under 0.00 shows 1.01, not the binary value's 1.00).
+    value = decimal.Decimal(format(float(number), ".15g")) * (100 if percent else 1)
+    value = value.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP,
+                           context=decimal.Context(prec=400))
+    return format(value, ("," if grouping else "") + "." + str(decimals) + "f") + ("%" if percent else "")
 
 
 def display_text(value, number_format=None):
@@ -116,20 +124,20 @@ def display_text(value, number_format=None):
             raise Refusal(NOT_FINITE)
         if ";" in fmt:
             raise Refusal(SECTIONS)
+        # "_x" only leaves room the width of x (Excel's 数值 format is
+        # "0.00_ "): nothing of the text.
+        fmt = PADDING.sub("", fmt) or "General"
         if re.fullmatch(r"0+", fmt):
             if float(value).is_integer():
                 digits = str(abs(int(value))).rjust(len(fmt), "0")
                 return ("-" if value < 0 else "") + digits
-            return shortest(value)
+            return general_text(value)
         match = PERCENT_OR_DECIMAL.fullmatch(fmt)
         if match:
-            decimals = len(match.group(1) or "")
-            scaled = value * 100 if match.group(2) else value
-            grouping = "," if "," in fmt else ""
-            return format(round(scaled, decimals), grouping + "." + str(decimals) + "f") + ("%" if match.group(2) else "")
+            return fixed_text(value, len(match.group(1) or ""), "," in fmt, bool(match.group(2)))
         if fmt not in ("General", "@"):
             raise Refusal(UNSUPPORTED_FORMAT)
-        return whole_or_shortest(value)
+        return general_text(value)
     return str(value)
 
 
@@ -137,7 +145,7 @@ def raw_text(value):
     if value is None:
         return ""
     if isinstance(value, float) and math.isfinite(value):
-        return whole_or_shortest(value)
+        return general_text(value)
     return str(value)
 
 
@@ -152,8 +160,11 @@ def worker_program(runtime):
 def start_worker(program, request):
     process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL)
-    process.stdin.write(json.dumps(request, ensure_ascii=False).encode("utf-8"))
-    process.stdin.close()
+    try:
+        process.stdin.write(json.dumps(request, ensure_ascii=False).encode("utf-8"))
+        process.stdin.close()
+    except BrokenPipeError:
+        pass   # a worker that ended early shows it in its exit code
     process.stdin = None   # written and closed: communicate only reads
     return process
 
@@ -184,11 +195,11 @@ def column_number(letters):
     return number
 
 
-def fast_path_extent(package, runtime):
-    """(rows, columns) when the simple-file test passes, else None."""
+def fast_path_extent(package):
+    """(rows, columns) when the package passes the simple-file test, else None."""
     names = package.namelist()
     sheets = [n for n in names if n.startswith("xl/worksheets/") and n.count("/") == 2 and n.endswith(".xml")]
-    if len(sheets) != 1 or "xl/styles.xml" not in names or worker_program(runtime) is None:
+    if len(sheets) != 1 or "xl/styles.xml" not in names:
         return None
     workbook = package.read("xl/workbook.xml")
     listed = re.findall(rb"<sheet\b[^>]*>", workbook)
@@ -230,7 +241,7 @@ def fast_value_text(value):
             raise Refusal(LONG_CELL)
         return value
     if isinstance(value, (int, float)) and math.isfinite(value) and -1e15 < value < 1e15:
-        return whole_or_shortest(value)
+        return general_text(value)
     raise ValueError("value outside the fast path")
 
 
@@ -259,15 +270,25 @@ def fast_grid(answer, rows, columns):
     return [[fast_value_text(v) for v in row] for row in grid]
 
 
-def read_fast(path, package, runtime, name):
-    """The single sheet through the spreadsheet worker, or None to fall back."""
-    extent = fast_path_extent(package, runtime)
-    if extent is None:
+def read_fast(path, package, runtime):
+    """The single sheet's cells through the spreadsheet worker, or None to
+    take the full path. The worker reads the workbook while the package is
+    inspected, and is killed when the inspection rules the file out."""
+    program = worker_program(runtime)
+    if program is None:
         return None
     try:
-        process = start_worker(worker_program(runtime), {"schemaVersion": 1, "requestId": "payslip",
-                                                         "path": os.path.abspath(path), "payslipRows": True})
+        process = start_worker(program, {"schemaVersion": 1, "requestId": "payslip",
+                                         "path": os.path.abspath(path), "payslipRows": True})
     except OSError:
+        return None
+    try:
+        extent = fast_path_extent(package)
+    except BaseException:
+        kill_worker(process)
+        raise
+    if extent is None:
+        kill_worker(process)
         return None
     code, output = finish_worker(process)
     if code != 0:
@@ -276,14 +297,7 @@ def read_fast(path, package, runtime, name):
         texts = fast_grid(json.loads(output.decode("utf-8")), *extent)
     except (ValueError, KeyError, TypeError, AttributeError):
         return None
-    if all(t == "" for row in texts for t in row):
-        raise Refusal(NO_DATA)
-    headers = [t.strip() for t in texts[0]]
-    if any(h == "" for h in headers):
-        raise Refusal(BAD_HEADER)
-    rows = [{"sourceRow": i + 1, "values": row, "error": ""}
-            for i, row in enumerate(texts) if i > 0 and any(t != "" for t in row)]
-    return [{"name": name, "headers": headers, "rows": rows}]
+    return [[(text, "") for text in row] for row in texts]
 
 
 def joined_errors(problems):
@@ -309,8 +323,7 @@ def read_xlsx_full(path):
         visible += 1
         if sheet.max_row > MAX_ROWS or sheet.max_column > MAX_COLUMNS:
             raise Refusal(XLSX_SHAPE)
-        if sheet.merged_cells.ranges:
-            raise Refusal(XLSX_MERGED)
+        merges = [(m.min_row - 1, m.min_col - 1, m.max_row - 1, m.max_col - 1) for m in sheet.merged_cells.ranges]
         rows = []
         for r in range(1, sheet.max_row + 1):
             hidden = r > 1 and sheet.row_dimensions[r].hidden
@@ -332,8 +345,8 @@ def read_xlsx_full(path):
                         error = XLSX_CELL_ERROR
                 cells.append(cell_entry(value, cell.number_format, error))
             rows.append(cells)
-        sheets.append((sheet.title, rows))
-    return sheets, visible
+        sheets.append((sheet.title, rows, merges))
+    return sheets, visible, XLSX_MERGED
 
 
 def read_xls(path, runtime):
@@ -362,8 +375,9 @@ def read_xls(path, runtime):
         if sheet.visibility != 0:
             continue
         visible += 1
-        if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS or sheet.merged_cells:
+        if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS:
             raise Refusal(XLS_SHAPE)
+        merges = [(top, left, bottom - 1, right - 1) for top, bottom, left, right in sheet.merged_cells]
         rows = []
         for r in range(sheet.nrows):
             info = sheet.rowinfo_map.get(r)
@@ -391,33 +405,94 @@ def read_xls(path, runtime):
                     number_format = book.format_map[xf.format_key].format_str or "General"
                 cells.append(cell_entry(value, number_format, error))
             rows.append(cells)
-        sheets.append((sheet.name, rows))
-    return sheets, visible
+        sheets.append((sheet.name, rows, merges))
+    return sheets, visible, XLS_SHAPE
 
 
-def sheets_from_cells(sheets, visible):
+def compact(text):
+    return "".join(text.split())
+
+
+def header_row(rows):
+    """The index of the table's header row. Exported sheets put a title, a
+    unit line or blank rows above the table; its header is the first row
+    with a 姓名 column among several titles. Without one the first row is
+    the header."""
+    for index, row in enumerate(rows[:HEADER_SEARCH_ROWS]):
+        texts = [compact(text) for text, _ in row]
+        if sum(1 for t in texts if t) >= 2 and any("姓名" in t for t in texts):
+            return index
+    return 0
+
+
+def header_texts(rows, top, merges):
+    """The column titles and the number of header rows (1 or 2). The header
+    takes two rows when a group title of the header row (应发工资, 扣款) is
+    merged across columns that all carry titles of their own in the next
+    row; a grouped column's title is the group's, "-" and its own. (A title
+    merged down into the next row leaves that row empty in its column.)"""
+    below = rows[top + 1] if top + 1 < len(rows) else None
+    groups = [m for m in merges if m[0] == m[2] == top and m[3] > m[1]]
+    two = below is not None and any(all(below[c][0].strip() for c in range(m[1], m[3] + 1)) for m in groups)
+    if not two:
+        return [text.strip() for text, _ in rows[top]], 1
+    titles = []
+    for column in range(len(rows[top])):
+        group = next((m for m in groups if m[1] <= column <= m[3]), None)
+        upper = rows[top][group[1] if group else column][0].strip()
+        lower = below[column][0].strip()
+        titles.append(upper + "-" + lower if upper and lower else upper or lower)
+    return titles, 2
+
+
+def merges_allowed(rows, first, merges, name_column):
+    """Merged ranges above the first data row belong to the title and the
+    header. Below it a merge is read only in rows without a name (合计,
+    制表/审核): in an employee's row its value would stand for one cell."""
+    for top, _, bottom, _ in merges:
+        if bottom < first:
+            continue
+        if name_column is None or any(rows[r][name_column][0].strip() for r in range(max(top, first), bottom + 1)):
+            return False
+    return True
+
+
+def table_of(name, rows, merges, merged_message):
+    """One sheet's header and row entries."""
+    top = header_row(rows)
+    if not rows or all(text == "" and not error for text, error in rows[top]):
+        raise Refusal(EMPTY_SHEET)
+    titles, header_rows = header_texts(rows, top, merges)
+    first = top + header_rows
+    table = rows[top:]
+    if any(len(text) > MAX_CELL for row in table for text, _ in row):
+        raise Refusal(LONG_CELL)
+    name_column = titles.index("姓名") if titles.count("姓名") == 1 else None
+    if not merges_allowed(rows, first, merges, name_column):
+        raise Refusal(merged_message)
+    # Columns with nothing in them (formatting run past the table) are no
+    # columns of the table.
+    used = [c for c in range(len(titles)) if any(row[c][0] or row[c][1] for row in table)]
+    headers = [titles[c] for c in used]
+    if any(h == "" for h in headers) or any(row[c][1] for row in rows[top:first] for c in used):
+        raise Refusal(BAD_HEADER)
+    entries = []
+    for index in range(first, len(rows)):
+        row = [rows[index][c] for c in used]
+        if any(text or error for text, error in row):
+            entries.append({"sourceRow": index + 1, "values": [text for text, _ in row],
+                            "error": joined_errors(error for _, error in row)})
+    return {"name": name, "headers": headers, "rows": entries}
+
+
+def sheets_from_cells(sheets, visible, merged_message):
     if visible == 0:
         raise Refusal(NO_VISIBLE)
-    sheets = [(name, rows) for name, rows in sheets
+    sheets = [(name, rows, merges) for name, rows, merges in sheets
               if any(text or error for row in rows for text, error in row)]
     if not sheets:
         raise Refusal(NO_DATA)
-    result = []
-    for name, rows in sheets:
-        if not rows or all(text == "" and not error for text, error in rows[0]):
-            raise Refusal(EMPTY_SHEET)
-        if any(len(text) > MAX_CELL for row in rows for text, _ in row):
-            raise Refusal(LONG_CELL)
-        headers = [text.strip() for text, _ in rows[0]]
-        if any(h == "" for h in headers) or any(error for _, error in rows[0]):
-            raise Refusal(BAD_HEADER)
-        entries = []
-        for index, row in enumerate(rows[1:], start=2):
-            if any(text or error for text, error in row):
-                entries.append({"sourceRow": index, "values": [text for text, _ in row],
-                                "error": joined_errors(error for _, error in row)})
-        result.append({"name": name, "headers": headers, "rows": entries})
-    return result
+    return [table_of(name, rows, merges, merged_message) for name, rows, merges in sheets]
 
 
 def _zip_entry_count(stream, limit):
@@ -486,8 +561,10 @@ def read_book(path, runtime):
             if match:
                 import html
                 name = html.unescape(match.group(1).decode("utf-8"))
-            sheets = read_fast(path, package, runtime, name or "Sheet1")
-        if sheets is None:
+            cells = read_fast(path, package, runtime)
+        if cells is not None:
+            sheets = sheets_from_cells([(name or "Sheet1", cells, [])], 1, XLSX_MERGED)
+        else:
             sheets = sheets_from_cells(*read_xlsx_full(path))
     else:
         sheets = sheets_from_cells(*read_xls(path, runtime))

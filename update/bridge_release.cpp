@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cmath>
@@ -79,9 +80,15 @@ bool FetchBridgeDocument(const QUrl &url, QByteArray *body, int bodyLimit, int *
     return true;
 }
 
+bool StartCryptoWithoutConfiguration()
+{
+    static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
+    return started;
+}
+
 bool VerifyEd25519Signature(const QByteArray &publicKey, const QByteArray &message, const QByteArray &signature)
 {
-    if (publicKey.size() != 32 || signature.size() != 64)
+    if (publicKey.size() != 32 || signature.size() != 64 || !StartCryptoWithoutConfiguration())
         return false;
     EVP_PKEY *key = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
                                                 reinterpret_cast<const unsigned char *>(publicKey.constData()), 32);
@@ -126,6 +133,9 @@ bool IsSameOriginHttpsUrl(const QUrl &feedUrl, const QUrl &url)
 
 int CheckBridgeRelease(const QString &root, BridgeRelease *release, const BridgeTrust &trust)
 {
+    // Before the first request: its TLS would start the library with the
+    // configuration file.
+    StartCryptoWithoutConfiguration();
     const QJsonObject config = LoadTrustedUpdateConfig(root, trust.updateConfigSha256);
     if (config.isEmpty())
         return kBridgeInvalid;

@@ -41,6 +41,12 @@ bool FetchBridgeDocument(const QUrl &url, QByteArray *body, int bodyLimit, int *
 // The payload of a signed envelope, or an empty object.
 QJsonObject OpenSignedEnvelope(const QJsonObject &publicKeys, const QByteArray &document);
 bool VerifyEd25519Signature(const QByteArray &publicKey, const QByteArray &message, const QByteArray &signature);
+// Starts the crypto library once per process without its configuration file
+// (OPENSSL_CONF or the system's), so what such a file loads or turns off
+// has no say in a signature. It must come before anything else starts the
+// library, the HTTP layer's TLS included; false when it could not, and then
+// no signature verifies.
+bool StartCryptoWithoutConfiguration();
 bool IsSameOriginHttpsUrl(const QUrl &feedUrl, const QUrl &url);
 // The whole file when it is 1 to limit bytes and did not change while read.
 QByteArray ReadBoundedFile(const QString &path, qint64 limit);

@@ -1,5 +1,6 @@
 // The workspace's requests to the analysis worker and what it does with
 // each answer: an answer counts only while its id is the awaited one.
+#include "invoices/import/invoice_header_policy.h"
 #include "invoices/panels/invoice_processing_vavorari_panel.h"
 #include "platform/desktop/default_application.h"
 #include "vavorari/file_slot_widget.h"
@@ -316,10 +317,14 @@ void VavorariWorkspace::SetInvoiceImportResult(qulonglong requestId, bool passed
     }
     if (!passed) {
         auto *panel = findChild<InvoiceProcessingVavorariPanel *>();
+        // A list refused for its header is told the columns found and lacking,
+        // where the general hint would ask again for number, date and amount.
         ShowInputFeedback(panel ? static_cast<QWidget *>(panel) : this,
-                          ClassifyImportMessage(message,
-                                                QStringLiteral("请确认上传的是进项或销项 Excel 明细表，"
-                                                               "包含发票号码、开票日期和金额。")));
+                          NamesHeaderShortfall(message)
+                              ? message
+                              : ClassifyImportMessage(message,
+                                                      QStringLiteral("请确认上传的是进项或销项 Excel 明细表，"
+                                                                     "包含发票号码、开票日期和金额。")));
     }
 }
 

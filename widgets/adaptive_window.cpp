@@ -47,21 +47,51 @@ QRect DefaultAvailableArea(QWidget *window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QRect(QPoint(0, 0), QPoint(1023, 719));
-    QStyle *style = window ? window->style() : QApplication::style();
+    return screen->availableGeometry().marginsRemoved(EstimatedFrameMargins(window));
+}
+
+QMargins EstimatedFrameMargins(const QWidget *window)
+{
+    const QStyle *style = window ? window->style() : QApplication::style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
     const int title = qMax(30, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
     const int margin = 2 * frame < 3 ? 4 : 2 * frame;
-    return screen->availableGeometry().adjusted(margin, margin + title, -margin, -margin);
+    return QMargins(margin, margin + title, margin, margin);
+}
+
+QMargins FrameMarginsOf(const QWidget *window, const QMargins &estimated)
+{
+    const QWindow *native = window->windowHandle();
+    const QMargins frame = native ? native->frameMargins() : QMargins();
+    return frame.isNull() ? estimated : frame;
+}
+
+QSize ClientRoom(const QRect &area, const QMargins &estimated, const QMargins &frame)
+{
+    return area.size().boundedTo(area.marginsAdded(estimated).marginsRemoved(frame).size());
+}
+
+QPoint CentredFrameTopLeft(const QRect &area, const QMargins &estimated, const QSize &client,
+                           const QMargins &frame)
+{
+    // A window moves by its frame: placing the frame where the client should
+    // go would push the window down by its title bar.
+    const QRect screen = area.marginsAdded(estimated);
+    const QSize framed = client.grownBy(frame);
+    return screen.topLeft()
+        + QPoint((screen.width() - framed.width()) / 2, (screen.height() - framed.height()) / 2);
 }
 
 void FitToArea(QWidget *window, const QSize &size, const QRect &area)
 {
     if (IsWindowStateFixed(window))
         return;
-    window->setMinimumSize(qMin(area.width(), 360), qMin(area.height(), 240));
-    window->resize(qMin(size.width(), area.width()), qMin(size.height(), area.height()));
-    window->move(area.left() + (area.width() - window->width()) / 2,
-                 area.top() + (area.height() - window->height()) / 2);
+    const QMargins estimated = EstimatedFrameMargins(window);
+    const QMargins frame = FrameMarginsOf(window, estimated);
+    const QSize room = ClientRoom(area, estimated, frame);
+    window->setMinimumSize(qMin(room.width(), 360), qMin(room.height(), 240));
+    window->resize(size.boundedTo(room));
+    window->move(CentredFrameTopLeft(area, estimated, window->size(), frame));
 }
 
 QScrollArea *MakeScrollViewport(QWidget *content, QWidget *parent, const QString &objectName)

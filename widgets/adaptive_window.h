@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QStackedWidget>
@@ -13,11 +14,27 @@ class QScrollArea;
 namespace AdaptiveWindow {
 
 // The area a window may occupy: its screen's available geometry less the
-// frame margins and the title bar; 1024 x 720 at the origin without a screen.
+// estimated frame; 1024 x 720 at the origin without a screen.
 QRect DefaultAvailableArea(QWidget *window);
 
-// Shrinks (minimum at most 360 x 240) and centres a window into an area;
-// maximised, full-screen and minimised windows are left alone.
+// The frame a window is given room for before the window system has framed
+// it: twice the style's frame width (at least 4) on each side and the title
+// bar (at least 30) above.
+QMargins EstimatedFrameMargins(const QWidget *window);
+// A framed window's own frame margins; the estimate until it is framed.
+QMargins FrameMarginsOf(const QWidget *window, const QMargins &estimated);
+
+// For an area that leaves room for the estimated frame: the largest client
+// size that fits it beside the window's frame, and the top-left of that
+// frame which centres the framed window in the area with its room (halves
+// truncated toward zero), so that the whole window stays on the screen.
+QSize ClientRoom(const QRect &area, const QMargins &estimated, const QMargins &frame);
+QPoint CentredFrameTopLeft(const QRect &area, const QMargins &estimated, const QSize &client,
+                           const QMargins &frame);
+
+// Shrinks (minimum at most 360 x 240) and centres a window into an area
+// that leaves room for the estimated frame; maximised, full-screen and
+// minimised windows are left alone.
 void FitToArea(QWidget *window, const QSize &size, const QRect &area);
 
 // A frameless scroll area (child of parent) showing content, resized with it.

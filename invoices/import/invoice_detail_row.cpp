@@ -54,6 +54,22 @@ bool IsTotalRow(const InvoiceDetailRow &row)
     return row.productName == total || row.sellerName == total || row.buyerName == total;
 }
 
+bool IsVoidedInvoice(const InvoiceDetailRow &row)
+{
+    return row.status.contains(QStringLiteral("作废"));
+}
+
+QVector<InvoiceDetailRow> CountedInvoiceRows(const QVector<InvoiceDetailRow> &rows)
+{
+    QVector<InvoiceDetailRow> counted;
+    counted.reserve(rows.size());
+    for (const InvoiceDetailRow &row : rows) {
+        if (!IsVoidedInvoice(row))
+            counted.append(row);
+    }
+    return counted;
+}
+
 QString NormalizeCompanyText(const QString &text)
 {
     // Unicode white space too: names come typed with ideographic spaces.

@@ -77,6 +77,12 @@ QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
 double ParseInvoiceAmount(const QString &text);
 // 合计 exactly in the product, seller or buyer name.
 bool IsTotalRow(const InvoiceDetailRow &row);
+// A voided invoice (作废, 已作废) never took effect: it stays listed and
+// flagged but counts in no figure. A red-offset one (红冲, 已红冲) stays in
+// the figures, because the red-letter invoice that cancels it is counted too.
+bool IsVoidedInvoice(const InvoiceDetailRow &row);
+// The rows that count in the figures, in their order.
+QVector<InvoiceDetailRow> CountedInvoiceRows(const QVector<InvoiceDetailRow> &rows);
 // Trimmed, lower case, without whitespace and parentheses of both widths.
 QString NormalizeCompanyText(const QString &text);
 // The largest absolute value of the map over |total|; the caller guards a

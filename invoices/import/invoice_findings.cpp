@@ -41,13 +41,6 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
     InvoiceDirectionStats stats;
     QSet<QString> keys;
     for (const InvoiceDetailRow &row : rows) {
-        QString key = InvoiceIdentityKey(row);
-        if (key.isEmpty())
-            key = QStringLiteral("row:%1").arg(keys.size());
-        keys.insert(key);
-        stats.amountTotal += row.amount;
-        stats.taxTotal += row.taxAmount;
-        stats.grossTotal += row.totalAmount;
         const bool negative = IsNegative(row);
         const bool voided = IsVoided(row);
         const bool risky = IsRisky(row);
@@ -55,13 +48,22 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
         stats.voidedRows += voided;
         stats.riskRows += risky;
         stats.flaggedRows += negative || voided || risky;
+        if (IsVoidedInvoice(row))
+            continue;
+        ++stats.rowCount;
+        QString key = InvoiceIdentityKey(row);
+        if (key.isEmpty())
+            key = QStringLiteral("row:%1").arg(keys.size());
+        keys.insert(key);
+        stats.amountTotal += row.amount;
+        stats.taxTotal += row.taxAmount;
+        stats.grossTotal += row.totalAmount;
         const QString &counterparty = purchaseSide ? row.sellerName : row.buyerName;
         if (!counterparty.isEmpty())
             stats.amountByCounterparty[counterparty] += row.amount;
         if (!row.productName.isEmpty())
             stats.amountByProduct[row.productName] += row.amount;
     }
-    stats.rowCount = rows.size();
     stats.invoiceCount = keys.size();
     return stats;
 }

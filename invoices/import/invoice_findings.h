@@ -6,7 +6,8 @@
 #include <QVector>
 
 // The counts, sums and per-name amounts of one side; the counterparty is
-// the seller on the purchase side and the buyer on the sales side.
+// the seller on the purchase side and the buyer on the sales side. Voided
+// invoices are counted among the marked rows only.
 InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRow> &rows, bool purchaseSide);
 
 // Fills dataSet from the two sides: company name, statistics, duplicate

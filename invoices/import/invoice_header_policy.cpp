@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QPair>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -15,6 +16,7 @@ constexpr int kMinimumScore = 8;
 constexpr int kSummaryBonus = 3;
 const char kSummaryName[] = "信息汇总";
 const char kNormalizationPattern[] = "[\\s\\r\\n:：()（）_-]";
+const char kShortfallPlace[] = "的表头（工作表“%1”第 %2 行）";
 
 QMap<QString, QStringList> BuildAliases()
 {
@@ -68,6 +70,107 @@ const QHash<QString, QString> &AliasKeys()
     return keys;
 }
 
+QString KeyOf(const QString &text)
+{
+    return AliasKeys().value(NormalizeInvoiceHeaderText(text));
+}
+
+// Key → leftmost column of the recognised cells of one row.
+QMap<QString, int> RowKeys(const WorkbookSheet &sheet, int row)
+{
+    QMap<QString, int> columns;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        const QString key = KeyOf(sheet.CellText(row, column));
+        if (!key.isEmpty() && !columns.contains(key))
+            columns.insert(key, column);
+    }
+    return columns;
+}
+
+// The keys a second header row adds below a header row. A block heading such
+// as 销售方 spans the columns of its 名称 and 纳税人识别号, whose texts read
+// with it name the column (销售方名称); a text below the block that names a
+// column by itself is taken as it stands. Nothing when the row below holds
+// anything under a column the row above recognised (a data row), or when
+// neither row names a column through a block heading and the row above
+// recognises nothing (a title above an ordinary header).
+QMap<QString, int> SecondHeaderRowKeys(const WorkbookSheet &sheet, int row, const QMap<QString, int> &above)
+{
+    QMap<QString, int> added;
+    if (row + 1 >= sheet.LastRow())
+        return added;
+    const QList<int> aboveColumns = above.values();
+    bool throughHeading = false;
+    QString heading;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        const QString top = sheet.CellText(row, column).trimmed();
+        if (!top.isEmpty())
+            heading = top;   // a merged heading leaves the cells on its right empty
+        const QString text = sheet.CellText(row + 1, column).trimmed();
+        if (text.isEmpty())
+            continue;
+        if (aboveColumns.contains(column))
+            return {};
+        QString key = KeyOf(text);
+        if (key.isEmpty() && !heading.isEmpty()) {
+            key = KeyOf(heading + text);
+            throughHeading = throughHeading || !key.isEmpty();
+        }
+        if (!key.isEmpty() && !above.contains(key) && !added.contains(key))
+            added.insert(key, column);
+    }
+    if (above.isEmpty() && !throughHeading)
+        return {};
+    return added;
+}
+
+bool HasRequiredKeys(const QMap<QString, int> &columns)
+{
+    return columns.contains(QStringLiteral("amount")) && columns.contains(QStringLiteral("issueDate"))
+        && (columns.contains(QStringLiteral("invoiceNumber")) || columns.contains(QStringLiteral("digitalNumber")));
+}
+
+QString FirstAlias(const QString &key)
+{
+    return InvoiceHeaderAliases().value(key).value(0);
+}
+
+// Why the closest row is no header: the columns it names, in sheet order,
+// and the required ones it lacks or how many more it would need.
+QString DescribeShortfall(const SpreadsheetWorkbook &workbook, const InvoiceHeaderMatch &nearest)
+{
+    if (nearest.columns.size() < 3)
+        return QString();
+    QMap<int, QString> byColumn;
+    for (auto it = nearest.columns.cbegin(); it != nearest.columns.cend(); ++it)
+        byColumn.insert(it.value(), FirstAlias(it.key()));
+    const QStringList found = byColumn.values();
+    const WorkbookSheet &sheet = *workbook.SheetAt(nearest.sheetIndex);
+    const QString place = QString::fromUtf8(kShortfallPlace).arg(sheet.Name(), QString::number(nearest.headerRow + 1));
+    if (!HasRequiredKeys(nearest.columns)) {
+        QStringList missing;
+        if (!nearest.columns.contains(QStringLiteral("invoiceNumber"))
+            && !nearest.columns.contains(QStringLiteral("digitalNumber")))
+            missing << QStringLiteral("发票号码（或数电发票号码）");
+        for (const char *key : {"issueDate", "amount"}) {
+            if (!nearest.columns.contains(QLatin1String(key)))
+                missing << FirstAlias(QLatin1String(key));
+        }
+        return QStringLiteral("%1缺少%2列，已识别的列：%3。")
+            .arg(place, missing.join(QStringLiteral("、")), found.join(QStringLiteral("、")));
+    }
+    QStringList absent;
+    for (const char *key : {"taxRate", "sellerTaxId", "buyerTaxId", "productName", "sellerName", "buyerName",
+                            "taxAmount", "totalAmount", "invoiceCode", "status"}) {
+        if (!nearest.columns.contains(QLatin1String(key)) && absent.size() < 3)
+            absent << FirstAlias(QLatin1String(key));
+    }
+    const bool summary = sheet.Name().contains(QString::fromUtf8(kSummaryName));
+    return QStringLiteral("%1只识别出 %2 列：%3；发票明细表至少需要 %4 列可识别的表头，表中没有%5等列。")
+        .arg(place, QString::number(found.size()), found.join(QStringLiteral("、")),
+             QString::number(kMinimumScore - (summary ? kSummaryBonus : 0)), absent.join(QStringLiteral("、")));
+}
+
 }   // namespace
 
 const QMap<QString, QStringList> &InvoiceHeaderAliases()
@@ -102,40 +205,51 @@ QString NormalizeInvoiceHeaderText(const QString &text)
     return text.trimmed().toLower().remove(pattern);
 }
 
-bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match)
+bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match, QString *shortfall)
 {
-    const QHash<QString, QString> &keys = AliasKeys();
     const QString summaryName = QString::fromUtf8(kSummaryName);
     int bestScore = 0;
     InvoiceHeaderMatch best;
+    // The row that came closest, for the reason of a refusal: one holding the
+    // three required columns before any other, then the most columns.
+    QPair<int, int> nearestRank(0, 0);
+    InvoiceHeaderMatch nearest;
     for (int s = 0; s < workbook.SheetCount(); ++s) {
         const WorkbookSheet &sheet = *workbook.SheetAt(s);
         if (sheet.LastRow() <= 0)
             continue;
+        const bool summary = sheet.Name().contains(summaryName);
         const int rows = std::min(sheet.LastRow(), kMaximumHeaderRows);
         for (int row = 0; row < rows; ++row) {
-            QMap<QString, int> columns;
-            for (int column = 0; column < sheet.LastColumn(); ++column) {
-                const QString key = keys.value(NormalizeInvoiceHeaderText(sheet.CellText(row, column)));
-                if (!key.isEmpty() && !columns.contains(key))
-                    columns.insert(key, column);
-            }
-            int score = 0;
-            if (columns.contains(QStringLiteral("amount")) && columns.contains(QStringLiteral("issueDate"))
-                && (columns.contains(QStringLiteral("invoiceNumber"))
-                    || columns.contains(QStringLiteral("digitalNumber")))) {
-                score = columns.size() + (sheet.Name().contains(summaryName) ? kSummaryBonus : 0);
-            }
+            QMap<QString, int> columns = RowKeys(sheet, row);
+            const QMap<QString, int> below = SecondHeaderRowKeys(sheet, row, columns);
+            for (auto it = below.cbegin(); it != below.cend(); ++it)
+                columns.insert(it.key(), it.value());
+            const bool required = HasRequiredKeys(columns);
+            const int score = required ? columns.size() + (summary ? kSummaryBonus : 0) : 0;
+            const QPair<int, int> rank(required ? 1 : 0, required ? score : columns.size());
+            const InvoiceHeaderMatch candidate {s, row, below.isEmpty() ? row : row + 1, columns};
             if (score > bestScore) {
                 bestScore = score;
-                best.sheetIndex = s;
-                best.headerRow = row;
-                best.columns = columns;
+                best = candidate;
+            }
+            if (rank > nearestRank) {
+                nearestRank = rank;
+                nearest = candidate;
             }
         }
     }
-    if (bestScore < kMinimumScore)
+    if (bestScore < kMinimumScore) {
+        if (shortfall)
+            *shortfall = DescribeShortfall(workbook, nearest);
         return false;
+    }
     *match = best;
     return true;
+}
+
+bool NamesHeaderShortfall(const QString &message)
+{
+    static const QString mark = QString::fromUtf8(kShortfallPlace).section(QStringLiteral("%1"), 0, 0);
+    return message.contains(mark);
 }

@@ -19,13 +19,22 @@ QJsonObject BuildInvoiceHeaderPolicy();
 QString NormalizeInvoiceHeaderText(const QString &text);
 
 // The detail table a workbook holds: its sheet, header row and the column
-// of each recognised key.
+// of each recognised key. A header may take two rows (block headings such as
+// 销售方 above 名称 and 纳税人识别号); its data starts below lastHeaderRow.
 struct InvoiceHeaderMatch {
     int sheetIndex = -1;
     int headerRow = -1;
+    int lastHeaderRow = -1;
     QMap<QString, int> columns;
 };
 
 // The best-scoring header row among the first 30 rows of each sheet; false
-// when none scores 8 (summary sheets get 3 more).
-bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match);
+// when none scores 8 (summary sheets get 3 more). Then *shortfall, when
+// given, is the reason to put behind the file name: the columns the closest
+// row names and what it lacks; empty when no row names three columns.
+bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match,
+                            QString *shortfall = nullptr);
+
+// Whether an import message holds the reason RecognizeInvoiceHeader gave: it
+// names the columns found and what they lack, so it says what to fix.
+bool NamesHeaderShortfall(const QString &message);

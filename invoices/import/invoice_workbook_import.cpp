@@ -6,7 +6,50 @@
 #include "vavorari/import/spreadsheet_workbook.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+// Invoice codes and numbers are digits, at times with Latin letters; a 合计
+// or a 制表人：… written into such a column names no invoice.
+bool NamesAnInvoice(const QString &text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Han)
+            return false;
+        digit = digit || c.isDigit();
+    }
+    return digit;
+}
+
+// A date typed as a date reaches the sheet as its serial number in the 1900
+// date system; the lists' own texts read 2025-01-05 or 2025-01-05 09:30:00.
+QString IssueDateText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns)
+{
+    const auto it = columns.constFind(QStringLiteral("issueDate"));
+    if (it == columns.cend() || sheet.CellType(row, it.value()) != WorkbookCell::Number)
+        return SheetColumnText(sheet, row, columns, QStringLiteral("issueDate"));
+    const double serial = sheet.CellNumber(row, it.value());
+    if (!(serial >= 1 && serial < 2958466))
+        return SheetColumnText(sheet, row, columns, QStringLiteral("issueDate"));
+    qint64 days = qint64(std::floor(serial));
+    int seconds = int(std::lround((serial - double(days)) * 86400));
+    if (seconds == 86400) {
+        ++days;
+        seconds = 0;
+    }
+    // Serials up to 60 count from 1899-12-31: 60 is the 1900-02-29 that never was.
+    const QString date = QDate(1899, 12, days < 61 ? 31 : 30).addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+    return seconds == 0 ? date
+                        : date + QLatin1Char(' ') + QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+}
+
+}   // namespace
 
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
 {
@@ -16,8 +59,8 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 
 bool KeepInvoiceRow(const InvoiceDetailRow &row)
 {
-    if (InvoiceIdentityKey(row).isEmpty() && row.sellerName.isEmpty() && row.buyerName.isEmpty()
-        && row.productName.isEmpty())
+    if (!NamesAnInvoice(row.digitalNumber) && !NamesAnInvoice(row.invoiceNumber) && !NamesAnInvoice(row.invoiceCode)
+        && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
         return false;
     return !IsTotalRow(row);
 }
@@ -38,15 +81,19 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
         }
     }
     InvoiceHeaderMatch match;
-    if (!RecognizeInvoiceHeader(workbook, &match)) {
-        *error = QStringLiteral("%1 未找到包含发票号码、开票日期和金额的明细表").arg(fileName);
+    QString shortfall;
+    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall)) {
+        *error = shortfall.isEmpty() ? QStringLiteral("%1 未找到包含发票号码、开票日期和金额的明细表").arg(fileName)
+                                     : fileName + QLatin1Char(' ') + shortfall;
         return false;
     }
     const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     const int before = rows->size();
-    for (int r = match.headerRow + 1; r < sheet.LastRow(); ++r) {
-        InvoiceDetailRow row =
-            BuildInvoiceRow([&](const QString &key) { return SheetColumnText(sheet, r, match.columns, key); });
+    for (int r = match.lastHeaderRow + 1; r < sheet.LastRow(); ++r) {
+        InvoiceDetailRow row = BuildInvoiceRow([&](const QString &key) {
+            return key == QLatin1String("issueDate") ? IssueDateText(sheet, r, match.columns)
+                                                     : SheetColumnText(sheet, r, match.columns, key);
+        });
         if (KeepInvoiceRow(row))
             rows->append(std::move(row));
     }

@@ -11,8 +11,9 @@
 bool RenderInvoiceTemplateReport(const InvoiceDataSet &dataSet, int industryIndex, QString &html, QString &error)
 {
     html.clear();
-    const InvoiceRowTextList purchases = MakeInvoiceRowTexts(dataSet.purchaseRows);
-    const InvoiceRowTextList sales = MakeInvoiceRowTexts(dataSet.salesRows);
+    // Voided invoices count in none of the sections' figures.
+    const InvoiceRowTextList purchases = MakeInvoiceRowTexts(CountedInvoiceRows(dataSet.purchaseRows));
+    const InvoiceRowTextList sales = MakeInvoiceRowTexts(CountedInvoiceRows(dataSet.salesRows));
     if (purchases.isEmpty() && sales.isEmpty()) {
         error = QStringLiteral("没有可分析的发票记录");
         return false;

@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace manifest {
@@ -87,20 +88,8 @@ lib::Status CheckLegacy(const Manifest &m, const lib::Config &config)
     return valid ? lib::ok_status() : lib::Status(lib::Error("invalid legacy release"));
 }
 
-} // namespace
-
-std::string application_entry(std::uint32_t schema)
-{
-    return platform::ProgramFileName(schema == 2 ? "program/deskora.exe" : "deskora.exe");
-}
-
-bool release_file_executable(std::string_view path)
-{
-    const platform::FileKind kind = platform::FileKindOf(path, lib::product_program_names());
-    return kind == platform::FileKind::Program || kind == platform::FileKind::Library;
-}
-
-lib::Result<Manifest> parse_release_manifest(std::string_view envelope, const lib::Config &config, bool checkExpiry)
+lib::Result<Manifest> ParseManifest(std::string_view envelope, const lib::Config &config,
+                                    std::optional<std::uint64_t> now)
 {
     LIB_TRY(const std::string payload, open_signed_envelope(envelope, config.public_keys));
     LIB_TRY(const Json json, parse_strict_json(payload));
@@ -119,7 +108,7 @@ lib::Result<Manifest> parse_release_manifest(std::string_view envelope, const li
     } else {
         return lib::Error("unsupported release schema");
     }
-    if (checkExpiry && m.expires_at <= NowSeconds())
+    if (now && m.expires_at <= *now)
         return lib::Error("release manifest expired");
     if (m.files.empty() || m.files.size() > kMaxReleaseFiles)
         return lib::Error("invalid file count");
@@ -165,6 +154,30 @@ lib::Result<Manifest> parse_release_manifest(std::string_view envelope, const li
     if (!found)
         return lib::Error("missing application");
     return m;
+}
+
+} // namespace
+
+std::string application_entry(std::uint32_t schema)
+{
+    return platform::ProgramFileName(schema == 2 ? "program/deskora.exe" : "deskora.exe");
+}
+
+bool release_file_executable(std::string_view path)
+{
+    const platform::FileKind kind = platform::FileKindOf(path, lib::product_program_names());
+    return kind == platform::FileKind::Program || kind == platform::FileKind::Library;
+}
+
+lib::Result<Manifest> parse_release_manifest(std::string_view envelope, const lib::Config &config, bool checkExpiry)
+{
+    return ParseManifest(envelope, config, checkExpiry ? std::optional<std::uint64_t>(NowSeconds()) : std::nullopt);
+}
+
+lib::Result<Manifest> parse_release_manifest_at(std::string_view envelope, const lib::Config &config,
+                                                std::uint64_t now)
+{
+    return ParseManifest(envelope, config, now);
 }
 
 } // namespace manifest

@@ -41,6 +41,10 @@ std::string application_entry(std::uint32_t schema);
 // compares expires_at with the system clock.
 lib::Result<Manifest> parse_release_manifest(std::string_view envelope, const lib::Config &config,
                                              bool checkExpiry);
+// The same, with expires_at compared to the given time (seconds since 1970):
+// a manifest that does not expire after it is refused as expired.
+lib::Result<Manifest> parse_release_manifest_at(std::string_view envelope, const lib::Config &config,
+                                                std::uint64_t now);
 
 // Whether a released file must be executable once installed (programs and
 // shared libraries by their Linux names).

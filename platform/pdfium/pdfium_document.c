@@ -19,7 +19,10 @@ static FPDF_DOCUMENT open_stream(fz_context *ctx, fz_stream *volatile stm, FPDF_
             if (!password || !*password || !pdf_authenticate_password(ctx, doc, password))
                 error = FPDF_ERR_PASSWORD;
         }
-        if (error == FPDF_ERR_SUCCESS && (pdf_count_pages(ctx, doc) < 0 || qrx_page_tree_has_cycle(ctx, doc)))
+        /* A file cut short before its catalog or page tree is damaged, not
+           a document of no pages, which MuPDF's repair would make of it. */
+        if (error == FPDF_ERR_SUCCESS
+            && (!qrx_has_page_tree(ctx, doc) || pdf_count_pages(ctx, doc) < 0 || qrx_page_tree_has_cycle(ctx, doc)))
             error = FPDF_ERR_FORMAT;
     }
     fz_catch(ctx)

@@ -103,6 +103,9 @@ fz_rect qrx_text_box(fz_context *ctx, struct qrx_glyph_cache *cache, const fz_te
 
 /* True when a node of the document's page tree is its own ancestor. */
 int qrx_page_tree_has_cycle(fz_context *ctx, pdf_document *doc);
+/* Whether the catalog leads to a page tree; a file cut short before its
+   catalog or page tree is repaired into a document without one. */
+int qrx_has_page_tree(fz_context *ctx, pdf_document *doc);
 /* Copies the annotations of src_page (in src) onto dst_page, an indirect
    page object of dst; page references inside them become null and each
    annotation's /P names dst_page. Throws on failure. */

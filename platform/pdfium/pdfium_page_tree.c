@@ -76,3 +76,8 @@ int qrx_page_tree_has_cycle(fz_context *ctx, pdf_document *doc)
     }
     return cycle;
 }
+
+int qrx_has_page_tree(fz_context *ctx, pdf_document *doc)
+{
+    return pdf_is_dict(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"));
+}

@@ -205,9 +205,13 @@ def read_metadata(path):
 # ---------------------------------------------------------------- values
 
 def number_text(value):
-    if isinstance(value, float) and value.is_integer() and abs(value) < 1e16:
+    """A stored number as a spreadsheet's General format shows it: at most 15
+    significant digits, so 75845.51000000001 shows 75845.51."""
+    if isinstance(value, int) and abs(value) < 10 ** 15:
+        return str(value)
+    if float(value).is_integer() and abs(value) < 1e15:
         return str(int(value))
-    return repr(value) if isinstance(value, float) else str(value)
+    return format(value, ".15g")
 
 
 def pure_time(code):
@@ -241,8 +245,9 @@ def cell_value(cell, facts, date):
     if isinstance(cell.get("text"), str):
         return cell["text"]
     if kind == "number" or isinstance(cell.get("number"), (int, float)):
+        number = cell.get("number")
         raw = facts.get("raw") if facts else None
-        text = raw if raw else number_text(cell.get("number"))
+        text = number_text(number) if isinstance(number, (int, float)) else raw or ""
         code = facts.get("format") if facts else None
         if zero_format(code) and DECIMAL.match(text) and "." not in text:
             sign = "-" if text.startswith("-") else ""

@@ -423,13 +423,17 @@ def stage(sources, staging_parent):
 
 # ---------------------------------------------------------------- classification
 
-PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}\s*日?")
+# A day, never the months of a range such as 2024年1-12月.
+PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*月)\s*日?")
 COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称))\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
 COMPANY_CUT_SPACES = re.compile(
     r"\s{2,}|\s+(?:(?:单位|日期|期间|会计|报表|币种|表号)\s*[:：]|(?:会小企|小企会|会企|企会)\s*\d+\s*表)")
 COMPANY_CUT_LABELS = re.compile(
     r"(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
     r"|(?:会小企|小企会|会企|企会)\s*\d+\s*表$")
+# The period that exporters write after the company in the same cell:
+# 2024年12月31日, 2024年度, 2024年1-12月, 2024-12.
+COMPANY_CUT_YEAR = re.compile(r"(?:19|20)\d{2}\s*(?:年|[-/]\s*\d{1,2})")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
 NUMBER_OR_DATE = re.compile(r"\d+(?:[年/月.\-]\d+){0,2}[月日]?")
@@ -473,6 +477,10 @@ def heading_companies(rows, ordered):
                 if cut:
                     value = value[:cut.start()]
                 value = value.strip()
+                named = value.find("公司")
+                cut = COMPANY_CUT_YEAR.search(value, named + 2 if named >= 0 else 1)
+                if cut:
+                    value = value[:cut.start()].strip()
                 compact = re.sub(r"\s", "", value)
                 if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
                         or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):

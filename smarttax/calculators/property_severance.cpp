@@ -143,12 +143,15 @@ void CalculatePropertySale(const CalculatorValues &values, QStringList &lines, Q
         }
     }
     const bool exempt = fiveYears && values.value(QStringLiteral("onlyHome")) == 1;
+    // The original value on the purchase invoice includes the deed tax paid
+    // when the house was bought; an assessed value is taken as it stands.
+    const double purchaseDeedTax = proof == 0 ? values.value(QStringLiteral("deedTax")) : 0;
     double incomeTax = 0;
     if (!exempt) {
         if (proof == 2) {
             incomeTax = sale * 0.01;
         } else {
-            const double difference = sale - original - vat - surcharge - stamp - landTax;
+            const double difference = sale - original - purchaseDeedTax - vat - surcharge - stamp - landTax;
             incomeTax = difference > 0 ? difference * 0.2 : 0;
         }
     }
@@ -199,7 +202,9 @@ void CalculatePropertySale(const CalculatorValues &values, QStringList &lines, Q
                      + S("征收)</span></p>");
     else
         lines << S("<p>缴个人所得税：") + Yellow(F(incomeTax)) + S(" 元") + noteOpen
-                     + S("“=(卖出价格-原价-增值税-附加税-印花税-土地增值税)×20%”</span></p>");
+                     + S(purchaseDeedTax > 0 ? "“=(卖出价格-原价-购房时已缴契税-增值税-附加税-印花税-土地增值税)×20%”"
+                                             : "“=(卖出价格-原价-增值税-附加税-印花税-土地增值税)×20%”")
+                     + S("</span></p>");
     lines << S("<p>合计缴税：<strong style=\"color:#f4550c;\">") + F(total) + S("</strong> 元，综合税负：<strong style=\"color:#f4550c;\">")
                  + F(total / sale * 100) + S("%</strong>，税后到手：<strong style=\"color:#e3dfdc;\">") + F(sale - total)
                  + S("</strong> 元") + Note(S("(不考虑买房时的投入)")) + S("</p>");

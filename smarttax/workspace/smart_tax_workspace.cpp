@@ -1,5 +1,6 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "platform/desktop/default_application.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
 #include "smarttax/workspace/page_look.h"
@@ -524,9 +525,11 @@ void SmartTaxWorkspace::OpenMaterial(const QString &materialId)
         ShowHelp()(materialId.mid(kOriginalPrefix.size()), this);
         return;
     }
-    if (!materialId.startsWith(kOriginalPrefix) && OpenLibraryMaterial(materialId))
+    QString refused;
+    if (!materialId.startsWith(kOriginalPrefix) && OpenLibraryMaterial(materialId, &refused))
         return;
-    ShowInputError(Text("文章未能打开，请检查资料包和本机 PDF 阅读器。"), QString());
+    const QString failure = Text("文章未能打开，请检查资料包和本机 PDF 阅读器。");
+    ShowInputError(refused.isEmpty() ? failure : OpenFailureText(failure, QUrl::fromLocalFile(refused)), QString());
 }
 
 bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)

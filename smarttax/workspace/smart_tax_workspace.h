@@ -399,7 +399,9 @@ private:
     QWidget *MakeMaterialLinks(QWidget *parent);
     QPushButton *MakeMaterialsMenuButton(QWidget *parent);
     bool IsLibraryMaterialAvailable(const QString &entryId) const;
-    bool OpenLibraryMaterial(const QString &entryId);
+    // False when it did not open; refused is then the file the desktop
+    // would not open, if it came that far.
+    bool OpenLibraryMaterial(const QString &entryId, QString *refused);
     bool OpenLocalFile(const QString &path);
     QString MaterialTemplateKind(const QString &filePath) const;
     void OpenContractTemplate(const QString &templatePath);

@@ -15,11 +15,11 @@
 #include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "platform/desktop/default_application.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -460,7 +460,7 @@ void SmartTaxWorkspace::BuildPropertyRentalPanel()
     regulation->setToolTip(official ? address : Text("未配置《住房租赁条例》的官方网址"));
     connect(regulation, &QPushButton::clicked, this, [this, address] {
         const QUrl url(address);
-        if (!(m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url)))
+        if (!(m_urlOpener ? m_urlOpener(url) : OpenWithDefaultApplication(url)))
             ShowInputError(Text("无法打开默认浏览器，请稍后在浏览器中访问：%1").arg(address), QString());
     });
     if (row)

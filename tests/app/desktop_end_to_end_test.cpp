@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -52,7 +53,9 @@ namespace {
     X(xcb_get_image) \
     X(xcb_get_image_reply) \
     X(xcb_get_image_data) \
-    X(xcb_get_image_data_length)
+    X(xcb_get_image_data_length) \
+    X(xcb_translate_coordinates) \
+    X(xcb_translate_coordinates_reply)
 
 struct Xcb {
     void *library = nullptr;
@@ -89,7 +92,7 @@ public:
         }
     }
 
-    bool Start(QString *error)
+    bool Start(QString *error, const QString &screen = QStringLiteral("1600x1000x24"))
     {
         if (!m_xcb.Load()) {
             *error = QStringLiteral("libxcb.so.1 cannot be loaded");
@@ -98,7 +101,7 @@ public:
         // -displayfd 1: the server picks a free display and writes its number to stdout.
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                        QStringLiteral("0"), screen,
                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_server.waitForStarted(5000)) {
             *error = QStringLiteral("Xvfb does not start: ") + m_server.errorString();
@@ -158,13 +161,14 @@ public:
         return QString();
     }
 
-    // Top-level windows that are mapped and bear the title.
-    QList<xcb_window_t> ViewableWindows(const QString &title)
+    // Mapped windows that bear the title: children of the root, or with deep
+    // anywhere below it (a window manager puts each client inside a frame
+    // window of its own).
+    QList<xcb_window_t> ViewableWindows(const QString &title, bool deep = false, xcb_window_t parent = 0)
     {
         QList<xcb_window_t> found;
-        auto tree = m_xcb.xcb_query_tree_reply(m_connection,
-                                               m_xcb.xcb_query_tree(m_connection, m_root->root),
-                                               nullptr);
+        auto tree = m_xcb.xcb_query_tree_reply(
+            m_connection, m_xcb.xcb_query_tree(m_connection, parent ? parent : m_root->root), nullptr);
         if (!tree)
             return found;
         const xcb_window_t *children = m_xcb.xcb_query_tree_children(tree);
@@ -174,11 +178,54 @@ public:
                 m_connection, m_xcb.xcb_get_window_attributes(m_connection, children[i]), nullptr);
             const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             std::free(attributes);
-            if (viewable && WindowName(children[i]) == title)
+            if (!viewable)
+                continue;
+            if (WindowName(children[i]) == title)
                 found.append(children[i]);
+            else if (deep)
+                found += ViewableWindows(title, true, children[i]);
         }
         std::free(tree);
         return found;
+    }
+
+    // What the window manager says its frame adds on each side, once it has
+    // framed the window; null before.
+    QMargins FrameExtents(xcb_window_t window)
+    {
+        auto reply = m_xcb.xcb_get_property_reply(
+            m_connection,
+            m_xcb.xcb_get_property(m_connection, 0, window, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr);
+        QMargins extents;
+        if (reply && m_xcb.xcb_get_property_value_length(reply) == 16) {
+            const auto *value = static_cast<const uint32_t *>(m_xcb.xcb_get_property_value(reply));
+            extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+        }
+        std::free(reply);
+        return extents;
+    }
+
+    // The window's client area in screen coordinates.
+    QRect ScreenGeometry(xcb_window_t window)
+    {
+        auto translated = m_xcb.xcb_translate_coordinates_reply(
+            m_connection, m_xcb.xcb_translate_coordinates(m_connection, window, m_root->root, 0, 0), nullptr);
+        const QPoint origin = translated ? QPoint(translated->dst_x, translated->dst_y) : QPoint();
+        std::free(translated);
+        return QRect(origin, WindowSize(window));
+    }
+
+    bool HasWindowManager()
+    {
+        auto reply = m_xcb.xcb_get_property_reply(
+            m_connection,
+            m_xcb.xcb_get_property(m_connection, 0, m_root->root, Atom("_NET_SUPPORTING_WM_CHECK"),
+                                   XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        const bool present = reply && m_xcb.xcb_get_property_value_length(reply) == 4;
+        std::free(reply);
+        return present;
     }
 
     QSize WindowSize(xcb_window_t window)
@@ -312,6 +359,7 @@ private slots:
     void StartsShowsAndClosesTheMainWindow();
     void RefusesToStartWhileTheLauncherHoldsTheLock();
     void UpdateHealthCheckTakesNoLock();
+    void FirstWindowFitsAFramedSmallScreen();
 
 private:
     VirtualDisplay m_display;
@@ -449,6 +497,63 @@ void DesktopEndToEndTest::UpdateHealthCheckTakesNoLock()
     QVERIFY(program.waitForFinished(45000));
     QVERIFY2(program.exitCode() != 27, "the health check was refused by the run lock");
     QVERIFY(!QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
+}
+
+// At 1248 x 828 under a window manager the first window, frame and title
+// bar included, lies on the screen, so its status bar is in view.
+void DesktopEndToEndTest::FirstWindowFitsAFramedSmallScreen()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        QFAIL("openbox is not installed (Debian package openbox)");
+    VirtualDisplay display;
+    QString error;
+    QVERIFY2(display.Start(&error, QStringLiteral("1248x828x24")), qPrintable(error));
+    TestInstallTree tree;
+    tree.KeepOnFailure();
+    LayOutInstallation(tree);
+    const QProcessEnvironment environment = DesktopEnvironment(tree, display.Display());
+
+    QProcess manager;
+    manager.setProcessEnvironment(environment);
+    manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    manager.setStandardOutputFile(QProcess::nullDevice());
+    manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY(manager.waitForStarted(5000));
+    const auto stopManager = qScopeGuard([&manager] {
+        manager.terminate();
+        if (!manager.waitForFinished(5000))
+            manager.kill();
+        manager.waitForFinished(2000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(display.HasWindowManager(), 15000);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(tree.Root());
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(tree.Path(QStringLiteral("deskora")), QStringList());
+    QVERIFY(program.waitForStarted(5000));
+    QList<xcb_window_t> windows;
+    QTRY_VERIFY_WITH_TIMEOUT((windows = display.ViewableWindows(QStringLiteral("Tarvic2.0"), true)).size() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!display.FrameExtents(windows.first()).isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))), 10000);
+
+    const QImage shot = SettledScreenshot(display);
+    QVERIFY(shot.save(ScreenshotPath(QStringLiteral("desktop_first_window_1248x828.png"))));
+    qInfo("screenshot: %s", qPrintable(ScreenshotPath(QStringLiteral("desktop_first_window_1248x828.png"))));
+    const QRect client = display.ScreenGeometry(windows.first());
+    const QMargins extents = display.FrameExtents(windows.first());
+    const QRect frame = client.marginsAdded(extents);
+    const QString where = QStringLiteral("frame %1,%2 %3 x %4 (client %5,%6 %7 x %8)")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                              .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height());
+    QVERIFY2(QRect(0, 0, 1248, 828).contains(frame), qPrintable(where));
+    // Not shrunk further than the room the frame leaves.
+    QVERIFY2(client.width() >= 1200 && client.height() >= 780, qPrintable(where));
+
+    display.RequestClose(windows.first());
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(DesktopEndToEndTest)

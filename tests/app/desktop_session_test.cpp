@@ -1,4 +1,5 @@
 #include "app/desktop_session.h"
+#include "app/desktop_startup.h"
 #include "app/main_window.h"
 #include "library/content/published_content_registry.h"
 #include "platform/handles/directory_handle.h"
@@ -37,6 +38,7 @@ private slots:
     void PublicContentIsInstalledWhileNoAccountIsSynchronised_data();
     void PublicContentIsInstalledWhileNoAccountIsSynchronised();
     void FailedSynchronisationIsShownInTheMainWindow();
+    void OfflineWithoutSignInShowsTheNoticeUntilThePublicRefresh();
 
 private:
     QTemporaryDir m_data;
@@ -46,6 +48,9 @@ void DesktopSessionTest::initTestCase()
 {
     RegisterVavorariMetaTypes();
     qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+    // No stored server address: the shipped one.
+    qputenv("XDG_CONFIG_HOME", QDir(m_data.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qunsetenv("QRX_SERVER_BASE_URL");
 }
 
 void DesktopSessionTest::ClosingWithAModalDialogEndsTheSession()
@@ -184,6 +189,23 @@ QJsonObject PublishItem(LoopbackHttpsServer &server, const QString &key, const Q
     return ContentEntry(key, bytes, version);
 }
 
+const char kNotSignedInNotice[] =
+    "尚未完成联网登录验证。 暂无可用资料，仅限制依赖这些资料的操作。请下次联网登录时重试。";
+
+// The notice the first visible main window shows, empty for none.
+QString ShownNotice(bool *found)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<MainWindow *>(widget) || !widget->isVisible())
+            continue;
+        *found = true;
+        auto *label = widget->findChild<QLabel *>(QStringLiteral("contentSnapshotNotice"));
+        return label ? label->text() : QString();
+    }
+    *found = false;
+    return QString();
+}
+
 } // namespace
 
 void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised_data()
@@ -216,11 +238,16 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
         data.filePath(QStringLiteral("public-content/") + support.value(QStringLiteral("sha256")).toString());
     QStringList keys;
     QString folder;
+    QString notice;
+    QString shown;
+    bool found = false;
     bool refreshed = false;
     QTimer poll;
     QElapsedTimer clock;
     clock.start();
     connect(&poll, &QTimer::timeout, this, [&] {
+        if (!found)
+            shown = ShownNotice(&found);
         // Waiting for a sign-in the result is installed once the refresh ends;
         // after the sync, give a late refresh time to (wrongly) install its own.
         if (!refreshed) {
@@ -234,6 +261,7 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
             return;
         keys = PublishedContentRegistry::Instance().entries.keys();
         folder = PublishedContentRegistry::Instance().contentDirectory;
+        notice = PublishedContentRegistry::Instance().notice;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<MainWindow *>(widget))
                 widget->close();
@@ -243,6 +271,11 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
     poll.start(50);
     QCOMPARE(DesktopSession(*qApp, server.BaseUrl(), data.path(), session), 0);
     QVERIFY(refreshed);
+    QVERIFY(found);
+    // Waiting for a sign-in the window shows why nothing is available until
+    // the public content takes the registry's place.
+    QCOMPARE(shown, signedIn ? QString() : QString::fromUtf8(kNotSignedInNotice));
+    QCOMPARE(notice, QString());
     if (signedIn) {
         QCOMPARE(keys, QStringList {QStringLiteral("help-config")});
         QCOMPARE(folder, data.filePath(QStringLiteral("content")));
@@ -282,6 +315,43 @@ void DesktopSessionTest::FailedSynchronisationIsShownInTheMainWindow()
     QCOMPARE(DesktopSession(*qApp, server.BaseUrl(), data.path(), session), 0);
     QVERIFY(found);
     QCOMPARE(notice, QStringLiteral("资料同步失败。 暂无可用资料，仅限制依赖这些资料的操作。请下次联网登录时重试。"));
+    QVERIFY(!PublishedContentRegistry::Instance().allowsBuiltIn);
+}
+
+
+// As shipped, with nobody signed in: the server address never resolves.
+void DesktopSessionTest::OfflineWithoutSignInShowsTheNoticeUntilThePublicRefresh()
+{
+    QTemporaryDir data;
+    QString shown;
+    bool found = false;
+    bool replaced = false;
+    QTimer poll;
+    QElapsedTimer clock;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!found) {
+            shown = ShownNotice(&found);
+            clock.start();
+            return;
+        }
+        // The refresh ends once the name fails to resolve; its (empty)
+        // snapshot then takes the notice's place.
+        replaced = PublishedContentRegistry::Instance().notice.isEmpty();
+        if (!replaced && clock.elapsed() < 60000)
+            return;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MainWindow *>(widget))
+                widget->close();
+        }
+        poll.stop();
+    });
+    poll.start(20);
+    QCOMPARE(ServerBaseAddress(), QStringLiteral("https://server.zembrak.invalid"));
+    QCOMPARE(DesktopSession(*qApp, ServerBaseAddress(), data.path(), AccountSession()), 0);
+    QVERIFY(found);
+    QCOMPARE(shown, QString::fromUtf8(kNotSignedInNotice));
+    QVERIFY(replaced);
+    QVERIFY(PublishedContentRegistry::Instance().entries.isEmpty());
     QVERIFY(!PublishedContentRegistry::Instance().allowsBuiltIn);
 }
 

@@ -62,7 +62,9 @@ void MonitorChangesTest::RefitClampsAndCentres()
     dialog.show();
     RefitWindowsToWorkArea(policy);
     QCOMPARE(dialog.size(), QSize(800, 300));
-    QCOMPARE(dialog.pos(), QPoint(10, 40 + 100));
+    // The framed dialog (2 pixels round it here) centred in the area with
+    // the room it leaves for a frame (4 at the sides and below, 34 above).
+    QCOMPARE(dialog.pos(), QPoint(10 - 4 + (808 - 804) / 2, 40 - 34 + (538 - 304) / 2));
     QCOMPARE(dialog.minimumSize(), QSize(360, 240));
 }
 

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QMargins)
+
 class WindowPoliciesTest : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void OversizedDialogIsWrappedAndFitted();
     void FittingDialogIsLeftAlone();
     void FitToAreaCentres();
+    void FramedWindowFitsTheScreen_data();
+    void FramedWindowFitsTheScreen();
     void FileDialogIsNeverWrapped();
     void PageStackFollowsCurrentPage();
     void ReadabilityPolicyPublishesFactor();
@@ -92,7 +96,10 @@ void WindowPoliciesTest::OversizedDialogIsWrappedAndFitted()
     QVERIFY(dialog.findChild<QScrollArea *>(QStringLiteral("adaptiveDialogViewport")));
     QCOMPARE(dialog.size(), QSize(900, 690));
     QVERIFY(dialog.minimumWidth() <= 360 && dialog.minimumHeight() <= 240);
-    QCOMPARE(dialog.pos(), QPoint(4 + (1358 - 900) / 2, 34));
+    // The frame (2 pixels round it here) is what moves: the framed dialog is
+    // centred in the area with the room it leaves for a frame, the screen's
+    // 1366 x 728.
+    QCOMPARE(dialog.pos(), QPoint((1366 - 904) / 2, (728 - 694) / 2));
 }
 
 void WindowPoliciesTest::FittingDialogIsLeftAlone()
@@ -133,8 +140,44 @@ void WindowPoliciesTest::FitToAreaCentres()
     window.resize(1000, 500);
     AdaptiveWindow::FitToArea(&window, QSize(1000, 500), QRect(10, 20, 800, 600));
     QCOMPARE(window.size(), QSize(800, 500));
-    QCOMPARE(window.pos(), QPoint(10, 20 + 50));
+    // Not yet framed: the frame is taken as the room the area leaves for it
+    // (4 at the sides and below, 34 above), so the window is centred there.
+    QCOMPARE(window.pos(), QPoint(10 - 4, 20 - 34 + 50));
     QCOMPARE(window.minimumSize(), QSize(360, 240));
+}
+
+// The frame the window system puts round a window, against the room the
+// style's estimate leaves (4 at the sides and below, 4 + 30 above).
+void WindowPoliciesTest::FramedWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("size");
+    const QSize wanted(1248, 828);
+    QTest::newRow("openbox at 1248 x 828") << QRect(0, 0, 1248, 828) << QMargins(1, 20, 1, 5) << QSize(1240, 790);
+    QTest::newRow("below a top panel") << QRect(0, 27, 1248, 801) << QMargins(1, 20, 1, 5) << QSize(1240, 763);
+    QTest::newRow("no frame") << QRect(0, 0, 1248, 828) << QMargins() << QSize(1240, 790);
+    QTest::newRow("frame as estimated") << QRect(0, 0, 1920, 1040) << QMargins(4, 34, 4, 4) << wanted;
+    QTest::newRow("frame wider than estimated") << QRect(0, 0, 1248, 828) << QMargins(8, 31, 8, 8)
+                                                << QSize(1232, 789);
+    QTest::newRow("second screen") << QRect(1248, 0, 1366, 728) << QMargins(1, 20, 1, 5) << QSize(1248, 690);
+}
+
+void WindowPoliciesTest::FramedWindowFitsTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, size);
+    const QMargins estimated(4, 34, 4, 4);
+    const QRect area = available.marginsRemoved(estimated);
+    const QSize client = QSize(1248, 828).boundedTo(AdaptiveWindow::ClientRoom(area, estimated, frame));
+    QCOMPARE(client, size);
+    const QRect framed(AdaptiveWindow::CentredFrameTopLeft(area, estimated, client, frame), client.grownBy(frame));
+    QVERIFY2(available.contains(framed), qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(framed.x()).arg(framed.y())
+                                                         .arg(framed.width()).arg(framed.height())));
+    // Centred: the gaps on either side differ by the truncated half at most.
+    QVERIFY(qAbs((framed.left() - available.left()) - (available.right() - framed.right())) <= 1);
+    QVERIFY(qAbs((framed.top() - available.top()) - (available.bottom() - framed.bottom())) <= 1);
 }
 
 void WindowPoliciesTest::PageStackFollowsCurrentPage()

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 QByteArray Schema()
@@ -170,6 +172,7 @@ void ChartScriptTest::Expressions_data()
     QTest::newRow("negated true") << "-True" << "-1";
     QTest::newRow("plus text") << "+'abc'" << "0";
     QTest::newRow("decimal") << "2.5" << "2.5";
+    QTest::newRow("gauge percentage") << "9.47" << "9.47";
     QTest::newRow("symbol rect") << "SymbolType.RECT" << "\"rect\"";
     QTest::newRow("symbol circle") << "SymbolType.CIRCLE" << "error: unknown chart variable: SymbolType.CIRCLE";
     QTest::newRow("theme dark") << "ThemeType.DARK" << "error: unknown chart variable: ThemeType.DARK";
@@ -551,7 +554,10 @@ void ChartScriptTest::Writer_data()
                                << "{\"B\":1,\"_\":1,\"b\":1,\"bb\":1}";
     QTest::newRow("escapes") << QVariant(QString::fromUtf8("a\n\"中</")) << QString::fromUtf8("\"a\\n\\\"中</\"");
     QTest::newRow("sum") << QVariant(0.1 + 0.2) << "0.3";
-    QTest::newRow("eighteen digits") << QVariant(123456789012345678.0) << "1.234567890123457e+17";
+    // Fifteen significant digits, as a spreadsheet shows a stored number.
+    QTest::newRow("two decimals") << QVariant(9.47) << "9.47";
+    QTest::newRow("stored one step below") << QVariant(std::nextafter(75845.51, 0.0)) << "75845.51";
+    QTest::newRow("eighteen digits") << QVariant(123456789012345678.0) << "1.23456789012346e+17";
     QTest::newRow("large") << QVariant(1e16) << "1e+16";
     QTest::newRow("small") << QVariant(0.00001) << "1e-05";
     QTest::newRow("whole") << QVariant(2000.0) << "2000";

@@ -80,6 +80,8 @@ private slots:
     void Receipt();
     void Manifest_data();
     void Manifest();
+    void ManifestExpiry_data();
+    void ManifestExpiry();
     void LegacyManifest_data();
     void LegacyManifest();
 };
@@ -488,12 +490,14 @@ void ReleaseTrustTest::Manifest_data()
             list.append(QJsonObject{{"path", path}, {"size", 1}, {"sha256", QString(64, 'a')}});
         return list;
     };
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // Against the system clock, with a margin no clock's lag reaches; the
+    // boundary itself is ManifestExpiry's.
+    const qint64 minuteAgo = QDateTime::currentSecsSinceEpoch() - 60;
     QTest::newRow("good") << Edit([](QJsonObject &) {}) << true << QString();
-    QTest::newRow("expires now") << Edit([now](QJsonObject &m) { m["expires_at"] = now; }) << true
-                                 << "release manifest expired";
-    QTest::newRow("expired, not checked") << Edit([now](QJsonObject &m) { m["expires_at"] = now - 100; }) << false
-                                          << QString();
+    QTest::newRow("expired a minute ago") << Edit([minuteAgo](QJsonObject &m) { m["expires_at"] = minuteAgo; })
+                                          << true << "release manifest expired";
+    QTest::newRow("expired, not checked") << Edit([minuteAgo](QJsonObject &m) { m["expires_at"] = minuteAgo; })
+                                          << false << QString();
     QTest::newRow("no files") << Edit([](QJsonObject &m) { m["files"] = QJsonArray(); }) << true << "invalid file count";
     QTest::newRow("too large") << Edit([](QJsonObject &m) {
         m["files"] = QJsonArray{QJsonObject{{"path", "program/deskora"}, {"size", 5368709121.0}, {"sha256", QString(64, 'a')}}};
@@ -549,6 +553,31 @@ void ReleaseTrustTest::Manifest()
         QVERIFY(!read.ok());
         QCOMPARE(ErrorOf(read.error()), error);
     }
+}
+
+// Expiry at its boundary is checked against a named time: this second read
+// by the test and another clock read by the parser later need not agree.
+void ReleaseTrustTest::ManifestExpiry_data()
+{
+    QTest::addColumn<qint64>("expiresAt");
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<bool>("expired");
+    const qint64 at = 2000000000;
+    QTest::newRow("expires now") << at << at << true;
+    QTest::newRow("a second left") << at + 1 << at << false;
+    QTest::newRow("a second ago") << at - 1 << at << true;
+}
+
+void ReleaseTrustTest::ManifestExpiry()
+{
+    QFETCH(qint64, expiresAt);
+    QFETCH(qint64, at);
+    QFETCH(bool, expired);
+    const SigningKey key;
+    const QByteArray envelope =
+        SignedEnvelope(key, "release-2026", Compact(ManifestPayload("r-2", 2, "2.0.0.2", AppFiles(), expiresAt)));
+    const auto read = manifest::parse_release_manifest_at(envelope.toStdString(), ConfigWith(key), quint64(at));
+    QCOMPARE(read.ok() ? QString() : ErrorOf(read.error()), expired ? QStringLiteral("release manifest expired") : QString());
 }
 
 // Schema 1 (files at the top, no source commit) is refused for this product

@@ -8,6 +8,21 @@ shape the spreadsheet worker's fast path takes), and the xls is LibreOffice
 Calc's conversion of an openpyxl workbook. entries.xlsx is a central
 directory of 400,000 headers without member data (under the 20 MB file
 limit), its count in ZIP64 end records.
+
+The accountants' sheets hold 8 employees laid out as payroll is exported:
+accounting.xlsx (xlsxwriter, as Excel writes it) has a merged title row and
+a unit line above a two-row header (应发工资 and 扣款 groups over their
+items), formulas with their saved values, amounts with float noise in
+General cells (张三's 应发合计 is 7845.509999999999), an empty 备注 column,
+bordered empty columns past the table, a blank row, a 合计 row and a 制表/审核
+footer; accounting.xls is LibreOffice Calc's conversion of it, and
+accounting_departments.xlsx merges each department's 部门 cell over its two
+employees, and accounting_groups.xlsx merges only the group titles (序号,
+姓名, … stand in the upper header row above a blank cell).
+accounting_flat.xlsx (openpyxl) and accounting_plain.xlsx (by hand, the fast
+path's shape) hold the same employees under a one-row header, values only,
+with the blank row, the 合计 row and the footer; the flat one's 实发工资 has
+Excel's padded 数值 format "#,##0.00_ ".
 """
 import datetime
 import os
@@ -19,6 +34,7 @@ import tempfile
 import zipfile
 
 import openpyxl
+import xlsxwriter
 
 
 def payroll(path, edit=None):
@@ -127,6 +143,121 @@ def many_entries(path, count=400000):
         f.write(struct.pack("<4s4H2LH", b"PK\x05\x06", 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0))
 
 
+# 序号, 姓名, 邮箱, 部门, then 基本工资, 岗位津贴, 绩效奖金 (应发) and 养老保险,
+# 医疗保险, 失业保险, 住房公积金, 个人所得税 (扣款). 5000 + 800.4 + 2045.11
+# adds up to 7845.509999999999 in binary floating point.
+EMPLOYEES = [
+    (1, "张三", "zhangsan@example.com", "财务部", 5000, 800.4, 2045.11, 400, 100, 25, 600, 125.58),
+    (2, "李四", "lisi@example.com", "财务部", 6200, 600, 1500.3, 496, 124, 31, 744, 186.09),
+    (3, "王五", "wangwu@example.com", "销售部", 4800, 500, 3210.7, 384, 96, 24, 576, 197.3),
+    (4, "赵六", "zhaoliu@example.com", "销售部", 4500, 500, 0.1 + 0.2, 360, 90, 22.5, 540, 0),
+    (5, "钱七", "qianqi@example.com", "技术部", 9000, 1200, 2675.25, 720, 180, 45, 1080, 595.03),
+    (6, "孙八", "sunba@example.com", "技术部", 8500, 1000, 2000, 680, 170, 42.5, 1020, 485.75),
+    (7, "周九", "zhoujiu@example.com", "行政部", 4200, 300, 800, 336, 84, 21, 504, 0),
+    (8, "吴十", "wushi@example.com", "行政部", 5600, 400, 1200.6, 448, 112, 28, 672, 64.21),
+]
+ITEMS = ["基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险", "医疗保险", "失业保险", "住房公积金",
+         "个人所得税", "扣款合计"]
+
+
+def amounts(employee):
+    earned, withheld = employee[4:7], employee[7:12]
+    gross = earned[0] + earned[1] + earned[2]
+    deducted = withheld[0] + withheld[1] + withheld[2] + withheld[3] + withheld[4]
+    return list(earned) + [gross] + list(withheld) + [deducted, gross - deducted]
+
+
+def accounting_workbook(path, merged_departments=False, singles_merged_down=True):
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("2025年12月")
+    title = book.add_format({"bold": True, "font_size": 16, "align": "center", "valign": "vcenter"})
+    head = book.add_format({"bold": True, "border": 1, "align": "center", "valign": "vcenter", "text_wrap": True})
+    text = book.add_format({"border": 1})
+    money = book.add_format({"border": 1, "num_format": "#,##0.00"})
+    general = book.add_format({"border": 1})
+    sheet.merge_range("A1:R1", "杭州青禾科技有限公司2025年12月工资表", title)
+    sheet.merge_range("A2:R2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
+    for column, label in [(0, "序号"), (1, "姓名"), (2, "邮箱"), (3, "部门"), (14, "实发工资"), (15, "备注")]:
+        if singles_merged_down:
+            sheet.merge_range(2, column, 3, column, label, head)
+        else:
+            sheet.write_string(2, column, label, head)
+            sheet.write_blank(3, column, None, head)
+    sheet.merge_range("E3:H3", "应发工资", head)
+    sheet.merge_range("I3:N3", "扣款", head)
+    for offset, label in enumerate(ITEMS):
+        sheet.write_string(3, 4 + offset, label, head)
+    # Money columns carry a number format, the bonus, the tax and the
+    # formula results stay General as most payroll exports leave them.
+    formats = [money, money, general, general, money, money, money, money, general, general, money]
+    for index, employee in enumerate(EMPLOYEES):
+        row = 4 + index
+        excel = row + 1
+        sheet.write_number(row, 0, employee[0], text)
+        for column in (1, 2, 3):
+            sheet.write_string(row, column, employee[column], text)
+        if merged_departments and index % 2 == 0:
+            # One 部门 cell for the two employees of a department.
+            sheet.merge_range(row, 3, row + 1, 3, employee[3], text)
+        values = amounts(employee)
+        for offset, value in enumerate(values):
+            column = 4 + offset
+            if offset == 3:
+                sheet.write_formula(row, column, "=SUM(E%d:G%d)" % (excel, excel), formats[offset], value)
+            elif offset == 9:
+                sheet.write_formula(row, column, "=SUM(I%d:M%d)" % (excel, excel), formats[offset], value)
+            elif offset == 10:
+                sheet.write_formula(row, column, "=H%d-N%d" % (excel, excel), formats[offset], value)
+            else:
+                sheet.write_number(row, column, value, formats[offset])
+        sheet.write_blank(row, 15, None, text)
+        # Borders drawn past the table make empty cells in Q and R.
+        sheet.write_blank(row, 16, None, text)
+        sheet.write_blank(row, 17, None, text)
+    total = 4 + len(EMPLOYEES) + 1   # a blank row between the employees and 合计
+    sheet.merge_range(total, 0, total, 3, "合计", head)
+    for offset in range(len(ITEMS) + 1):
+        letter = column_letters(4 + offset)
+        value = sum(amounts(employee)[offset] for employee in EMPLOYEES)
+        sheet.write_formula(total, 4 + offset, "=SUM(%s5:%s12)" % (letter, letter), formats[offset], value)
+    sheet.merge_range(total + 2, 0, total + 2, 3, "制表人：王芳", None)
+    sheet.merge_range(total + 2, 8, total + 2, 11, "审核人：李明", None)
+    book.close()
+
+
+def accounting_rows():
+    header = ["序号", "姓名", "邮箱", "部门"] + ITEMS + ["实发工资", "备注"]
+    rows = [header]
+    for employee in EMPLOYEES:
+        rows.append(list(employee[:4]) + amounts(employee) + [None])
+    rows.append([None] * len(header))
+    totals = [sum(amounts(employee)[offset] for employee in EMPLOYEES) for offset in range(len(ITEMS) + 1)]
+    rows.append(["合计", None, None, None] + totals + [None])
+    rows.append(["制表人：王芳", None, None, None, None, None, None, None, "审核人：李明"] + [None] * 7)
+    return rows
+
+
+def accounting_flat(path):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "2025年12月"
+    for row in accounting_rows():
+        sheet.append(row)
+    for row in range(2, 2 + len(EMPLOYEES)):
+        for column in (5, 6, 9, 10, 11, 12):
+            sheet.cell(row, column).number_format = "#,##0.00"
+        # Excel's 数值 format with a thousands separator pads the right edge.
+        sheet.cell(row, 15).number_format = "#,##0.00_ "
+    book.save(path)
+
+
+def accounting_plain(path):
+    # The by-hand package writes every cell, so empty cells become empty
+    # texts; its numbers are written as Python writes them (float noise).
+    rows = [["" if value is None else value for value in row] for row in accounting_rows()]
+    plain_package(path, rows)
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -159,21 +290,43 @@ def main():
         sheet.cell(2, 4).value = 1e-7
         sheet.cell(2, 4).number_format = "General"
     payroll(join("tiny.xlsx"), tiny)
+
+    # Amounts as the sheet shows them: float noise in General, a half cent
+    # under 0.00, Excel's padded 数值 format.
+    def amount(value, number_format):
+        def edit(book, sheet):
+            sheet.cell(2, 4).value = value
+            sheet.cell(2, 4).number_format = number_format
+        return edit
+    # openpyxl writes 16 significant digits: 0.1 + 0.2 would be stored as
+    # 0.3, 7845.509999999999 keeps its noise.
+    payroll(join("noise.xlsx"), amount(5000 + 800.4 + 2045.11, "General"))
+    payroll(join("half_up.xlsx"), amount(1.005, "0.00"))
+    payroll(join("padded.xlsx"), amount(1234.5, "#,##0.00_ "))
     plain_package(join("plain_tiny.xlsx"), [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1.5e-05],
                                             ["李四", "li@example.com", 100]])
     many_entries(join("entries.xlsx"))
+    accounting_workbook(join("accounting.xlsx"))
+    accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
+    accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)
+    accounting_flat(join("accounting_flat.xlsx"))
+    accounting_plain(join("accounting_plain.xlsx"))
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")
 
-    # The xls: LibreOffice Calc saves a copy without the hidden row trick's
-    # openpyxl quirks; formats and the hidden row survive the conversion.
+    # The xls files: LibreOffice Calc saves copies without the hidden row
+    # trick's openpyxl quirks; formats, merges, formulas with their values
+    # and the hidden row survive the conversion.
     with tempfile.TemporaryDirectory() as work:
-        source = os.path.join(work, "payroll.xlsx")
-        shutil.copy(join("payroll.xlsx"), source)
+        sources = []
+        for name in ("payroll.xlsx", "accounting.xlsx"):
+            sources.append(os.path.join(work, name))
+            shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
-                        "--convert-to", "xls", "--outdir", work, source], check=True,
+                        "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
-        shutil.copy(os.path.join(work, "payroll.xls"), join("payroll.xls"))
+        for name in ("payroll.xls", "accounting.xls"):
+            shutil.copy(os.path.join(work, name), join(name))
 
 
 if __name__ == "__main__":

@@ -77,6 +77,9 @@ private slots:
     void RefusedSubmissionIsShownOnThePage();
     void KilledMidUploadFinishedByAFreshPage();
     void ReviewFlagsRows();
+    void ImportsAccountantsSheets_data();
+    void ImportsAccountantsSheets();
+    void SendsThePeopleOfAnAccountantsSheet();
     void ReviewedRowsMakeTheRequest();
     void TwoNameColumnsAskWhichOne();
     void ColumnsDialogSetsOrderAndAttachment();
@@ -304,6 +307,58 @@ void PayslipPanelTest::ReviewFlagsRows()
     QLabel *validation = m_panel->findChild<QLabel *>("payslipMailValidation");
     QCOMPARE(validation->text(), QStringLiteral("第4行：未知变量：备注。"));
     QCOMPARE(validation->property("mailInvalid").toBool(), true);
+}
+
+void PayslipPanelTest::ImportsAccountantsSheets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("gross");   // 张三's 应发合计, 7845.509999999999 in the file
+    QTest::addColumn<QString>("net");
+    const QString grouped = QStringLiteral("共8人，可发送8人，附件包含16列。第 14 行缺少姓名，请检查未勾选的 2 行。");
+    const QString flat = QStringLiteral("共8人，可发送8人，附件包含16列。第 11 行缺少姓名，请检查未勾选的 2 行。");
+    QTest::newRow("title, two-row header, formulas") << "accounting.xlsx" << grouped << "7845.51" << "6,594.93";
+    QTest::newRow("the same as xls") << "accounting.xls" << grouped << "7845.51" << "6,594.93";
+    QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
+    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << "7845.51" << "6594.93";
+}
+
+// Payroll sheets as accountants export them, through the import button: the
+// 合计 and 制表 rows stay listed with their reason, and are nobody.
+void PayslipPanelTest::ImportsAccountantsSheets()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, summary);
+    QFETCH(QString, gross);
+    QFETCH(QString, net);
+    LoadThroughDialog(m_files.filePath(file));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), summary);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("张三"));
+    QCOMPARE(table->item(0, 6 + 7)->text(), gross);
+    QCOMPARE(table->item(0, 6 + 14)->text(), net);
+    for (int row = 0; row < 8; ++row)
+        QCOMPARE(table->item(row, 4)->text(), QStringLiteral("可发送"));
+    for (int row : {8, 9}) {
+        QCOMPARE(table->item(row, 4)->text(), QStringLiteral("缺少姓名"));
+        QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(table->item(8, 6)->text(), QStringLiteral("合计"));
+}
+
+void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
+{
+    LoadThroughDialog(m_files.filePath("accounting.xlsx"));
+    SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("\n发送8人，排除0人\n")), qPrintable(g_lastBoxText));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("来源行：5\n员工：张三\n")));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("应发工资-应发合计：7845.51\n")));
+    QVERIFY(g_lastBoxText.endsWith(QStringLiteral("排除记录：\n第14行：缺少姓名\n第16行：缺少姓名")));
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
+    QCOMPARE(m_relay->Ledger().size(), 8);
+    QVERIFY(m_panel->findChild<QLabel *>("payslipTaskSummary")->text().startsWith(QStringLiteral("本批8人：")));
 }
 
 void PayslipPanelTest::ReviewedRowsMakeTheRequest()

@@ -29,6 +29,10 @@ private slots:
     void Load_data();
     void Load();
     void FastPathAndItsFallback();
+    void FastPathWorkerRunsWhileThePackageIsInspected_data();
+    void FastPathWorkerRunsWhileThePackageIsInspected();
+    void AccountantsSheets_data();
+    void AccountantsSheets();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -154,6 +158,18 @@ void PayslipWorkerTest::Load_data()
     QTest::newRow("plain package, tiny number") << "plain_tiny.xlsx" << QStringList{"姓名", "邮箱", "实发"}
                                                 << QList<int>{2, 3}
                                                 << QStringList{"张三", "zhang@example.com", "0.000015"} << QString();
+    // As the sheet shows them: 15 significant digits, half a cent up, a
+    // padded format's room left out.
+    QTest::newRow("float noise") << "noise.xlsx" << headers << QList<int>{2, 4}
+                                 << QStringList{"张三", "zhang@example.com", "007", "7845.51", "25.6%", "2026-11-30"}
+                                 << QString();
+    QTest::newRow("half up") << "half_up.xlsx" << headers << QList<int>{2, 4}
+                             << QStringList{"张三", "zhang@example.com", "007", "1.01", "25.6%", "2026-11-30"}
+                             << QString();
+    QTest::newRow("padded format") << "padded.xlsx" << headers << QList<int>{2, 4}
+                                   << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
+                                                  "2026-11-30"}
+                                   << QString();
 }
 
 void PayslipWorkerTest::Load()
@@ -194,7 +210,9 @@ void PayslipWorkerTest::Load()
 void PayslipWorkerTest::FastPathAndItsFallback()
 {
     // A worker that notes each call and then runs the real one: the plain
-    // package goes through it, a package written by openpyxl does not.
+    // package goes through it. For a package written by openpyxl it is
+    // started too and killed, maybe before it notes anything (see the test
+    // below); that package takes the full path.
     QTemporaryDir noted;
     const QString log = noted.filePath("calls.log");
     QFile wrapper(noted.filePath("sheetlynx"));
@@ -204,7 +222,7 @@ void PayslipWorkerTest::FastPathAndItsFallback()
     wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xlsx")}}, nullptr, noted.path())
                 .value("ok").toBool());
-    QVERIFY(!QFile::exists(log));
+    QFile::remove(log);
     const QJsonObject fast = Run(QJsonObject{{"operation", "load"}, {"path", File("plain.xlsx")}}, nullptr, noted.path());
     QVERIFY(QFile::exists(log));
 
@@ -227,12 +245,154 @@ void PayslipWorkerTest::FastPathAndItsFallback()
              QStringLiteral("XLS公式检查组件缺失，请使用完整运行包。"));
 }
 
+void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("blockingWorker");
+    QTest::addColumn<QStringList>("steps");
+    // A worker that never answers: only a kill ends it.
+    QTest::newRow("package ruled out, worker killed") << "payroll.xlsx" << true
+                                                       << QStringList{"start", "inspect", "kill"};
+    QTest::newRow("plain package, worker answers") << "accounting_plain.xlsx" << false
+                                                   << QStringList{"start", "inspect", "finish"};
+}
+
+void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
+{
+    // The script as a module, its worker steps noted as they run; the book
+    // is the one the full path reads (a runtime without the worker).
+    QFETCH(QString, file);
+    QFETCH(bool, blockingWorker);
+    QFETCH(QStringList, steps);
+    QTemporaryDir blocking;
+    if (blockingWorker) {
+        QFile script(blocking.filePath("sheetlynx"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 600\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           QStringLiteral("import importlib.util, json, sys\n"
+                                          "spec = importlib.util.spec_from_file_location('payslip_worker', sys.argv[1])\n"
+                                          "worker = importlib.util.module_from_spec(spec)\n"
+                                          "spec.loader.exec_module(worker)\n"
+                                          "steps, started = [], []\n"
+                                          "def noted(step, function):\n"
+                                          "    def call(*arguments):\n"
+                                          "        steps.append(step)\n"
+                                          "        result = function(*arguments)\n"
+                                          "        if step == 'start':\n"
+                                          "            started.append(result)\n"
+                                          "        return result\n"
+                                          "    return call\n"
+                                          "for step, name in (('start', 'start_worker'), ('inspect', 'fast_path_extent'),\n"
+                                          "                   ('finish', 'finish_worker'), ('kill', 'kill_worker')):\n"
+                                          "    setattr(worker, name, noted(step, getattr(worker, name)))\n"
+                                          "book = worker.read_book(sys.argv[2], sys.argv[3])\n"
+                                          "def alive(pid):\n"
+                                          "    try:\n"
+                                          "        with open('/proc/%d/stat' % pid) as stat:\n"
+                                          "            return stat.read().rsplit(')', 1)[1].split()[0] != 'Z'\n"
+                                          "    except OSError:\n"
+                                          "        return False\n"
+                                          "left = [alive(process.pid) for process in started]\n"
+                                          "for process in started:\n"
+                                          "    process.kill()\n"
+                                          "print(json.dumps({'steps': steps, 'alive': left, 'sheets': book['sheets']}))\n"),
+                           kScript, File(file), blockingWorker ? blocking.path() : m_runtime.path()});
+    QVERIFY(python.waitForFinished(120000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject seen = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(seen.value("steps").toVariant().toStringList(), steps);
+    QCOMPARE(seen.value("alive").toArray(), QJsonArray{false});
+    QTemporaryDir withoutWorker;
+    QCOMPARE(seen.value("sheets"), Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}, nullptr,
+                                       withoutWorker.path())
+                                       .value("result").toObject().value("sheets"));
+}
+
+void PayslipWorkerTest::AccountantsSheets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("total");
+
+    // The title, the unit line and the two header rows above; the blank
+    // row before 合计 and the one before the footer skipped; the bordered
+    // empty columns past 备注 are no columns.
+    const QStringList grouped{"序号", "姓名", "邮箱", "部门", "应发工资-基本工资", "应发工资-岗位津贴",
+                              "应发工资-绩效奖金", "应发工资-应发合计", "扣款-养老保险", "扣款-医疗保险",
+                              "扣款-失业保险", "扣款-住房公积金", "扣款-个人所得税", "扣款-扣款合计", "实发工资",
+                              "备注"};
+    const QStringList flat{"序号", "姓名", "邮箱", "部门", "基本工资", "岗位津贴", "绩效奖金", "应发合计",
+                           "养老保险", "医疗保险", "失业保险", "住房公积金", "个人所得税", "扣款合计", "实发工资",
+                           "备注"};
+    const QStringList formatted{"1", "张三", "zhangsan@example.com", "财务部", "5,000.00", "800.40", "2045.11",
+                                "7845.51", "400.00", "100.00", "25.00", "600.00", "125.58", "1250.58", "6,594.93",
+                                ""};
+    const QStringList groupedTotal{"合计", "", "", "", "47,800.00", "5,300.40", "13432.26", "66532.66", "3,824.00",
+                                   "956.00", "239.00", "5,736.00", "1653.96", "12408.96", "54,123.70", ""};
+    const QStringList plainTotal{"合计", "", "", "", "47800", "5300.4", "13432.26", "66532.66", "3824", "956",
+                                 "239", "5736", "1653.96", "12408.96", "54123.7", ""};
+    QTest::newRow("xlsx, title and two-row header") << "accounting.xlsx" << grouped
+                                                    << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+                                                    << groupedTotal;
+    QTest::newRow("group titles merged, the others not")
+        << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+        << groupedTotal;
+    QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16}
+                                      << formatted << groupedTotal;
+    QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
+                                    << formatted << plainTotal;
+    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
+                                   << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
+                                                  "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
+                                                  "1250.58", "6594.93", ""}
+                                   << plainTotal;
+}
+
+void PayslipWorkerTest::AccountantsSheets()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, total);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonArray sheets = answer.value("result").toObject().value("sheets").toArray();
+    QCOMPARE(sheets.size(), 1);
+    const QJsonObject sheet = sheets.at(0).toObject();
+    QCOMPARE(sheet.value("headers").toVariant().toStringList(), headers);
+    const QJsonArray entries = sheet.value("rows").toArray();
+    QList<int> found;
+    for (const QJsonValue &row : entries) {
+        found.append(row.toObject().value("sourceRow").toInt());
+        QCOMPARE(row.toObject().value("error").toString(), QString());
+    }
+    QCOMPARE(found, rows);
+    QCOMPARE(entries.at(0).toObject().value("values").toVariant().toStringList(), first);
+    QCOMPARE(entries.at(3).toObject().value("values").toArray().at(6).toString(), QStringLiteral("0.3"));
+    QCOMPARE(entries.at(8).toObject().value("values").toVariant().toStringList(), total);
+    const QJsonArray footer = entries.at(9).toObject().value("values").toArray();
+    QCOMPARE(footer.at(0).toString(), QStringLiteral("制表人：王芳"));
+    QCOMPARE(footer.at(8).toString(), QStringLiteral("审核人：李明"));
+}
+
 void PayslipWorkerTest::Refusals_data()
 {
     QTest::addColumn<QJsonObject>("request");
     QTest::addColumn<QString>("error");
     QTest::newRow("merged") << QJsonObject{{"operation", "load"}, {"path", "merged.xlsx"}}
                             << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
+    // One 部门 cell over two employees would stand for the first only.
+    QTest::newRow("department merged over employees")
+        << QJsonObject{{"operation", "load"}, {"path", "accounting_departments.xlsx"}}
+        << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
     QTest::newRow("empty header") << QJsonObject{{"operation", "load"}, {"path", "empty_header.xlsx"}}
                                   << "首行含空标题或错误，请先补齐标题。";
     QTest::newRow("not a workbook") << QJsonObject{{"operation", "load"}, {"path", "notes.txt"}}

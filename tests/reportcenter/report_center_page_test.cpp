@@ -7,6 +7,7 @@
 #include "reportcenter/report_batch_panel.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "reports/templates/install_template_reports.h"
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 #include "widgets/wheel_guard.h"
@@ -19,7 +20,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -69,6 +69,8 @@ private slots:
     void EquityInputs();
     void WheelLeavesSharesAlone();
     void ImportedSourcesBecomeReady();
+    void OrdinaryStatementsMakeAReport_data();
+    void OrdinaryStatementsMakeAReport();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -97,13 +99,8 @@ void ReportCenterPageTest::initTestCase()
     QFile::setPermissions(m_tree.Path(QStringLiteral("bin/xdg-open")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_fixtures});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_fixtures);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void ReportCenterPageTest::FreshPage()
@@ -296,6 +293,57 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
     QCOMPARE(page.findChild<QGroupBox *>(QStringLiteral("integratedEquity"))->title(),
              QStringLiteral("企业已切换，请重新填写股权"));
     QVERIFY(!page.IsEquityComplete());
+}
+
+void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"};
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"};
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"};
+}
+
+// Statements as accounting software exports them, from the upload to the
+// saved report: one company, every statement chapter, and the appendix
+// showing the stored figures as the sheet shows them.
+void ReportCenterPageTest::OrdinaryStatementsMakeAReport()
+{
+    QFETCH(QStringList, files);
+    QStringList paths;
+    for (const QString &file : files)
+        paths << m_fixtures + QLatin1Char('/') + file;
+    ReportCenterPage page;
+    page.show();
+    ReportBatchPanel *panel = page.BatchPanel();
+    QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
+    panel->AddSources(paths, false);
+    QVERIFY(ended.wait(300000));
+    QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 可生成"));
+    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));
+    QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
+
+    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
+    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
+    QVERIFY(question);
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == QStringLiteral("本次不含股权"))
+            button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool(), 300000);
+    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
+    QFile report(page.ResultPath());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(report.readAll());
+    for (const char *key : {"financial", "tax", "closure"})
+        QVERIFY2(html.contains(QStringLiteral("data-report-key='%1' data-status='ready'").arg(QLatin1String(key))),
+                 key);
+    // 货币资金 is stored one step below 75845.51; the appendix stands in its
+    // frame's srcdoc.
+    QVERIFY(html.contains(QStringLiteral("data-report-key='appendix' data-status='ready'")));
+    QVERIFY(html.contains(QStringLiteral("&gt;75845.51&lt;/td&gt;")));
+    QVERIFY(!html.contains(QStringLiteral("75845.50999")));
 }
 
 QTEST_MAIN(ReportCenterPageTest)

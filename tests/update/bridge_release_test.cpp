@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,8 @@ private slots:
     void publication_data();
     void publication();
     void untrustedConfiguration();
+    void cryptoConfigurationIsNotRead_data();
+    void cryptoConfigurationIsNotRead();
     void envelopes_data();
     void envelopes();
     void sameOrigin_data();
@@ -211,6 +214,49 @@ void BridgeReleaseTest::untrustedConfiguration()
     QCOMPARE(Check(), kBridgeNothingToDo);
     m_server.SetRules({{"/bridge/manifest.json", QJsonArray {QJsonObject {{"status", 500}}}}});
     QCOMPARE(Check(), kBridgeFetchFailed);
+}
+
+// The check in a process of its own, where nothing has started the crypto
+// library before, with a configuration file named by OPENSSL_CONF that
+// would take away or narrow what verifies a signature once it is read.
+void BridgeReleaseTest::cryptoConfigurationIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("configuration");
+    QTest::addColumn<bool>("libraryFirst");
+    QTest::addColumn<int>("result");
+    const QByteArray nullOnly = "openssl_conf = start\n[start]\nproviders = providers\n"
+                                "[providers]\nnull = null_provider\n[null_provider]\nactivate = 1\n";
+    const QByteArray fipsOnly = "openssl_conf = start\n[start]\nalg_section = algorithms\n"
+                                "[algorithms]\ndefault_properties = fips=yes\n";
+    QTest::newRow("only the null provider") << nullOnly << false << kBridgeReady;
+    QTest::newRow("only FIPS algorithms") << fipsOnly << false << kBridgeReady;
+    // What the files do once read: the library started with them before the
+    // check leaves it nothing to verify with.
+    QTest::newRow("only the null provider, read first") << nullOnly << true << kBridgeFetchFailed;
+    QTest::newRow("only FIPS algorithms, read first") << fipsOnly << true << kBridgeFetchFailed;
+}
+
+void BridgeReleaseTest::cryptoConfigurationIsNotRead()
+{
+    QFETCH(QByteArray, configuration);
+    QFETCH(bool, libraryFirst);
+    QFETCH(int, result);
+    Publish();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("openssl.cnf"));
+    QVERIFY(WriteFile(file, configuration));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OPENSSL_CONF"), file);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList arguments {m_root.path(), Sha256Hex(m_config), kCurrentBootstrap};
+    if (libraryFirst)
+        arguments << QStringLiteral("library-first");
+    probe.start(QString::fromUtf8(QRX_BRIDGE_CHECK_PROBE), arguments);
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), result);
 }
 
 void BridgeReleaseTest::envelopes_data()

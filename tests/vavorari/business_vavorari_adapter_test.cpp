@@ -51,8 +51,8 @@ void BusinessVavorariAdapterTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/invoices/import/scripts/make_invoice_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(120000));
+                  m_tree.Path(QStringLiteral("fixtures")), QStringLiteral("--exports")});
+    QVERIFY(python.waitForFinished(170000));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
 }
 
@@ -168,6 +168,10 @@ void BusinessVavorariAdapterTest::Validation_data()
                                       "每次只导入一家企业的资料。";
     QTest::newRow("both sides") << "medical" << QStringList {"purchase.xlsx", "sales.xlsx"}
                                 << "进项、销项发票字段、企业身份及金额数据校验通过";
+    QTest::newRow("sales without a rate column")
+        << "medical" << QStringList {"", "sales_no_rate.xlsx"}
+        << "sales_no_rate.xlsx 的表头（工作表“销项发票”第 1 行）只识别出 7 列：发票号码、开票日期、购方名称、销方名称、"
+           "金额、税额、价税合计；发票明细表至少需要 8 列可识别的表头，表中没有税率、销方识别号、购方识别号等列。";
 }
 
 void BusinessVavorariAdapterTest::Validation()

@@ -1,3 +1,4 @@
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
@@ -5,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -46,13 +46,8 @@ void BusinessVavorariWorkerTest::initTestCase()
     RegisterVavorariMetaTypes();
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()

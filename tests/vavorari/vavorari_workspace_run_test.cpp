@@ -1,6 +1,8 @@
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reports/templates/install_template_reports.h"
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
+#include "tests/vavorari/workspace_over_worker.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -57,6 +59,8 @@ private slots:
     void FromFileChoiceToExportedReport();
     void ParameterChangeDropsTheRunningReview();
     void ScriptedFinancialPresentation();
+    void OrdinaryExports_data();
+    void OrdinaryExports();
 
 private:
     static constexpr int kWorkMs = 120000;
@@ -73,9 +77,8 @@ private:
 
     TestInstallTree m_tree;
     OpenedFiles m_opened;
-    QScrollArea *m_area = nullptr;
+    WorkspaceOverWorker m_run;
     VavorariWorkspace *m_workspace = nullptr;
-    BusinessVavorariController *m_controller = nullptr;
 };
 
 void VavorariWorkspaceRunTest::initTestCase()
@@ -93,13 +96,8 @@ void VavorariWorkspaceRunTest::initTestCase()
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void VavorariWorkspaceRunTest::init()
@@ -113,46 +111,13 @@ void VavorariWorkspaceRunTest::init()
                                                     QStringLiteral("财务报表文件"), QString(), suffixes, true}
                                 << FileRequirement {QStringLiteral("supplemental-statements"),
                                                     QStringLiteral("补充财务报表（可选）"), QString(), suffixes, false};
-    m_area = new QScrollArea;
-    m_area->setWidgetResizable(true);
-    m_workspace = new VavorariWorkspace(descriptor, m_area);
-    m_area->setWidget(m_workspace);
-    m_area->resize(1200, 800);
-    m_area->show();
-
-    m_controller =
-        new BusinessVavorariController(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
-    BusinessVavorariWorker *worker = m_controller->Worker();
-    VavorariWorkspace *page = m_workspace;
-    connect(page, &VavorariWorkspace::ValidationRequested, worker, &BusinessVavorariWorker::Validate,
-            Qt::QueuedConnection);
-    connect(page, &VavorariWorkspace::ReviewRequested, worker, &BusinessVavorariWorker::Review, Qt::QueuedConnection);
-    connect(page, &VavorariWorkspace::ExportRequested, worker, &BusinessVavorariWorker::Export, Qt::QueuedConnection);
-    // The main window's forwarding: the module id picks the page and is dropped.
-    connect(worker, &BusinessVavorariWorker::FinancialPreviewReady, page,
-            [page](const QString &, qulonglong id, const FinancialPreviewData &preview) {
-                page->SetFinancialPreview(id, preview);
-            });
-    connect(worker, &BusinessVavorariWorker::ValidationFinished, page,
-            [page](const QString &, qulonglong id, bool passed, const QString &message) {
-                page->SetValidationResult(id, passed, message);
-            });
-    connect(worker, &BusinessVavorariWorker::VavorariReady, page,
-            [page](const QString &, qulonglong id, const VavorariSummary &summary) {
-                page->SetVavorariReady(id, summary);
-            });
-    connect(worker, &BusinessVavorariWorker::ExportReady, page,
-            [page](const QString &, qulonglong id, const QString &path) { page->SetExportReady(id, path); });
-    connect(worker, &BusinessVavorariWorker::GenerationFailed, page,
-            [page](const QString &, qulonglong id, const QString &message) { page->SetModuleError(id, message); });
+    m_run.Open(descriptor, m_tree.Path(QStringLiteral("out")));
+    m_workspace = m_run.Page();
 }
 
 void VavorariWorkspaceRunTest::cleanup()
 {
-    delete m_controller;   // waits for a running operation
-    m_controller = nullptr;
-    delete m_area;
-    m_area = nullptr;
+    m_run.Close();
     m_workspace = nullptr;
 }
 
@@ -201,7 +166,7 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     Select("vavorariRegionSelect", QStringLiteral("urban"));
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     QVERIFY(generate->isEnabled());
-    QSignalSpy reviewed(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    QSignalSpy reviewed(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     generate->click();
     QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
     QCOMPARE(BannerTitle(), QStringLiteral("分析已完成"));
@@ -272,8 +237,8 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     request.vavorariId = reviewed.first().at(2).value<VavorariSummary>().vavorariId;
     request.reportType = QStringLiteral("tax");
     request.format = QStringLiteral("pptx");
-    QSignalSpy exported(m_controller->Worker(), &BusinessVavorariWorker::ExportReady);
-    QMetaObject::invokeMethod(m_controller->Worker(), "Export", Qt::QueuedConnection,
+    QSignalSpy exported(m_run.Worker(), &BusinessVavorariWorker::ExportReady);
+    QMetaObject::invokeMethod(m_run.Worker(), "Export", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("financial-statements")), Q_ARG(qulonglong, 99ull),
                               Q_ARG(VavorariExportRequest, request));
     QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, kWorkMs);
@@ -283,11 +248,43 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     QCOMPARE(pptx.read(2), QByteArray("PK"));
 }
 
+void VavorariWorkspaceRunTest::OrdinaryExports_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("revenue");
+    QTest::newRow("2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "238.65万元";
+    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << "238.65万元";
+    QTest::newRow("万元, two-row headers, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "238.65万元";
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "238.65万元";
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"}
+                                              << "238.65万元";
+}
+
+// Statements as accounting software exports them pass the check of the
+// 财税体检 page and show their company and figures.
+void VavorariWorkspaceRunTest::OrdinaryExports()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, revenue);
+    ChooseInDialog(files);
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
+                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+                             kWorkMs);
+    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：杭州******有限公司"));
+    Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
+             QStringLiteral("企业名称：杭州青禾科技有限公司"));
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), revenue);
+}
+
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
 {
     ChooseInDialog({QStringLiteral("statements.xlsx")});
     QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
-    QSignalSpy answered(m_controller->Worker(), &BusinessVavorariWorker::VavorariReady);
+    QSignalSpy answered(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     generate->click();
     QCOMPARE(generate->text(), QStringLiteral("正在生成…"));

@@ -1,5 +1,7 @@
 #include "vavorari/import/workbook_sheet.h"
 
+#include "common/number_format.h"
+
 #include <algorithm>
 
 WorkbookSheet::WorkbookSheet(const QString &name, qint32 lastRow, qint32 lastColumn)
@@ -31,7 +33,7 @@ QString WorkbookSheet::CellText(qint32 row, qint32 column) const
     case WorkbookCell::Error:
         return cell->text;
     case WorkbookCell::Number:
-        return QString::number(cell->number, 'g', 15);
+        return FormatGeneralNumber(cell->number);
     case WorkbookCell::Boolean:
         return cell->boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     default:

@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <cstdlib>
@@ -198,11 +199,24 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         }
     }
 
-    // Step 7: the current and the comparison column from the headings.
+    // Step 7: the current and the comparison column from the headings. A
+    // heading merged over both amount columns (金额 over 本期金额 and 上期金额)
+    // leaves their own headings to the rows below it, above the first line.
+    QVector<QString> headings(sheet.LastColumn());
+    for (int column = 0; column < sheet.LastColumn(); ++column)
+        headings[column] = StatementScanText(sheet, headingRow, column);
+    for (int row = headingRow + 1; row < revenueRow; ++row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            const QString text = StatementScanText(sheet, row, column);
+            if (StartsWithAny(text, {"本年", "本期", "全年", "本月", "当月", "本次", "当季", "本季", "上年", "上期",
+                                     "去年", "往年", "往期"}))
+                headings[column] = text;
+        }
+    }
     int currentColumn = kNone;
     int comparisonColumn = kNone;
     for (int column = 0; column < sheet.LastColumn(); ++column) {
-        const QString text = StatementScanText(sheet, headingRow, column);
+        const QString &text = headings.at(column);
         if (text.isEmpty() || ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"}))
             continue;
         if (figures->fullYear) {

@@ -24,25 +24,38 @@ void ReportPeriodCollector::Add(const QString &text)
 {
     if (m_annualYear == 0)
         m_annualYear = AnnualHeadingYear(text);
+    QDate first;
+    QDate second;
+    if (ParseReportRange(text, &first, &second, &m_conflict)) {
+        AddRange(first, second);
+        return;
+    }
     const int to = text.indexOf(QStringLiteral("至"));
     if (to >= 0) {
-        QDate first;
         if (!ParseReportDate(text.left(to), &first, &m_conflict))
             return;
-        QDate second;
-        if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict) || second < first) {
+        if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict)) {
             m_conflict = true;
             return;
         }
-        if (m_rangeStart.isValid() && (m_rangeStart != first || m_rangeEnd != second))
-            m_conflict = true;
-        m_rangeStart = first;
-        m_rangeEnd = second;
+        AddRange(first, second);
         return;
     }
     QDate date;
     if (ParseReportDate(text, &date, &m_conflict) && !m_singleDates.contains(date))
         m_singleDates.append(date);
+}
+
+void ReportPeriodCollector::AddRange(const QDate &first, const QDate &second)
+{
+    if (!first.isValid() || !second.isValid() || second < first) {
+        m_conflict = true;
+        return;
+    }
+    if (m_rangeStart.isValid() && (m_rangeStart != first || m_rangeEnd != second))
+        m_conflict = true;
+    m_rangeStart = first;
+    m_rangeEnd = second;
 }
 
 StatementPeriod ReportPeriodCollector::Period() const

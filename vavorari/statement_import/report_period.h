@@ -23,7 +23,8 @@ enum class PeriodComparison { Different = 0, SameRange = 1, SameMonth = 2, Incom
 class ReportPeriodCollector
 {
 public:
-    // Records the dates a text holds: a range written with "至", or a date.
+    // Records the dates a text holds: a range (2023年1-12月, or two dates
+    // joined by "至"), or a date.
     void Add(const QString &text);
 
     // An invalid date, a broken or a second differing range, or more than
@@ -38,6 +39,9 @@ public:
     const QList<QDate> &SingleDates() const { return m_singleDates; }
 
 private:
+    // A broken range sets the conflict; a second range must be the same.
+    void AddRange(const QDate &first, const QDate &second);
+
     QList<QDate> m_singleDates;  // distinct, in order of first appearance
     QDate m_rangeStart;
     QDate m_rangeEnd;

@@ -77,8 +77,10 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
 QString CleanCompanyName(const QString &text)
 {
     static const QRegularExpression colon(QStringLiteral("[:：]"));
+    // Exporters write the period right after the company in the same cell:
+    // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name.
     static const QRegularExpression tail(
-        QStringLiteral("(?:19|20)[0-9]{2}(?:年|[-/])[0-9]{1,2}|(?:金额)?单位[:：]"));
+        QStringLiteral("(?:19|20)[0-9]{2}(?:年|[-/][0-9]{1,2})|(?:金额)?单位[:：]"));
     QString name = text;
     const int company = name.indexOf(QStringLiteral("公司"));
     const int colonAt = name.indexOf(colon);
@@ -131,6 +133,31 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen)
         return false;
     }
     *date = read;
+    return true;
+}
+
+bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *invalidSeen)
+{
+    static const QRegularExpression range(QStringLiteral(
+        "((?:19|20)[0-9]{2})年([0-9]{1,2})(?:月(?:([0-9]{1,2})日)?)?[-－—–~～至到]"
+        "(?:((?:19|20)[0-9]{2})年)?([0-9]{1,2})月(?:([0-9]{1,2})日)?"));
+    const QRegularExpressionMatch match = range.match(text);
+    if (!match.hasMatch())
+        return false;
+    const int firstYear = match.captured(1).toInt();
+    const int lastYear = match.captured(4).isEmpty() ? firstYear : match.captured(4).toInt();
+    const int lastMonth = match.captured(5).toInt();
+    const int firstDay = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+    // A range of months ends on the last day of its last month.
+    const int lastDay = !match.captured(6).isEmpty() ? match.captured(6).toInt()
+                        : lastMonth >= 1 && lastMonth <= 12 ? QDate(lastYear, lastMonth, 1).daysInMonth()
+                                                           : 1;
+    QDate first;
+    QDate last;
+    BuildDate(firstYear, match.captured(2).toInt(), firstDay, &first, invalidSeen);
+    BuildDate(lastYear, lastMonth, lastDay, &last, invalidSeen);
+    *start = first;
+    *end = last;
     return true;
 }
 

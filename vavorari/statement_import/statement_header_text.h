@@ -36,5 +36,12 @@ QString UnitFromText(const QString &text);
 // but invalid (2023年13月) sets *invalidSeen; nothing ever clears it.
 bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen);
 
+// True when the text holds a range written in one piece: months of one year
+// (2023年1-12月, 2023年1月-12月, 2023年1月至12月) or two Chinese dates joined
+// by a dash, a tilde or 至 (2023年1月1日-2023年12月31日). A range without its
+// last day ends on the last day of its last month. A month or day that does
+// not exist sets *invalidSeen and leaves the dates null.
+bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *invalidSeen);
+
 // The year of a text such as 2023年度, or 0: an annual heading without a date.
 int AnnualHeadingYear(const QString &text);

@@ -64,6 +64,7 @@ private slots:
     void DominantName();
     void Duplicates();
     void Marks();
+    void VoidedInvoicesLeaveTheFigures();
     void Identities();
     void Findings_data();
     void Findings();
@@ -151,6 +152,50 @@ void InvoiceFindingsTest::Marks()
     QCOMPARE(stats.invoiceCount, 4);
     QCOMPARE(stats.amountByCounterparty.value("甲"), 40.0);
     QCOMPARE(stats.amountTotal, 50.0);
+}
+
+void InvoiceFindingsTest::VoidedInvoicesLeaveTheFigures()
+{
+    const auto sale = [](const char *number, const char *customer, double amount, const char *status,
+                         const char *positive = "是") {
+        InvoiceDetailRow row = S(QString::fromUtf8(number), QString::fromUtf8(customer), amount);
+        row.status = QString::fromUtf8(status);
+        row.positive = QString::fromUtf8(positive);
+        return row;
+    };
+    // Two voided invoices; a blue invoice marked 已红冲 with the red-letter
+    // invoice that cancels it; a red-letter line an accountant marked 红冲.
+    const Rows rows {sale("1", "客户甲", 1000, "正常"),       sale("2", "客户乙", 500, "已作废"),
+                     sale("3", "客户甲", 300, "作废"),        sale("4", "客户丙", 200, "已红冲"),
+                     sale("5", "客户丙", -200, "正常", "否"), sale("6", "客户甲", -100, "红冲"),
+                     sale("1", "客户甲", 50, "正常")};
+    const InvoiceDirectionStats stats = ComputeInvoiceDirectionStats(rows, false);
+    QCOMPARE(stats.rowCount, 5);
+    QCOMPARE(stats.invoiceCount, 4);
+    QCOMPARE(stats.amountTotal, 950.0);
+    QCOMPARE(stats.taxTotal, 950 * 0.13);
+    QCOMPARE(stats.grossTotal, 950 * 1.13);
+    QCOMPARE(stats.amountByCounterparty, (QMap<QString, double> {{"客户甲", 950}, {"客户丙", 0}}));
+    QCOMPARE(stats.amountByProduct.value("服务"), 950.0);
+    // Still marked, so still named among the rows to review.
+    QCOMPARE(stats.voidedRows, 4);
+    QCOMPARE(stats.negativeRows, 2);
+    QCOMPARE(stats.flaggedRows, 5);
+
+    InvoiceDataSet dataSet;
+    QString error;
+    QVERIFY(BuildInvoiceFindings({}, rows, QString(), dataSet, error));
+    QCOMPARE(dataSet.salesRows.size(), 7);
+    QCOMPARE(dataSet.findings,
+             (QStringList {"共识别 5 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。",
+                           "第一大客户金额占比较高（100.0%），建议关注收入集中度与回款风险。",
+                           "按导入发票口径估算的进销金额差率为 100.0%；该值不等同于会计毛利率。"}));
+    // A side of voided invoices only has nothing to count.
+    const InvoiceDirectionStats voided = ComputeInvoiceDirectionStats({rows.at(1), rows.at(2)}, false);
+    QCOMPARE(voided.invoiceCount, 0);
+    QCOMPARE(voided.amountTotal, 0.0);
+    QVERIFY(voided.amountByCounterparty.isEmpty());
+    QCOMPARE(voided.flaggedRows, 2);
 }
 
 void InvoiceFindingsTest::Identities()

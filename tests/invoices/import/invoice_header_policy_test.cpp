@@ -23,6 +23,10 @@ private slots:
     void Headers_data();
     void Headers();
     void LeftmostColumnWins();
+    void TwoHeaderRows_data();
+    void TwoHeaderRows();
+    void RefusalReasons_data();
+    void RefusalReasons();
     void HeaderTexts_data();
     void HeaderTexts();
     void PolicyObject();
@@ -90,6 +94,98 @@ void InvoiceHeaderPolicyTest::LeftmostColumnWins()
     QVERIFY(RecognizeInvoiceHeader(workbook, &match));
     QCOMPARE(match.columns.value(QStringLiteral("amount")), 0);
     QCOMPARE(match.columns.value(QStringLiteral("invoiceNumber")), 1);
+}
+
+void InvoiceHeaderPolicyTest::TwoHeaderRows_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("lastHeaderRow");
+    QTest::addColumn<QStringList>("keys");   // of the columns 3 and 4
+    const QStringList top {"发票代码", "发票号码", "开票日期", "销售方", "",
+                           "商品名称", "金额",     "税率",     "税额",   "价税合计"};
+    const QStringList data {"3300241130", "00007730", "2025-01-05", "甲公司", "9133",
+                            "配件",       "100",      "13%",        "13",     "113"};
+    // The block heading read with each text below it names the column.
+    QTest::newRow("销售方 over 名称 and 纳税人识别号")
+        << QList<QStringList> {top, {"", "", "", "名称", "纳税人识别号"}, data} << 1
+        << QStringList {"sellerName", "sellerTaxId"};
+    QStringList buyer = top;
+    buyer[3] = QStringLiteral("购买方信息");
+    QTest::newRow("texts that name a column by themselves")
+        << QList<QStringList> {buyer, {"", "", "", "购方名称", "购方识别号"}, data} << 1
+        << QStringList {"buyerName", "buyerTaxId"};
+    // Under a header of one row, the row below is data however it reads.
+    QStringList single = top;
+    single[3] = QStringLiteral("销方名称");
+    single[4] = QStringLiteral("销方识别号");
+    QStringList dataNamedLikeHeaders = data;
+    dataNamedLikeHeaders[3] = QStringLiteral("名称");
+    QTest::newRow("data row below one header row")
+        << QList<QStringList> {single, dataNamedLikeHeaders, data} << 0 << QStringList {"sellerName", "sellerTaxId"};
+    QTest::newRow("sub-texts beside a value under a recognised column")
+        << QList<QStringList> {top, {"", "00007730", "", "名称", "纳税人识别号"}, data} << 0 << QStringList {"", ""};
+    // A title row above the header has no block of its own.
+    QTest::newRow("title above the header")
+        << QList<QStringList> {{"销项发票"}, single, data} << 1 << QStringList {"sellerName", "sellerTaxId"};
+}
+
+void InvoiceHeaderPolicyTest::TwoHeaderRows()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, lastHeaderRow);
+    QFETCH(QStringList, keys);
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("明细"), rows));
+    InvoiceHeaderMatch match;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match));
+    QCOMPARE(match.lastHeaderRow, lastHeaderRow);
+    QCOMPARE(match.headerRow, lastHeaderRow == 1 && rows.first().size() == 1 ? 1 : 0);
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(match.columns.key(3 + i), keys.at(i));
+    QCOMPARE(match.columns.value(QStringLiteral("amount")), 6);
+}
+
+void InvoiceHeaderPolicyTest::RefusalReasons_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("seven columns")
+        << QList<QStringList> {{"进项发票"}, kEightKeys.mid(0, 7), Data()} << "明细"
+        << "的表头（工作表“明细”第 2 行）只识别出 7 列：发票号码、开票日期、金额、税额、价税合计、销方名称、购方名称；"
+           "发票明细表至少需要 8 列可识别的表头，表中没有税率、销方识别号、购方识别号等列。";
+    QTest::newRow("four columns on a summary sheet")
+        << QList<QStringList> {{"税率", "发票号码", "开票日期", "金额"}, Data()} << "信息汇总表"
+        << "的表头（工作表“信息汇总表”第 1 行）只识别出 4 列：税率、发票号码、开票日期、金额；发票明细表至少需要 5 "
+           "列可识别的表头，表中没有销方识别号、购方识别号、货物或应税劳务名称等列。";
+    QTest::newRow("no date")
+        << QList<QStringList> {{"数电发票号码", "销方名称", "金额", "税额"}, Data()} << "明细"
+        << "的表头（工作表“明细”第 1 行）缺少开票日期列，已识别的列：数电发票号码、销方名称、金额、税额。";
+    QTest::newRow("no number and no amount")
+        << QList<QStringList> {{"序号", "开票日期", "销方名称", "税额"}, Data()} << "明细"
+        << "的表头（工作表“明细”第 1 行）缺少发票号码（或数电发票号码）、金额列，已识别的列：开票日期、销方名称、税额。";
+    // A row with the three required columns is nearer than one with more.
+    QTest::newRow("required columns before more columns")
+        << QList<QStringList> {{"销方名称", "购方名称", "税额", "价税合计", "税率"},
+                               {"发票号码", "开票日期", "金额", "税额"}}
+        << "明细"
+        << "的表头（工作表“明细”第 2 行）只识别出 4 列：发票号码、开票日期、金额、税额；发票明细表至少需要 8 列可识别的"
+           "表头，表中没有税率、销方识别号、购方识别号等列。";
+    QTest::newRow("two recognised columns")
+        << QList<QStringList> {{"名称", "金额", "备注"}, Data()} << "明细" << QString();
+}
+
+void InvoiceHeaderPolicyTest::RefusalReasons()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, sheet);
+    QFETCH(QString, reason);
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(sheet, rows));
+    InvoiceHeaderMatch match;
+    QString shortfall = QStringLiteral("old");
+    QVERIFY(!RecognizeInvoiceHeader(workbook, &match, &shortfall));
+    QCOMPARE(shortfall, reason);
 }
 
 void InvoiceHeaderPolicyTest::HeaderTexts_data()

@@ -2,6 +2,9 @@
 #include "invoices/import/invoice_workbook_import.h"
 #include "tests/support/test_install_tree.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -22,6 +25,9 @@ private slots:
     void OtherCompanyRefused();
     void DuplicatesWarned();
     void IdeographicSpaces();
+    void ExportedLists_data();
+    void ExportedLists();
+    void ExportedPair();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -36,8 +42,8 @@ void InvoiceImportTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_invoice_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(120000));
+                  m_tree.Path(QStringLiteral("fixtures")), QStringLiteral("--exports")});
+    QVERIFY(python.waitForFinished(170000));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
 }
 
@@ -86,6 +92,12 @@ void InvoiceImportTest::ReadFailures_data()
                                << "no_header.xlsx 未找到包含发票号码、开票日期和金额的明细表";
     QTest::newRow("only a total line") << "only_total.xlsx"
                                        << "only_total.xlsx 未读取到有效发票明细";
+    // Seven recognised columns, one short of a detail table.
+    QTest::newRow("no rate column")
+        << "sales_no_rate.xlsx"
+        << "sales_no_rate.xlsx 的表头（工作表“销项发票”第 1 行）只识别出 7 列：发票号码、"
+           "开票日期、购方名称、销方名称、金额、税额、价税合计；发票明细表至少需要 8 列可识别"
+           "的表头，表中没有税率、销方识别号、购方识别号等列。";
 }
 
 void InvoiceImportTest::ReadFailures()
@@ -172,6 +184,73 @@ void InvoiceImportTest::IdeographicSpaces()
              qPrintable(error));
     QCOMPARE(dataSet.salesRows.size(), 2);
     QCOMPARE(dataSet.salesRows.first().issueDate, QStringLiteral("2024-01-20"));
+}
+
+void InvoiceImportTest::ExportedLists_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("purchases");
+    QTest::addColumn<int>("counterparties");
+    QTest::addColumn<QString>("firstDate");
+    // The platform's export: the detail sheet 信息汇总表 below a title,
+    // beside the sheet of one row an invoice.
+    QTest::newRow("platform sales, xlsx") << "platform_sales.xlsx" << false << 5 << "2025-01-03";
+    QTest::newRow("platform purchases, xls") << "platform_purchase.xls" << true << 4 << "2025-01-02";
+    // A register with a 销售方 block over two header rows, dates typed as
+    // dates, a 合计 row of formulas and a 制表 line.
+    QTest::newRow("purchase register, xlsx") << "ledger_purchase.xlsx" << true << 4 << "2025-01-05";
+    // 合计 and 制表人 written in the 发票代码 column, a 购买方 block.
+    QTest::newRow("sales register, xls") << "ledger_sales.xls" << false << 3 << "2025-01-08";
+}
+
+void InvoiceImportTest::ExportedLists()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, purchases);
+    QFETCH(int, counterparties);
+    QFETCH(QString, firstDate);
+    QFile record(File("exports.json"));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(record.readAll()).object().value(file).toObject();
+    QVERIFY(!expected.isEmpty());
+
+    InvoiceDataSet dataSet;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(purchases ? File(file) : QString(), purchases ? QString() : File(file), QString(),
+                                    dataSet, error),
+             qPrintable(error));
+    const QVector<InvoiceDetailRow> &rows = purchases ? dataSet.purchaseRows : dataSet.salesRows;
+    const InvoiceDirectionStats &stats = purchases ? dataSet.purchaseStats : dataSet.salesStats;
+    // Every line stays listed, voided ones too; none of the 合计 or 制表 lines.
+    QCOMPARE(rows.size(), expected.value("lines").toInt());
+    QCOMPARE(rows.first().issueDate, firstDate);
+    QCOMPARE(stats.rowCount, expected.value("countedLines").toInt());
+    QCOMPARE(stats.invoiceCount, expected.value("countedInvoices").toInt());
+    QCOMPARE(QString::number(stats.amountTotal, 'f', 2), expected.value("amount").toString());
+    QCOMPARE(QString::number(stats.taxTotal, 'f', 2), expected.value("tax").toString());
+    QCOMPARE(QString::number(stats.grossTotal, 'f', 2), expected.value("total").toString());
+    QVERIFY(stats.voidedRows >= rows.size() - stats.rowCount);
+    QCOMPARE(stats.amountByCounterparty.size(), counterparties);
+}
+
+void InvoiceImportTest::ExportedPair()
+{
+    InvoiceDataSet dataSet;
+    QString error;
+    QVERIFY2(
+        PrepareInvoiceVavorari(File("platform_purchase.xls"), File("platform_sales.xlsx"), QString(), dataSet, error),
+        qPrintable(error));
+    QCOMPARE(dataSet.companyName, QStringLiteral("杭州青禾科技有限公司"));
+    QCOMPARE(dataSet.duplicateWarning, QString());
+    // The two registers name no company of their own; their parties are
+    // the sellers and the buyers.
+    QVERIFY2(PrepareInvoiceVavorari(File("ledger_purchase.xlsx"), File("ledger_sales.xls"), QString(), dataSet, error),
+             qPrintable(error));
+    QCOMPARE(dataSet.companyName, QStringLiteral("未知企业"));
+    QCOMPARE(dataSet.purchaseRows.first().sellerName, QStringLiteral("浙江华通电子有限公司"));
+    QCOMPARE(dataSet.purchaseRows.first().sellerTaxId, QStringLiteral("91330108MA2B1K7X1F"));
+    QCOMPARE(dataSet.salesRows.first().buyerName, QStringLiteral("杭州云帆贸易有限公司"));
+    QCOMPARE(dataSet.salesRows.first().buyerTaxId, QStringLiteral("91330100MA27W1C0XA"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

@@ -36,6 +36,8 @@ private slots:
     void cleanup();
     void Layout();
     void InspectionStates();
+    void NotUsableReasons_data();
+    void NotUsableReasons();
     void HundredFiles();
     void KeptCheckMarks();
     void PageLimits();
@@ -155,6 +157,29 @@ void InvoiceProcessingPdfPanelTest::InspectionStates()
     // The blocking summary also came as a notice on the window.
     QTRY_VERIFY(m_window->findChild<QDialog *>(QStringLiteral("inputFeedback")));
     QCOMPARE(m_panel->BuildInputs().size(), 2);
+}
+
+void InvoiceProcessingPdfPanelTest::NotUsableReasons_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("open password") << "encrypted.pdf"
+                                   << "不参与：PDF 损坏或需要打开密码";
+    // A download that stopped part way is damaged, not a file without pages.
+    QTest::newRow("cut short") << "truncated.pdf"
+                               << "不参与：PDF 损坏或需要打开密码";
+}
+
+void InvoiceProcessingPdfPanelTest::NotUsableReasons()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, state);
+    m_panel->SetFiles({Fixture("digital-ordinary.pdf"), Fixture(file)});
+    QVERIFY(WaitIdle());
+    QCOMPARE(Cell(0, 5), QStringLiteral("可合并"));
+    QCOMPARE(Cell(1, 5), state);
+    QCOMPARE(Cell(1, 3), QStringLiteral("—"));
+    QVERIFY(!m_panel->AllFilesUsable());
 }
 
 void InvoiceProcessingPdfPanelTest::HundredFiles()

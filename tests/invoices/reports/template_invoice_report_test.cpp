@@ -17,6 +17,7 @@ private slots:
     void NothingToAnalyse();
     void Titles_data();
     void Titles();
+    void VoidedInvoicesLeaveTheFigures();
     void ThreeVatMonthsAfterTheEdit();
     void EditWithoutVatSection();
     void MonthListMissing();
@@ -116,6 +117,34 @@ void TemplateInvoiceReportTest::Titles()
     QCOMPARE(html.contains(QStringLiteral("进项分析")), purchases);
     if (sales && purchases)
         QVERIFY(html.indexOf(QStringLiteral("销项分析")) < html.indexOf(QStringLiteral("进项分析")));
+}
+
+void TemplateInvoiceReportTest::VoidedInvoicesLeaveTheFigures()
+{
+    InvoiceDataSet dataSet = BothSides(2);
+    InvoiceDetailRow voided = Detail(QStringLiteral("2024-03-10"), 70000, 9100, QStringLiteral("*电子元件*电容"));
+    voided.status = QStringLiteral("已作废");
+    dataSet.salesRows << voided;
+    voided = Detail(QStringLiteral("2024-01-20"), 9000, 1170, QStringLiteral("*金属制品*钢材"));
+    voided.status = QStringLiteral("作废");
+    dataSet.purchaseRows << voided;
+    // A red-offset invoice stays: the red-letter one cancels it.
+    InvoiceDetailRow offset = Detail(QStringLiteral("2024-02-20"), 1000, 130, QStringLiteral("*电子元件*电阻"));
+    offset.status = QStringLiteral("已红冲");
+    dataSet.salesRows << offset;
+    QString html, error;
+    QVERIFY2(RenderInvoiceTemplateReport(dataSet, 1, html, error), qPrintable(error));
+    const auto tableRow = [&html](const QString &side) {
+        const QRegularExpression row(QStringLiteral("<td>%1</td>((\\s*<td>[^<]*</td>){5})").arg(side));
+        QString cells = row.match(html).captured(1);
+        return cells.remove(QRegularExpression(QStringLiteral("\\s*<td>")))
+            .split(QStringLiteral("</td>"), Qt::SkipEmptyParts);
+    };
+    QCOMPARE(tableRow(QStringLiteral("销项发票")), (QStringList {"5", "5", "301,000.00", "32,130.00", "333,130.00"}));
+    QCOMPARE(tableRow(QStringLiteral("进项发票")), (QStringList {"2", "2", "120,000.00", "15,600.00", "135,600.00"}));
+    QVERIFY(html.contains(QStringLiteral(">5 张</p>")));
+    // March holds only the voided sale: no month of its own.
+    QVERIFY(!html.contains(QStringLiteral("2024-03")));
 }
 
 void TemplateInvoiceReportTest::ThreeVatMonthsAfterTheEdit()

@@ -39,7 +39,10 @@ Kinds:
                 "Total 1,234.56" at 120, 150 in 12-point Helvetica
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
   set DIR       all of the above that the tests use, into DIR (one run),
-                plus truncated.pdf and garbage.pdf
+                plus truncated.pdf (cut before its catalog), no-page-tree.pdf
+                (cut between the catalog and its page tree), no-xref.pdf (cut
+                before its cross-reference table), no-pages.pdf (an empty
+                page tree) and garbage.pdf
   seeds DIR     the small seed corpus of the PDF fuzz targets (fuzz-seeds/):
                 no embedded CJK font, a few KiB each
 """
@@ -517,9 +520,19 @@ def fixture_set(folder):
     user_unit(p("user-unit-overflow-negative.pdf"), "9" * 36, 612, 792)
     with open(p("statement.pdf"), "rb") as f:
         data = f.read()
-    # Cut inside the page content: the header survives, the rest is gone.
+    # Cut inside the page content: the header survives, the catalog and the
+    # page tree are gone.
     with open(p("truncated.pdf"), "wb") as f:
         f.write(data[: len(data) // 3])
+    # Cut right after the catalog, before the page tree it names.
+    tree = data.rfind(b" 0 obj", 0, data.find(b"/Type /Pages"))
+    with open(p("no-page-tree.pdf"), "wb") as f:
+        f.write(data[: data.rfind(b"\n", 0, tree) + 1])
+    # Cut before the cross-reference table: every object survives.
+    with open(p("no-xref.pdf"), "wb") as f:
+        f.write(data[: data.rfind(b"xref")])
+    # A whole file whose page tree holds no page.
+    hand_pages(p("no-pages.pdf"), [])
     with open(p("garbage.pdf"), "wb") as f:
         f.write(bytes((i * 7919) % 251 for i in range(4096)))
 

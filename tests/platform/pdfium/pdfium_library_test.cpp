@@ -126,17 +126,28 @@ void PdfiumLibraryTest::OpensOrRefuses_data()
     QTest::addColumn<bool>("fromMemory");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<unsigned long>("error");
-    QTest::newRow("text pdf from memory") << "statement.pdf" << QByteArray() << true << true << 0ul;
-    QTest::newRow("text pdf from file") << "statement.pdf" << QByteArray() << false << true << 0ul;
-    QTest::newRow("encrypted without password") << "encrypted.pdf" << QByteArray() << true << false << 4ul;
-    QTest::newRow("encrypted with wrong password") << "encrypted.pdf" << QByteArray("nope") << false << false << 4ul;
-    QTest::newRow("encrypted with its password") << "encrypted.pdf" << QByteArray("secret") << false << true << 0ul;
-    QTest::newRow("encrypted from memory with password") << "encrypted.pdf" << QByteArray("secret") << true << true << 0ul;
-    QTest::newRow("garbage") << "garbage.pdf" << QByteArray() << true << false << 3ul;
-    QTest::newRow("missing file") << "none.pdf" << QByteArray() << false << false << 2ul;
+    QTest::addColumn<int>("pages");
+    QTest::newRow("text pdf from memory") << "statement.pdf" << QByteArray() << true << true << 0ul << 1;
+    QTest::newRow("text pdf from file") << "statement.pdf" << QByteArray() << false << true << 0ul << 1;
+    QTest::newRow("encrypted without password") << "encrypted.pdf" << QByteArray() << true << false << 4ul << 0;
+    QTest::newRow("encrypted with wrong password")
+        << "encrypted.pdf" << QByteArray("nope") << false << false << 4ul << 0;
+    QTest::newRow("encrypted with its password")
+        << "encrypted.pdf" << QByteArray("secret") << false << true << 0ul << 1;
+    QTest::newRow("encrypted from memory with password")
+        << "encrypted.pdf" << QByteArray("secret") << true << true << 0ul << 1;
+    QTest::newRow("garbage") << "garbage.pdf" << QByteArray() << true << false << 3ul << 0;
+    QTest::newRow("missing file") << "none.pdf" << QByteArray() << false << false << 2ul << 0;
     // Its page count says 1, but no lookup reaches a page.
-    QTest::newRow("page tree that loops") << "page-cycle.pdf" << QByteArray() << true << false << 3ul;
-    QTest::newRow("page tree that loops, from file") << "page-cycle.pdf" << QByteArray() << false << false << 3ul;
+    QTest::newRow("page tree that loops") << "page-cycle.pdf" << QByteArray() << true << false << 3ul << 0;
+    QTest::newRow("page tree that loops, from file") << "page-cycle.pdf" << QByteArray() << false << false << 3ul << 0;
+    // Repair finds no catalog, so no page tree: damaged, not a file of no pages.
+    QTest::newRow("cut before its catalog") << "truncated.pdf" << QByteArray() << true << false << 3ul << 0;
+    QTest::newRow("cut before its catalog, from file") << "truncated.pdf" << QByteArray() << false << false << 3ul << 0;
+    QTest::newRow("cut before its page tree") << "no-page-tree.pdf" << QByteArray() << true << false << 3ul << 0;
+    // Repair finds every object: the page is there.
+    QTest::newRow("cut before its cross-references") << "no-xref.pdf" << QByteArray() << true << true << 0ul << 1;
+    QTest::newRow("empty page tree") << "no-pages.pdf" << QByteArray() << true << true << 0ul << 0;
 }
 
 void PdfiumLibraryTest::OpensOrRefuses()
@@ -146,6 +157,7 @@ void PdfiumLibraryTest::OpensOrRefuses()
     QFETCH(bool, fromMemory);
     QFETCH(bool, opens);
     QFETCH(unsigned long, error);
+    QFETCH(int, pages);
     const QByteArray bytes = ReadFile(Fixture(file));
     const char *pw = password.isEmpty() ? nullptr : password.constData();
     FPDF_DOCUMENT document =
@@ -154,7 +166,7 @@ void PdfiumLibraryTest::OpensOrRefuses()
     QCOMPARE(document != nullptr, opens);
     QCOMPARE(FPDF_GetLastError(), error);
     if (document) {
-        QVERIFY(FPDF_GetPageCount(document) >= 1);
+        QCOMPARE(FPDF_GetPageCount(document), pages);
         FPDF_CloseDocument(document);
     }
 }

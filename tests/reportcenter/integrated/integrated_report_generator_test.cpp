@@ -6,6 +6,7 @@
 #include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -65,13 +65,8 @@ void IntegratedReportGeneratorTest::initTestCase()
     m_fixtures = m_tree.Path(QStringLiteral("fixtures"));
     const QString made = MakeBatchFixtures(m_fixtures, false);
     QVERIFY2(made.isEmpty(), qPrintable(made));
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_fixtures});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString statements = MakeStatementFixtures(m_fixtures);
+    QVERIFY2(statements.isEmpty(), qPrintable(statements));
 }
 
 IntegratedReportRequest IntegratedReportGeneratorTest::Request() const

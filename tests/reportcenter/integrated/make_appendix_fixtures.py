@@ -84,6 +84,27 @@ for cell in sheet[2][4:]:
     cell.number_format = "#,##0.00"
 book.save(os.path.join(folder, "money_format.xlsx"))
 
+# Amounts the exporting program summed before storing them: 价税合计 carries
+# float noise (67120.8 + 8724.71 is stored as 75845.51000000001).
+NOISY = [("011001900111", "00000001", "购方甲", "2025-03-01", 67120.8, 8724.71),
+         ("011001900111", "00000002", "购方乙", "2025-03-02", 0.1, 0.2)]
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "发票"
+sheet.append(["发票代码", "发票号码", "购买方名称", "开票日期", "金额", "税额", "价税合计"])
+for code, number, buyer, date, amount, tax in NOISY:
+    sheet.append([code, number, buyer, date, amount, tax, amount + tax])
+book.save(os.path.join(folder, "noisy_amounts.xlsx"))
+import xlwt  # noqa: E402  (only this file needs it)
+old = xlwt.Workbook(encoding="utf-8")
+sheet = old.add_sheet("发票")
+for column, text in enumerate(["发票代码", "发票号码", "购买方名称", "开票日期", "金额", "税额", "价税合计"]):
+    sheet.write(0, column, text)
+for row, (code, number, buyer, date, amount, tax) in enumerate(NOISY, 1):
+    for column, value in enumerate([code, number, buyer, date, amount, tax, amount + tax]):
+        sheet.write(row, column, value)
+old.save(os.path.join(folder, "noisy_amounts.xls"))
+
 
 def text_pdf():
     from reportlab.lib.pagesizes import A4

@@ -5,10 +5,10 @@
 #include "reportcenter/integrated/report_readiness_task.h"
 
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -52,13 +52,8 @@ void ReportReadinessTaskTest::initTestCase()
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     const QString made = MakeBatchFixtures(m_tree.Path(QStringLiteral("fixtures")), false);
     QVERIFY2(made.isEmpty(), qPrintable(made));
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/scripts/make_statement_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString statements = MakeStatementFixtures(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(statements.isEmpty(), qPrintable(statements));
 }
 
 void ReportReadinessTaskTest::MergeSides()

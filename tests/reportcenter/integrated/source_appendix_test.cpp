@@ -29,6 +29,8 @@ private slots:
     void invoiceListShowsItsCounterparty();
     void invoiceAmountsAsStored_data();
     void invoiceAmountsAsStored();
+    void storedNumbersAsTheSheetShowsThem_data();
+    void storedNumbersAsTheSheetShowsThem();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -327,6 +329,41 @@ void SourceAppendixTest::invoiceAmountsAsStored()
     QCOMPARE(amounts, (QStringList{"1010", "131.3", "1141.3"}));
     QVERIFY(run.html.contains(QStringLiteral(">1010</td>")));
     QVERIFY(!run.html.contains(QStringLiteral("1,010")));
+}
+
+void SourceAppendixTest::storedNumbersAsTheSheetShowsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("xlsx") << "noisy_amounts.xlsx" << false;
+    QTest::newRow("xls") << "noisy_amounts.xls" << false;
+    QTest::newRow("xlsx, detail workbook preview") << "noisy_amounts.xlsx" << true;
+}
+
+// A stored 75845.51000000001 shows as a spreadsheet's General format shows
+// it, with at most 15 significant digits.
+void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, large);
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(file)};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    const Run run = Appendix(request, file, large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 3);
+    QStringList amounts;
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 7; column <= 9; ++column)
+            amounts << rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+    QCOMPARE(amounts, (QStringList{"67120.8", "8724.71", "75845.51", "0.1", "0.2", "0.3"}));
+    QVERIFY(run.html.contains(QStringLiteral(">75845.51</td>")));
+    QVERIFY(!run.html.contains(QStringLiteral("75845.5100")));
+    QVERIFY(!run.html.contains(QStringLiteral("0.30000")));
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()

@@ -5,7 +5,8 @@ invoice prints it; numbers are right-aligned in their columns like real
 invoices. Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
 traditional-other-code.pdf, total-off.pdf, glyph-split.pdf, wrapped-name.pdf,
 discount.pdf, two-numbers.pdf,
-encrypted.pdf, pages-100.pdf and pages-101.pdf."""
+encrypted.pdf, truncated.pdf (digital-special.pdf cut short), pages-100.pdf
+and pages-101.pdf."""
 
 import os
 import subprocess
@@ -201,6 +202,12 @@ def main():
         sheet.page()
     sheet.save()
     digital(os.path.join(out, "encrypted.pdf"), ordinary, encrypt="secret")
+    # A download that stopped part way: the font program is cut, the catalog,
+    # the page tree and the cross-references never arrived.
+    with open(os.path.join(out, "digital-special.pdf"), "rb") as f:
+        data = f.read()
+    with open(os.path.join(out, "truncated.pdf"), "wb") as f:
+        f.write(data[: len(data) * 3 // 5])
     digital(os.path.join(out, "three-pages.pdf"), ordinary, pages=3)
     digital(os.path.join(out, "pages-100.pdf"), ordinary, pages=100)
     digital(os.path.join(out, "pages-101.pdf"), ordinary, pages=101)

@@ -2,6 +2,7 @@
 // runtime with -I -B -S, a copy of the script out of the resources, the real
 // spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/statement_fixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -82,6 +83,8 @@ private slots:
     void ReducedCopyKeepsChosenSheet();
     void SelectionProblems_data();
     void SelectionProblems();
+    void OrdinaryStatementsNameOneCompany_data();
+    void OrdinaryStatementsNameOneCompany();
     void DecidedTableSettlesSameCompany_data();
     void DecidedTableSettlesSameCompany();
     void Refusals_data();
@@ -121,6 +124,8 @@ void BatchScriptTest::initTestCase()
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("bundle.zip"), m_fixtures});
     QVERIFY(shapes.waitForFinished(60000));
     QVERIFY2(shapes.exitCode() == 0, shapes.readAllStandardError().constData());
+    const QString made = MakeStatementFixtures(m_fixtures);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void BatchScriptTest::init()
@@ -597,6 +602,43 @@ void BatchScriptTest::SelectionProblems()
     QCOMPARE(selection.value(QStringLiteral("ready")).toBool(true), false);
     QVERIFY2(Reasons(selection.value(QStringLiteral("problems"))).contains(reason),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
+}
+
+void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("periods");   // "" for none
+    const QStringList yearEnd{"2025年12月31日"};
+    QTest::newRow("ideographic spaces, 2025年度") << QStringList{"qinghe-annual.xlsx"} << yearEnd;
+    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << yearEnd;
+    // A month range is no date: 2025年1-12月 never reads as "2025年1-12".
+    QTest::newRow("two spaces, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << yearEnd;
+    QTest::newRow("one space, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << yearEnd;
+    QTest::newRow("two files, one space, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"}
+                                                         << QStringList{"2025年12月31日", ""};
+}
+
+// The company line of an exported statement holds the company, the period
+// and the unit: each statement names the company alone.
+void BatchScriptTest::OrdinaryStatementsNameOneCompany()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, periods);
+    const BatchScriptRun run = Import(sources);
+    QCOMPARE(run.exitCode, 0);
+    for (int i = 0; i < sources.size(); ++i) {
+        const QJsonObject file = FileWithSource(run.answer, sources.at(i));
+        QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
+        const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
+        QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))),
+                 QStringList{QStringLiteral("杭州青禾科技有限公司")});
+        QCOMPARE(inspection.value(QStringLiteral("period")).toString(), periods.at(i));
+    }
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(),
+             qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
+    QCOMPARE(StringList(selection.value(QStringLiteral("sourceCompanies"))),
+             QStringList{QStringLiteral("杭州青禾科技有限公司")});
 }
 
 void BatchScriptTest::DecidedTableSettlesSameCompany_data()

@@ -85,6 +85,10 @@ void CalculatorMarkupTest::ReportPictures()
     QByteArray damaged = TinyPng();
     damaged[damaged.indexOf("IDAT") + 6] = char(damaged.at(damaged.indexOf("IDAT") + 6) ^ 0x5a);
     WriteFile(folder.filePath(QStringLiteral("damaged.png")), damaged);
+    // Whole data under a wrong checksum: the IHDR chunk's CRC (after its 13 data bytes) changed.
+    QByteArray checksum = TinyPng();
+    checksum[8 + 8 + 13] = char(checksum.at(8 + 8 + 13) ^ 0x01);
+    WriteFile(folder.filePath(QStringLiteral("checksum.png")), checksum);
 
     ScopedEnvironment environment;
     environment.Set("QRX_INTERMEDIARY_ASSET_PATH", folder.path().toLocal8Bit());
@@ -99,7 +103,7 @@ void CalculatorMarkupTest::ReportPictures()
     html = RenderCalculatorMarkup({QStringLiteral("<img>broken.png")}, &error);
     QVERIFY(html.isEmpty());
     QCOMPARE(error, QString::fromUtf8("详细报告插图无法读取：broken.png"));
-    for (const char *name : {"cut.png", "damaged.png"}) {
+    for (const char *name : {"cut.png", "damaged.png", "checksum.png"}) {
         html = RenderCalculatorMarkup({QStringLiteral("<img>:report/rep/") + QLatin1String(name)}, &error);
         QVERIFY(html.isEmpty());
         QCOMPARE(error, QString::fromUtf8("详细报告插图无法读取：") + QLatin1String(name));

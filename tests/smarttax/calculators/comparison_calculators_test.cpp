@@ -1,5 +1,6 @@
 #include "tests/smarttax/calculators/calculator_test_support.h"
 
+#include "smarttax/calculators/calculators.h"
 #include "smarttax/calculators/multi_source.h"
 #include "smarttax/engine/salary_bonus_optimizer.h"
 #include "smarttax/engine/tax_tables.h"
@@ -34,6 +35,8 @@ private slots:
     void BossIncome_data();
     void BossIncome();
     void BossIncomeNotice();
+    void BossIncomeWithACost_data();
+    void BossIncomeWithACost();
     void IndividualCompany_data();
     void IndividualCompany();
     void MultiSource();
@@ -335,6 +338,40 @@ void ComparisonCalculatorsTest::BossIncomeNotice()
     // 12 × (3.5 × 1000 + 2 × 500) = 54000 of contributions.
     QCOMPARE(Run(QStringLiteral("boss-income"), {{"profit", 53999.99}}).message, T("预估的利润，还不足以支付全年的社保公积金费用"));
     QVERIFY(Run(QStringLiteral("boss-income"), {{"profit", 54000}}).ok);
+}
+
+void ComparisonCalculatorsTest::BossIncomeWithACost_data()
+{
+    QTest::addColumn<bool>("searchAll");
+    QTest::addColumn<QStringList>("texts");
+    // Profit 200000 less a cost of 50000 at the small low-profit rate: paying out the 150000 left costs
+    // 3 % and 10 % against 24 % kept, so all of it is paid, 36000 as a bonus: 54000 × 10 % − 2520 + 1080.
+    QTest::newRow("every candidate")
+        << true
+        << QStringList{T("每月发工资9500.00元，发年终奖36000.00元(单独计税)"), T("工资和年终奖一起缴个税：3960.00 元"),
+                       T("公司实际最后的利润为：0.00 元"), T("由于利润≤0"), T("最后整体缴税：3960.00 元"),
+                       T("综合税负：1.98%，税后到手：146040.00 元")};
+    // Nothing paid: 150000 at 5 % and 20 % of the rest.
+    QTest::newRow("the first candidate only")
+        << false
+        << QStringList{T("不需要发工资和年终奖"), T("公司实际最后的利润为：150000.00 元"),
+                       T("按5%缴纳企业所得税为：7500.00 元，剩下的净利润按20%分红缴个税：28500.00 元"),
+                       T("最后整体缴税：36000.00 元"), T("综合税负：18.00%，税后到手：114000.00 元")};
+}
+
+void ComparisonCalculatorsTest::BossIncomeWithACost()
+{
+    QFETCH(bool, searchAll);
+    QFETCH(QStringList, texts);
+    BossIncomePlan plan;
+    plan.searchAll = searchAll;
+    plan.profit = 200000;
+    plan.cost = 50000;
+    plan.companyType = SmallLowProfitCompany;
+    PlanBossIncome(plan);
+    const QString text = Plain(plan.lines.join(QLatin1Char('\n')));
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
 }
 
 void ComparisonCalculatorsTest::IndividualCompany_data()

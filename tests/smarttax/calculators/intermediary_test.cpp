@@ -112,6 +112,11 @@ void IntermediaryTest::Ways_data()
     QTest::newRow("company, flexible contributions") << flexible << T("有限公司")
         << QStringList{T("给老板发工资146000.00元，发年终奖36000.00元(单独计税)"), T("整体缴税：3560.00元"),
                        T("居间费到手：169440.00 元(扣除掉增值税、附加税、所得税、分红个税、工资个税、社保公积金)")};
+    // A fixed 150000 with the employer's 18000 paid by the company: profit 200000 − 150000 − 18000 = 32000,
+    // 1600 company tax, 6080 on the dividend; 54000 above D = 96000 all at 3 %: 1620.
+    QTest::newRow("company, flexible contributions, fixed pay") << With(flexible, {{"bossSalary", 150000}}) << T("有限公司")
+        << QStringList{T("整体缴税：9300.00元"), T("个人交社保公积金：27000.00 元"),
+                       T("居间费到手：163700.00 元(扣除掉增值税、附加税、所得税、分红个税、工资个税、社保公积金)")};
     // Two invoices of 60000: net below 100000, so the surcharges use 7 % halved.
     QTest::newRow("labour, two instalments") << With(kAlone, {{"gross", 120000}, {"payment", 1}, {"months", 5}}) << T("劳务报酬")
         << QStringList{T("缴增值税:1188.12元，附加税:41.58元，预缴个税:24502.38元"), T("最终汇算清缴缴个税：1050.24 元")};
@@ -205,23 +210,6 @@ void IntermediaryTest::SummaryAndReport()
     QVERIFY(result.reportHtml.isEmpty());
 }
 
-namespace {
-
-// The report pictures, each a small PNG written by the test.
-void WritePictures(const QString &folder)
-{
-    const QByteArray png = testing::SmallPng();
-    for (const char *name : {"gzss_step1", "gzss_step2", "nzjss", "nzj7jsl", "gz7jsl", "gshsqj_dnzj", "lwbc_3dsz", "lwbc_zzs",
-                             "lwbc_fjs", "lwbc_gs", "gth3dsz", "xgm_zzsyh", "hdgth_gs", "czgth_gs_step1", "czgth_gs_step2",
-                             "gth5jsl", "qyjs_step1", "qyjs_step2", "qyjs_step3"}) {
-        QFile file(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(png);
-    }
-}
-
-} // namespace
-
 void IntermediaryTest::Report_data()
 {
     QTest::addColumn<Values>("values");
@@ -250,7 +238,7 @@ void IntermediaryTest::Report()
     QFETCH(QStringList, texts);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    WritePictures(folder.path());
+    QVERIFY(testing::WriteIntermediaryPictures(folder.path()));
     ScopedEnvironment environment;
     environment.Set("QRX_INTERMEDIARY_ASSET_PATH", folder.path().toLocal8Bit());
     const SmartTaxResult result = Run(QStringLiteral("intermediary"), values);

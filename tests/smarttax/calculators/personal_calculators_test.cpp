@@ -159,10 +159,22 @@ void PersonalCalculatorsTest::PropertySale_data()
 {
     Columns();
     const Values home{{"propertyType", 0}, {"purchaseDate", 20200101}, {"asOfDate", 20230601}, {"onlyHome", 0},
-                      {"region", 0}, {"priceProof", 0}, {"salePrice", 2000000}, {"originalPrice", 1200000}};
+                      {"region", 0}, {"priceProof", 0}, {"salePrice", 2000000}, {"originalPrice", 1200000},
+                      {"deedTax", 0}};
     AddCase("home held three years", "property-sale", home,
             {T("缴增值税：0.00 元 (购房时间满2年的，增值税免征)"), T("缴附加税：0.00 元"), T("个人出售住宅，免征印花税"),
-             T("缴个人所得税：160000.00 元"), T("合计缴税：160000.00 元，综合税负：8.00%，税后到手：1840000.00 元")});
+             T("缴个人所得税：160000.00 元"), T("“=(卖出价格-原价-增值税-附加税-印花税-土地增值税)×20%”"),
+             T("合计缴税：160000.00 元，综合税负：8.00%，税后到手：1840000.00 元")});
+    // The deed tax paid at purchase belongs to the invoice's original value: (2000000 − 1236000) × 20 %.
+    AddCase("home with its purchase deed tax", "property-sale", With(home, {{"deedTax", 36000}}),
+            {T("缴个人所得税：152800.00 元"), T("“=(卖出价格-原价-购房时已缴契税-增值税-附加税-印花税-土地增值税)×20%”"),
+             T("合计缴税：152800.00 元，综合税负：7.64%，税后到手：1847200.00 元")});
+    // 1220000 − 1200000 − 36000 < 0: no income tax.
+    AddCase("deed tax above the gain", "property-sale", With(home, {{"salePrice", 1220000}, {"deedTax", 36000}}),
+            {T("缴个人所得税：0.00 元"), T("≤0，所以个税为0"), T("合计缴税：0.00 元")}, QString(), {T("：-")});
+    // An assessed value stands for the whole original value.
+    AddCase("assessed home with a deed tax", "property-sale", With(home, {{"priceProof", 1}, {"deedTax", 36000}}),
+            {T("缴个人所得税：160000.00 元"), T("“=(卖出价格-原价-增值税-附加税-印花税-土地增值税)×20%”")});
     AddCase("home held three years, no proof", "property-sale", With(home, {{"priceProof", 2}}),
             {T("缴个人所得税：20000.00 元"), T("按卖出价格的1%征收")});
     AddCase("only home held six years", "property-sale", With(home, {{"asOfDate", 20260601}, {"onlyHome", 1}}),
@@ -175,12 +187,13 @@ void PersonalCalculatorsTest::PropertySale_data()
     AddCase("29 February, two years on", "property-sale",
             With(home, {{"purchaseDate", 20200228}, {"asOfDate", 20220301}}), {T("满2年的，增值税免征")});
     // Base 1000000 × 1.05^4 + 30000; D = base + VAT + surcharge + stamp 500; A / D = 0.566 → 40 % − 5 % D.
+    // Income tax: 20 % of 2000000 − 1000000 − deed tax 30000 − VAT, surcharge, stamp and land tax.
     const Values shop{{"propertyType", 1}, {"purchaseDate", 20220101}, {"asOfDate", 20260101}, {"region", 0},
                       {"priceProof", 0}, {"salePrice", 2000000}, {"originalPrice", 1000000}, {"deedTax", 30000}};
     AddCase("shop with invoice", "property-sale", shop,
             {T("缴增值税：29126.21 元 (增值税按3%差额计算)"), T("缴附加税：1747.57 元"), T("缴印花税：500.00 元"),
              T("缴土地增值税：225403.98 元"), T("增值额723119.96×40%-扣除项目金额1276880.04×5%”"),
-             T("扣除项目金额=购房发票原价按年份每年加计5%+契税+增值税+附加税+印花税，"), T("缴个人所得税：148644.45 元")});
+             T("扣除项目金额=购房发票原价按年份每年加计5%+契税+增值税+附加税+印花税，"), T("缴个人所得税：142644.45 元")});
     AddCase("shop, same calendar year", "property-sale", With(shop, {{"purchaseDate", 20260101}, {"salePrice", 1100000}}),
             {T("增值额"), T("×30%”"), T(" = 卖出价格 - (购房发票原价按年份每年加计5%+契税+增值税+附加税+印花税)")});
     AddCase("shop at a loss", "property-sale", With(shop, {{"salePrice", 900000}, {"priceProof", 1}}),

@@ -14,6 +14,10 @@ using namespace smarttax;
 using namespace smarttax::testing;
 
 Q_DECLARE_METATYPE(Values)
+using Persons = QList<QMap<QString, double>>;
+using Cells = QList<QStringList>;
+Q_DECLARE_METATYPE(Persons)
+Q_DECLARE_METATYPE(Cells)
 
 // Procurement comparison, candidate grids and the salary plans; figures worked by hand.
 class PlanningCalculatorsTest : public QObject
@@ -33,6 +37,8 @@ private slots:
     void AnnualChecks();
     void AnnualWithDeductions();
     void PeoplePlanning();
+    void PeopleShares_data();
+    void PeopleShares();
     void BatchPlanning();
 };
 
@@ -317,6 +323,51 @@ void PlanningCalculatorsTest::PeoplePlanning()
     const SmartTaxResult five = RunScenarioCalculation(request);
     QVERIFY2(five.ok, qPrintable(five.message));
     QCOMPARE(five.table.size(), 6);
+}
+
+void PlanningCalculatorsTest::PeopleShares_data()
+{
+    QTest::addColumn<double>("gross");
+    QTest::addColumn<Persons>("persons");
+    QTest::addColumn<Cells>("cells");   // columns 5 to 10 of each person, then of the total
+    const auto person = [](double social, double fund, double special) {
+        return QMap<QString, double>{{QStringLiteral("social"), social}, {QStringLiteral("fund"), fund},
+                                     {QStringLiteral("special"), special}};
+    };
+    // 240000 against deductions of 78000 + 84000: the average plan pays 7000 a month and a bonus of 36000
+    // (3000 + 36000 taxed at 3 %: 1170 a person); each person covers his own deductions and takes half of
+    // the 6000 left, so the salaries differ by the deductions and the taxes are equal.
+    QTest::newRow("salaries above the deductions")
+        << 240000.0 << Persons{person(1000, 500, 0), person(0, 0, 2000)}
+        << Cells{QStringList{"6750", "36000", "1170", "1%", "97830", "153000"},
+                 QStringList{"7250", "36000", "1170", "0.95%", "121830", "123000"},
+                 QStringList{"14000", "72000", "2340", "0.97%", "219660", "276000"}};
+    // 100000 against deductions of 150000: the average plan pays 50000 / 12 raised to 4200 a month, no bonus;
+    // the 100800 of salaries are shared 90000 : 60000 by the persons' deductions.
+    QTest::newRow("deductions above the salaries")
+        << 100000.0 << Persons{person(1000, 500, 1000), person(0, 0, 0)}
+        << Cells{QStringList{"5040", "0", "0", "0%", "42480", "96480"}, QStringList{"3360", "0", "0", "0%", "40320", "40320"},
+                 QStringList{"8400", "0", "0", "0%", "82800", "136800"}};
+}
+
+void PlanningCalculatorsTest::PeopleShares()
+{
+    QFETCH(double, gross);
+    QFETCH(Persons, persons);
+    QFETCH(Cells, cells);
+    const CalculatorValues values{{QStringLiteral("gross"), gross}, {QStringLiteral("months"), 12},
+                                  {QStringLiteral("social"), 0}, {QStringLiteral("fund"), 0}, {QStringLiteral("special"), 0}};
+    QList<QStringList> rows;
+    QStringList lines;
+    QMap<QString, double> figures;
+    QString error;
+    PlanPeopleIncome(values, persons, rows, lines, figures, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 6);
+    Cells shown;
+    for (int row : {0, 1, 5})
+        shown << rows.at(row).mid(4);
+    QCOMPARE(shown, cells);
 }
 
 void PlanningCalculatorsTest::BatchPlanning()

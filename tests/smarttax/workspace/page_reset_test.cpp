@@ -1,5 +1,6 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/payroll/monthly_payroll_panel.h"
+#include "smarttax/payroll/social_contribution_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 // 重置 on a page: the panel pages reset in their panel, every other page is
@@ -24,6 +26,8 @@ private slots:
     void MonthlyPayrollEmptiesItsTable();
     void RebuiltPageStartsInYuanAtItsFirstInput();
     void DecliningKeepsEverything();
+    void PlanningPagesForgetTheirRegion_data();
+    void PlanningPagesForgetTheirRegion();
 };
 
 namespace {
@@ -64,6 +68,10 @@ QLineEdit *Input(QWidget &workspace, const char *key)
 void PageResetTest::initTestCase()
 {
     qputenv("QRX_REDUCE_MOTION", "1");
+    // The social-insurance regions the program ships.
+    const QString regions = QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json");
+    QVERIFY(!regions.isEmpty());
+    qputenv("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(regions));
 }
 
 void PageResetTest::SalaryPanelResetsWithoutARebuild()
@@ -153,6 +161,64 @@ void PageResetTest::DecliningKeepsEverything()
     workspace.Reset();
     QCOMPARE(questions.texts.size(), 1);
     QCOMPARE(Input(workspace, "bonus")->text(), QStringLiteral("36000"));
+}
+
+void PageResetTest::PlanningPagesForgetTheirRegion_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char *id : {"annual-planning", "people-planning", "internet-labor"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+// The region confirmed on a planning page is offered again until 重置 drops
+// it; the dialog then opens on the first region, as on a fresh page.
+void PageResetTest::PlanningPagesForgetTheirRegion()
+{
+    QFETCH(QString, id);
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(workspace.OpenScenario(id));
+    auto social = workspace.findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"));
+    QVERIFY(social);
+    // The region each opening of the dialog starts on; the first opening
+    // picks the second region and confirms it.
+    QStringList openedOn;
+    QTimer answer;
+    answer.setInterval(10);
+    QPointer<QWidget> answered;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto dialog = qobject_cast<smarttax::SocialContributionDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == answered)
+            return;
+        answered = dialog;
+        openedOn << dialog->Choice().regionId;
+        if (openedOn.size() == 1) {
+            dialog->SelectRegion(1);
+            dialog->ConfirmClicked();
+        } else {
+            dialog->reject();
+        }
+    });
+    answer.start();
+    social->click();
+    QCOMPARE(openedOn.size(), 1);
+    QList<smarttax::SocialContributionChoice> regions;
+    QVERIFY(smarttax::LoadSocialRegions(regions, nullptr));
+    QVERIFY(regions.size() > 1);
+    QVERIFY(openedOn.first() != regions.at(1).regionId);
+    social->click();
+    QCOMPARE(openedOn.value(1), regions.at(1).regionId);   // kept while the page lives
+
+    Questions questions(QMessageBox::Yes);
+    workspace.Reset();
+    QCOMPARE(workspace.CurrentScenarioId(), id);
+    social = workspace.findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"));
+    QVERIFY(social);
+    social->click();
+    QCOMPARE(openedOn.size(), 3);
+    QCOMPARE(openedOn.at(2), regions.first().regionId);
 }
 
 QTEST_MAIN(PageResetTest)

@@ -1,7 +1,9 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_widgets.h"
 
+#include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/panels/entities/widgets/individual_tax_panel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +40,9 @@ private slots:
     void CapitalAssessmentErrorShowsOnItsPanel();
     void ErrorInTheExtrasOpensTheDialog();
     void SeveranceAverageErrorFocusesTheRegion();
+    void CapitalAssessmentClearLeavesNothingToClear();
+    void IndividualBusinessDropsEveryMethod_data();
+    void IndividualBusinessDropsEveryMethod();
 };
 
 namespace {
@@ -321,6 +326,68 @@ void ResultClearingTest::SeveranceAverageErrorFocusesTheRegion()
     page.workspace.ShowInputError(QStringLiteral("请填写当地上年职工月平均工资。"), QStringLiteral("localAverage"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(region));
     QVERIFY(page.Input("localAverage")->property("inputError").toBool());
+}
+
+// 清空结果 on the assessment panel drops the result on the panel and on the
+// page, and nothing is left for either clear button.
+void ResultClearingTest::CapitalAssessmentClearLeavesNothingToClear()
+{
+    Page page(QStringLiteral("capital-assessment"));
+    auto panel = static_cast<smarttax::CapitalAssessmentPanel *>(
+        page.workspace.findChild<QWidget *>(QStringLiteral("capitalAssessmentPanel")));
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    panel->ValueInput()->setText(QStringLiteral("1000000"));
+    panel->CalculateButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.workspace.IsCalculating(), 20000);
+    QCoreApplication::processEvents();
+    QVERIFY2(!page.workspace.ResultHtml().isEmpty(), qPrintable(page.workspace.LastInputError()));
+    QVERIFY(panel->ClearButton()->isEnabled());
+    QVERIFY(page.Get<QPushButton>("smartTaxClearResult")->isEnabled());
+
+    panel->ClearButton()->click();
+    QVERIFY(!panel->ClearButton()->isEnabled());
+    QVERIFY(panel->ResultView()->toPlainText().trimmed().isEmpty());
+    QVERIFY(page.workspace.ResultHtml().isEmpty());
+    for (const char *name : {"smartTaxClearResult", "smartTaxCopy", "smartTaxExport", "smartTaxOpenReport"})
+        QVERIFY2(!page.Get<QPushButton>(name)->isEnabled(), name);
+}
+
+void ResultClearingTest::IndividualBusinessDropsEveryMethod_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("an edit of the page") << false;
+    QTest::newRow("清空结果") << true;
+}
+
+// Every levy method with a result: the page's invalidation or its clear
+// drops all four, not only the page's own method.
+void ResultClearingTest::IndividualBusinessDropsEveryMethod()
+{
+    QFETCH(bool, clear);
+    Page page(QStringLiteral("individual-books"));
+    auto panel = static_cast<smarttax::IndividualTaxPanel *>(page.workspace.findChild<QWidget *>(QStringLiteral("individualTaxPanel")));
+    QVERIFY(panel);
+    panel->findChild<QLineEdit *>(QStringLiteral("individualInput_common_gross"))->setText(QStringLiteral("1200000"));
+    panel->findChild<QLineEdit *>(QStringLiteral("individualInput_individual-fixed_assessedMonthly"))->setText(QStringLiteral("500"));
+    for (int method = 0; method < smarttax::kIndividualTaxMethodCount; ++method) {
+        panel->Calculate(method);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->controllers[method]->IsBusy(), 20000);
+        QTRY_VERIFY2(!panel->summaryHtml[method].isEmpty(), qPrintable(panel->statusLabel->text()));
+        QVERIFY(panel->saveButtons[method]->isEnabled());
+    }
+    if (clear)
+        page.workspace.ClearResult();
+    else
+        page.workspace.Invalidate();
+    for (int method = 0; method < smarttax::kIndividualTaxMethodCount; ++method) {
+        QVERIFY2(panel->summaryHtml[method].isEmpty(), qPrintable(QString::number(method)));
+        QVERIFY(panel->sheetHtml[method].isEmpty());
+        QVERIFY(!panel->lastResult[method].ok);
+        QVERIFY(panel->resultViews[method]->toPlainText().isEmpty());
+        QVERIFY(!panel->saveButtons[method]->isEnabled());
+    }
+    QVERIFY(page.workspace.ResultHtml().isEmpty());
 }
 
 QTEST_MAIN(ResultClearingTest)

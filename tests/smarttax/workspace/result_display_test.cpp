@@ -3,7 +3,9 @@
 #include "smarttax/workspace/equity_board.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "tests/smarttax/calculators/png_fixture.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/scoped_environment.h"
 #include "widgets/original_help_footer.h"
 
 #include <QApplication>
@@ -12,7 +14,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -40,6 +47,13 @@ private slots:
     void cleanupTestCase();
     void TimedPagesShowTheirRunTime_data();
     void TimedPagesShowTheirRunTime();
+    void RunTimeIsTheRunsOwn_data();
+    void RunTimeIsTheRunsOwn();
+    void IntermediaryReportNeedsItsPictures_data();
+    void IntermediaryReportNeedsItsPictures();
+    void AnnualPlanningSeesARegionChangedWhileItRan();
+    void ResultKeepsItsMinimumHeight_data();
+    void ResultKeepsItsMinimumHeight();
     void EquityResultOpensItsReport();
     void ClosureResultOpensItsReport();
     void PropertySaleReportSaysWhereItIs();
@@ -80,6 +94,15 @@ void ShowWide(QWidget &workspace)
     workspace.resize(1500, 1000);
     workspace.show();
     QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+}
+
+// Fills every empty amount of the page.
+void FillEmptyInputs(SmartTaxWorkspace &workspace, const QString &text)
+{
+    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
+            edit->setText(text);
+    }
 }
 
 bool Calculate(SmartTaxWorkspace &workspace)
@@ -209,10 +232,7 @@ void ResultDisplayTest::TimedPagesShowTheirRunTime()
     QCOMPARE(elapsed->maximumWidth(), 150);
     QCOMPARE(elapsed->isVisible(), timed);
     QCOMPARE(elapsed->parentWidget()->objectName(), holder);
-    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
-            edit->setText(QStringLiteral("100000"));
-    }
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
     workspace.Calculate();
     QVERIFY(workspace.IsCalculating());
     QCOMPARE(elapsed->text(), timed ? U("正在测算…") : QString());
@@ -235,6 +255,151 @@ void ResultDisplayTest::TimedPagesShowTheirRunTime()
     QWidget *actions = Child<QWidget>(workspace, "smartTaxActionHost");
     QCOMPARE(elapsed->parentWidget(), actions);
     QCOMPARE(actions->layout()->indexOf(elapsed), actions->layout()->count() - 1);
+}
+
+void ResultDisplayTest::RunTimeIsTheRunsOwn_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("boss-income") << "boss-income";
+    QTest::newRow("intermediary") << "intermediary";
+}
+
+// The time shown lies between what the page surely took (the answer waits
+// while the window is held busy) and what the test saw from press to result.
+void ResultDisplayTest::RunTimeIsTheRunsOwn()
+{
+    QFETCH(QString, id);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
+    QElapsedTimer outside;
+    outside.start();
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    QThread::msleep(400);   // the answer is queued behind the busy window
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    const qint64 seen = outside.elapsed();
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    const QRegularExpressionMatch shown =
+        QRegularExpression(U("^计算耗时：(\\d+\\.\\d\\d)秒$")).match(Child<QLabel>(workspace, "bossIncomeElapsed")->text());
+    QVERIFY2(shown.hasMatch(), qPrintable(Child<QLabel>(workspace, "bossIncomeElapsed")->text()));
+    const double seconds = shown.captured(1).toDouble();
+    QVERIFY2(seconds >= 0.40, qPrintable(shown.captured(1)));
+    QVERIFY2(seconds <= seen / 1000.0 + 0.005, qPrintable(QStringLiteral("%1 s shown, %2 ms seen").arg(seconds).arg(seen)));
+}
+
+void ResultDisplayTest::IntermediaryReportNeedsItsPictures_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("pictures beside the calculation") << true;
+    QTest::newRow("no pictures") << false;
+}
+
+// The detailed report is offered only when the calculation could write it;
+// otherwise the button says why.
+void ResultDisplayTest::IntermediaryReportNeedsItsPictures()
+{
+    QFETCH(bool, pictures);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (pictures)
+        QVERIFY(smarttax::testing::WriteIntermediaryPictures(folder.path()));
+    ScopedEnvironment environment;
+    environment.Set("QRX_INTERMEDIARY_ASSET_PATH", QFile::encodeName(folder.path()));
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("intermediary")));
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    auto report = Child<QPushButton>(workspace, "smartTaxOpenReport");
+    QVERIFY(!report->isHidden());
+    QCOMPARE(report->isEnabled(), pictures);
+    QCOMPARE(workspace.LastResult().reportHtml.isEmpty(), !pictures);
+    if (pictures)
+        QVERIFY(report->toolTip().isEmpty());
+    else
+        QVERIFY2(report->toolTip().startsWith(U("详细报告插图缺失：")), qPrintable(report->toolTip()));
+    QVERIFY(Child<QPushButton>(workspace, "smartTaxCopy")->isEnabled());
+}
+
+// The region file is replaced after the calculation read it and before its
+// answer is shown: the answer is refused at the social-insurance field.
+void ResultDisplayTest::AnnualPlanningSeesARegionChangedWhileItRan()
+{
+    QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray original = shipped.readAll();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("regions.json"));
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(original));
+    ScopedEnvironment environment;
+    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(path));
+
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    {
+        DialogAnswerer confirm;
+        workspace.SetLinkedBothSlot(true);
+    }
+    Input(workspace, "gross")->setText(QStringLiteral("300000"));
+    // The same file, once more, shows its plan.
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+
+    Input(workspace, "gross")->setText(QStringLiteral("310000"));
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    for (QThread *thread : workspace.findChildren<QThread *>())
+        QVERIFY(thread->wait(20000));
+    // Every region one version on.
+    QJsonObject root = QJsonDocument::fromJson(original).object();
+    QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+    for (int i = 0; i < regions.size(); ++i) {
+        QJsonObject region = regions.at(i).toObject();
+        region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
+        regions.replace(i, region);
+    }
+    root.insert(QStringLiteral("regions"), regions);
+    QVERIFY(write(QJsonDocument(root).toJson()));
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QCOMPARE(workspace.LastInputError(), U("地区参数已更新，请重新打开社保配置窗口并确认。"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(Child<QWidget>(workspace, "smartTaxInput_social")->property("inputError").toBool());
+}
+
+void ResultDisplayTest::ResultKeepsItsMinimumHeight_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("minimum");
+    QTest::newRow("invoice-uplift") << "invoice-uplift" << 160;
+    QTest::newRow("bonus") << "bonus" << 120;
+}
+
+// A result, and a shorter window after it, leave the view its own floor.
+void ResultDisplayTest::ResultKeepsItsMinimumHeight()
+{
+    QFETCH(QString, id);
+    QFETCH(int, minimum);
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(id));
+    auto view = Child<QTextBrowser>(workspace, "smartTaxResult");
+    QCOMPARE(view->minimumHeight(), minimum);
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    QCOMPARE(view->minimumHeight(), minimum);
+    QTRY_VERIFY(view->height() >= minimum);
+    workspace.resize(1248, 600);
+    QTest::qWait(50);
+    QCOMPARE(view->minimumHeight(), minimum);
+    QVERIFY(view->height() >= minimum);
 }
 
 void ResultDisplayTest::EquityResultOpensItsReport()
@@ -303,10 +468,7 @@ void ResultDisplayTest::ClosureResultOpensItsReport()
     ShowWide(workspace);
     QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
     QVERIFY(Child<QLabel>(workspace, "smartTaxStatus")->isHidden());
-    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
-            edit->setText(QStringLiteral("100000"));
-    }
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
     QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
     const QString report = workspace.LastResult().reportHtml;
     QVERIFY(!report.isEmpty());
@@ -517,10 +679,7 @@ void ResultDisplayTest::VatClearKeepsTheInputsSaid()
     SmartTaxWorkspace workspace;
     ShowWide(workspace);
     QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
-    for (QLineEdit *edit : workspace.findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->text().isEmpty())
-            edit->setText(QStringLiteral("100000"));
-    }
+    FillEmptyInputs(workspace, QStringLiteral("100000"));
     QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
     auto view = Child<ResultBrowser>(workspace, "smartTaxResult");
     auto clear = Child<QPushButton>(workspace, "smartTaxClearResult");

@@ -1,6 +1,8 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "library/content/published_content_registry.h"
 #include "smarttax/panels/transactions/industry_rates.h"
+#include "tests/support/published_content_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,9 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -23,6 +29,8 @@ class ScenarioStateTest : public QObject
 private slots:
     void TaxBurdenIndustryComesBack();
     void TaxBurdenIndustryDroppedWhenTheRateMoved();
+    void TaxBurdenIndustryFollowsThePublishedRates_data();
+    void TaxBurdenIndustryFollowsThePublishedRates();
     void InvoiceUpliftIndustryComesBack();
     void LinkedBoxesFollowTheRestoredMode_data();
     void LinkedBoxesFollowTheRestoredMode();
@@ -125,6 +133,50 @@ void ScenarioStateTest::TaxBurdenIndustryDroppedWhenTheRateMoved()
     QCOMPARE(Input(workspace, "burden")->text(), QStringLiteral("99.5"));
     QCOMPARE(Input(workspace, "burden")->property("taxBurdenIndustryIndex").toInt(), -1);
     QCOMPARE(ReferenceTip(workspace), QStringLiteral("选择行业增值税税负率历史参考值"));
+}
+
+void ScenarioStateTest::TaxBurdenIndustryFollowsThePublishedRates_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("the same rates published") << "same" << 2;
+    QTest::newRow("the chosen industry's rate moved") << "moved" << -1;
+    QTest::newRow("the list ends before the chosen industry") << "shorter" << -1;
+}
+
+// The rates published while the page was left decide whether the chosen
+// industry still stands behind the restored rate.
+void ScenarioStateTest::TaxBurdenIndustryFollowsThePublishedRates()
+{
+    QFETCH(QString, change);
+    QFETCH(int, kept);
+    struct Unpublish {
+        ~Unpublish() { PublishedContentRegistry::Instance() = PublishedContentRegistry(); }
+    } unpublish;
+    const QList<smarttax::IndustryRate> rates = smarttax::TaxBurdenUi::IndustryBurdenRates();
+    QVERIFY(rates.size() > 3);
+    SmartTaxWorkspace workspace;
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    ChooseIndustry(2, [&workspace] { Get<QToolButton>(workspace, QStringLiteral("taxBurdenIndustryReference"))->click(); });
+    const QString burden = Input(workspace, "burden")->text();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+
+    QJsonArray entries;
+    for (int i = 0; i < (change == QLatin1String("shorter") ? 2 : rates.size()); ++i) {
+        const double value = rates.at(i).value + (change == QLatin1String("moved") && i == 2 ? 0.5 : 0);
+        entries.append(QJsonObject{{QStringLiteral("name"), rates.at(i).name}, {QStringLiteral("value"), value}});
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    AddPublishedItem(PublishedContentRegistry::Instance(), QStringLiteral("industry-vat"),
+                     QJsonDocument(QJsonObject{{QStringLiteral("entries"), entries}}).toJson(), folder.path());
+    QCOMPARE(smarttax::TaxBurdenUi::IndustryBurdenRates().size(), entries.size());
+
+    QVERIFY(workspace.OpenScenario(QStringLiteral("vat-sales")));
+    QCOMPARE(Input(workspace, "burden")->text(), burden);
+    QCOMPARE(Input(workspace, "burden")->property("taxBurdenIndustryIndex").toInt(), kept);
+    QCOMPARE(ReferenceTip(workspace), kept < 0 ? QStringLiteral("选择行业增值税税负率历史参考值")
+                                                : QStringLiteral("已选择：%1（历史参考值）").arg(rates.at(kept).name));
 }
 
 void ScenarioStateTest::InvoiceUpliftIndustryComesBack()

@@ -63,6 +63,8 @@ private slots:
     void HeadingsOneColumnOff();
     void SharedRowAndTextAmounts();
     void AnnualHeadingWithoutDate();
+    void TwoRowHeadings_data();
+    void TwoRowHeadings();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -131,6 +133,48 @@ void IncomeStatementExtractionTest::MonthAndYearToDate()
     QCOMPARE(figures.comparisonLabel, QStringLiteral("本年累计数"));
     QVERIFY(figures.comparisonCumulative);
     QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 900.0);
+}
+
+void IncomeStatementExtractionTest::TwoRowHeadings_data()
+{
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QStringList>("heading");
+    QTest::addColumn<QStringList>("below");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<double>("revenue");
+    QTest::newRow("金额 over both amounts") << "2023年度" << QStringList{"项目", "行次", "金额", ""}
+                                          << QStringList{"", "", "本期金额", "上期金额"} << "本期金额" << "上期金额"
+                                          << 1000.0;
+    QTest::newRow("interim, 金额 over both") << "2023年6月" << QStringList{"项目", "行次", "金额", ""}
+                                           << QStringList{"", "", "本月数", "本年累计数"} << "本月数"
+                                           << "本年累计数" << 1000.0;
+    // Column numbers under the headings, as some forms print them, are no headings.
+    QTest::newRow("column numbers below") << "2023年度" << QStringList{"项目", "行次", "本期金额", "上期金额"}
+                                          << QStringList{"甲", "乙", "1", "2"} << "本期金额" << "上期金额" << 1000.0;
+}
+
+// Exporters head the amounts with 金额 merged over two columns and put the
+// amount headings in the row below.
+void IncomeStatementExtractionTest::TwoRowHeadings()
+{
+    QFETCH(QString, period);
+    QFETCH(QStringList, heading);
+    QFETCH(QStringList, below);
+    QFETCH(QString, current);
+    QFETCH(QString, comparison);
+    QFETCH(double, revenue);
+    Rows rows = AnnualRows(period);
+    rows[2] = heading;
+    rows.insert(3, below);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(figures.currentLabel, current);
+    QCOMPARE(figures.comparisonLabel, comparison);
+    QCOMPARE(Current(figures, IncomeLine::Revenue), revenue);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 219.0);
 }
 
 void IncomeStatementExtractionTest::AnnualWithSwappedColumns()

@@ -1,10 +1,10 @@
+#include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_import.h"
 
-#include <QProcess>
 #include <QtTest>
 
 // Statement files written by real tools, read through the real workers.
@@ -24,9 +24,20 @@ private slots:
     void ClosureBalances();
     void ClosureRefusals_data();
     void ClosureRefusals();
+    void OrdinaryExports_data();
+    void OrdinaryExports();
+    void OrdinaryExportsClosure_data();
+    void OrdinaryExportsClosure();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+    // The balances the closure import takes from a file, through the real reader.
+    bool ClosureOf(const QString &file, QMap<QString, double> *values, QString *error) const
+    {
+        BusinessWorkbookReader reader;
+        SpreadsheetWorkbook workbook;
+        return reader.ReadWorkbook(File(file), &workbook, error) && ExtractClosureBalances(workbook, values, error);
+    }
 
     TestInstallTree m_tree;
 };
@@ -36,12 +47,8 @@ void StatementFilesTest::initTestCase()
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_fixtures.py"), m_tree.Path("fixtures")});
-    QVERIFY(python.waitForFinished(180000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString made = MakeStatementFixtures(m_tree.Path("fixtures"));
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void StatementFilesTest::ImportsBothStatements_data()
@@ -229,12 +236,9 @@ void StatementFilesTest::ClosureBalances()
     QFETCH(double, otherReceivables);
     QFETCH(double, intangibles);
     QFETCH(double, retainedProfit);
-    BusinessWorkbookReader reader;
-    SpreadsheetWorkbook workbook;
-    QString error;
-    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
     QCOMPARE(values.size(), 18);
     QCOMPARE(values.value("cash"), 125000.5);
     QCOMPARE(values.value("receivables"), 36000.0);
@@ -261,13 +265,91 @@ void StatementFilesTest::ClosureRefusals()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
-    BusinessWorkbookReader reader;
-    SpreadsheetWorkbook workbook;
-    QString error;
-    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
-    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QString error;
+    QVERIFY(!ClosureOf(file, &values, &error));
     QCOMPARE(error, message);
+}
+
+// The company line holds the company, the period and the unit in one cell;
+// the income statement names its year or a month range.
+void StatementFilesTest::OrdinaryExports_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("cash");
+    QTest::addColumn<double>("totalAssets");
+    QTest::addColumn<double>("revenue");
+    QTest::addColumn<double>("netProfit");
+    QTest::newRow("XlsxWriter, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "元" << 75845.51
+                                                         << 1908734.61 << 2386450.0 << 227476.31;
+    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << "元" << 75845.51 << 1908734.61
+                                     << 2386450.0 << 227476.31;
+    QTest::newRow("万元, two-row headers, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "万元" << 7.58
+                                                       << 190.87 << 238.65 << 22.75;
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "元" << 75845.51 << 1908734.61
+                                         << 2386450.0 << 227476.31;
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-income.xlsx", "qinghe-balance.xlsx"} << "元"
+                                              << 75845.51 << 1908734.61 << 2386450.0 << 227476.31;
+}
+
+void StatementFilesTest::OrdinaryExports()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, unit);
+    QFETCH(double, cash);
+    QFETCH(double, totalAssets);
+    QFETCH(double, revenue);
+    QFETCH(double, netProfit);
+    QStringList paths;
+    for (const QString &file : files)
+        paths << File(file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements(paths, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.companyName, QStringLiteral("杭州青禾科技有限公司"));
+    QCOMPARE(set.figures.companyName, QStringLiteral("杭州青禾科技有限公司"));
+    QCOMPARE(set.unit, unit);
+    QCOMPARE(set.figures.unit, unit);
+    QCOMPARE(set.reportDate, QDate(2025, 12, 31));
+    QCOMPARE(set.figures.periodStart, QDate(2025, 1, 1));
+    QCOMPARE(set.figures.periodEnd, QDate(2025, 12, 31));
+    QVERIFY(set.figures.fullYear);
+    QCOMPARE(set.figures.currentLabel, QStringLiteral("本期金额"));
+    QCOMPARE(set.figures.comparisonLabel, QStringLiteral("上期金额"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), cash);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), totalAssets);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), false), totalAssets);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, revenue);
+    QCOMPARE(set.figures.Line(IncomeLine::NetProfit).current, netProfit);
+}
+
+void StatementFilesTest::OrdinaryExportsClosure_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("XlsxWriter, saved formulas") << "qinghe-annual.xlsx";
+    QTest::newRow("LibreOffice xls") << "qinghe-annual.xls";
+    QTest::newRow("万元, two-row headers") << "qinghe-wanyuan.xlsx";
+    QTest::newRow("xlwt") << "qinghe-months.xls";
+    QTest::newRow("balance sheet alone") << "qinghe-balance.xlsx";
+}
+
+// The balances the company-closure page fills, in yuan whatever the unit.
+void StatementFilesTest::OrdinaryExportsClosure()
+{
+    QFETCH(QString, file);
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
+    QCOMPARE(values.value("cash"), 75845.51);
+    QCOMPARE(values.value("taxPayable"), 45320.18);
+    QCOMPARE(values.value("totalAssets"), 1908734.61);
+    QCOMPARE(values.value("totalLiabilities"), 1246360.38);
+    QCOMPARE(values.value("retainedProfit"), 92374.23);
+    QCOMPARE(values.value("capital"), 500000.0);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -83,6 +83,14 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("colon after the company stays") << "甲乙有限公司：报表" << "甲乙有限公司：报表";
     QTest::newRow("dash date") << "丙有限公司2023-12" << "丙有限公司";
     QTest::newRow("no company") << "单位：元" << "单位：元";
+    // Exporters put the company, the period and the unit in one cell.
+    QTest::newRow("day in the same cell") << "编制单位：杭州青禾科技有限公司2025年12月31日单位：元"
+                                          << "杭州青禾科技有限公司";
+    QTest::newRow("annual heading in the same cell") << "编制单位：杭州青禾科技有限公司2025年度单位：元"
+                                                     << "杭州青禾科技有限公司";
+    QTest::newRow("month range") << "编制单位：杭州青禾科技有限公司 2025年1-12月" << "杭州青禾科技有限公司";
+    QTest::newRow("year alone") << "杭州青禾科技有限公司2025年" << "杭州青禾科技有限公司";
+    QTest::newRow("a year in the name stays") << "2008年奥运纪念品有限公司" << "2008年奥运纪念品有限公司";
 }
 
 void StatementHeaderTextTest::CompanyName()
@@ -166,6 +174,26 @@ void StatementHeaderTextTest::CollectorReadings_data()
     QTest::newRow("range beats dates") << QStringList{"2024-03-01", "2023-01-01至2023-06-30"} << false
                                        << QDate(2023, 1, 1) << QDate(2023, 6, 30) << QDate();
     QTest::newRow("nothing") << QStringList{"编制单位：甲"} << false << QDate() << QDate() << QDate();
+    // A range of months ends on the last day of its last month.
+    QTest::newRow("months, one 月") << QStringList{"2025年1-12月"} << false << QDate(2025, 1, 1)
+                                    << QDate(2025, 12, 31) << QDate();
+    QTest::newRow("months, each with 月") << QStringList{"2025年1月-12月"} << false << QDate(2025, 1, 1)
+                                          << QDate(2025, 12, 31) << QDate();
+    QTest::newRow("months joined by 至") << QStringList{"2025年1月至12月"} << false << QDate(2025, 1, 1)
+                                         << QDate(2025, 12, 31) << QDate();
+    QTest::newRow("months to February") << QStringList{"2024年1～2月"} << false << QDate(2024, 1, 1)
+                                        << QDate(2024, 2, 29) << QDate();
+    QTest::newRow("months of two years") << QStringList{"2024年7月至2025年6月"} << false << QDate(2024, 7, 1)
+                                         << QDate(2025, 6, 30) << QDate();
+    QTest::newRow("days joined by a dash") << QStringList{"2025年1月1日-2025年12月31日"} << false
+                                           << QDate(2025, 1, 1) << QDate(2025, 12, 31) << QDate();
+    QTest::newRow("range in the company line")
+        << QStringList{"编制单位：杭州青禾科技有限公司2025年1-12月单位：元"} << false << QDate(2025, 1, 1)
+        << QDate(2025, 12, 31) << QDate();
+    QTest::newRow("month 13 in a range") << QStringList{"2025年1-13月"} << true << QDate() << QDate() << QDate();
+    QTest::newRow("months backwards") << QStringList{"2025年12-1月"} << true << QDate() << QDate() << QDate();
+    QTest::newRow("second range differs") << QStringList{"2025年1-12月", "2025年1-6月"} << true << QDate()
+                                          << QDate() << QDate();
 }
 
 void StatementHeaderTextTest::CollectorReadings()

@@ -83,6 +83,8 @@ private slots:
     void CompanyDetection_data();
     void CompanyDetection();
     void FullWidthSpacesInNames();
+    void CompanyLineHoldsThePeriod_data();
+    void CompanyLineHoldsThePeriod();
 
 private:
     TestInstallTree m_tree;
@@ -248,6 +250,10 @@ void StatementImportTest::CompanyDetection_data()
     QTest::newRow("masked") << Rows{{"编制单位：***"}} << "";
     QTest::newRow("date only") << Rows{{"编制单位：", "2023年12月"}} << "";
     QTest::newRow("after the table") << Rows{{"营业收入"}, {"编制单位：己有限公司"}} << "";
+    QTest::newRow("annual heading in the label's cell")
+        << Rows{{"编制单位：庚有限公司\u3000\u30002023年度\u3000\u3000单位：元"}} << "庚有限公司";
+    QTest::newRow("month range in the label's cell") << Rows{{"编制单位：辛有限公司 2023年1-12月 单位：元"}}
+                                                      << "辛有限公司";
 }
 
 void StatementImportTest::CompanyDetection()
@@ -255,6 +261,47 @@ void StatementImportTest::CompanyDetection()
     QFETCH(Rows, rows);
     QFETCH(QString, company);
     QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), rows)), company);
+}
+
+void StatementImportTest::CompanyLineHoldsThePeriod_data()
+{
+    QTest::addColumn<QString>("income");
+    QTest::addColumn<bool>("apart");
+    QTest::newRow("annual heading") << "2023年度" << false;
+    QTest::newRow("month range") << "2023年1-12月" << false;
+    QTest::newRow("months joined by 至, two files") << "2023年1月至12月" << true;
+}
+
+// Accounting software writes the company, the period and the unit in one
+// cell of each statement; both statements name the same company.
+void StatementImportTest::CompanyLineHoldsThePeriod()
+{
+    QFETCH(QString, income);
+    QFETCH(bool, apart);
+    const QString wide = QString(2, QChar(0x3000));
+    const auto line = [&wide](const QString &period) {
+        return QStringLiteral("编制单位：甲乙有限公司") + wide + period + wide + QStringLiteral("单位：元");
+    };
+    const Rows balance = BalanceRows(QString(), line(QStringLiteral("2023年12月31日")));
+    const Rows statement = IncomeRows(QString(), line(income));
+    MemoryReader reader;
+    QStringList paths;
+    if (apart) {
+        reader.files.insert("bs.xlsx", Book({{"资产负债表", balance}}));
+        reader.files.insert("is.xlsx", Book({{"利润表", statement}}));
+        paths = QStringList{"bs.xlsx", "is.xlsx"};
+    } else {
+        reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", statement}}));
+        paths = QStringList{"a.xlsx"};
+    }
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements(paths, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().companyName, QStringLiteral("甲乙有限公司"));
+    QCOMPARE(sets.first().figures.companyName, QStringLiteral("甲乙有限公司"));
+    QCOMPARE(sets.first().figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(sets.first().figures.periodEnd, QDate(2023, 12, 31));
 }
 
 // Exported statements indent their lines and space out their headings with

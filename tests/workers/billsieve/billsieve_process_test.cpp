@@ -259,6 +259,9 @@ void BillsieveProcessTest::Inspects_data()
     QTest::newRow("encrypted") << QStringList{"encrypted.pdf"} << QJsonObject() << damaged << 0 << 0;
     QTest::newRow("garbage") << QStringList{"garbage.pdf"} << QJsonObject() << damaged << 0 << 0;
     QTest::newRow("page tree that loops") << QStringList{"p5.pdf", "page-cycle.pdf"} << QJsonObject() << damaged << 1 << 0;
+    QTest::newRow("cut before its catalog") << QStringList{"truncated.pdf"} << QJsonObject() << damaged << 0 << 0;
+    QTest::newRow("cut before its cross-references") << QStringList{"no-xref.pdf"} << QJsonObject() << "" << -1 << 1;
+    QTest::newRow("no pages") << QStringList{"no-pages.pdf"} << QJsonObject() << pageLimit << 0 << 0;
     QTest::newRow("201 pages") << QStringList{"p201.pdf"} << QJsonObject() << pageLimit << 0 << 0;
     QTest::newRow("200 and 5 pages") << QStringList{"p200.pdf", "p5.pdf"} << QJsonObject() << pageLimit << 1 << 0;
     QTest::newRow("hash list too short")

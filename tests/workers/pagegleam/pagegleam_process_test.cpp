@@ -234,7 +234,8 @@ void PagegleamProcessTest::FileChecks_data()
     QTest::newRow("encrypted") << "encrypted.pdf" << "ENCRYPTED_PDF" << "检测到加密 PDF，请先取消打开密码";
     QTest::newRow("garbage") << "garbage.pdf" << "INVALID_PDF" << "无法识别或打开 PDF 文件";
     QTest::newRow("page tree that loops") << "page-cycle.pdf" << "INVALID_PDF" << "无法识别或打开 PDF 文件";
-    QTest::newRow("truncated") << "truncated.pdf" << "INVALID_PDF" << "";
+    QTest::newRow("cut before its catalog") << "truncated.pdf" << "INVALID_PDF" << "无法识别或打开 PDF 文件";
+    QTest::newRow("no pages") << "no-pages.pdf" << "INVALID_PDF" << "PDF 不包含页面";
     QTest::newRow("201 pages") << "p201.pdf" << "RESOURCE_LIMIT" << "PDF 页数超过 200 页上限";
     QTest::newRow("200 pages") << "p200.pdf" << "" << "";
     QTest::newRow("image only") << "image-only.pdf" << "OCR_REQUIRED"

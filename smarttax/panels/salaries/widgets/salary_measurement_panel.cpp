@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -50,6 +52,17 @@ const char kResultViewStyle[] = "QTextBrowser { background: #103D6B; color: #FFF
 const char kResultDocumentStyle[] =
     "body{color:#fff;font-family:'Microsoft YaHei UI';font-size:14px;}p{margin:2px 0;}b{color:#FFE08A;}"
     "b.rate{color:#FFC18C;}b.net{color:#FFFFFF;}b.separate,span.detail{color:#8CCFFF;}";
+
+// The page scroll area that holds the widget, or none.
+QScrollArea *EnclosingPageScroll(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto area = qobject_cast<QScrollArea *>(parent);
+        if (area && area->widget() && area->widget()->isAncestorOf(widget))
+            return area;
+    }
+    return nullptr;
+}
 
 QLabel *RowLabel(const QString &text, QWidget *parent)
 {
@@ -379,9 +392,8 @@ bool SalaryMeasurementPanel::ReadAmountField(const QString &key, bool emptyAllow
     QLineEdit *edit = Edit(key);
     if (ParseAmountCents(edit->text(), m_unitIsTenThousand, emptyAllowed, cents))
         return true;
-    m_error->setText(
+    ShowErrorText(
         QStringLiteral("%1请填写有效非负金额并精确到分（元 2 位／万元 6 位小数）。").arg(edit->accessibleName()));
-    m_error->show();
     edit->setFocus();
     return false;
 }
@@ -402,10 +414,23 @@ void SalaryMeasurementPanel::ClearAmountField(const QString &key)
 
 void SalaryMeasurementPanel::ShowError(const QString &message, const QString &key)
 {
-    m_error->setText(message);
-    m_error->show();
+    ShowErrorText(message);
     if (QWidget *editor = m_inputs.value(key))
         editor->setFocus();
+}
+
+void SalaryMeasurementPanel::ShowErrorText(const QString &message)
+{
+    m_error->setText(message);
+    m_error->show();
+    // The line sits at the page's foot, far below the inputs on a short
+    // window: the page makes room for it now and scrolls to it.
+    QScrollArea *area = m_error->isVisible() ? EnclosingPageScroll(m_error) : nullptr;
+    if (!area)
+        return;
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &relayout);
+    area->ensureWidgetVisible(m_error, 0, 12);
 }
 
 bool SalaryMeasurementPanel::ChangeUnit(bool toTenThousand, QString *error)

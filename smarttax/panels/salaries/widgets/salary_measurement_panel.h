@@ -63,6 +63,7 @@ private:
     QLineEdit *Edit(const QString &key) const;
 
     bool ReadAmountField(const QString &key, bool emptyAllowed, qint64 &cents);
+    void ShowErrorText(const QString &message);
     void SetAmountField(const QString &key, qint64 cents);
     void ClearAmountField(const QString &key);
     void ChangeIncomeBasis();

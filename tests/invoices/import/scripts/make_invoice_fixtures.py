@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Writes the invoice detail workbooks the invoice tests read.
 
-Usage: make_invoice_fixtures.py <output folder>
+Usage: make_invoice_fixtures.py <output folder> [--exports]
+
+With --exports it also writes the lists as the tax platform and accountants'
+software export them (see write_exports), the .xls ones saved by LibreOffice
+Calc.
 """
 import os
 import sys
 
 from openpyxl import Workbook
+
+from invoice_exports import write_exports
 
 COMPANY = "甲乙科技有限公司"
 COMPANY_ID = "91310000MA1FL0001X"
@@ -84,6 +90,8 @@ def main():
          [("信息汇总表", [spaced_header] + sales_rows("", "甲乙科技\u3000有限公司"))])
     with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
         f.write(",".join(PURCHASE_HEADER) + "\n")
+    if "--exports" in sys.argv[2:]:
+        write_exports(folder)
 
 
 if __name__ == "__main__":

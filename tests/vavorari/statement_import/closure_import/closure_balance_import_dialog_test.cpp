@@ -1,11 +1,13 @@
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
 #include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
+#include "tests/support/statement_fixtures.h"
 
 #include "../sheet_grid.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class ClosureBalanceImportDialogTest : public QObject
@@ -19,6 +21,11 @@ private slots:
     void Balances();
     void ReadFailureRejects();
     void CancelDropsTheLateRead();
+    void ReadsExportedStatements_data();
+    void ReadsExportedStatements();
+
+private:
+    QTemporaryDir m_fixtures;
 };
 
 namespace {
@@ -74,6 +81,10 @@ void ClosureBalanceImportDialogTest::initTestCase()
 {
     // A PDF text worker that cannot be started makes the read fail at once.
     qputenv("QRX_PAGEGLEAM_PATH", QByteArray("/nonexistent/pagegleam"));
+    qputenv("QRX_SHEETLYNX_PATH", QByteArray(QRX_BIN_DIR "/sheetlynx"));
+    QVERIFY(m_fixtures.isValid());
+    const QString made = MakeStatementFixtures(m_fixtures.path());
+    QVERIFY2(made.isEmpty(), qPrintable(made));
 }
 
 void ClosureBalanceImportDialogTest::Layout()
@@ -175,6 +186,27 @@ void ClosureBalanceImportDialogTest::CancelDropsTheLateRead()
     QVERIFY(dialog.StartRead(QStringLiteral("/nonexistent/statement.pdf")));
     WaitForRead(dialog);
     QVERIFY(!dialog.ErrorText().isEmpty());
+}
+
+void ClosureBalanceImportDialogTest::ReadsExportedStatements_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("company, date and unit in one cell") << "qinghe-annual.xlsx";
+    QTest::newRow("万元, two-row headers") << "qinghe-wanyuan.xlsx";
+    QTest::newRow("xlwt") << "qinghe-months.xls";
+}
+
+// The file the company-closure page asks for, read by the dialog's thread.
+void ClosureBalanceImportDialogTest::ReadsExportedStatements()
+{
+    QFETCH(QString, file);
+    ClosureBalanceImportDialog dialog;
+    QVERIFY(dialog.StartRead(m_fixtures.filePath(file)));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 60000);
+    QVERIFY2(dialog.result() == int(QDialog::Accepted), qPrintable(dialog.ErrorText()));
+    QCOMPARE(dialog.Values().value(QStringLiteral("cash")), 75845.51);
+    QCOMPARE(dialog.Values().value(QStringLiteral("totalAssets")), 1908734.61);
+    QCOMPARE(dialog.Values().value(QStringLiteral("retainedProfit")), 92374.23);
 }
 
 QTEST_MAIN(ClosureBalanceImportDialogTest)

@@ -19,8 +19,25 @@ balance sheet 2023-12-31, income statement for the year 2023.
   closure-wanyuan.xlsx   XlsxWriter, 期末余额（万元） headers
   closure-qianyuan.xlsx  单位：千元
   closure-mixed.xlsx     单位：元 beside 期末余额（万元）
+
+Ordinary exports of 杭州青禾科技有限公司 for 2025, as accounting software
+writes them: a merged title row, the company, the date and the unit in one
+cell of row 2, a blank row before the table, a signature row after it, and
+stored figures with float noise (货币资金 75845.51 stored one step below).
+  qinghe-annual.xlsx  XlsxWriter: 2025年12月31日 and 2025年度 set off by
+                      ideographic spaces, 单位：元; every 合计 a formula with
+                      its saved value; the 行次 column left empty
+  qinghe-annual.xls   LibreOffice's copy of qinghe-annual.xlsx
+  qinghe-wanyuan.xlsx openpyxl: 金额单位：万元, two-row headers (金额 merged
+                      over 期末余额/年初余额 and 本期金额/上期金额), the
+                      income statement of 2025年1-12月
+  qinghe-months.xls   xlwt: single spaces, the income statement of
+                      2025年1月-12月
+  qinghe-balance.xlsx, qinghe-income.xlsx   the two statements apart, the
+                      income statement of 2025年1月至12月
 """
 import datetime
+import math
 import os
 import subprocess
 import sys
@@ -28,6 +45,7 @@ import tempfile
 
 import openpyxl
 import xlsxwriter
+import xlwt
 from reportlab.lib.pagesizes import A4, landscape
 from reportlab.pdfbase import pdfmetrics
 from reportlab.pdfbase.ttfonts import TTFont
@@ -257,6 +275,236 @@ def write_closure(folder):
     xlsxwriter_sheet("closure-mixed.xlsx", "单位：元", "（万元）")
 
 
+# ---------------------------------------------------------------- ordinary exports
+
+QINGHE = "杭州青禾科技有限公司"
+WIDE = "\u3000" * 4   # the ideographic spaces exporters pad the company line with
+
+# ("head", name) a group line without amounts; ("line", name, closing, opening);
+# ("total", name, terms) a 合计 line, terms the names it adds ("-" subtracts).
+QINGHE_ASSETS = [
+    ("head", "流动资产："),
+    ("line", "货币资金", math.nextafter(75845.51, 0), 68230.40),
+    ("line", "应收账款", 368200.00, 331000.00),
+    ("line", "预付款项", 25600.00, 18000.00),
+    ("line", "其他应收款", 12300.00, 9800.00),
+    ("line", "存货", 456789.10, 402500.00),
+    ("total", "流动资产合计", ["货币资金", "应收账款", "预付款项", "其他应收款", "存货"]),
+    ("head", "非流动资产："),
+    ("line", "固定资产", 820000.00, 880000.00),
+    ("line", "无形资产", 150000.00, 165000.00),
+    ("total", "非流动资产合计", ["固定资产", "无形资产"]),
+]
+QINGHE_ASSET_TOTAL = ("total", "资产总计", ["流动资产合计", "非流动资产合计"])
+QINGHE_LIABILITIES = [
+    ("head", "流动负债："),
+    ("line", "短期借款", 300000.00, 250000.00),
+    ("line", "应付账款", 286540.20, 240100.00),
+    ("line", "应付职工薪酬", 96500.00, 88200.00),
+    ("line", "应交税费", math.nextafter(45320.18, math.inf), 39800.55),
+    ("line", "其他应付款", 18000.00, 21000.00),
+    ("total", "流动负债合计", ["短期借款", "应付账款", "应付职工薪酬", "应交税费", "其他应付款"]),
+    ("head", "非流动负债："),
+    ("line", "长期借款", 500000.00, 600000.00),
+    ("total", "非流动负债合计", ["长期借款"]),
+    ("total", "负债合计", ["流动负债合计", "非流动负债合计"]),
+    ("head", "所有者权益（或股东权益）："),
+    ("line", "实收资本（或股本）", 500000.00, 500000.00),
+    ("line", "资本公积", 50000.00, 50000.00),
+    ("line", "盈余公积", 20000.00, 15000.00),
+    ("line", "未分配利润", 92374.23, 70429.85),
+    ("total", "所有者权益（或股东权益）合计", ["实收资本（或股本）", "资本公积", "盈余公积", "未分配利润"]),
+]
+QINGHE_GRAND_TOTAL = ("total", "负债和所有者权益（或股东权益）总计", ["负债合计", "所有者权益（或股东权益）合计"])
+QINGHE_INCOME = [
+    ("line", "一、营业收入", 2386450.00, 2105300.00),
+    ("line", "减：营业成本", math.nextafter(1596210.45, math.inf), 1420800.00),
+    ("line", "税金及附加", 12560.30, 10980.00),
+    ("line", "销售费用", 186400.00, 165200.00),
+    ("line", "管理费用", 254300.00, 238100.00),
+    ("line", "研发费用", 88000.00, 70000.00),
+    ("line", "财务费用", 15230.50, 17800.00),
+    ("line", "其中：利息费用", 16000.00, 18500.00),
+    ("line", "利息收入", 1120.00, 980.00),
+    ("line", "加：其他收益", 3000.00, 0.0),
+    ("line", "投资收益（损失以“－”号填列）", 0.0, 0.0),
+    ("total", "二、营业利润（亏损以“－”号填列）",
+     ["一、营业收入", "-减：营业成本", "-税金及附加", "-销售费用", "-管理费用", "-研发费用", "-财务费用",
+      "加：其他收益", "投资收益（损失以“－”号填列）"]),
+    ("line", "加：营业外收入", 5000.00, 2000.00),
+    ("line", "减：营业外支出", 2300.00, 1500.00),
+    ("total", "三、利润总额（亏损总额以“－”号填列）",
+     ["二、营业利润（亏损以“－”号填列）", "加：营业外收入", "-减：营业外支出"]),
+    ("line", "减：所得税费用", 11972.44, 9146.00),
+    ("total", "四、净利润（净亏损以“－”号填列）", ["三、利润总额（亏损总额以“－”号填列）", "-减：所得税费用"]),
+]
+SIGNATURES = ["单位负责人：", "", "财务负责人：", "", "制表人：李会计"]
+
+
+class Formula:
+    """A formula with the value the exporting program saved beside it."""
+
+    def __init__(self, text, value):
+        self.text = text
+        self.value = value
+
+
+def letter(column):
+    return chr(ord("A") + column)
+
+
+def place_side(entries, first_row, name_column, scale, numbered, cells, values):
+    """Fills cells[(row, column)] for one side of a statement; values holds the
+    (closing, opening) amount of every name, and where it stands."""
+    for offset, entry in enumerate(entries):
+        if entry is None:
+            continue
+        row = first_row + offset
+        cells[(row, name_column)] = entry[1]
+        if numbered and entry[0] != "head":
+            cells[(row, name_column + 1)] = str(offset + 1)
+        if entry[0] == "head":
+            continue
+        for index, column in enumerate((name_column + 2, name_column + 3)):
+            if entry[0] == "line":
+                amount = entry[2 + index] / scale
+                cells[(row, column)] = amount
+            else:
+                amount = 0.0
+                refs = []
+                for term in entry[2]:
+                    sign = -1 if term.startswith("-") else 1
+                    name = term.lstrip("-")
+                    amount += sign * values[(name, index)][0]
+                    refs.append(("-" if sign < 0 else "+") + values[(name, index)][1])
+                text = "=" + "".join(refs).lstrip("+")
+                cells[(row, column)] = Formula(text, amount)
+            values[(entry[1], index)] = (amount, letter(column) + str(row + 1))
+
+
+def qinghe_balance(company_line, scale, two_row_header, numbered):
+    """(cells, rows, columns, merges) of the balance sheet; rows and columns 0-based."""
+    cells = {(0, 0): "资产负债表", (1, 0): company_line, (1, 7): "会企01表"}
+    merges = [(0, 0, 0, 7), (1, 0, 1, 6)]
+    header = 3
+    if two_row_header:
+        for side in (0, 4):
+            cells[(header, side)] = "资产" if side == 0 else "负债和所有者权益（或股东权益）"
+            cells[(header, side + 1)] = "行次"
+            cells[(header, side + 2)] = "金额"
+            cells[(header + 1, side + 2)] = "期末余额"
+            cells[(header + 1, side + 3)] = "年初余额"
+            merges += [(header, side, header + 1, side), (header, side + 1, header + 1, side + 1),
+                       (header, side + 2, header, side + 3)]
+        first = header + 2
+    else:
+        for column, text in enumerate(["资产", "行次", "期末余额", "年初余额", "负债和所有者权益（或股东权益）",
+                                       "行次", "期末余额", "年初余额"]):
+            cells[(header, column)] = text
+        first = header + 1
+    length = len(QINGHE_LIABILITIES) + 1
+    left = QINGHE_ASSETS + [None] * (length - 1 - len(QINGHE_ASSETS)) + [QINGHE_ASSET_TOTAL]
+    right = QINGHE_LIABILITIES + [QINGHE_GRAND_TOTAL]
+    values = {}
+    place_side(left, first, 0, scale, numbered, cells, values)
+    place_side(right, first, 4, scale, numbered, cells, values)
+    last = first + length + 1   # a blank row, then the signatures
+    for column, text in enumerate(SIGNATURES):
+        if text:
+            cells[(last, column)] = text
+    return cells, last + 1, 8, merges
+
+
+def qinghe_income(company_line, scale, two_row_header):
+    cells = {(0, 0): "利润表", (1, 0): company_line, (1, 3): "会企02表"}
+    merges = [(0, 0, 0, 3), (1, 0, 1, 2)]
+    header = 3
+    if two_row_header:
+        cells.update({(header, 0): "项目", (header, 1): "行次", (header, 2): "金额",
+                      (header + 1, 2): "本期金额", (header + 1, 3): "上期金额"})
+        merges += [(header, 0, header + 1, 0), (header, 1, header + 1, 1), (header, 2, header, 3)]
+        first = header + 2
+    else:
+        cells.update({(header, 0): "项目", (header, 1): "行次", (header, 2): "本期金额", (header, 3): "上期金额"})
+        first = header + 1
+    values = {}
+    # The income lines stand in the columns a balance side uses: name, line, two amounts.
+    place_side(QINGHE_INCOME, first, 0, scale, True, cells, values)
+    last = first + len(QINGHE_INCOME) + 1
+    for column, text in enumerate(["单位负责人：", "", "制表人：李会计"]):
+        if text:
+            cells[(last, column)] = text
+    return cells, last + 1, 4, merges
+
+
+def company_line(space, period, unit):
+    return "编制单位：" + QINGHE + space + period + space + unit
+
+
+def write_qinghe_xlsxwriter(path, sheets):
+    book = xlsxwriter.Workbook(path)
+    title = book.add_format({"bold": True, "align": "center", "font_size": 16})
+    money = book.add_format({"num_format": "#,##0.00"})
+    for name, (cells, _rows, _columns, merges) in sheets:
+        sheet = book.add_worksheet(name)
+        for top, left, bottom, right in merges:
+            text = cells.pop((top, left), "")
+            sheet.merge_range(top, left, bottom, right, text, title if top == 0 else None)
+        for (row, column), value in cells.items():
+            if isinstance(value, Formula):
+                sheet.write_formula(row, column, value.text, money, value.value)
+            elif isinstance(value, float):
+                sheet.write_number(row, column, value, money)
+            else:
+                sheet.write_string(row, column, value)
+    book.close()
+
+
+def plain(value):
+    return value.value if isinstance(value, Formula) else value
+
+
+def write_qinghe_openpyxl(path, sheets):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for name, (cells, _rows, _columns, merges) in sheets:
+        sheet = book.create_sheet(name)
+        for (row, column), value in cells.items():
+            sheet.cell(row=row + 1, column=column + 1, value=plain(value))
+        for top, left, bottom, right in merges:
+            sheet.merge_cells(start_row=top + 1, start_column=left + 1, end_row=bottom + 1, end_column=right + 1)
+    book.save(path)
+
+
+def write_qinghe_xlwt(path, sheets):
+    book = xlwt.Workbook(encoding="utf-8")
+    for name, (cells, _rows, _columns, merges) in sheets:
+        sheet = book.add_sheet(name)
+        for top, left, bottom, right in merges:
+            sheet.write_merge(top, bottom, left, right, cells.pop((top, left), ""))
+        for (row, column), value in cells.items():
+            sheet.write(row, column, plain(value))
+    book.save(path)
+
+
+def write_ordinary_exports(folder):
+    annual = os.path.join(folder, "qinghe-annual.xlsx")
+    write_qinghe_xlsxwriter(annual, [
+        ("资产负债表", qinghe_balance(company_line(WIDE, "2025年12月31日", "单位：元"), 1, False, False)),
+        ("利润表", qinghe_income(company_line(WIDE, "2025年度", "单位：元"), 1, False))])
+    convert_to_xls(annual, folder)
+    write_qinghe_openpyxl(os.path.join(folder, "qinghe-wanyuan.xlsx"), [
+        ("资产负债表", qinghe_balance(company_line("  ", "2025年12月31日", "金额单位：万元"), 10000, True, True)),
+        ("利润表", qinghe_income(company_line("  ", "2025年1-12月", "金额单位：万元"), 10000, True))])
+    write_qinghe_xlwt(os.path.join(folder, "qinghe-months.xls"), [
+        ("资产负债表", qinghe_balance(company_line(" ", "2025年12月31日", "单位：元"), 1, False, True)),
+        ("利润表", qinghe_income(company_line(" ", "2025年1月-12月", "单位：元"), 1, False))])
+    write_qinghe_openpyxl(os.path.join(folder, "qinghe-balance.xlsx"), [
+        ("资产负债表", qinghe_balance(company_line(" ", "2025年12月31日", "单位：元"), 1, False, True))])
+    write_qinghe_openpyxl(os.path.join(folder, "qinghe-income.xlsx"), [
+        ("利润表", qinghe_income(company_line(" ", "2025年1月至12月", "单位：元"), 1, False))])
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -377,6 +625,7 @@ def main():
     write_closure(folder)
     write_pdfs(folder)
     convert_to_xls(os.path.join(folder, "statements.xlsx"), folder)
+    write_ordinary_exports(folder)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,364 @@
+"""Invoice lists as the tax platform and accountants' software export them.
+
+write_exports(folder) writes, with XlsxWriter (formulas keep their saved
+values) and LibreOffice Calc for the .xls copies:
+
+  platform_sales.xlsx     the platform's full export of 杭州青禾科技有限公司's
+                          sales: a sheet 发票基础信息 (one row an invoice) and
+                          the detail sheet 信息汇总表 below a merged title and
+                          an export line; 41 lines of 40 invoices (one of two
+                          goods lines), 3 voided (已作废 twice, 作废 once), a
+                          red-letter invoice cancelling an earlier one marked
+                          已红冲, one 中风险 line, amounts with float noise
+                          (75845.50999999999), empty 特定业务类型 and 备注
+  platform_purchase.xls   the same company's purchases, platform columns:
+                          20 lines, digital and code-and-number invoices, one
+                          已作废, one red-letter line, rates 13%/9%/3%/免税
+  ledger_purchase.xlsx    an accountant's purchase register: merged title, a
+                          编制单位 line with company, period and unit in one
+                          cell, a two-row header whose 销售方 block holds 名称
+                          and 纳税人识别号, a blank row, a 合计 row of SUM
+                          formulas, a 制表/审核 line, an empty 备注 column, real
+                          dates, rates as 0.13; 12 lines, one 作废
+  ledger_sales.xls        an accountant's sales register without a 序号 column:
+                          合计 and a dated 制表人 line written in the 发票代码 column, a
+                          购买方 block in a two-row header, a red-letter line
+                          (红冲, negative), one 作废; 10 lines
+  sales_no_rate.xlsx      seven columns and no 税率: 发票号码, 开票日期, 购方名称,
+                          销方名称, 金额, 税额, 价税合计
+
+exports.json beside them records, for each list, its lines and invoices, and
+the lines, invoices, amount, tax and total that count once the voided lines
+are left out.
+"""
+import datetime
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+from decimal import Decimal
+
+import xlsxwriter
+from xlsxwriter.utility import xl_col_to_name
+
+COMPANY = "杭州青禾科技有限公司"
+COMPANY_ID = "91330106MA2H8QX01K"
+CUSTOMERS = [("杭州云帆贸易有限公司", "91330100MA27W1C0XA"), ("宁波港湾物流有限公司", "91330201MA2AF3L52B"),
+             ("上海启明软件有限公司", "91310115MA1K4Q2X3C"), ("苏州恒远制造有限公司", "91320505MA1MN7R24D"),
+             ("南京禾丰食品有限公司", "91320102MA1X8TQ65E")]
+SUPPLIERS = [("浙江华通电子有限公司", "91330108MA2B1K7X1F"), ("上海申城办公用品有限公司", "91310104MA1FR3D80G"),
+             ("杭州西溪物业管理有限公司", "91330106MA28Y9T41H"), ("江苏苏南运输有限公司", "91320583MA1NB5E92J")]
+
+PLATFORM_HEADER = ["序号", "发票代码", "发票号码", "数电发票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称",
+                   "开票日期", "税收分类编码", "特定业务类型", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价",
+                   "金额", "税率", "税额", "价税合计", "发票来源", "发票票种", "发票状态", "是否正数发票", "发票风险等级",
+                   "开票人", "备注"]
+BASIC_HEADER = ["序号", "发票代码", "发票号码", "数电发票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称",
+                "开票日期", "金额", "税额", "价税合计", "发票来源", "发票票种", "发票状态", "是否正数发票", "发票风险等级",
+                "开票人", "备注"]
+
+
+def money(value):
+    return Decimal(value).quantize(Decimal("0.01"))
+
+
+def noisy(value):
+    """The stored double a spreadsheet program leaves after arithmetic."""
+    return float(value) - 1e-11
+
+
+class Line:
+    def __init__(self, **fields):
+        self.__dict__.update(fields)
+        self.tax = money(self.amount * self.rate)
+        self.total = self.amount + self.tax
+
+    @property
+    def key(self):
+        return self.digital or (self.code + "/" + self.number)
+
+    @property
+    def voided(self):
+        return "作废" in self.status
+
+
+def figures(lines):
+    counted = [line for line in lines if not line.voided]
+    return {"lines": len(lines), "invoices": len({line.key for line in lines}),
+            "countedLines": len(counted), "countedInvoices": len({line.key for line in counted}),
+            "amount": str(sum((line.amount for line in counted), Decimal(0))),
+            "tax": str(sum((line.tax for line in counted), Decimal(0))),
+            "total": str(sum((line.total for line in counted), Decimal(0)))}
+
+
+def platform_sales_lines():
+    lines = []
+    for i in range(40):
+        customer = CUSTOMERS[i % 5]
+        month = 1 + i // 14
+        amount = money(Decimal("8264.37") + Decimal(i) * Decimal("3517.29"))
+        if i == 9:
+            amount = Decimal("75845.51")
+        service = i % 3 == 0
+        status, positive = "正常", "是"
+        if i in (11, 23):
+            status = "已作废"
+        if i == 35:
+            status = "作废"
+        if i == 12:
+            status = "已红冲"
+        if i == 30:   # the red-letter invoice that cancels invoice 12
+            positive = "否"
+            customer = CUSTOMERS[12 % 5]
+            amount = -money(Decimal("8264.37") + 12 * Decimal("3517.29"))
+        base = dict(code="", number="", digital="2533200000%010d" % (7310 + i), seller=COMPANY,
+                    seller_id=COMPANY_ID, buyer=customer[0], buyer_id=customer[1],
+                    date="2025-%02d-%02d" % (month, 3 + (i % 14) * 2), status=status, positive=positive,
+                    risk="中风险" if i == 17 else "无", issuer="周晓兰", kind="数电发票（增值税专用发票）")
+        if service:
+            lines.append(Line(product="*信息技术服务*软件开发服务", model="", unit="项", quantity=Decimal(1),
+                              amount=amount, rate=Decimal("0.06"), class_code="3040201000000000000", **base))
+        else:
+            lines.append(Line(product="*电子计算机*工控主机", model="QH-%d" % (200 + i), unit="台",
+                              quantity=Decimal(2 + i % 4), amount=amount, rate=Decimal("0.13"),
+                              class_code="1090511020000000000", **base))
+        if i == 7:   # a second goods line of the same invoice
+            lines.append(Line(product="*电子计算机*显示器", model="27寸", unit="台", quantity=Decimal(4),
+                              amount=Decimal("5310.62"), rate=Decimal("0.13"),
+                              class_code="1090511030000000000", **base))
+    return lines
+
+
+def platform_purchase_lines():
+    rates = [("0.13", "13%"), ("0.09", "9%"), ("0.03", "3%"), ("0", "免税")]
+    lines = []
+    for i in range(20):
+        supplier = SUPPLIERS[i % 4]
+        rate, rate_text = rates[i % 4]
+        amount = money(Decimal("2150.40") + Decimal(i) * Decimal("1288.15"))
+        digital = i % 2 == 0
+        status, positive = "正常", "是"
+        if i == 6:
+            status = "已作废"
+        if i == 15:
+            positive = "否"
+            amount = -Decimal("1320.00")
+        lines.append(Line(code="" if digital else "3300241130", number="" if digital else "%08d" % (51820 + i),
+                          digital="2533700000%010d" % (4100 + i) if digital else "", seller=supplier[0],
+                          seller_id=supplier[1], buyer=COMPANY, buyer_id=COMPANY_ID,
+                          date="2025-%02d-%02d" % (1 + i // 7, 2 + (i % 7) * 3), status=status,
+                          positive=positive, risk="无", issuer="陈立", product="*办公设备*打印机" if i % 4 == 0
+                          else "*运输服务*货物运输服务" if i % 4 == 1 else "*物业管理*物业服务费" if i % 4 == 2
+                          else "*蔬菜*鲜蔬", model="", unit="台", quantity=Decimal(1), amount=amount,
+                          rate=Decimal(rate), rate_text=rate_text, class_code="1090512000000000000",
+                          kind="数电发票（增值税专用发票）" if digital else "增值税专用发票"))
+    return lines
+
+
+def ledger_purchase_lines():
+    lines = []
+    for i in range(12):
+        supplier = SUPPLIERS[i % 4]
+        lines.append(Line(code="3300241130", number="%08d" % (7730 + i), digital="", seller=supplier[0],
+                          seller_id=supplier[1], buyer="", buyer_id="",
+                          date=datetime.date(2025, 1 + i // 4, 5 + i), status="作废" if i == 4 else "正常",
+                          positive="", product="办公耗材" if i % 2 else "服务器配件", amount=money(
+                              Decimal("1860.25") + Decimal(i) * Decimal("705.35")), rate=Decimal("0.13")))
+    return lines
+
+
+def ledger_sales_lines():
+    lines = []
+    for i in range(10):
+        customer = CUSTOMERS[i % 3]
+        amount = money(Decimal("12600.80") + Decimal(i) * Decimal("2311.45"))
+        status = "正常"
+        if i == 3:
+            status = "作废"
+        if i == 8:
+            status = "红冲"
+            amount = -money(Decimal("12600.80") + 2 * Decimal("2311.45"))
+        lines.append(Line(code="3300242130", number="%08d" % (91200 + i), digital="", seller="", seller_id="",
+                          buyer=customer[0], buyer_id=customer[1], date="2025-%02d-%02d" % (1 + i // 4, 8 + i),
+                          status=status, positive="", product="软件维护服务", amount=amount, rate=Decimal("0.06"),
+                          issuer="周晓兰"))
+    return lines
+
+
+def number_cell(sheet, row, column, value, cell_format=None, noise=False):
+    sheet.write_number(row, column, noisy(value) if noise else float(value), cell_format)
+
+
+def platform_detail_row(line, index):
+    rate_text = getattr(line, "rate_text", "%d%%" % int(line.rate * 100))
+    return [index, line.code, line.number, line.digital, line.seller_id, line.seller, line.buyer_id, line.buyer,
+            line.date, line.class_code, "", line.product, line.model, line.unit, line.quantity,
+            None if line.quantity == 0 else money(line.amount / line.quantity), line.amount, rate_text, line.tax,
+            line.total, "电子发票服务平台", line.kind, line.status, line.positive, line.risk, line.issuer, ""]
+
+
+def two_row_header(sheet, row, texts, cell_format):
+    """A header over two rows: each text merged down both, but the party
+    block (the text before a None) merged across two columns over 名称 and
+    纳税人识别号."""
+    for column, text in enumerate(texts):
+        if column + 1 < len(texts) and texts[column + 1] is None:
+            sheet.merge_range(row, column, row, column + 1, text, cell_format)
+            sheet.write_string(row + 1, column, "名称", cell_format)
+            sheet.write_string(row + 1, column + 1, "纳税人识别号", cell_format)
+        elif text is not None:
+            sheet.merge_range(row, column, row + 1, column, text, cell_format)
+
+
+def total_formulas(sheet, row, first, lines, columns, cell_format=None):
+    """The SUM formulas of a 合计 row over the rows from first (0-based), with
+    the sums saved as their values."""
+    for column, field in columns:
+        letter = xl_col_to_name(column)
+        value = sum((getattr(line, field) for line in lines), Decimal(0))
+        sheet.write_formula(row, column, "=SUM(%s%d:%s%d)" % (letter, first + 1, letter, row), cell_format,
+                            float(value))
+
+
+def write_platform_row(sheet, row, values, noise):
+    for column, value in enumerate(values):
+        if isinstance(value, Decimal):
+            number_cell(sheet, row, column, value, noise=noise and column in (16, 18, 19))
+        elif isinstance(value, int):
+            sheet.write_number(row, column, value)
+        elif value is None or value == "":
+            continue
+        else:
+            sheet.write_string(row, column, value)
+
+
+def write_platform(path, lines, title):
+    book = xlsxwriter.Workbook(path)
+    bold = book.add_format({"bold": True, "align": "center"})
+    basic = book.add_worksheet("发票基础信息")
+    for column, text in enumerate(BASIC_HEADER):
+        basic.write_string(0, column, text)
+    seen = {}
+    for line in lines:
+        seen.setdefault(line.key, []).append(line)
+    for row, (key, group) in enumerate(seen.items(), start=1):
+        first = group[0]
+        amount = sum((g.amount for g in group), Decimal(0))
+        tax = sum((g.tax for g in group), Decimal(0))
+        write_platform_row(basic, row, [row, first.code, first.number, first.digital, first.seller_id, first.seller,
+                                        first.buyer_id, first.buyer, first.date, amount, tax, amount + tax,
+                                        "电子发票服务平台", first.kind, first.status, first.positive, first.risk,
+                                        first.issuer, ""], False)
+    detail = book.add_worksheet("信息汇总表")
+    detail.merge_range(0, 0, 0, len(PLATFORM_HEADER) - 1, title, bold)
+    detail.write_string(1, 0, "导出时间：2025-04-02 09:14:51")
+    for column, text in enumerate(PLATFORM_HEADER):
+        detail.write_string(2, column, text)
+    for index, line in enumerate(lines, start=1):
+        write_platform_row(detail, 2 + index, platform_detail_row(line, index), index % 4 == 2)
+    book.close()
+
+
+def write_ledger_purchase(path, lines):
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("进项登记")
+    title = book.add_format({"bold": True, "font_size": 16, "align": "center"})
+    head = book.add_format({"bold": True, "align": "center", "valign": "vcenter", "border": 1})
+    amount = book.add_format({"num_format": "#,##0.00"})
+    rate = book.add_format({"num_format": "0%"})
+    date = book.add_format({"num_format": "yyyy-mm-dd"})
+    sheet.merge_range("A1:M1", "进项发票登记表", title)
+    sheet.merge_range("A2:M2", "编制单位：" + COMPANY + "\u3000\u3000\u3000\u30002025年1月—3月\u3000\u3000\u3000\u3000单位：元")
+    two_row_header(sheet, 2, ["序号", "发票代码", "发票号码", "开票日期", "销售方", None, "货物或应税劳务名称", "金额",
+                              "税率", "税额", "价税合计", "发票状态", "备注"], head)
+    row = 4
+    for index, line in enumerate(lines, start=1):
+        if index == 7:
+            row += 1   # a blank row the accountant left between months
+        sheet.write_number(row, 0, index)
+        sheet.write_string(row, 1, line.code)
+        sheet.write_string(row, 2, line.number)
+        sheet.write_datetime(row, 3, datetime.datetime.combine(line.date, datetime.time()), date)
+        sheet.write_string(row, 4, line.seller)
+        sheet.write_string(row, 5, line.seller_id)
+        sheet.write_string(row, 6, line.product)
+        number_cell(sheet, row, 7, line.amount, amount)
+        number_cell(sheet, row, 8, line.rate, rate)
+        # The register works the tax out itself: the saved values carry noise.
+        sheet.write_formula(row, 9, "=ROUND(H%d*I%d,2)" % (row + 1, row + 1), amount, noisy(line.tax))
+        sheet.write_formula(row, 10, "=H%d+J%d" % (row + 1, row + 1), amount, noisy(line.total))
+        sheet.write_string(row, 11, line.status)
+        row += 1
+    sheet.merge_range(row, 0, row, 6, "合计", head)
+    total_formulas(sheet, row, 4, lines, ((7, "amount"), (9, "tax"), (10, "total")), amount)
+    sheet.write_string(row + 2, 0, "制表：王芳\u3000\u3000\u3000复核：李强\u3000\u3000\u3000日期：2025年4月3日")
+    book.close()
+
+
+def write_ledger_sales(path, lines):
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("销项台账")
+    head = book.add_format({"bold": True, "align": "center", "valign": "vcenter"})
+    sheet.merge_range("A1:K1", "2025年第一季度销项发票台账", head)
+    two_row_header(sheet, 1, ["发票代码", "发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额",
+                              "价税合计", "发票状态", "开票人"], head)
+    row = 3
+    for line in lines:
+        values = [line.code, line.number, line.date, line.buyer, line.buyer_id, line.product]
+        for column, value in enumerate(values):
+            sheet.write_string(row, column, value)
+        number_cell(sheet, row, 6, line.amount, noise=True)
+        sheet.write_string(row, 7, "6%")
+        number_cell(sheet, row, 8, line.tax)
+        number_cell(sheet, row, 9, line.total, noise=True)
+        sheet.write_string(row, 10, line.status)
+        sheet.write_string(row, 11, line.issuer)
+        row += 1
+    sheet.write_string(row, 0, "合计")
+    total_formulas(sheet, row, 3, lines, ((6, "amount"), (8, "tax"), (9, "total")))
+    sheet.write_string(row + 1, 0, "制表人：周晓兰\u3000\u3000日期：2025年4月3日")
+    book.close()
+
+
+def write_no_rate(path, lines):
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("销项发票")
+    header = ["发票号码", "开票日期", "购方名称", "销方名称", "金额", "税额", "价税合计"]
+    for column, text in enumerate(header):
+        sheet.write_string(0, column, text)
+    for row, line in enumerate(lines, start=1):
+        for column, value in enumerate([line.digital, line.date, line.buyer, line.seller]):
+            sheet.write_string(row, column, value)
+        for column, value in enumerate([line.amount, line.tax, line.total], start=4):
+            number_cell(sheet, row, column, value)
+    book.close()
+
+
+def save_as_xls(source, target):
+    with tempfile.TemporaryDirectory() as work:
+        copy = os.path.join(work, os.path.basename(source))
+        shutil.copy(source, copy)
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--convert-to", "xls", "--outdir", work, copy], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+        shutil.copy(os.path.splitext(copy)[0] + ".xls", target)
+
+
+def write_exports(folder):
+    sales = platform_sales_lines()
+    purchases = platform_purchase_lines()
+    ledger_purchases = ledger_purchase_lines()
+    ledger_sales = ledger_sales_lines()
+    write_platform(os.path.join(folder, "platform_sales.xlsx"), sales, "销项发票信息汇总表")
+    with tempfile.TemporaryDirectory() as work:
+        write_platform(os.path.join(work, "platform_purchase.xlsx"), purchases, "进项发票信息汇总表")
+        write_ledger_sales(os.path.join(work, "ledger_sales.xlsx"), ledger_sales)
+        save_as_xls(os.path.join(work, "platform_purchase.xlsx"), os.path.join(folder, "platform_purchase.xls"))
+        save_as_xls(os.path.join(work, "ledger_sales.xlsx"), os.path.join(folder, "ledger_sales.xls"))
+    write_ledger_purchase(os.path.join(folder, "ledger_purchase.xlsx"), ledger_purchases)
+    write_no_rate(os.path.join(folder, "sales_no_rate.xlsx"), sales[:6])
+    with open(os.path.join(folder, "exports.json"), "w", encoding="utf-8") as f:
+        json.dump({"platform_sales.xlsx": figures(sales), "platform_purchase.xls": figures(purchases),
+                   "ledger_purchase.xlsx": figures(ledger_purchases), "ledger_sales.xls": figures(ledger_sales)},
+                  f, ensure_ascii=False, indent=1)
