@@ -479,6 +479,15 @@ void LoanInterestPanel::ShowMessage(int section, const QString &text)
     ShowHtml(section, QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
 }
 
+void LoanInterestPanel::DropMessages()
+{
+    for (int section = 0; section < 2; ++section) {
+        if (documents[section].isEmpty())
+            resultViews[section]->clear();
+    }
+    ScheduleLayoutUpdate();
+}
+
 void LoanInterestPanel::ShowHtml(int section, const QString &html)
 {
     QString text = html;
