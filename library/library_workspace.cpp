@@ -633,8 +633,10 @@ void LibraryWorkspace::OpenEntry()
         m_reader->verticalScrollBar()->setValue(0);
         return;
     }
-    if (!OpenWithDefaultApplication(QUrl::fromLocalFile(path)))
-        m_note->setText(Text("未能打开文件。请安装对应的 Office／WPS、PDF 阅读器或压缩工具后重试，也可先另存为副本。"));
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (!OpenWithDefaultApplication(url))
+        m_note->setText(
+            OpenFailureText(Text("未能打开文件。请安装对应的 Office／WPS、PDF 阅读器或压缩工具后重试，也可先另存为副本。"), url));
 }
 
 void LibraryWorkspace::SaveEntry()

@@ -1,5 +1,6 @@
 #include "payslips/payslip_panel.h"
 
+#include "common/total_row_label.h"
 #include "payslips/payslip_mail_editor.h"
 #include "payslips/payslip_task_view.h"
 #include "payslips/relay/prepared_mail_batch.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSet>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -80,6 +82,25 @@ bool HasLineOrControl(const QString &text)
 QString MonthText(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy年MM月"));
+}
+
+// Titles are spaced out to line up with longer ones ("姓  名", also with
+// full-width spaces).
+QString WithoutSpaces(const QString &text)
+{
+    QString compact;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            compact.append(c);
+    return compact;
+}
+
+// The trimmed name of a row, empty when the cell holds only a total's or a
+// footer's label (合计, 制表人：…), as the 姓名 column of a sheet without 序号
+// does: such a row is nobody.
+QString PersonName(const QString &cell)
+{
+    return IsTotalOrSignatureLabel(cell) ? QString() : cell.trimmed();
 }
 
 } // namespace
@@ -711,7 +732,7 @@ void PayslipPanel::ConfirmSend(bool checkingPreviousTask, const QJsonObject &pre
         const QString status = m_table->item(row, 4)->text();
         exclusions << QStringLiteral("第%1行：%2").arg(m_table->item(row, 1)->text(),
                                                       status == QLatin1String(kSendable) ? QStringLiteral("未选择") : status);
-        if (!m_table->item(row, 2)->text().trimmed().isEmpty())
+        if (!PersonName(m_table->item(row, 2)->text()).isEmpty())
             ++excludedPeople;
     }
     const QString month = MonthText(m_editor->Month()->date());
@@ -892,8 +913,11 @@ void PayslipPanel::ChooseRecipientColumns()
     const QStringList headers = CurrentHeaders();
     if (headers.isEmpty())
         return;
-    const auto unique = [&headers](const QString &name) {
-        return headers.count(name) == 1 ? headers.indexOf(name) : -1;
+    QStringList compacts;
+    for (const QString &header : headers)
+        compacts << WithoutSpaces(header);
+    const auto unique = [&compacts](const QString &name) {
+        return compacts.count(name) == 1 ? compacts.indexOf(name) : -1;
     };
     int name = unique(QStringLiteral("姓名"));
     int email = unique(QStringLiteral("邮箱"));
@@ -1092,14 +1116,14 @@ void PayslipPanel::CheckRows(bool focus)
     QHash<QString, int> names;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         addresses[m_table->item(row, 3)->text().trimmed().toLower()] += 1;
-        names[m_table->item(row, 2)->text().trimmed()] += 1;
+        names[PersonName(m_table->item(row, 2)->text())] += 1;
     }
     int firstProblem = -1;
     QString firstReason;
     int sendable = 0;
     int people = 0;   // rows without a name (合计, 制表) stay listed but are nobody
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QString name = m_table->item(row, 2)->text().trimmed();
+        const QString name = PersonName(m_table->item(row, 2)->text());
         if (!name.isEmpty())
             ++people;
         const QString address = m_table->item(row, 3)->text().trimmed();
@@ -1221,7 +1245,7 @@ QJsonObject PayslipPanel::BuildPrepareRequest(const QString &purpose, bool curre
             continue;
         const bool blocked = m_table->item(row, 4)->data(Qt::UserRole).toBool();
         const QString error = m_table->item(row, 1)->data(Qt::UserRole).toString();
-        const QString name = m_table->item(row, 2)->text().trimmed();
+        const QString name = PersonName(m_table->item(row, 2)->text());
         if ((purpose != QLatin1String("export") && blocked) || !error.isEmpty() || name.isEmpty()) {
             FocusRow(row);
             const QString reason = name.isEmpty() ? QStringLiteral("姓名为空")

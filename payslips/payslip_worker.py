@@ -38,6 +38,9 @@ MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
 HEADER_SEARCH_ROWS = 10
+# The desktop reads the same rule (common/total_row_label.cpp).
+TOTAL_LABELS = {"合计", "总计", "小计"}
+SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
@@ -66,8 +69,16 @@ ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?
 TOKEN = re.compile(r"\{([^{}]*)\}|（(\w+)）|\((\w+)\)")
 OPEN_VARIABLE = re.compile(r"[（(](?:姓名|工资所属月份|公司名称)")
 MONTH = re.compile(r"\d{4}年(?:0[1-9]|1[0-2])月")
-PADDING = re.compile(r"_.")
-PERCENT_OR_DECIMAL = re.compile(r"(?:#,##)?0(?:\.(0+))?(%)?")
+# Number formats: colours paint a section ([Red], [红色], [Color 10]); a
+# currency tag shows its symbol ([$¥-804]); these characters show as they
+# are without quotes; General is written G/通用格式 by Chinese Excel.
+COLOURS = {"black", "blue", "cyan", "green", "magenta", "red", "white", "yellow",
+           "黑色", "蓝色", "青色", "绿色", "洋红", "红色", "白色", "黄色"}
+COLOUR_NUMBER = re.compile(r"(?:color|颜色) ?(?:[1-9]|[1-4][0-9]|5[0-6])", re.I)
+CURRENCY = re.compile(r"\$([^-]*)(?:-[0-9A-Fa-f]+)?")
+UNQUOTED = set("$-+():^'{}<>=&~ ")
+GENERAL_WORDS = ("General", "G/通用格式")
+FORMAT_SIGNS = {".": "point", ",": "comma", "%": "percent", "@": "at"}
 DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
                      b"<mergeCell", b"<f>", b"<f ", b"<f/", b"<r>", b"<r ", b't="e"', b't="d"', b"t='", b"_x"]
@@ -95,13 +106,167 @@ def general_text(number):
     return format(decimal.Decimal(format(float(number), ".15g")), "f")
 
 
-def fixed_text(number, decimals, grouping, percent):
-    # Rounded half up from the 15 digits the sheet holds, as a spreadsheet
-    # shows it (1.005 under 0.00 shows 1.01, not the binary value's 1.00).
-    value = decimal.Decimal(format(float(number), ".15g")) * (100 if percent else 1)
-    value = value.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP,
-                           context=decimal.Context(prec=400))
-    return format(value, ("," if grouping else "") + "." + str(decimals) + "f") + ("%" if percent else "")
+class Unshown(Exception):
+    """A number format this reader cannot show."""
+
+
+def format_sections(fmt):
+    """A number format's sections (at most four: positive, negative, zero,
+    text), each a list of tokens: ("text", literal), ("digit", one of 0 # ?),
+    ("point",), ("comma",), ("percent",), ("general",), ("at",). Padding
+    ("_x", room the width of x) and fill ("*x") only arrange the text in its
+    cell and colours only paint it: they leave no token. Conditions, dates,
+    times, fractions and exponents raise Unshown."""
+    sections, tokens, i = [], [], 0
+    while i < len(fmt):
+        c = fmt[i]
+        general = next((word for word in GENERAL_WORDS if fmt[i:i + len(word)].lower() == word.lower()), None)
+        if c == ";":
+            sections.append(tokens)
+            tokens = []
+        elif c == '"':
+            end = fmt.find('"', i + 1)
+            if end < 0:
+                raise Unshown()
+            tokens.append(("text", fmt[i + 1:end]))
+            i = end
+        elif c in "\\!_*":   # "!" escapes as a backslash does (0!.0000 shows 万 units)
+            if i + 1 == len(fmt):
+                raise Unshown()
+            if c in "\\!":
+                tokens.append(("text", fmt[i + 1]))
+            i += 1
+        elif c == "[":
+            end = fmt.find("]", i)
+            if end < 0:
+                raise Unshown()
+            code = fmt[i + 1:end]
+            currency = CURRENCY.fullmatch(code)
+            if currency:
+                tokens.append(("text", currency.group(1)))
+            elif code.lower() not in COLOURS and not COLOUR_NUMBER.fullmatch(code):
+                raise Unshown()   # a condition, elapsed time, [DBNum1]...
+            i = end
+        elif general:
+            tokens.append(("general",))
+            i += len(general) - 1
+        elif c in "0#?":
+            tokens.append(("digit", c))
+        elif c in FORMAT_SIGNS:
+            tokens.append((FORMAT_SIGNS[c],))
+        elif c in UNQUOTED or ord(c) > 127:
+            tokens.append(("text", c))
+        else:
+            raise Unshown()   # dates and times, E+, fractions
+        i += 1
+    sections.append(tokens)
+    if len(sections) > 4:
+        raise Unshown()
+    return sections
+
+
+def grouped(digits):
+    head = len(digits) % 3 or 3
+    return ",".join([digits[:head]] + [digits[j:j + 3] for j in range(head, len(digits), 3)])
+
+
+def literal_text(tokens, at=""):
+    """The section's texts in order: literals, "%" and the cell's text for @."""
+    return "".join(t[1] if t[0] == "text" else "%" if t[0] == "percent" else at if t[0] == "at" else ""
+                   for t in tokens)
+
+
+def number_section_text(tokens, magnitude):
+    """A number of no sign under one section. Digits are rounded half up
+    from the 15 digits the sheet holds, as a spreadsheet shows them (1.005
+    under 0.00 shows 1.01, not the binary value's 1.00); a "?" leaves only
+    room, as "_x" does."""
+    kinds = [t[0] for t in tokens]
+    if "at" in kinds:
+        raise Unshown()
+    if "general" in kinds:
+        if any(k not in ("text", "general") for k in kinds):
+            raise Unshown()
+        return "".join(general_text(magnitude) if k == "general" else t[1] for k, t in zip(kinds, tokens))
+    places = [j for j, k in enumerate(kinds) if k in ("digit", "point")]
+    if not places:
+        if "comma" in kinds:
+            raise Unshown()
+        return literal_text(tokens)
+    first, last = places[0], places[-1]
+    body = tokens[first:last + 1]
+    point = kinds.index("point") - first if "point" in kinds else len(body)
+    integer, decimals = body[:point], body[point + 1:]
+    if kinds.count("point") > 1 or any(t[0] != "digit" for t in decimals) or "percent" in kinds[first:last + 1]:
+        raise Unshown()
+    # Commas right after the digits divide by a thousand; between the
+    # integer digits they group them.
+    after = kinds[last + 1:]
+    thousands = 0
+    while thousands < len(after) and after[thousands] == "comma":
+        thousands += 1
+    if "comma" in kinds[:first] or "comma" in after[thousands:]:
+        raise Unshown()
+    grouping = any(t[0] == "comma" for t in integer)
+    literals = any(t[0] == "text" for t in integer)
+    if grouping and literals:
+        raise Unshown()
+    value = decimal.Decimal(format(float(magnitude), ".15g")) * (100 ** kinds.count("percent"))
+    value = value.scaleb(-3 * thousands).quantize(decimal.Decimal(1).scaleb(-len(decimals)),
+                                                  rounding=decimal.ROUND_HALF_UP, context=decimal.Context(prec=400))
+    whole, _, fraction = format(value, "f").partition(".")
+    shortest = sum(1 for t in decimals if t[1] == "0")
+    while len(fraction) > shortest and fraction.endswith("0"):
+        fraction = fraction[:-1]
+    whole = whole.lstrip("0").rjust(sum(1 for t in integer if t == ("digit", "0")), "0")
+    if literals:
+        # Literals among the integer digits stay in place; the digits fill
+        # the placeholders from the right, the first one takes the rest.
+        slots = [j for j, t in enumerate(integer) if t[0] == "digit"]
+        parts, rest = [], whole
+        for j in reversed(range(len(integer))):
+            if integer[j][0] == "text":
+                parts.append(integer[j][1])
+            elif j == slots[0]:
+                parts.append(rest)
+            else:
+                parts.append(rest[-1:])
+                rest = rest[:-1]
+        whole = "".join(reversed(parts))
+    elif grouping:
+        whole = grouped(whole)
+    return (literal_text(tokens[:first]) + whole + ("." + fraction if point < len(body) else "")
+            + literal_text(tokens[last + 1:]))
+
+
+def number_text(value, fmt):
+    r"""A number as its cell's format shows it. The section is chosen by
+    sign: one section serves every number (a negative one with a minus in
+    front), two serve positive and zero, then negative; three or four have a
+    zero section. A negative number's own section shows it without a minus
+    of its own (#,##0.00_);[Red]\(#,##0.00\) shows -5 as (5.00))."""
+    sections = format_sections(fmt)
+    if len(sections) == 1 and any(t[0] == "at" for t in sections[0]):
+        return general_text(value)   # the text format
+    if len(sections) == 1 or value > 0 or (value == 0 and len(sections) == 2):
+        text = number_section_text(sections[0], abs(value))
+        return "-" + text if value < 0 else text
+    if value < 0:
+        return number_section_text(sections[1], -value)
+    return number_section_text(sections[2], 0)
+
+
+def string_text(value, fmt):
+    """A text as its cell's format shows it: through the text section (the
+    fourth, or a lone section with @), else as it is."""
+    try:
+        sections = format_sections(fmt)
+    except Unshown:
+        return value
+    if len(sections) == 4 or (len(sections) == 1 and any(t[0] == "at" for t in sections[0])):
+        if all(t[0] in ("text", "at") for t in sections[-1]):
+            return literal_text(sections[-1], value)
+    return value
 
 
 def display_text(value, number_format=None):
@@ -119,25 +284,17 @@ def display_text(value, number_format=None):
         return value.strftime("%H:%M:%S")
     if isinstance(value, bool):
         return "TRUE" if value else "FALSE"
+    if isinstance(value, str):
+        return string_text(value, fmt)
     if isinstance(value, (int, float)):
         if not math.isfinite(value):
             raise Refusal(NOT_FINITE)
-        if ";" in fmt:
-            raise Refusal(SECTIONS)
-        # "_x" only leaves room the width of x (Excel's 数值 format is
-        # "0.00_ "): nothing of the text.
-        fmt = PADDING.sub("", fmt) or "General"
-        if re.fullmatch(r"0+", fmt):
-            if float(value).is_integer():
-                digits = str(abs(int(value))).rjust(len(fmt), "0")
-                return ("-" if value < 0 else "") + digits
+        if re.fullmatch(r"0+", fmt) and not float(value).is_integer():
             return general_text(value)
-        match = PERCENT_OR_DECIMAL.fullmatch(fmt)
-        if match:
-            return fixed_text(value, len(match.group(1) or ""), "," in fmt, bool(match.group(2)))
-        if fmt not in ("General", "@"):
-            raise Refusal(UNSUPPORTED_FORMAT)
-        return general_text(value)
+        try:
+            return number_text(value, fmt)
+        except Unshown:
+            raise Refusal(SECTIONS if ";" in fmt else UNSUPPORTED_FORMAT) from None
     return str(value)
 
 
@@ -413,6 +570,15 @@ def compact(text):
     return "".join(text.split())
 
 
+def is_row_label(text):
+    """Whether a cell holds only a total's or a footer's label (合计, 制表人：),
+    which in a sheet without 序号 stands in the 姓名 column itself."""
+    label = compact(text)
+    if SIGNATURE_LABEL.match(label):
+        return True
+    return (label[:-1] if label[-1:] in (":", "：") else label) in TOTAL_LABELS
+
+
 def header_row(rows):
     """The index of the table's header row. Exported sheets put a title, a
     unit line or blank rows above the table; its header is the first row
@@ -448,11 +614,16 @@ def header_texts(rows, top, merges):
 def merges_allowed(rows, first, merges, name_column):
     """Merged ranges above the first data row belong to the title and the
     header. Below it a merge is read only in rows without a name (合计,
-    制表/审核): in an employee's row its value would stand for one cell."""
+    制表/审核, also where that label stands in the 姓名 column): in an
+    employee's row its value would stand for one cell."""
+    def named(r):
+        name = rows[r][name_column][0]
+        return name.strip() and not is_row_label(name)
+
     for top, _, bottom, _ in merges:
         if bottom < first:
             continue
-        if name_column is None or any(rows[r][name_column][0].strip() for r in range(max(top, first), bottom + 1)):
+        if name_column is None or any(named(r) for r in range(max(top, first), bottom + 1)):
             return False
     return True
 
@@ -467,7 +638,9 @@ def table_of(name, rows, merges, merged_message):
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
         raise Refusal(LONG_CELL)
-    name_column = titles.index("姓名") if titles.count("姓名") == 1 else None
+    # "姓  名" is spaced out to line up with longer titles.
+    compacts = [compact(t) for t in titles]
+    name_column = compacts.index("姓名") if compacts.count("姓名") == 1 else None
     if not merges_allowed(rows, first, merges, name_column):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no

@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -1196,7 +1195,7 @@ void BusinessContractDialog::SaveBlankTemplate()
 
 void BusinessContractDialog::OpenSavedDocument()
 {
-    if (!QFileInfo(m_savedPath).isFile() || !OpenWithDefaultApplication(QUrl::fromLocalFile(m_savedPath)))
-        SetStatus(Text("未能打开已保存的文档，请到保存位置检查文件。") + QLatin1Char('\n')
-                  + QDir::toNativeSeparators(m_savedPath));
+    const QUrl url = QUrl::fromLocalFile(m_savedPath);
+    if (!QFileInfo(m_savedPath).isFile() || !OpenWithDefaultApplication(url))
+        SetStatus(OpenFailureText(Text("未能打开已保存的文档，请到保存位置检查文件。"), url));
 }

@@ -1,7 +1,10 @@
 #include "platform/desktop/default_application.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 namespace {
@@ -28,20 +31,52 @@ QString OpenerArgument(const QUrl &url)
     return argument;
 }
 
+// What a web browser shows itself. Outside a known desktop xdg-open hands a
+// file no application takes to any web browser it finds; a browser only
+// downloads a Word file or a workbook, yet while it runs that would count
+// as opened and the caller would never say where the file is.
+bool BrowserShows(const QString &path)
+{
+    // By name, as the browser itself goes: the desktop's type database is
+    // not always there.
+    static const QStringList kShown = {QStringLiteral("html"), QStringLiteral("htm"),  QStringLiteral("xhtml"),
+                                       QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("png"),
+                                       QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                       QStringLiteral("svg"),  QStringLiteral("webp")};
+    const QFileInfo file(path);
+    return file.isDir() || kShown.contains(file.suffix(), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool OpenWithDefaultApplication(const QUrl &url)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!url.isLocalFile() || opener.isEmpty())
+    if (opener.isEmpty())
         return QDesktopServices::openUrl(url);
-    if (url.toLocalFile().endsWith(QLatin1Char('\n')))
-        return false;
+    QString argument;
+    if (url.isLocalFile()) {
+        if (url.toLocalFile().endsWith(QLatin1Char('\n')))
+            return false;
+        argument = OpenerArgument(url);
+    } else {
+        // An address with its scheme: never empty, never read as an option.
+        if (!url.isValid() || url.scheme().isEmpty())
+            return false;
+        argument = url.toString(QUrl::FullyEncoded);
+    }
     auto *process = new QProcess;   // deletes itself once the opener ends
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (url.isLocalFile() && !BrowserShows(url.toLocalFile())) {
+        // No browser for it: xdg-open tries the browsers of BROWSER only,
+        // and "false" is none.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BROWSER"), QStringLiteral("false"));
+        process->setProcessEnvironment(environment);
+    }
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                      &QObject::deleteLater);
-    process->start(opener, {OpenerArgument(url)});
+    process->start(opener, {argument});
     if (!process->waitForStarted()) {
         delete process;
         return false;
@@ -49,4 +84,10 @@ bool OpenWithDefaultApplication(const QUrl &url)
     if (!process->waitForFinished(kOpenerWaitMs))
         return true;
     return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+
+QString OpenFailureText(const QString &message, const QUrl &url)
+{
+    return message + QLatin1Char('\n')
+        + (url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString());
 }

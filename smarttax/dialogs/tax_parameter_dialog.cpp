@@ -1,6 +1,7 @@
 #include "smarttax/dialogs/tax_parameter_dialog.h"
 
 #include "common/placeholder_fill.h"
+#include "platform/desktop/default_application.h"
 #include "smarttax/dialogs/smarttax_data.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTextBrowser>
@@ -86,7 +88,15 @@ TaxParameterDialog::TaxParameterDialog(QWidget *parent)
 
     m_result = new QTextBrowser(this);
     m_result->setObjectName(QStringLiteral("parameterResult"));
-    m_result->setOpenExternalLinks(true);
+    // The source opens in the browser through the layer that tells a
+    // failure; Qt's own external links would fail without a word.
+    m_result->setOpenLinks(false);
+    connect(m_result, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (!OpenWithDefaultApplication(url))
+            QMessageBox::warning(this, QStringLiteral("无法打开链接"),
+                                 OpenFailureText(QStringLiteral("未能打开官方依据，请检查默认浏览器设置。"), url),
+                                 QMessageBox::Ok);
+    });
     layout->addWidget(m_result);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

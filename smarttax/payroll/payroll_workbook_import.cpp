@@ -1,5 +1,7 @@
 #include "smarttax/payroll/payroll_workbook_import.h"
 
+#include "common/number_format.h"
+#include "common/total_row_label.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
@@ -60,6 +62,15 @@ qint64 *AmountField(PayrollEmployee &e, int column)
     }
 }
 
+QStringList RowTexts(const WorkbookSheet &sheet, int row)
+{
+    QStringList texts;
+    texts.reserve(sheet.LastColumn());
+    for (int column = 0; column < sheet.LastColumn(); ++column)
+        texts.append(ImportCellText(sheet, row, column));
+    return texts;
+}
+
 }   // namespace
 
 const QList<QStringList> &PayrollHeaderAliases()
@@ -95,8 +106,9 @@ QString ImportCellText(const WorkbookSheet &sheet, int row, int column)
 {
     if (column < 0)
         return QString();
+    // As the sheet shows the number, not its last binary digits.
     if (sheet.CellType(row, column) == kCellNumber)
-        return QString::number(sheet.CellNumber(row, column), 'g', 17);
+        return FormatGeneralNumber(sheet.CellNumber(row, column));
     return sheet.CellText(row, column).trimmed();
 }
 
@@ -190,7 +202,7 @@ bool ParsePayrollSheet(const WorkbookSheet &sheet, QList<PayrollEmployee> *emplo
         bool counts = false;
         for (int i = PayrollColumn::Name; i <= PayrollColumn::AdditionalDeduction && !counts; ++i)
             counts = !ImportCellText(sheet, r, columns.at(i)).isEmpty();
-        if (!counts)
+        if (!counts || IsTotalOrSignatureRow(RowTexts(sheet, r), columns.at(PayrollColumn::Name)))
             continue;
 
         PayrollEmployee e;

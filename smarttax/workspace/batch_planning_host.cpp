@@ -439,12 +439,17 @@ bool SmartTaxWorkspace::IsBatchCalculationBlocked() const
     return IsBatch(m_currentId) && m_importThread;
 }
 
+void SmartTaxWorkspace::FollowBatchImport()
+{
+    if (IsBatchPage())
+        m_calculateButton->setEnabled(!m_importThread && m_batchPage->table->rowCount() > 0);
+}
+
 bool SmartTaxWorkspace::FinishBatchCalculation(const SmartTaxResult &result, bool dropped)
 {
     if (!IsBatchPage())
         return false;
     SmartTaxBatchPage &page = *m_batchPage;
-    m_calculateButton->setEnabled(!m_importThread && page.table->rowCount() > 0);
     if (dropped || !result.ok)
         return false;   // the workspace drops it or shows the error at its row
     if (page.table->rowCount() != result.planEntries.size()) {

@@ -254,6 +254,22 @@ void SmartTaxWorkspace::PlaceEquityResult()
     footer->show();
 }
 
+void SmartTaxWorkspace::PlaceEquityExportLink()
+{
+    auto corner = qobject_cast<QHBoxLayout *>(m_resultBrowser->viewport()->layout());
+    if (!corner)
+        return;
+    if (m_exportButton->parentWidget() != m_resultBrowser->viewport()) {
+        m_exportButton->setParent(m_resultBrowser->viewport());
+        corner->addWidget(m_exportButton, 0, Qt::AlignRight | Qt::AlignTop);
+    }
+    m_exportButton->setStyleSheet(
+        QStringLiteral("QPushButton#smartTaxExport{background:transparent;border:0;color:#E8F4FF;"
+                       "text-decoration:underline;font-size:13px;padding:0;}"));
+    m_exportButton->setFixedSize(176, 20);
+    m_exportButton->show();
+}
+
 bool SmartTaxWorkspace::FocusShareholderCell(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::FocusIn || !m_shareholderTable)

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace smarttax;
@@ -63,6 +65,7 @@ void SmartTaxWorkspace::BuildIndividualCompanyPanel()
                             [this](const QString &id) { return HasMaterial(id); },
                             [this](const QString &id) { OpenMaterial(id); });
     static_cast<QVBoxLayout *>(inputPane->layout())->insertWidget(1, panel, 1);
+    panel->installEventFilter(this);
 
     BeginHostedPage(static_cast<QVBoxLayout *>(m_detail->layout())->contentsMargins(), m_detail->layout()->spacing(),
                     m_detail->styleSheet());
@@ -139,18 +142,37 @@ bool SmartTaxWorkspace::LayoutIndividualCompanyPage()
         return false;
     // The panel holds the whole comparison in the input column: that column
     // takes the page and the result column stays hidden.
-    QWidget *pane0 = m_bodySplitter->widget(0);
     QWidget *pane1 = m_bodySplitter->widget(1);
-    pane0->setMaximumHeight(QWIDGETSIZE_MAX);
-    pane0->layout()->activate();
-    pane0->setMinimumHeight(pane0->layout()->totalMinimumSize().height());
+    m_bodySplitter->widget(0)->setMaximumHeight(QWIDGETSIZE_MAX);
     pane1->setMinimumHeight(0);
     pane1->hide();
     m_bodySplitter->setHandleWidth(0);
-    UpdateMinimumHeights();
-    m_bodySplitter->setSizes({qMax(1, pane0->minimumHeight()), 0});
+    FitIndividualCompanyPane();
     panel->RenderResultHtml();
     return true;
+}
+
+void SmartTaxWorkspace::FitIndividualCompanyPane()
+{
+    QWidget *pane0 = m_bodySplitter->widget(0);
+    pane0->layout()->invalidate();
+    pane0->layout()->activate();
+    pane0->setMinimumHeight(pane0->layout()->totalMinimumSize().height());
+    UpdateMinimumHeights();
+    m_bodySplitter->setSizes({qMax(1, pane0->minimumHeight()), 0});
+}
+
+void SmartTaxWorkspace::FilterIndividualCompanyEvent(QObject *watched, QEvent *event)
+{
+    // The panel's rows wrap once it has its width, after the page was laid
+    // out: the pane keeps room for what the panel needs then.
+    IndividualCompanyPanel *panel = m_hosts->individualCompany;
+    if (!panel || watched != panel || event->type() != QEvent::LayoutRequest)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_hosts->individualCompany && m_currentId == QLatin1String("individual-company"))
+            FitIndividualCompanyPane();
+    });
 }
 
 bool SmartTaxWorkspace::ValidateIndividualCompanyReference(QString *message, QString *failingKey) const
@@ -199,6 +221,10 @@ void SmartTaxWorkspace::LeaveIndividualCompanyPage()
     IndividualCompanyPanel *panel = hosts.individualCompany;
     if (!panel)
         return;
+    // Out of the pane's layout first, so the widgets it gives back take
+    // the places they had before it came.
+    if (QLayout *pane = m_bodySplitter->widget(0)->layout())
+        pane->removeWidget(panel);
     panel->Detach();
     panel->hide();
     panel->setParent(nullptr);

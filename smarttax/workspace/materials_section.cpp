@@ -9,11 +9,11 @@
 #include "library/catalog/business_contracts.h"
 #include "library/catalog/contract_templates.h"
 #include "library/catalog/library_catalog.h"
+#include "platform/desktop/default_application.h"
 #include "smarttax/workspace/page_header.h"
 #include "widgets/original_help_page.h"
 #include "widgets/dialog_start_folder.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -112,16 +112,21 @@ bool SmartTaxWorkspace::IsLibraryMaterialAvailable(const QString &entryId) const
 bool SmartTaxWorkspace::OpenLocalFile(const QString &path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
-    return m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url);
+    return m_urlOpener ? m_urlOpener(url) : OpenWithDefaultApplication(url);
 }
 
-bool SmartTaxWorkspace::OpenLibraryMaterial(const QString &entryId)
+bool SmartTaxWorkspace::OpenLibraryMaterial(const QString &entryId, QString *refused)
 {
     const LibraryEntry *entry = m_library->FindEntry(entryId);
     if (!entry)
         return false;
     const QString path = LibraryCatalog::EntryFilePath(m_library->Root(), entry->path);
-    return !path.isEmpty() && OpenLocalFile(path);
+    if (path.isEmpty())
+        return false;
+    if (OpenLocalFile(path))
+        return true;
+    *refused = path;
+    return false;
 }
 
 QString SmartTaxWorkspace::MaterialTemplateKind(const QString &filePath) const
@@ -171,8 +176,11 @@ void SmartTaxWorkspace::BuildMaterialsMenu()
         connect(link, &QPushButton::clicked, this, [this, entryPath] {
             // Resolved again: the library may have changed since the page was built.
             const QString file = LibraryCatalog::EntryFilePath(m_library->Root(), entryPath);
-            if (file.isEmpty() || !OpenLocalFile(file))
-                ShowInputError(Text("文件未能打开，请从“合同下载”另存为副本，或检查对应的文档软件。"), QString());
+            const QString failure = Text("文件未能打开，请从“合同下载”另存为副本，或检查对应的文档软件。");
+            if (file.isEmpty())
+                ShowInputError(failure, QString());
+            else if (!OpenLocalFile(file))
+                ShowInputError(OpenFailureText(failure, QUrl::fromLocalFile(file)), QString());
         });
         place(link);
         if (!openable || !HasContractTemplateDefinition(path))

@@ -122,12 +122,12 @@ void FitMultiSourceResult(QSplitter *splitter, QTextBrowser *result, QScrollArea
         MultiSourceIncomePanel::RestyleResult(result, html);
 }
 
-void FitInternetLaborResults(QWidget *panel)
+void FitInternetLaborResults(QWidget *form)
 {
-    if (!panel)
+    if (!form)
         return;
     for (const char *name : {"internetLaborMonthlyResult", "internetLaborAnnualResult"}) {
-        auto view = panel->findChild<QTextBrowser *>(QLatin1String(name));
+        auto view = form->findChild<QTextBrowser *>(QLatin1String(name));
         const QString html = view ? view->property("internetLaborOriginalHtml").toString() : QString();
         if (!html.isEmpty())
             InternetLaborPanel::FitResultFont(view, html, view->viewport()->width(), 14);
@@ -436,6 +436,20 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         ArrangeBossIncomeResult();
         return;
     }
+    if (Is(id, "internet-labor")) {
+        m_bodySplitter->setMinimumHeight(0);
+        m_bodySplitter->setMaximumHeight(kNoLimit);
+        for (QWidget *pane : {pane0, pane1}) {
+            pane->setMinimumHeight(0);
+            pane->setMaximumHeight(kNoLimit);
+        }
+        for (QWidget *side : {leftGutter, rightGutter}) {
+            if (side)
+                side->hide();
+        }
+        ArrangeInternetLaborResult();
+        return;
+    }
     if (Is(id, "severance")) {
         m_bodySplitter->setHandleWidth(0);
         m_bodySplitter->setMinimumHeight(0);
@@ -550,10 +564,37 @@ void SmartTaxWorkspace::RefitAfterResize()
     if (!m_detail->isVisible())
         return;
     LayoutScenarioPage();
-    // Pages that lay themselves out still fit their results to the new width.
-    if (Is(m_currentId, "internet-labor") && m_transactionPanels)
-        FitInternetLaborResults(m_transactionPanels->internetLabor);
+    // Pages that fit their results to the width fit them anew.
+    ArrangeInternetLaborResult();
+    if (Is(m_currentId, "annual-planning"))
+        FitResultViewHeight();
+    if (Is(m_currentId, "multi-source-income"))
+        FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);
     FitModeCardResults();
+}
+
+void SmartTaxWorkspace::ArrangeInternetLaborResult()
+{
+    if (!Is(m_currentId, "internet-labor") || !m_bodySplitter || !m_inputForm || !m_resultBrowser)
+        return;
+    QWidget *pane0 = m_bodySplitter->widget(0);
+    m_bodySplitter->setOrientation(Qt::Vertical);
+    m_bodySplitter->setHandleWidth(0);
+    m_bodySplitter->widget(1)->hide();
+    m_inputTitle->hide();
+    m_calculateButton->parentWidget()->hide();
+    pane0->layout()->setContentsMargins(8, 4, 8, 4);
+    m_formLayout->invalidate();
+    m_formLayout->activate();
+    m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_formScroll->setMinimumHeight(72);
+    m_formScroll->setMaximumHeight(kNoLimit);
+    m_bodySplitter->setMinimumHeight(pane0->minimumSizeHint().height());
+    m_bodySplitter->setMaximumHeight(kNoLimit);
+    FitInternetLaborResults(m_inputForm);
+    m_detail->setMinimumHeight(0);
+    setMinimumHeight(0);
 }
 
 void SmartTaxWorkspace::FitResultViewHeight()

@@ -69,8 +69,8 @@ int MultiSourceResultHeight(int splitterHeight, int formHeight, int handleWidth,
 // form, to what the form's viewport leaves under the inputs), turns
 // the form's vertical scroll bar off and restyles a shown result to fit.
 void FitMultiSourceResult(QSplitter *splitter, QTextBrowser *result, QScrollArea *formScroll);
-// Re-renders the internet labour panel's shown results at 14 px for the
+// Re-renders the internet labour results shown under form at 14 px for the
 // current widths of their views.
-void FitInternetLaborResults(QWidget *panel);
+void FitInternetLaborResults(QWidget *form);
 
 }   // namespace smarttax::workspace

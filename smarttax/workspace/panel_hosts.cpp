@@ -229,9 +229,12 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         hosts.retirement->hide();
     }
     RemoveScenarioPanel();
+    // A panel shared by several pages takes none of its messages or marks to
+    // the next of them; its results and inputs stay.
     if (hosts.personalInvoice) {
         PersonalInvoicePanel *panel = hosts.personalInvoice;
         panel->SetPageActive(false);
+        panel->DropMessages();
         panel->hide();
         for (auto it = panel->hiddenWorkspaceWidgets.cbegin(); it != panel->hiddenWorkspaceWidgets.cend(); ++it)
             it.key()->setVisible(!it.value());
@@ -248,10 +251,12 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
     }
     if (hosts.loanInterest) {
         hosts.loanInterest->SetPageActive(false);
+        hosts.loanInterest->DropMessages();
         hosts.loanInterest->hide();
     }
     if (hosts.taxCost) {
         hosts.taxCost->active = false;
+        hosts.taxCost->DropMessages();
         hosts.taxCost->hide();   // its hide rejects an open dialog and stops the reveal
     }
     if (hosts.monthlyPayroll) {
@@ -262,6 +267,7 @@ void SmartTaxWorkspace::LeaveHostedPages(const QString &leftId)
         hosts.procurement->hide();
     if (hosts.vehicleTrade) {
         hosts.vehicleTrade->Deactivate();
+        hosts.vehicleTrade->DropMessages();
         hosts.vehicleTrade->hide();
     }
     if (hosts.capitalReduction) {

@@ -90,20 +90,12 @@ QList<QStringList> LastTableRows(const QString &html)
 }   // namespace
 
 // The single person's result sits in the form, under its deductions; the
-// layout of the view it changes is given back when the page is left.
+// view goes back to its pane with the record views (ReturnRecordResultView)
+// and its layout with the page's (RestoreResultLayout).
 void SmartTaxWorkspace::PlacePeopleResultView()
 {
     QWidget *contents = m_formScroll->widget();
     auto contentsLayout = contents ? qobject_cast<QBoxLayout *>(contents->layout()) : nullptr;
-    PeopleResultLayout &saved = m_peopleResultLayout;
-    saved.saved = true;
-    saved.resultVertical = m_resultBrowser->verticalScrollBarPolicy();
-    saved.formVertical = m_formScroll->verticalScrollBarPolicy();
-    saved.contentsSpacing = contentsLayout ? contentsLayout->spacing() : -1;
-    saved.minimumHeight = m_resultBrowser->minimumHeight();
-    saved.maximumHeight = m_resultBrowser->maximumHeight();
-    saved.textWidth = m_resultBrowser->document()->textWidth();
-    saved.documentMargin = m_resultBrowser->document()->documentMargin();
     m_resultBrowser->document()->setDocumentMargin(8);
     m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -111,46 +103,16 @@ void SmartTaxWorkspace::PlacePeopleResultView()
         contentsLayout->setSpacing(0);
     m_formLayout->setSpacing(6);
     m_resultBrowser->installEventFilter(this);
-    saved.sizePolicy = m_resultBrowser->sizePolicy();
-    m_resultBrowser->setSizePolicy(saved.sizePolicy.horizontalPolicy(), QSizePolicy::Fixed);
+    m_resultBrowser->setSizePolicy(m_resultBrowser->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_resultBrowser->setFixedHeight(110);
     m_resultBrowser->setParent(m_inputForm);
     m_formLayout->addWidget(m_resultBrowser);
     m_resultBrowser->show();
 }
 
-void SmartTaxWorkspace::RestoreResultLayout()
-{
-    PeopleResultLayout &saved = m_peopleResultLayout;
-    if (!saved.saved)
-        return;
-    saved.saved = false;
-    m_resultBrowser->removeEventFilter(this);
-    m_resultBrowser->setVerticalScrollBarPolicy(saved.resultVertical);
-    m_formScroll->setVerticalScrollBarPolicy(saved.formVertical);
-    QWidget *contents = m_formScroll->widget();
-    if (auto contentsLayout = contents ? qobject_cast<QBoxLayout *>(contents->layout()) : nullptr) {
-        if (saved.contentsSpacing >= 0)
-            contentsLayout->setSpacing(saved.contentsSpacing);
-    }
-    m_resultBrowser->setSizePolicy(saved.sizePolicy);
-    m_resultBrowser->setMinimumHeight(saved.minimumHeight);
-    m_resultBrowser->setMaximumHeight(saved.maximumHeight);
-    m_resultBrowser->document()->setTextWidth(saved.textWidth);
-    m_resultBrowser->document()->setDocumentMargin(saved.documentMargin);
-    // Back into the result pane before the form's widgets are deleted.
-    QWidget *resultPane = m_bodySplitter->widget(1);
-    if (m_resultBrowser->parentWidget() != resultPane) {
-        m_formLayout->removeWidget(m_resultBrowser);
-        m_resultBrowser->setParent(resultPane);
-        static_cast<QVBoxLayout *>(resultPane->layout())->insertWidget(1, m_resultBrowser, 1);
-        m_resultBrowser->show();
-    }
-}
-
 void SmartTaxWorkspace::FitPeoplePlanningResult()
 {
-    if (m_currentId != QLatin1String("people-planning") || !m_peopleResultLayout.saved)
+    if (m_currentId != QLatin1String("people-planning") || m_resultBrowser->parentWidget() != m_inputForm)
         return;
     m_resultBrowser->document()->setTextWidth(qMax(1, m_resultBrowser->viewport()->width()));
     m_resultBrowser->setFixedHeight(qMax(110, int(std::ceil(m_resultBrowser->document()->size().height())) + 8));

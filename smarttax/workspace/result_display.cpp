@@ -299,8 +299,10 @@ void SmartTaxWorkspace::ShowPageResult(const SmartTaxResult &result)
     m_clearResultButton->setEnabled(true);
     m_statusLabel->setText(Text("计算完成；更改任一参数后需重新计算。"));
     if (Is(id, "equity-structure")) {
-        // The report opens at once; its link stays on the result to open it again.
-        m_reportButton->show();
+        // The report opens at once and its link goes; the page's save button,
+        // whose pane the page hides, takes the link's place to keep the report.
+        m_reportButton->hide();
+        PlaceEquityExportLink();
         OpenReport();
     } else if (Is(id, "company-closure")) {
         LayoutScenarioPage();

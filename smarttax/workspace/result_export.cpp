@@ -9,6 +9,7 @@
 #include "smarttax/payroll/records/record_csv.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
 #include "smarttax/panels/entities/widgets/individual_tax_panel.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/smart_tax_calculation_thread.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -152,6 +153,8 @@ void SmartTaxWorkspace::ClearResult()
     m_reportButton->setEnabled(false);
     if (id == QLatin1String("equity-structure") || id == QLatin1String("income-forms"))
         m_reportButton->hide();   // elsewhere the page header decides whether it shows
+    if (id == QLatin1String("equity-structure"))
+        m_exportButton->hide();   // the report it keeps went with the result
     ++m_resultGeneration;
     m_resultHtml.clear();
     if (IsTimedScenario(id)) {
@@ -270,13 +273,23 @@ void SmartTaxWorkspace::CalculationFinished()
     thread->deleteLater();
     m_calculationThread = nullptr;
     m_calculateButton->setEnabled(true);
+    FollowBatchImport();   // whatever follows, a running record import keeps it off
     const bool dropped = m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario;
     if (!dropped && m_calculationScenario == QLatin1String("intermediary"))
         ShowCalculationTime();
-    if (!dropped && !ReferenceChoicesStillCurrent(result))
-        return;
-    if (result.ok && !dropped)
-        UpdateDocumentData(result);
+    // The retirement panel shows its result without the checks and the
+    // documents below; an individual-company page left for the home drops it.
+    const bool retirement = RetirementUi::IsRetirementScenario(m_calculationScenario) && m_hosts->retirement;
+    if (!dropped && !retirement) {
+        if (m_calculationScenario == QLatin1String("individual-company") && m_detail->isHidden()) {
+            ClearResult();
+            return;
+        }
+        if (!ReferenceChoicesStillCurrent(result))
+            return;
+        if (result.ok)
+            UpdateDocumentData(result);
+    }
     if (FinishPanelCalculation(result, dropped))
         return;
     if (dropped) {

@@ -500,35 +500,37 @@ void SmartTaxWorkspace::ShowInputError(const QString &message, const QString &fi
     m_resultBrowser->setHtml(QString());
     m_resultBrowser->SetStatus(message, kErrorColour);
     ShowModeCardError(message);
-    QWidget *editor = m_fieldEditors.value(fieldKey);
-    if (!editor)
-        return;
     const QString id = m_currentId;
-    // A field waiting in the property-sale dialog cannot be seen on the page.
-    if (m_propertySaleExtras && m_propertySaleExtras->isAncestorOf(editor))
-        m_propertySaleExtras->show();
-    if (QLabel *inlineError = m_inlineErrors.value(fieldKey)) {
-        inlineError->setText(message);
-        const bool quiet = id == QLatin1String("intermediary") || id == QLatin1String("income-forms")
-            || id == QLatin1String("severance");
-        inlineError->setVisible(!quiet);
+    if (QWidget *editor = m_fieldEditors.value(fieldKey)) {
+        // A field waiting in the property-sale dialog cannot be seen on the page.
+        if (m_propertySaleExtras && m_propertySaleExtras->isAncestorOf(editor))
+            m_propertySaleExtras->show();
+        if (QLabel *inlineError = m_inlineErrors.value(fieldKey)) {
+            inlineError->setText(message);
+            const bool quiet = id == QLatin1String("intermediary") || id == QLatin1String("income-forms")
+                || id == QLatin1String("severance");
+            inlineError->setVisible(!quiet);
+        }
+        editor->setProperty("inputError", true);
+        Repolish(editor);
+        QWidget *focus = editor;
+        if (id == QLatin1String("severance") && fieldKey == QLatin1String("localAverage")) {
+            // The average wage follows the region chosen beside it.
+            focus = m_detail->findChild<QComboBox *>(QStringLiteral("severanceRegion"));
+        }
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
     }
-    editor->setProperty("inputError", true);
-    Repolish(editor);
-    QWidget *focus = editor;
-    if (id == QLatin1String("severance") && fieldKey == QLatin1String("localAverage")) {
-        // The average wage follows the region chosen beside it.
-        focus = m_detail->findChild<QComboBox *>(QStringLiteral("severanceRegion"));
-    }
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    // The pages that fit their panes to the text shown, with or without a field to mark.
     if (id == QLatin1String("boss-income")) {
         if (auto elapsed = m_detail->findChild<QLabel *>(QStringLiteral("bossIncomeElapsed")))
             elapsed->clear();
         ArrangeBossIncomeResult();
-    }
-    else if (IsUpliftOrAnnualPlanning(id) || id == QLatin1String("company-closure"))
+    } else if (id == QLatin1String("internet-labor")) {
+        ArrangeInternetLaborResult();
+    } else if (IsUpliftOrAnnualPlanning(id) || id == QLatin1String("company-closure")) {
         LayoutScenarioPage();
+    }
 }
 
 void SmartTaxWorkspace::ClearInputErrors()

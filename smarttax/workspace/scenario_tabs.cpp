@@ -7,6 +7,7 @@
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
 #include "smarttax/panels/transactions/procurement_panel.h"
 #include "smarttax/panels/transactions/vehicle_trade_panel.h"
+#include "smarttax/workspace/page_look.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/scenario_presentation.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -220,11 +221,7 @@ void SmartTaxWorkspace::LeavePage()
                 && dialog->objectName() == QLatin1String("intermediaryReportDialog")))
             dialog->close();
     }
-    RestoreResultLayout();
     ReturnRecordResultView();
-    // A page that turned the form's scroll bar off (invoice uplift, multi-source
-    // income, ...) does not take it from the next page.
-    m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!m_builtId.isEmpty() && m_builtId != QLatin1String("capital-reduction") && !m_resetting)
         m_savedStates.insert(m_builtId, CaptureScenarioState(m_builtId));
     ReleaseModeCards();
@@ -267,6 +264,12 @@ void SmartTaxWorkspace::ChangeScenario()
     LeavePage();
     LeaveRemainingPanels();
     HidePageDecorations();
+    // Every page starts from the page as the workspace made it, whichever
+    // page was left: what that page changed and did not give back goes now.
+    if (m_pageLook->IsTaken())
+        RestoreResultLayout();
+    else
+        m_pageLook->Take(this, {m_home, m_helpFooter, m_tabBar, m_moreButton});
     const SmartTaxScenario scenario = CurrentScenario();
     const QString id = scenario.id;
     // The salary-raise panel sizes the page to its content; the others

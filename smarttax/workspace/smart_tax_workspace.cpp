@@ -1,7 +1,9 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "platform/desktop/default_application.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
+#include "smarttax/workspace/page_look.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/record_import_thread.h"
 #include "smarttax/workspace/scenario_presentation.h"
@@ -69,6 +71,7 @@ SmartTaxWorkspace::SmartTaxWorkspace(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("smartTaxWorkspace"));
     m_catalogue = BuildScenarioCatalogue();
     m_hosts = std::make_unique<SmartTaxPanelHosts>();
+    m_pageLook = std::make_unique<PageLook>();
     for (int i = 0; i < m_catalogue.size(); ++i)
         m_idIndex.insert(m_catalogue.at(i).id, i);
     if (SettingsPersist()) {
@@ -229,6 +232,13 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     actions->setObjectName(QStringLiteral("smartTaxActionHost"));
     auto actionLayout = new QHBoxLayout(actions);
     actionLayout->setContentsMargins(0, 0, 0, 0);
+    // The spacers before and between the buttons, whose widths each page sets.
+    auto leadSpacer = new QWidget(actions);
+    leadSpacer->setObjectName(QStringLiteral("actionLeadSpacer"));
+    leadSpacer->setFixedWidth(0);
+    auto gapSpacer = new QWidget(actions);
+    gapSpacer->setObjectName(QStringLiteral("actionGapSpacer"));
+    gapSpacer->setFixedWidth(0);
     m_calculateButton = new QPushButton(Text("开始计算"), actions);
     m_calculateButton->setObjectName(QStringLiteral("primaryButton"));
     m_calculateButton->setAccessibleName(Text("开始计算"));
@@ -237,7 +247,9 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     m_clearResultButton->setObjectName(QStringLiteral("smartTaxClearResult"));
     m_resetButton = new QPushButton(Text("重置"), actions);
     m_resetButton->setObjectName(QStringLiteral("smartTaxReset"));
+    actionLayout->addWidget(leadSpacer);
     actionLayout->addWidget(m_calculateButton);
+    actionLayout->addWidget(gapSpacer);
     actionLayout->addWidget(m_clearResultButton);
     actionLayout->addWidget(m_resetButton);
     actionLayout->addStretch(1);
@@ -310,6 +322,7 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
     resultLayout->addWidget(MakeAnnualLinks(resultPane));
     m_bodySplitter->addWidget(inputPane);
     m_bodySplitter->addWidget(resultPane);
+    BottomFiller();
     outer->addWidget(m_detail, 1);
     m_helpFooter = new OriginalHelp::Footer(this);
     outer->addWidget(m_helpFooter, 0);
@@ -371,6 +384,14 @@ void SmartTaxWorkspace::BuildDetailPage(QVBoxLayout *outer)
             ShowRetainedMethodsMenu(m_tabBar->mapToGlobal(point));
     });
     connect(m_resultBrowser, &QWidget::customContextMenuRequested, this, &SmartTaxWorkspace::ShowResultMenu);
+}
+
+void SmartTaxWorkspace::RestoreResultLayout()
+{
+    m_resultBrowser->removeEventFilter(this);
+    m_pageLook->Restore();
+    // A calculation still running for the page left keeps the button off.
+    m_calculateButton->setEnabled(!m_calculationThread);
 }
 
 void SmartTaxWorkspace::ShowRetainedMethodsMenu(const QPoint &global)
@@ -504,15 +525,18 @@ void SmartTaxWorkspace::OpenMaterial(const QString &materialId)
         ShowHelp()(materialId.mid(kOriginalPrefix.size()), this);
         return;
     }
-    if (!materialId.startsWith(kOriginalPrefix) && OpenLibraryMaterial(materialId))
+    QString refused;
+    if (!materialId.startsWith(kOriginalPrefix) && OpenLibraryMaterial(materialId, &refused))
         return;
-    ShowInputError(Text("文章未能打开，请检查资料包和本机 PDF 阅读器。"), QString());
+    const QString failure = Text("文章未能打开，请检查资料包和本机 PDF 阅读器。");
+    ShowInputError(refused.isEmpty() ? failure : OpenFailureText(failure, QUrl::fromLocalFile(refused)), QString());
 }
 
 bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 {
     FilterFrameEvent(watched, event);
     FilterPeopleResultEvent(watched, event);
+    FilterIndividualCompanyEvent(watched, event);
     FocusShareholderCell(watched, event);
     if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched) && m_home->isVisible()) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -62,6 +62,7 @@ struct SmartTaxSalaryPanelHosts;
 struct SmartTaxTransactionPanelHosts;
 class QHBoxLayout;
 namespace smarttax::workspace {
+class PageLook;
 struct RecordPager;
 }
 
@@ -287,6 +288,8 @@ private:
     // The action row, the result view with its report link and the reading
     // links under the board.
     void PlaceEquityResult();
+    // "保存 HTML 报告" on the result view, where the report link stands.
+    void PlaceEquityExportLink();
     void CheckShareholders();
     void RemoveShareholderAt(int seat);
     void ShowSeatMenu(int seat, const QPoint &position);
@@ -376,6 +379,8 @@ private:
     void ApplyPageFamily();
     void UpdateMinimumHeights();
     void FitResultViewHeight();
+    // The internet-labour panel's form fills the page; its own views hold the result.
+    void ArrangeInternetLaborResult();
     void ArrangeBossIncomeResult();
     void ShowSeveranceDetail();
     QWidget *BottomFiller();
@@ -394,7 +399,9 @@ private:
     QWidget *MakeMaterialLinks(QWidget *parent);
     QPushButton *MakeMaterialsMenuButton(QWidget *parent);
     bool IsLibraryMaterialAvailable(const QString &entryId) const;
-    bool OpenLibraryMaterial(const QString &entryId);
+    // False when it did not open; refused is then the file the desktop
+    // would not open, if it came that far.
+    bool OpenLibraryMaterial(const QString &entryId, QString *refused);
     bool OpenLocalFile(const QString &path);
     QString MaterialTemplateKind(const QString &filePath) const;
     void OpenContractTemplate(const QString &templatePath);
@@ -453,6 +460,8 @@ private:
     bool ShowIndividualCompanyResult(const smarttax::SmartTaxResult &result);
     bool ClearIndividualCompanyResult();
     bool LayoutIndividualCompanyPage();
+    void FitIndividualCompanyPane();
+    void FilterIndividualCompanyEvent(QObject *watched, QEvent *event);
     void LeaveIndividualCompanyPage();
     void BuildBossIncomePanel();
     void PlaceBossIncomeRow(const QMap<QString, QString> &labels, const QString &key);
@@ -545,6 +554,8 @@ private:
     bool ClearBatchResult();
     void ClearBatchPlanning();
     bool IsBatchCalculationBlocked() const;
+    // The batch page's calculate button: off while a record import runs or no row is there.
+    void FollowBatchImport();
     bool FinishBatchCalculation(const smarttax::SmartTaxResult &result, bool dropped);
     bool ShowBatchInputError(const QString &message);
     bool FinishBatchImport(SmartTaxRecordImportThread *thread);
@@ -568,23 +579,15 @@ private:
     void KeepImportedPeople();
     QPointer<QCheckBox> m_peopleSync;
     void PlacePeopleResultView();
-    void RestoreResultLayout();
     void FitPeoplePlanningResult();
     void ArrangePeoplePlanningPage();
     void FilterPeopleResultEvent(QObject *watched, QEvent *event);
-    // The result view's layout as it was before the people page changed it.
-    struct PeopleResultLayout {
-        bool saved = false;
-        Qt::ScrollBarPolicy resultVertical = Qt::ScrollBarAsNeeded;
-        Qt::ScrollBarPolicy formVertical = Qt::ScrollBarAsNeeded;
-        int contentsSpacing = -1;
-        int minimumHeight = 0;
-        int maximumHeight = 0;
-        qreal textWidth = -1;
-        qreal documentMargin = 0;
-        QSizePolicy sizePolicy;
-    };
-    PeopleResultLayout m_peopleResultLayout;
+
+    // The result area and every shared widget of the page as the workspace
+    // made them: taken before the first page is built, written back when a
+    // page is left (smart_tax_workspace.cpp).
+    void RestoreResultLayout();
+    std::unique_ptr<smarttax::workspace::PageLook> m_pageLook;
 
     // Scenario data
     QList<smarttax::SmartTaxScenario> m_catalogue;

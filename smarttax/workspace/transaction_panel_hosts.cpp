@@ -15,11 +15,11 @@
 #include "smarttax/workspace/transaction_panel_hosts.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "smarttax/workspace/workspace_widgets.h"
+#include "platform/desktop/default_application.h"
 #include "widgets/footer_reading.h"
 #include "widgets/original_help_footer.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,14 +97,6 @@ void SmartTaxWorkspace::LeaveTransactionPanels()
         }
     }
     hosts.links.clear();
-    if (hosts.internetLaborResultPane && hosts.internetLaborPaneHidden)
-        hosts.internetLaborResultPane->show();
-    hosts.internetLaborResultPane = nullptr;
-    hosts.internetLaborPaneHidden = false;
-    if (hosts.internetLaborActionHost && hosts.internetLaborActionHidden)
-        hosts.internetLaborActionHost->show();
-    hosts.internetLaborActionHost = nullptr;
-    hosts.internetLaborActionHidden = false;
     if (hosts.vehicleRental) {
         hosts.vehicleRental->availabilityCheck = [] { return false; };
         hosts.vehicleRental->attachSourceHelp = nullptr;
@@ -126,6 +118,7 @@ bool SmartTaxWorkspace::FinishTransactionPanelCalculation(const SmartTaxResult &
         m_resultBrowser->setHtml(result.html);
         m_resultBrowser->setProperty("internetLaborOriginalHtml", result.html);
         InternetLaborPanel::ShowResult(hosts.internetLabor, result.html, property("internetLaborMonthlyOnly").toBool());
+        ArrangeInternetLaborResult();
         *status = Text("计算完成；更改参数后结果会失效，请重新测算。");
         return true;
     }
@@ -192,17 +185,9 @@ void SmartTaxWorkspace::ArrangeInternetLaborFields()
     InternetLaborPanel::ClearResults(panel);
     setProperty("internetLaborMonthlyOnly", false);
 
-    // Its own result views take the place of the generic result area.
-    QWidget *resultPane = m_resultBrowser->parentWidget();
-    hosts.internetLaborResultPane = resultPane;
-    hosts.internetLaborPaneHidden = !resultPane->isHidden();
-    resultPane->hide();
-    // The panel's own calculate and clear buttons replace the action row.
-    QWidget *actionHost = m_calculateButton->parentWidget();
-    hosts.internetLaborActionHost = actionHost;
-    hosts.internetLaborActionHidden = !actionHost->isHidden();
-    actionHost->hide();
-
+    // Its own result views take the place of the generic result area, and
+    // its own calculate and clear buttons that of the action row
+    // (ArrangeInternetLaborResult, with the page's layout).
     const auto calculate = [this](bool monthlyOnly) {
         if (m_calculationThread || !Is(m_currentId, "internet-labor"))
             return;
@@ -219,8 +204,7 @@ void SmartTaxWorkspace::ArrangeInternetLaborFields()
     }
     if (auto button = panel->findChild<QPushButton *>(QStringLiteral("internetLaborExport")))
         connect(button, &QPushButton::clicked, m_exportButton, &QPushButton::click);
-    m_pageLayoutOwned = false;
-    FreeInputPane(m_bodySplitter);
+    ArrangeInternetLaborResult();
 }
 
 // --- Vehicle rental -----------------------------------------------------------
@@ -476,7 +460,7 @@ void SmartTaxWorkspace::BuildPropertyRentalPanel()
     regulation->setToolTip(official ? address : Text("未配置《住房租赁条例》的官方网址"));
     connect(regulation, &QPushButton::clicked, this, [this, address] {
         const QUrl url(address);
-        if (!(m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url)))
+        if (!(m_urlOpener ? m_urlOpener(url) : OpenWithDefaultApplication(url)))
             ShowInputError(Text("无法打开默认浏览器，请稍后在浏览器中访问：%1").arg(address), QString());
     });
     if (row)

@@ -25,10 +25,6 @@ struct SmartTaxTransactionPanelHosts {
     QPointer<PropertyRentalPanel> propertyRental;
     QPointer<SeveranceUi::BorrowedState> vehicleState;
     QPointer<SeveranceUi::BorrowedState> propertyState;
-    QPointer<QWidget> internetLaborResultPane;   // hidden while the panel shows its own results
-    bool internetLaborPaneHidden = false;
-    QPointer<QWidget> internetLaborActionHost;   // the workspace's row, hidden under the panel's buttons
-    bool internetLaborActionHidden = false;
     // The links a page put into the result action row; deleted on leaving.
     QList<QPointer<QPushButton>> links;
 };

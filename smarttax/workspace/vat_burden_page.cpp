@@ -486,9 +486,13 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     m_resultBrowser->setMaximumHeight(QWIDGETSIZE_MAX);
     m_resultBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_resultBrowser->show();
+    QHBoxLayout *resultActions = ResultActionRow(resultPane, m_copyButton);
+    if (resultActions && m_exportButton->parentWidget() != resultPane)   // from the equity result's corner
+        resultActions->insertWidget(resultActions->indexOf(m_copyButton) + 1, m_exportButton);
     m_reportButton->setParent(resultPane);
-    if (QHBoxLayout *row = ResultActionRow(resultPane, m_copyButton))
-        row->insertWidget(row->indexOf(m_copyButton) + 2, m_reportButton);
+    if (resultActions)
+        resultActions->insertWidget(resultActions->indexOf(m_copyButton) + 2, m_reportButton);
+    delete m_resultBrowser->viewport()->layout();   // the equity result's corner, now empty
     m_reportButton->setStyleSheet(QString());
     m_reportButton->setMinimumSize(0, 0);
     m_reportButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

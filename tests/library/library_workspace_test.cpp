@@ -134,7 +134,8 @@ void LibraryWorkspaceTest::ContractCardsAndDetails()
     Child<QPushButton>(&page, "primaryButton")->click();
     QCOMPARE(desktop.OpenedFiles().size(), 2);
     QCOMPARE(Child<QLabel>(&page, "libraryNote")->text(),
-             Text("未能打开文件。请安装对应的 Office／WPS、PDF 阅读器或压缩工具后重试，也可先另存为副本。"));
+             Text("未能打开文件。请安装对应的 Office／WPS、PDF 阅读器或压缩工具后重试，也可先另存为副本。\n")
+                 + desktop.OpenedFiles().at(1));
     // A withdrawn entry is listed grey, its buttons disabled.
     categories->setCurrentItem(Node(categories, QStringLiteral("category"), Text("【股权】公司治理")));
     QListWidgetItem *withdrawn = nullptr;

@@ -23,6 +23,18 @@ accounting_flat.xlsx (openpyxl) and accounting_plain.xlsx (by hand, the fast
 path's shape) hold the same employees under a one-row header, values only,
 with the blank row, the 合计 row and the footer; the flat one's 实发工资 has
 Excel's padded 数值 format "#,##0.00_ ".
+
+accounting_formats.xlsx (xlsxwriter) is a sheet without 序号 as Chinese
+Excel formats it: titles spaced out to line up ("姓  名", "邮　箱" with a
+full-width space), amounts in 会计专用 (zeros show "-"), 数值 with a red
+negative section, a zero section left empty for 个人所得税 and a bracketed
+red negative for 上月差额, formulas with their saved values, a 合计 row
+whose label "合  计" stands in the 姓名 column merged over 邮箱 and 部门, and
+a footer whose "制表人：" stands there too, merged over 邮箱, before the
+name; accounting_formats.xls is
+LibreOffice Calc's conversion of it (Calc keeps the formats but the one
+with [红色], which it saves as General); accounting_formats_unmerged.xlsx
+writes "合  计" and "制表人：" in their 姓名 cells alone.
 """
 import datetime
 import os
@@ -225,6 +237,80 @@ def accounting_workbook(path, merged_departments=False, singles_merged_down=True
     book.close()
 
 
+# Chinese Excel's 会计专用 and 数值 formats, as it writes them.
+ACCOUNTING = '_ * #,##0.00_ ;_ * -#,##0.00_ ;_ * "-"??_ ;_ @_ '
+RED_NEGATIVE = "#,##0.00;[Red]-#,##0.00"
+EMPTY_ZERO = "0.00;-0.00;;@"
+BRACKETED = "#,##0.00_);[红色]\\(#,##0.00\\)"
+
+
+def accounting_formats(path, merged_total=True):
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("2025年12月")
+    title = book.add_format({"bold": True, "font_size": 16, "align": "center"})
+    head = book.add_format({"bold": True, "border": 1, "align": "center"})
+    text = book.add_format({"border": 1})
+    styles = {name: book.add_format({"border": 1, "num_format": code})
+              for name, code in (("accounting", ACCOUNTING), ("red", RED_NEGATIVE), ("empty", EMPTY_ZERO),
+                                 ("bracketed", BRACKETED))}
+    sheet.merge_range("A1:Q1", "杭州青禾科技有限公司2025年12月工资表", title)
+    sheet.merge_range("A2:Q2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
+    headers = ["姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险", "医疗保险",
+               "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额", "实发工资", "备  注"]
+    for column, label in enumerate(headers):
+        sheet.write_string(2, column, label, head)
+    kinds = ["accounting"] * 4 + ["red"] * 4 + ["empty", "accounting", "accounting", "bracketed", "accounting"]
+    # 周九 has no bonus this month (会计专用 shows "-"); 李四 and 孙八 pay
+    # something back, 张三's last month is corrected both ways.
+    others = {"李四": (-200, 0), "孙八": (-88.8, 12), "张三": (0, -35.5)}
+    rows = []
+    for index, employee in enumerate(EMPLOYEES):
+        if employee[1] == "周九":
+            employee = employee[:6] + (0,) + employee[7:]
+        earned, withheld = employee[4:7], employee[7:12]
+        gross = earned[0] + earned[1] + earned[2]
+        deducted = withheld[0] + withheld[1] + withheld[2] + withheld[3] + withheld[4]
+        back, difference = others.get(employee[1], (0, 0))
+        rows.append(list(earned) + [gross] + list(withheld) + [deducted, back, difference,
+                                                                gross - deducted + back + difference])
+        row = 3 + index
+        excel = row + 1
+        for column in (0, 1, 2):
+            sheet.write_string(row, column, employee[1 + column], text)
+        for offset, value in enumerate(rows[-1]):
+            style = styles[kinds[offset]]
+            formula = {3: "=SUM(D%d:F%d)", 9: "=SUM(H%d:L%d)", 12: "=G%d-M%d+N%d+O%d"}.get(offset)
+            if formula:
+                sheet.write_formula(row, 3 + offset, formula % ((excel,) * formula.count("%d")), style, value)
+            else:
+                sheet.write_number(row, 3 + offset, value, style)
+        if employee[1] == "王五":
+            sheet.write_string(row, 16, "含补发", styles["accounting"])
+        else:
+            sheet.write_blank(row, 16, None, styles["accounting"])
+    total = 3 + len(EMPLOYEES)
+    if merged_total:
+        sheet.merge_range(total, 0, total, 2, "合  计", head)
+    else:
+        sheet.write_string(total, 0, "合  计", head)
+        sheet.write_blank(total, 1, None, head)
+        sheet.write_blank(total, 2, None, head)
+    for offset in range(len(rows[0])):
+        letter = column_letters(3 + offset)
+        sheet.write_formula(total, 3 + offset, "=SUM(%s4:%s11)" % (letter, letter), styles[kinds[offset]],
+                            sum(row[offset] for row in rows))
+    sheet.write_blank(total, 16, None, styles["accounting"])
+    if merged_total:
+        sheet.merge_range(total + 2, 0, total + 2, 1, "制表人：", None)
+        sheet.write_string(total + 2, 2, "王芳")
+    else:
+        sheet.write_string(total + 2, 0, "制表人：")
+        sheet.write_string(total + 2, 1, "王芳")
+    sheet.write_string(total + 2, 7, "审核人：")
+    sheet.write_string(total + 2, 8, "李明")
+    book.close()
+
+
 def accounting_rows():
     header = ["序号", "姓名", "邮箱", "部门"] + ITEMS + ["实发工资", "备注"]
     rows = [header]
@@ -267,6 +353,9 @@ def main():
     join = lambda name: os.path.join(folder, name)  # noqa: E731
     payroll(join("payroll.xlsx"))
     payroll(join("sections.xlsx"), lambda book, sheet: setattr(sheet.cell(2, 4), "number_format", "0.00;[Red]-0.00"))
+    # A section chosen by a condition instead of the sign.
+    payroll(join("condition.xlsx"),
+            lambda book, sheet: setattr(sheet.cell(2, 4), "number_format", "[>=1000]#,##0.00;0.00"))
     payroll(join("merged.xlsx"), lambda book, sheet: sheet.merge_cells("A2:B2"))
     payroll(join("uncached.xlsx"), lambda book, sheet: sheet.cell(2, 4, "=1+1"))
     payroll(join("empty_header.xlsx"), lambda book, sheet: setattr(sheet["B1"], "value", None))
@@ -311,6 +400,8 @@ def main():
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)
     accounting_flat(join("accounting_flat.xlsx"))
     accounting_plain(join("accounting_plain.xlsx"))
+    accounting_formats(join("accounting_formats.xlsx"))
+    accounting_formats(join("accounting_formats_unmerged.xlsx"), merged_total=False)
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")
 
@@ -319,13 +410,13 @@ def main():
     # and the hidden row survive the conversion.
     with tempfile.TemporaryDirectory() as work:
         sources = []
-        for name in ("payroll.xlsx", "accounting.xlsx"):
+        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
-        for name in ("payroll.xls", "accounting.xls"):
+        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls"):
             shutil.copy(os.path.join(work, name), join(name))
 
 

@@ -79,7 +79,12 @@ private slots:
     void ReviewFlagsRows();
     void ImportsAccountantsSheets_data();
     void ImportsAccountantsSheets();
+    void SendsThePeopleOfAnAccountantsSheet_data();
     void SendsThePeopleOfAnAccountantsSheet();
+    void ImportsASheetWithoutIndexColumn_data();
+    void ImportsASheetWithoutIndexColumn();
+    void RowLabelsAreNobody_data();
+    void RowLabelsAreNobody();
     void ReviewedRowsMakeTheRequest();
     void TwoNameColumnsAskWhichOne();
     void ColumnsDialogSetsOrderAndAttachment();
@@ -288,7 +293,7 @@ void PayslipPanelTest::KilledMidUploadFinishedByAFreshPage()
 
 void PayslipPanelTest::ReviewFlagsRows()
 {
-    LoadFile(m_files.filePath("sections.xlsx"));
+    LoadFile(m_files.filePath("condition.xlsx"));
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
     QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("存在分段数字格式，请先转为普通数字格式或文本后导入。"));
@@ -347,18 +352,126 @@ void PayslipPanelTest::ImportsAccountantsSheets()
     QCOMPARE(table->item(8, 6)->text(), QStringLiteral("合计"));
 }
 
+void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("details");   // parts of the confirmation's details
+    QTest::addColumn<QString>("excluded");
+    QTest::newRow("合计 and 制表人 beside the 姓名 column")
+        << "accounting.xlsx" << QStringList{"来源行：5\n员工：张三\n", "应发工资-应发合计：7845.51\n"}
+        << "第14行：缺少姓名\n第16行：缺少姓名";
+    QTest::newRow("合计 and 制表人 in the 姓名 column")
+        << "accounting_formats.xlsx"
+        << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "姓  名：李四\n", "其他补扣：-200.00\n"}
+        << "第12行：缺少姓名\n第14行：缺少姓名";
+}
+
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
 {
-    LoadThroughDialog(m_files.filePath("accounting.xlsx"));
+    QFETCH(QString, file);
+    QFETCH(QStringList, details);
+    QFETCH(QString, excluded);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!QTest::currentTestFailed());
     SendAndConfirm();
     QVERIFY2(g_lastBoxText.contains(QStringLiteral("\n发送8人，排除0人\n")), qPrintable(g_lastBoxText));
-    QVERIFY(g_lastBoxText.contains(QStringLiteral("来源行：5\n员工：张三\n")));
-    QVERIFY(g_lastBoxText.contains(QStringLiteral("应发工资-应发合计：7845.51\n")));
-    QVERIFY(g_lastBoxText.endsWith(QStringLiteral("排除记录：\n第14行：缺少姓名\n第16行：缺少姓名")));
+    for (const QString &part : qAsConst(details))
+        QVERIFY2(g_lastBoxText.contains(part), qPrintable(part));
+    QVERIFY(g_lastBoxText.endsWith(QStringLiteral("排除记录：\n") + excluded));
     PayslipTaskView *view = m_panel->TaskView();
     QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
     QCOMPARE(m_relay->Ledger().size(), 8);
     QVERIFY(m_panel->findChild<QLabel *>("payslipTaskSummary")->text().startsWith(QStringLiteral("本批8人：")));
+}
+
+void PayslipPanelTest::ImportsASheetWithoutIndexColumn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("difference");   // 张三's 上月差额: Calc saves its format as General
+    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx" << "(35.50)";
+    QTest::newRow("xls through Calc") << "accounting_formats.xls" << "-35.5";
+    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx" << "(35.50)";
+}
+
+// A sheet without 序号 as Chinese Excel formats it, through the import
+// button: "姓  名" and "邮　箱" are the recipient columns without asking, the
+// amounts show as the sheet shows them, and the 合计 and 制表人 rows whose
+// labels stand in the 姓名 column are listed, unticked and nobody.
+void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, difference);
+    auto asked = std::make_shared<bool>(false);
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [asked] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
+                *asked = true;
+                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+            }
+    });
+    timer->start(50);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!*asked);
+    QVERIFY(!QTest::currentTestFailed());
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
+             QStringLiteral("共8人，可发送8人，附件包含17列。第 12 行缺少姓名，请检查未勾选的 2 行。"));
+    for (int row = 0; row < 8; ++row) {
+        QCOMPARE(table->item(row, 4)->text(), QStringLiteral("可发送"));
+        QCOMPARE(table->item(row, 0)->checkState(), Qt::Checked);
+    }
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("李四"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("lisi@example.com"));
+    QCOMPARE(table->item(0, 6 + 13)->text(), QStringLiteral("-"));
+    QCOMPARE(table->item(0, 6 + 14)->text(), difference);
+    QCOMPARE(table->item(1, 6 + 13)->text(), QStringLiteral("-200.00"));
+    QCOMPARE(table->item(3, 6 + 11)->text(), QString());
+    QCOMPARE(table->item(0, 6 + 15)->text(), QStringLiteral("6,559.43"));
+    for (int row : {8, 9}) {
+        QCOMPARE(table->item(row, 4)->text(), QStringLiteral("缺少姓名"));
+        QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(table->item(8, 6)->text(), QStringLiteral("合  计"));
+    QCOMPARE(table->item(9, 6)->text(), QStringLiteral("制表人："));
+}
+
+void PayslipPanelTest::RowLabelsAreNobody_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("person");
+    // A whole cell of a total's or a footer's label, spaced out or with a
+    // colon, is nobody; a name that holds such a word is a person.
+    for (const char *label : {"合计", "总计", "小计", "制表", "制表人", "审核", "审核人", "复核"})
+        QTest::newRow(label) << QString::fromUtf8(label) << false;
+    QTest::newRow("spaced, full-width colon") << QStringLiteral(" 合  计： ") << false;
+    QTest::newRow("full-width space, colon") << QStringLiteral("总　计:") << false;
+    QTest::newRow("a footer with who signed") << QStringLiteral("审核人：李四") << false;
+    QTest::newRow("spaced footer, ASCII colon") << QStringLiteral("制 表:王芳") << false;
+    QTest::newRow("a name holding 合计") << QStringLiteral("合计员工") << true;
+    QTest::newRow("a word after 审核") << QStringLiteral("审核意见") << true;
+    QTest::newRow("a footer's word without its colon") << QStringLiteral("制表人王芳") << true;
+}
+
+void PayslipPanelTest::RowLabelsAreNobody()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, person);
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QLabel *status = m_panel->findChild<QLabel *>("payslipStatus");
+    table->item(1, 2)->setText(name);
+    QCOMPARE(table->item(1, 4)->text(), person ? QStringLiteral("可发送") : QStringLiteral("缺少姓名"));
+    QCOMPARE(table->item(1, 0)->checkState(), person ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(status->text(), person ? QStringLiteral("共2人，可发送2人，附件包含6列。")
+                                    : QStringLiteral("共1人，可发送1人，附件包含6列。第 4 行缺少姓名，请检查未勾选的 1 行。"));
+    // Ticked again, not even an export takes it.
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("export"), false).value("selected").toArray(),
+             person ? QJsonArray({2, 4}) : QJsonArray());
+    if (!person)
+        QCOMPARE(status->text(), QStringLiteral("第 4 行姓名为空，请修正后再试。"));
 }
 
 void PayslipPanelTest::ReviewedRowsMakeTheRequest()

@@ -19,6 +19,16 @@ namespace {
 const QString kScript = QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py");
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
+// Python that loads the script as the module `worker`, then runs the body.
+QString AsModule(const char *body)
+{
+    return QStringLiteral("import importlib.util, json, sys\n"
+                          "spec = importlib.util.spec_from_file_location('payslip_worker', sys.argv[1])\n"
+                          "worker = importlib.util.module_from_spec(spec)\n"
+                          "spec.loader.exec_module(worker)\n")
+        + QString::fromUtf8(body);
+}
+
 } // namespace
 
 class PayslipWorkerTest : public QObject
@@ -33,6 +43,10 @@ private slots:
     void FastPathWorkerRunsWhileThePackageIsInspected();
     void AccountantsSheets_data();
     void AccountantsSheets();
+    void SheetWithoutIndexColumn_data();
+    void SheetWithoutIndexColumn();
+    void NumberFormats_data();
+    void NumberFormats();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -139,8 +153,12 @@ void PayslipWorkerTest::Load_data()
                                                      "2026-11-30"}
                                       << QString();
     QTest::newRow("two sections") << "sections.xlsx" << headers << QList<int>{2, 4}
-                                  << QStringList{"张三", "zhang@example.com", "007", "1234.5", "25.6%", "2026-11-30"}
-                                  << "存在分段数字格式，请先转为普通数字格式或文本后导入。";
+                                  << QStringList{"张三", "zhang@example.com", "007", "1234.50", "25.6%", "2026-11-30"}
+                                  << QString();
+    QTest::newRow("section by a condition") << "condition.xlsx" << headers << QList<int>{2, 4}
+                                            << QStringList{"张三", "zhang@example.com", "007", "1234.5", "25.6%",
+                                                           "2026-11-30"}
+                                            << "存在分段数字格式，请先转为普通数字格式或文本后导入。";
     QTest::newRow("formula without cache") << "uncached.xlsx" << headers << QList<int>{2, 4}
                                            << QStringList{"张三", "zhang@example.com", "007", "", "25.6%",
                                                           "2026-11-30"}
@@ -274,33 +292,29 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
     }
     QProcess python;
     python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
-                           QStringLiteral("import importlib.util, json, sys\n"
-                                          "spec = importlib.util.spec_from_file_location('payslip_worker', sys.argv[1])\n"
-                                          "worker = importlib.util.module_from_spec(spec)\n"
-                                          "spec.loader.exec_module(worker)\n"
-                                          "steps, started = [], []\n"
-                                          "def noted(step, function):\n"
-                                          "    def call(*arguments):\n"
-                                          "        steps.append(step)\n"
-                                          "        result = function(*arguments)\n"
-                                          "        if step == 'start':\n"
-                                          "            started.append(result)\n"
-                                          "        return result\n"
-                                          "    return call\n"
-                                          "for step, name in (('start', 'start_worker'), ('inspect', 'fast_path_extent'),\n"
-                                          "                   ('finish', 'finish_worker'), ('kill', 'kill_worker')):\n"
-                                          "    setattr(worker, name, noted(step, getattr(worker, name)))\n"
-                                          "book = worker.read_book(sys.argv[2], sys.argv[3])\n"
-                                          "def alive(pid):\n"
-                                          "    try:\n"
-                                          "        with open('/proc/%d/stat' % pid) as stat:\n"
-                                          "            return stat.read().rsplit(')', 1)[1].split()[0] != 'Z'\n"
-                                          "    except OSError:\n"
-                                          "        return False\n"
-                                          "left = [alive(process.pid) for process in started]\n"
-                                          "for process in started:\n"
-                                          "    process.kill()\n"
-                                          "print(json.dumps({'steps': steps, 'alive': left, 'sheets': book['sheets']}))\n"),
+                           AsModule("steps, started = [], []\n"
+                                    "def noted(step, function):\n"
+                                    "    def call(*arguments):\n"
+                                    "        steps.append(step)\n"
+                                    "        result = function(*arguments)\n"
+                                    "        if step == 'start':\n"
+                                    "            started.append(result)\n"
+                                    "        return result\n"
+                                    "    return call\n"
+                                    "for step, name in (('start', 'start_worker'), ('inspect', 'fast_path_extent'),\n"
+                                    "                   ('finish', 'finish_worker'), ('kill', 'kill_worker')):\n"
+                                    "    setattr(worker, name, noted(step, getattr(worker, name)))\n"
+                                    "book = worker.read_book(sys.argv[2], sys.argv[3])\n"
+                                    "def alive(pid):\n"
+                                    "    try:\n"
+                                    "        with open('/proc/%d/stat' % pid) as stat:\n"
+                                    "            return stat.read().rsplit(')', 1)[1].split()[0] != 'Z'\n"
+                                    "    except OSError:\n"
+                                    "        return False\n"
+                                    "left = [alive(process.pid) for process in started]\n"
+                                    "for process in started:\n"
+                                    "    process.kill()\n"
+                                    "print(json.dumps({'steps': steps, 'alive': left, 'sheets': book['sheets']}))\n"),
                            kScript, File(file), blockingWorker ? blocking.path() : m_runtime.path()});
     QVERIFY(python.waitForFinished(120000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
@@ -383,6 +397,122 @@ void PayslipWorkerTest::AccountantsSheets()
     QCOMPARE(footer.at(8).toString(), QStringLiteral("审核人：李明"));
 }
 
+void PayslipWorkerTest::SheetWithoutIndexColumn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("differences");   // 上月差额 of 张三, 李四 and 合计
+    // Calc saves the bracketed format with [红色] as General.
+    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx"
+                                                      << QStringList{"(35.50)", "0.00", "(23.50)"};
+    QTest::newRow("xls through Calc") << "accounting_formats.xls" << QStringList{"-35.5", "0", "-23.5"};
+    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx"
+                                               << QStringList{"(35.50)", "0.00", "(23.50)"};
+}
+
+// Titles spaced out, amounts in Chinese Excel's 会计专用 and 数值 formats,
+// and the 合计 and 制表人 labels in the 姓名 column: read as the sheet shows
+// them, the merged 合计 label included.
+void PayslipWorkerTest::SheetWithoutIndexColumn()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, differences);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject sheet = answer.value("result").toObject().value("sheets").toArray().at(0).toObject();
+    QCOMPARE(sheet.value("headers").toVariant().toStringList(),
+             QStringList({"姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险",
+                          "医疗保险", "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额",
+                          "实发工资", "备  注"}));
+    const QJsonArray entries = sheet.value("rows").toArray();
+    QList<int> found;
+    for (const QJsonValue &row : entries) {
+        found.append(row.toObject().value("sourceRow").toInt());
+        QCOMPARE(row.toObject().value("error").toString(), QString());
+    }
+    QCOMPARE(found, QList<int>({4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    const auto values = [&entries](int index) {
+        return entries.at(index).toObject().value("values").toVariant().toStringList();
+    };
+    // 会计专用 shows zero as "-"; the tax's empty zero section shows nothing.
+    QCOMPARE(values(0), QStringList({"张三", "zhangsan@example.com", "财务部", "5,000.00", "800.40", "2,045.11",
+                                     "7,845.51", "400.00", "100.00", "25.00", "600.00", "125.58", "1,250.58", "-",
+                                     differences.at(0), "6,559.43", ""}));
+    QCOMPARE(values(1).mid(13, 3), QStringList({"-200.00", differences.at(1), "6,519.21"}));
+    QCOMPARE(values(2).at(16), QStringLiteral("含补发"));
+    QCOMPARE(values(3).mid(11, 1), QStringList({""}));
+    QCOMPARE(values(6).mid(5, 1), QStringList({"-"}));
+    QCOMPARE(values(8), QStringList({"合  计", "", "", "47,800.00", "5,300.40", "12,632.26", "65,732.66",
+                                     "3,824.00", "956.00", "239.00", "5,736.00", "1653.96", "12,408.96", "-288.80",
+                                     differences.at(2), "53,011.40", ""}));
+    QCOMPARE(values(9).at(0), QStringLiteral("制表人："));
+    QVERIFY(values(9).contains(QStringLiteral("王芳")));
+}
+
+void PayslipWorkerTest::NumberFormats_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");   // or the refusal
+    const QString accounting = QStringLiteral("_ * #,##0.00_ ;_ * -#,##0.00_ ;_ * \"-\"??_ ;_ @_ ");
+    const QString sections = QStringLiteral("存在分段数字格式，请先转为普通数字格式或文本后导入。");
+    const QString unsupported = QStringLiteral("存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。");
+    QTest::newRow("会计专用, positive") << QJsonValue(1234.5) << accounting << "1,234.50";
+    QTest::newRow("会计专用, negative") << QJsonValue(-1234.5) << accounting << "-1,234.50";
+    QTest::newRow("会计专用, zero") << QJsonValue(0) << accounting << "-";
+    QTest::newRow("会计专用, text") << QJsonValue("含补发") << accounting << "含补发";
+    QTest::newRow("会计专用 with ¥") << QJsonValue(1234.5)
+                                     << QStringLiteral("_ ¥* #,##0.00_ ;_ ¥* -#,##0.00_ ;_ ¥* \"-\"??_ ;_ @_ ")
+                                     << "¥1,234.50";
+    QTest::newRow("currency tag") << QJsonValue(1234.5) << "[$¥-804]#,##0.00;[Red][$¥-804]-#,##0.00" << "¥1,234.50";
+    QTest::newRow("会计专用 as Calc saves it, zero") << QJsonValue(0)
+                                                     << QStringLiteral("_ * #,##0.00_ ;_ * \\-#,##0.00_ ;_ * \\-??_ ;_ @_ ")
+                                                     << "-";
+    QTest::newRow("red negative") << QJsonValue(-1234.5) << "#,##0.00;[Red]-#,##0.00" << "-1,234.50";
+    QTest::newRow("red negative as Calc saves it") << QJsonValue(-1234.5) << "#,##0.00;[RED]\\-#,##0.00"
+                                                   << "-1,234.50";
+    QTest::newRow("bracketed negative") << QJsonValue(-1234.5) << "#,##0.00_);[红色]\\(#,##0.00\\)" << "(1,234.50)";
+    QTest::newRow("bracketed, positive") << QJsonValue(1234.5) << "#,##0.00_);[红色]\\(#,##0.00\\)" << "1,234.50";
+    QTest::newRow("two sections, zero takes the first") << QJsonValue(0) << "0.00_);[Color 10]\\(0.00\\)" << "0.00";
+    QTest::newRow("negative section adds no minus") << QJsonValue(-5) << "0.00;0.00" << "5.00";
+    QTest::newRow("one section, minus in front") << QJsonValue(-5) << "\"¥\"#,##0.00" << "-¥5.00";
+    QTest::newRow("empty zero section") << QJsonValue(0) << "0.00;-0.00;;@" << "";
+    QTest::newRow("empty zero section, negative") << QJsonValue(-3) << "0.00;-0.00;;@" << "-3.00";
+    QTest::newRow("zero section's text") << QJsonValue(0) << "#,##0.00;-#,##0.00;\"零\"" << "零";
+    QTest::newRow("text section") << QJsonValue("王五") << "0;-0;0;\"备注：\"@" << "备注：王五";
+    QTest::newRow("General in sections") << QJsonValue(-2.5) << "G/通用格式;[红色]-G/通用格式" << "-2.5";
+    QTest::newRow("zeros only, a fraction") << QJsonValue(7.5) << "000" << "7.5";
+    QTest::newRow("optional decimals") << QJsonValue(1.5) << "0.0#" << "1.5";
+    QTest::newRow("thousands") << QJsonValue(1234567) << "#,##0,\"千\"" << "1,235千";
+    QTest::newRow("万 by an escaped point") << QJsonValue(12345678) << "0!.0000\"万\"" << "1234.5678万";
+    QTest::newRow("section by a condition") << QJsonValue(5) << "[>=1000]#,##0.00;0.00" << sections;
+    QTest::newRow("date in a section") << QJsonValue(46000) << "yyyy-mm-dd;@" << sections;
+    QTest::newRow("five sections") << QJsonValue(5) << "0;0;0;@;0" << sections;
+    QTest::newRow("exponent") << QJsonValue(5) << "0.00E+00" << unsupported;
+    QTest::newRow("fraction") << QJsonValue(1.5) << "# ?/?" << unsupported;
+}
+
+// The display rule itself, the script as a module: each section of a
+// format as a spreadsheet program shows it.
+void PayslipWorkerTest::NumberFormats()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("try:\n"
+                                    "    text = worker.display_text(json.loads(sys.argv[2]), sys.argv[3])\n"
+                                    "except worker.Refusal as refusal:\n"
+                                    "    text = str(refusal)\n"
+                                    "sys.stdout.buffer.write(json.dumps(text).encode())\n"),
+                           kScript, QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)
+                                                          .mid(1).chopped(1)),
+                           format});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QJsonDocument::fromJson("[" + python.readAllStandardOutput() + "]").array().at(0).toString(), text);
+}
+
 void PayslipWorkerTest::Refusals_data()
 {
     QTest::addColumn<QJsonObject>("request");
@@ -451,16 +581,12 @@ void PayslipWorkerTest::WorkbookReadWithoutNumpy()
     QFETCH(QString, error);
     QProcess python;
     python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
-                           QStringLiteral("import importlib.util, json, sys\n"
-                                          "spec = importlib.util.spec_from_file_location('payslip_worker', sys.argv[1])\n"
-                                          "worker = importlib.util.module_from_spec(spec)\n"
-                                          "spec.loader.exec_module(worker)\n"
-                                          "try:\n"
-                                          "    worker.read_book(sys.argv[2], sys.argv[3]); error = ''\n"
-                                          "except worker.Refusal as refusal:\n"
-                                          "    error = str(refusal)\n"
-                                          "print(json.dumps({'error': error, 'openpyxl': 'openpyxl' in sys.modules,\n"
-                                          "                  'numpy': sys.modules.get('numpy') is not None}))\n"),
+                           AsModule("try:\n"
+                                    "    worker.read_book(sys.argv[2], sys.argv[3]); error = ''\n"
+                                    "except worker.Refusal as refusal:\n"
+                                    "    error = str(refusal)\n"
+                                    "print(json.dumps({'error': error, 'openpyxl': 'openpyxl' in sys.modules,\n"
+                                    "                  'numpy': sys.modules.get('numpy') is not None}))\n"),
                            kScript, File(file), m_runtime.path()});
     QVERIFY(python.waitForFinished(60000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
@@ -563,7 +689,7 @@ void PayslipWorkerTest::PrepareChecks_data()
                            << "公司名称过长或工资所属月份无效。";
     QTest::newRow("nobody") << "payroll.xlsx" << QJsonObject{{"selected", QJsonArray()}} << "请选择不重复的员工记录。";
     QTest::newRow("purpose") << "payroll.xlsx" << QJsonObject{{"purpose", "print"}} << "不支持的工资条用途。";
-    QTest::newRow("row with an error") << "sections.xlsx" << QJsonObject()
+    QTest::newRow("row with an error") << "condition.xlsx" << QJsonObject()
                                        << "第2行含错误或无缓存公式，请重新计算保存后导入。";
     QTest::newRow("bad address") << "payroll.xlsx"
                                  << QJsonObject{{"edits", QJsonObject{{"2", QJsonObject{{"email", "zhang@"}}}}}}

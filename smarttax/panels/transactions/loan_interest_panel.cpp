@@ -1,5 +1,6 @@
 #include "smarttax/panels/transactions/loan_interest_panel.h"
 
+#include "platform/desktop/default_application.h"
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/dialogs/scenario_help_page.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -479,6 +479,15 @@ void LoanInterestPanel::ShowMessage(int section, const QString &text)
     ShowHtml(section, QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
 }
 
+void LoanInterestPanel::DropMessages()
+{
+    for (int section = 0; section < 2; ++section) {
+        if (documents[section].isEmpty())
+            resultViews[section]->clear();
+    }
+    ScheduleLayoutUpdate();
+}
+
 void LoanInterestPanel::ShowHtml(int section, const QString &html)
 {
     QString text = html;
@@ -574,7 +583,9 @@ void LoanInterestPanel::SaveSection(int section)
 
 void LoanInterestPanel::OpenLprAnnouncement()
 {
-    if (!QDesktopServices::openUrl(LoanLprAnnouncementUrl()))
-        QMessageBox::warning(this, QStringLiteral("无法打开链接"), QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。"),
+    const QUrl url = LoanLprAnnouncementUrl();
+    if (!OpenWithDefaultApplication(url))
+        QMessageBox::warning(this, QStringLiteral("无法打开链接"),
+                             OpenFailureText(QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。"), url),
                              QMessageBox::Ok);
 }

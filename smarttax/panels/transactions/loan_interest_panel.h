@@ -34,6 +34,9 @@ public:
     smarttax::SmartTaxRequest CollectRequest(int section, bool *ok, QString *message) const;
     void ShowHtml(int section, const QString &html);
     void ShowMessage(int section, const QString &text);
+    // Empties the views that show a message rather than a result; the other
+    // loan page shares the panel and starts without them.
+    void DropMessages();
     void UpdateChoiceVisibility();
     void UpdateLayout();
     // Writes the current section's document atomically as UTF-8.

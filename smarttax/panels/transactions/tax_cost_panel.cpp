@@ -285,6 +285,14 @@ void Panel::InvalidateResult(int section)
         ResultChangedHandler();
 }
 
+void Panel::DropMessages()
+{
+    for (int section = 0; section < 2; ++section) {
+        if (steps[section].isEmpty())
+            resultView[section]->clear();
+    }
+}
+
 void Panel::Calculate(int section)
 {
     InvalidateResult(section);

@@ -43,6 +43,9 @@ public:
 
     void Calculate(int section);
     void InvalidateResult(int section);
+    // Empties the views that show a message rather than a result; the other
+    // tax-cost page shares the panel.
+    void DropMessages();
     bool SaveResult(const QString &path, QString *error = nullptr) const;
     void ChooseIndustry(int section);
     void RevealNextStep(int section);

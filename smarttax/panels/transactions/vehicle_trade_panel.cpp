@@ -443,6 +443,14 @@ void VehicleTradePanel::ShowMessage(int section, const QString &text, const QStr
     }
 }
 
+void VehicleTradePanel::DropMessages()
+{
+    for (int section = 0; section < 2; ++section) {
+        if (!results[section].ok)
+            ClearResults(section);
+    }
+}
+
 void VehicleTradePanel::ClearResults(int section)
 {
     if (!built)

@@ -28,6 +28,9 @@ public:
     smarttax::SmartTaxRequest CollectRequest(int section, QString *errorKey) const;
     void ShowResultHtml(int section, const QString &html);
     void ShowMessage(int section, const QString &text, const QString &key);
+    // Clears the sections that show a message and its marked input rather
+    // than a result; the other vehicle page shares the panel.
+    void DropMessages();
     void UpdateVisibility();
     void AdjustResultHeights();
     void ShowPurchaseInvoice();

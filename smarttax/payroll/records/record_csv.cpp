@@ -86,7 +86,9 @@ QString EscapeCsvCell(const QString &text)
 
 QString NormalizeHeaderText(const QString &text)
 {
-    static const QRegularExpression noise(QStringLiteral("[\\s（）()]|必填|选填|元"));
+    // Every white space, also the ideographic and the no-break space.
+    static const QRegularExpression noise(QStringLiteral("[\\s（）()]|必填|选填|元"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     QString normalized = text;
     normalized.remove(noise);
     return normalized;

@@ -2,6 +2,7 @@
 
 #include "smarttax/engine/scenario_catalogue.h"
 #include "smarttax/engine/scenario_records.h"
+#include "common/total_row_label.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 
 #include <QFile>
@@ -297,7 +298,8 @@ bool MapRecordRows(const TextTable &table, const SmartTaxScenario &scenario, QLi
             content = content || !CellAt(row, position).trimmed().isEmpty();
         if (batch && !CellAt(row, nameColumn).trimmed().isEmpty())
             content = true;
-        if (!content)
+        // A total counts its people twice and a signature line is nobody.
+        if (!content || IsTotalOrSignatureRow(row, nameColumn))
             continue;
 
         RecordRow record;

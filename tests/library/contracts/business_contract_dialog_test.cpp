@@ -2,6 +2,7 @@
 
 #include "library/catalog/business_contracts.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/generic_desktop.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QApplication>
@@ -439,6 +440,18 @@ void BusinessContractDialogTest::UpliftContractSavedAndRead()
     Child<QPushButton>(dialog.get(), QStringLiteral("businessOpenDocument"))->click();
     QCOMPARE(Child<QLabel>(dialog.get(), QStringLiteral("contractStatus"))->text(),
              Text("未能打开已保存的文档，请到保存位置检查文件。\n") + out + QStringLiteral("/uplift.docx"));
+    // Outside a known desktop with no application for Word files, xdg-open
+    // would give the file to a web browser, which only downloads it and
+    // covers the dialog: none is started, and the status says where it is.
+    {
+        GenericDesktop generic;
+        QVERIFY(generic.Install(m_dir.filePath(QStringLiteral("generic"))));
+        Child<QLabel>(dialog.get(), QStringLiteral("contractStatus"))->clear();
+        Child<QPushButton>(dialog.get(), QStringLiteral("businessOpenDocument"))->click();
+        QCOMPARE(Child<QLabel>(dialog.get(), QStringLiteral("contractStatus"))->text(),
+                 Text("未能打开已保存的文档，请到保存位置检查文件。\n") + out + QStringLiteral("/uplift.docx"));
+        QCOMPARE(generic.BrowserGot(), QStringList());
+    }
     bool ok = false;
     const QString text = DocxText(out + QStringLiteral("/uplift.docx"), &ok);
     QVERIFY2(ok, qPrintable(text));

@@ -1,28 +1,37 @@
 #include "platform/desktop/default_application.h"
 
+#include "tests/support/generic_desktop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Opening a local file through an xdg-open first on PATH that records its
-// argument and answers with the exit status the row asks for, and through
-// Debian's own xdg-open outside a known desktop, whose default application
-// is a recorder of the paths it is given.
+// Opening a local file or a web link through an xdg-open first on PATH that
+// records its argument and answers with the exit status the row asks for,
+// and through Debian's own xdg-open outside a known desktop, whose default
+// application is a recorder of the paths and addresses it is given.
 class DefaultApplicationTest : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void OpensLocalFiles_data();
-    void OpensLocalFiles();
+    void OpensFilesAndLinks_data();
+    void OpensFilesAndLinks();
+    void FailureNamesTheTarget();
     void OpenerStillRunningCountsAsOpened();
     void GenericOpenerGetsTheVeryFile_data();
     void GenericOpenerGetsTheVeryFile();
+    void GenericOpenerGetsTheAddress();
+    void BrowserOnlyForWhatItShows_data();
+    void BrowserOnlyForWhatItShows();
 
 private:
     void WriteStatus(const QByteArray &status);
+    // Debian's xdg-open outside a known desktop, with the recorder as the
+    // application of the types set, and a browser that fails.
+    void UseGenericOpener(const QByteArray &dataDirs);
     QByteArray m_path;
     QTemporaryDir m_dir;
 };
@@ -71,7 +80,7 @@ void DefaultApplicationTest::initTestCase()
                           + " %f\nMimeType=text/html;text/plain;inode/directory;\n"));
     QVERIFY(WriteFile(dir.filePath("config/mimeapps.list"),
                       "[Default Applications]\ntext/html=recorder.desktop\ntext/plain=recorder.desktop\n"
-                      "inode/directory=recorder.desktop\n"));
+                      "inode/directory=recorder.desktop\nx-scheme-handler/https=recorder.desktop\n"));
 }
 
 void DefaultApplicationTest::init()
@@ -86,25 +95,53 @@ void DefaultApplicationTest::WriteStatus(const QByteArray &status)
     QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("status")), status));
 }
 
-void DefaultApplicationTest::OpensLocalFiles_data()
+void DefaultApplicationTest::UseGenericOpener(const QByteArray &dataDirs)
 {
-    QTest::addColumn<QByteArray>("status");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("an application took it") << QByteArray("0") << true;
-    QTest::newRow("no application for the type") << QByteArray("3") << false;
-    QTest::newRow("the application failed") << QByteArray("4") << false;
+    qputenv("PATH", m_dir.filePath(QStringLiteral("generic-bin")).toUtf8() + ":/usr/bin:/bin");
+    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+    qputenv("DISPLAY", ":0");
+    qputenv("BROWSER", m_dir.filePath(QStringLiteral("generic-bin/no-browser")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
 }
 
-void DefaultApplicationTest::OpensLocalFiles()
+void DefaultApplicationTest::OpensFilesAndLinks_data()
 {
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<bool>("opened");
+    const QUrl report = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("财务 报告.html")));
+    const QUrl link(QStringLiteral("https://flk.npc.gov.cn/detail?id=住房 租赁#条例"));
+    QTest::newRow("file, an application took it") << report << QByteArray("0") << true;
+    QTest::newRow("file, no application for the type") << report << QByteArray("3") << false;
+    QTest::newRow("file, the application failed") << report << QByteArray("4") << false;
+    QTest::newRow("link, a browser took it") << link << QByteArray("0") << true;
+    // No browser at all: xdg-open runs out of methods.
+    QTest::newRow("link, no browser") << link << QByteArray("3") << false;
+    QTest::newRow("link, the browser failed") << link << QByteArray("4") << false;
+}
+
+void DefaultApplicationTest::OpensFilesAndLinks()
+{
+    QFETCH(QUrl, url);
     QFETCH(QByteArray, status);
     QFETCH(bool, opened);
     WriteStatus(status);
-    const QString report = m_dir.filePath(QStringLiteral("财务 报告.html"));
-    QCOMPARE(OpenWithDefaultApplication(QUrl::fromLocalFile(report)), opened);
+    QCOMPARE(OpenWithDefaultApplication(url), opened);
     QFile record(m_dir.filePath(QStringLiteral("opened.txt")));
     QVERIFY(record.open(QIODevice::ReadOnly));
-    QCOMPARE(QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile(), report);
+    QCOMPARE(QUrl::fromEncoded(record.readAll().trimmed()), url);
+}
+
+void DefaultApplicationTest::FailureNamesTheTarget()
+{
+    QCOMPARE(OpenFailureText(QStringLiteral("未能打开。"), QUrl::fromLocalFile(QStringLiteral("/home/会计/报告 1.docx"))),
+             QStringLiteral("未能打开。\n/home/会计/报告 1.docx"));
+    QCOMPARE(OpenFailureText(QStringLiteral("未能打开。"), QUrl(QStringLiteral("https://flk.npc.gov.cn/detail?id=住房"))),
+             QStringLiteral("未能打开。\nhttps://flk.npc.gov.cn/detail?id=住房"));
 }
 
 // Outside a known desktop xdg-open runs the application itself and ends
@@ -147,15 +184,7 @@ void DefaultApplicationTest::GenericOpenerGetsTheVeryFile()
     QFETCH(bool, opened);
     const QString opener = QStringLiteral("/usr/bin/xdg-open");
     QVERIFY2(QFileInfo(opener).isExecutable(), "Debian's xdg-utils is needed");
-    qputenv("PATH", m_dir.filePath(QStringLiteral("generic-bin")).toUtf8() + ":/usr/bin:/bin");
-    qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
-    qputenv("DISPLAY", ":0");
-    qputenv("BROWSER", m_dir.filePath(QStringLiteral("generic-bin/no-browser")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_DATA_DIRS", "/usr/share");
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", m_dir.filePath(QStringLiteral("runtime")).toUtf8());
+    UseGenericOpener("/usr/share");
 
     const QString files = m_dir.filePath(QStringLiteral("files"));
     QVERIFY(QDir(files).removeRecursively() && QDir().mkpath(files));
@@ -176,6 +205,57 @@ void DefaultApplicationTest::GenericOpenerGetsTheVeryFile()
     }
     QVERIFY(record.open(QIODevice::ReadOnly));
     QCOMPARE(record.readAll(), QFile::encodeName(path) + '\0');
+}
+
+// A web link reaches the browser Debian's xdg-open finds for its scheme as
+// written; without one, and with no browser of BROWSER, it fails.
+void DefaultApplicationTest::GenericOpenerGetsTheAddress()
+{
+    UseGenericOpener(m_dir.filePath(QStringLiteral("data")).toUtf8());
+    const QUrl link(QStringLiteral("https://flk.npc.gov.cn/detail?id=住房 租赁&a=1#条例"));
+    QVERIFY(OpenWithDefaultApplication(link));
+    QFile record(m_dir.filePath(QStringLiteral("recorded")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(record.readAll(), link.toEncoded() + '\0');
+    record.close();
+    QFile::remove(record.fileName());
+    // A scheme no application takes goes to the browsers, and there is none.
+    QVERIFY(!OpenWithDefaultApplication(QUrl(QStringLiteral("http://flk.npc.gov.cn/"))));
+    QVERIFY(!record.exists());
+}
+
+void DefaultApplicationTest::BrowserOnlyForWhatItShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("Word document") << QStringLiteral("租房合同.docx") << false << false;
+    QTest::newRow("workbook") << QStringLiteral("发票.xlsx") << false << false;
+    QTest::newRow("presentation") << QStringLiteral("报告.pptx") << false << false;
+    QTest::newRow("HTML report") << QStringLiteral("报告.html") << false << true;
+    QTest::newRow("PDF") << QStringLiteral("合并.pdf") << false << true;
+    QTest::newRow("folder") << QStringLiteral("工资条") << true << true;
+}
+
+// Outside a known desktop, with no application for a type, Debian's xdg-open
+// falls back to any web browser: only what a browser shows goes there; a
+// Word file or a workbook is not opened, so the caller says where it is.
+void DefaultApplicationTest::BrowserOnlyForWhatItShows()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, browser);
+    QTemporaryDir root;
+    GenericDesktop desktop;
+    QVERIFY2(desktop.Install(root.filePath(QStringLiteral("desktop"))), "Debian's xdg-utils is needed");
+    const QString path = root.filePath(name);
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(WriteFile(path, "PK\x03\x04"));
+    QCOMPARE(OpenWithDefaultApplication(QUrl::fromLocalFile(path)), browser);
+    QCOMPARE(desktop.BrowserGot(),
+             browser ? QStringList {QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} : QStringList());
 }
 
 QTEST_MAIN(DefaultApplicationTest)

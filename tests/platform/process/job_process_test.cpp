@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +33,22 @@ pid_t StartWithOrphan(platform::JobProcess *process, bool leaderWaits)
     return static_cast<pid_t>(process->readLine().trimmed().toLong());
 }
 
+// A child of the test that starts in the process group it is given.
+class GroupMember : public QProcess
+{
+public:
+    explicit GroupMember(pid_t group)
+        : m_group(group)
+    {
+    }
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, m_group); }
+
+private:
+    pid_t m_group;
+};
+
 } // namespace
 
 class JobProcessTest : public QObject
@@ -42,6 +59,7 @@ private slots:
     void ZombieOrphanCountsAsEnded();
     void LiveOrphanKeepsGroup();
     void NestedGroupIsPartOfTheJob();
+    void LiveNestedGroupKeepsTheJob();
     void StatusOfSelf();
 };
 
@@ -88,6 +106,43 @@ void JobProcessTest::NestedGroupIsPartOfTheJob()
     QTRY_VERIFY_WITH_TIMEOUT(ProcessState(nested) == 'Z' || ProcessState(nested) == 0, 10000);
     QVERIFY(process.GroupIsEmpty());
     ::waitpid(nested, nullptr, WNOHANG);
+}
+
+// A helper that makes a process group of its own (setpgid) stays the job's
+// after the kill: while a live process is in that group, the job is not
+// empty. Here the live one joins the group after the kill, as a shell with
+// job control puts the next process of a pipeline in its group.
+void JobProcessTest::LiveNestedGroupKeepsTheJob()
+{
+    platform::JobProcess process;
+    process.Start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("/usr/bin/python3 -c 'import os, time; os.setpgid(0, 0); "
+                                                        "print(os.getpid(), flush=True); time.sleep(600)' & wait")});
+    QVERIFY(process.waitForStarted(10000) && process.waitForReadyRead(20000));
+    const pid_t helper = static_cast<pid_t>(process.readLine().trimmed().toLong());
+    QVERIFY(helper > 0);
+    platform::ProcessStatus status;
+    QVERIFY(platform::ReadProcessStatus(helper, &status));
+    QCOMPARE(status.group, helper);
+
+    process.KillGroup();
+    QVERIFY(process.waitForFinished(10000));
+    // The helper's zombie, ours to reap, keeps its group in being.
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(helper), 'Z', 10000);
+    QVERIFY(process.GroupIsEmpty());
+
+    GroupMember member(helper);
+    member.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    QVERIFY(member.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(platform::ReadProcessStatus(static_cast<pid_t>(member.processId()), &status)
+                                 && status.group == helper && !status.ended,
+                             10000);
+    QVERIFY(!process.GroupIsEmpty());
+
+    member.kill();
+    QVERIFY(member.waitForFinished(10000));
+    QVERIFY(process.GroupIsEmpty());
+    QCOMPARE(::waitpid(helper, nullptr, 0), helper);
 }
 
 void JobProcessTest::LiveOrphanKeepsGroup()

@@ -42,6 +42,7 @@ private slots:
     void ChartScriptsCompose_data();
     void ChartScriptsCompose();
     void ScriptEndInALabel();
+    void ScriptEndInAColumnWord();
     void StructureChartForm_data();
     void StructureChartForm();
     void TotalsChartAxisCeiling_data();
@@ -529,6 +530,23 @@ void FinancialTemplateProgramTest::ScriptEndInALabel()
     QVERIFY2(BuildFinancialTemplateReport(set, FinancialRuleResults(), 0, 0, html, error), qPrintable(error));
     QCOMPARE(html.count(QStringLiteral("</script>")), html.count(QStringLiteral("<script")));
     QVERIFY(html.contains(QStringLiteral("其他<\\/script><b>权益")));
+}
+
+// A column's heading reaches the totals chart's label formatter, which the
+// chart library writes into the page's script as it stands: the end tag of a
+// script block in it stays inside that script.
+void FinancialTemplateProgramTest::ScriptEndInAColumnWord()
+{
+    FinancialStatementSet set = HandMade();   // no current assets: the plain bars, never the 3-D form
+    set.openingLabel = QStringLiteral("年初</script><b>余额");
+    QString program;
+    Build(set, FinancialRuleResults(), 0, &program);
+    QVERIFY2(program.contains(QStringLiteral("    bar_zcfzb_zzcbh = (")), "not the plain totals chart");
+    QString html;
+    QString error;
+    QVERIFY2(BuildFinancialTemplateReport(set, FinancialRuleResults(), 0, 0, html, error), qPrintable(error));
+    QVERIFY(html.contains(QStringLiteral("formatter\":function(params) {return '年初\\x3c/script>\\x3cb>余额\\n' + ")));
+    QCOMPARE(html.count(QStringLiteral("</script>")), html.count(QStringLiteral("<script")));
 }
 
 void FinancialTemplateProgramTest::StructureChartForm_data()

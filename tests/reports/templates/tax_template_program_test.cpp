@@ -36,6 +36,7 @@ private slots:
     void SectionFigures();
     void ChartScriptsCompose_data();
     void ChartScriptsCompose();
+    void ScriptEndInARevenueWord();
     void RendersInBrowser_data();
     void RendersInBrowser();
 
@@ -439,6 +440,25 @@ void TaxTemplateProgramTest::ChartScriptsCompose()
                  qPrintable(QStringLiteral("theme %1: %2").arg(theme).arg(error)));
         QVERIFY(html.contains(QStringLiteral("</html>")));
     }
+}
+
+// The income statement's column headings reach the revenue and cost chart's
+// label formatters, which the chart library writes into the page's script as
+// they stand: the end tag of a script block in one stays inside that script.
+void TaxTemplateProgramTest::ScriptEndInARevenueWord()
+{
+    FinancialStatementSet set = ChartBranchSets().at(1).second;   // a negative expense: the chart library's bars
+    set.figures.comparisonLabel = QStringLiteral("上期</script><b>金额");
+    const TaxRiskScore score = Score(set);
+    QString program;
+    Build(set, score, 0, &program);
+    QVERIFY2(program.contains(QStringLiteral("    srcbfx_bar = (")), "not the chart library's revenue bars");
+    QString html;
+    QString error;
+    QVERIFY2(BuildTaxTemplateReport(set, score, 0, 0, 0, 0, 0, html, error), qPrintable(error));
+    // The bars' formatter and the expense line's.
+    QCOMPARE(html.count(QStringLiteral("formatter\":function(params) {return '上期\\x3c/script>\\x3cb>\\n' + params.value")), 2);
+    QCOMPARE(html.count(QStringLiteral("</script>")), html.count(QStringLiteral("<script")));
 }
 
 void TaxTemplateProgramTest::RendersInBrowser_data()

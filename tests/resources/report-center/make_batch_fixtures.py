@@ -52,6 +52,14 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
                       data), its count in ZIP64 end records
   understated.zip     the same directory, its end record claiming 1 entry
   many-parts.xlsx     the same directory as a workbook
+  statement-versions/  balance sheets as the review's reader judges them:
+      full.xlsx        a complete one (groups, totals, two columns per side)
+      numbered.xlsx    the same, every row numbered and the number also written
+                       into its name cell (as a copy out of a PDF gives): the
+                       groups and columns are found, no line reads as a name
+      first-unreadable.xlsx  two of them, the first (2023) without its
+                       流动负债 group, the second (2024) complete
+      first-readable.xlsx    the same two the other way round
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
   large-register.xlsx (with "large") register-a.xlsx's layout without merges
@@ -223,6 +231,47 @@ def write_years(folder):
                 package.writestr(member, edit(data) if member.filename == "xl/workbook.xml" else data)
 
 
+VERSION_LINES = [
+    ("流动资产：", None, None, None, "流动负债：", None, None, None),
+    ("货币资金", 1, 12000, 9000, "短期借款", 31, 5000, 6000),
+    ("存货", 9, 4000, 3000, "应付账款", 33, 2000, 1000),
+    ("流动资产合计", 15, 16000, 12000, "流动负债合计", 41, 7000, 7000),
+    ("非流动资产：", None, None, None, "负债合计", 47, 7000, 7000),
+    ("固定资产", 20, 6000, 5000, "所有者权益：", None, None, None),
+    ("非流动资产合计", 29, 6000, 5000, "实收资本", 48, 10000, 10000),
+    (None, None, None, None, "未分配利润", 51, 5000, 0),
+    (None, None, None, None, "所有者权益合计", 52, 15000, 10000),
+    ("资产总计", 30, 22000, 17000, "负债和所有者权益总计", 53, 22000, 17000)]
+
+
+def version_rows(date, lines):
+    return [["资产负债表"], ["编制单位：" + A[0], None, date, None, None, None, None, "单位：元"],
+            ["资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"]] + \
+        [list(line) for line in lines]
+
+
+def write_statement_versions(folder):
+    os.makedirs(folder, exist_ok=True)
+    xlsx(os.path.join(folder, "full.xlsx"), [("资产负债表", version_rows("2024年12月31日", VERSION_LINES))])
+    # Every row numbered, the group rows too, the number in the name's cell.
+    numbered = []
+    for row, line in enumerate(VERSION_LINES, 1):
+        cells = list(line)
+        for name, number in ((0, row), (4, row + 30)):
+            if cells[name] is not None:
+                cells[name] = "%s %d" % (cells[name], number)
+                cells[name + 1] = number
+        numbered.append(cells)
+    xlsx(os.path.join(folder, "numbered.xlsx"), [("资产负债表", version_rows("2024年12月31日", numbered))])
+    without = [line[:4] + (None,) + line[5:] if line[4] == "流动负债：" else line for line in VERSION_LINES]
+    first = ("2023资产负债表", version_rows("2023年12月31日", without))
+    second = ("2024资产负债表", version_rows("2024年12月31日", VERSION_LINES))
+    xlsx(os.path.join(folder, "first-unreadable.xlsx"), [first, second])
+    first = ("2023资产负债表", version_rows("2023年12月31日", VERSION_LINES))
+    second = ("2024资产负债表", version_rows("2024年12月31日", without))
+    xlsx(os.path.join(folder, "first-readable.xlsx"), [first, second])
+
+
 def write_large(folder, count=60000):
     book = openpyxl.Workbook(write_only=True)
     sheet = book.create_sheet("发票明细")
@@ -374,6 +423,7 @@ def main():
     write_many_entries(folder)
     write_years(folder)
     write_register(folder)
+    write_statement_versions(os.path.join(folder, "statement-versions"))
     if "large" in sys.argv[2:]:
         write_large(folder)
         write_large_register(folder)

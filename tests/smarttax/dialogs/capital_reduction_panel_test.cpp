@@ -1,5 +1,7 @@
 #include "smarttax/dialogs/capital_reduction_panel.h"
 #include "smarttax/payroll/records/record_csv.h"
+#include "tests/smarttax/payroll/payroll_fixtures.h"
+#include "tests/support/test_install_tree.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +26,7 @@ class CapitalReductionPanelTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void NewPanel();
     void TableFigures();
     void InvalidRateLeavesReductionsEmpty();
@@ -37,6 +40,8 @@ private slots:
     void EditDuringCalculationDropsTheResult();
     void ImportAndTemplate();
     void LeavingThePageDuringImport();
+    void ImportsAccountantsFiles_data();
+    void ImportsAccountantsFiles();
 
 private:
     QTemporaryDir m_dir;
@@ -99,6 +104,14 @@ void AnswerYes()
 }
 
 } // namespace
+
+void CapitalReductionPanelTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString failure = MakePayrollFixtures(m_dir.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
 
 void CapitalReductionPanelTest::NewPanel()
 {
@@ -360,6 +373,28 @@ void CapitalReductionPanelTest::LeavingThePageDuringImport()
     QTRY_VERIFY(!panel.IsBusy());
     QTest::qWait(20);
     QCOMPARE(panel.Names(), QStringList{"旧"});
+}
+
+// The template filled as accountants fill it, with its 合计 row (no 股东身份)
+// and its signature line, as workbook and as Excel's CSV.
+void CapitalReductionPanelTest::ImportsAccountantsFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"reduction_filled.xlsx", "reduction_filled.xls", "reduction_filled.csv"})
+        QTest::newRow(file) << file;
+}
+
+void CapitalReductionPanelTest::ImportsAccountantsFiles()
+{
+    QFETCH(QString, file);
+    CapitalReductionPanel panel;
+    panel.SetPageActive(true);
+    QVERIFY(panel.StartImport(m_dir.filePath(file)));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsBusy(), 60000);
+    QCOMPARE(Status(panel), QStringLiteral("已导入 3 位股东，请核对后测算。"));
+    QCOMPARE(panel.Names(), (QStringList {"杭州青禾投资有限公司", "张伟", "李娜"}));
+    QCOMPARE(panel.Shareholders().at(0), Holder(600000, 600000, 150000, 0, 1));
+    QCOMPARE(panel.Shareholders().at(2), Holder(200000, 146000.8, 7845.51));
 }
 
 QTEST_MAIN(CapitalReductionPanelTest)

@@ -1,4 +1,6 @@
 #include "smarttax/dialogs/tax_parameter_dialog.h"
+#include "tests/support/desktop_opener.h"
+#include "tests/support/message_box_answer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,6 +8,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -19,6 +23,7 @@ private slots:
     void Answers();
     void CopiesTheAnswer();
     void AnswerPageEscapesAndFillsOnce();
+    void SourceOpensInTheBrowser();
 };
 
 namespace {
@@ -34,6 +39,23 @@ Parts Find(TaxParameterDialog &dialog)
 {
     return {dialog.findChild<QComboBox *>("parameterId"), dialog.findChild<QComboBox *>("parameterRegion"),
         dialog.findChild<QDateEdit *>("parameterDate"), dialog.findChild<QTextBrowser *>("parameterResult")};
+}
+
+// Where the first link of the answer stands in the browser's viewport.
+QPoint FirstLink(QTextBrowser *browser, QString *href)
+{
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            *href = fragment.charFormat().anchorHref();
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position() + 1);
+            return browser->cursorRect(cursor).center();
+        }
+    }
+    return QPoint(-1, -1);
 }
 
 } // namespace
@@ -55,7 +77,6 @@ void TaxParameterDialogTest::Filling()
     QCOMPARE(parts.date->date(), QDate::currentDate());
     QCOMPARE(parts.date->minimumDate(), QDate(1900, 1, 1));
     QCOMPARE(parts.date->maximumDate(), QDate(2100, 12, 31));
-    QVERIFY(parts.result->openExternalLinks());
     QVERIFY(dialog.findChild<QPushButton *>("parameterCopy"));
 }
 
@@ -123,6 +144,37 @@ void TaxParameterDialogTest::AnswerPageEscapesAndFillsOnce()
     QVERIFY(html.contains(QStringLiteral("<p>见 %10</p>")));
     QVERIFY(html.contains(QStringLiteral("<a href='https://www.gov.cn/a?x=1&amp;y=2'>T</a><br>https://www.gov.cn/a?x=1&amp;y=2")));
     QVERIFY(html.contains(QStringLiteral("政策终止日：来源未列终止日期")));
+}
+
+// The source's link goes to an xdg-open first on PATH; where that finds no
+// browser, a warning names the address.
+void TaxParameterDialogTest::SourceOpensInTheBrowser()
+{
+    QTemporaryDir folder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(folder.path()));
+    TaxParameterDialog dialog;
+    const Parts parts = Find(dialog);
+    parts.date->setDate(QDate(2024, 3, 1));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QString href;
+    const QPoint link = FirstLink(parts.result, &href);
+    QVERIFY2(href.startsWith(QStringLiteral("https://")), qPrintable(href));
+    MessageBoxAnswer warning;
+    warning.Arm(&dialog);
+    QTest::mouseClick(parts.result->viewport(), Qt::LeftButton, Qt::NoModifier, link);
+    QCOMPARE(desktop.Opened(), QList<QUrl> {QUrl(href)});
+    QCoreApplication::processEvents();
+    QCOMPARE(warning.text, QString());
+    QCOMPARE(parts.result->toPlainText().contains(QStringLiteral("2000.00 元/月")), true);   // the answer stays
+
+    desktop.Fail(true);
+    warning.Arm(&dialog);
+    QTest::mouseClick(parts.result->viewport(), Qt::LeftButton, Qt::NoModifier, link);
+    QCOMPARE(desktop.Opened().size(), 2);
+    QCOMPARE(warning.title, QStringLiteral("无法打开链接"));
+    QCOMPARE(warning.text, QStringLiteral("未能打开官方依据，请检查默认浏览器设置。\n") + QUrl(href).toString());
 }
 
 QTEST_MAIN(TaxParameterDialogTest)

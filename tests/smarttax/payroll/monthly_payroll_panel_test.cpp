@@ -1,5 +1,6 @@
 #include "smarttax/payroll/monthly_payroll_panel.h"
 #include "smarttax/payroll/payroll_workbook.h"
+#include "tests/smarttax/payroll/payroll_fixtures.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ private slots:
     void CalculateButtonPrompts();
     void ImportFailurePrompts_data();
     void ImportFailurePrompts();
+    void ImportsAccountantsWorkbooks_data();
+    void ImportsAccountantsWorkbooks();
 
 private:
     TestInstallTree m_tree;
@@ -73,6 +76,8 @@ private:
 void MonthlyPayrollPanelTest::initTestCase()
 {
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString failure = MakePayrollFixtures(m_tree.Root());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void MonthlyPayrollPanelTest::StartsEmpty()
@@ -341,6 +346,33 @@ void MonthlyPayrollPanelTest::ImportFailurePrompts()
     } else {
         QCOMPARE(PromptText(panel), prompt);
     }
+}
+
+// The 12-column template as accountants fill it: its 合计, 小计 and signature
+// rows are not employees, and the eight employees calculate.
+void MonthlyPayrollPanelTest::ImportsAccountantsWorkbooks_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file :
+         {"payroll_filled.xlsx", "payroll_filled.xls", "payroll_departments.xlsx", "payroll_departments.xls"})
+        QTest::newRow(file) << file;
+}
+
+void MonthlyPayrollPanelTest::ImportsAccountantsWorkbooks()
+{
+    QFETCH(QString, file);
+    MonthlyPayrollPanel panel(0);
+    panel.SetPageActive(true);
+    QVERIFY(panel.StartImport(m_tree.Path(file)));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.IsImporting(), 60000);
+    QCOMPARE(StatusText(panel), QStringLiteral("共 8 位员工，请核对前期累计与本期扣除后测算。"));
+    QCOMPARE(panel.Rows().size(), 8);
+    QCOMPARE(panel.Rows().at(0).at(0), QStringLiteral("张三"));
+    QCOMPARE(panel.Rows().at(0).at(6), QStringLiteral("7845.51"));
+    QCOMPARE(panel.Rows().at(0).at(5), QStringLiteral("0.30"));
+    QCOMPARE(panel.Rows().at(7).at(0), QStringLiteral("吴十"));
+    QVERIFY2(panel.Calculate(), qPrintable(StatusText(panel)));
+    QCOMPARE(panel.Result().employees.size(), 8);
 }
 
 QTEST_MAIN(MonthlyPayrollPanelTest)

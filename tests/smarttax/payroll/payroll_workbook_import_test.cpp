@@ -1,4 +1,5 @@
 #include "smarttax/payroll/payroll_workbook_import.h"
+#include "tests/smarttax/payroll/payroll_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
@@ -55,6 +56,12 @@ QVariantList Person(const QVariant &name, const QVariant &gross = 10000, const Q
     return {name, 10000, 5000, 1500, 1000, 75, gross, net, 1000, 500, 1000, QString()};
 }
 
+// 序号 before the 12 columns.
+QVariantList Numbered(const QVariant &number, const QVariantList &row)
+{
+    return QVariantList {number} + row;
+}
+
 const QString kNoHeader = QStringLiteral("未找到完整表头：姓名、五项累计数据及社保、公积金、附加扣除。"
                                          "请使用本页12列表头，金额按元；原扣缴端列名不同需先核对。 ");
 
@@ -64,6 +71,7 @@ class PayrollWorkbookImportTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void ReadsTemplateRows();
     void TwoRowHeader();
     void ClientHeadersAndMissingSalary();
@@ -75,12 +83,28 @@ private slots:
     void RowErrors_data();
     void RowErrors();
     void EmployeeLimit();
+    void TotalAndSignatureRows_data();
+    void TotalAndSignatureRows();
+    void NumbersAsTheSheetShowsThem();
     void Sheets();
     void Advice_data();
     void Advice();
     void RealWorkbooks();
     void ClientExportThroughWorker();
+    void AccountantsWorkbooks_data();
+    void AccountantsWorkbooks();
+
+private:
+    TestInstallTree m_tree;
 };
+
+void PayrollWorkbookImportTest::initTestCase()
+{
+    QVERIFY(m_tree.IsValid());
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString failure = MakePayrollFixtures(m_tree.Root());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
 
 void PayrollWorkbookImportTest::ReadsTemplateRows()
 {
@@ -272,6 +296,87 @@ void PayrollWorkbookImportTest::EmployeeLimit()
     QCOMPARE(error, QStringLiteral("表内没有员工记录；原数据未改变。"));
 }
 
+// Totals and signature lines are nobody: they are passed over, whatever
+// their amounts; a name that only contains such a word is a person.
+void PayrollWorkbookImportTest::TotalAndSignatureRows_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("error");
+
+    const QVariantList sums {QStringLiteral("合计"), 20000, 10000, 3000, 2000, 150, 20000, QString(), 2000, 1000, 2000};
+    const Rows people {Header(), Person(QStringLiteral("甲")), Person(QStringLiteral("乙"))};
+    const QStringList both {QStringLiteral("甲"), QStringLiteral("乙")};
+    QTest::newRow("合计 with the column sums") << (people + Rows {sums}) << both << QString();
+    for (const char *label : {"合 计", "合计：", "小计", "总计:", "\u3000总\u3000计 "}) {
+        QVariantList row = sums;
+        row[0] = QString::fromUtf8(label);
+        QTest::newRow(label) << (people + Rows {row}) << both << QString();
+    }
+    QVariantList net = sums;
+    net[7] = 8000;
+    QTest::newRow("合计 of both salary columns") << (people + Rows {net}) << both << QString();
+    QVariantList signatures;
+    for (int i = 0; i < 12; ++i)
+        signatures << QString();
+    signatures[0] = QStringLiteral("制表：张三");
+    signatures[4] = QStringLiteral("审核：李四");
+    signatures[8] = QStringLiteral("复核:王五");
+    QTest::newRow("制表 footer") << (people + Rows {QVariantList(), signatures}) << both << QString();
+    QTest::newRow("审核人 footer alone")
+        << (people + Rows {{QStringLiteral("审核人：李四")}}) << both << QString();
+    const QVariantList numberedHeader = Numbered(QStringLiteral("序号"), Header());
+    QTest::newRow("合计 under 序号, 姓名 empty")
+        << Rows {numberedHeader, Numbered(1, Person(QStringLiteral("甲"))), Numbered(2, Person(QStringLiteral("乙"))),
+                 Numbered(QStringLiteral("合计"), QVariantList {QString()} + sums.mid(1))}
+        << both << QString();
+    QTest::newRow("footer from 序号, 审核 under 发放工资")
+        << Rows {numberedHeader, Numbered(1, Person(QStringLiteral("甲"))), Numbered(2, Person(QStringLiteral("乙"))),
+                 {QStringLiteral("制表人：王芳"), QString(), QString(), QString(), QString(), QString(), QString(),
+                  QStringLiteral("审核人：李明")}}
+        << both << QString();
+    QTest::newRow("a name holding 合计 is a person")
+        << (people + Rows {Person(QStringLiteral("合计部"))}) << (both + QStringList {QStringLiteral("合计部")})
+        << QString();
+    QTest::newRow("制表 alone is a footer") << (people + Rows {Person(QStringLiteral("制表"))}) << both << QString();
+    QTest::newRow("a word after 审核 is a name")
+        << (people + Rows {Person(QStringLiteral("审核意见"))}) << (both + QStringList {QStringLiteral("审核意见")})
+        << QString();
+    QTest::newRow("a numbered row without a name is refused")
+        << Rows {numberedHeader, Numbered(1, Person(QStringLiteral("甲"))), Numbered(2, Person(QString()))}
+        << QStringList() << QStringLiteral("第 3 行姓名缺失或过长。");
+    QTest::newRow("only totals") << Rows {Header(), sums} << QStringList()
+                                 << QStringLiteral("表内没有员工记录；原数据未改变。");
+}
+
+void PayrollWorkbookImportTest::TotalAndSignatureRows()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QStringList, names);
+    QFETCH(QString, error);
+    QList<PayrollEmployee> employees;
+    QString message;
+    bool recognised = false;
+    QCOMPARE(ParsePayrollSheet(Sheet(rows), &employees, &message, &recognised), error.isEmpty());
+    QCOMPARE(message, error);
+    QStringList got;
+    for (const PayrollEmployee &e : qAsConst(employees))
+        got << e.name;
+    QCOMPARE(got, names);
+}
+
+// A number in a text place reads as the sheet shows it (General format).
+void PayrollWorkbookImportTest::NumbersAsTheSheetShowsThem()
+{
+    const WorkbookSheet sheet = Sheet({{1234.5600000000001, 0.1 + 0.2, 100, 1e20, QStringLiteral(" 甲 ")}});
+    QCOMPARE(ImportCellText(sheet, 0, 0), QStringLiteral("1234.56"));
+    QCOMPARE(ImportCellText(sheet, 0, 1), QStringLiteral("0.3"));
+    QCOMPARE(ImportCellText(sheet, 0, 2), QStringLiteral("100"));
+    QCOMPARE(ImportCellText(sheet, 0, 3), QStringLiteral("1e+20"));
+    QCOMPARE(ImportCellText(sheet, 0, 4), QStringLiteral("甲"));
+    QVERIFY(ImportCellText(sheet, 0, -1).isEmpty());
+}
+
 void PayrollWorkbookImportTest::Sheets()
 {
     const WorkbookSheet good = Sheet({Header(), Person(QStringLiteral("甲"))});
@@ -406,6 +511,52 @@ void PayrollWorkbookImportTest::ClientExportThroughWorker()
     QCOMPARE(error, expected);
     QCOMPARE(DescribePayrollImportProblem(error),
              QStringLiteral("第 4 行含当前表格不支持的扣除项，请核对后重新导入。"));
+}
+
+// The 12-column template filled as accountants fill it (make_payroll_workbooks.py):
+// the totals, subtotals and footers are nobody, the figures are those typed.
+void PayrollWorkbookImportTest::AccountantsWorkbooks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("byTakeHome");
+    QTest::addColumn<qint64>("salaries");
+    QTest::addColumn<qint64>("wangWu");   // 王五's salary amount
+    for (const char *file : {"payroll_filled.xlsx", "payroll_filled.xls"})
+        QTest::newRow(file) << file << 3 << qint64(8859576) << qint64(580000);
+    for (const char *file : {"payroll_departments.xlsx", "payroll_departments.xls"})
+        QTest::newRow(file) << file << 0 << qint64(9004551) << qint64(640000);
+}
+
+void PayrollWorkbookImportTest::AccountantsWorkbooks()
+{
+    QFETCH(QString, file);
+    QFETCH(int, byTakeHome);
+    QFETCH(qint64, salaries);
+    QFETCH(qint64, wangWu);
+    QList<PayrollEmployee> employees;
+    QString error;
+    QVERIFY2(ReadPayrollWorkbook(m_tree.Path(file), &employees, &error), qPrintable(error));
+    QStringList names;
+    qint64 income = 0;
+    qint64 salary = 0;
+    int net = 0;
+    for (const PayrollEmployee &e : qAsConst(employees)) {
+        names << e.name;
+        income += e.cumulativeIncome;
+        salary += e.salaryAmount;
+        net += e.netIsInput ? 1 : 0;
+    }
+    QCOMPARE(names, QStringList({"张三", "李四", "王五", "赵六", "钱七", "孙八", "周九", "吴十"}));
+    QCOMPARE(income, qint64(98390000));   // the 合计 row's 983,900.00, once
+    QCOMPARE(salary, salaries);
+    QCOMPARE(net, byTakeHome);
+    const PayrollEmployee &zhang = employees.at(0);
+    QCOMPARE(zhang.salaryAmount, qint64(784551));   // 7845.509999999999
+    QCOMPARE(zhang.cumulativeTaxPaid, qint64(30));   // 0.1 + 0.2
+    QCOMPARE(zhang.cumulativeAdditionalDeduction, qint64(2200000));
+    QCOMPARE(employees.at(2).salaryAmount, wangWu);
+    QCOMPARE(employees.at(5).cumulativeSpecialDeduction, qint64(1008333));
+    QCOMPARE(employees.at(5).socialInsurance, qint64(91667));
 }
 
 QTEST_APPLESS_MAIN(PayrollWorkbookImportTest)

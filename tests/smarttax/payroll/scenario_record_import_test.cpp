@@ -1,5 +1,6 @@
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/payroll/records/scenario_record_import.h"
+#include "tests/smarttax/payroll/payroll_fixtures.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QProcess>
@@ -77,6 +78,8 @@ private slots:
     void RefusesCsvFiles();
     void CsvSizeLimit();
     void ReadsWorkbooks();
+    void ReadsAccountantsFiles_data();
+    void ReadsAccountantsFiles();
 
 private:
     QString WriteFile(const QString &name, const QByteArray &bytes);
@@ -89,6 +92,8 @@ void ScenarioRecordImportTest::initTestCase()
 {
     QVERIFY(m_tree.IsValid());
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString failure = MakePayrollFixtures(m_tree.Root());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QString ScenarioRecordImportTest::WriteFile(const QString &name, const QByteArray &bytes)
@@ -145,17 +150,44 @@ void ScenarioRecordImportTest::MapsRows_data()
     QTest::newRow("wan yuan below header not looked at")
         << "capital-reduction" << ReductionTable({{"李", "公司", "1000", "12.5", "0", "0"}, {"金额单位：万元"}})
         << QList<RecordRow> {lee} << QStringList {"李"};
-    QTest::newRow("monthly zeros") << "monthly-payroll"
-                                   << MonthlyTable({{"3", "到手倒算", "8000", "0", "0", "0", "0", "0"}})
-                                   << QList<RecordRow> {{{"month", 3},
-                                                         {"direction", 1},
-                                                         {"amount", 8000},
-                                                         {"exempt", 0},
-                                                         {"social", 0},
-                                                         {"special", 0},
-                                                         {"other", 0},
-                                                         {"relief", 0}}}
+    const QStringList march {"3", "到手倒算", "8000", "0", "0", "0", "0", "0"};
+    const RecordRow marchRecord {{"month", 3}, {"direction", 1}, {"amount", 8000}, {"exempt", 0},
+                                 {"social", 0}, {"special", 0},  {"other", 0},     {"relief", 0}};
+    QTest::newRow("monthly zeros") << "monthly-payroll" << MonthlyTable({march}) << QList<RecordRow> {marchRecord}
                                    << QStringList {""};
+    // Totals and signature lines are nobody; a name holding such a word is.
+    QTest::newRow("batch 合计 and footer passed over")
+        << "batch-planning"
+        << BatchTable({{"甲", "1000", "0", "0", "0"}, {" 合 计：", "1000", "0", "0", "0"}, {"制表：张三"},
+                       {"审核人：李四", "", "", "复核：王五"}})
+        << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}} << QStringList {"甲"};
+    QTest::newRow("reduction 合计 without 股东身份")
+        << "capital-reduction"
+        << ReductionTable({{"李", "公司", "1000", "12.5", "0", "0"}, {"小计", "", "1000", "12.5", "0", "0"},
+                           {"总计", "", "1000", "12.5", "0", "0"}, {"制表：张三", "", "", "审核：李四"}})
+        << QList<RecordRow> {lee} << QStringList {"李"};
+    QTest::newRow("monthly 合计 in the first cell")
+        << "monthly-payroll"
+        << MonthlyTable({march, {"合计", "", "8000", "0", "0", "0", "0", "0"}}) << QList<RecordRow> {marchRecord}
+        << QStringList {""};
+    const RecordRow person {{"social", 1}, {"fund", 0}, {"special", 0}};
+    TextTable five {{"姓名", "每月个人社保", "每月个人公积金", "每月专项附加扣除"}};
+    QList<RecordRow> fivePeople;
+    for (int i = 0; i < 5; ++i) {
+        five.append({QStringLiteral("人%1").arg(i), "1", "0", "0"});
+        fivePeople.append(person);
+    }
+    QTest::newRow("five people and their 合计") << "people-planning" << (five + TextTable {{"合计", "5", "0", "0"}})
+                                               << fivePeople << QStringList {"人0", "人1", "人2", "人3", "人4"};
+    QTest::newRow("a name holding 合计 is a person")
+        << "batch-planning" << BatchTable({{"合计部", "1000", "0", "0", "0"}})
+        << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}}
+        << QStringList {"合计部"};
+    QTest::newRow("header with ideographic and no-break spaces")
+        << "batch-planning"
+        << TextTable {{"姓\u3000\u3000名", "个人\u3000年收入", "每月个人社保", "每月个人\u00a0公积金", "每月专项附加扣除"},
+                      {"甲", "1000", "0", "0", "0"}}
+        << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}} << QStringList {"甲"};
 }
 
 void ScenarioRecordImportTest::MapsRows()
@@ -235,6 +267,13 @@ void ScenarioRecordImportTest::RefusesTables_data()
                                << QStringLiteral("第 2 行名称超过 100 个字符。");
     QTest::newRow("only blank rows") << "capital-reduction" << ReductionTable({{""}, {"", " ", ""}})
                                      << QStringLiteral("表格没有可导入的输入行。");
+    QTest::newRow("only a 合计 row") << "capital-reduction" << ReductionTable({{"合计", "", "1000", "0", "0", "0"}})
+                                     << QStringLiteral("表格没有可导入的输入行。");
+    QTest::newRow("a numbered row without a name still fails")
+        << "batch-planning"
+        << TextTable {{"序号", "姓名", "个人年收入", "每月个人社保", "每月个人公积金", "每月专项附加扣除"},
+                      {"1", "", "", "0", "0", "0"}}
+        << Invalid(2, QStringLiteral("个人年收入"));
 }
 
 void ScenarioRecordImportTest::RefusesTables()
@@ -446,6 +485,45 @@ void ScenarioRecordImportTest::ReadsWorkbooks()
                                    &message));
     QVERIFY(!message.isEmpty());
     QCOMPARE(names, QStringList {"李"});
+}
+
+// The record templates filled as accountants fill them
+// (make_payroll_workbooks.py), through the import each page's button reaches.
+void ScenarioRecordImportTest::ReadsAccountantsFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<RecordRow>("second");   // the second row
+    const QStringList batch {"陈一", "林二", "黄三", "郑四", "谢五", "韩六"};
+    const RecordRow lin {{"gross", 110000.04}, {"social", 1000.8}, {"fund", 0}, {"special", 0}};
+    for (const char *file : {"batch_filled.xlsx", "batch_filled.xls"})
+        QTest::newRow(file) << file << "batch-planning" << batch << lin;
+    const QStringList shareholders {"杭州青禾投资有限公司", "张伟", "李娜"};
+    const RecordRow zhang {{"ownerType", 0}, {"investment", 300000}, {"paid", 300000}, {"reduction", 75000.51},
+                           {"received", 0}};
+    for (const char *file : {"reduction_filled.xlsx", "reduction_filled.xls", "reduction_filled.csv"})
+        QTest::newRow(file) << file << "capital-reduction" << shareholders << zhang;
+    const QStringList people {"周一", "吴二", "郑三", "王四", "冯五"};
+    const RecordRow wu {{"social", 875.5}, {"fund", 700}, {"special", 1000}};
+    for (const char *file : {"people_filled.xlsx", "people_filled.xls"})
+        QTest::newRow(file) << file << "people-planning" << people << wu;
+}
+
+void ScenarioRecordImportTest::ReadsAccountantsFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, names);
+    QFETCH(RecordRow, second);
+    QList<RecordRow> rows;
+    QStringList gotNames;
+    QString message;
+    QVERIFY2(ImportScenarioRecords(m_tree.Path(file), ScenarioById(scenario), &rows, &gotNames, &message),
+             qPrintable(message));
+    QCOMPARE(gotNames, names);
+    QCOMPARE(rows.size(), names.size());
+    QCOMPARE(rows.at(1), second);
 }
 
 QTEST_MAIN(ScenarioRecordImportTest)

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace smarttax;
 
 namespace {
@@ -128,6 +130,7 @@ private slots:
     void SavesTheTemplate();
     void KeepsRowsAndGivesThePageBack();
     void ImportsACsvFile();
+    void ResultDuringAnImportLeavesCalculateOff();
     void ClearsAfterAsking();
 
 private:
@@ -566,6 +569,40 @@ void BatchPlanningPageTest::ImportsACsvFile()
     QVERIFY(!workspace.LastInputError().isEmpty());
     QCOMPARE(table->rowCount(), 200);
     QCOMPARE(table->item(2, 4)->text(), QStringLiteral("3"));
+}
+
+void BatchPlanningPageTest::ResultDuringAnImportLeavesCalculateOff()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("batch-planning")));
+    QTableWidget *table = Table(workspace);
+    SetCell(table, 0, 0, QStringLiteral("300000"));
+    SetCell(table, 1, 0, QStringLiteral("120000"));
+    // The import reads a pipe that gets its table only when the test writes
+    // it: the import is still running when the calculation's result comes.
+    const QString pipe = m_dir.filePath(QStringLiteral("slow.csv"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const auto feed = [&pipe] {
+        QFile writer(pipe);
+        if (writer.open(QIODevice::WriteOnly))
+            writer.write(QStringLiteral("姓名,个人年收入,每月个人社保,每月个人公积金,每月专项附加扣除\r\n张三,90000,0,0,0\r\n")
+                             .toUtf8());
+    };
+    Button(workspace, "primaryButton")->click();
+    QVERIFY(workspace.IsCalculating());
+    QVERIFY(workspace.StartRecordImport(pipe));
+    const bool finished = QTest::qWaitFor([&workspace] { return !workspace.IsCalculating(); }, 20000);
+    const bool importing = workspace.IsImporting();
+    const bool calculateOn = Button(workspace, "primaryButton")->isEnabled();
+    feed();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsImporting(), 20000);
+    QFile::remove(pipe);
+    QVERIFY(finished);
+    QVERIFY(importing);
+    QVERIFY(!calculateOn);
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(Button(workspace, "primaryButton")->isEnabled());
 }
 
 void BatchPlanningPageTest::ClearsAfterAsking()

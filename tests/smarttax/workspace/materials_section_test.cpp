@@ -231,8 +231,10 @@ void MaterialsSectionTest::EntriesOpenWithTheDesktop()
     QVERIFY(workspace->LastInputError().isEmpty());
     m_openSucceeds = false;
     article->click();
+    // The file the desktop would not open is named.
     QCOMPARE(workspace->LastInputError(),
-             QStringLiteral("文件未能打开，请从“合同下载”另存为副本，或检查对应的文档软件。"));
+             QStringLiteral("文件未能打开，请从“合同下载”另存为副本，或检查对应的文档软件。\n")
+                 + QDir::toNativeSeparators(m_opened.at(1).toLocalFile()));
     // A file that went away since the page was built opens nothing.
     m_openSucceeds = true;
     workspace->ClearInputErrors();
@@ -323,7 +325,7 @@ void MaterialsSectionTest::MaterialAvailability()
     workspace->ClearInputErrors();
     m_openSucceeds = false;
     workspace->OpenMaterial(QStringLiteral("article-4-1"));
-    QCOMPARE(workspace->LastInputError(), failure);
+    QCOMPARE(workspace->LastInputError(), failure + QLatin1Char('\n') + QDir::toNativeSeparators(m_opened.at(1).toLocalFile()));
     // Files are looked for at every question.
     QVERIFY(QFile::remove(m_root->filePath(QStringLiteral("articles/4-1.pdf"))));
     QVERIFY(!workspace->HasMaterial(QStringLiteral("article-4-1")));

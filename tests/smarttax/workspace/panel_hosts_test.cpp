@@ -69,6 +69,7 @@ private slots:
     void IndividualBusinessWritesTheWholeReport();
     void IndividualCompanyBorrowsAndGivesBack();
     void IndividualCompanyShowsTheWholeComparison();
+    void IndividualCompanyLeftForTheHomeDropsItsResult();
     void BossIncomePageRegroupsItsForm();
     void IntermediaryReportOpensItsViewer();
     void AnnualPlanningNeedsAContributionMode();
@@ -758,6 +759,29 @@ void PanelHostsTest::IndividualCompanyBorrowsAndGivesBack()
     workspace.Calculate();
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
     QVERIFY(workspace.ResultHtml().contains(QStringLiteral("34,920.00")));
+}
+
+void PanelHostsTest::IndividualCompanyLeftForTheHomeDropsItsResult()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("individual-company")));
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_gross"))->setText(QStringLiteral("300000"));
+    Child<QLineEdit>(workspace, QStringLiteral("smartTaxInput_cost"))->setText(QStringLiteral("100000"));
+    // The same inputs give a comparison while the page stays.
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY2(workspace.LastResult().ok, qPrintable(workspace.LastInputError()));
+    QVERIFY(!workspace.ResultHtml().isEmpty());
+    // Gone home while it runs, the page shows nothing of it when it comes back.
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    workspace.ShowCategoriesEntry();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    auto panel = workspace.findChild<IndividualCompanyPanel *>(QStringLiteral("individualCompanyPanel"));
+    QVERIFY(panel);
+    QVERIFY(panel->resultHtml.isEmpty());
 }
 
 void PanelHostsTest::IndividualCompanyShowsTheWholeComparison()

@@ -417,23 +417,47 @@ void ResultDisplayTest::EquityResultOpensItsReport()
     QCOMPARE(workspace.ResultHtml(), report);
     QCOMPARE(m_desktop.Opened().size(), 1);
     QCOMPARE(ReadAll(m_desktop.Opened().first().toLocalFile()), report.toUtf8());
-    // Its link on the result opens it again.
+    // The link that would open it again goes with the result; the page's own
+    // save button, whose pane the page hides, stands in its place on the view.
     auto link = Child<QPushButton>(workspace, "smartTaxOpenReport");
-    QVERIFY(link->isVisible());
-    QVERIFY(link->isEnabled());
-    QCOMPARE(link->text(), U("打开股权分析完整报告"));
-    link->click();
-    QCOMPARE(m_desktop.Opened().size(), 2);
-    QVERIFY(m_desktop.Opened().at(0) != m_desktop.Opened().at(1));
-    // Without a default application the page says where the report is.
+    QVERIFY(link->isHidden());
+    auto save = Child<QPushButton>(workspace, "smartTaxExport");
+    QVERIFY(save->isVisible());
+    QVERIFY(save->isEnabled());
+    QCOMPARE(save->text(), U("保存 HTML 报告"));
+    QCOMPARE(save->parentWidget(), view->viewport());
+    QCOMPARE(save->size(), QSize(176, 20));
+    QVERIFY(save->geometry().right() > view->viewport()->width() / 2);   // at the view's top right
+    QVERIFY(save->geometry().top() < view->viewport()->height() / 2);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString kept = folder.filePath(QStringLiteral("equity.html"));
+    workspace.SetSavePathChooser([&](const QString &, const QString &, const QString &, const QString &) { return kept; });
+    save->click();
+    QCOMPARE(ReadAll(kept), report.toUtf8());
+    // A cleared result takes the button with it; leaving the page gives it back to its row.
+    workspace.ClearResult();
+    QVERIFY(save->isHidden());
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    QVERIFY(save->isVisible());
+    QVERIFY(workspace.OpenScenario(QStringLiteral("dividend")));
+    QCOMPARE(save->parentWidget(), Child<QPushButton>(workspace, "smartTaxCopy")->parentWidget());
+    QVERIFY(!view->viewport()->layout());
+    QCOMPARE(save->text(), U("保存测算单"));
+    QVERIFY(save->styleSheet().isEmpty());
+    // Without a default application the page says where the report is; the
+    // board comes back with its shareholder.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("equity-structure")));
+    m_desktop.Clear();
     m_desktop.Fail(true);
-    link->click();
-    QCOMPARE(m_desktop.Opened().size(), 3);
+    QVERIFY2(Calculate(workspace), qPrintable(workspace.LastInputError()));
+    QCOMPARE(m_desktop.Opened().size(), 1);
     auto status = Child<QLabel>(workspace, "smartTaxStatus");
     QVERIFY(status->isVisible());
     const QString path = QDir::toNativeSeparators(m_desktop.Opened().last().toLocalFile());
     QCOMPARE(status->text(), U("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n") + path);
     QVERIFY(QFile::exists(path));
+    m_desktop.Fail(false);
     m_desktop.Clear();
 }
 

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +26,8 @@ private slots:
     void SheetNamesTheChoiceAsThePageShowsIt();
     void YuanPagesKeepTheirAmounts_data();
     void YuanPagesKeepTheirAmounts();
+    void ResultLayoutComesBack_data();
+    void ResultLayoutComesBack();
 };
 
 namespace {
@@ -56,6 +63,26 @@ void InspectMenu(QWidget *widget, const std::function<void(QMenu *)> &inspect)
     });
     emit widget->customContextMenuRequested(QPoint(10, 10));
     QVERIFY(seen);
+}
+
+// What a page's result area is laid out as: the result view, the form's
+// scroll area, its content layout and the result pane.
+QStringList ResultLayout(SmartTaxWorkspace &workspace)
+{
+    auto view = workspace.findChild<QTextBrowser *>(QStringLiteral("smartTaxResult"));
+    auto form = workspace.findChild<QScrollArea *>(QStringLiteral("smartTaxFormScroll"));
+    auto splitter = workspace.findChild<QSplitter *>(QStringLiteral("smartTaxBodySplitter"));
+    if (!view || !form || !splitter)
+        return {QStringLiteral("missing")};
+    return {QStringLiteral("view bars %1/%2").arg(view->horizontalScrollBarPolicy()).arg(view->verticalScrollBarPolicy()),
+            QStringLiteral("form bars %1/%2").arg(form->horizontalScrollBarPolicy()).arg(form->verticalScrollBarPolicy()),
+            QStringLiteral("form spacing %1").arg(form->widget()->layout()->spacing()),
+            QStringLiteral("view heights %1..%2").arg(view->minimumHeight()).arg(view->maximumHeight()),
+            QStringLiteral("document margin %1").arg(view->document()->documentMargin()),
+            QStringLiteral("text width %1 of %2").arg(view->document()->textWidth()).arg(view->viewport()->width()),
+            QStringLiteral("wrap %1").arg(int(view->wordWrapMode())),
+            QStringLiteral("view style %1").arg(view->styleSheet()),
+            QStringLiteral("pane style %1").arg(splitter->widget(1)->styleSheet())};
 }
 
 }   // namespace
@@ -176,6 +203,68 @@ void ResultViewTest::YuanPagesKeepTheirAmounts()
     QCOMPARE(unit->currentIndex(), 0);
     QCOMPARE(workspace.CurrentUnit(), 0);
     QCOMPARE(gross->text(), QStringLiteral("100000"));
+}
+
+void ResultViewTest::ResultLayoutComesBack_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");    // an input that lets the page calculate, when it needs one
+    QTest::addColumn<QString>("value");
+    QTest::newRow("boss-income") << "boss-income" << "profit" << "1000000";
+    QTest::newRow("people-planning") << "people-planning" << QString() << QString();
+    QTest::newRow("invoice-uplift") << "invoice-uplift" << "gross" << "100000";
+    QTest::newRow("annual-planning") << "annual-planning" << QString() << QString();
+    QTest::newRow("multi-source-income") << "multi-source-income" << QString() << QString();
+    QTest::newRow("individual-company") << "individual-company" << "gross" << "300000";
+    QTest::newRow("equity-structure") << "equity-structure" << QString() << QString();
+    QTest::newRow("income-forms") << "income-forms" << QString() << QString();
+}
+
+// A page that lays the result area out its own way gives it back: the next
+// page's result view is laid out as on a page opened first, and scrolls.
+void ResultViewTest::ResultLayoutComesBack()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString page = QStringLiteral("dividend");
+    SmartTaxWorkspace fresh;
+    fresh.resize(1200, 900);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY(fresh.OpenScenario(page));
+    QTest::qWait(20);
+    const QStringList expected = ResultLayout(fresh);
+
+    SmartTaxWorkspace workspace;
+    workspace.resize(1200, 900);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(workspace.OpenScenario(before));
+    if (!key.isEmpty()) {
+        auto input = workspace.findChild<QLineEdit *>(QStringLiteral("smartTaxInput_") + key);
+        QVERIFY(input);
+        input->setText(value);
+    }
+    workspace.Calculate();
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    if (!key.isEmpty())
+        QVERIFY2(!workspace.ResultHtml().isEmpty(), qPrintable(workspace.LastInputError()));
+    QTest::qWait(20);
+    workspace.ShowCategoriesEntry();
+    QVERIFY(workspace.OpenScenario(page));
+    QTest::qWait(20);
+    QCOMPARE(ResultLayout(workspace), expected);
+
+    // A text taller than the view scrolls in it.
+    auto view = workspace.findChild<QTextBrowser *>(QStringLiteral("smartTaxResult"));
+    QString lines;
+    for (int n = 0; n < 80; ++n)
+        lines += QStringLiteral("<p>第 %1 行说明文字，第 %1 行说明文字，第 %1 行说明文字。</p>").arg(n);
+    view->setHtml(lines);
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);   // the text wraps at the view's width
 }
 
 QTEST_MAIN(ResultViewTest)

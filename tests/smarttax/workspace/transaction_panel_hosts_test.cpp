@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QSettings>
@@ -96,6 +97,8 @@ private slots:
     void InternetLaborCalculatesMonthlyAndAnnually();
     void InternetLaborHidesTheActionRow();
     void InternetLaborResultsRefitOnResize();
+    void InternetLaborPageKeepsItsLayout_data();
+    void InternetLaborPageKeepsItsLayout();
     void RentalButtonsKeepTheirTextsThroughClears_data();
     void RentalButtonsKeepTheirTextsThroughClears();
     void PagesKeepTheirActionRowAndOuterScrollBars_data();
@@ -239,6 +242,87 @@ void TransactionPanelHostsTest::InternetLaborResultsRefitOnResize()
     QVERIFY(monthly->toPlainText().contains(QStringLiteral("1")));
     QCOMPARE(annualRendered.count(), 0);
     QVERIFY(annual->toPlainText().isEmpty());
+}
+
+enum class LayoutMoment { Opened, Resized, Calculated, Refused };
+Q_DECLARE_METATYPE(LayoutMoment)
+
+void TransactionPanelHostsTest::InternetLaborPageKeepsItsLayout_data()
+{
+    QTest::addColumn<LayoutMoment>("moment");
+    QTest::newRow("opened") << LayoutMoment::Opened;
+    QTest::newRow("after a resize") << LayoutMoment::Resized;
+    QTest::newRow("after a result") << LayoutMoment::Calculated;
+    QTest::newRow("after an input error") << LayoutMoment::Refused;
+}
+
+// The panel's form fills the page: its own buttons and views stand for the
+// action row and the result pane, the form scrolls within the page and the
+// page asks no height of the window; what disturbs that is laid out again.
+void TransactionPanelHostsTest::InternetLaborPageKeepsItsLayout()
+{
+    QFETCH(LayoutMoment, moment);
+    QScrollArea area;   // as the module page holds the workspace
+    area.setWidgetResizable(true);
+    area.setWidget(new SmartTaxWorkspace);
+    SmartTaxWorkspace &workspace = *static_cast<SmartTaxWorkspace *>(area.widget());
+    ShowWide(area);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("internet-labor")));
+    QTest::qWait(20);
+    auto splitter = Child<QSplitter>(workspace, QStringLiteral("smartTaxBodySplitter"));
+    auto form = Child<QScrollArea>(workspace, QStringLiteral("smartTaxFormScroll"));
+    auto detail = Child<QWidget>(workspace, QStringLiteral("smartTaxDetail"));
+    QWidget *pane = splitter->widget(0);
+    const auto disturb = [&] {
+        pane->layout()->setContentsMargins(1, 1, 1, 1);
+        form->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        form->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        form->setMinimumHeight(0);
+        form->setMaximumHeight(300);
+        splitter->setMinimumHeight(0);
+        splitter->setHandleWidth(7);
+        detail->setMinimumHeight(500);
+        workspace.setMinimumHeight(500);
+    };
+    auto panel = Child<QWidget>(workspace, QStringLiteral("internetLaborPanel"));
+    switch (moment) {
+    case LayoutMoment::Opened:
+        break;
+    case LayoutMoment::Resized:
+        disturb();
+        area.resize(1300, 950);
+        break;
+    case LayoutMoment::Calculated:
+        Child<QPushButton>(*panel, QStringLiteral("internetLaborCalculateMonthly"))->click();
+        disturb();   // before the result is taken
+        QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+        QVERIFY2(!workspace.ResultHtml().isEmpty(), qPrintable(workspace.LastInputError()));
+        break;
+    case LayoutMoment::Refused:
+        disturb();
+        workspace.ShowInputError(QStringLiteral("请填写有效金额"), QStringLiteral("month3"));
+        break;
+    }
+    QTest::qWait(20);
+    QCOMPARE(pane->layout()->contentsMargins(), QMargins(8, 4, 8, 4));
+    QCOMPARE(form->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(form->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(form->minimumHeight(), 72);
+    QCOMPARE(form->maximumHeight(), QWIDGETSIZE_MAX);
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QCOMPARE(splitter->handleWidth(), 0);
+    QCOMPARE(splitter->minimumHeight(), pane->minimumSizeHint().height());
+    QCOMPARE(splitter->maximumHeight(), QWIDGETSIZE_MAX);
+    QCOMPARE(detail->minimumHeight(), 0);
+    QCOMPARE(workspace.minimumHeight(), 0);
+    QVERIFY(splitter->widget(1)->isHidden());
+    QVERIFY(Child<QWidget>(workspace, QStringLiteral("smartTaxActionHost"))->isHidden());
+    for (QLabel *title : workspace.findChildren<QLabel *>(QStringLiteral("smartTaxSectionTitle"))) {
+        if (pane->isAncestorOf(title))
+            QVERIFY(title->isHidden());
+    }
+    for (const char *name : {"leftGutter", "rightGutter"})
+        QVERIFY(Child<QWidget>(workspace, QLatin1String(name))->isHidden());
 }
 
 void TransactionPanelHostsTest::RentalButtonsKeepTheirTextsThroughClears_data()

@@ -160,6 +160,12 @@ void PersonalInvoicePanel::ClearResult(int section)
         SheetChangedHandler();
 }
 
+void PersonalInvoicePanel::DropMessages()
+{
+    for (QLabel *error : errorLines)
+        error->hide();
+}
+
 void PersonalInvoicePanel::RenderResult(int section)
 {
     if (!sheetHtml[section].isEmpty())

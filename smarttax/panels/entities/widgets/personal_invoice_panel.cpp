@@ -116,6 +116,7 @@ PersonalInvoicePanel::PersonalInvoicePanel(QWidget *parent) : QWidget(parent)
     directionsLayout->addStretch(1);
     business->addWidget(directions, 0, 0, 1, 4);
     amountLabel = new QLabel(QStringLiteral("本次税前收入金额"), this);
+    amountLabel->setObjectName(QStringLiteral("personalInvoiceAmountLabel"));
     QLineEdit *amount = MakeInput(0, QStringLiteral("amount"), QString());
     amountLabel->setBuddy(amount);
     business->addWidget(amountLabel, 0, 4);

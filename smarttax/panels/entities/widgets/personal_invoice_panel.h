@@ -58,6 +58,8 @@ public:
     void Calculate(int section);
     void ShowResult(int section, const SmartTaxResult &result);
     void ClearResult(int section);
+    // Hides the sections' error lines; the panel's other pages start without them.
+    void DropMessages();
     void RenderResult(int section);
     void FitResultHeights();
     void UpdateBusinessMode();

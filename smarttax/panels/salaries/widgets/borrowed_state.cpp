@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTextBrowser>
 
 namespace SeveranceUi {
@@ -16,8 +17,9 @@ void BorrowedState::Capture(QWidget *widget)
 {
     if (!widget)
         return;
-    m_widgets.append({widget, widget->font(), widget->styleSheet(), widget->minimumSize(), widget->maximumSize(),
-                      widget->sizePolicy(), !widget->isHidden(), widget->contextMenuPolicy(), widget->toolTip()});
+    m_widgets.append({widget, widget->font(), widget->testAttribute(Qt::WA_SetFont), widget->styleSheet(),
+                      widget->minimumSize(), widget->maximumSize(), widget->sizePolicy(), !widget->isHidden(),
+                      widget->contextMenuPolicy(), widget->toolTip()});
     if (auto view = qobject_cast<QTextBrowser *>(widget))
         m_textViews.append({view, view->horizontalScrollBarPolicy(), view->verticalScrollBarPolicy(),
                             view->wordWrapMode(), view->document()->documentMargin()});
@@ -37,8 +39,16 @@ void BorrowedState::Restore()
         QWidget *widget = state.widget;
         if (!widget)
             continue;
-        widget->setFont(state.font);
         widget->setStyleSheet(state.styleSheet);
+        if (state.ownFont) {
+            widget->setFont(state.font);
+        } else if (widget->testAttribute(Qt::WA_SetFont)) {
+            // A font the page set goes, and the inherited one and the style
+            // sheet's come back; the font seen at the capture is not pinned.
+            widget->setFont(QFont());
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+        }
         widget->setMinimumSize(state.minimumSize);
         widget->setMaximumSize(state.maximumSize);
         widget->setSizePolicy(state.sizePolicy);

@@ -31,6 +31,7 @@ private:
     struct BorrowedWidget {
         QPointer<QWidget> widget;
         QFont font;
+        bool ownFont = false;   // set on the widget rather than taken from its parent or style sheet
         QString styleSheet;
         QSize minimumSize;
         QSize maximumSize;

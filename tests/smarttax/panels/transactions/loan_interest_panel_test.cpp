@@ -1,5 +1,7 @@
 #include "smarttax/dialogs/calculator_controller.h"
 #include "smarttax/panels/transactions/loan_interest_panel.h"
+#include "tests/support/desktop_opener.h"
+#include "tests/support/message_box_answer.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -48,6 +50,7 @@ private slots:
     void leavingDropsARunningCalculation();
     void colourNormalisation();
     void lprAddressFollowsTheSetting();
+    void lprAnnouncementOpensInTheBrowser();
 
 private:
     QTemporaryDir m_settings;
@@ -275,6 +278,31 @@ void LoanInterestPanelTest::lprAddressFollowsTheSetting()
     QSettings().setValue(QStringLiteral("smartTax/lprAnnouncementHost"), QStringLiteral("pbc.example"));
     QCOMPARE(LoanLprAnnouncementUrl().host(), QStringLiteral("pbc.example"));
     QSettings().clear();
+}
+
+// Through an xdg-open first on PATH; where it finds no browser, the warning
+// names the address.
+void LoanInterestPanelTest::lprAnnouncementOpensInTheBrowser()
+{
+    QTemporaryDir folder;
+    DesktopOpener desktop;
+    QVERIFY(desktop.Install(folder.path()));
+    LoanInterestPanel panel;
+    auto lpr = panel.findChild<QPushButton *>(QStringLiteral("loanLprReference"));
+    QVERIFY(lpr);
+    MessageBoxAnswer warning;
+    warning.Arm(&panel);
+    lpr->click();
+    QCOMPARE(desktop.Opened(), QList<QUrl> {LoanLprAnnouncementUrl()});
+    QCoreApplication::processEvents();
+    QCOMPARE(warning.text, QString());
+
+    desktop.Fail(true);
+    warning.Arm(&panel);
+    lpr->click();
+    QCOMPARE(desktop.Opened().size(), 2);
+    QCOMPARE(warning.title, QStringLiteral("无法打开链接"));
+    QCOMPARE(warning.text, QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。\n") + LoanLprAnnouncementUrl().toString());
 }
 
 QTEST_MAIN(LoanInterestPanelTest)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Runs a fixture script of tests/ with Debian's python3 and the given
+// arguments; empty when it succeeded, else what it printed (or why it did
+// not run).
+QString RunFixtureScript(const QString &script, const QStringList &arguments, int timeoutMs = 180000);
