@@ -591,8 +591,8 @@ class InvoiceTally:
     """The rows of one invoice table as the invoice analysis counts them: the
     rows it keeps are the table's records (their fingerprint) and give its
     distinct identities (directions, groups and name evidence depend on
-    nothing else); the voided ones among them count in rowCount and in the
-    period no more than in the analysis."""
+    nothing else); a voided one stays among them but counts in neither
+    rowCount nor the period, as in the analysis."""
 
     def __init__(self):
         self.digest = hashlib.sha256(b"[")
@@ -602,8 +602,8 @@ class InvoiceTally:
         self.seen = set()
         self.invoices = set()
 
-    def add(self, record):
-        fields = {field: text.strip() for field, text in record.items()}
+    def add(self, record, trimmed=False):
+        fields = record if trimmed else {field: text.strip() for field, text in record.items()}
         if not kept_invoice_row(fields):
             return
         if self.records:
@@ -951,14 +951,15 @@ def preview_workbook(sheets):
 
 def streamed_value(values, column, field):
     """The trimmed text of a streamed row's column (from 1) under the field."""
-    value = values[column - 1] if column - 1 < len(values) else ""
+    value = values[column - 1] if column <= len(values) else ""
     if field == "issueDate" and isinstance(value, NumberText):
         value = serial_day(float(value)) or value
     return value.strip()
 
 
-def projected(values, columns):
-    return {field: streamed_value(values, column, field) for field, column in sorted(columns.items())}
+def projected(values, in_order):
+    """in_order: the table's (field, column) pairs, sorted."""
+    return {field: streamed_value(values, column, field) for field, column in in_order}
 
 
 def large_invoice(path, request_id=None, out=None):
@@ -974,13 +975,14 @@ def large_invoice(path, request_id=None, out=None):
             header_row = table["headerRow"]
             columns = table["columns"]
             tally = InvoiceTally()
+            in_order = sorted(columns.items())
             longest = 0
             read = 0
             for values in rows():
                 read += 1
                 longest = max(longest, len(values))
                 if read > header_row and any(values):
-                    tally.add(projected(values, columns))
+                    tally.add(projected(values, in_order), trimmed=True)
             sheet = record["sheets"][table["sheetIndex"]]
             sheet["rows"] = read
             sheet["columns"] = longest
@@ -1002,10 +1004,11 @@ def stream_invoice_rows(sheets, tables, request_id, out):
 
     def has_number(table):
         _, rows = sheets[table["sheetIndex"]]
+        in_order = sorted(table["columns"].items())
         for read, values in enumerate(rows(), 1):
             if read <= table["headerRow"]:
                 continue
-            fields = projected(values, table["columns"])
+            fields = projected(values, in_order)
             if names_an_invoice(fields.get("invoiceNumber", "")) or names_an_invoice(fields.get("digitalNumber", "")):
                 return True
         return False
