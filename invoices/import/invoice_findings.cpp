@@ -1,5 +1,6 @@
 #include "invoices/import/invoice_findings.h"
 
+#include "invoices/import/invoice_heading_company.h"
 #include "invoices/import/invoice_import.h"
 
 #include <QSet>
@@ -69,7 +70,8 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
 }
 
 bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<InvoiceDetailRow> salesRows,
-                          const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error)
+                          const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error,
+                          const QStringList &headingCompanies)
 {
     dataSet = InvoiceDataSet();
     error.clear();
@@ -87,6 +89,10 @@ bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<Invoic
     dataSet.companyName = DominantCompanyName(dataSet.salesRows, false);
     if (dataSet.companyName.isEmpty())
         dataSet.companyName = DominantCompanyName(dataSet.purchaseRows, true);
+    // A register kept by the company lists only the other party; its
+    // 编制单位 line names the company.
+    if (dataSet.companyName.isEmpty())
+        dataSet.companyName = AgreedHeadingCompany(headingCompanies);
     if (dataSet.companyName.isEmpty())
         dataSet.companyName = QStringLiteral("未知企业");
     dataSet.parameterSummary = parameterSummary;

@@ -3,6 +3,7 @@
 #include "invoices/import/invoice_detail_row.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The counts, sums and per-name amounts of one side; the counterparty is
@@ -13,5 +14,8 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
 // Fills dataSet from the two sides: company name, statistics, duplicate
 // warning, findings and the review recommendations. False, with the data set
 // empty, when both sides are empty or the rows name more than one company.
+// When no row names the company, the one the lists' headings agree on
+// (headingCompanies, empty entries ignored) names it before 未知企业.
 bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<InvoiceDetailRow> salesRows,
-                          const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error);
+                          const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error,
+                          const QStringList &headingCompanies = {});

@@ -6,11 +6,12 @@
 #include <QMap>
 #include <QSet>
 
-bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error)
+bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
+                             QString *headingCompany)
 {
     rows.clear();
     error.clear();
-    if (ImportInvoiceWorkbook(path, &rows, &error))
+    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany))
         return true;
     rows.clear();
     return false;
@@ -25,17 +26,19 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
         dataSet = InvoiceDataSet();
         return false;
     };
-    if (!purchasePath.isEmpty() && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error))
+    QString headings[2];
+    if (!purchasePath.isEmpty() && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0]))
         return failed();
     if (purchasePath.isEmpty() && salesPath.isEmpty()) {
         error = QStringLiteral("请至少选择一份进项或销项发票文件");
         return false;
     }
-    if (!salesPath.isEmpty() && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error))
+    if (!salesPath.isEmpty() && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error, &headings[1]))
         return failed();
     QVector<InvoiceDetailRow> purchase = std::move(dataSet.purchaseRows);
     QVector<InvoiceDetailRow> sales = std::move(dataSet.salesRows);
-    return BuildInvoiceFindings(std::move(purchase), std::move(sales), parameterSummary, dataSet, error);
+    return BuildInvoiceFindings(std::move(purchase), std::move(sales), parameterSummary, dataSet, error,
+                                {headings[0], headings[1]});
 }
 
 QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const QVector<InvoiceDetailRow> &salesRows)

@@ -6,8 +6,10 @@
 #include <QVector>
 
 // Reads one invoice workbook into rows, all or nothing: rows and error are
-// emptied first, and rows again on failure.
-bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error);
+// emptied first, and rows again on failure. *headingCompany, when given, is
+// the company the list's heading names (ImportInvoiceWorkbook).
+bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
+                             QString *headingCompany = nullptr);
 
 // Reads the purchase file, then the sales file (an empty path: that side is
 // not given) and builds the analysed data set. On failure the data set is

@@ -1,6 +1,7 @@
 #include "invoices/import/invoice_workbook_import.h"
 
 #include "invoices/import/invoice_header_policy.h"
+#include "invoices/import/invoice_heading_company.h"
 #include "invoices/import/invoice_large_table_reader.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
@@ -65,8 +66,11 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row)
     return !IsTotalRow(row);
 }
 
-bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error)
+bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
+                           QString *headingCompany)
 {
+    if (headingCompany)
+        headingCompany->clear();
     const QString fileName = QFileInfo(path).fileName();
     SpreadsheetWorkbook workbook;
     {
@@ -101,5 +105,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);
         return false;
     }
+    if (headingCompany)
+        *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow);
     return true;
 }

@@ -11,8 +11,10 @@ class WorkbookSheet;
 // Appends the detail rows of one xls/xlsx invoice workbook, read by the
 // spreadsheet worker, to rows (hand in an empty list). Blank and 合计 lines
 // are skipped. Blocks while the worker runs; never on the GUI thread. False
-// with the Chinese reason in error.
-bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error);
+// with the Chinese reason in error. *headingCompany, when given, is the
+// company a 编制单位 line above the header names (empty when none does).
+bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
+                           QString *headingCompany = nullptr);
 
 // The trimmed cell at the key's column; empty when the key has no column.
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);

@@ -115,6 +115,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
         *salesStats = InvoiceSideStats();
     InvoiceSideStats stats[2];
     QVector<InvoiceDetailRow> merged[2];
+    QStringList headings;
     const QStringList *sides[2] = {&purchasePaths, &salesPaths};
     for (int side = 0; side < 2; ++side) {
         QVector<QVector<InvoiceDetailRow>> files;
@@ -127,10 +128,12 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
             }
             QVector<InvoiceDetailRow> rows;
             QString message;
-            if (!ReadInvoiceWorkbookInto(path, rows, message)) {
+            QString heading;
+            if (!ReadInvoiceWorkbookInto(path, rows, message, &heading)) {
                 *error = message;
                 return false;
             }
+            headings << heading;
             files.append(rows);
             stats[side].files << QFileInfo(path).fileName();
         }
@@ -146,7 +149,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
     if (salesStats)
         *salesStats = stats[1];
     QString message;
-    if (!BuildInvoiceFindings(merged[0], merged[1], parameterSummary, *invoices, message)) {
+    if (!BuildInvoiceFindings(merged[0], merged[1], parameterSummary, *invoices, message, headings)) {
         *error = message;
         return false;
     }

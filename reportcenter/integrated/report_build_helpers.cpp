@@ -102,6 +102,9 @@ QString InvoicePeriodText(const InvoiceDataSet &invoices)
     bool unrecognised = false;
     for (const QVector<InvoiceDetailRow> *rows : {&invoices.purchaseRows, &invoices.salesRows}) {
         for (const InvoiceDetailRow &row : *rows) {
+            // A voided invoice never took effect: its day is no part of the period.
+            if (IsVoidedInvoice(row))
+                continue;
             QString text = row.issueDate.trimmed();
             text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
             text.replace(QStringLiteral("年"), QStringLiteral("-")).replace(QStringLiteral("月"), QStringLiteral("-"));

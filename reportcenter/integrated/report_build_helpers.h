@@ -18,7 +18,8 @@ QString FirstUnreadableSource(const QStringList &paths, const QMap<QString, QStr
 QString CompanyNameOrEmpty(const QString &company);
 // White space and parentheses removed, lower case: the comparison key.
 QString NormalizeCompanyName(const QString &company);
-// "yyyy-MM-dd 至 yyyy-MM-dd" over the issue dates of both sides.
+// "yyyy-MM-dd 至 yyyy-MM-dd" over the issue dates of both sides, voided
+// invoices left out.
 QString InvoicePeriodText(const InvoiceDataSet &invoices);
 // The invoices lie in the statement's month.
 bool PeriodsCompatible(const QString &statementPeriod, const QString &invoicePeriod);

@@ -7,6 +7,7 @@ Protocol: one JSON request line on standard input, one JSON answer line on
 standard output (progress lines before it for large invoices); exit code 0
 for "ok", else 1."""
 
+import decimal
 import hashlib
 import html
 import importlib.util
@@ -223,6 +224,29 @@ def zero_format(code):
     return code is not None and len(code) >= 2 and set(code) == {"0"}
 
 
+FORMAT_LITERALS = re.compile(r'"[^"]*"|\\.|\[[^\]]*\]|[_*].')
+
+
+def fixed_decimals(code):
+    """The decimals a plain number format shows (0.00 and #,##0.00_ show 2,
+    #,##0 none); None for General, text, percent, scientific, fraction,
+    date and time formats, whose numbers show otherwise."""
+    section = FORMAT_LITERALS.sub("", (code or "").split(";", 1)[0])
+    if not re.search(r"[0#?]", section) or re.search(r"[%eE@/yYmMdDhHsS]", section):
+        return None
+    point = section.find(".")
+    return len(re.match(r"[0#?]*", section[point + 1:]).group()) if point >= 0 else 0
+
+
+def rounded_text(text, decimals):
+    """A number's text rounded half up to the decimals its format shows, as
+    the sheet shows it, without the zeros the format adds: a formula's
+    241.82999999999 under 0.00 shows 241.83, 1010 still 1010."""
+    value = decimal.Decimal(text).quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
+    shown = format(value, "f")
+    return shown.rstrip("0").rstrip(".") if "." in shown else shown
+
+
 def without_millis(text):
     return text[:-4] if text.endswith(".000") else text
 
@@ -252,6 +276,8 @@ def cell_value(cell, facts, date):
         if zero_format(code) and DECIMAL.match(text) and "." not in text:
             sign = "-" if text.startswith("-") else ""
             text = sign + text.lstrip("+-").zfill(len(code))
+        elif DECIMAL.match(text) and fixed_decimals(code) is not None:
+            text = rounded_text(text, fixed_decimals(code))
         return text
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"
@@ -322,8 +348,8 @@ def invoice_columns(request):
 
 
 def invoice_header(rows, columns):
-    """(row number, {invoice column: sheet column}) of the best header among
-    the first 30 rows, else None."""
+    """(first header row, last header row, {invoice column: sheet column}) of
+    the best header among the first 30 rows, else None."""
     best = None
     for number, values in enumerate(rows[:30], 1):
         found = {}
@@ -334,7 +360,41 @@ def invoice_header(rows, columns):
         if len(found) >= 2 and any(key in found for key in KEY_COLUMNS):
             if best is None or len(found) > len(best[1]):
                 best = (number, found)
-    return best
+    if best is None:
+        return None
+    number, found = best
+    below = second_header_row(values_of(rows, number), values_of(rows, number + 1), found, columns)
+    found.update(below)
+    return number, number + 1 if below else number, found
+
+
+def values_of(rows, number):
+    return rows[number - 1] if number - 1 < len(rows) else []
+
+
+def second_header_row(above, below, found, columns):
+    """The columns a second header row names below the header: a party block
+    such as 购买方 merged over its 名称 and 纳税人识别号 (read together:
+    购买方名称); nothing when the row holds anything under a column the header
+    already names, which makes it a data row."""
+    named = set(found.values())
+    heading = ""
+    added = {}
+    for column in range(1, max(len(above), len(below)) + 1):
+        top = (above[column - 1] if column - 1 < len(above) else "").strip()
+        if top:
+            heading = top   # a merged heading leaves the cells on its right empty
+        text = (below[column - 1] if column - 1 < len(below) else "").strip()
+        if not text:
+            continue
+        if column in named:
+            return {}
+        key = header_key(text)
+        if key not in columns and heading:
+            key = header_key(heading + text)
+        if key in columns and key not in found and key not in added:
+            added[key] = column
+    return added
 
 
 # ---------------------------------------------------------------- rendering
@@ -388,11 +448,11 @@ def render_sheet(sheet, fragment, blocks, columns):
     """columns: the invoice columns in invoice mode, else None."""
     header = invoice_header(sheet.grid, columns) if columns else None
     if header is not None:
-        header_row, found = header
+        header_row, last_header_row, found = header
         shown = [found.get(name) for name in columns]
         header_rows = [list(columns)]
     else:
-        header_row = 0
+        header_row = last_header_row = 0
         shown = list(range(1, sheet.columns + 1))
         header_rows = business_header(sheet.grid, sheet.columns, sheet.merges)
     fragment.add("<section class='source-sheet'><h2>" + escape(sheet.name) + "</h2>"
@@ -403,7 +463,7 @@ def render_sheet(sheet, fragment, blocks, columns):
     fragment.add("</thead><tbody>")
     native_rows = [[{"text": label, "header": True} for label in labels] for labels in header_rows]
     for row in range(1, sheet.rows + 1):
-        if row == header_row:
+        if header_row <= row <= last_header_row:
             continue
         values = sheet.grid[row - 1]
         parts = ["<tr>"]
@@ -563,7 +623,7 @@ def preview_route(request, display, out):
                                   [values + [""] * (width - len(values)) for values in grid], set())
                     render_sheet(sheet, fragment, blocks, None)
                     continue
-                header_row, found = header
+                _, header_row, found = header
                 invoice_sheets += 1
                 target = workbook.create_sheet("发票明细%d" % number)
                 target.freeze_panes = "A2"

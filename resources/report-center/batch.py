@@ -11,9 +11,11 @@ The appendix script loads this file as a module for checked_invoice_rows and
 ImportFailure, so nothing runs on import.
 """
 
+import datetime
 import functools
 import hashlib
 import json
+import math
 import os
 import re
 import shutil
@@ -490,60 +492,183 @@ def heading_companies(rows, ordered):
     return found
 
 
-def invoice_candidates(name, index, rows, ordered, last_row, keep_headers):
-    candidates = []
-    limit = min(last_row if last_row else (ordered[-1] if ordered else 0), POLICY["maximumHeaderRows"])
-    for header_row in ordered:
-        if header_row > limit:
-            break
-        columns = {}
-        for column, text in rows[header_row]:
-            field = header_field(text)
-            if field and field not in columns:
-                columns[field] = column
-        if "amount" not in columns or "issueDate" not in columns or \
-                ("invoiceNumber" not in columns and "digitalNumber" not in columns):
-            continue
-        score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
-        # Only distinct identities are kept (as the streaming reader does):
-        # directions, groups and name evidence depend on nothing else.
-        identity_rows = []
-        seen = set()
-        records = []
-        in_order = sorted(columns.items())
-        number_column = columns.get("invoiceNumber")
-        digital_column = columns.get("digitalNumber")
-        identity_columns = [columns.get(field) for field in IDENTITY_FIELDS]
-        for row in ordered:
-            if row <= header_row:
-                continue
-            values = dict(rows[row])
-            if not values.get(number_column, "").strip() and not values.get(digital_column, "").strip():
-                continue
-            marker = tuple(values.get(column, "").strip() for column in identity_columns)
-            if marker not in seen:
-                seen.add(marker)
-                identity_rows.append(dict(zip(IDENTITY_KEYS, marker)))
-            records.append({field: values.get(column, "") for field, column in in_order})
-        fingerprint = hashlib.sha256(json.dumps(records, sort_keys=True, ensure_ascii=False).encode("utf-8"))
-        table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": fingerprint.hexdigest(),
-                 "rowCount": len(records), "rows": identity_rows}
-        if keep_headers:
-            table["headerRow"] = header_row
-            table["columns"] = columns
-        candidates.append(table)
-    return candidates
+# The invoice analysis reads its lists by the same rules, so that the report
+# centre counts what it counts: a header may take two rows, a 合计 or 制表人
+# line names no invoice, a voided invoice stays in the table but counts in no
+# figure and no period, and an issue date stored as a number is its day.
 
-
+# The Han script, as the analysis tells Chinese text in a number column.
+HAN = re.compile("[\u2e80-\u2fdf\u3005\u3007\u3021-\u3029\u3038-\u303b\u3400-\u4dbf\u4e00-\u9fff"
+                 "\uf900-\ufaff\U00020000-\U0003ffff]")
 IDENTITY_KEYS = ("buyerId", "sellerId", "buyerName", "sellerName", "date")
 # The invoice fields behind IDENTITY_KEYS, in the same order.
 IDENTITY_FIELDS = ("buyerTaxId", "sellerTaxId", "buyerName", "sellerName", "issueDate")
 
 
-def identity_row(value_of):
-    return {"buyerId": value_of("buyerTaxId").strip(), "sellerId": value_of("sellerTaxId").strip(),
-            "buyerName": value_of("buyerName").strip(), "sellerName": value_of("sellerName").strip(),
-            "date": value_of("issueDate").strip()}
+class NumberText(str):
+    """The text of a number cell read by the streaming reader."""
+    __slots__ = ()
+
+
+def header_columns(cells):
+    """Field to the leftmost column of the recognised cells of one row."""
+    columns = {}
+    for column, text in cells:
+        field = header_field(text)
+        if field and field not in columns:
+            columns[field] = column
+    return columns
+
+
+def second_header_fields(above, below, columns):
+    """The fields a second header row adds below a header row. A block
+    heading such as 销售方 spans the columns of its 名称 and 纳税人识别号,
+    whose texts read with it name the column (销售方名称); a text below the
+    block that names a column by itself is taken as it stands. Nothing when
+    the row below holds anything under a column the row above recognised (a
+    data row), or when neither row names a column through a block heading and
+    the row above recognises nothing (a title above an ordinary header)."""
+    tops = dict(above)
+    texts = dict(below)
+    recognised = set(columns.values())
+    heading = ""
+    through_heading = False
+    added = {}
+    for column in sorted(set(tops) | set(texts)):
+        top = tops.get(column, "").strip()
+        if top:
+            heading = top   # a merged heading leaves the cells on its right empty
+        text = texts.get(column, "").strip()
+        if not text:
+            continue
+        if column in recognised:
+            return {}
+        field = header_field(text)
+        if not field and heading:
+            field = header_field(heading + text)
+            through_heading = through_heading or bool(field)
+        if field and field not in columns and field not in added:
+            added[field] = column
+    return added if columns or through_heading else {}
+
+
+def has_required_fields(columns):
+    return "amount" in columns and "issueDate" in columns and \
+        ("invoiceNumber" in columns or "digitalNumber" in columns)
+
+
+def names_an_invoice(text):
+    """Invoice codes and numbers are digits, at times with Latin letters."""
+    return not HAN.search(text) and any(character.isdecimal() for character in text)
+
+
+def kept_invoice_row(fields):
+    """Not a blank line and not a 合计 line; fields are trimmed."""
+    if not any(names_an_invoice(fields.get(field, "")) for field in ("digitalNumber", "invoiceNumber", "invoiceCode")) \
+            and not fields.get("sellerName") and not fields.get("buyerName") and not fields.get("productName"):
+        return False
+    return "合计" not in (fields.get("productName"), fields.get("sellerName"), fields.get("buyerName"))
+
+
+def serial_day(number):
+    """An issue date typed as a date reaches the sheet as its serial number in
+    the 1900 date system: yyyy-MM-dd, with HH:mm:ss when it has a time; None
+    outside the dates a spreadsheet holds."""
+    if not 1 <= number < 2958466:
+        return None
+    days = math.floor(number)
+    seconds = int(math.floor((number - days) * 86400 + 0.5))
+    if seconds == 86400:
+        days += 1
+        seconds = 0
+    # Serials up to 60 count from 1899-12-31: 60 is the 1900-02-29 that never was.
+    day = datetime.date(1899, 12, 31 if days < 61 else 30) + datetime.timedelta(days=days)
+    text = "%04d-%02d-%02d" % (day.year, day.month, day.day)
+    return text + " %02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60) if seconds else text
+
+
+class InvoiceTally:
+    """The rows of one invoice table as the invoice analysis counts them: the
+    rows it keeps are the table's records (their fingerprint) and give its
+    distinct identities (directions, groups and name evidence depend on
+    nothing else); a voided one stays among them but counts in neither
+    rowCount nor the period, as in the analysis."""
+
+    def __init__(self):
+        self.digest = hashlib.sha256(b"[")
+        self.records = 0
+        self.counted = 0
+        self.identities = []
+        self.seen = set()
+        self.invoices = set()
+
+    def add(self, record, trimmed=False):
+        fields = record if trimmed else {field: text.strip() for field, text in record.items()}
+        if not kept_invoice_row(fields):
+            return
+        if self.records:
+            self.digest.update(b", ")
+        self.digest.update(json.dumps(record, sort_keys=True, ensure_ascii=False).encode("utf-8"))
+        self.records += 1
+        voided = "作废" in fields.get("status", "")
+        if not voided:
+            self.counted += 1
+        number = fields.get("digitalNumber") or (
+            fields.get("invoiceCode", "") + "/" + fields.get("invoiceNumber", "")
+            if fields.get("invoiceCode") or fields.get("invoiceNumber") else "")
+        if number:
+            self.invoices.add(number)
+        marker = tuple(fields.get(field, "") for field in IDENTITY_FIELDS[:-1]) + \
+            ("" if voided else fields.get("issueDate", ""),)
+        if marker not in self.seen:
+            self.seen.add(marker)
+            self.identities.append(dict(zip(IDENTITY_KEYS, marker)))
+
+    def fingerprint(self):
+        digest = self.digest.copy()
+        digest.update(b"]")
+        return digest.hexdigest()
+
+    def invoice_set(self):
+        """The digest of the invoices the table names: a sheet of one row an
+        invoice beside the sheet of its goods lines names the same ones."""
+        if not self.invoices:
+            return None
+        return hashlib.sha256("\n".join(sorted(self.invoices)).encode("utf-8")).hexdigest()
+
+
+def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbers):
+    """numbers: (row, column) to the number of every number cell."""
+    candidates = []
+    limit = min(last_row if last_row else (ordered[-1] if ordered else 0), POLICY["maximumHeaderRows"])
+    for header_row in ordered:
+        if header_row > limit:
+            break
+        columns = header_columns(rows[header_row])
+        below = second_header_fields(rows[header_row], rows.get(header_row + 1, ()), columns)
+        columns.update(below)
+        if not has_required_fields(columns):
+            continue
+        last_header_row = header_row + 1 if below else header_row
+        score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
+        tally = InvoiceTally()
+        in_order = sorted(columns.items())
+        date_column = columns["issueDate"]
+        for row in ordered:
+            if row <= last_header_row:
+                continue
+            values = dict(rows[row])
+            record = {field: values.get(column, "") for field, column in in_order}
+            if (row, date_column) in numbers:
+                record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+            tally.add(record)
+        table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": tally.fingerprint(),
+                 "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities}
+        if keep_headers:
+            table["headerRow"] = last_header_row   # the rows read as data follow it
+            table["columns"] = columns
+        candidates.append(table)
+    return candidates
 
 
 def empty_inspection():
@@ -562,10 +687,13 @@ def describe_workbook(workbook, keep_headers=False):
         dates = {(int(date["row"]), int(date["column"])): str(date.get("display", ""))
                  for date in presentation.get("dates") or []}
         rows = {}
+        numbers = {}
         for cell in sheet.get("cells") or []:
             position = (int(cell["row"]), int(cell["column"]))
             text = dates[position] if position in dates else cell_text(cell)
             rows.setdefault(position[0], []).append((position[1], text))
+            if cell.get("type") == "number" and isinstance(cell.get("number"), (int, float)):
+                numbers[position] = cell["number"]
         for cells in rows.values():
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
@@ -580,7 +708,7 @@ def describe_workbook(workbook, keep_headers=False):
             if company not in record["companies"]:
                 record["companies"].append(company)
             record["companySources"].append({"sheet": index, "company": company})
-        candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers)
+        candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates:
             roles.append("invoice")
             best = candidates[0]
@@ -706,12 +834,12 @@ def xlsx_sheets(path, presentation):
         if getattr(cell, "is_date", False) or hasattr(value, "isoformat") or hasattr(value, "total_seconds"):
             if presentation:
                 return timeless(str(value))
-            return number_text(to_excel(value))
+            return NumberText(number_text(to_excel(value)))
         if isinstance(value, (int, float)):
             fmt = getattr(cell, "number_format", "") or ""
             if presentation and zero_padded(fmt) and float(value).is_integer():
                 return str(int(value)).zfill(len(fmt))
-            return number_text(value)
+            return NumberText(number_text(value))
         return checked_text(str(value))
 
     def reader_of(sheet):
@@ -747,9 +875,9 @@ def xls_sheets(path, presentation):
             try:
                 return timeless(str(xlrd.xldate_as_datetime(cell.value, book.datemode)))
             except (ValueError, OverflowError):
-                return number_text(cell.value)
+                return NumberText(number_text(cell.value))
         if kind in (xlrd.XL_CELL_NUMBER, xlrd.XL_CELL_DATE):
-            return number_text(cell.value)
+            return NumberText(number_text(cell.value))
         return checked_text(str(cell.value))
 
     def reader_of(index):
@@ -821,9 +949,17 @@ def preview_workbook(sheets):
     return {"sheets": previews}
 
 
-def projected(values, columns):
-    return {field: (values[column - 1].strip() if column - 1 < len(values) else "")
-            for field, column in sorted(columns.items())}
+def streamed_value(values, column, field):
+    """The trimmed text of a streamed row's column (from 1) under the field."""
+    value = values[column - 1] if column <= len(values) else ""
+    if field == "issueDate" and isinstance(value, NumberText):
+        value = serial_day(float(value)) or value
+    return value.strip()
+
+
+def projected(values, in_order):
+    """in_order: the table's (field, column) pairs, sorted."""
+    return {field: streamed_value(values, column, field) for field, column in in_order}
 
 
 def large_invoice(path, request_id=None, out=None):
@@ -838,36 +974,22 @@ def large_invoice(path, request_id=None, out=None):
             title, rows = sheets[table["sheetIndex"]]
             header_row = table["headerRow"]
             columns = table["columns"]
-            identities = []
-            seen = set()
-            counted = 0
+            tally = InvoiceTally()
+            in_order = sorted(columns.items())
             longest = 0
             read = 0
-            digest = hashlib.sha256(b"[")
             for values in rows():
                 read += 1
                 longest = max(longest, len(values))
-                if read <= header_row or not any(values):
-                    continue
-                fields = projected(values, columns)
-                if not fields.get("invoiceNumber") and not fields.get("digitalNumber"):
-                    continue
-                if counted:
-                    digest.update(b", ")
-                digest.update(json.dumps(fields, sort_keys=True, ensure_ascii=False).encode("utf-8"))
-                counted += 1
-                identity = identity_row(lambda field: fields.get(field, ""))
-                marker = tuple(identity[key] for key in IDENTITY_KEYS)
-                if marker not in seen:
-                    seen.add(marker)
-                    identities.append(identity)
-            digest.update(b"]")
+                if read > header_row and any(values):
+                    tally.add(projected(values, in_order), trimmed=True)
             sheet = record["sheets"][table["sheetIndex"]]
             sheet["rows"] = read
             sheet["columns"] = longest
-            table["rows"] = identities
-            table["rowCount"] = counted
-            table["fingerprint"] = digest.hexdigest()
+            table["rows"] = tally.identities
+            table["rowCount"] = tally.counted
+            table["fingerprint"] = tally.fingerprint()
+            table["invoiceSet"] = tally.invoice_set()
         summarize_invoice(record, tables)
         record["largeInvoice"] = True
         return record
@@ -882,11 +1004,12 @@ def stream_invoice_rows(sheets, tables, request_id, out):
 
     def has_number(table):
         _, rows = sheets[table["sheetIndex"]]
+        in_order = sorted(table["columns"].items())
         for read, values in enumerate(rows(), 1):
             if read <= table["headerRow"]:
                 continue
-            fields = projected(values, table["columns"])
-            if fields.get("invoiceNumber") or fields.get("digitalNumber"):
+            fields = projected(values, in_order)
+            if names_an_invoice(fields.get("invoiceNumber", "")) or names_an_invoice(fields.get("digitalNumber", "")):
                 return True
         return False
 
@@ -898,7 +1021,7 @@ def stream_invoice_rows(sheets, tables, request_id, out):
     for read, values in enumerate(rows(), 1):
         if read <= chosen["headerRow"] or not any(values):
             continue
-        out.write(dump_line([values[column - 1].strip() if column - 1 < len(values) else "" for _, column in order]))
+        out.write(dump_line([streamed_value(values, column, field) for field, column in order]))
         sent += 1
     out.write(dump_line({"requestId": request_id, "complete": sent}))
     return None
@@ -1540,9 +1663,13 @@ def selection_plan(files, choices, needed):
                 continue
             chosen = min(with_rows, key=lambda table: (-table["score"], table.get("sheetIndex", -1)))
             selected_sheets[direction][str(index)] = chosen.get("sheetIndex", -1)
+            # A table of the same records, or of the same invoices (the
+            # platform's sheet of one row an invoice beside its goods lines),
+            # repeats the chosen one: merging them would count twice.
             omitted = [table.get("sheetIndex", -1) for table in tables
                        if table is not chosen and (table.get("rowCount") or 0) > 0
-                       and not (chosen.get("fingerprint") and table.get("fingerprint") == chosen.get("fingerprint"))]
+                       and not any(chosen.get(key) and table.get(key) == chosen.get(key)
+                                   for key in ("fingerprint", "invoiceSet"))]
             if omitted:
                 label = "进项" if direction == "purchase" else "销项"
                 reason = ("第 %d 份资料的%s分析仅采用第 %d 张工作表。" % (index + 1, label, chosen.get("sheetIndex", -1) + 1)

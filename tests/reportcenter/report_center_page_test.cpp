@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -71,9 +72,13 @@ private slots:
     void ImportedSourcesBecomeReady();
     void OrdinaryStatementsMakeAReport_data();
     void OrdinaryStatementsMakeAReport();
+    void OrdinaryInvoiceListsMakeAReport_data();
+    void OrdinaryInvoiceListsMakeAReport();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
+    void Upload(ReportCenterPage &page, const QStringList &files);
+    void SaveReport(ReportCenterPage &page, const QString &warning, QString *html);
 
     TestInstallTree m_tree;
     QString m_runtime;
@@ -86,7 +91,7 @@ void ReportCenterPageTest::initTestCase()
     InstallTemplateReports();
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    const QString failed = PrepareBatchTestTree(m_tree.Root(), false, &m_runtime, &m_fixtures);
+    const QString failed = PrepareBatchTestTree(m_tree.Root(), false, &m_runtime, &m_fixtures, true);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     m_tree.Environment().Set("QRX_REPORT_RUNTIME_ROOT", m_runtime.toUtf8());
     // The documents folder below a home of the test's own, and an xdg-open
@@ -101,6 +106,44 @@ void ReportCenterPageTest::initTestCase()
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     const QString made = MakeStatementFixtures(m_fixtures);
     QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+// Adds the fixtures to the page's batch panel and waits for the import.
+void ReportCenterPageTest::Upload(ReportCenterPage &page, const QStringList &files)
+{
+    QStringList paths;
+    for (const QString &file : files)
+        paths << m_fixtures + QLatin1Char('/') + file;
+    QSignalSpy ended(page.BatchPanel(), &ReportBatchPanel::RunEnded);
+    page.BatchPanel()->AddSources(paths, false);
+    QVERIFY(ended.wait(300000));
+}
+
+// Generates without the equity chapter and reads the saved report; the
+// question before saving, when one is expected, must ask warning.
+void ReportCenterPageTest::SaveReport(ReportCenterPage &page, const QString &warning, QString *html)
+{
+    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
+    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
+    QVERIFY(question);
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == QStringLiteral("本次不含股权"))
+            button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool()
+                                 || page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation")),
+                             300000);
+    if (auto box = page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation"))) {
+        QCOMPARE(box->text(), warning);
+        box->button(QMessageBox::Yes)->click();
+    } else {
+        QVERIFY(warning.isEmpty());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page.ResultPath().isEmpty() || !page.property("reportCenterBusy").toBool(), 300000);
+    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
+    QFile report(page.ResultPath());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    *html = QString::fromUtf8(report.readAll());
 }
 
 void ReportCenterPageTest::FreshPage()
@@ -298,9 +341,13 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
 void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"};
-    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"};
-    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"};
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "75845.51";
+    QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "75845.51";
+    QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"} << "75845.51";
+    // 金额单位：万元 with two-row headers: the appendix shows the sheet's
+    // figure, the chapters yuan.
+    QTest::newRow("万元, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "7.584551";
 }
 
 // Statements as accounting software exports them, from the upload to the
@@ -309,41 +356,105 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
 void ReportCenterPageTest::OrdinaryStatementsMakeAReport()
 {
     QFETCH(QStringList, files);
-    QStringList paths;
-    for (const QString &file : files)
-        paths << m_fixtures + QLatin1Char('/') + file;
+    QFETCH(QString, stored);
     ReportCenterPage page;
     page.show();
-    ReportBatchPanel *panel = page.BatchPanel();
-    QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
-    panel->AddSources(paths, false);
-    QVERIFY(ended.wait(300000));
-    QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
+    Upload(page, files);
+    QVERIFY2(page.BatchPanel()->IsReady(), qPrintable(page.BatchPanel()->Message()));
     QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
     QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 可生成"));
     QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));
     QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
 
-    page.findChild<QPushButton *>(QStringLiteral("integratedGenerate"))->click();
-    auto question = page.findChild<QMessageBox *>(QStringLiteral("integratedEquityConfirmation"));
-    QVERIFY(question);
-    for (QAbstractButton *button : question->buttons())
-        if (button->text() == QStringLiteral("本次不含股权"))
-            button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool(), 300000);
-    QVERIFY2(!page.ResultPath().isEmpty(), qPrintable(Status(page)));
-    QFile report(page.ResultPath());
-    QVERIFY(report.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(report.readAll());
+    QString html;
+    SaveReport(page, QString(), &html);
+    if (QTest::currentTestFailed())
+        return;
     for (const char *key : {"financial", "tax", "closure"})
         QVERIFY2(html.contains(QStringLiteral("data-report-key='%1' data-status='ready'").arg(QLatin1String(key))),
                  key);
-    // 货币资金 is stored one step below 75845.51; the appendix stands in its
-    // frame's srcdoc.
+    // 货币资金 is stored one step below 75845.51 (万元: 7.584551); the
+    // appendix stands in its frame's srcdoc, and the closure chapter lists
+    // the account in yuan.
     QVERIFY(html.contains(QStringLiteral("data-report-key='appendix' data-status='ready'")));
-    QVERIFY(html.contains(QStringLiteral("&gt;75845.51&lt;/td&gt;")));
+    QVERIFY(html.contains(QStringLiteral("&gt;") + stored + QStringLiteral("&lt;/td&gt;")));
     QVERIFY(!html.contains(QStringLiteral("75845.50999")));
+    QVERIFY(html.contains(QStringLiteral("amount-cell&quot;&gt;75,845.51&lt;")));
+}
+
+void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("warning");
+    // The tax platform's exports name both parties: their directions settle
+    // themselves. 40 sales invoices, 3 voided; 20 purchases, 1 voided. Each
+    // lists its invoices on two sheets (a row an invoice, a row a goods
+    // line), which asks for no confirmation.
+    QTest::newRow("platform exports")
+        << QStringList{"exports/platform_purchase.xls", "exports/platform_sales.xlsx"} << false
+        << QStringList{">37 张</p>", "其中包含 38 条明细", "2,966,086.97", ">19 张</p>", "255,084.55"}
+        << "2025-01-02 至 2025-03-25" << "";
+    // Registers list only the other party: the user gives the directions; the
+    // 编制单位 lines name the company, whose tax id stays unchecked. The
+    // sales register's last invoice, voided on 2025-03-31, is no day of the
+    // period.
+    QTest::newRow("accountants' registers")
+        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales.xls"} << true
+        << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
+}
+
+// Invoice lists as the tax platform and accountants export them, from the
+// upload to the saved report: the invoice chapter counts, sums and dates
+// them as the invoice analysis does, and names the company.
+void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, confirm);
+    QFETCH(QStringList, figures);
+    QFETCH(QString, period);
+    QFETCH(QString, warning);
+    ReportCenterPage page;
+    page.show();
+    Upload(page, files);
+    ReportBatchPanel *panel = page.BatchPanel();
+    if (confirm) {
+        QDialog *review = nullptr;
+        QTRY_VERIFY((review = panel->OpenReviewDialog()));
+        auto table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+        QCOMPARE(table->rowCount(), 2);
+        // The sales register's period leaves its voided last invoice out.
+        QCOMPARE(table->item(1, 0)->text(),
+                 QStringLiteral("ledger_sales.xls ｜ 杭州青禾科技有限公司 ｜ 销项台账 ｜ 2025-01-08 ~ 2025-03-17"));
+        for (int row = 0; row < 2; ++row) {
+            auto direction = qobject_cast<QComboBox *>(table->cellWidget(row, 1));
+            direction->setCurrentIndex(direction->findData(row == 0 ? QStringLiteral("purchase") : QStringLiteral("sales")));
+        }
+        QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
+        review->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(ended.wait(300000));
+        QTRY_VERIFY(panel->OpenReviewDialog() == nullptr);
+    }
+    QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    QCOMPARE(KindText(page, "invoices"), QStringLiteral("进销项分析 · 可生成"));
+    QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
+
+    QString html;
+    SaveReport(page, warning, &html);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(html.contains(QStringLiteral("data-report-key='invoices' data-status='ready'")));
+    // The chapter's own company (hidden, as the page hides it by default)
+    // and period.
+    const QString heading = QStringLiteral("企业：杭州******有限公司 · 资料期间：") + period + QLatin1Char('<');
+    QVERIFY2(html.contains(heading), qPrintable(heading));
+    // The chapter's page stands escaped in its frame's srcdoc.
+    for (const QString &figure : figures)
+        QVERIFY2(html.contains(figure.toHtmlEscaped()), qPrintable(figure));
 }
 
 QTEST_MAIN(ReportCenterPageTest)

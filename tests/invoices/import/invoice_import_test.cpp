@@ -242,11 +242,12 @@ void InvoiceImportTest::ExportedPair()
         qPrintable(error));
     QCOMPARE(dataSet.companyName, QStringLiteral("杭州青禾科技有限公司"));
     QCOMPARE(dataSet.duplicateWarning, QString());
-    // The two registers name no company of their own; their parties are
-    // the sellers and the buyers.
+    // The two registers list only the other party; their 编制单位 lines name
+    // the company, once with its period and unit in the same cell, once in
+    // the cell beside the label.
     QVERIFY2(PrepareInvoiceVavorari(File("ledger_purchase.xlsx"), File("ledger_sales.xls"), QString(), dataSet, error),
              qPrintable(error));
-    QCOMPARE(dataSet.companyName, QStringLiteral("未知企业"));
+    QCOMPARE(dataSet.companyName, QStringLiteral("杭州青禾科技有限公司"));
     QCOMPARE(dataSet.purchaseRows.first().sellerName, QStringLiteral("浙江华通电子有限公司"));
     QCOMPARE(dataSet.purchaseRows.first().sellerTaxId, QStringLiteral("91330108MA2B1K7X1F"));
     QCOMPARE(dataSet.salesRows.first().buyerName, QStringLiteral("杭州云帆贸易有限公司"));

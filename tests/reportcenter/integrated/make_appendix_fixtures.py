@@ -74,6 +74,37 @@ for index in range(3):
                   "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
 book.save(os.path.join(folder, "both_parties.xlsx"))
 
+# An accountant's purchase register: the 销售方 block merged over its 名称 and
+# 纳税人识别号 in a second header row, the other headings merged down both.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "进项登记"
+sheet.append(["进项发票登记表"])
+sheet.append(["编制单位：示例（北京）有限公司"])
+sheet.append(["序号", "发票代码", "发票号码", "开票日期", "销售方", None, "金额", "税额", "价税合计"])
+sheet.append([None, None, None, None, "名称", "纳税人识别号"])
+for index in range(3):
+    sheet.append([index + 1, "3300241130", "%08d" % (7730 + index), "2025-01-%02d" % (5 + index), "供应商%d" % index,
+                  "91330108SELLER%04d" % index, "1860.25", "241.83", "2102.08"])
+sheet.merge_cells("E3:F3")
+for column in "ABCDGHI":
+    sheet.merge_cells("%s3:%s4" % (column, column))
+book.save(os.path.join(folder, "party_block.xlsx"))
+
+# Figures a formula left one step below their cents, under the formats that
+# show them: the sheet shows each rounded to its format's decimals.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "余额"
+sheet.append(["科目名称", "期末余额", "本期发生额", "税率", "数量"])
+sheet.append(["应交税费", 241.82999999999, 1860.6, 0.13, 1.0005])
+sheet.append(["银行存款", 2102.07999999999, -2.5, 0.06, 7845.509999999999])
+for row, formats in ((2, ("#,##0.00_ ", "#,##0", "0%", "0.000")), (3, ("#,##0.00;[Red]-#,##0.00", "0", "0%", None))):
+    for column, number_format in zip("BCDE", formats):
+        if number_format:
+            sheet["%s%d" % (column, row)].number_format = number_format
+book.save(os.path.join(folder, "formatted_figures.xlsx"))
+
 # Amounts stored as numbers under a money format: the appendix shows them as stored.
 book = openpyxl.Workbook()
 sheet = book.active

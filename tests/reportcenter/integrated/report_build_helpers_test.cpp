@@ -69,6 +69,12 @@ void ReportBuildHelpersTest::InvoicePeriod()
     invoices.purchaseRows = {};
     invoices.salesRows = {row};
     QCOMPARE(InvoicePeriodText(invoices), QStringLiteral("2024-03-02 至 2024-03-02"));
+    // An invoice voided on the last day of the month is no part of the period.
+    InvoiceDetailRow voided = row;
+    voided.issueDate = QStringLiteral("2024-03-31");
+    voided.status = QStringLiteral("已作废");
+    invoices.salesRows << voided;
+    QCOMPARE(InvoicePeriodText(invoices), QStringLiteral("2024-03-02 至 2024-03-02"));
     QCOMPARE(InvoicePeriodText(InvoiceDataSet()), QStringLiteral("未识别开票期间"));
 }
 

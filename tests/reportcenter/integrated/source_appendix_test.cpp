@@ -27,10 +27,14 @@ private slots:
     void notesAroundTheInvoiceList();
     void invoiceListShowsItsCounterparty_data();
     void invoiceListShowsItsCounterparty();
+    void registerWithPartyBlock_data();
+    void registerWithPartyBlock();
     void invoiceAmountsAsStored_data();
     void invoiceAmountsAsStored();
     void storedNumbersAsTheSheetShowsThem_data();
     void storedNumbersAsTheSheetShowsThem();
+    void numbersRoundedAsTheirFormatShowsThem_data();
+    void numbersRoundedAsTheirFormatShowsThem();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -50,6 +54,8 @@ private:
     IntegratedReportRequest Request(const QString &format) const;
     Run Appendix(const IntegratedReportRequest &request, const QString &file, InvoiceDetailFile *detail = nullptr,
                  int previewRows = 10, const QString &company = QString(), bool cancelled = false);
+    // An invoice list's appendix, through the detail workbook when large.
+    Run ListAppendix(const IntegratedReportRequest &request, const QString &file, bool large);
 
     QTemporaryDir m_root;
     QString m_runtime;
@@ -78,6 +84,16 @@ IntegratedReportRequest SourceAppendixTest::Request(const QString &format) const
     request.format = format;
     request.hideCompany = false;
     return request;
+}
+
+SourceAppendixTest::Run SourceAppendixTest::ListAppendix(const IntegratedReportRequest &request, const QString &file,
+                                                         bool large)
+{
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    return Appendix(request, file, large ? &detail : nullptr);
 }
 
 SourceAppendixTest::Run SourceAppendixTest::Appendix(const IntegratedReportRequest &request, const QString &file,
@@ -286,11 +302,7 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     if (sales)
         request.salesFiles << path;
     request.invoiceFiles = QStringList{request.purchaseFiles.value(0), request.salesFiles.value(0)};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, QStringLiteral("both_parties.xlsx"), large ? &detail : nullptr);
+    const Run run = ListAppendix(request, QStringLiteral("both_parties.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 4);
@@ -298,6 +310,39 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     QCOMPARE(rows.at(0).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(1));
     QCOMPARE(rows.at(1).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(2));
     QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
+}
+
+void SourceAppendixTest::registerWithPartyBlock_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("whole list") << false;
+    QTest::newRow("detail workbook preview") << true;
+}
+
+// A register's 销售方 block names its seller columns in the header's second
+// row, which is part of the header and no row of the list.
+void SourceAppendixTest::registerWithPartyBlock()
+{
+    QFETCH(bool, large);
+    const QString path = QDir(m_fixtures).filePath(QStringLiteral("party_block.xlsx"));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.purchaseFiles << path;
+    request.invoiceFiles = QStringList{path, QString()};
+    const Run run = ListAppendix(request, QStringLiteral("party_block.xlsx"), large);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    const auto text = [&rows](int row, int column) {
+        return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+    };
+    // The header, the title and the 编制单位 line shown whole (only in the
+    // whole list), and the three invoices.
+    QCOMPARE(rows.size(), large ? 4 : 6);
+    const int first = large ? 1 : 3;
+    QCOMPARE(text(first, 2), QStringLiteral("00007730"));
+    QCOMPARE(text(first, 4), QStringLiteral("91330108SELLER0000"));
+    QCOMPARE(text(first, 5), QStringLiteral("供应商0"));
+    QCOMPARE(text(first + 2, 5), QStringLiteral("供应商2"));
+    QVERIFY(!run.html.contains(QStringLiteral("纳税人识别号<")));
 }
 
 void SourceAppendixTest::invoiceAmountsAsStored_data()
@@ -314,11 +359,7 @@ void SourceAppendixTest::invoiceAmountsAsStored()
     QFETCH(bool, large);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("money_format.xlsx"))};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, QStringLiteral("money_format.xlsx"), large ? &detail : nullptr);
+    const Run run = ListAppendix(request, QStringLiteral("money_format.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 2);
@@ -348,11 +389,7 @@ void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
     QFETCH(bool, large);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(file)};
-    QTemporaryDir staged;
-    InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    const Run run = Appendix(request, file, large ? &detail : nullptr);
+    const Run run = ListAppendix(request, file, large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 3);
@@ -364,6 +401,32 @@ void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
     QVERIFY(run.html.contains(QStringLiteral(">75845.51</td>")));
     QVERIFY(!run.html.contains(QStringLiteral("75845.5100")));
     QVERIFY(!run.html.contains(QStringLiteral("0.30000")));
+}
+
+void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("money format with padding") << "B2" << "241.83";
+    QTest::newRow("money format of two sections") << "B3" << "2102.08";
+    QTest::newRow("no decimals") << "C2" << "1861";
+    QTest::newRow("half away from zero") << "C3" << "-3";
+    QTest::newRow("three decimals, half up") << "E2" << "1.001";
+    QTest::newRow("a percentage as stored") << "D2" << "0.13";
+    QTest::newRow("General, 15 digits") << "E3" << "7845.51";
+}
+
+// A figure a formula left one step below its cents shows rounded to its
+// format's decimals, as the sheet shows it, without the zeros or separators
+// the format adds.
+void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    const Run run = Appendix(Request(QStringLiteral("html")), QStringLiteral("formatted_figures.xlsx"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QString expected = QStringLiteral("data-cell='%1'>%2</td>").arg(cell, shown);
+    QVERIFY2(run.html.contains(expected), qPrintable(expected));
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()

@@ -36,21 +36,23 @@ QString LayOutReportRuntime(const QString &folder)
                      300000);
 }
 
-QString MakeBatchFixtures(const QString &folder, bool large)
+QString MakeBatchFixtures(const QString &folder, bool large, bool exports)
 {
     QStringList arguments{QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/make_batch_fixtures.py"),
                           folder};
     if (large)
         arguments << QStringLiteral("large");
+    if (exports)
+        arguments << QStringLiteral("exports");
     return RunPython(arguments, 300000);
 }
 
-QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures)
+QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures, bool exports)
 {
     *runtime = QDir(folder).filePath(QStringLiteral("runtime-root"));
     *fixtures = QDir(folder).filePath(QStringLiteral("fixtures"));
     const QString failed = LayOutReportRuntime(*runtime);
-    return failed.isEmpty() ? MakeBatchFixtures(*fixtures, large) : failed;
+    return failed.isEmpty() ? MakeBatchFixtures(*fixtures, large, exports) : failed;
 }
 
 bool WriteStandInInterpreter(const QString &root, const QByteArray &program)

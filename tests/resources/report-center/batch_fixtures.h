@@ -12,11 +12,14 @@
 
 // Lays out the runtime root in folder; empty on success, else the reason.
 QString LayOutReportRuntime(const QString &folder);
-// Writes the fixtures into folder (with "large", the 60,000-row list too).
-QString MakeBatchFixtures(const QString &folder, bool large);
+// Writes the fixtures into folder (with "large", the lists past the
+// spreadsheet worker's cell limit too; with "exports", the invoice import's
+// export set in its folder "exports").
+QString MakeBatchFixtures(const QString &folder, bool large, bool exports = false);
 // Both below folder: the runtime root "runtime-root" and the fixtures
 // "fixtures", whose paths are returned; empty on success, else the reason.
-QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures);
+QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures,
+                             bool exports = false);
 // A runtime root whose "runtime/python/python" is the given program text
 // (a script with its own "#!" line); false when it cannot be written.
 bool WriteStandInInterpreter(const QString &root, const QByteArray &program);

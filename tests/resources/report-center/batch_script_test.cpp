@@ -1,6 +1,9 @@
 // The batch import script run as the report centre runs it: the embedded
 // runtime with -I -B -S, a copy of the script out of the resources, the real
 // spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
+#include "invoices/import/invoice_findings.h"
+#include "invoices/import/invoice_import.h"
+#include "invoices/import/invoice_large_table_reader.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/statement_fixtures.h"
 
@@ -96,6 +99,10 @@ private slots:
     void WorkerFailures();
     void InvoiceRowsStreams();
     void LargeListReadByStreamingReader();
+    void ListsCountedAsTheInvoiceAnalysisCounts_data();
+    void ListsCountedAsTheInvoiceAnalysisCounts();
+    void OmittedSheetsNoticed_data();
+    void OmittedSheetsNoticed();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -115,8 +122,10 @@ private:
 void BatchScriptTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString failed = PrepareBatchTestTree(m_dir.path(), true, &m_runtime, &m_fixtures);
+    const QString failed = PrepareBatchTestTree(m_dir.path(), true, &m_runtime, &m_fixtures, true);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    // The invoice analysis compared below reads through the same worker.
+    qputenv("QRX_SHEETLYNX_PATH", (m_runtime + QStringLiteral("/sheetlynx")).toUtf8());
     m_script = ExtractBatchScript(m_dir.path(), QStringLiteral("batch-") + Fresh() + QStringLiteral(".py"));
     QVERIFY(!m_script.isEmpty());
     QProcess shapes;
@@ -941,6 +950,114 @@ void BatchScriptTest::LargeListReadByStreamingReader()
     QCOMPARE(FileWithSource(again.answer, QStringLiteral("large.xlsx")).value(QStringLiteral("inspection")).toObject()
                  .value(QStringLiteral("invoice")).toObject().value(QStringLiteral("fingerprint")),
              invoice.value(QStringLiteral("fingerprint")));
+}
+
+void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("purchases");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<bool>("streamed");
+    // The lists as the tax platform and accountants' software export them:
+    // voided invoices among the lines, two-row headers with a party block,
+    // 合计 and 制表人 lines, dates typed as dates.
+    QTest::newRow("platform sales, xlsx")
+        << "exports/platform_sales.xlsx" << false << 38 << "2025-01-03 ~ 2025-03-25" << "" << false;
+    QTest::newRow("platform purchases, xls")
+        << "exports/platform_purchase.xls" << true << 19 << "2025-01-02 ~ 2025-03-17" << "" << false;
+    QTest::newRow("purchase register, 销售方 block")
+        << "exports/ledger_purchase.xlsx" << true << 11 << "2025-01-05 ~ 2025-03-16" << "杭州青禾科技有限公司" << false;
+    // Its last invoice is voided on 2025-03-31.
+    QTest::newRow("sales register, 购买方 block")
+        << "exports/ledger_sales.xls" << false << 9 << "2025-01-08 ~ 2025-03-17" << "杭州青禾科技有限公司" << false;
+    // Issue dates as serial numbers, a 合计 and a dated 制表人 line in the
+    // number column, the last invoice voided on 2024-03-31.
+    QTest::newRow("register with serial dates")
+        << "register-a.xlsx" << false << 18 << "2024-01-02 ~ 2024-03-14" << "甲乙科技有限公司" << false;
+    // The same past the worker's cell limit, its 合计 in the goods column.
+    QTest::newRow("register past the worker's limit")
+        << "large-register.xlsx" << false << 51947 << "2024-01-02 ~ 2024-03-26" << "甲乙科技有限公司" << true;
+}
+
+// The batch import reads an invoice list as the invoice analysis (进销项分析)
+// reads it: the same lines count, the same days make the period, and the
+// counterparties of a two-row header are named.
+void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, purchases);
+    QFETCH(int, counted);
+    QFETCH(QString, period);
+    QFETCH(QString, company);
+    QFETCH(bool, streamed);
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject record = run.answer.value(QStringLiteral("files")).toArray().at(0).toObject();
+    QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
+    const QJsonObject inspection = record.value(QStringLiteral("inspection")).toObject();
+    QCOMPARE(inspection.value(QStringLiteral("largeInvoice")).toBool(), streamed);
+    const QJsonObject invoice = inspection.value(QStringLiteral("invoice")).toObject();
+
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    const bool read = streamed ? ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error)
+                               : ReadInvoiceWorkbookInto(Fixture(file), rows, error);
+    QVERIFY2(read, qPrintable(error));
+    const QVector<InvoiceDetailRow> countedRows = CountedInvoiceRows(rows);
+    QCOMPARE(ComputeInvoiceDirectionStats(rows, purchases).rowCount, counted);
+    QCOMPARE(invoice.value(QStringLiteral("rowCount")).toInt(), counted);
+
+    QStringList days;
+    for (const InvoiceDetailRow &row : countedRows)
+        days << row.issueDate.left(10);
+    std::sort(days.begin(), days.end());
+    QCOMPARE(days.first() + QStringLiteral(" ~ ") + days.last(), period);
+    QCOMPARE(inspection.value(QStringLiteral("period")).toString(), period);
+
+    // The first two counterparties, in the list's order.
+    QStringList counterparties;
+    for (const InvoiceDetailRow &row : rows) {
+        const QString &name = purchases ? row.sellerName : row.buyerName;
+        if (!name.isEmpty() && !counterparties.contains(name) && counterparties.size() < 2)
+            counterparties << name;
+    }
+    QCOMPARE(counterparties.size(), 2);
+    QCOMPARE(StringList(invoice.value(purchases ? QStringLiteral("sellerNames") : QStringLiteral("buyerNames"))),
+             counterparties);
+    if (!company.isEmpty())
+        QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), QStringList{company});
+}
+
+void BatchScriptTest::OmittedSheetsNoticed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QList<int>>("omitted");
+    // The platform's export lists its invoices once a row (发票基础信息) and
+    // once a goods line (信息汇总表): the same invoices, nothing to merge.
+    QTest::newRow("platform export, sales") << "exports/platform_sales.xlsx" << "sales" << QList<int>{};
+    QTest::newRow("platform export, purchases") << "exports/platform_purchase.xls" << "purchase" << QList<int>{};
+    // Two months on two sheets: the second is left out and named.
+    QTest::newRow("a month a sheet") << "two-months.xlsx" << "purchase" << QList<int>{1};
+}
+
+void BatchScriptTest::OmittedSheetsNoticed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, direction);
+    QFETCH(QList<int>, omitted);
+    // One own-side tax id on every row settles each list's direction.
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QCOMPARE(Ints(selection.value(QStringLiteral("selected")).toObject().value(direction)), QList<int>{0});
+    const QJsonArray notices = selection.value(QStringLiteral("invoiceTableNotices")).toArray();
+    QCOMPARE(notices.size(), omitted.isEmpty() ? 0 : 1);
+    if (!omitted.isEmpty())
+        QCOMPARE(Ints(notices.at(0).toObject().value(QStringLiteral("omittedSheets"))), omitted);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the source material of the batch import tests into one folder.
-Usage: make_batch_fixtures.py <folder> [large] [bench]
+Usage: make_batch_fixtures.py <folder> [large] [bench] [exports]
 
 Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
 丙丁贸易有限公司 (91320000MA02BBBB2Y).
@@ -29,11 +29,20 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   years-names.xlsx    the same with print areas of both years and a
                       workbook-wide name
   twins.xlsx          one purchase list on two sheets, identical records
+  two-months.xlsx     A's purchases of March (from C) and of April (from B) on
+                      two sheets
   few-fields.xlsx     an invoice table with three fields only (score 3)
   formula.xlsx        a formula without a saved result
   purchase-formula.xlsx  invoices bought by A beside a sheet whose formula
                       has no saved result
   plain.xlsx          a readable sheet with no statement or invoice
+  register-a.xlsx     A's sales register as an accountant keeps it: a title,
+                      a 编制单位 line with company, quarter and unit, a header
+                      whose 购买方 block spans 名称 and 纳税人识别号 in the row
+                      below, issue dates stored as serial numbers (values
+                      pasted without their format), 20 lines of which two are
+                      作废 (one of them the quarter's last invoice), a 合计 line
+                      and a 制表人 line with its date in the 发票号码 column
   ~$lock.xlsx, notes.docx   skipped by name
   bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
   dotdot.zip, link.zip, deep.zip, secret.zip   refused archives
@@ -53,10 +62,17 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
       first-readable.xlsx    the same two the other way round
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
+  large-register.xlsx (with "large") register-a.xlsx's layout without merges
+                      for 52,000 lines (53 作废), over the worker's cell
+                      limit; its 合计 line stands in the 商品名称 column
+  exports/            (with "exports") the invoice lists as the tax platform
+                      and accountants' software export them, written by the
+                      invoice import's fixture script (exports.json beside)
   bench/              (with "bench") 30 workbooks for the import benchmark:
                       ten statement workbooks and twenty 5,000-row invoice
                       lists of A, each with its own content
 """
+import datetime
 import os
 import stat
 import struct
@@ -264,6 +280,67 @@ def write_large(folder, count=60000):
     book.save(os.path.join(folder, "large.xlsx"))
 
 
+def register_lines(count):
+    """A's sales to B and D: (number, serial day, buyer, product, amount,
+    status); every thousandth line from the sixth and the last (the
+    quarter's last day) voided."""
+    lines = []
+    for n in range(count):
+        day = datetime.date(2024, 3, 31) if n == count - 1 else \
+            datetime.date(2024, 1, 2) + datetime.timedelta(days=n * 4 % 88)
+        buyer = (B, D)[n % 2]
+        status = "作废" if n % 1000 == 5 or n == count - 1 else "正常"
+        lines.append(("%08d" % (7300 + n), (day - datetime.date(1899, 12, 30)).days, buyer,
+                      ("技术服务费", "软件维护")[n % 2], 2000 + 15 * (n % 400), status))
+    return lines
+
+
+REGISTER_HEADER = ["发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额", "价税合计", "发票状态", "备注"]
+
+
+def register_rows(count, total_column):
+    rows = [["销项发票登记簿"], ["编制单位：" + A[0] + "\u3000\u30002024年第一季度\u3000\u3000单位：元"],
+            REGISTER_HEADER, [None, None, "名称", "纳税人识别号"]]
+    amounts = [0, 0, 0]
+    for number, serial, buyer, product, amount, status in register_lines(count):
+        tax = round(amount * 0.06, 2)
+        rows.append([number, serial, buyer[0], buyer[1], product, amount, "6%", tax, round(amount + tax, 2), status])
+        amounts = [amounts[0] + amount, amounts[1] + tax, amounts[2] + amount + tax]
+    total = [None] * 9
+    total[total_column] = "合计"
+    total[5], total[7], total[8] = amounts[0], round(amounts[1], 2), round(amounts[2], 2)
+    rows += [total, ["制表人：王芳\u3000\u3000日期：2024年4月3日"]]
+    return rows
+
+
+def write_register(folder):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "销项登记"
+    write_rows(sheet, register_rows(20, 0))
+    sheet.merge_cells("A1:K1")
+    sheet.merge_cells("C3:D3")
+    for column in "ABEFGHIJK":
+        sheet.merge_cells("%s3:%s4" % (column, column))
+    book.save(os.path.join(folder, "register-a.xlsx"))
+
+
+def write_large_register(folder):
+    book = openpyxl.Workbook(write_only=True)
+    sheet = book.create_sheet("销项登记")
+    for values in register_rows(52000, 4):
+        sheet.append(values)
+    book.save(os.path.join(folder, "large-register.xlsx"))
+
+
+def write_exports(folder):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "invoices", "import",
+                                    "scripts"))
+    import invoice_exports
+    os.makedirs(folder, exist_ok=True)
+    invoice_exports.write_exports(folder)
+
+
 def write_bench(folder):
     os.makedirs(folder, exist_ok=True)
     for n in range(10):
@@ -324,6 +401,8 @@ def main():
     xlsx(os.path.join(folder, "unresolved.xlsx"), [("发票明细", invoice_rows(C, D, 3, start=300))])
     xlsx(os.path.join(folder, "two-tables.xlsx"),
          [("进项", invoice_rows(C, A, 3, start=400)), ("销项", invoice_rows(A, D, 2, start=500))])
+    xlsx(os.path.join(folder, "two-months.xlsx"),
+         [("三月", invoice_rows(C, A, 3, start=650)), ("四月", invoice_rows(B, A, 2, start=660, month=4))])
     xlsx(os.path.join(folder, "twins.xlsx"),
          [("发票", invoice_rows(C, A, 3, start=600)), ("发票副本", invoice_rows(C, A, 3, start=600))])
     xlsx(os.path.join(folder, "few-fields.xlsx"),
@@ -343,9 +422,13 @@ def main():
     write_zips(folder)
     write_many_entries(folder)
     write_years(folder)
+    write_register(folder)
     write_statement_versions(os.path.join(folder, "statement-versions"))
     if "large" in sys.argv[2:]:
         write_large(folder)
+        write_large_register(folder)
+    if "exports" in sys.argv[2:]:
+        write_exports(os.path.join(folder, "exports"))
     if "bench" in sys.argv[2:]:
         write_bench(os.path.join(folder, "bench"))
 

@@ -21,9 +21,11 @@ values) and LibreOffice Calc for the .xls copies:
                           formulas, a 制表/审核 line, an empty 备注 column, real
                           dates, rates as 0.13; 12 lines, one 作废
   ledger_sales.xls        an accountant's sales register without a 序号 column:
-                          合计 and a dated 制表人 line written in the 发票代码 column, a
-                          购买方 block in a two-row header, a red-letter line
-                          (红冲, negative), one 作废; 10 lines
+                          a 编制单位 label in a cell of its own beside the
+                          company, 合计 and a dated 制表人 line written in the
+                          发票代码 column, a 购买方 block in a two-row header, a
+                          red-letter line (红冲, negative), two 作废, one of them
+                          the last invoice of the quarter; 11 lines
   sales_no_rate.xlsx      seven columns and no 税率: 发票号码, 开票日期, 购方名称,
                           销方名称, 金额, 税额, 价税合计
 
@@ -114,7 +116,7 @@ def platform_sales_lines():
             amount = -money(Decimal("8264.37") + 12 * Decimal("3517.29"))
         base = dict(code="", number="", digital="2533200000%010d" % (7310 + i), seller=COMPANY,
                     seller_id=COMPANY_ID, buyer=customer[0], buyer_id=customer[1],
-                    date="2025-%02d-%02d" % (month, 3 + (i % 14) * 2), status=status, positive=positive,
+                    date="2025-%02d-%02d" % (month, min(3 + (i % 14) * 2, 28)), status=status, positive=positive,
                     risk="中风险" if i == 17 else "无", issuer="周晓兰", kind="数电发票（增值税专用发票）")
         if service:
             lines.append(Line(product="*信息技术服务*软件开发服务", model="", unit="项", quantity=Decimal(1),
@@ -183,6 +185,11 @@ def ledger_sales_lines():
                           buyer=customer[0], buyer_id=customer[1], date="2025-%02d-%02d" % (1 + i // 4, 8 + i),
                           status=status, positive="", product="软件维护服务", amount=amount, rate=Decimal("0.06"),
                           issuer="周晓兰"))
+    # Issued and voided on the quarter's last day: no day of its period.
+    lines.append(Line(code="3300242130", number="00091210", digital="", seller="", seller_id="",
+                      buyer=CUSTOMERS[1][0], buyer_id=CUSTOMERS[1][1], date="2025-03-31", status="作废",
+                      positive="", product="软件维护服务", amount=Decimal("8800.00"), rate=Decimal("0.06"),
+                      issuer="周晓兰"))
     return lines
 
 
@@ -301,9 +308,12 @@ def write_ledger_sales(path, lines):
     sheet = book.add_worksheet("销项台账")
     head = book.add_format({"bold": True, "align": "center", "valign": "vcenter"})
     sheet.merge_range("A1:K1", "2025年第一季度销项发票台账", head)
-    two_row_header(sheet, 1, ["发票代码", "发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额",
+    sheet.write_string("A2", "编制单位：")
+    sheet.merge_range("B2:D2", COMPANY)
+    sheet.write_string("K2", "单位：元")
+    two_row_header(sheet, 2, ["发票代码", "发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额",
                               "价税合计", "发票状态", "开票人"], head)
-    row = 3
+    row = 4
     for line in lines:
         values = [line.code, line.number, line.date, line.buyer, line.buyer_id, line.product]
         for column, value in enumerate(values):
@@ -316,7 +326,7 @@ def write_ledger_sales(path, lines):
         sheet.write_string(row, 11, line.issuer)
         row += 1
     sheet.write_string(row, 0, "合计")
-    total_formulas(sheet, row, 3, lines, ((6, "amount"), (8, "tax"), (9, "total")))
+    total_formulas(sheet, row, 4, lines, ((6, "amount"), (8, "tax"), (9, "total")))
     sheet.write_string(row + 1, 0, "制表人：周晓兰\u3000\u3000日期：2025年4月3日")
     book.close()
 

@@ -1,0 +1,79 @@
+// The company a register's heading names when its columns list only the
+// other party.
+#include "invoices/import/invoice_heading_company.h"
+#include "tests/vavorari/statement_import/sheet_grid.h"
+
+#include <QtTest>
+
+class InvoiceHeadingCompanyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void HeadingLines_data();
+    void HeadingLines();
+    void Agreement_data();
+    void Agreement();
+};
+
+void InvoiceHeadingCompanyTest::HeadingLines_data()
+{
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QString>("company");
+    const QString company = QStringLiteral("杭州青禾科技有限公司");
+    QTest::newRow("company, period and unit in one cell")
+        << QStringList{QStringLiteral("编制单位：杭州青禾科技有限公司\u3000\u3000\u3000\u30002025年1月—3月\u3000\u3000单位：元")}
+        << company;
+    QTest::newRow("label in a cell of its own")
+        << QStringList{QStringLiteral("编制单位："), QString(), QStringLiteral("杭州青禾科技有限公司"),
+                       QStringLiteral("单位：元")}
+        << company;
+    QTest::newRow("纳税人名称 and the tax id")
+        << QStringList{QStringLiteral("纳税人名称：杭州青禾科技有限公司\u3000\u3000纳税人识别号：91330106MA2H8QX01K")}
+        << company;
+    QTest::newRow("企业名称, a year")
+        << QStringList{QStringLiteral("企业名称: 杭州青禾科技有限公司 2025年度")} << company;
+    QTest::newRow("a second line of the cell")
+        << QStringList{QStringLiteral("进项发票登记表\n编制单位：杭州青禾科技有限公司")} << company;
+    QTest::newRow("an account set names no issuer")
+        << QStringList{QStringLiteral("账套名称：001 杭州青禾科技有限公司")} << QString();
+    QTest::newRow("a label with a date only") << QStringList{QStringLiteral("编制单位："), QStringLiteral("2025年3月")}
+                                            << QString();
+    QTest::newRow("a title") << QStringList{QStringLiteral("杭州青禾科技有限公司进项发票登记表")} << QString();
+}
+
+void InvoiceHeadingCompanyTest::HeadingLines()
+{
+    QFETCH(QStringList, line);
+    QFETCH(QString, company);
+    const QStringList header{QStringLiteral("发票号码"), QStringLiteral("开票日期"), QStringLiteral("金额")};
+    // A 制表 line below the header names nobody's company.
+    const WorkbookSheet sheet = SheetFromRows(
+        QStringLiteral("进项登记"),
+        {QStringList{QStringLiteral("进项发票登记表")}, line, header,
+         QStringList{QStringLiteral("00007730"), QStringLiteral("2025-01-05"), QStringLiteral("#1860.25")},
+         QStringList{QStringLiteral("编制单位：上海申城办公用品有限公司")}});
+    QCOMPARE(InvoiceHeadingCompany(sheet, 2), company);
+    QCOMPARE(InvoiceHeadingCompany(sheet, 1), QString());
+}
+
+void InvoiceHeadingCompanyTest::Agreement_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QString>("company");
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("one list names it") << QStringList{QString(), QStringLiteral("甲公司")} << QStringLiteral("甲公司");
+    QTest::newRow("written apart") << QStringList{QStringLiteral("甲 公司"), QStringLiteral("（甲公司）")}
+                                   << QStringLiteral("甲 公司");
+    QTest::newRow("two companies") << QStringList{QStringLiteral("甲公司"), QString(), QStringLiteral("乙公司")}
+                                   << QString();
+}
+
+void InvoiceHeadingCompanyTest::Agreement()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(QString, company);
+    QCOMPARE(AgreedHeadingCompany(headings), company);
+}
+
+QTEST_GUILESS_MAIN(InvoiceHeadingCompanyTest)
+#include "invoice_heading_company_test.moc"
