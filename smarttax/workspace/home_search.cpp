@@ -37,6 +37,7 @@ namespace {
 
 const QLatin1String kFavoritesKey("ui/smart-tax/favorites");
 const QLatin1String kRecentKey("ui/smart-tax/recent");
+const int kHomeSideMargin = 86;
 
 QString Text(const char *utf8)
 {
@@ -51,7 +52,7 @@ void SmartTaxWorkspace::BuildHome(QVBoxLayout *outer)
     home->setObjectName(QStringLiteral("smartTaxHome"));
     m_home = home;
     auto layout = new QVBoxLayout(home);
-    layout->setContentsMargins(86, 49, 86, 59);
+    layout->setContentsMargins(kHomeSideMargin, 49, kHomeSideMargin, 59);
     layout->setSpacing(0);
 
     auto titleRow = new QHBoxLayout;
@@ -198,8 +199,23 @@ void SmartTaxWorkspace::ApplyScale(double factor)
     for (CategoryButton *tile : qAsConst(m_tiles))
         tile->SetScale(m_scale);
     m_grid->setFixedWidth(int(std::lround(872 * m_scale)));
+    FitHomeMargins();
     FilterCategories();
     updateGeometry();
+}
+
+void SmartTaxWorkspace::FitHomeMargins()
+{
+    // The tiles keep their size; the margins beside them shrink alike, so a
+    // window narrower than the design size does not scroll the home sideways.
+    m_home->setMinimumWidth(m_grid->width());
+    const QMargins outer = layout()->contentsMargins();
+    const int room = width() - outer.left() - outer.right() - m_grid->width();
+    const int side = qBound(0, room / 2, kHomeSideMargin);
+    QLayout *home = m_home->layout();
+    const QMargins margins = home->contentsMargins();
+    if (margins.left() != side || margins.right() != side)
+        home->setContentsMargins(side, margins.top(), side, margins.bottom());
 }
 
 void SmartTaxWorkspace::FilterCategories()

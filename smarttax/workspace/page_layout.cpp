@@ -459,6 +459,9 @@ void SmartTaxWorkspace::LayoutScenarioPage()
         pane1->setMinimumHeight(180);
         pane1->setMaximumHeight(kNoLimit);
         pane1->show();
+        // As on the general pages: a window too short for both panes scrolls
+        // the page rather than putting the action row under the result.
+        UpdateMinimumHeights();
         m_bodySplitter->setStretchFactor(0, 0);
         m_bodySplitter->setStretchFactor(1, 1);
         m_bodySplitter->setSizes({430, 1});
@@ -508,7 +511,9 @@ void SmartTaxWorkspace::LayoutScenarioPage()
             if (side)
                 side->setFixedWidth(gutter);
         }
+        // Both calculations and the reading links scroll when the window is too short for them.
         m_formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_formScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         hidePane1();
         ArrangeActionButtons(m_formScroll->viewport()->width());
         return;

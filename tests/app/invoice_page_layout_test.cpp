@@ -1,7 +1,10 @@
-// The 票据处理 page in the main window at its default size (1248 × 828), set
-// up as the desktop sets up the application (Fusion, the UI font and the
-// application style sheet): every control of its tabs is inside the page,
-// with no horizontal scroll bar.
+// The 票据处理 page, each of its tabs, and the 财税体检 page in the main
+// window at its default size (1248 × 828) and at the client sizes the window
+// takes on the small screens it opens on (1240 × 790 on a 1248 × 828 screen,
+// 1248 × 690 on a 1366 × 768 laptop with a 40 px panel), set up as the
+// desktop sets up the application (Fusion, the UI font and the application
+// style sheet): every control is inside the page, with no horizontal
+// scrollbar.
 #include "app/main_window.h"
 #include "update/update_client.h"
 #include "vavorari/vavorari_workspace.h"
@@ -77,44 +80,62 @@ void InvoicePageLayoutTest::initTestCase()
 
 void InvoicePageLayoutTest::EveryControlFits_data()
 {
+    QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("tab");
-    QTest::newRow("票据批量处理") << QStringLiteral("票据批量处理");
-    QTest::newRow("进销项分析") << QStringLiteral("进销项分析");
-    QTest::newRow("发放工资条") << QStringLiteral("发放工资条");
+    QTest::addColumn<QSize>("size");
+    for (const QSize &size : {QSize(1248, 828), QSize(1240, 790), QSize(1248, 690)}) {
+        // The rows at the default size keep their first names.
+        const QString at = size == QSize(1248, 828) ? QString()
+                                                     : QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
+        for (const char *tab : {"票据批量处理", "进销项分析", "发放工资条"})
+            QTest::newRow(qPrintable(QString::fromUtf8(tab) + at))
+                << QStringLiteral("purchase-sales-invoices") << QString::fromUtf8(tab) << size;
+        QTest::newRow(qPrintable(QStringLiteral("财税体检") + at))
+            << QStringLiteral("financial-statements") << QString() << size;
+    }
 }
 
 void InvoicePageLayoutTest::EveryControlFits()
 {
+    QFETCH(QString, module);
     QFETCH(QString, tab);
+    QFETCH(QSize, size);
     MainWindow window;
     UpdateClient updates(&window, true, QString());   // the status bar of the desktop
-    window.resize(1248, 828);
+    window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.ActivateModule(RowOf(window, QStringLiteral("purchase-sales-invoices")));
+    window.ActivateModule(RowOf(window, module));
     auto *workspace = window.findChild<VavorariWorkspace *>();
     QVERIFY(workspace);
     auto *area = qobject_cast<QScrollArea *>(workspace->parentWidget()->parentWidget());
     QVERIFY(area);
-    auto *tabs = workspace->findChild<QTabWidget *>(QStringLiteral("invoiceWorkflowTabs"));
-    QVERIFY(tabs);
-    int index = -1;
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == tab)
-            index = i;
+    QWidget *page = workspace;
+    if (!tab.isEmpty()) {
+        auto *tabs = workspace->findChild<QTabWidget *>(QStringLiteral("invoiceWorkflowTabs"));
+        QVERIFY(tabs);
+        int index = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == tab)
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        tabs->setCurrentIndex(index);
+        page = tabs->widget(index);
     }
-    QVERIFY(index >= 0);
-    tabs->setCurrentIndex(index);
     QTest::qWait(50);
-    QCOMPARE(window.size(), QSize(1248, 828));
+    QCOMPARE(window.size(), size);
     QVERIFY2(!area->horizontalScrollBar()->isVisible(),
              qPrintable(QStringLiteral("page %1 wide in a viewport of %2")
                             .arg(workspace->minimumSizeHint().width())
                             .arg(area->viewport()->width())));
 
-    const QRect viewport = area->viewport()->rect();
+    // A page that cannot be made as short as its view scrolls up and down; its
+    // controls then need only lie within it sideways.
+    QRect viewport = area->viewport()->rect();
+    if (workspace->minimumSizeHint().height() > viewport.height())
+        viewport = QRect(viewport.left(), -100000, viewport.width(), 200000);
     QStringList outside;
-    QWidget *page = tabs->widget(index);
     const auto controls = page->findChildren<QWidget *>();
     int checked = 0;
     for (QWidget *control : controls) {

@@ -1,6 +1,7 @@
 // The two library pages in the main window at its default size (1248 × 828),
-// at 1280 × 860, at 1600 × 1000 and at the size it opens with on a 1366 × 768
-// screen with a task bar (1248 × 690), with every entry selected in turn,
+// at 1280 × 860, at 1600 × 1000 and at the sizes it opens with on a 1248 × 828
+// screen, whose frame takes the rest (1240 × 790), and on a 1366 × 768 screen
+// with a task bar (1248 × 690), with every entry selected in turn,
 // over the shipped library and set up as the desktop sets up the application
 // (Fusion, the UI font and the application style sheet): every shown label,
 // button and editor of the page lies inside the window with its whole text,
@@ -89,7 +90,8 @@ void LibraryPageLayoutTest::EveryPageFits_data()
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("search");
     QTest::addColumn<QSize>("size");
-    const QList<QSize> sizes {QSize(1248, 828), QSize(1280, 860), QSize(1600, 1000), QSize(1248, 690)};
+    const QList<QSize> sizes {QSize(1248, 828), QSize(1280, 860), QSize(1600, 1000), QSize(1248, 690),
+                              QSize(1240, 790)};
     for (const QSize &size : sizes) {
         const QString at = QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
         QTest::newRow(qPrintable(QStringLiteral("articles") + at)) << QStringLiteral("tax-library") << QString() << size;
