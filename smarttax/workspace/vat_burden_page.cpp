@@ -511,7 +511,11 @@ void SmartTaxWorkspace::ReturnVatDualWidgets()
     }
     for (QPushButton *button : {m_calculateButton, m_clearResultButton}) {
         button->removeEventFilter(this);
-        button->setMinimumHeight(button->property("vatOriginalHeight").toSize().width());
+        // Only the VAT pages noted the height; the equity and closure pages
+        // that borrow this return leave it as it is.
+        const QVariant original = button->property("vatOriginalHeight");
+        if (original.isValid())
+            button->setMinimumHeight(original.toSize().width());
     }
     for (QPushButton *button : {m_calculateButton, m_clearResultButton})
         button->setProperty("vatOriginalHeight", QVariant());
