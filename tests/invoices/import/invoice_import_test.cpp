@@ -201,6 +201,9 @@ void InvoiceImportTest::ExportedLists_data()
     QTest::newRow("purchase register, xlsx") << "ledger_purchase.xlsx" << true << 4 << "2025-01-05";
     // 合计 and 制表人 written in the 发票代码 column, a 购买方 block.
     QTest::newRow("sales register, xls") << "ledger_sales.xls" << false << 3 << "2025-01-08";
+    // A year of the same registers, one voided invoice in each.
+    QTest::newRow("a year's purchase register, xlsx") << "year_purchase.xlsx" << true << 4 << "2025-01-03";
+    QTest::newRow("a year's sales register, xlsx") << "year_sales.xlsx" << false << 5 << "2025-01-03";
 }
 
 void InvoiceImportTest::ExportedLists()
