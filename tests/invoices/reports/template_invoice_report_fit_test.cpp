@@ -1,11 +1,11 @@
 #include "invoices/import/invoice_import.h"
 #include "invoices/reports/invoice_report_save.h"
 #include "tests/common/report_browser.h"
+#include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,13 +55,8 @@ InvoiceDetailRow Line(const QString &number, double amount, double tax)
 void TemplateInvoiceReportFitTest::initTestCase()
 {
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/invoices/import/scripts/make_invoice_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures")), QStringLiteral("--exports")});
-    QVERIFY(python.waitForFinished(170000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString failure = MakeInvoiceExports(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TemplateInvoiceReportFitTest::AmountsShowWhole_data()
