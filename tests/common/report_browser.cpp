@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -163,19 +164,27 @@ QString InkCheckScript()
         "document.documentElement.setAttribute('data-ink-check',JSON.stringify(result));},3000);});</script>");
 }
 
+namespace {
+
+// The value of an attribute of the dumped DOM, its entities undone.
+QString DumpedAttribute(const QString &dom, const QString &name)
+{
+    const QRegularExpression pattern(name + QStringLiteral("=\"([^\"]*)\""));
+    QString value = pattern.match(dom).captured(1);
+    value.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    value.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    value.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    value.replace(QLatin1String("&nbsp;"), QString(QChar(0xA0)));
+    value.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return value;
+}
+
+} // namespace
+
 bool ReadPageInk(const QString &dom, PageInk *ink, QString *why)
 {
-    const auto attribute = [&dom](const QString &name) {
-        const QRegularExpression pattern(name + QStringLiteral("=\"([^\"]*)\""));
-        QString value = pattern.match(dom).captured(1);
-        value.replace(QLatin1String("&quot;"), QLatin1String("\""));
-        value.replace(QLatin1String("&lt;"), QLatin1String("<"));
-        value.replace(QLatin1String("&gt;"), QLatin1String(">"));
-        value.replace(QLatin1String("&amp;"), QLatin1String("&"));
-        return value;
-    };
-    ink->pageError = attribute(QStringLiteral("data-page-error"));
-    const QString json = attribute(QStringLiteral("data-ink-check"));
+    ink->pageError = DumpedAttribute(dom, QStringLiteral("data-page-error"));
+    const QString json = DumpedAttribute(dom, QStringLiteral("data-ink-check"));
     if (json.isEmpty()) {
         *why = QStringLiteral("the ink check did not run");
         return false;
@@ -187,5 +196,82 @@ bool ReadPageInk(const QString &dom, PageInk *ink, QString *why)
     const QJsonObject canvases = result.value(QStringLiteral("canvases")).toObject();
     for (auto it = canvases.begin(); it != canvases.end(); ++it)
         ink->canvases.insert(it.key(), it.value().toInt());
+    return true;
+}
+
+QString FitCheckScript()
+{
+    // An amount takes its currency sign and unit with it; half a pixel of
+    // slack for sub-pixel layout.
+    return QStringLiteral(
+        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "var amount=/[\\uFFE5\\u00A5]?(\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\d+\\.\\d\\d(?!\\d))(\\u4E07\\u5143|\\u5143|%)?/g;"
+        "var result={viewport:document.documentElement.clientWidth,checked:[],unfit:[]};"
+        "function where(el){var parts=[];for(var a=el;a&&a!==document.body&&parts.length<3;a=a.parentElement)"
+        "parts.push(a.tagName.toLowerCase()+(a.classList.length?'.'+a.classList[0]:''));return parts.join('<');}"
+        "function lines(range){var tops={};Array.prototype.forEach.call(range.getClientRects(),function(r){"
+        "if(r.width>0)tops[Math.round(r.top)]=1;});return Object.keys(tops).length;}"
+        "var walker=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),node;"
+        "while((node=walker.nextNode())){var value=node.nodeValue,text=value.trim();amount.lastIndex=0;"
+        "if(!amount.test(value))continue;"
+        "var el=node.parentElement;if(!el||el.closest('script,style,noscript'))continue;"
+        "var range=document.createRange();range.selectNodeContents(node);var r=range.getBoundingClientRect();"
+        "if(!(r.width>0&&r.height>0))continue;result.checked.push(text);var why='';"
+        "if(getComputedStyle(el).display!=='inline'&&el.scrollWidth>el.clientWidth+0.5)"
+        "why='wider: '+el.scrollWidth+' in '+el.clientWidth;"
+        "for(var a=el;!why&&a&&a!==document.documentElement;a=a.parentElement){var s=getComputedStyle(a);"
+        "if(s.overflowX==='visible'&&s.overflowY==='visible')continue;var b=a.getBoundingClientRect();"
+        "var left=b.left+a.clientLeft,top=b.top+a.clientTop;"
+        "if(r.left<left-0.5||r.right>left+a.clientWidth+0.5||r.top<top-0.5||r.bottom>top+a.clientHeight+0.5)"
+        "why=(s.overflowX==='auto'||s.overflowX==='scroll'?'scrolls: ':'cut: ')+where(a)"
+        "+' '+Math.round(r.width)+' in '+a.clientWidth;}"
+        "if(!why&&(r.left<-0.5||r.right>result.viewport+0.5))why='beyond: '+Math.round(r.right)+' in '+result.viewport;"
+        "amount.lastIndex=0;for(var m;!why&&(m=amount.exec(value));){var part=document.createRange();"
+        "part.setStart(node,m.index);part.setEnd(node,m.index+m[0].length);"
+        "if(lines(part)>1)why='broken: '+m[0]+' over '+lines(part)+' lines';}"
+        "if(why)result.unfit.push(text+' | '+where(el)+' | '+why);}"
+        "document.documentElement.setAttribute('data-fit-check',JSON.stringify(result));"
+        "if(window.parent!==window)window.parent.postMessage({fitCheck:result},'*');"
+        "},2000);});</script>");
+}
+
+QString FramedWidthsPage(const QString &pageFile, const QList<int> &widths)
+{
+    QString frames;
+    QStringList order;
+    for (int width : widths) {
+        frames += QStringLiteral("<iframe src=\"%1\" width=\"%2\" height=\"900\" scrolling=\"no\" "
+                                 "style=\"display:block;border:0\"></iframe>")
+                      .arg(QString(QUrl::toPercentEncoding(pageFile))).arg(width);
+        order << QString::number(width);
+    }
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"UTF-8\"></head><body style=\"margin:0\">") + frames
+           + QStringLiteral("<script>var checks={},order=[") + order.join(QLatin1Char(','))
+           + QStringLiteral("];window.addEventListener('message',function(event){if(!event.data||!event.data.fitCheck)return;"
+                            "var check=event.data.fitCheck;checks[check.viewport]=check;"
+                            "if(order.every(function(w){return checks[w];}))document.documentElement.setAttribute("
+                            "'data-fit-checks',JSON.stringify(order.map(function(w){return checks[w];})));});"
+                            "</script></body></html>");
+}
+
+bool ReadFitChecks(const QString &dom, int frames, QList<FitCheck> *checks, QString *why)
+{
+    const QString json = DumpedAttribute(dom, QStringLiteral("data-fit-checks"));
+    const QJsonArray records = QJsonDocument::fromJson(json.toUtf8()).array();
+    if (records.size() != frames) {
+        *why = QStringLiteral("%1 of %2 frames reported their fit check").arg(records.size()).arg(frames);
+        return false;
+    }
+    checks->clear();
+    for (const QJsonValue &value : records) {
+        const QJsonObject record = value.toObject();
+        FitCheck check;
+        check.viewport = record.value(QStringLiteral("viewport")).toInt();
+        for (const QJsonValue &text : record.value(QStringLiteral("checked")).toArray())
+            check.checked << text.toString();
+        for (const QJsonValue &text : record.value(QStringLiteral("unfit")).toArray())
+            check.unfit << text.toString();
+        checks->append(check);
+    }
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Opens a page in headless Chromium and returns the DOM after the scripts ran
 // (a virtual-time budget), or an empty text with the reason in *error.
@@ -33,3 +35,27 @@ struct PageInk
 // Reads the records of PageErrorMarker and InkCheckScript from a dumped DOM;
 // false when the ink check did not run.
 bool ReadPageInk(const QString &dom, PageInk *ink, QString *why);
+
+// A script for a page end: once the page has settled, looks at every text
+// node that shows an amount (digits with a thousands separator, or two
+// decimals, with its sign and unit) and notes where it does not fit: wider
+// than its own element ("wider"), cut off by an ancestor that clips ("cut")
+// or only to be seen by scrolling a box ("scrolls"), beyond the page
+// ("beyond"), or the amount broken over lines ("broken"). The result goes
+// to the framing page (FramedWidthsPage).
+QString FitCheckScript();
+
+// A page that shows pageFile (a name beside it) in one frame per width,
+// without scroll bars, so that each frame's viewport is exactly that wide;
+// once every frame has sent its fit check, it records them in width order.
+QString FramedWidthsPage(const QString &pageFile, const QList<int> &widths);
+
+struct FitCheck
+{
+    int viewport = 0;       // the frame's viewport width
+    QStringList checked;    // the amount texts looked at
+    QStringList unfit;      // "text | element | kind: detail"
+};
+// Reads the records of FramedWidthsPage from a dumped DOM; false when not
+// every frame reported.
+bool ReadFitChecks(const QString &dom, int frames, QList<FitCheck> *checks, QString *why);

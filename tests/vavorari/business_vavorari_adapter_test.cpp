@@ -1,10 +1,10 @@
+#include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 // The adapter's invoice operations on invoice workbooks written by openpyxl
@@ -47,13 +47,8 @@ VavorariParameters BusinessVavorariAdapterTest::Parameters(const QString &indust
 
 void BusinessVavorariAdapterTest::initTestCase()
 {
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/invoices/import/scripts/make_invoice_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures")), QStringLiteral("--exports")});
-    QVERIFY(python.waitForFinished(170000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString failure = MakeInvoiceExports(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void BusinessVavorariAdapterTest::init()

@@ -1,3 +1,4 @@
+#include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "tests/vavorari/workspace_over_worker.h"
 
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -54,13 +54,8 @@ void VavorariInvoiceRunTest::initTestCase()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/invoices/import/scripts/make_invoice_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures")), QStringLiteral("--exports")});
-    QVERIFY(python.waitForFinished(170000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString failure = MakeInvoiceExports(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void VavorariInvoiceRunTest::init()

@@ -1,11 +1,11 @@
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_workbook_import.h"
+#include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 // Invoice workbooks written by openpyxl and read through the real
@@ -38,13 +38,8 @@ private:
 void InvoiceImportTest::initTestCase()
 {
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_invoice_fixtures.py"),
-                  m_tree.Path(QStringLiteral("fixtures")), QStringLiteral("--exports")});
-    QVERIFY(python.waitForFinished(170000));
-    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString failure = MakeInvoiceExports(m_tree.Path(QStringLiteral("fixtures")));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void InvoiceImportTest::PurchaseBelowTitle()
@@ -201,6 +196,9 @@ void InvoiceImportTest::ExportedLists_data()
     QTest::newRow("purchase register, xlsx") << "ledger_purchase.xlsx" << true << 4 << "2025-01-05";
     // 合计 and 制表人 written in the 发票代码 column, a 购买方 block.
     QTest::newRow("sales register, xls") << "ledger_sales.xls" << false << 3 << "2025-01-08";
+    // A year of the same registers, one voided invoice in each.
+    QTest::newRow("a year's purchase register, xlsx") << "year_purchase.xlsx" << true << 4 << "2025-01-03";
+    QTest::newRow("a year's sales register, xlsx") << "year_sales.xlsx" << false << 5 << "2025-01-03";
 }
 
 void InvoiceImportTest::ExportedLists()

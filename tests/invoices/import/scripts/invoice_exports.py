@@ -28,6 +28,13 @@ values) and LibreOffice Calc for the .xls copies:
                           the last invoice of the quarter; 11 lines
   sales_no_rate.xlsx      seven columns and no 税率: 发票号码, 开票日期, 购方名称,
                           销方名称, 金额, 税额, 价税合计
+  year_sales.xlsx         the sales register of a whole year in the layout of
+                          ledger_sales: 48 invoices, four a month, and one 作废,
+                          counting to 价税合计 12,345,678.90
+  year_purchase.xlsx      the purchase register of that year in the layout of
+                          ledger_purchase (编制单位 line "2025年1月—12月"): 36
+                          invoices, three a month, and one 作废, counting to
+                          价税合计 10,987,654.32
 
 exports.json beside them records, for each list, its lines and invoices, and
 the lines, invoices, amount, tax and total that count once the voided lines
@@ -193,6 +200,62 @@ def ledger_sales_lines():
     return lines
 
 
+def set_amount(line, amount):
+    line.amount = amount
+    line.tax = money(amount * line.rate)
+    line.total = amount + line.tax
+
+
+def settle(lines, total):
+    """Sets the last lines' amounts so that the lines count to total: a
+    total the rounded tax steps over is met by moving the line before by a
+    cent."""
+    for _ in range(20):
+        wanted = total - sum((line.total for line in lines[:-1]), Decimal(0))
+        last = lines[-1]
+        guess = money(wanted / (1 + last.rate))
+        for step in (0, 1, -1, 2, -2):
+            set_amount(last, guess + step * Decimal("0.01"))
+            if last.total == wanted:
+                return
+        set_amount(lines[-2], lines[-2].amount + Decimal("0.01"))
+    raise ValueError("cannot settle the lines to %s" % total)
+
+
+def year_lines(count, per_month, total, rate, make):
+    """count lines of a year, per_month a month, of uneven amounts counting
+    to total; make(i, month, day, amount) builds line i."""
+    weights = [Decimal(100 + (i * 37) % 61) for i in range(count)]
+    unit = total / (1 + rate) / sum(weights)
+    lines = [make(i, 1 + i // per_month, 3 + (i % per_month) * 7, money(weights[i] * unit)) for i in range(count)]
+    settle(lines, total)
+    return lines
+
+
+def year_sales_lines():
+    def make(i, month, day, amount, status="正常"):
+        customer = CUSTOMERS[i % 5]
+        return Line(code="3300252130", number="%08d" % (10400 + i), digital="", seller="", seller_id="",
+                    buyer=customer[0], buyer_id=customer[1], date="2025-%02d-%02d" % (month, day), status=status,
+                    positive="", product="软件维护服务" if i % 2 else "软件开发服务", amount=amount,
+                    rate=Decimal("0.06"), issuer="周晓兰")
+    lines = year_lines(48, 4, Decimal("12345678.90"), Decimal("0.06"), make)
+    lines.insert(17, make(90, 5, 20, Decimal("86000.00"), "作废"))
+    return lines
+
+
+def year_purchase_lines():
+    def make(i, month, day, amount, status="正常"):
+        supplier = SUPPLIERS[i % 4]
+        return Line(code="3300251130", number="%08d" % (20800 + i), digital="", seller=supplier[0],
+                    seller_id=supplier[1], buyer="", buyer_id="", date=datetime.date(2025, month, day),
+                    status=status, positive="", product="服务器配件" if i % 2 else "网络设备", amount=amount,
+                    rate=Decimal("0.13"))
+    lines = year_lines(36, 3, Decimal("10987654.32"), Decimal("0.13"), make)
+    lines.insert(10, make(90, 4, 25, Decimal("125000.00"), "作废"))
+    return lines
+
+
 def number_cell(sheet, row, column, value, cell_format=None, noise=False):
     sheet.write_number(row, column, noisy(value) if noise else float(value), cell_format)
 
@@ -267,7 +330,7 @@ def write_platform(path, lines, title):
     book.close()
 
 
-def write_ledger_purchase(path, lines):
+def write_ledger_purchase(path, lines, period="2025年1月—3月"):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("进项登记")
     title = book.add_format({"bold": True, "font_size": 16, "align": "center"})
@@ -276,7 +339,7 @@ def write_ledger_purchase(path, lines):
     rate = book.add_format({"num_format": "0%"})
     date = book.add_format({"num_format": "yyyy-mm-dd"})
     sheet.merge_range("A1:M1", "进项发票登记表", title)
-    sheet.merge_range("A2:M2", "编制单位：" + COMPANY + "\u3000\u3000\u3000\u30002025年1月—3月\u3000\u3000\u3000\u3000单位：元")
+    sheet.merge_range("A2:M2", "编制单位：" + COMPANY + "\u3000\u3000\u3000\u3000" + period + "\u3000\u3000\u3000\u3000单位：元")
     two_row_header(sheet, 2, ["序号", "发票代码", "发票号码", "开票日期", "销售方", None, "货物或应税劳务名称", "金额",
                               "税率", "税额", "价税合计", "发票状态", "备注"], head)
     row = 4
@@ -303,11 +366,11 @@ def write_ledger_purchase(path, lines):
     book.close()
 
 
-def write_ledger_sales(path, lines):
+def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账"):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("销项台账")
     head = book.add_format({"bold": True, "align": "center", "valign": "vcenter"})
-    sheet.merge_range("A1:K1", "2025年第一季度销项发票台账", head)
+    sheet.merge_range("A1:K1", title, head)
     sheet.write_string("A2", "编制单位：")
     sheet.merge_range("B2:D2", COMPANY)
     sheet.write_string("K2", "单位：元")
@@ -368,7 +431,12 @@ def write_exports(folder):
         save_as_xls(os.path.join(work, "ledger_sales.xlsx"), os.path.join(folder, "ledger_sales.xls"))
     write_ledger_purchase(os.path.join(folder, "ledger_purchase.xlsx"), ledger_purchases)
     write_no_rate(os.path.join(folder, "sales_no_rate.xlsx"), sales[:6])
+    year_sales = year_sales_lines()
+    year_purchases = year_purchase_lines()
+    write_ledger_sales(os.path.join(folder, "year_sales.xlsx"), year_sales, "2025年度销项发票台账")
+    write_ledger_purchase(os.path.join(folder, "year_purchase.xlsx"), year_purchases, "2025年1月—12月")
     with open(os.path.join(folder, "exports.json"), "w", encoding="utf-8") as f:
         json.dump({"platform_sales.xlsx": figures(sales), "platform_purchase.xls": figures(purchases),
-                   "ledger_purchase.xlsx": figures(ledger_purchases), "ledger_sales.xls": figures(ledger_sales)},
+                   "ledger_purchase.xlsx": figures(ledger_purchases), "ledger_sales.xls": figures(ledger_sales),
+                   "year_sales.xlsx": figures(year_sales), "year_purchase.xlsx": figures(year_purchases)},
                   f, ensure_ascii=False, indent=1)
