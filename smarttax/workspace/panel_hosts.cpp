@@ -722,6 +722,7 @@ void SmartTaxWorkspace::ShowRetirementPanel()
     panel->show();
     panel->SetBusy(m_calculationThread != nullptr);
     ClearResult();
+    LayoutScenarioPage();
 }
 
 // --- Capital-assessment overlay -----------------------------------------------
