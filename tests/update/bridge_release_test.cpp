@@ -24,6 +24,12 @@ namespace {
 const QString kOrigin = QStringLiteral("https://updates.zembrak.test");
 const QString kBootstrap = QString(64, QLatin1Char('b'));
 const QString kCurrentBootstrap = QString(64, QLatin1Char('c'));
+// Crypto configuration files that take away or narrow what verifies a
+// signature once they are read.
+const QByteArray kNullProviderOnly = "openssl_conf = start\n[start]\nproviders = providers\n"
+                                     "[providers]\nnull = null_provider\n[null_provider]\nactivate = 1\n";
+const QByteArray kFipsOnly = "openssl_conf = start\n[start]\nalg_section = algorithms\n"
+                             "[algorithms]\ndefault_properties = fips=yes\n";
 
 bool WriteFile(const QString &path, const QByteArray &content)
 {
@@ -47,6 +53,8 @@ private slots:
     void untrustedConfiguration();
     void cryptoConfigurationIsNotRead_data();
     void cryptoConfigurationIsNotRead();
+    void signatureFirstReadsNoCryptoConfiguration_data();
+    void signatureFirstReadsNoCryptoConfiguration();
     void envelopes_data();
     void envelopes();
     void sameOrigin_data();
@@ -224,16 +232,12 @@ void BridgeReleaseTest::cryptoConfigurationIsNotRead_data()
     QTest::addColumn<QByteArray>("configuration");
     QTest::addColumn<bool>("libraryFirst");
     QTest::addColumn<int>("result");
-    const QByteArray nullOnly = "openssl_conf = start\n[start]\nproviders = providers\n"
-                                "[providers]\nnull = null_provider\n[null_provider]\nactivate = 1\n";
-    const QByteArray fipsOnly = "openssl_conf = start\n[start]\nalg_section = algorithms\n"
-                                "[algorithms]\ndefault_properties = fips=yes\n";
-    QTest::newRow("only the null provider") << nullOnly << false << kBridgeReady;
-    QTest::newRow("only FIPS algorithms") << fipsOnly << false << kBridgeReady;
+    QTest::newRow("only the null provider") << kNullProviderOnly << false << kBridgeReady;
+    QTest::newRow("only FIPS algorithms") << kFipsOnly << false << kBridgeReady;
     // What the files do once read: the library started with them before the
     // check leaves it nothing to verify with.
-    QTest::newRow("only the null provider, read first") << nullOnly << true << kBridgeFetchFailed;
-    QTest::newRow("only FIPS algorithms, read first") << fipsOnly << true << kBridgeFetchFailed;
+    QTest::newRow("only the null provider, read first") << kNullProviderOnly << true << kBridgeFetchFailed;
+    QTest::newRow("only FIPS algorithms, read first") << kFipsOnly << true << kBridgeFetchFailed;
 }
 
 void BridgeReleaseTest::cryptoConfigurationIsNotRead()
@@ -257,6 +261,35 @@ void BridgeReleaseTest::cryptoConfigurationIsNotRead()
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), result);
+}
+
+// A signature verified before anything else in the process starts the
+// library itself without the configuration file.
+void BridgeReleaseTest::signatureFirstReadsNoCryptoConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("configuration");
+    QTest::newRow("only the null provider") << kNullProviderOnly;
+    QTest::newRow("only FIPS algorithms") << kFipsOnly;
+}
+
+void BridgeReleaseTest::signatureFirstReadsNoCryptoConfiguration()
+{
+    QFETCH(QByteArray, configuration);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("openssl.cnf"));
+    QVERIFY(WriteFile(file, configuration));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OPENSSL_CONF"), file);
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QByteArray message = "{\"schema\": 1}";
+    probe.start(QString::fromUtf8(QRX_BRIDGE_CHECK_PROBE),
+                {QStringLiteral("signature"), QString::fromLatin1(m_key.PublicKey().toHex()),
+                 QString::fromLatin1(message.toHex()), QString::fromLatin1(m_key.Sign(message).toHex())});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
 }
 
 void BridgeReleaseTest::envelopes_data()
