@@ -182,6 +182,15 @@ void PersonalCalculatorsTest::PropertySale_data()
     // Same day: under two years, VAT on the full price 2000000 ÷ 1.03 × 3 %, surcharge × 12 % ÷ 2.
     AddCase("bought today", "property-sale", With(home, {{"asOfDate", 20200101}}),
             {T("缴增值税：58252.43 元 (购房时间不满2年的，增值税按3%全额计算)"), T("缴附加税：3495.15 元"), T("×12%÷2")});
+    // A purchase exactly two or five years back is not held that long.
+    AddCase("two years to the day", "property-sale", With(home, {{"purchaseDate", 20210601}}),
+            {T("缴增值税：58252.43 元 (购房时间不满2年的")});
+    AddCase("only home, five years to the day", "property-sale",
+            With(home, {{"purchaseDate", 20180601}, {"onlyHome", 1}}),
+            {T("满2年的，增值税免征"), T("缴个人所得税：160000.00 元")}, QString(), {T("免征个税")});
+    // 103000 − VAT 3000 is 100000, not above it: the lower rate, 3000 × 7 % ÷ 2.
+    AddCase("100000 after VAT", "property-sale", With(home, {{"asOfDate", 20200101}, {"salePrice", 103000}}),
+            {T("缴增值税：3000.00 元"), T("缴附加税：105.00 元"), T("×7%÷2")});
     AddCase("29 February, two years less a day", "property-sale",
             With(home, {{"purchaseDate", 20200229}, {"asOfDate", 20220228}}), {T("不满2年")});
     AddCase("29 February, two years on", "property-sale",
