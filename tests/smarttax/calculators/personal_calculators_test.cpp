@@ -248,6 +248,11 @@ void PersonalCalculatorsTest::ServiceYears_data()
     QTest::newRow("one month") << "2020-03-10" << "2020-03-20" << 0 << 1;
     QTest::newRow("seven, earlier day") << "2020-01-15" << "2020-07-10" << 0 << 1;
     QTest::newRow("seven, later day") << "2020-01-15" << "2020-07-20" << 0 << 2;
+    // The edges of each class: six and eight months, one and seven on the same day.
+    QTest::newRow("six months touched") << "2020-01-15" << "2020-06-10" << 0 << 1;
+    QTest::newRow("eight months touched") << "2020-01-15" << "2020-08-10" << 0 << 2;
+    QTest::newRow("thirteen, same day") << "2020-01-15" << "2021-01-15" << 1 << 1;
+    QTest::newRow("seven, same day") << "2020-01-15" << "2020-07-15" << 0 << 2;
     QTest::newRow("three years two months") << "2020-01-01" << "2023-02-20" << 3 << 1;
 }
 
@@ -281,6 +286,12 @@ void PersonalCalculatorsTest::Severance_data()
             {T("即支付补偿金：5000.5 元")});
     AddCase("fifteen years", "severance", With(base, {{"employmentDate", 20050101}, {"asOfDate", 20200601}}),
             {T("最高不超过12年，即此时最高补偿  12个月 的工资"), T("即支付补偿金：120000 元")});
+    // Twelve years and a month touched: still the twelve-month cap.
+    AddCase("twelve years and a month", "severance", With(base, {{"employmentDate", 20130101}, {"asOfDate", 20250115}}),
+            {T("入职日期距今已超 12 年"), T("即支付补偿金：120000 元")});
+    // A wage of exactly three times the local monthly average is not above it.
+    AddCase("wage at the cap", "severance", With(base, {{"averageSalary", 30000}}), {T("即支付补偿金：30000 元")},
+            QString(), {T("超过了当地社平月工资的3倍")});
     AddCase("capped wage", "severance", With(base, {{"averageSalary", 40000}}),
             {T("平均月工资 40000.00， 超过了当地社平月工资的3倍：30000.00，计算补偿金将以 30000.00 为准"),
              T("即支付补偿金：30000 元")});
