@@ -266,7 +266,7 @@ void InvoiceImportTest::TypedDates()
     QStringList dates;
     for (const InvoiceDetailRow &row : rows)
         dates << row.issueDate;
-    QCOMPARE(dates, (QStringList {"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10", "2025-01-09"}));
+    QCOMPARE(dates, (QStringList {"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10", "1900-03-01", "2025-01-09"}));
 }
 
 void InvoiceImportTest::KeptRows_data()

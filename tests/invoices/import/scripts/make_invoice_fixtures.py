@@ -91,10 +91,12 @@ def main():
          [("信息汇总表", [spaced_header] + sales_rows("", "甲乙科技\u3000有限公司"))])
     # Dates typed as dates, as a list re-saved by a spreadsheet program holds
     # them: a day, a time of day, a time a breath before midnight, a day of
-    # early 1900, and one date left as text.
+    # early 1900, the first of March 1900 (the serial after the 29 February
+    # that never was), and one date left as text.
     date = PURCHASE_HEADER.index("开票日期")
     typed = [datetime.datetime(2025, 1, 5), datetime.datetime(2025, 1, 6, 16, 45, 30),
-             datetime.datetime(2025, 1, 7, 23, 59, 59, 999900), datetime.datetime(1900, 2, 10), "2025-01-09"]
+             datetime.datetime(2025, 1, 7, 23, 59, 59, 999900), datetime.datetime(1900, 2, 10),
+             datetime.datetime(1900, 3, 1), "2025-01-09"]
     rows = []
     for index, value in enumerate(typed):
         row = purchase_rows()[index % 3]
