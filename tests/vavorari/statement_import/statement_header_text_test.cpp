@@ -80,6 +80,7 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("label and date") << "编制单位：甲乙有限公司 2023年12月" << "甲乙有限公司";
     QTest::newRow("unit after it") << "甲乙有限公司单位：元" << "甲乙有限公司";
+    QTest::newRow("amount unit after it") << "编制单位：甲乙有限公司 金额单位：万元" << "甲乙有限公司";
     QTest::newRow("colon after the company stays") << "甲乙有限公司：报表" << "甲乙有限公司：报表";
     QTest::newRow("dash date") << "丙有限公司2023-12" << "丙有限公司";
     QTest::newRow("slash date") << "丙有限公司2023/12" << "丙有限公司";
