@@ -53,8 +53,6 @@ private slots:
     void untrustedConfiguration();
     void cryptoConfigurationIsNotRead_data();
     void cryptoConfigurationIsNotRead();
-    void signatureFirstReadsNoCryptoConfiguration_data();
-    void signatureFirstReadsNoCryptoConfiguration();
     void envelopes_data();
     void envelopes();
     void sameOrigin_data();
@@ -230,20 +228,24 @@ void BridgeReleaseTest::untrustedConfiguration()
 void BridgeReleaseTest::cryptoConfigurationIsNotRead_data()
 {
     QTest::addColumn<QByteArray>("configuration");
-    QTest::addColumn<bool>("libraryFirst");
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("result");
-    QTest::newRow("only the null provider") << kNullProviderOnly << false << kBridgeReady;
-    QTest::newRow("only FIPS algorithms") << kFipsOnly << false << kBridgeReady;
+    QTest::newRow("only the null provider") << kNullProviderOnly << QString() << kBridgeReady;
+    QTest::newRow("only FIPS algorithms") << kFipsOnly << QString() << kBridgeReady;
     // What the files do once read: the library started with them before the
     // check leaves it nothing to verify with.
-    QTest::newRow("only the null provider, read first") << kNullProviderOnly << true << kBridgeFetchFailed;
-    QTest::newRow("only FIPS algorithms, read first") << kFipsOnly << true << kBridgeFetchFailed;
+    QTest::newRow("only the null provider, read first") << kNullProviderOnly << "library-first" << kBridgeFetchFailed;
+    QTest::newRow("only FIPS algorithms, read first") << kFipsOnly << "library-first" << kBridgeFetchFailed;
+    // A signature verified before anything else starts the library itself
+    // without the file: it holds (exit code 0).
+    QTest::newRow("only the null provider, a signature first") << kNullProviderOnly << "signature" << 0;
+    QTest::newRow("only FIPS algorithms, a signature first") << kFipsOnly << "signature" << 0;
 }
 
 void BridgeReleaseTest::cryptoConfigurationIsNotRead()
 {
     QFETCH(QByteArray, configuration);
-    QFETCH(bool, libraryFirst);
+    QFETCH(QString, mode);
     QFETCH(int, result);
     Publish();
     QTemporaryDir folder;
@@ -255,41 +257,17 @@ void BridgeReleaseTest::cryptoConfigurationIsNotRead()
     probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments {m_root.path(), Sha256Hex(m_config), kCurrentBootstrap};
-    if (libraryFirst)
-        arguments << QStringLiteral("library-first");
+    if (mode == QLatin1String("signature")) {
+        const QByteArray message = "{\"schema\": 1}";
+        arguments = QStringList {mode, QString::fromLatin1(m_key.PublicKey().toHex()),
+                                 QString::fromLatin1(message.toHex()), QString::fromLatin1(m_key.Sign(message).toHex())};
+    } else if (!mode.isEmpty()) {
+        arguments << mode;
+    }
     probe.start(QString::fromUtf8(QRX_BRIDGE_CHECK_PROBE), arguments);
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), result);
-}
-
-// A signature verified before anything else in the process starts the
-// library itself without the configuration file.
-void BridgeReleaseTest::signatureFirstReadsNoCryptoConfiguration_data()
-{
-    QTest::addColumn<QByteArray>("configuration");
-    QTest::newRow("only the null provider") << kNullProviderOnly;
-    QTest::newRow("only FIPS algorithms") << kFipsOnly;
-}
-
-void BridgeReleaseTest::signatureFirstReadsNoCryptoConfiguration()
-{
-    QFETCH(QByteArray, configuration);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("openssl.cnf"));
-    QVERIFY(WriteFile(file, configuration));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("OPENSSL_CONF"), file);
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    const QByteArray message = "{\"schema\": 1}";
-    probe.start(QString::fromUtf8(QRX_BRIDGE_CHECK_PROBE),
-                {QStringLiteral("signature"), QString::fromLatin1(m_key.PublicKey().toHex()),
-                 QString::fromLatin1(message.toHex()), QString::fromLatin1(m_key.Sign(message).toHex())});
-    QVERIFY(probe.waitForFinished(60000));
-    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(probe.exitCode(), 0);
 }
 
 void BridgeReleaseTest::envelopes_data()
