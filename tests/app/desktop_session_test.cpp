@@ -211,14 +211,18 @@ QString ShownNotice(bool *found)
 void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised_data()
 {
     QTest::addColumn<bool>("signedIn");
-    QTest::newRow("waiting for a sign-in") << false;
-    QTest::newRow("account synchronised") << true;
+    QTest::addColumn<bool>("publicOnly");
+    QTest::newRow("waiting for a sign-in") << false << false;
+    QTest::newRow("account synchronised") << true << false;
+    // A session that may only read public content synchronises no account.
+    QTest::newRow("public-only sign-in") << true << true;
 }
 
 void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
 {
     // The public refresh ends well after the account synchronisation.
     QFETCH(bool, signedIn);
+    QFETCH(bool, publicOnly);
     LoopbackHttpsServer server;
     QString error;
     QVERIFY2(server.Start(&error), qPrintable(error));
@@ -233,7 +237,9 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
     if (signedIn) {
         session.accountId = QStringLiteral("acct-1");
         session.bearerToken = QStringLiteral("desk-token");
+        session.publicOnly = publicOnly;
     }
+    const bool synchronised = signedIn && !publicOnly;
     const QString publicItem =
         data.filePath(QStringLiteral("public-content/") + support.value(QStringLiteral("sha256")).toString());
     QStringList keys;
@@ -257,7 +263,7 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
             clock.restart();
         }
         const bool installed = PublishedContentRegistry::Instance().entries.contains(QStringLiteral("support-config"));
-        if (signedIn ? clock.elapsed() < 1500 : !installed && clock.elapsed() < 15000)
+        if (synchronised ? clock.elapsed() < 1500 : !installed && clock.elapsed() < 15000)
             return;
         keys = PublishedContentRegistry::Instance().entries.keys();
         folder = PublishedContentRegistry::Instance().contentDirectory;
@@ -274,9 +280,9 @@ void DesktopSessionTest::PublicContentIsInstalledWhileNoAccountIsSynchronised()
     QVERIFY(found);
     // Waiting for a sign-in the window shows why nothing is available until
     // the public content takes the registry's place.
-    QCOMPARE(shown, signedIn ? QString() : QString::fromUtf8(kNotSignedInNotice));
+    QCOMPARE(shown, synchronised ? QString() : QString::fromUtf8(kNotSignedInNotice));
     QCOMPARE(notice, QString());
-    if (signedIn) {
+    if (synchronised) {
         QCOMPARE(keys, QStringList {QStringLiteral("help-config")});
         QCOMPARE(folder, data.filePath(QStringLiteral("content")));
     } else {

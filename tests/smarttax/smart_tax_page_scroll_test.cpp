@@ -48,6 +48,8 @@ void SmartTaxPageScrollTest::SalaryErrorComesIntoView_data()
     QTest::newRow("letters") << "salary" << "abc" << "salaryCalculateWage" << wage;
     QTest::newRow("a negative amount") << "salary" << "-5000" << "salaryCalculateWage" << wage;
     QTest::newRow("nothing") << "salary" << "" << "salaryCalculateWage" << wage;
+    // Read, then refused by the calculation.
+    QTest::newRow("no wage") << "salary" << "0" << "salaryCalculateWage" << U("请填写大于 0、精确到分的工资收入。");
     QTest::newRow("no bonus for the comparison")
         << "bonus" << "" << "salaryCalculateCombined"
         << U("全年一次性奖金发放金额请填写有效非负金额并精确到分（元 2 位／万元 6 位小数）。");

@@ -24,6 +24,12 @@ namespace {
 const QString kOrigin = QStringLiteral("https://updates.zembrak.test");
 const QString kBootstrap = QString(64, QLatin1Char('b'));
 const QString kCurrentBootstrap = QString(64, QLatin1Char('c'));
+// Crypto configuration files that take away or narrow what verifies a
+// signature once they are read.
+const QByteArray kNullProviderOnly = "openssl_conf = start\n[start]\nproviders = providers\n"
+                                     "[providers]\nnull = null_provider\n[null_provider]\nactivate = 1\n";
+const QByteArray kFipsOnly = "openssl_conf = start\n[start]\nalg_section = algorithms\n"
+                             "[algorithms]\ndefault_properties = fips=yes\n";
 
 bool WriteFile(const QString &path, const QByteArray &content)
 {
@@ -222,24 +228,24 @@ void BridgeReleaseTest::untrustedConfiguration()
 void BridgeReleaseTest::cryptoConfigurationIsNotRead_data()
 {
     QTest::addColumn<QByteArray>("configuration");
-    QTest::addColumn<bool>("libraryFirst");
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("result");
-    const QByteArray nullOnly = "openssl_conf = start\n[start]\nproviders = providers\n"
-                                "[providers]\nnull = null_provider\n[null_provider]\nactivate = 1\n";
-    const QByteArray fipsOnly = "openssl_conf = start\n[start]\nalg_section = algorithms\n"
-                                "[algorithms]\ndefault_properties = fips=yes\n";
-    QTest::newRow("only the null provider") << nullOnly << false << kBridgeReady;
-    QTest::newRow("only FIPS algorithms") << fipsOnly << false << kBridgeReady;
+    QTest::newRow("only the null provider") << kNullProviderOnly << QString() << kBridgeReady;
+    QTest::newRow("only FIPS algorithms") << kFipsOnly << QString() << kBridgeReady;
     // What the files do once read: the library started with them before the
     // check leaves it nothing to verify with.
-    QTest::newRow("only the null provider, read first") << nullOnly << true << kBridgeFetchFailed;
-    QTest::newRow("only FIPS algorithms, read first") << fipsOnly << true << kBridgeFetchFailed;
+    QTest::newRow("only the null provider, read first") << kNullProviderOnly << "library-first" << kBridgeFetchFailed;
+    QTest::newRow("only FIPS algorithms, read first") << kFipsOnly << "library-first" << kBridgeFetchFailed;
+    // A signature verified before anything else starts the library itself
+    // without the file: it holds (exit code 0).
+    QTest::newRow("only the null provider, a signature first") << kNullProviderOnly << "signature" << 0;
+    QTest::newRow("only FIPS algorithms, a signature first") << kFipsOnly << "signature" << 0;
 }
 
 void BridgeReleaseTest::cryptoConfigurationIsNotRead()
 {
     QFETCH(QByteArray, configuration);
-    QFETCH(bool, libraryFirst);
+    QFETCH(QString, mode);
     QFETCH(int, result);
     Publish();
     QTemporaryDir folder;
@@ -251,8 +257,13 @@ void BridgeReleaseTest::cryptoConfigurationIsNotRead()
     probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments {m_root.path(), Sha256Hex(m_config), kCurrentBootstrap};
-    if (libraryFirst)
-        arguments << QStringLiteral("library-first");
+    if (mode == QLatin1String("signature")) {
+        const QByteArray message = "{\"schema\": 1}";
+        arguments = QStringList {mode, QString::fromLatin1(m_key.PublicKey().toHex()),
+                                 QString::fromLatin1(message.toHex()), QString::fromLatin1(m_key.Sign(message).toHex())};
+    } else if (!mode.isEmpty()) {
+        arguments << mode;
+    }
     probe.start(QString::fromUtf8(QRX_BRIDGE_CHECK_PROBE), arguments);
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);

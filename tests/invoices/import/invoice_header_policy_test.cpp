@@ -124,6 +124,30 @@ void InvoiceHeaderPolicyTest::TwoHeaderRows_data()
         << QList<QStringList> {single, dataNamedLikeHeaders, data} << 0 << QStringList {"sellerName", "sellerTaxId"};
     QTest::newRow("sub-texts beside a value under a recognised column")
         << QList<QStringList> {top, {"", "00007730", "", "名称", "纳税人识别号"}, data} << 0 << QStringList {"", ""};
+    // Block headings over every column: the top row names none by itself.
+    QTest::newRow("block headings only above")
+        << QList<QStringList> {{"发票信息", "", "", "销售方", "", "商品信息", "金额信息", "", "", ""},
+                               {"发票代码", "发票号码", "开票日期", "名称", "纳税人识别号", "商品名称", "金额", "税率",
+                                "税额", "价税合计"},
+                               data}
+        << 1 << QStringList {"sellerName", "sellerTaxId"};
+    // A column named again below, under a block of its own, leaves the
+    // first one the header named.
+    QStringList adjusted = top;
+    adjusted[7] = QStringLiteral("调整后");
+    adjusted[8] = QString();
+    adjusted[9] = QString();
+    QTest::newRow("named again below")
+        << QList<QStringList> {adjusted, {"", "", "", "名称", "纳税人识别号", "", "", "金额", "税额", ""}, data} << 1
+        << QStringList {"sellerName", "sellerTaxId"};
+    QStringList twice = top;
+    twice[6] = QStringLiteral("原票");
+    twice[7] = QString();
+    twice[8] = QStringLiteral("红冲后");
+    twice[9] = QString();
+    QTest::newRow("named twice below")
+        << QList<QStringList> {twice, {"", "", "", "名称", "纳税人识别号", "", "金额", "税额", "金额", "税额"}, data}
+        << 1 << QStringList {"sellerName", "sellerTaxId"};
     // A title row above the header has no block of its own.
     QTest::newRow("title above the header")
         << QList<QStringList> {{"销项发票"}, single, data} << 1 << QStringList {"sellerName", "sellerTaxId"};
@@ -161,6 +185,13 @@ void InvoiceHeaderPolicyTest::RefusalReasons_data()
     QTest::newRow("no date")
         << QList<QStringList> {{"数电发票号码", "销方名称", "金额", "税额"}, Data()} << "明细"
         << "的表头（工作表“明细”第 1 行）缺少开票日期列，已识别的列：数电发票号码、销方名称、金额、税额。";
+    QTest::newRow("no amount")
+        << QList<QStringList> {{"发票号码", "开票日期", "销方名称", "购方名称", "税率", "税额", "价税合计", "发票代码",
+                                "发票状态"},
+                               Data()}
+        << "明细"
+        << "的表头（工作表“明细”第 1 行）缺少金额列，已识别的列：发票号码、开票日期、销方名称、购方名称、税率、税额、"
+           "价税合计、发票代码、发票状态。";
     QTest::newRow("no number and no amount")
         << QList<QStringList> {{"序号", "开票日期", "销方名称", "税额"}, Data()} << "明细"
         << "的表头（工作表“明细”第 1 行）缺少发票号码（或数电发票号码）、金额列，已识别的列：开票日期、销方名称、税额。";
@@ -171,6 +202,10 @@ void InvoiceHeaderPolicyTest::RefusalReasons_data()
         << "明细"
         << "的表头（工作表“明细”第 2 行）只识别出 4 列：发票号码、开票日期、金额、税额；发票明细表至少需要 8 列可识别的"
            "表头，表中没有税率、销方识别号、购方识别号等列。";
+    // Of two rows as near, the first is named.
+    QTest::newRow("two rows as near")
+        << QList<QStringList> {{"发票号码", "销方名称", "税额"}, {"开票日期", "购方名称", "价税合计"}} << "明细"
+        << "的表头（工作表“明细”第 1 行）缺少开票日期、金额列，已识别的列：发票号码、销方名称、税额。";
     QTest::newRow("two recognised columns")
         << QList<QStringList> {{"名称", "金额", "备注"}, Data()} << "明细" << QString();
 }

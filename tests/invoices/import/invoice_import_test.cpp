@@ -28,6 +28,9 @@ private slots:
     void ExportedLists_data();
     void ExportedLists();
     void ExportedPair();
+    void TypedDates();
+    void KeptRows_data();
+    void KeptRows();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -250,6 +253,61 @@ void InvoiceImportTest::ExportedPair()
     QCOMPARE(dataSet.purchaseRows.first().sellerTaxId, QStringLiteral("91330108MA2B1K7X1F"));
     QCOMPARE(dataSet.salesRows.first().buyerName, QStringLiteral("杭州云帆贸易有限公司"));
     QCOMPARE(dataSet.salesRows.first().buyerTaxId, QStringLiteral("91330100MA27W1C0XA"));
+}
+
+// A date cell reads as the list's own texts do: the day, and the time of day
+// when there is one.
+void InvoiceImportTest::TypedDates()
+{
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(File("purchase_typed_dates.xlsx"), rows, error), qPrintable(error));
+    QStringList dates;
+    for (const InvoiceDetailRow &row : rows)
+        dates << row.issueDate;
+    QCOMPARE(dates, (QStringList {"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10", "1900-03-01", "2025-01-09"}));
+}
+
+void InvoiceImportTest::KeptRows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("digital");
+    QTest::addColumn<QString>("seller");
+    QTest::addColumn<QString>("buyer");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("kept");
+    // A list without name columns names each invoice by its numbers alone.
+    QTest::newRow("code only") << "3300241130" << "" << "" << "" << "" << "" << true;
+    QTest::newRow("number only") << "" << "00007730" << "" << "" << "" << "" << true;
+    QTest::newRow("digital number only") << "" << "" << "25332000000000007310" << "" << "" << "" << true;
+    QTest::newRow("seller only") << "" << "" << "" << "浙江华通电子有限公司" << "" << "" << true;
+    QTest::newRow("buyer only") << "" << "" << "" << "" << "杭州云帆贸易有限公司" << "" << true;
+    QTest::newRow("product only") << "" << "" << "" << "" << "" << "服务器配件" << true;
+    QTest::newRow("blank") << "" << "" << "" << "" << "" << "" << false;
+    // Lines the accountant wrote into the number columns.
+    QTest::newRow("dashes for nothing") << "—" << "--" << "" << "" << "" << "" << false;
+    QTest::newRow("制表人 line") << "制表人：周晓兰　日期：2025年4月3日" << "" << "" << "" << "" << "" << false;
+    QTest::newRow("合计 as the product") << "" << "00007730" << "" << "" << "" << "合计" << false;
+}
+
+void InvoiceImportTest::KeptRows()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QString, digital);
+    QFETCH(QString, seller);
+    QFETCH(QString, buyer);
+    QFETCH(QString, product);
+    QFETCH(bool, kept);
+    InvoiceDetailRow row;
+    row.invoiceCode = code;
+    row.invoiceNumber = number;
+    row.digitalNumber = digital;
+    row.sellerName = seller;
+    row.buyerName = buyer;
+    row.productName = product;
+    QCOMPARE(KeepInvoiceRow(row), kept);
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

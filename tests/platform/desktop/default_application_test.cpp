@@ -24,6 +24,9 @@ private slots:
     void GenericOpenerGetsTheVeryFile_data();
     void GenericOpenerGetsTheVeryFile();
     void GenericOpenerGetsTheAddress();
+    void AddressWithoutSchemeIsRefused_data();
+    void AddressWithoutSchemeIsRefused();
+    void LinkGoesToTheBrowser();
     void BrowserOnlyForWhatItShows_data();
     void BrowserOnlyForWhatItShows();
 
@@ -224,6 +227,36 @@ void DefaultApplicationTest::GenericOpenerGetsTheAddress()
     QVERIFY(!record.exists());
 }
 
+// What is neither a local file nor an address with its scheme never reaches
+// the opener, which would take "--help" as its own option.
+void DefaultApplicationTest::AddressWithoutSchemeIsRefused_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("an option") << QUrl(QStringLiteral("--help"));
+    QTest::newRow("a relative name") << QUrl(QStringLiteral("报告.html"));
+    QTest::newRow("a broken address") << QUrl(QStringLiteral("https://flk.npc.gov.cn:端口/"));
+}
+
+void DefaultApplicationTest::AddressWithoutSchemeIsRefused()
+{
+    QFETCH(QUrl, url);
+    WriteStatus("0");
+    QVERIFY(!OpenWithDefaultApplication(url));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("opened.txt"))));
+}
+
+// Outside a known desktop a link no application takes goes to the web
+// browser, which a file of a type the browser cannot show never does.
+void DefaultApplicationTest::LinkGoesToTheBrowser()
+{
+    QTemporaryDir root;
+    GenericDesktop desktop;
+    QVERIFY2(desktop.Install(root.filePath(QStringLiteral("desktop"))), "Debian's xdg-utils is needed");
+    const QUrl link(QStringLiteral("https://flk.npc.gov.cn/detail?id=住房"));
+    QVERIFY(OpenWithDefaultApplication(link));
+    QCOMPARE(desktop.BrowserGot(), QStringList {link.toString(QUrl::FullyEncoded)});
+}
+
 void DefaultApplicationTest::BrowserOnlyForWhatItShows_data()
 {
     QTest::addColumn<QString>("name");
@@ -234,6 +267,11 @@ void DefaultApplicationTest::BrowserOnlyForWhatItShows_data()
     QTest::newRow("presentation") << QStringLiteral("报告.pptx") << false << false;
     QTest::newRow("HTML report") << QStringLiteral("报告.html") << false << true;
     QTest::newRow("PDF") << QStringLiteral("合并.pdf") << false << true;
+    QTest::newRow("older HTML suffix") << QStringLiteral("报告.htm") << false << true;
+    QTest::newRow("upper-case suffix") << QStringLiteral("报告.HTML") << false << true;
+    QTest::newRow("dotted name") << QStringLiteral("报告.2025.html") << false << true;
+    QTest::newRow("text") << QStringLiteral("说明.txt") << false << true;
+    QTest::newRow("picture") << QStringLiteral("发票.png") << false << true;
     QTest::newRow("folder") << QStringLiteral("工资条") << true << true;
 }
 

@@ -182,6 +182,15 @@ void PersonalCalculatorsTest::PropertySale_data()
     // Same day: under two years, VAT on the full price 2000000 ÷ 1.03 × 3 %, surcharge × 12 % ÷ 2.
     AddCase("bought today", "property-sale", With(home, {{"asOfDate", 20200101}}),
             {T("缴增值税：58252.43 元 (购房时间不满2年的，增值税按3%全额计算)"), T("缴附加税：3495.15 元"), T("×12%÷2")});
+    // A purchase exactly two or five years back is not held that long.
+    AddCase("two years to the day", "property-sale", With(home, {{"purchaseDate", 20210601}}),
+            {T("缴增值税：58252.43 元 (购房时间不满2年的")});
+    AddCase("only home, five years to the day", "property-sale",
+            With(home, {{"purchaseDate", 20180601}, {"onlyHome", 1}}),
+            {T("满2年的，增值税免征"), T("缴个人所得税：160000.00 元")}, QString(), {T("免征个税")});
+    // 103000 − VAT 3000 is 100000, not above it: the lower rate, 3000 × 7 % ÷ 2.
+    AddCase("100000 after VAT", "property-sale", With(home, {{"asOfDate", 20200101}, {"salePrice", 103000}}),
+            {T("缴增值税：3000.00 元"), T("缴附加税：105.00 元"), T("×7%÷2")});
     AddCase("29 February, two years less a day", "property-sale",
             With(home, {{"purchaseDate", 20200229}, {"asOfDate", 20220228}}), {T("不满2年")});
     AddCase("29 February, two years on", "property-sale",
@@ -239,6 +248,11 @@ void PersonalCalculatorsTest::ServiceYears_data()
     QTest::newRow("one month") << "2020-03-10" << "2020-03-20" << 0 << 1;
     QTest::newRow("seven, earlier day") << "2020-01-15" << "2020-07-10" << 0 << 1;
     QTest::newRow("seven, later day") << "2020-01-15" << "2020-07-20" << 0 << 2;
+    // The edges of each class: six and eight months, one and seven on the same day.
+    QTest::newRow("six months touched") << "2020-01-15" << "2020-06-10" << 0 << 1;
+    QTest::newRow("eight months touched") << "2020-01-15" << "2020-08-10" << 0 << 2;
+    QTest::newRow("thirteen, same day") << "2020-01-15" << "2021-01-15" << 1 << 1;
+    QTest::newRow("seven, same day") << "2020-01-15" << "2020-07-15" << 0 << 2;
     QTest::newRow("three years two months") << "2020-01-01" << "2023-02-20" << 3 << 1;
 }
 
@@ -272,6 +286,12 @@ void PersonalCalculatorsTest::Severance_data()
             {T("即支付补偿金：5000.5 元")});
     AddCase("fifteen years", "severance", With(base, {{"employmentDate", 20050101}, {"asOfDate", 20200601}}),
             {T("最高不超过12年，即此时最高补偿  12个月 的工资"), T("即支付补偿金：120000 元")});
+    // Twelve years and a month touched: still the twelve-month cap.
+    AddCase("twelve years and a month", "severance", With(base, {{"employmentDate", 20130101}, {"asOfDate", 20250115}}),
+            {T("入职日期距今已超 12 年"), T("即支付补偿金：120000 元")});
+    // A wage of exactly three times the local monthly average is not above it.
+    AddCase("wage at the cap", "severance", With(base, {{"averageSalary", 30000}}), {T("即支付补偿金：30000 元")},
+            QString(), {T("超过了当地社平月工资的3倍")});
     AddCase("capped wage", "severance", With(base, {{"averageSalary", 40000}}),
             {T("平均月工资 40000.00， 超过了当地社平月工资的3倍：30000.00，计算补偿金将以 30000.00 为准"),
              T("即支付补偿金：30000 元")});

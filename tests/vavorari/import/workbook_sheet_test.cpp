@@ -44,6 +44,9 @@ void WorkbookSheetTest::Accessors_data()
     QTest::newRow("number fraction") << Cell(2, QStringLiteral("ignored"), 1234.5) << 2 << QStringLiteral("1234.5") << 1234.5;
     QTest::newRow("number whole") << Cell(2, QString(), 100) << 2 << QStringLiteral("100") << 100.0;
     QTest::newRow("number sum") << Cell(2, QString(), 0.1 + 0.2) << 2 << QStringLiteral("0.3") << 0.1 + 0.2;
+    // Shown as a spreadsheet shows it: fifteen significant digits.
+    QTest::newRow("number with float noise") << Cell(2, QString(), 75845.50999999999) << 2
+                                             << QStringLiteral("75845.51") << 75845.50999999999;
     QTest::newRow("number huge") << Cell(2, QString(), 1e20) << 2 << QStringLiteral("1e+20") << 1e20;
     QTest::newRow("boolean true") << Cell(3, QStringLiteral("x"), 7, true) << 3 << QStringLiteral("TRUE") << 0.0;
     QTest::newRow("boolean false") << Cell(3, QString(), 0, false) << 3 << QStringLiteral("FALSE") << 0.0;

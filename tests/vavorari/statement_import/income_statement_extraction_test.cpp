@@ -149,6 +149,16 @@ void IncomeStatementExtractionTest::TwoRowHeadings_data()
     QTest::newRow("interim, 金额 over both") << "2023年6月" << QStringList{"项目", "行次", "金额", ""}
                                            << QStringList{"", "", "本月数", "本年累计数"} << "本月数"
                                            << "本年累计数" << 1000.0;
+    QTest::newRow("全年 and 上年 below") << "2023年度" << QStringList{"项目", "行次", "金额", ""}
+                                        << QStringList{"", "", "全年数", "上年数"} << "全年数" << "上年数" << 1000.0;
+    QTest::newRow("当月 below") << "2023年6月" << QStringList{"项目", "行次", "金额", ""}
+                               << QStringList{"", "", "当月数", "本年累计数"} << "当月数" << "本年累计数" << 1000.0;
+    QTest::newRow("本季 and 去年 below") << "2023年4-6月" << QStringList{"项目", "行次", "金额", ""}
+                                       << QStringList{"", "", "本季金额", "去年同期金额"} << "本季金额"
+                                       << "去年同期金额" << 1000.0;
+    QTest::newRow("当季 below") << "2023年4-6月" << QStringList{"项目", "行次", "金额", ""}
+                               << QStringList{"", "", "当季金额", "上年同期金额"} << "当季金额" << "上年同期金额"
+                               << 1000.0;
     // Column numbers under the headings, as some forms print them, are no headings.
     QTest::newRow("column numbers below") << "2023年度" << QStringList{"项目", "行次", "本期金额", "上期金额"}
                                           << QStringList{"甲", "乙", "1", "2"} << "本期金额" << "上期金额" << 1000.0;

@@ -80,8 +80,10 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("label and date") << "编制单位：甲乙有限公司 2023年12月" << "甲乙有限公司";
     QTest::newRow("unit after it") << "甲乙有限公司单位：元" << "甲乙有限公司";
+    QTest::newRow("amount unit after it") << "编制单位：甲乙有限公司 金额单位：万元" << "甲乙有限公司";
     QTest::newRow("colon after the company stays") << "甲乙有限公司：报表" << "甲乙有限公司：报表";
     QTest::newRow("dash date") << "丙有限公司2023-12" << "丙有限公司";
+    QTest::newRow("slash date") << "丙有限公司2023/12" << "丙有限公司";
     QTest::newRow("no company") << "单位：元" << "单位：元";
     // Exporters put the company, the period and the unit in one cell.
     QTest::newRow("day in the same cell") << "编制单位：杭州青禾科技有限公司2025年12月31日单位：元"
@@ -194,6 +196,27 @@ void StatementHeaderTextTest::CollectorReadings_data()
     QTest::newRow("months backwards") << QStringList{"2025年12-1月"} << true << QDate() << QDate() << QDate();
     QTest::newRow("second range differs") << QStringList{"2025年1-12月", "2025年1-6月"} << true << QDate()
                                           << QDate() << QDate();
+    QTest::newRow("second range, other start") << QStringList{"2025年1-12月", "2025年7-12月"} << true << QDate()
+                                               << QDate() << QDate();
+    // Exporters join the months with any of these dashes, or with 到.
+    QTest::newRow("full-width hyphen") << QStringList{"2025年1－6月"} << false << QDate(2025, 1, 1)
+                                       << QDate(2025, 6, 30) << QDate();
+    QTest::newRow("em dash") << QStringList{"2025年1月—3月"} << false << QDate(2025, 1, 1) << QDate(2025, 3, 31)
+                             << QDate();
+    QTest::newRow("en dash") << QStringList{"2025年1–9月"} << false << QDate(2025, 1, 1) << QDate(2025, 9, 30)
+                             << QDate();
+    QTest::newRow("months joined by 到") << QStringList{"2025年1月到6月"} << false << QDate(2025, 1, 1)
+                                         << QDate(2025, 6, 30) << QDate();
+    QTest::newRow("days, ending mid-month") << QStringList{"2025年1月1日-2025年6月15日"} << false
+                                            << QDate(2025, 1, 1) << QDate(2025, 6, 15) << QDate();
+    QTest::newRow("months into January") << QStringList{"2024年12月至2025年1月"} << false << QDate(2024, 12, 1)
+                                         << QDate(2025, 1, 31) << QDate();
+    QTest::newRow("months into a leap February") << QStringList{"2023年3月至2024年2月"} << false
+                                                 << QDate(2023, 3, 1) << QDate(2024, 2, 29) << QDate();
+    QTest::newRow("range of one day") << QStringList{"2023-12-31至2023-12-31"} << false << QDate(2023, 12, 31)
+                                      << QDate(2023, 12, 31) << QDate();
+    // 至 without a date after it leaves the period unknown, not the first date.
+    QTest::newRow("至 without its end") << QStringList{"2023-01-01至今"} << true << QDate() << QDate() << QDate();
 }
 
 void StatementHeaderTextTest::CollectorReadings()

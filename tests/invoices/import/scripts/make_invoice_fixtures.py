@@ -7,6 +7,7 @@ With --exports it also writes the lists as the tax platform and accountants'
 software export them (see write_exports), the .xls ones saved by LibreOffice
 Calc.
 """
+import datetime
 import os
 import sys
 
@@ -88,6 +89,21 @@ def main():
     spaced_header = [text.replace("开票日期", "开票\u3000日期") for text in SALES_HEADER]
     save(folder, "sales_spaced.xlsx",
          [("信息汇总表", [spaced_header] + sales_rows("", "甲乙科技\u3000有限公司"))])
+    # Dates typed as dates, as a list re-saved by a spreadsheet program holds
+    # them: a day, a time of day, a time a breath before midnight, a day of
+    # early 1900, the first of March 1900 (the serial after the 29 February
+    # that never was), and one date left as text.
+    date = PURCHASE_HEADER.index("开票日期")
+    typed = [datetime.datetime(2025, 1, 5), datetime.datetime(2025, 1, 6, 16, 45, 30),
+             datetime.datetime(2025, 1, 7, 23, 59, 59, 999900), datetime.datetime(1900, 2, 10),
+             datetime.datetime(1900, 3, 1), "2025-01-09"]
+    rows = []
+    for index, value in enumerate(typed):
+        row = purchase_rows()[index % 3]
+        row[1] = "%08d" % (20000 + index)
+        row[date] = value
+        rows.append(row)
+    save(folder, "purchase_typed_dates.xlsx", [("明细", [PURCHASE_HEADER] + rows)])
     with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
         f.write(",".join(PURCHASE_HEADER) + "\n")
     if "--exports" in sys.argv[2:]:
