@@ -47,6 +47,7 @@ void TotalRowLabelTest::Row_data()
     QTest::newRow("合计 merged over 序号 and 姓名") << QStringList {"合计", "", "100"} << 1 << true;
     QTest::newRow("合计 over a 姓名 cell of a space") << QStringList {"合计", " ", "100"} << 1 << true;
     QTest::newRow("footer set in from the left") << QStringList {"", "", "", "制表人：王芳"} << 1 << true;
+    QTest::newRow("a cell of a space before the footer") << QStringList {" ", "", "制表人：王芳"} << 1 << true;
     // A numbered row that lost its name is somebody's row: it is refused as
     // such, not passed over for a note further right.
     QTest::newRow("nameless row, a note of 复核") << QStringList {"3", "", "1000", "复核"} << 1 << false;
