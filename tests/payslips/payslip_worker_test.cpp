@@ -577,11 +577,19 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{grouped, QJsonArray{"", "", "", "社保", QJsonArray{"#REF!", "单元格错误或公式缺少缓存，请重新计算后保存"}},
                       QJsonArray{"1", "张三", "z@example.com", "1", "2"}}
         << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{badHeader} << QList<int>();
+    QTest::newRow("titles with spaces around them")
+        << QJsonArray{QJsonArray{"序号", " 姓名", "邮箱　", "备注", ""}, zhang} << QJsonArray() << three << QList<int>{2};
     QTest::newRow("a blank row before the header")
         << QJsonArray{QJsonArray{"", "", "", "", ""}, header, zhang} << QJsonArray() << three << QList<int>{3};
     // A unit written past the table's columns belongs to the title.
     QTest::newRow("unit past the table")
         << QJsonArray{QJsonArray{"工资表", "", "", "", "单位：元"}, header, zhang} << QJsonArray() << three << QList<int>{3};
+    // Merges in employees' rows stand for one cell each: refused.
+    QTest::newRow("备注 merged wide in the first employee's row")
+        << QJsonArray{header, zhang, li} << QJsonArray{QJsonArray{1, 3, 1, 4}} << QStringList{merged} << QList<int>();
+    QTest::newRow("备注 merged over the last employee and 合计")
+        << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{2, 3, 3, 3}} << QStringList{merged}
+        << QList<int>();
     QTest::newRow("合计 merged over 序号 and 姓名")
         << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << three << QList<int>{2, 3, 4};
     // Without one 姓名 column no merge below the header can be told a
