@@ -30,6 +30,17 @@ QString AsModule(const char *body)
         + QString::fromUtf8(body);
 }
 
+// A stand-in for the spreadsheet worker in folder, running the shell body.
+bool WriteWorker(const QString &folder, const char *body)
+{
+    QFile script(folder + QStringLiteral("/sheetlynx"));
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write(QByteArray("#!/bin/sh\n") + body + '\n');
+    script.close();
+    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class PayslipWorkerTest : public QObject
@@ -295,13 +306,8 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
     QFETCH(QStringList, steps);
     QFETCH(bool, readable);
     QTemporaryDir blocking;
-    if (blockingWorker) {
-        QFile script(blocking.filePath("sheetlynx"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexec sleep 600\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    if (blockingWorker)
+        QVERIFY(WriteWorker(blocking.path(), "exec sleep 600"));
     QProcess python;
     python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
                            AsModule("steps, started = [], []\n"
@@ -351,16 +357,12 @@ void PayslipWorkerTest::WorkerThatEndsBeforeReading()
     // reading it: the worker's end shows in its exit code, not as a failure
     // of the script.
     QTemporaryDir quitting;
-    QFile script(quitting.filePath("sheetlynx"));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexit 3\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WriteWorker(quitting.path(), "exit 3"));
     QProcess python;
     python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
                            AsModule("process = worker.start_worker(sys.argv[2], {'path': 'x' * 1000000})\n"
                                     "print(worker.finish_worker(process)[0])\n"),
-                           kScript, script.fileName()});
+                           kScript, quitting.filePath("sheetlynx")});
     QVERIFY(python.waitForFinished(60000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3"));
