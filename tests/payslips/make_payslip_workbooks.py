@@ -17,7 +17,8 @@ General cells (张三's 应发合计 is 7845.509999999999), an empty 备注 colu
 bordered empty columns past the table, a blank row, a 合计 row and a 制表/审核
 footer; accounting.xls is LibreOffice Calc's conversion of it, and
 accounting_departments.xlsx merges each department's 部门 cell over its two
-employees, and accounting_groups.xlsx merges only the group titles (序号,
+employees (accounting_departments.xls is its conversion), and
+accounting_groups.xlsx merges only the group titles (序号,
 姓名, … stand in the upper header row above a blank cell).
 accounting_flat.xlsx (openpyxl) and accounting_plain.xlsx (by hand, the fast
 path's shape) hold the same employees under a one-row header, values only,
@@ -35,6 +36,8 @@ name; accounting_formats.xls is
 LibreOffice Calc's conversion of it (Calc keeps the formats but the one
 with [红色], which it saves as General); accounting_formats_unmerged.xlsx
 writes "合  计" and "制表人：" in their 姓名 cells alone.
+
+plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged.
 """
 import datetime
 import os
@@ -133,6 +136,22 @@ def plain_package(path, rows=None):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         for name, text in files.items():
             package.writestr(name, text.encode("utf-8"))
+
+
+def corrupt_member(source, path, member):
+    """A copy of the package whose member's compressed bytes are damaged in
+    the middle: zipfile fails on reading that member, not on opening."""
+    shutil.copy(source, path)
+    with zipfile.ZipFile(path) as package:
+        info = package.getinfo(member)
+    with open(path, "r+b") as f:
+        f.seek(info.header_offset + 26)
+        name_length, extra_length = struct.unpack("<2H", f.read(4))
+        middle = info.header_offset + 30 + name_length + extra_length + info.compress_size // 2
+        f.seek(middle)
+        byte = f.read(1)
+        f.seek(middle)
+        f.write(bytes([byte[0] ^ 0xFF]))
 
 
 def large(folder):
@@ -372,6 +391,7 @@ def main():
     payroll(join("nine.xlsx"), nine_rows)
     payroll(join("two_name_columns.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "姓名"))
     plain_package(join("plain.xlsx"))
+    corrupt_member(join("plain.xlsx"), join("plain_damaged.xlsx"), "xl/worksheets/sheet1.xml")
 
     # Numbers that Python writes with an exponent; the cells show them
     # written out.
@@ -410,13 +430,13 @@ def main():
     # and the hidden row survive the conversion.
     with tempfile.TemporaryDirectory() as work:
         sources = []
-        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx"):
+        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
-        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls"):
+        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls"):
             shutil.copy(os.path.join(work, name), join(name))
 
 

@@ -1,3 +1,4 @@
+#include "common/total_row_label.h"
 #include "tests/support/limited_process.h"
 
 #include <QCryptographicHash>
@@ -29,6 +30,17 @@ QString AsModule(const char *body)
         + QString::fromUtf8(body);
 }
 
+// A stand-in for the spreadsheet worker in folder, running the shell body.
+bool WriteWorker(const QString &folder, const char *body)
+{
+    QFile script(folder + QStringLiteral("/sheetlynx"));
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write(QByteArray("#!/bin/sh\n") + body + '\n');
+    script.close();
+    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class PayslipWorkerTest : public QObject
@@ -41,10 +53,16 @@ private slots:
     void FastPathAndItsFallback();
     void FastPathWorkerRunsWhileThePackageIsInspected_data();
     void FastPathWorkerRunsWhileThePackageIsInspected();
+    void WorkerThatEndsBeforeReading();
     void AccountantsSheets_data();
     void AccountantsSheets();
     void SheetWithoutIndexColumn_data();
     void SheetWithoutIndexColumn();
+    void RowLabelsAsTheDesktopReadsThem();
+    void HeaderRow_data();
+    void HeaderRow();
+    void TableOf_data();
+    void TableOf();
     void NumberFormats_data();
     void NumberFormats();
     void Refusals_data();
@@ -268,11 +286,15 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("blockingWorker");
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("readable");
     // A worker that never answers: only a kill ends it.
     QTest::newRow("package ruled out, worker killed") << "payroll.xlsx" << true
-                                                       << QStringList{"start", "inspect", "kill"};
+                                                       << QStringList{"start", "inspect", "kill"} << true;
     QTest::newRow("plain package, worker answers") << "accounting_plain.xlsx" << false
-                                                   << QStringList{"start", "inspect", "finish"};
+                                                   << QStringList{"start", "inspect", "finish"} << true;
+    // The inspection fails on the damaged sheet: the worker goes with it.
+    QTest::newRow("damaged package, worker killed") << "plain_damaged.xlsx" << true
+                                                    << QStringList{"start", "inspect", "kill"} << false;
 }
 
 void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
@@ -282,14 +304,10 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
     QFETCH(QString, file);
     QFETCH(bool, blockingWorker);
     QFETCH(QStringList, steps);
+    QFETCH(bool, readable);
     QTemporaryDir blocking;
-    if (blockingWorker) {
-        QFile script(blocking.filePath("sheetlynx"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexec sleep 600\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    if (blockingWorker)
+        QVERIFY(WriteWorker(blocking.path(), "exec sleep 600"));
     QProcess python;
     python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
                            AsModule("steps, started = [], []\n"
@@ -304,7 +322,10 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
                                     "for step, name in (('start', 'start_worker'), ('inspect', 'fast_path_extent'),\n"
                                     "                   ('finish', 'finish_worker'), ('kill', 'kill_worker')):\n"
                                     "    setattr(worker, name, noted(step, getattr(worker, name)))\n"
-                                    "book = worker.read_book(sys.argv[2], sys.argv[3])\n"
+                                    "try:\n"
+                                    "    sheets = worker.read_book(sys.argv[2], sys.argv[3])['sheets']\n"
+                                    "except Exception:\n"
+                                    "    sheets = None\n"
                                     "def alive(pid):\n"
                                     "    try:\n"
                                     "        with open('/proc/%d/stat' % pid) as stat:\n"
@@ -314,7 +335,7 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
                                     "left = [alive(process.pid) for process in started]\n"
                                     "for process in started:\n"
                                     "    process.kill()\n"
-                                    "print(json.dumps({'steps': steps, 'alive': left, 'sheets': book['sheets']}))\n"),
+                                    "print(json.dumps({'steps': steps, 'alive': left, 'sheets': sheets}))\n"),
                            kScript, File(file), blockingWorker ? blocking.path() : m_runtime.path()});
     QVERIFY(python.waitForFinished(120000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
@@ -322,9 +343,29 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
     QCOMPARE(seen.value("steps").toVariant().toStringList(), steps);
     QCOMPARE(seen.value("alive").toArray(), QJsonArray{false});
     QTemporaryDir withoutWorker;
-    QCOMPARE(seen.value("sheets"), Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}, nullptr,
-                                       withoutWorker.path())
-                                       .value("result").toObject().value("sheets"));
+    const QJsonObject full = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}, nullptr, withoutWorker.path());
+    QCOMPARE(full.value("ok").toBool(), readable);
+    if (readable)
+        QCOMPARE(seen.value("sheets"), full.value("result").toObject().value("sheets"));
+    else
+        QVERIFY(seen.value("sheets").isNull());
+}
+
+void PayslipWorkerTest::WorkerThatEndsBeforeReading()
+{
+    // A request larger than the pipe holds, to a worker that ends without
+    // reading it: the worker's end shows in its exit code, not as a failure
+    // of the script.
+    QTemporaryDir quitting;
+    QVERIFY(WriteWorker(quitting.path(), "exit 3"));
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("process = worker.start_worker(sys.argv[2], {'path': 'x' * 1000000})\n"
+                                    "print(worker.finish_worker(process)[0])\n"),
+                           kScript, quitting.filePath("sheetlynx")});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3"));
 }
 
 void PayslipWorkerTest::AccountantsSheets_data()
@@ -448,6 +489,154 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
     QVERIFY(values(9).contains(QStringLiteral("王芳")));
 }
 
+// The sheet's merge rule and the desktop's count of people read one rule
+// for the cells that name nobody.
+void PayslipWorkerTest::RowLabelsAsTheDesktopReadsThem()
+{
+    const QStringList texts{"合计", "合  计", "合计：", "总　计:", "小计", "制表人：", "制表", "审核人：李明", "复核:王五",
+                            "合计部", "审核意见", "制表人王芳", "张复核", "待审核：", "王五", "合计合计"};
+    QJsonArray expected;
+    for (const QString &text : texts)
+        expected.append(IsTotalOrSignatureLabel(text));
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("print(json.dumps([worker.is_row_label(t) for t in json.loads(sys.argv[2])]))\n"),
+                           kScript, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson())});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QJsonDocument::fromJson(python.readAllStandardOutput()).array(), expected);
+}
+
+void PayslipWorkerTest::HeaderRow_data()
+{
+    QTest::addColumn<QJsonArray>("rows");
+    QTest::addColumn<int>("header");
+    const QJsonArray titles{"序号", "姓名", "邮箱", "实发工资"};
+    const QJsonArray person{"1", "张三", "zhang@example.com", "6594.93"};
+    const auto above = [&](const QJsonArray &preamble) {
+        QJsonArray rows = preamble;
+        rows.append(titles);
+        rows.append(person);
+        return rows;
+    };
+    QJsonArray lines;
+    for (int i = 0; i < 9; ++i)
+        lines.append(QJsonArray{QStringLiteral("说明%1").arg(i)});
+    QTest::newRow("title and unit line") << above({QJsonArray{"工资表"}, QJsonArray{"编制单位：甲公司", "", "单位：元"}}) << 2;
+    QTest::newRow("nine lines above") << above(lines) << 9;
+    lines.append(QJsonArray{"说明9"});
+    QTest::newRow("ten lines above: the first row") << above(lines) << 0;
+    // A note that names the column is no header; a title holding 姓名 is.
+    // (A lone row in bare braces would be taken for the preamble itself.)
+    QTest::newRow("a note on names") << above(QJsonArray{QJsonArray{"注：姓名须与身份证一致"}}) << 1;
+    QTest::newRow("员工姓名") << QJsonArray{QJsonArray{"工资表"}, QJsonArray{"员工姓名", "邮箱"}, person} << 1;
+    QTest::newRow("blank rows above") << above({QJsonArray{"", ""}, QJsonArray{"", ""}}) << 2;
+}
+
+// Where the table's header starts, the script as a module.
+void PayslipWorkerTest::HeaderRow()
+{
+    QFETCH(QJsonArray, rows);
+    QFETCH(int, header);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("rows = [[(text, '') for text in row] for row in json.loads(sys.argv[2])]\n"
+                                    "print(worker.header_row(rows))\n"),
+                           kScript, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(python.readAllStandardOutput().trimmed().toInt(), header);
+}
+
+void PayslipWorkerTest::TableOf_data()
+{
+    QTest::addColumn<QJsonArray>("rows");   // cells: a text, or [text, error]
+    QTest::addColumn<QJsonArray>("merges");   // [top, left, bottom, right], 0-based, inclusive
+    QTest::addColumn<QStringList>("headers");   // or the refusal
+    QTest::addColumn<QList<int>>("sourceRows");
+    const QString merged = QStringLiteral("工资表含合并单元格，请整理为首行标题、一行一人后导入。");
+    const QJsonArray header{"序号", "姓名", "邮箱", "备注", ""};
+    const QJsonArray zhang{"1", "张三", "zhang@example.com", "含补发", ""};
+    const QJsonArray li{"2", "李四", "li@example.com", "", ""};
+    const QJsonArray total{"合计", "", "", "", ""};
+    const QStringList three{"序号", "姓名", "邮箱", "备注"};
+    // 备注 merged over two columns in a one-row header: the row below is
+    // an employee's, not the titles of a group.
+    QTest::newRow("备注 merged wide") << QJsonArray{header, zhang, li} << QJsonArray{QJsonArray{0, 3, 0, 4}} << three
+                                    << QList<int>{2, 3};
+    QJsonArray grouped{"序号", "姓名", "邮箱", "扣款", ""};
+    QTest::newRow("group over its items")
+        << QJsonArray{grouped, QJsonArray{"", "", "", "社保", "个税"}, QJsonArray{"1", "张三", "z@example.com", "1", "2"}}
+        << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-个税"}
+        << QList<int>{3};
+    // An error is content: its column stays, and wants a title.
+    const QString badHeader = QStringLiteral("首行含空标题或错误，请先补齐标题。");
+    QTest::newRow("an error under no title")
+        << QJsonArray{QJsonArray{"姓名", "邮箱", ""},
+                      QJsonArray{"张三", "z@example.com", QJsonArray{"", "单元格错误或公式缺少缓存，请重新计算后保存"}}}
+        << QJsonArray() << QStringList{badHeader} << QList<int>();
+    QTest::newRow("an error in the group's items")
+        << QJsonArray{grouped, QJsonArray{"", "", "", "社保", QJsonArray{"#REF!", "单元格错误或公式缺少缓存，请重新计算后保存"}},
+                      QJsonArray{"1", "张三", "z@example.com", "1", "2"}}
+        << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{badHeader} << QList<int>();
+    QTest::newRow("titles with spaces around them")
+        << QJsonArray{QJsonArray{"序号", " 姓名", "邮箱　", "备注", ""}, zhang} << QJsonArray() << three << QList<int>{2};
+    QTest::newRow("a blank row before the header")
+        << QJsonArray{QJsonArray{"", "", "", "", ""}, header, zhang} << QJsonArray() << three << QList<int>{3};
+    // A unit written past the table's columns belongs to the title.
+    QTest::newRow("unit past the table")
+        << QJsonArray{QJsonArray{"工资表", "", "", "", "单位：元"}, header, zhang} << QJsonArray() << three << QList<int>{3};
+    // Merges in employees' rows stand for one cell each: refused.
+    QTest::newRow("备注 merged wide in the first employee's row")
+        << QJsonArray{header, zhang, li} << QJsonArray{QJsonArray{1, 3, 1, 4}} << QStringList{merged} << QList<int>();
+    QTest::newRow("备注 merged over the last employee and 合计")
+        << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{2, 3, 3, 3}} << QStringList{merged}
+        << QList<int>();
+    QTest::newRow("合计 merged over 序号 and 姓名")
+        << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << three << QList<int>{2, 3, 4};
+    // Without one 姓名 column no merge below the header can be told a
+    // label's.
+    QJsonArray twoNames{"序号", "姓名", "邮箱", "姓名", ""};
+    QTest::newRow("two 姓名 columns and a merged 合计")
+        << QJsonArray{twoNames, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged}
+        << QList<int>();
+    QTest::newRow("no 姓名 column and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "名字", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
+}
+
+// One sheet's header and rows from its cells and merged ranges, the script
+// as a module.
+void PayslipWorkerTest::TableOf()
+{
+    QFETCH(QJsonArray, rows);
+    QFETCH(QJsonArray, merges);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<int>, sourceRows);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("rows = [[(c, '') if isinstance(c, str) else tuple(c) for c in row]\n"
+                                    "        for row in json.loads(sys.argv[2])]\n"
+                                    "merges = [tuple(m) for m in json.loads(sys.argv[3])]\n"
+                                    "try:\n"
+                                    "    table = worker.table_of('工资', rows, merges, worker.XLSX_MERGED)\n"
+                                    "    answer = {'headers': table['headers'],\n"
+                                    "              'rows': [row['sourceRow'] for row in table['rows']]}\n"
+                                    "except worker.Refusal as refusal:\n"
+                                    "    answer = {'headers': [str(refusal)], 'rows': []}\n"
+                                    "sys.stdout.buffer.write(json.dumps(answer).encode())\n"),
+                           kScript, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
+                           QString::fromUtf8(QJsonDocument(merges).toJson(QJsonDocument::Compact))});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject answer = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(answer.value("headers").toVariant().toStringList(), headers);
+    QList<int> found;
+    for (const QJsonValue &row : answer.value("rows").toArray())
+        found.append(row.toInt());
+    QCOMPARE(found, sourceRows);
+}
+
 void PayslipWorkerTest::NumberFormats_data()
 {
     QTest::addColumn<QJsonValue>("value");
@@ -484,11 +673,29 @@ void PayslipWorkerTest::NumberFormats_data()
     QTest::newRow("optional decimals") << QJsonValue(1.5) << "0.0#" << "1.5";
     QTest::newRow("thousands") << QJsonValue(1234567) << "#,##0,\"千\"" << "1,235千";
     QTest::newRow("万 by an escaped point") << QJsonValue(12345678) << "0!.0000\"万\"" << "1234.5678万";
+    QTest::newRow("colour by number, as Excel writes it") << QJsonValue(-5) << "0.00;[Color10]-0.00" << "-5.00";
+    QTest::newRow("General in lower case") << QJsonValue(2.5) << "general" << "2.5";
+    QTest::newRow("General and a unit") << QJsonValue(2.5) << "G/通用格式\"元\"" << "2.5元";
+    QTest::newRow("a space before the unit") << QJsonValue(1234.5) << "#,##0.00 \"元\"" << "1,234.50 元";
+    // Rounded half up from the 15 digits the sheet holds (10.004999999999999).
+    QTest::newRow("half up from 15 digits") << QJsonValue(10.135 - 0.13) << "0.00" << "10.01";
+    QTest::newRow("number in a text cell") << QJsonValue(1234.5) << "@" << "1234.5";
+    QTest::newRow("text, three sections") << QJsonValue("含补发") << "#,##0.00;-#,##0.00;\"零\"" << "含补发";
+    QTest::newRow("text with a caption") << QJsonValue("王五") << "\"姓名：\"@" << "姓名：王五";
+    QTest::newRow("text, fourth section of digits") << QJsonValue("王五") << "0;-0;0;0" << "王五";
+    QTest::newRow("text under a date format") << QJsonValue("待定") << "yyyy-mm-dd" << "待定";
     QTest::newRow("section by a condition") << QJsonValue(5) << "[>=1000]#,##0.00;0.00" << sections;
+    QTest::newRow("negative number in a text section") << QJsonValue(-5) << "0.00;@" << sections;
     QTest::newRow("date in a section") << QJsonValue(46000) << "yyyy-mm-dd;@" << sections;
     QTest::newRow("five sections") << QJsonValue(5) << "0;0;0;@;0" << sections;
     QTest::newRow("exponent") << QJsonValue(5) << "0.00E+00" << unsupported;
     QTest::newRow("fraction") << QJsonValue(1.5) << "# ?/?" << unsupported;
+    // Formats a spreadsheet would show otherwise than a guess: refused.
+    QTest::newRow("General among digits") << QJsonValue(5) << "0G/通用格式" << unsupported;
+    QTest::newRow("a comma without digits") << QJsonValue(5) << "\"共\"," << unsupported;
+    QTest::newRow("a comma before the digits") << QJsonValue(5) << ",0" << unsupported;
+    QTest::newRow("percent among digits") << QJsonValue(0.05) << "0%0" << unsupported;
+    QTest::newRow("grouping and a literal among digits") << QJsonValue(12345) << "#,##0\"-\"00" << unsupported;
 }
 
 // The display rule itself, the script as a module: each section of a
@@ -523,6 +730,9 @@ void PayslipWorkerTest::Refusals_data()
     QTest::newRow("department merged over employees")
         << QJsonObject{{"operation", "load"}, {"path", "accounting_departments.xlsx"}}
         << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
+    QTest::newRow("department merged over employees, xls")
+        << QJsonObject{{"operation", "load"}, {"path", "accounting_departments.xls"}}
+        << "工资表须首行标题、一行一人，最多1000人、200列，不含合并单元格。";
     QTest::newRow("empty header") << QJsonObject{{"operation", "load"}, {"path", "empty_header.xlsx"}}
                                   << "首行含空标题或错误，请先补齐标题。";
     QTest::newRow("not a workbook") << QJsonObject{{"operation", "load"}, {"path", "notes.txt"}}

@@ -335,6 +335,27 @@ void PayrollWorkbookImportTest::TotalAndSignatureRows_data()
                  {QStringLiteral("制表人：王芳"), QString(), QString(), QString(), QString(), QString(), QString(),
                   QStringLiteral("审核人：李明")}}
         << both << QString();
+    // 部门 before 姓名: a department's 小计 stands in 姓名 after its department.
+    const QString finance = QStringLiteral("财务部");
+    QVariantList subtotal = Numbered(finance, sums);
+    subtotal[1] = QStringLiteral("小计");
+    QTest::newRow("department 小计 in 姓名")
+        << Rows {Numbered(QStringLiteral("部门"), Header()), Numbered(finance, Person(QStringLiteral("甲"))),
+                 Numbered(finance, Person(QStringLiteral("乙"))), subtotal}
+        << both << QString();
+    QVariantList indented = signatures;
+    indented[0] = QString();
+    indented[3] = QStringLiteral("制表人：王芳");
+    QTest::newRow("footer set in from 姓名") << (people + Rows {indented}) << both << QString();
+    // Without 本期预扣 the table ends at 附加扣除, where the 复核 line stands.
+    QVariantList right;
+    for (int i = 0; i < 10; ++i)
+        right << QString();
+    right << QStringLiteral("复核：王五");
+    QTest::newRow("复核 alone at the right edge")
+        << Rows {Header().mid(0, 11), Person(QStringLiteral("甲")).mid(0, 11), Person(QStringLiteral("乙")).mid(0, 11),
+                 right}
+        << both << QString();
     QTest::newRow("a name holding 合计 is a person")
         << (people + Rows {Person(QStringLiteral("合计部"))}) << (both + QStringList {QStringLiteral("合计部")})
         << QString();

@@ -179,6 +179,12 @@ void ScenarioRecordImportTest::MapsRows_data()
     }
     QTest::newRow("five people and their 合计") << "people-planning" << (five + TextTable {{"合计", "5", "0", "0"}})
                                                << fivePeople << QStringList {"人0", "人1", "人2", "人3", "人4"};
+    QTest::newRow("department 小计 in 姓名")
+        << "batch-planning"
+        << TextTable {{"序号", "部门", "姓名", "个人年收入", "每月个人社保", "每月个人公积金", "每月专项附加扣除"},
+                      {"1", "财务部", "甲", "1000", "0", "0", "0"},
+                      {"", "财务部", "小计", "1000", "0", "0", "0"}}
+        << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}} << QStringList {"甲"};
     QTest::newRow("a name holding 合计 is a person")
         << "batch-planning" << BatchTable({{"合计部", "1000", "0", "0", "0"}})
         << QList<RecordRow> {{{"gross", 1000}, {"social", 0}, {"fund", 0}, {"special", 0}}}

@@ -105,6 +105,16 @@ void ResultCardTest::CardLines_data()
         << U("<h3>计算过程</h3><p>年收入十二万元，扣除六万元；应纳税所得额六万元。税率百分之十</p><table><tr><td>表</td></tr></table>")
         << QStringList{kTitle, U("#FFFFFF 15|年收入十二万元，"), U("#D6EAFF 14|扣除六万元；"),
                        U("#D6EAFF 14|应纳税所得额六万元。")};
+    QTest::newRow("a blank paragraph between clauses")
+        << Rows{} << QString() << U("<p>年收入十二万元。</p><p>&nbsp;</p><p>扣除六万元。</p>")
+        << QStringList{kTitle, U("#FFFFFF 15|年收入十二万元。"), U("#D6EAFF 14|扣除六万元。")};
+    QTest::newRow("an explanation that opens with its table")
+        << Rows{} << QString() << U("<table><tr><td>表</td></tr></table><p>见上表。</p>") << QStringList{kTitle};
+    // The summary is plain text on one line.
+    QTest::newRow("summary on two lines") << Rows{} << U("按年计算\n含年终奖") << QString()
+                                          << QStringList{kTitle, U("#D6EAFF 13|按年计算 含年终奖")};
+    QTest::newRow("summary with a less-than sign") << Rows{} << U("收入<6万元，免税") << QString()
+                                                   << QStringList{kTitle, U("#D6EAFF 13|收入&lt;6万元，免税")};
 }
 
 void ResultCardTest::CardLines()

@@ -43,6 +43,7 @@ private slots:
     void CapitalAssessmentClearLeavesNothingToClear();
     void IndividualBusinessDropsEveryMethod_data();
     void IndividualBusinessDropsEveryMethod();
+    void CalculationOfTheLeftPageKeepsTheButtonOff();
 };
 
 namespace {
@@ -388,6 +389,26 @@ void ResultClearingTest::IndividualBusinessDropsEveryMethod()
         QVERIFY(!panel->saveButtons[method]->isEnabled());
     }
     QVERIFY(page.workspace.ResultHtml().isEmpty());
+}
+
+
+void ResultClearingTest::CalculationOfTheLeftPageKeepsTheButtonOff()
+{
+    // The next page's 开始计算 waits for the calculation the page left still
+    // runs: a second one would start beside it.
+    Page page(QStringLiteral("bonus"));
+    for (QLineEdit *edit : page.workspace.findChildren<QLineEdit *>()) {
+        if (edit->objectName().startsWith(QLatin1String("smartTaxInput_")) && edit->isVisibleTo(&page.workspace)
+            && edit->text().trimmed().isEmpty())
+            edit->setText(QStringLiteral("10000"));
+    }
+    page.workspace.Calculate();
+    QVERIFY2(page.workspace.IsCalculating(), qPrintable(page.workspace.LastInputError()));
+    QVERIFY(page.workspace.OpenScenario(QStringLiteral("salary-bonus")));
+    auto button = page.Get<QPushButton>("primaryButton");
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.workspace.IsCalculating(), 20000);
+    QTRY_VERIFY(button->isEnabled());
 }
 
 QTEST_MAIN(ResultClearingTest)

@@ -41,6 +41,7 @@ private slots:
     void TileOpensItsCategory();
     void EquityTileAsksForTheDialog();
     void FavoriteToggles();
+    void HomeKeepsWhatWasDoneOnItAcrossPages();
     void ReturnHomeScrollsBackForAShownFocus_data();
     void ReturnHomeScrollsBackForAShownFocus();
     void BonusIsCalculated();
@@ -276,6 +277,23 @@ void SmartTaxWorkspaceTest::FavoriteToggles()
     workspace.ToggleFavorite(1);
     QVERIFY(workspace.Favorites().isEmpty());
     QCOMPARE(tile->FavoriteButton()->text(), QStringLiteral("收藏"));
+}
+
+void SmartTaxWorkspaceTest::HomeKeepsWhatWasDoneOnItAcrossPages()
+{
+    // The pages start from the page as the workspace made it; the home is
+    // no page: a favourite marked between two pages stays marked.
+    SmartTaxWorkspace workspace;
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+    workspace.ShowCategories();
+    auto tile = Child<CategoryButton>(workspace, QStringLiteral("smartTaxCategory_retirement"));
+    tile->FavoriteButton()->click();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("bonus")));
+    workspace.ShowCategories();
+    const QString text = tile->FavoriteButton()->text();
+    workspace.ToggleFavorite(1);
+    QVERIFY(workspace.Favorites().isEmpty());
+    QCOMPARE(text, QStringLiteral("已收藏"));
 }
 
 void SmartTaxWorkspaceTest::ReturnHomeScrollsBackForAShownFocus_data()

@@ -46,6 +46,7 @@ private slots:
     void requests();
     void emptyPrincipalStaysInItsSection();
     void bothSectionsCalculate();
+    void leavingKeepsTheResultAndDropsTheMessage();
     void changesClearWhatTheyAffect();
     void leavingDropsARunningCalculation();
     void colourNormalisation();
@@ -303,6 +304,25 @@ void LoanInterestPanelTest::lprAnnouncementOpensInTheBrowser()
     QCOMPARE(desktop.Opened().size(), 2);
     QCOMPARE(warning.title, QStringLiteral("无法打开链接"));
     QCOMPARE(warning.text, QStringLiteral("未能打开中国人民银行公告，请检查默认浏览器设置。\n") + LoanLprAnnouncementUrl().toString());
+}
+
+void LoanInterestPanelTest::leavingKeepsTheResultAndDropsTheMessage()
+{
+    // The other loan page shares the panel: it starts without this page's
+    // message, the result stays.
+    LoanInterestPanel panel;
+    panel.SetPageActive(true);
+    panel.inputs.value(QStringLiteral("principal"))->setText(QStringLiteral("1000000"));
+    QVERIFY(CalculateAndWait(panel, 0));
+    panel.inputs.value(QStringLiteral("corporateRate"))->setText(QStringLiteral("x"));
+    panel.Calculate(1);
+    QVERIFY(panel.documents[1].isEmpty());
+    QVERIFY(!panel.resultViews[1]->toPlainText().isEmpty());
+    const QString shown = panel.resultViews[0]->toPlainText();
+    QVERIFY(!shown.isEmpty());
+    panel.DropMessages();
+    QCOMPARE(panel.resultViews[0]->toPlainText(), shown);
+    QVERIFY(panel.resultViews[1]->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(LoanInterestPanelTest)

@@ -44,6 +44,7 @@ private slots:
     void secondClickRunsOnce();
     void industryChoice();
     void zeroSalesAndSave();
+    void leavingKeepsTheResultAndDropsTheMessage();
 };
 
 void TaxCostPanelTest::vatCostLines()
@@ -217,6 +218,25 @@ void TaxCostPanelTest::zeroSalesAndSave()
     QCOMPARE(QString::fromUtf8(saved.readAll()), panel.fullHtml[1]);
     QVERIFY(IsTaxCostScenario(QStringLiteral("income-cost")));
     QVERIFY(!IsTaxCostScenario(QStringLiteral("vat-sales")));
+}
+
+void TaxCostPanelTest::leavingKeepsTheResultAndDropsTheMessage()
+{
+    // The other tax-cost page shares the panel: it starts without this
+    // page's message, the result stays for when the user comes back.
+    TaxCost::Panel panel;
+    panel.show();
+    panel.grossEdit->setText(QStringLiteral("113000"));
+    CalculateNow(panel, 0);
+    QVERIFY(!panel.steps[0].isEmpty());
+    panel.burdenEdit[1]->setText(QStringLiteral("x"));
+    CalculateNow(panel, 1);
+    QCOMPARE(panel.resultView[1]->toPlainText(), QStringLiteral("请填写有效的税负率。"));
+    const QString shown = panel.resultView[0]->toPlainText();
+    QVERIFY(!shown.isEmpty());
+    panel.DropMessages();
+    QCOMPARE(panel.resultView[0]->toPlainText(), shown);
+    QVERIFY(panel.resultView[1]->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TaxCostPanelTest)

@@ -48,6 +48,7 @@ private slots:
     void depreciationRow();
     void smallScaleAndRegion();
     void purchaseAndSaleResults();
+    void leavingKeepsTheResultAndDropsTheMessage();
     void typingBeforeTheDeferredStepDropsIt();
     void fadeFollowsReduceMotion_data();
     void fadeFollowsReduceMotion();
@@ -261,6 +262,26 @@ void VehicleTradePanelTest::invoicePreview()
         values << label->text();
     QCOMPARE(values, (QStringList{"113000.00", "113000.00", "0.00"}));
     delete preview;
+}
+
+void VehicleTradePanelTest::leavingKeepsTheResultAndDropsTheMessage()
+{
+    // The other vehicle page shares the panel: it starts without this page's
+    // message and marked input, the result stays.
+    VehicleTradePanel panel;
+    panel.show();
+    Edit(panel, 0, "gross")->setText(QStringLiteral("226000"));
+    CalculateNow(panel, 0);
+    QVERIFY2(panel.results[0].ok, qPrintable(panel.resultViews[0]->toPlainText()));
+    CalculateNow(panel, 1);
+    QCOMPARE(panel.resultViews[1]->toPlainText(), QStringLiteral("请填写有效金额或年限。"));
+    QVERIFY(Edit(panel, 1, "gross")->property("invalid").toBool());
+    const QString shown = panel.resultViews[0]->toPlainText();
+    panel.DropMessages();
+    QVERIFY(panel.results[0].ok);
+    QCOMPARE(panel.resultViews[0]->toPlainText(), shown);
+    QVERIFY(panel.resultViews[1]->toPlainText().isEmpty());
+    QVERIFY(!Edit(panel, 1, "gross")->property("invalid").toBool());
 }
 
 QTEST_MAIN(VehicleTradePanelTest)
