@@ -1,5 +1,6 @@
 #include "invoices/reports/overall_invoice_section.h"
 
+#include "common/fitted_figure.h"
 #include "common/html_table_snippets.h"
 #include "common/number_format.h"
 #include "common/report_palette.h"
@@ -7,8 +8,6 @@
 
 #include <QMap>
 #include <QSet>
-
-#include <cmath>
 
 namespace {
 
@@ -61,46 +60,26 @@ int DrawStyle(QList<int> &remaining)
     return remaining.takeAt(RandomUpTo(remaining.size() - 1));
 }
 
-// How wide a figure runs in em of its bold face, taken on the wide side
-// (the digits of the usual UI faces run 0.55 to 0.6 em).
-double FigureEms(const QString &text)
-{
-    double ems = 0;
-    for (const QChar c : text) {
-        if (c.isDigit() && c.unicode() < 0x80)
-            ems += 0.62;
-        else if (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char(' '))
-            ems += 0.3;
-        else
-            ems += c.unicode() < 0x80 ? 0.65 : 1.0;
-    }
-    return ems;
-}
-
 QString Card(int style, const QString &heading, const QString &icon, const QString &value, const QString &note,
              bool blankAfterColon)
 {
     const QString k = QString::number(style);
     const QString background = RgbaText(QString::fromLatin1(kStyleColours[style - 1]), 0.1);
-    // The figure keeps its 2.25rem while it fits the card's width and is set
-    // smaller once it would not, as the four-column grid asks of a large
-    // amount. An amount keeps to one line with its sign and unit; should a
-    // face run wider still, it wraps rather than being cut off by the card.
-    const QString figureSize = QStringLiteral("min(2.25rem, calc(100cqi / %1))")
-                                   .arg(std::ceil(FigureEms(value) * 100) / 100, 0, 'f', 2);
     return QStringLiteral("                <div class=\"stat-item stat-") + k
            + QStringLiteral(" bg-white p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(218, "
-                            "218, 218, 0.7); container-type: inline-size; word-break: keep-all; overflow-wrap: "
-                            "anywhere;\">\n                    <div class=\"flex items-center mb-3\">\n           "
-                            "             <div class=\"w-10 h-10 rounded-full flex items-center justify-center mr-3\" "
+                            "218, 218, 0.7); ")
+           + FigureCardStyle()
+           + QStringLiteral("\">\n                    <div class=\"flex items-center mb-3\">\n                        "
+                            "<div class=\"w-10 h-10 rounded-full flex items-center justify-center mr-3\" "
                             "style=\"background-color:")
            + (blankAfterColon ? QStringLiteral(" ") : QString()) + background
            + QStringLiteral(";\">\n                            <i class=\"") + icon + QStringLiteral(" text-tt") + k
            + QStringLiteral("\"></i>\n                        </div>\n                        <h3 class=\"text-lg "
                             "font-semibold text-gray-700\">")
            + heading
-           + QStringLiteral("</h3>\n                    </div>\n                    <p style=\"font-size: ")
-           + figureSize + QStringLiteral(";\" class=\"text-4xl font-bold text-tt") + k + QStringLiteral(" mb-2\">")
+           + QStringLiteral("</h3>\n                    </div>\n                    <p style=\"")
+           + FittedFigureStyle(value, QStringLiteral("2.25rem"))
+           + QStringLiteral("\" class=\"text-4xl font-bold text-tt") + k + QStringLiteral(" mb-2\">")
            + value
            + QStringLiteral("</p>\n                    <p class=\"text-sm text-gray-600\">") + note
            + QStringLiteral("</p>\n                </div>");

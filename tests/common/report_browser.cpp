@@ -1,6 +1,7 @@
 #include "report_browser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -274,4 +275,55 @@ bool ReadFitChecks(const QString &dom, int frames, QList<FitCheck> *checks, QStr
         checks->append(check);
     }
     return true;
+}
+
+bool CheckFitAtWidths(const QString &folder, QString page, const QList<int> &widths, QList<FitCheck> *checks,
+                      QString *why)
+{
+    const QDir dir(folder);
+    page.insert(page.lastIndexOf(QStringLiteral("</body>")), FitCheckScript());
+    QFile checked(dir.filePath(QStringLiteral("checked.html")));
+    if (!checked.open(QIODevice::WriteOnly) || checked.write(page.toUtf8()) < 0) {
+        *why = QStringLiteral("cannot write ") + checked.fileName();
+        return false;
+    }
+    checked.close();
+    QFile frames(dir.filePath(QStringLiteral("frames.html")));
+    if (!frames.open(QIODevice::WriteOnly)
+        || frames.write(FramedWidthsPage(QStringLiteral("checked.html"), widths).toUtf8()) < 0) {
+        *why = QStringLiteral("cannot write ") + frames.fileName();
+        return false;
+    }
+    frames.close();
+    QString error;
+    const QString dom = DumpRenderedDom(frames.fileName(), &error);
+    if (dom.isEmpty()) {
+        *why = error;
+        return false;
+    }
+    if (!ReadFitChecks(dom, widths.size(), checks, why))
+        return false;
+    for (int i = 0; i < widths.size(); ++i) {
+        if (checks->at(i).viewport != widths.at(i)) {
+            *why = QStringLiteral("the frame of %1 px has a viewport of %2 px").arg(widths.at(i)).arg(checks->at(i).viewport);
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList CutOffAmounts(const FitCheck &check, bool proseMayWrap)
+{
+    QStringList cut;
+    const QString where = QStringLiteral(" at %1 px").arg(check.viewport);
+    static const QRegularExpression broken(QStringLiteral("^(.*) \\| [^|]* \\| broken: (.*) over \\d+ lines$"));
+    for (const QString &entry : check.unfit) {
+        const QRegularExpressionMatch wrapped = broken.match(entry);
+        if (entry.contains(QStringLiteral(" | scrolls: "))
+            || (proseMayWrap && wrapped.hasMatch() && wrapped.captured(1) != wrapped.captured(2)))
+            qInfo("%s%s", qPrintable(entry), qPrintable(where));
+        else
+            cut << entry + where;
+    }
+    return cut;
 }

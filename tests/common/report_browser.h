@@ -59,3 +59,15 @@ struct FitCheck
 // Reads the records of FramedWidthsPage from a dumped DOM; false when not
 // every frame reported.
 bool ReadFitChecks(const QString &dom, int frames, QList<FitCheck> *checks, QString *why);
+
+// Writes page (a report that sits in folder beside its assets) there with
+// FitCheckScript as "checked.html", shows it framed at each width and reads
+// the checks, in width order. False with the reason in *why.
+bool CheckFitAtWidths(const QString &folder, QString page, const QList<int> &widths, QList<FitCheck> *checks,
+                      QString *why);
+
+// The entries of a check that cut an amount off or break it, with the
+// width. A table may scroll in its own box, and with proseMayWrap a
+// sentence may wrap within an amount it tells of (only a figure standing
+// alone must keep to one line); those are only noted.
+QStringList CutOffAmounts(const FitCheck &check, bool proseMayWrap = false);

@@ -1,5 +1,6 @@
 #include "reports/templates/tax/tax_template_sections.h"
 
+#include "common/fitted_figure.h"
 #include "common/number_format.h"
 #include "common/report_palette.h"
 #include "reports/templates/template_support.h"
@@ -55,29 +56,33 @@ QString Heading(int theme)
         .arg(Shade(theme, "100", "800"));
 }
 
+// An amount's figure is fitted to its card (the grid has up to five
+// columns); the key card's words wrap as they are.
 void AppendCard(QStringList &page, int theme, int number, const QString &title, const QString &big,
-                const QString &small)
+                const QString &small, bool amount)
 {
     QString open = QStringLiteral("                <div class=\"stat-item stat-%1").arg(number);
     if (theme == 1)
-        open += QStringLiteral(" p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(30, 30, 30, 0.5); background: linear-gradient(to right, #0f1d2d, #07203d);\">");
+        open += QStringLiteral(" p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(30, 30, 30, 0.5); background: linear-gradient(to right, #0f1d2d, #07203d);");
     else if (theme == 3)
-        open += QStringLiteral(" bg-white p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(218, 218, 218, 0.7); background: linear-gradient(180deg, #efebe6 30%, #e6ddce 100%);\">");
+        open += QStringLiteral(" bg-white p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(218, 218, 218, 0.7); background: linear-gradient(180deg, #efebe6 30%, #e6ddce 100%);");
     else
-        open += QStringLiteral(" bg-white p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(218, 218, 218, 0.7);\">");
-    page << open;
+        open += QStringLiteral(" bg-white p-5 rounded-xl shadow-sm hover:shadow-md\" style=\"border: 1px solid rgba(218, 218, 218, 0.7);");
+    page << open + (amount ? QLatin1Char(' ') + FigureCardStyle() : QString()) + QStringLiteral("\">");
+    const QString figure = amount ? QStringLiteral("<p style=\"%1\" class=").arg(FittedFigureStyle(big, QStringLiteral("2.25rem")))
+                                  : QStringLiteral("<p class=");
     page << QStringLiteral("                    <div class=\"flex items-center mb-3\">\n"
                            "                        <div class=\"w-10 h-10 rounded-full flex items-center justify-center mr-3\" style=\"background-color: %1;\">\n"
                            "                            <i class=\"fa fa-%2 text-tt%3\"></i>\n"
                            "                        </div>\n"
                            "                        <h3 class=\"text-lg font-semibold text-gray-%4\">%5</h3>\n"
                            "                    </div>\n"
-                           "                    <p class=\"text-4xl font-bold text-tt%3 mb-2\">%6</p>\n"
+                           "                    %9\"text-4xl font-bold text-tt%3 mb-2\">%6</p>\n"
                            "                    <p class=\"text-sm text-gray-%7\">%8</p>\n"
                            "                </div>")
                 .arg(RgbaText(PaletteColor(theme, number), 0.1), QLatin1String(kIcons[number - 1]),
                      QString::number(number), Shade(theme, "100", "700"), title, big, Shade(theme, "300", "600"),
-                     small);
+                     small, figure);
 }
 
 void AppendItems(QStringList &page, const QStringList &items, const QString &indent, bool lineFeed = false)
@@ -382,11 +387,11 @@ bool EmitCurrentAccountsSection(TaxSectionContext &context)
          << QStringLiteral("            <div class=\"grid grid-cols-1 md:grid-cols-2 lg:grid-cols-%1 gap-6 mb-10\">").arg(columns);
     for (const Shown &account : qAsConst(shown))
         AppendCard(page, theme, account.number, account.name, FormatAmount(account.display) + QStringLiteral("万元"),
-                   TaxRiskTexts::CurrentAccountGlossary(account.name));
+                   TaxRiskTexts::CurrentAccountGlossary(account.name), true);
     if (keyCard && key >= 0)
         AppendCard(page, theme, keyNumber, QStringLiteral("关键指标"),
                    QString::fromUtf8(kAccounts[key].name) + QStringLiteral("占比突出"),
-                   QStringLiteral("绝对金额超过其他往来款项"));
+                   QStringLiteral("绝对金额超过其他往来款项"), false);
     page << QStringLiteral("            </div>") << QStringLiteral("            {wlfx_html}");
 
     const int layout = AdvanceRotation(g_layoutCounter, g_layoutStarted, 3);

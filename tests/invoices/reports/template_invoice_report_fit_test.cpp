@@ -100,35 +100,13 @@ void TemplateInvoiceReportFitTest::AmountsShowWhole()
     file.close();
     for (const QString &card : cards)
         QVERIFY2(page.contains(QStringLiteral(">") + card + QStringLiteral("</p>")), qPrintable(card));
-    page.insert(page.lastIndexOf(QStringLiteral("</body>")), FitCheckScript());
-    QFile checked(dir.filePath(QStringLiteral("checked.html")));
-    QVERIFY(checked.open(QIODevice::WriteOnly));
-    checked.write(page.toUtf8());
-    checked.close();
-    const QString framesPath = dir.filePath(QStringLiteral("frames.html"));
-    QFile frames(framesPath);
-    QVERIFY(frames.open(QIODevice::WriteOnly));
-    frames.write(FramedWidthsPage(QStringLiteral("checked.html"), kWidths).toUtf8());
-    frames.close();
-
-    const QString dom = DumpRenderedDom(framesPath, &error);
-    QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QList<FitCheck> checks;
-    QString why;
-    QVERIFY2(ReadFitChecks(dom, kWidths.size(), &checks, &why), qPrintable(why));
-    for (int i = 0; i < kWidths.size(); ++i) {
-        const FitCheck &check = checks.at(i);
-        QCOMPARE(check.viewport, kWidths.at(i));
+    QVERIFY2(CheckFitAtWidths(folder, page, kWidths, &checks, &error), qPrintable(error));
+    for (const FitCheck &check : qAsConst(checks)) {
         for (const QString &card : cards)
             QVERIFY2(check.checked.contains(card), qPrintable(card));
-        // A table may scroll in its own box; nothing may be cut off.
-        for (const QString &entry : check.unfit) {
-            const QString where = QStringLiteral(" at %1 px").arg(check.viewport);
-            if (entry.contains(QStringLiteral(" | scrolls: ")))
-                qInfo("%s%s", qPrintable(entry), qPrintable(where));
-            else
-                QFAIL(qPrintable(entry + where));
-        }
+        const QStringList cut = CutOffAmounts(check);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 }
 

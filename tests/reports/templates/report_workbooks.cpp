@@ -22,7 +22,8 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
         *error = QStringLiteral("fixture script failed: ") + QString::fromUtf8(python.readAll());
         return false;
     }
-    for (const char *name : {"monthly", "annual", "cumulative", "december", "zero", "names"}) {
+    for (const char *name :
+         {"monthly", "annual", "cumulative", "december", "zero", "names", "large", "large-five", "large-wanyuan"}) {
         BusinessWorkbookReader reader;
         QList<FinancialStatementSet> imported;
         QString why;
@@ -32,7 +33,8 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
             return false;
         }
         const FinancialStatementSet &set = imported.first();
-        const QString unit = qstrcmp(name, "annual") == 0 ? QStringLiteral("万元") : QStringLiteral("元");
+        const bool wanyuan = qstrcmp(name, "annual") == 0 || qstrcmp(name, "large-wanyuan") == 0;
+        const QString unit = wanyuan ? QStringLiteral("万元") : QStringLiteral("元");
         if (set.unit != unit || set.figures.unit != unit) {
             *error = QStringLiteral("%1: units %2 and %3, expected %4").arg(QLatin1String(name), set.unit, set.figures.unit, unit);
             return false;
