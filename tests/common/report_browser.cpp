@@ -203,15 +203,29 @@ bool ReadPageInk(const QString &dom, PageInk *ink, QString *why)
 QString FitCheckScript()
 {
     // An amount takes its currency sign and unit with it; half a pixel of
-    // slack for sub-pixel layout.
+    // slack for sub-pixel layout. A card is a grid cell or a stat item that
+    // holds an amount; what flows in it (not what is placed absolutely, nor
+    // what a box inside it clips or scrolls) must keep within its border.
     return QStringLiteral(
         "<script>window.addEventListener('load',function(){setTimeout(function(){"
-        "var amount=/[\\uFFE5\\u00A5]?(\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\d+\\.\\d\\d(?!\\d))(\\u4E07\\u5143|\\u5143|%)?/g;"
+        "var amount=/[\\uFFE5\\u00A5]?(\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\d+\\.\\d\\d(?!\\d))(\\u4E07\\u5143|\\u4E07|\\u5143|%)?/g;"
         "var result={viewport:document.documentElement.clientWidth,checked:[],unfit:[]};"
         "function where(el){var parts=[];for(var a=el;a&&a!==document.body&&parts.length<3;a=a.parentElement)"
         "parts.push(a.tagName.toLowerCase()+(a.classList.length?'.'+a.classList[0]:''));return parts.join('<');}"
         "function lines(range){var tops={};Array.prototype.forEach.call(range.getClientRects(),function(r){"
         "if(r.width>0)tops[Math.round(r.top)]=1;});return Object.keys(tops).length;}"
+        "function overrun(card){var c=card.getBoundingClientRect(),found='';"
+        "(function visit(parent){for(var child=parent.firstChild;child&&!found;child=child.nextSibling){var r,s=null;"
+        "if(child.nodeType===3){if(!child.nodeValue.trim())continue;var g=document.createRange();"
+        "g.selectNodeContents(child);r=g.getBoundingClientRect();}"
+        "else if(child.nodeType===1){s=getComputedStyle(child);"
+        "if(s.position==='absolute'||s.position==='fixed'||s.display==='none'||s.visibility==='hidden')continue;"
+        "r=child.getBoundingClientRect();}else continue;"
+        "if(r.width>0||r.height>0){var by=Math.max(r.right-c.right,c.left-r.left,r.bottom-c.bottom,c.top-r.top);"
+        "if(by>0.5){found=(s?where(child):'text '+child.nodeValue.trim().slice(0,24)+' in '+where(parent))"
+        "+' '+Math.round(by)+' px past '+where(card);return;}}"
+        "if(s&&s.overflowX==='visible'&&s.overflowY==='visible')visit(child);}})(card);return found;}"
+        "var cards=new Map();"
         "var walker=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),node;"
         "while((node=walker.nextNode())){var value=node.nodeValue,text=value.trim();amount.lastIndex=0;"
         "if(!amount.test(value))continue;"
@@ -230,7 +244,12 @@ QString FitCheckScript()
         "amount.lastIndex=0;for(var m;!why&&(m=amount.exec(value));){var part=document.createRange();"
         "part.setStart(node,m.index);part.setEnd(node,m.index+m[0].length);"
         "if(lines(part)>1)why='broken: '+m[0]+' over '+lines(part)+' lines';}"
-        "if(why)result.unfit.push(text+' | '+where(el)+' | '+why);}"
+        "if(why)result.unfit.push(text+' | '+where(el)+' | '+why);"
+        "for(var a=el;a&&a!==document.body;a=a.parentElement){var p=a.parentElement;"
+        "if((a.classList.contains('stat-item')||(p&&/grid/.test(getComputedStyle(p).display)))&&!cards.has(a))"
+        "cards.set(a,text);}}"
+        "cards.forEach(function(text,card){var past=overrun(card);"
+        "if(past)result.unfit.push(text+' | '+where(card)+' | past: '+past);});"
         "document.documentElement.setAttribute('data-fit-check',JSON.stringify(result));"
         "if(window.parent!==window)window.parent.postMessage({fitCheck:result},'*');"
         "},2000);});</script>");

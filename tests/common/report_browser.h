@@ -41,8 +41,11 @@ bool ReadPageInk(const QString &dom, PageInk *ink, QString *why);
 // decimals, with its sign and unit) and notes where it does not fit: wider
 // than its own element ("wider"), cut off by an ancestor that clips ("cut")
 // or only to be seen by scrolling a box ("scrolls"), beyond the page
-// ("beyond"), or the amount broken over lines ("broken"). The result goes
-// to the framing page (FramedWidthsPage).
+// ("beyond"), or the amount broken over lines ("broken"). Every card that
+// holds an amount (a grid cell or a stat item, and each such box around
+// it) is noted under its first amount where something flowing in it runs
+// past its border box, into the next card ("past"). The result goes to the
+// framing page (FramedWidthsPage).
 QString FitCheckScript();
 
 // A page that shows pageFile (a name beside it) in one frame per width,
@@ -66,8 +69,8 @@ bool ReadFitChecks(const QString &dom, int frames, QList<FitCheck> *checks, QStr
 bool CheckFitAtWidths(const QString &folder, QString page, const QList<int> &widths, QList<FitCheck> *checks,
                       QString *why);
 
-// The entries of a check that cut an amount off or break it, with the
-// width. A table may scroll in its own box, and with proseMayWrap a
+// The entries of a check that cut an amount off, break it or run past its
+// card, with the width. A table may scroll in its own box, and with proseMayWrap a
 // sentence may wrap within an amount it tells of (only a figure standing
 // alone must keep to one line); those are only noted.
 QStringList CutOffAmounts(const FitCheck &check, bool proseMayWrap = false);

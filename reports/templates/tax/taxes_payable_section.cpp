@@ -1,5 +1,6 @@
 #include "reports/templates/tax/tax_template_sections.h"
 
+#include "common/fitted_figure.h"
 #include "common/number_format.h"
 #include "common/report_palette.h"
 #include "reports/templates/template_support.h"
@@ -64,9 +65,13 @@ QString ChangeTrend(double value, double base, bool yuan, const QString &word, b
     return QString();
 }
 
+// The grid has four columns, and the icon box takes its share of each
+// card: the figure's box is the width beside it, and a large amount is set
+// smaller to keep to that.
 void AppendCardHead(QStringList &page, int theme, const QString &title, const QString &amount, int n,
                     const QString &icon)
 {
+    const QString figure = QStringLiteral("¥") + amount;
     if (theme == 1)
         page << QStringLiteral("                <div class=\"rounded-xl p-6 card-shadow hover-lift\" style=\"background: %1;\">").arg(DarkCardGradient());
     else if (theme == 3)
@@ -74,16 +79,17 @@ void AppendCardHead(QStringList &page, int theme, const QString &title, const QS
     else
         page << QStringLiteral("                <div class=\"bg-white rounded-xl p-6 card-shadow hover-lift\">");
     page << QStringLiteral("                    <div class=\"flex justify-between items-start mb-4\">\n"
-                           "                        <div>\n"
+                           "                        <div style=\"flex: 1; min-width: 0; %6\">\n"
                            "                            <p class=\"text-gray-500 font-medium\">%1</p>\n"
-                           "                            <h3 class=\"text-3xl font-bold text-gray-%2 mt-1\">¥%3</h3>\n"
+                           "                            <h3 style=\"%7\" class=\"text-3xl font-bold text-gray-%2 mt-1\">%3</h3>\n"
                            "                        </div>\n"
                            "                        <div class=\"bg-tt%4/10 p-3 rounded-lg\">\n"
                            "                            <i class=\"fa fa-%5 text-tt%4 text-xl\"></i>\n"
                            "                        </div>\n"
                            "                    </div>\n"
                            "                    <div class=\"flex items-center\">")
-                .arg(title, theme == 1 ? QStringLiteral("200") : QStringLiteral("800"), amount, QString::number(n), icon);
+                .arg(title, theme == 1 ? QStringLiteral("200") : QStringLiteral("800"), figure, QString::number(n), icon,
+                     FigureCardStyle(), FittedFigureStyle(figure, QStringLiteral("1.875rem")));
 }
 
 void EmitTaxAmountCard(const StatementFigures &figures, bool yuan, double current, double first, double second,

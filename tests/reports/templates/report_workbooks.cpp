@@ -23,7 +23,8 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
         return false;
     }
     for (const char *name :
-         {"monthly", "annual", "cumulative", "december", "zero", "names", "large", "large-five", "large-wanyuan"}) {
+         {"monthly", "annual", "cumulative", "december", "zero", "names", "large", "large-five", "large-wanyuan",
+          "large-tenfold"}) {
         BusinessWorkbookReader reader;
         QList<FinancialStatementSet> imported;
         QString why;

@@ -11,7 +11,8 @@
 // The statement workbooks of scripts/make_report_workbooks.py, written into
 // the tree's "fixtures" folder and read through the real import (the
 // spreadsheet worker of the build). Keyed by file stem: monthly, annual,
-// cumulative, december, zero, names, large, large-five, large-wanyuan.
+// cumulative, december, zero, names, large, large-five, large-wanyuan,
+// large-tenfold.
 // False with the reason in *error.
 bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStatementSet> *sets, QString *error);
 

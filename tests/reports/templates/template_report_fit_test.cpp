@@ -17,7 +17,8 @@
 // (less its 17 px scroll bar), the report centre's chapter frame (1050 px),
 // the narrowest pages of the many- and the two-column card grid (1024 and
 // 768 px) and an A4 page's text width (170 mm). Every amount must show
-// whole, and a figure standing alone on one line.
+// whole, a figure standing alone on one line, and nothing run past its
+// card into the next.
 class TemplateReportFitTest : public QObject
 {
     Q_OBJECT
@@ -53,17 +54,25 @@ void TemplateReportFitTest::initTestCase()
 void TemplateReportFitTest::AmountsShowWhole_data()
 {
     // The current-accounts cards: nine accounts stand in five columns beside
-    // a key card, five in five; the themes differ in the card's box.
+    // a key card, five in five; the themes differ in the card's box. The
+    // taxes-payable cards stand in four columns, the figure beside an icon
+    // box: revenue of 1.29 billion and of 12.9 billion yuan.
     QTest::addColumn<QString>("workbook");
     QTest::addColumn<int>("theme");
     QTest::addColumn<QStringList>("cards");
+    QTest::addColumn<QString>("revenue");
     const QStringList nine {"38,645.23万元", "4,826.00万元", "25,430.81万元", "4,217.56万元", "986.32万元"};
     const QStringList five {"38,645.23万元", "2,781.56万元", "986.32万元", "25,430.81万元", "1,532.78万元"};
-    QTest::newRow("nine accounts, lively") << "large" << 0 << nine;
-    QTest::newRow("nine accounts, dark") << "large" << 1 << nine;
-    QTest::newRow("five accounts, official") << "large-five" << 2 << five;
-    QTest::newRow("five accounts, retro") << "large-five" << 3 << five;
-    QTest::newRow("nine accounts stored in 万元, simple") << "large-wanyuan" << 4 << nine;
+    const QString revenue = QStringLiteral("¥128,645.32万");
+    const QString tenfold = QStringLiteral("¥1,286,453.21万");
+    QTest::newRow("nine accounts, lively") << "large" << 0 << nine << revenue;
+    QTest::newRow("nine accounts, dark") << "large" << 1 << nine << revenue;
+    QTest::newRow("five accounts, official") << "large-five" << 2 << five << revenue;
+    QTest::newRow("five accounts, retro") << "large-five" << 3 << five << revenue;
+    QTest::newRow("nine accounts stored in 万元, simple") << "large-wanyuan" << 4 << nine << revenue;
+    QTest::newRow("revenue tenfold, lively") << "large-tenfold" << 0 << nine << tenfold;
+    QTest::newRow("revenue tenfold, dark") << "large-tenfold" << 1 << nine << tenfold;
+    QTest::newRow("revenue tenfold, retro") << "large-tenfold" << 3 << nine << tenfold;
 }
 
 void TemplateReportFitTest::AmountsShowWhole()
@@ -71,6 +80,7 @@ void TemplateReportFitTest::AmountsShowWhole()
     QFETCH(QString, workbook);
     QFETCH(int, theme);
     QFETCH(QStringList, cards);
+    QFETCH(QString, revenue);
     const FinancialStatementSet set = m_sets.value(workbook);
     FinancialRuleResults rules;
     QString error;
@@ -95,6 +105,8 @@ void TemplateReportFitTest::AmountsShowWhole()
     QVERIFY(tax.contains(QStringLiteral("往来款项明细")));
     for (const QString &card : cards)
         QVERIFY2(tax.contains(QStringLiteral(">") + card + QStringLiteral("</p>")), qPrintable(card));
+    QVERIFY(tax.contains(QStringLiteral("核心数据概览")));
+    QVERIFY2(tax.contains(QStringLiteral(">") + revenue + QStringLiteral("</h3>")), qPrintable(revenue));
     const QString financial = ReadPage(dir.filePath(QStringLiteral("财务状况分析报告.html")));
     QVERIFY(!financial.isEmpty());
 
@@ -106,6 +118,7 @@ void TemplateReportFitTest::AmountsShowWhole()
             if (page == tax) {
                 for (const QString &card : cards)
                     QVERIFY2(check.checked.contains(card), qPrintable(card));
+                QVERIFY2(check.checked.contains(revenue), qPrintable(revenue));
             }
             const QStringList cut = CutOffAmounts(check, true);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

@@ -23,6 +23,9 @@ float noise (应收账款 386452318.27 one step above):
   large-five.xlsx   元; five of them: 应收账款, 预付账款, 其他应收款,
                     应付账款, 其他应付款
   large-wanyuan.xlsx  the same as large.xlsx in 万元
+  large-tenfold.xlsx  元; the balance sheet of large.xlsx beside an income
+                    statement ten times as large (营业收入 12864532113.69999,
+                    as float noise leaves it)
 """
 import math
 import os
@@ -153,6 +156,9 @@ LARGE_INCOME = [
     ("减：所得税费用", 18, 16421350.62, 11402318.77),
     ("四、净利润", 19, 97268423.19, 71677201.38),
 ]
+# Revenue of about 12.9 billion yuan: every line of LARGE_INCOME tenfold.
+TENFOLD_INCOME = [(n, l, round(c * 10, 2), round(p * 10, 2)) for n, l, c, p in LARGE_INCOME]
+TENFOLD_INCOME[0] = ("一、营业收入", 1, 12864532113.69999, 11043287652.00)
 # The accounts large-five.xlsx leaves blank.
 LARGE_FIVE_BLANK = {"应收票据", "应付票据", "预收账款", "合同负债"}
 
@@ -235,6 +241,9 @@ def main(folder):
           ["本期金额", "上期金额"], assets=five_assets, liabilities=five, **large)
     write(os.path.join(folder, "large-wanyuan.xlsx"), LARGE_COMPANY, "2024年12月31日", "万元", "2024年度",
           ["本期金额", "上期金额"], assets=LARGE_ASSETS, liabilities=LARGE_LIABILITIES, scale=10000, **large)
+    write(os.path.join(folder, "large-tenfold.xlsx"), LARGE_COMPANY, "2024年12月31日", "元", "2024年度",
+          ["本期金额", "上期金额"], assets=LARGE_ASSETS, liabilities=LARGE_LIABILITIES,
+          totals=(LARGE_ASSET_TOTAL, LARGE_GRAND_TOTAL), income_lines=TENFOLD_INCOME)
 
 
 if __name__ == "__main__":
