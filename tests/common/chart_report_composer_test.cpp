@@ -1,4 +1,4 @@
-#include "report_browser.h"
+#include "tests/support/report_browser.h"
 
 #include "common/chart_report_composer.h"
 #include "common/report_asset_inliner.h"

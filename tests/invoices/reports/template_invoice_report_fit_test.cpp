@@ -1,6 +1,6 @@
 #include "invoices/import/invoice_import.h"
 #include "invoices/reports/invoice_report_save.h"
-#include "tests/common/report_browser.h"
+#include "tests/support/report_browser.h"
 #include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
 

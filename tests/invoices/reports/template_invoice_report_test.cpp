@@ -2,7 +2,7 @@
 
 #include "invoices/reports/invoice_report_save.h"
 #include "invoice_row_fixture.h"
-#include "tests/common/report_browser.h"
+#include "tests/support/report_browser.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

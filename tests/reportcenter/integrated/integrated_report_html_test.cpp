@@ -3,7 +3,7 @@
 #include "reportcenter/integrated/integrated_report_html.h"
 
 #include "reportcenter/integrated/integrated_report_records.h"
-#include "tests/common/report_browser.h"
+#include "tests/support/report_browser.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "smarttax/engine/scenario_catalogue.h"
 
-#include "tests/common/report_browser.h"
+#include "tests/support/report_browser.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "tests/reports/templates/report_workbooks.h"
 
 #include "common/chart_report_composer.h"
-#include "tests/common/report_browser.h"
+#include "tests/support/report_browser.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/statement_import.h"
 

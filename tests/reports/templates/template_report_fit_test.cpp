@@ -1,6 +1,6 @@
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "reports/templates/install_template_reports.h"
-#include "tests/common/report_browser.h"
+#include "tests/support/report_browser.h"
 #include "tests/reports/templates/report_workbooks.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "textengine/taxrisk/tax_risk_texts.h"

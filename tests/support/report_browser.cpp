@@ -1,4 +1,4 @@
-#include "report_browser.h"
+#include "tests/support/report_browser.h"
 
 #include <QDir>
 #include <QFile>
