@@ -131,6 +131,7 @@ private slots:
     void KeepsRowsAndGivesThePageBack();
     void ImportsACsvFile();
     void ResultDuringAnImportLeavesCalculateOff();
+    void ChangesDuringACalculationLeaveCalculateOff();
     void ClearsAfterAsking();
 
 private:
@@ -603,6 +604,36 @@ void BatchPlanningPageTest::ResultDuringAnImportLeavesCalculateOff()
     QVERIFY(!calculateOn);
     QCOMPARE(table->rowCount(), 1);
     QVERIFY(Button(workspace, "primaryButton")->isEnabled());
+}
+
+void BatchPlanningPageTest::ChangesDuringACalculationLeaveCalculateOff()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("batch-planning")));
+    QTableWidget *table = Table(workspace);
+    QPushButton *calculate = Button(workspace, "primaryButton");
+    SetCell(table, 0, 0, QStringLiteral("300000"));
+    SetCell(table, 1, 0, QStringLiteral("120000"));
+    // The edit and the rows' removal come before the event loop runs again:
+    // the calculation is still running, and its end comes to an empty table.
+    calculate->click();
+    QVERIFY(workspace.IsCalculating());
+    SetCell(table, 1, 0, QStringLiteral("150000"));
+    QVERIFY(!calculate->isEnabled());
+    QCOMPARE(workspace.findChild<QLabel *>(QStringLiteral("smartTaxStatus"))->text(),
+             QStringLiteral("数据已变更，正在完成的旧计算将被忽略。"));
+    QPushButton *remove = Button(workspace, "smartTaxRemoveRecord");
+    while (table->rowCount() > 0 && remove->isEnabled()) {
+        table->setCurrentCell(0, 0);
+        remove->click();
+    }
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(workspace.IsCalculating());
+    QVERIFY(QTest::qWaitFor([&workspace] { return !workspace.IsCalculating(); }, 20000));
+    QVERIFY(!calculate->isEnabled());
+    QVERIFY(workspace.LastResult().planEntries.isEmpty());
+    QVERIFY(!Button(workspace, "smartTaxExport")->isEnabled());
 }
 
 void BatchPlanningPageTest::ClearsAfterAsking()
