@@ -38,6 +38,9 @@ with [红色], which it saves as General); accounting_formats_unmerged.xlsx
 writes "合  计" and "制表人：" in their 姓名 cells alone.
 
 plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged.
+plain_default_format.xlsx is a plain package whose default cell style is
+0.00 (numFmtId 2), the format of every cell without a style of its own;
+plain_hidden.xlsx hides 张三's row and plain_merged.xlsx merges A2:B2.
 """
 import datetime
 import os
@@ -79,7 +82,10 @@ def column_letters(index):
     return letters
 
 
-def plain_package(path, rows=None):
+def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=()):
+    """default_format is the number format id of cellXfs[0], the style of
+    every cell without one of its own (2 is 0.00); hidden_rows are hidden,
+    merges ("A2:B2") merged."""
     rows = rows or [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 7321.5], ["李四", "li@example.com", 100]]
     strings = []
     cells = []
@@ -92,7 +98,11 @@ def plain_package(path, rows=None):
                 parts.append('<c r="%s" t="s"><v>%d</v></c>' % (ref, len(strings) - 1))
             else:
                 parts.append('<c r="%s"><v>%s</v></c>' % (ref, value))
-        cells.append('<row r="%d">%s</row>' % (r, "".join(parts)))
+        hidden = ' hidden="1"' if r in hidden_rows else ""
+        cells.append('<row r="%d"%s>%s</row>' % (r, hidden, "".join(parts)))
+    merged = ('<mergeCells count="%d">%s</mergeCells>' % (len(merges), "".join('<mergeCell ref="%s"/>' % m
+                                                                               for m in merges))
+              if merges else "")
     main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
     rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
     files = {
@@ -124,14 +134,14 @@ def plain_package(path, rows=None):
             '<styleSheet xmlns="%s"><fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>'
             '<fills count="1"><fill><patternFill patternType="none"/></fill></fills>'
             '<borders count="1"><border/></borders><cellStyleXfs count="1"><xf numFmtId="0" fontId="0" '
-            'fillId="0" borderId="0"/></cellStyleXfs><cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" '
-            'borderId="0" xfId="0"/></cellXfs></styleSheet>' % main,
+            'fillId="0" borderId="0"/></cellStyleXfs><cellXfs count="1"><xf numFmtId="%d" fontId="0" fillId="0" '
+            'borderId="0" xfId="0"/></cellXfs></styleSheet>' % (main, default_format),
         "xl/sharedStrings.xml":
             '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>'
             % (main, len(strings), len(strings), "".join("<si><t>%s</t></si>" % s for s in strings)),
         "xl/worksheets/sheet1.xml":
-            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/><sheetData>%s</sheetData></worksheet>'
-            % (main, column_letters(len(rows[0]) - 1), len(rows), "".join(cells)),
+            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/><sheetData>%s</sheetData>%s</worksheet>'
+            % (main, column_letters(len(rows[0]) - 1), len(rows), "".join(cells), merged),
     }
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         for name, text in files.items():
@@ -414,6 +424,15 @@ def main():
     payroll(join("padded.xlsx"), amount(1234.5, "#,##0.00_ "))
     plain_package(join("plain_tiny.xlsx"), [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1.5e-05],
                                             ["李四", "li@example.com", 100]])
+    # The fast path's shape, but every cell takes 0.00 from the default
+    # style: the sheet shows 1234.50.
+    plain_package(join("plain_default_format.xlsx"),
+                  [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1234.5], ["李四", "li@example.com", 100]],
+                  default_format=2)
+    # The fast path's shape with what it leaves to the full path: a hidden
+    # row, merged cells.
+    plain_package(join("plain_hidden.xlsx"), hidden_rows={2})
+    plain_package(join("plain_merged.xlsx"), merges=["A2:B2"])
     many_entries(join("entries.xlsx"))
     accounting_workbook(join("accounting.xlsx"))
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)

@@ -194,6 +194,16 @@ void PayslipWorkerTest::Load_data()
     QTest::newRow("plain package, tiny number") << "plain_tiny.xlsx" << QStringList{"姓名", "邮箱", "实发"}
                                                 << QList<int>{2, 3}
                                                 << QStringList{"张三", "zhang@example.com", "0.000015"} << QString();
+    // Cells without a style of their own take the default style's 0.00:
+    // the fast path, which shows numbers as General, must leave the file.
+    QTest::newRow("plain package, default style 0.00") << "plain_default_format.xlsx"
+                                                       << QStringList{"姓名", "邮箱", "实发"} << QList<int>{2, 3}
+                                                       << QStringList{"张三", "zhang@example.com", "1234.50"}
+                                                       << QString();
+    // A hidden row: the full path skips it.
+    QTest::newRow("plain package, a hidden row") << "plain_hidden.xlsx" << QStringList{"姓名", "邮箱", "实发"}
+                                                 << QList<int>{3} << QStringList{"李四", "li@example.com", "100"}
+                                                 << QString();
     // As the sheet shows them: 15 significant digits, half a cent up, a
     // padded format's room left out.
     QTest::newRow("float noise") << "noise.xlsx" << headers << QList<int>{2, 4}
@@ -726,6 +736,8 @@ void PayslipWorkerTest::Refusals_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("merged") << QJsonObject{{"operation", "load"}, {"path", "merged.xlsx"}}
                             << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
+    QTest::newRow("merged, plain package") << QJsonObject{{"operation", "load"}, {"path", "plain_merged.xlsx"}}
+                                           << "工资表含合并单元格，请整理为首行标题、一行一人后导入。";
     // One 部门 cell over two employees would stand for the first only.
     QTest::newRow("department merged over employees")
         << QJsonObject{{"operation", "load"}, {"path", "accounting_departments.xlsx"}}
