@@ -833,7 +833,8 @@ def xlsx_sheets(path, presentation):
             return "TRUE" if value else "FALSE"
         if getattr(cell, "is_date", False) or hasattr(value, "isoformat") or hasattr(value, "total_seconds"):
             if presentation:
-                return timeless(str(value))
+                # To the second, as the serial reads: 23:59:59.5 is the next day.
+                return (isinstance(value, datetime.datetime) and serial_day(to_excel(value))) or timeless(str(value))
             return NumberText(number_text(to_excel(value)))
         if isinstance(value, (int, float)):
             fmt = getattr(cell, "number_format", "") or ""
@@ -873,7 +874,8 @@ def xls_sheets(path, presentation):
             return "TRUE" if cell.value else "FALSE"
         if kind == xlrd.XL_CELL_DATE and presentation:
             try:
-                return timeless(str(xlrd.xldate_as_datetime(cell.value, book.datemode)))
+                return (book.datemode == 0 and serial_day(cell.value)) or \
+                    timeless(str(xlrd.xldate_as_datetime(cell.value, book.datemode)))
             except (ValueError, OverflowError):
                 return NumberText(number_text(cell.value))
         if kind in (xlrd.XL_CELL_NUMBER, xlrd.XL_CELL_DATE):

@@ -900,6 +900,23 @@ void BatchScriptTest::InvoiceRowsStreams()
                             R"("91110000MA01AAAA1X","甲乙科技有限公司","2024-03-01","1010","131.3","1141.3"])"));
     QCOMPARE(run.lines.last(), QByteArray(R"({"requestId":"rows-1","complete":5})"));
 
+    // Issue dates with a time of day, as serial numbers and typed as
+    // date-times: to the second as the invoice import reads them, half a
+    // second before midnight the next day.
+    for (const char *file : {"register-times.xlsx", "register-typed.xlsx", "register-typed.xls"}) {
+        const BatchScriptRun timed = stream(Fixture(file));
+        QCOMPARE(timed.exitCode, 0);
+        QVERIFY(timed.lines.size() > 5);
+        const QJsonArray columns =
+            QJsonDocument::fromJson(timed.lines.first()).object().value(QStringLiteral("columns")).toArray();
+        const int dateColumn = columns.toVariantList().indexOf(QStringLiteral("issueDate"));
+        QVERIFY(dateColumn >= 0);
+        QStringList issued;
+        for (int line = 1; line <= 4; ++line)
+            issued << QJsonDocument::fromJson(timed.lines.at(line)).array().at(dateColumn).toString();
+        QCOMPARE(issued, (QStringList{"2024-01-02", "2024-01-06 08:00:00", "2024-01-10", "2024-01-14 10:00:00"}));
+    }
+
     const BatchScriptRun none = stream(Fixture("plain.xlsx"));
     QCOMPARE(none.exitCode, 1);
     QCOMPARE(none.lines.size(), 1);
@@ -976,7 +993,12 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts_data()
     // number column, the last invoice voided on 2024-03-31.
     QTest::newRow("register with serial dates")
         << "register-a.xlsx" << false << 18 << "2024-01-02 ~ 2024-03-14" << "甲乙科技有限公司" << false;
-    // The same past the worker's cell limit, its 合计 in the goods column.
+    // The same with times of day in the serials; the first invoice's, half
+    // a second before midnight, rounds to the day the period starts with.
+    QTest::newRow("register with serial date-times")
+        << "register-times.xlsx" << false << 18 << "2024-01-02 ~ 2024-03-14" << "甲乙科技有限公司" << false;
+    // The date-times past the worker's cell limit, its 合计 in the goods
+    // column.
     QTest::newRow("register past the worker's limit")
         << "large-register.xlsx" << false << 51947 << "2024-01-02 ~ 2024-03-26" << "甲乙科技有限公司" << true;
 }

@@ -43,6 +43,11 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
                       pasted without their format), 20 lines of which two are
                       作废 (one of them the quarter's last invoice), a 合计 line
                       and a 制表人 line with its date in the 发票号码 column
+  register-times.xlsx the same with times of day in the serials: 08:00:00 and
+                      10:00:00 on the odd lines, the first line half a
+                      second before midnight (its day is the next)
+  register-typed.xlsx, register-typed.xls   the same serials typed as
+                      date-times (the xls by xlwt, without merges)
   ~$lock.xlsx, notes.docx   skipped by name
   bundle.zip          purchase-a.xlsx and sales-a.xlsx in a folder
   dotdot.zip, link.zip, deep.zip, secret.zip   refused archives
@@ -62,9 +67,9 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
       first-readable.xlsx    the same two the other way round
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
-  large-register.xlsx (with "large") register-a.xlsx's layout without merges
-                      for 52,000 lines (53 作废), over the worker's cell
-                      limit; its 合计 line stands in the 商品名称 column
+  large-register.xlsx (with "large") register-times.xlsx's layout without
+                      merges for 52,000 lines (53 作废), over the worker's
+                      cell limit; its 合计 line stands in the 商品名称 column
   exports/            (with "exports") the invoice lists as the tax platform
                       and accountants' software export them, written by the
                       invoice import's fixture script (exports.json beside)
@@ -280,29 +285,37 @@ def write_large(folder, count=60000):
     book.save(os.path.join(folder, "large.xlsx"))
 
 
-def register_lines(count):
+def register_lines(count, timed=False):
     """A's sales to B and D: (number, serial day, buyer, product, amount,
     status); every thousandth line from the sixth and the last (the
-    quarter's last day) voided."""
+    quarter's last day) voided. Timed, the odd lines' serials carry a time
+    of day (08:00:00 and 10:00:00, whose fractions are not exact in
+    binary) and the first line's is half a second before its day, which
+    rounds to that day's midnight."""
     lines = []
     for n in range(count):
         day = datetime.date(2024, 3, 31) if n == count - 1 else \
             datetime.date(2024, 1, 2) + datetime.timedelta(days=n * 4 % 88)
         buyer = (B, D)[n % 2]
         status = "作废" if n % 1000 == 5 or n == count - 1 else "正常"
-        lines.append(("%08d" % (7300 + n), (day - datetime.date(1899, 12, 30)).days, buyer,
-                      ("技术服务费", "软件维护")[n % 2], 2000 + 15 * (n % 400), status))
+        serial = (day - datetime.date(1899, 12, 30)).days
+        if timed and n == 0:
+            serial -= 0.5 / 86400
+        elif timed and n % 2:
+            serial += (8 if n % 4 == 1 else 10) / 24
+        lines.append(("%08d" % (7300 + n), serial, buyer, ("技术服务费", "软件维护")[n % 2],
+                      2000 + 15 * (n % 400), status))
     return lines
 
 
 REGISTER_HEADER = ["发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额", "价税合计", "发票状态", "备注"]
 
 
-def register_rows(count, total_column):
+def register_rows(count, total_column, timed=False):
     rows = [["销项发票登记簿"], ["编制单位：" + A[0] + "\u3000\u30002024年第一季度\u3000\u3000单位：元"],
             REGISTER_HEADER, [None, None, "名称", "纳税人识别号"]]
     amounts = [0, 0, 0]
-    for number, serial, buyer, product, amount, status in register_lines(count):
+    for number, serial, buyer, product, amount, status in register_lines(count, timed):
         tax = round(amount * 0.06, 2)
         rows.append([number, serial, buyer[0], buyer[1], product, amount, "6%", tax, round(amount + tax, 2), status])
         amounts = [amounts[0] + amount, amounts[1] + tax, amounts[2] + amount + tax]
@@ -313,22 +326,40 @@ def register_rows(count, total_column):
     return rows
 
 
-def write_register(folder):
+def write_register(folder, name="register-a.xlsx", timed=False, typed=False):
     book = openpyxl.Workbook()
     sheet = book.active
     sheet.title = "销项登记"
-    write_rows(sheet, register_rows(20, 0))
+    write_rows(sheet, register_rows(20, 0, timed))
+    if typed:
+        for row in range(5, 25):
+            sheet.cell(row=row, column=2).number_format = "yyyy-mm-dd hh:mm:ss"
     sheet.merge_cells("A1:K1")
     sheet.merge_cells("C3:D3")
     for column in "ABEFGHIJK":
         sheet.merge_cells("%s3:%s4" % (column, column))
-    book.save(os.path.join(folder, "register-a.xlsx"))
+    book.save(os.path.join(folder, name))
+
+
+def write_typed_register_xls(folder):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("销项登记")
+    typed = xlwt.easyxf(num_format_str="yyyy-mm-dd hh:mm:ss")
+    for r, values in enumerate(register_rows(20, 0, timed=True)):
+        for c, value in enumerate(values):
+            if value is None:
+                continue
+            if c == 1 and 4 <= r < 24:
+                sheet.write(r, c, value, typed)
+            else:
+                sheet.write(r, c, value)
+    book.save(os.path.join(folder, "register-typed.xls"))
 
 
 def write_large_register(folder):
     book = openpyxl.Workbook(write_only=True)
     sheet = book.create_sheet("销项登记")
-    for values in register_rows(52000, 4):
+    for values in register_rows(52000, 4, timed=True):
         sheet.append(values)
     book.save(os.path.join(folder, "large-register.xlsx"))
 
@@ -423,6 +454,9 @@ def main():
     write_many_entries(folder)
     write_years(folder)
     write_register(folder)
+    write_register(folder, "register-times.xlsx", timed=True)
+    write_register(folder, "register-typed.xlsx", timed=True, typed=True)
+    write_typed_register_xls(folder)
     write_statement_versions(os.path.join(folder, "statement-versions"))
     if "large" in sys.argv[2:]:
         write_large(folder)
