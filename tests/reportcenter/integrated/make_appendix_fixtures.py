@@ -137,7 +137,7 @@ for row, (code, number, buyer, date, amount, tax) in enumerate(NOISY, 1):
 old.save(os.path.join(folder, "noisy_amounts.xls"))
 
 
-def text_pdf():
+def text_pdf(name="statement.pdf", identifier=None):
     from reportlab.lib.pagesizes import A4
     from reportlab.pdfbase import pdfmetrics
     from reportlab.pdfbase.ttfonts import TTFont
@@ -146,11 +146,13 @@ def text_pdf():
     if not os.path.exists(font_path):
         sys.exit("no CJK TrueType font (Debian fonts-wqy-microhei)")
     pdfmetrics.registerFont(TTFont("CJK", font_path, subfontIndex=0))
-    page = canvas.Canvas(os.path.join(folder, "statement.pdf"), pagesize=A4)
+    page = canvas.Canvas(os.path.join(folder, name), pagesize=A4)
     page.setFont("CJK", 18)
     page.drawString(220, 780, "资 产 负 债 表")
     page.setFont("CJK", 10)
     page.drawString(60, 750, "编制单位：示例（北京）有限公司")
+    if identifier:
+        page.drawString(300, 750, "纳税人识别号：" + identifier)
     page.drawString(60, 720, "项目")
     page.drawString(300, 720, "期末余额")
     page.drawString(420, 720, "年初余额")
@@ -286,3 +288,4 @@ for index in range(40):
     sheet.append(["3300241130", "%08d" % (8800 + index), "91330108SELLER%04d" % index, "供应商%d" % index, OWN_ID,
                   "示例（北京）有限公司", "2025-01-05", "100.00", "13.00", "113.00"])
 book.save(os.path.join(folder, "own_purchases.xlsx"))
+text_pdf("own_statement.pdf", OWN_ID)
