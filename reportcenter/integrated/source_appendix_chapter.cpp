@@ -95,13 +95,13 @@ void LearnIdentifier(const QString &text, QStringList *identifiers)
 void LearnLabelledIdentifiers(const QStringList &cells, QStringList *identifiers)
 {
     static const QRegularExpression labelled(kIdentifierLabels
-                                             + QStringLiteral("\s*[:：]?\s*([0-9A-Za-z]{15,20})(?![0-9A-Za-z])"));
+                                             + QStringLiteral("\\s*[:：]?\\s*([0-9A-Za-z]{15,20})(?![0-9A-Za-z])"));
     static const QRegularExpression label(QStringLiteral("^") + kIdentifierLabels + QStringLiteral("[:：]?$"));
     for (int index = 0; index < cells.size(); ++index) {
         auto matches = labelled.globalMatch(cells.at(index));
         while (matches.hasNext())
             LearnIdentifier(matches.next().captured(1), identifiers);
-        if (label.match(QString(cells.at(index)).remove(QRegularExpression(QStringLiteral("\s")))).hasMatch())
+        if (label.match(QString(cells.at(index)).remove(QRegularExpression(QStringLiteral("\\s")))).hasMatch())
             for (int next = index + 1; next < cells.size(); ++next)
                 if (!cells.at(next).trimmed().isEmpty()) {
                     LearnIdentifier(cells.at(next), identifiers);
