@@ -424,7 +424,8 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "75845.51";
+    // Under its #,##0.00 the sheet shows the separator and both decimals.
+    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "75,845.51";
     QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "75845.51";
     QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"} << "75845.51";
     // 金额单位：万元 with two-row headers: the appendix shows the sheet's
