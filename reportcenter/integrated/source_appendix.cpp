@@ -68,7 +68,7 @@ QString InvoiceSide(const IntegratedReportRequest &request, const QString &path)
 bool RunSourceAppendix(const IntegratedReportRequest &request, const std::atomic_bool &cancel, const QString &path,
                        const QString &company, const QProcessEnvironment &environment, QString *html,
                        QJsonArray *nativeBlocks, QString *error, bool *blockingFailure, InvoiceDetailFile *detail,
-                       int previewRows)
+                       int previewRows, QStringList *companyIds)
 {
     const bool docx = request.format == QLatin1String("docx");
     *blockingFailure = docx;
@@ -125,6 +125,7 @@ bool RunSourceAppendix(const IntegratedReportRequest &request, const std::atomic
         {QStringLiteral("company"), company},
         {QStringLiteral("hideCompany"), request.hideCompany},
         {QStringLiteral("includeNative"), docx},
+        {QStringLiteral("companyIds"), QJsonArray::fromStringList(companyIds ? *companyIds : QStringList())},
     };
 
     platform::JobProcess process;
@@ -203,6 +204,10 @@ bool RunSourceAppendix(const IntegratedReportRequest &request, const std::atomic
         }
         if (html->isEmpty())
             return false;
+        if (companyIds)
+            for (const QJsonValue &value : answer.value(QStringLiteral("companyIds")).toArray())
+                if (value.isString() && !value.toString().isEmpty() && !companyIds->contains(value.toString()))
+                    *companyIds << value.toString();
         *blockingFailure = false;
         return true;
     }

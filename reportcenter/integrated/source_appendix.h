@@ -15,8 +15,9 @@
 // rows; the record's rows and sha256 are filled in. blockingFailure tells a
 // Word report to fail whole: the reading components, not the file, failed.
 // Blocks the calling thread, polling every 100 ms; cancel is read after each
-// poll.
+// poll. companyIds, when given, holds the identifiers of the hidden company
+// known so far (hidden in this file too) and gains those the file shows.
 bool RunSourceAppendix(const IntegratedReportRequest &request, const std::atomic_bool &cancel, const QString &path,
                        const QString &company, const QProcessEnvironment &environment, QString *html,
                        QJsonArray *nativeBlocks, QString *error, bool *blockingFailure, InvoiceDetailFile *detail,
-                       int previewRows);
+                       int previewRows, QStringList *companyIds = nullptr);

@@ -72,6 +72,71 @@ QString Hidden(QString text, const QString &company, bool hide)
     return text.replace(*found, QStringLiteral("****公司"));
 }
 
+const QString kHiddenIdentifier = QStringLiteral("********");
+const QString kIdentifierLabels =
+    QStringLiteral("(?:纳税人识别号|统一社会信用代码|社会信用代码|信用代码|税务登记号|识别号|税号)");
+
+// Adds text to the company's identifiers when it reads as one: 15 to 20
+// letters and digits, at least six of them digits.
+void LearnIdentifier(const QString &text, QStringList *identifiers)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9A-Z]{15,20}$"));
+    const QString identifier = text.simplified().remove(QLatin1Char(' ')).toUpper();
+    int digits = 0;
+    for (const QChar character : identifier)
+        digits += character.isDigit() ? 1 : 0;
+    if (digits >= 6 && shape.match(identifier).hasMatch() && !identifiers->contains(identifier))
+        *identifiers << identifier;
+}
+
+// The identifiers a row of the company's own statement names under their
+// label: "纳税人识别号：…" in one cell, or the label alone and the identifier
+// in the next non-empty cell.
+void LearnLabelledIdentifiers(const QStringList &cells, QStringList *identifiers)
+{
+    static const QRegularExpression labelled(kIdentifierLabels
+                                             + QStringLiteral("\\s*[:：]?\\s*([0-9A-Za-z]{15,20})(?![0-9A-Za-z])"));
+    static const QRegularExpression label(QStringLiteral("^") + kIdentifierLabels + QStringLiteral("[:：]?$"));
+    for (int index = 0; index < cells.size(); ++index) {
+        auto matches = labelled.globalMatch(cells.at(index));
+        while (matches.hasNext())
+            LearnIdentifier(matches.next().captured(1), identifiers);
+        if (label.match(QString(cells.at(index)).remove(QRegularExpression(QStringLiteral("\\s")))).hasMatch())
+            for (int next = index + 1; next < cells.size(); ++next)
+                if (!cells.at(next).trimmed().isEmpty()) {
+                    LearnIdentifier(cells.at(next), identifiers);
+                    break;
+                }
+    }
+}
+
+QString WithoutIdentifiers(QString text, const QStringList &identifiers)
+{
+    for (const QString &identifier : identifiers)
+        text.replace(identifier, kHiddenIdentifier, Qt::CaseInsensitive);
+    return text;
+}
+
+// Every text of the appendix's Word blocks without the identifiers.
+QJsonValue BlocksWithoutIdentifiers(const QJsonValue &value, const QStringList &identifiers)
+{
+    if (value.isString())
+        return WithoutIdentifiers(value.toString(), identifiers);
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &item : value.toArray())
+            array.append(BlocksWithoutIdentifiers(item, identifiers));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            *it = BlocksWithoutIdentifiers(*it, identifiers);
+        return object;
+    }
+    return value;
+}
+
 QString CellText(const WorkbookSheet &sheet, int row, int column)
 {
     if (sheet.CellType(row, column) == WorkbookCell::Number)
@@ -83,16 +148,27 @@ QString CellText(const WorkbookSheet &sheet, int row, int column)
 // shown, *workerFault when the reader itself failed.
 bool PdfTables(const QString &path, const QString &company, bool hide, bool word, const std::atomic_bool &cancel,
                const QProcessEnvironment &environment, QString *body, QJsonArray *blocks, QString *errorText,
-               bool *workerFault)
+               bool *workerFault, QStringList *identifiers)
 {
     PdfiumFinancialWorkbookReader reader;
     SpreadsheetWorkbook workbook;
     if (!reader.RunTextWorker(path, &workbook, errorText, environment, workerFault))
         return false;
     errorText->clear();
+    if (hide && !company.isEmpty())
+        for (int index = 0; index < workbook.SheetCount(); ++index) {
+            const WorkbookSheet &sheet = *workbook.SheetAt(index);
+            for (int row = 0; row < sheet.LastRow(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < sheet.LastColumn(); ++column)
+                    cells << CellText(sheet, row, column);
+                LearnLabelledIdentifiers(cells, identifiers);
+            }
+        }
+    const QStringList shownIdentifiers = hide && !company.isEmpty() ? *identifiers : QStringList();
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
-        const QString name = Hidden(sheet.Name(), company, hide);
+        const QString name = WithoutIdentifiers(Hidden(sheet.Name(), company, hide), shownIdentifiers);
         QString table = QStringLiteral("<h2>") + Escaped(name)
                         + QStringLiteral("</h2><div class='source-table' tabindex='0'><table data-business-header='true'>");
         if (word)
@@ -104,7 +180,8 @@ bool PdfTables(const QString &path, const QString &company, bool hide, bool word
             QJsonArray cells{QJsonObject{{QStringLiteral("text"), QString::number(row + 1)},
                                          {QStringLiteral("header"), true}}};
             for (int column = 0; column < sheet.LastColumn(); ++column) {
-                const QString text = Hidden(CellText(sheet, row, column), company, hide);
+                const QString text =
+                    WithoutIdentifiers(Hidden(CellText(sheet, row, column), company, hide), shownIdentifiers);
                 tableRows += QStringLiteral("<td>") + Escaped(text) + QStringLiteral("</td>");
                 cells.append(QJsonObject{{QStringLiteral("text"), text}});
             }
@@ -176,6 +253,8 @@ bool AddSourceAppendixChapter(const IntegratedReportRequest &request, const std:
         QUuid::createUuid().toString(QUuid::Id128).left(16).toLower();
     int shown = 0;
     int unshown = 0;
+    // The hidden company's identifiers, as the sources show them.
+    QStringList companyIds;
     QProcessEnvironment environment;
     std::unique_ptr<WordSpoolRoot> spoolRoot;
     std::unique_ptr<OwnedJobDirectory> job;
@@ -263,10 +342,10 @@ bool AddSourceAppendixChapter(const IntegratedReportRequest &request, const std:
         } else if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
             const int preview = draft->invoiceDetailFiles.size() < kDetailFilesWithPreview ? 10 : 0;
             ok = RunSourceAppendix(request, cancel, path, company, environment, &body, &sourceBlocks, &errorText,
-                                   &failed, toDetail ? &detail : nullptr, preview);
+                                   &failed, toDetail ? &detail : nullptr, preview, &companyIds);
         } else {
             ok = PdfTables(path, company, request.hideCompany, word, cancel, environment, &body, &sourceBlocks,
-                           &errorText, &failed);
+                           &errorText, &failed, &companyIds);
             failed = failed && !ok;
         }
         if (toDetail && ok) {
@@ -310,6 +389,11 @@ bool AddSourceAppendixChapter(const IntegratedReportRequest &request, const std:
         draft->warnings << QStringLiteral("有 %1 份附件无法完整展示。继续将只保留可用部分，如需完整资料，请取消并检查原文件。")
                                .arg(unshown);
     document += QStringLiteral("</body></html>");
+    // A file read later may name an identifier that an earlier one shows.
+    if (request.hideCompany && !company.isEmpty() && !companyIds.isEmpty()) {
+        document = WithoutIdentifiers(document, companyIds);
+        blocks = BlocksWithoutIdentifiers(blocks, companyIds).toArray();
+    }
 
     if (sources.isEmpty())
         return true;

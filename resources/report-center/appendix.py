@@ -39,13 +39,17 @@ CELL_LIMIT = 32767
 PROGRESS_EVERY = 5000
 GENERIC = "附件无法完整读取，请检查文件或组件"
 DETAIL_FAILED = "发票明细生成失败，请检查资料和可用磁盘空间。"
+DAMAGED_SOURCE = "发票文件已损坏，无法完整读取，本文件未展示；请用Excel/WPS打开核对并另存后重新上传。"
 FORMULA_WITHOUT_VALUE = "公式无缓存值（未重算）"
 HIDDEN_COMPANY = "****公司"
+HIDDEN_IDENTIFIER = "********"
 
 INVOICE_COLUMNS = ("序号", "发票代码", "发票号码", "数电发票号码", "购方识别号", "购买方名称", "开票日期",
                    "金额", "税额", "价税合计", "发票风险等级")
 # A purchase list's counterparty is its seller: the buyer is the company itself.
 SELLER_INVOICE_COLUMNS = INVOICE_COLUMNS[:4] + ("销方识别号", "销售方名称") + INVOICE_COLUMNS[6:]
+# Both parties' columns, to find whose identifier stands beside a hidden name.
+PARTY_LOOKUP = INVOICE_COLUMNS + ("销方识别号", "销售方名称")
 SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "购方识别号", "全面数字化电子发票号码": "数电发票号码",
             "销方名称": "销售方名称", "销售方纳税人识别号": "销方识别号",
             "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级"}
@@ -64,6 +68,11 @@ HEADER_NOISE = re.compile(r"[\s:：()（）_\-]")
 COMPANY_NOISE = re.compile(r"[\s()（）]")
 REFERENCE = re.compile(r"^([A-Za-z]+)([0-9]+)$")
 DECIMAL = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)$")
+IDENTIFIER = re.compile(r"^[0-9A-Z]{15,20}$")
+ID_LABELS = r"(?:纳税人识别号|统一社会信用代码|社会信用代码|信用代码|税务登记号|识别号|税号)"
+ID_LABEL = re.compile("^" + ID_LABELS + "$")
+LABELLED_IDENTIFIER = re.compile(ID_LABELS + r"\s*[:：]?\s*([0-9A-Za-z]{15,20})(?![0-9A-Za-z])")
+PARTIES = (("购方识别号", "购买方名称"), ("销方识别号", "销售方名称"))
 
 
 class ValueFailure(Exception):
@@ -101,18 +110,65 @@ def parse_reference(reference):
 
 
 class Display:
-    """The display rule: the company's name hidden, when asked."""
+    """The display rule: the company's name hidden, when asked, and with it
+    the identifiers that name the company as surely (its 统一社会信用代码 or
+    纳税人识别号): those the caller knows and those the file shows beside the
+    hidden name or under an identifier label."""
 
-    def __init__(self, company, hide):
+    def __init__(self, company, hide, identifiers=()):
         self.company = company if hide and company else ""
         self.key = COMPANY_NOISE.sub("", self.company).casefold()
+        self.identifiers = set()
+        self.pattern = None
+        for text in identifiers:
+            self.learn(text if isinstance(text, str) else "")
 
     def __call__(self, text):
         if not self.company or not text:
             return text
         if COMPANY_NOISE.sub("", text).casefold() == self.key:
             return HIDDEN_COMPANY
-        return text.replace(self.company, HIDDEN_COMPANY)
+        return self.hide_identifiers(text.replace(self.company, HIDDEN_COMPANY))
+
+    def learn(self, text):
+        """Takes text as one of the company's identifiers when it reads as one."""
+        identifier = SPACE.sub("", text or "").upper()
+        if not self.company or not IDENTIFIER.match(identifier) or sum(ch.isdigit() for ch in identifier) < 6 \
+                or identifier in self.identifiers:
+            return False
+        self.identifiers.add(identifier)
+        ordered = sorted(self.identifiers, key=len, reverse=True)
+        self.pattern = re.compile("|".join(re.escape(item) for item in ordered), re.IGNORECASE)
+        return True
+
+    def hide_identifiers(self, text):
+        if self.pattern is None or not text:
+            return text
+        return self.pattern.sub(HIDDEN_IDENTIFIER, text)
+
+    def learn_labelled(self, values):
+        """A row of the company's own sheet (a statement, a declaration):
+        "纳税人识别号：…" in one cell, or the label alone followed by the
+        identifier in the next non-empty cell."""
+        learned = False
+        for index, text in enumerate(values):
+            for match in LABELLED_IDENTIFIER.finditer(text or ""):
+                learned = self.learn(match.group(1)) or learned
+            if ID_LABEL.match(HEADER_NOISE.sub("", text or "")):
+                following = next((value for value in values[index + 1:] if value and value.strip()), "")
+                learned = self.learn(following) or learned
+        return learned
+
+    def learn_parties(self, row, parties):
+        """parties: [(identifier column, name column)] of an invoice list
+        (columns from 1): the identifier beside the hidden name is the
+        company's own."""
+        learned = False
+        for identifier, name in parties:
+            if identifier and name and identifier <= len(row) and name <= len(row) \
+                    and HIDDEN_COMPANY in (row[name - 1] or ""):
+                learned = self.learn(row[identifier - 1]) or learned
+        return learned
 
 
 def escape(text):
@@ -205,46 +261,251 @@ def read_metadata(path):
 
 # ---------------------------------------------------------------- values
 
-def number_text(value):
-    """A stored number as a spreadsheet's General format shows it: at most 15
-    significant digits, so 75845.51000000001 shows 75845.51."""
-    if isinstance(value, int) and abs(value) < 10 ** 15:
-        return str(value)
-    if float(value).is_integer() and abs(value) < 1e15:
-        return str(int(value))
-    return format(value, ".15g")
+# Enough digits for any double written out in full: quantizing a 15-digit
+# number to 14 decimals needs 29, more than decimal's default 28.
+EXACT = decimal.Context(prec=1200, Emin=-999999, Emax=999999)
+NUMBER_LITERAL = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
+DATE_LETTERS = re.compile(r"[yYmMdDhHsS]|AM/PM|A/P|上午/下午", re.IGNORECASE)
+
+
+def stored_number(value, raw=None):
+    """The stored number as a Decimal: the package's own digits when it has
+    them (no second float conversion), else the shortest text of the double;
+    None when neither reads as a number."""
+    if isinstance(raw, str) and NUMBER_LITERAL.match(raw.strip()):
+        return decimal.Decimal(raw.strip())
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        return None
+    if isinstance(value, int):
+        return decimal.Decimal(value)
+    if value != value or value in (float("inf"), float("-inf")):
+        return None
+    return decimal.Decimal(repr(value))
+
+
+def significant(value, digits=15):
+    """value rounded to the 15 significant digits a spreadsheet keeps."""
+    if not value:
+        return decimal.Decimal(0)
+    step = decimal.Decimal(1).scaleb(value.adjusted() - digits + 1)
+    return value.quantize(step, rounding=decimal.ROUND_HALF_EVEN, context=EXACT)
+
+
+def plain_digits(value):
+    """A non-negative Decimal as plain digits, never with an exponent."""
+    text = format(value, "f")
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return text or "0"
+
+
+def general_text(value):
+    """A number as a spreadsheet's General format shows it: at most 15
+    significant digits (75845.51000000001 shows 75845.51), plain digits from
+    1E-09 up to below 1E+15, scientific beyond (1.10101199003078E+17)."""
+    value = significant(value)
+    if not value:
+        return "0"
+    sign = "-" if value < 0 else ""
+    value = abs(value)
+    if decimal.Decimal("1e-9") <= value < decimal.Decimal("1e15"):
+        return sign + plain_digits(value)
+    exponent = value.adjusted()
+    mantissa = plain_digits(value.scaleb(-exponent, context=EXACT))
+    return "%s%sE%s%02d" % (sign, mantissa, "-" if exponent < 0 else "+", abs(exponent))
+
+
+def format_sections(code):
+    """The ;-separated sections of a number format, quotes and brackets kept."""
+    sections = [""]
+    quoted = bracket = escaped = False
+    for character in code:
+        if escaped:
+            escaped = False
+        elif quoted:
+            quoted = character != '"'
+        elif bracket:
+            bracket = character != "]"
+        elif character == "\\":
+            escaped = True
+        elif character == '"':
+            quoted = True
+        elif character == "[":
+            bracket = True
+        elif character == ";":
+            sections.append("")
+            continue
+        sections[-1] += character
+    return sections
+
+
+def section_tokens(section):
+    """[(kind, text)] with kind "digit" (0 # ?), "point", "comma", "percent",
+    "exponent" (E+ or E-) or "literal"; None for a section that pictures no
+    plain number (dates, times, fractions, text, conditions)."""
+    tokens = []
+    index = 0
+    while index < len(section):
+        character = section[index]
+        if character == '"':
+            end = section.find('"', index + 1)
+            end = len(section) if end < 0 else end
+            tokens.append(("literal", section[index + 1:end]))
+            index = end + 1
+            continue
+        if character == "\\":
+            tokens.append(("literal", section[index + 1:index + 2]))
+            index += 2
+            continue
+        if character in "_*":
+            index += 2   # padding and fill: no character of their own
+            continue
+        if character == "[":
+            end = section.find("]", index)
+            end = len(section) if end < 0 else end
+            inner = section[index + 1:end]
+            if inner.startswith("$"):
+                tokens.append(("literal", inner[1:].split("-", 1)[0]))
+            elif inner[:1] in "<>=" or re.match(r"^(h+|m+|s+)$", inner, re.IGNORECASE):
+                return None
+            index = end + 1   # a colour or a locale
+            continue
+        if character in "eE" and section[index + 1:index + 2] in ("+", "-"):
+            tokens.append(("exponent", section[index + 1]))
+            index += 2
+            continue
+        if character in "/@" or DATE_LETTERS.match(section, index):
+            return None
+        kinds = {"0": "digit", "#": "digit", "?": "digit", ".": "point", ",": "comma", "%": "percent"}
+        tokens.append((kinds.get(character, "literal"), character))
+        index += 1
+    return tokens
+
+
+def integer_text(tokens, digits, grouped):
+    """The integer part: digits right to left over the placeholders, the
+    leftmost placeholder taking all that remain, literals where they stand."""
+    slots = sum(1 for kind, _ in tokens if kind == "digit")
+    pieces = []   # right to left
+    count = 0
+    seen = 0
+    for kind, text in reversed(tokens):
+        if kind != "digit":
+            pieces.append(text)
+            continue
+        seen += 1
+        if seen == slots:
+            take, digits = digits, ""
+        else:
+            take, digits = digits[-1:], digits[:-1]
+        if not take:
+            take = {"0": "0", "?": " "}.get(text, "")
+        for character in reversed(take):
+            if character.isdigit():
+                if grouped and count and count % 3 == 0:
+                    pieces.append(",")
+                count += 1
+            pieces.append(character)
+    if slots == 0 and digits:
+        pieces.append(digits)
+    return "".join(reversed(pieces))
+
+
+def decimal_text(tokens, digits):
+    """The decimals: trailing zeros dropped under #, blanked under ?."""
+    slots = [index for index, (kind, _) in enumerate(tokens) if kind == "digit"]
+    shown = list(digits)
+    for position in range(len(slots) - 1, -1, -1):
+        if shown[position] != "0" or tokens[slots[position]][1] == "0":
+            break
+        shown[position] = " " if tokens[slots[position]][1] == "?" else ""
+    pieces = []
+    position = 0
+    for kind, text in tokens:
+        if kind == "digit":
+            pieces.append(shown[position])
+            position += 1
+        else:
+            pieces.append(text)
+    return "".join(pieces)
+
+
+def fixed_picture(tokens, magnitude):
+    """(text, zero) of a non-negative number under one plain section."""
+    percent = sum(1 for kind, _ in tokens if kind == "percent")
+    magnitude = magnitude.scaleb(2 * percent)
+    point = next((index for index, (kind, _) in enumerate(tokens) if kind == "point"), None)
+    whole = tokens if point is None else tokens[:point]
+    part = [] if point is None else [token for token in tokens[point + 1:] if token[0] != "comma"]
+    digit_positions = [index for index, (kind, _) in enumerate(whole) if kind == "digit"]
+    grouped = any(kind == "comma" and digit_positions and digit_positions[0] < index < digit_positions[-1]
+                  for index, (kind, _) in enumerate(whole))
+    scaling = sum(1 for index, (kind, _) in enumerate(whole)
+                  if kind == "comma" and digit_positions and index > digit_positions[-1])
+    magnitude = magnitude.scaleb(-3 * scaling)
+    whole = [token for token in whole if token[0] != "comma"]
+    decimals = sum(1 for kind, _ in part if kind == "digit")
+    rounded = magnitude.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP,
+                                 context=EXACT)
+    integer, _, fraction = format(rounded, "f").partition(".")
+    text = integer_text(whole, "" if integer == "0" else integer, grouped)
+    if point is not None:
+        text += "." + decimal_text(part, fraction.ljust(decimals, "0"))
+    return text, not rounded
+
+
+def scientific_picture(tokens, magnitude):
+    """(text, zero) of a non-negative number under an E+00 section."""
+    at = next(index for index, (kind, _) in enumerate(tokens) if kind == "exponent")
+    mantissa_tokens = tokens[:at]
+    point = next((index for index, (kind, _) in enumerate(mantissa_tokens) if kind == "point"), len(mantissa_tokens))
+    whole = max(1, sum(1 for kind, _ in mantissa_tokens[:point] if kind == "digit"))
+    decimals = sum(1 for kind, _ in mantissa_tokens[point + 1:] if kind == "digit")
+    exponent = magnitude.adjusted() - whole + 1 if magnitude else 0
+    step = decimal.Decimal(1).scaleb(-decimals)
+    mantissa = magnitude.scaleb(-exponent, context=EXACT).quantize(step, rounding=decimal.ROUND_HALF_UP, context=EXACT)
+    if mantissa >= decimal.Decimal(10) ** whole:
+        exponent += 1
+        mantissa = magnitude.scaleb(-exponent, context=EXACT).quantize(step, rounding=decimal.ROUND_HALF_UP,
+                                                                        context=EXACT)
+    text, _ = fixed_picture([token for token in mantissa_tokens if token[0] != "percent"], mantissa)
+    rest = tokens[at + 1:]
+    width = 0
+    while width < len(rest) and rest[width][0] == "digit":
+        width += 1
+    sign = "-" if exponent < 0 else ("+" if tokens[at][1] == "+" else "")
+    text += "E" + sign + str(abs(exponent)).zfill(max(1, width))
+    text += "".join(item for _, item in rest[width:])
+    return text, not magnitude
+
+
+def shown_number(value, code):
+    """A stored number (Decimal) as its cell's number format shows it in a
+    spreadsheet: 0.00 shows 1010 as 1010.00 and a residue of 1E-13 as 0.00,
+    0 shows an 18-digit number in full digits, a negative that rounds to
+    zero shows no minus sign. General, and pictures this reader does not
+    draw (dates, fractions, text), show as General."""
+    value = significant(value)
+    sections = format_sections(code or "")
+    index = 1 if value < 0 and len(sections) >= 2 else 2 if not value and len(sections) >= 3 else 0
+    section = sections[index].strip()
+    tokens = section_tokens(section) if section.lower() not in ("", "general") else None
+    if tokens is None or not any(kind == "digit" for kind, _ in tokens):
+        if tokens is not None and section:
+            return "".join(text for _, text in tokens).strip()   # such as "-" for zero
+        return general_text(value)
+    picture = scientific_picture if any(kind == "exponent" for kind, _ in tokens) else fixed_picture
+    text, zero = picture(tokens, abs(value))
+    if zero and value:
+        return shown_number(decimal.Decimal(0), code)   # a tiny negative shows as zero does
+    if value < 0 and index == 0:
+        text = "-" + text
+    return text.strip()
 
 
 def pure_time(code):
     lower = (code or "").lower()
     return ("h" in lower or "s" in lower) and "y" not in lower and "d" not in lower and not lower.startswith("[")
-
-
-def zero_format(code):
-    return code is not None and len(code) >= 2 and set(code) == {"0"}
-
-
-FORMAT_LITERALS = re.compile(r'"[^"]*"|\\.|\[[^\]]*\]|[_*].')
-
-
-def fixed_decimals(code):
-    """The decimals a plain number format shows (0.00 and #,##0.00_ show 2,
-    #,##0 none); None for General, text, percent, scientific, fraction,
-    date and time formats, whose numbers show otherwise."""
-    section = FORMAT_LITERALS.sub("", (code or "").split(";", 1)[0])
-    if not re.search(r"[0#?]", section) or re.search(r"[%eE@/yYmMdDhHsS]", section):
-        return None
-    point = section.find(".")
-    return len(re.match(r"[0#?]*", section[point + 1:]).group()) if point >= 0 else 0
-
-
-def rounded_text(text, decimals):
-    """A number's text rounded half up to the decimals its format shows, as
-    the sheet shows it, without the zeros the format adds: a formula's
-    241.82999999999 under 0.00 shows 241.83, 1010 still 1010."""
-    value = decimal.Decimal(text).quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
-    shown = format(value, "f")
-    return shown.rstrip("0").rstrip(".") if "." in shown else shown
 
 
 def without_millis(text):
@@ -269,16 +530,11 @@ def cell_value(cell, facts, date):
     if isinstance(cell.get("text"), str):
         return cell["text"]
     if kind == "number" or isinstance(cell.get("number"), (int, float)):
-        number = cell.get("number")
         raw = facts.get("raw") if facts else None
-        text = number_text(number) if isinstance(number, (int, float)) else raw or ""
-        code = facts.get("format") if facts else None
-        if zero_format(code) and DECIMAL.match(text) and "." not in text:
-            sign = "-" if text.startswith("-") else ""
-            text = sign + text.lstrip("+-").zfill(len(code))
-        elif DECIMAL.match(text) and fixed_decimals(code) is not None:
-            text = rounded_text(text, fixed_decimals(code))
-        return text
+        value = stored_number(cell.get("number"), raw)
+        if value is None:
+            return raw or ""
+        return shown_number(value, facts.get("format") if facts else None)
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"
     value = cell.get(kind) if isinstance(kind, str) else None
@@ -532,14 +788,36 @@ def full_route(request, display):
     metadata = read_metadata(path) if path.lower().endswith(".xlsx") else {}
     fragment = Fragment()
     blocks = [] if request.get("includeNative") else None
-    for sheet in workbook.get("sheets") or []:
-        rendered = worker_sheet(sheet, metadata.get(sheet.get("name", "")), display)
-        render_sheet(rendered, fragment, blocks,
-                     invoice_columns(request) if request.get("invoiceProjection") else None)
+    sheets = [worker_sheet(sheet, metadata.get(sheet.get("name", "")), display)
+              for sheet in workbook.get("sheets") or []]
+    hide_identifiers(sheets, display)
+    for sheet in sheets:
+        render_sheet(sheet, fragment, blocks, invoice_columns(request) if request.get("invoiceProjection") else None)
     answer = {"status": "ok", "html": fragment.text()}
     if blocks is not None:
         answer["nativeBlocks"] = blocks
     return answer
+
+
+def hide_identifiers(sheets, display):
+    """Learns the company's identifiers from the whole workbook, then hides
+    them in every sheet: in an invoice list the identifier beside the hidden
+    name, elsewhere an identifier under its label."""
+    if not display.company:
+        return
+    for sheet in sheets:
+        header = invoice_header(sheet.grid, PARTY_LOOKUP)
+        if header is None:
+            for values in sheet.grid:
+                display.learn_labelled(values)
+            continue
+        _, last_header_row, found = header
+        parties = [(found.get(identifier), found.get(name)) for identifier, name in PARTIES]
+        for values in sheet.grid[last_header_row:]:
+            display.learn_parties(values, parties)
+    for sheet in sheets:
+        sheet.name = display.hide_identifiers(sheet.name)
+        sheet.grid = [[display.hide_identifiers(text) for text in values] for values in sheet.grid]
 
 
 # ---------------------------------------------------------------- invoice preview route
@@ -556,11 +834,43 @@ def batch_module():
     return module
 
 
-def detail_value(name, text):
+def presented(text):
+    """A streamed cell as the sheet shows it: a number under its format."""
+    number = getattr(text, "number", None)
+    value = stored_number(number) if number is not None else None
+    return str(text) if value is None else shown_number(value, getattr(text, "number_format", None))
+
+
+def source_rows(rows, import_failure):
+    """rows() of the batch reader, a file it cannot read to the end being
+    the damaged source it is, not a fault of the components."""
+    def read():
+        iterator = rows()
+        while True:
+            try:
+                values = next(iterator)
+            except StopIteration:
+                return
+            except (import_failure, OSError, MemoryError):
+                raise
+            except Exception:
+                raise ValueFailure(DAMAGED_SOURCE)
+            yield values
+    return read
+
+
+def detail_value(name, text, source=""):
+    """The detail workbook's value: an amount stored as a number stays that
+    number; everything else is the text the sheet shows."""
     if len(text) > CELL_LIMIT:
         raise ValueFailure("发票单元格内容过长，请核对后再生成。")
     if text == "":
         return None
+    number = getattr(source, "number", None)
+    value = stored_number(number) if name in NUMBER_COLUMNS and number is not None else None
+    if value is not None:
+        value = significant(value)
+        return int(value) if value == value.to_integral_value() and abs(value) < 10 ** 15 else float(value)
     if name in NUMBER_COLUMNS and DECIMAL.match(text) and sum(ch.isdigit() for ch in text) <= 15:
         number = float(text)
         return int(number) if number.is_integer() and "." not in text else number
@@ -595,14 +905,19 @@ def preview_route(request, display, out):
         total = 0
         other_cells = 0
         try:
-            reader = batch.checked_invoice_rows(request["path"], presentation=True)
+            reader = batch.checked_invoice_rows(request["path"], presentation="shown")
         except batch.ImportFailure as failure:
             raise ValueFailure(failure.message)
+        except (OSError, MemoryError):
+            raise
+        except Exception:
+            raise ValueFailure(DAMAGED_SOURCE)
         with reader as sheets:
             for number, (title, rows) in enumerate(sheets, 1):
+                rows = source_rows(rows, batch.ImportFailure)
                 head = []
                 for values in rows():
-                    head.append([display(text) for text in values])
+                    head.append([display(presented(text)) for text in values])
                     if len(head) >= 30:
                         break
                 header = invoice_header(head, columns)
@@ -611,7 +926,7 @@ def preview_route(request, display, out):
                     last = 0
                     width = 0
                     for values in rows():
-                        grid.append([display(text) for text in values])
+                        grid.append([display(presented(text)) for text in values])
                         if any(grid[-1]):
                             last = len(grid)
                             width = max(width, max(len(values) for values in grid[last - 1:]))
@@ -621,9 +936,12 @@ def preview_route(request, display, out):
                     other_cells += (width + 1) * (last + 1)
                     sheet = Sheet(display(title), len(grid), width,
                                   [values + [""] * (width - len(values)) for values in grid], set())
+                    hide_identifiers([sheet], display)
                     render_sheet(sheet, fragment, blocks, None)
                     continue
                 _, header_row, found = header
+                parties = [(columns.index(identifier) + 1, columns.index(name) + 1)
+                           for identifier, name in PARTIES if identifier in columns and name in columns]
                 invoice_sheets += 1
                 target = workbook.create_sheet("发票明细%d" % number)
                 target.freeze_panes = "A2"
@@ -635,16 +953,18 @@ def preview_route(request, display, out):
                 for read, values in enumerate(rows(), 1):
                     if read <= header_row or not any(values):
                         continue
-                    projected = [display(values[found[name] - 1].strip())
-                                 if name in found and found[name] - 1 < len(values) else ""
-                                 for name in columns]
+                    sources = [values[found[name] - 1] if name in found and found[name] - 1 < len(values) else ""
+                               for name in columns]
+                    projected = [display(presented(text).strip()) for text in sources]
                     if not any(projected):
                         continue
+                    if display.learn_parties(projected, parties) or display.pattern is not None:
+                        projected = [display.hide_identifiers(text) for text in projected]
                     if written >= DETAIL_ROW_LIMIT:
                         raise ValueFailure("单张发票表超过 Excel 容量，请分表后再导入。")
                     row = []
-                    for name, text in zip(columns, projected):
-                        cell = WriteOnlyCell(target, value=detail_value(name, text))
+                    for name, text, source in zip(columns, projected, sources):
+                        cell = WriteOnlyCell(target, value=detail_value(name, text, source))
                         if isinstance(cell.value, str):
                             cell.data_type = "s"
                         row.append(cell)
@@ -734,11 +1054,15 @@ def main():
         if isinstance(request.get("requestId"), str):
             request_id = request["requestId"]
         request["requestId"] = request_id
-        display = Display(request.get("company") or "", bool(request.get("hideCompany")))
+        known = request.get("companyIds")
+        display = Display(request.get("company") or "", bool(request.get("hideCompany")),
+                          known if isinstance(known, list) else ())
         if request.get("invoiceProjection") and request.get("largeInvoice"):
             answer = preview_route(request, display, out)
         else:
             answer = full_route(request, display)
+        if display.identifiers:
+            answer["companyIds"] = sorted(display.identifiers)
     except ValueFailure as failure:
         answer = {"status": "error", "failureKind": "source", "message": str(failure)}
     except ComponentFailure as failure:

@@ -510,6 +510,17 @@ class NumberText(str):
     __slots__ = ()
 
 
+class ShownNumber(NumberText):
+    """A number cell's text with its number and number format, for a reader
+    that shows the cell as the sheet does (presentation "shown")."""
+
+    def __new__(cls, text, number, number_format):
+        self = super().__new__(cls, text)
+        self.number = number
+        self.number_format = number_format
+        return self
+
+
 def header_columns(cells):
     """Field to the leftmost column of the recognised cells of one row."""
     columns = {}
@@ -838,6 +849,8 @@ def xlsx_sheets(path, presentation):
             return NumberText(number_text(to_excel(value)))
         if isinstance(value, (int, float)):
             fmt = getattr(cell, "number_format", "") or ""
+            if presentation == "shown":
+                return ShownNumber(number_text(value), value, fmt)
             if presentation and zero_padded(fmt) and float(value).is_integer():
                 return str(int(value)).zfill(len(fmt))
             return NumberText(number_text(value))
@@ -878,6 +891,8 @@ def xls_sheets(path, presentation):
                     timeless(str(xlrd.xldate_as_datetime(cell.value, book.datemode)))
             except (ValueError, OverflowError):
                 return NumberText(number_text(cell.value))
+        if kind == xlrd.XL_CELL_NUMBER and presentation == "shown":
+            return ShownNumber(number_text(cell.value), cell.value, "General")
         if kind in (xlrd.XL_CELL_NUMBER, xlrd.XL_CELL_DATE):
             return NumberText(number_text(cell.value))
         return checked_text(str(cell.value))

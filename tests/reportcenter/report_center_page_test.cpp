@@ -29,6 +29,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QAbstractItemView>
 #include <QUrl>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -69,6 +71,8 @@ private slots:
     void FreshPage();
     void EquityInputs();
     void WheelLeavesSharesAlone();
+    void OpenListsShowTheirChoiceReadably_data();
+    void OpenListsShowTheirChoiceReadably();
     void ImportedSourcesBecomeReady();
     void OrdinaryStatementsMakeAReport_data();
     void OrdinaryStatementsMakeAReport();
@@ -237,6 +241,84 @@ void ReportCenterPageTest::WheelLeavesSharesAlone()
     QCOMPARE(qobject_cast<QDoubleSpinBox *>(table->cellWidget(1, 1))->value(), 40.0);
 }
 
+void ReportCenterPageTest::OpenListsShowTheirChoiceReadably_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::newRow("taxpayer type") << "vavorariTaxpayerTypeSelect";
+    QTest::newRow("industry") << "vavorariIndustrySelect";
+    QTest::newRow("picture theme") << "integratedTheme";
+    QTest::newRow("equity target") << "integratedTargetType";
+}
+
+// An open list draws its chosen item in colours that set its text apart,
+// under the application's style and style sheet: the popup is grabbed and
+// the chosen row's text pixels compared with the row's background.
+void ReportCenterPageTest::OpenListsShowTheirChoiceReadably()
+{
+    QFETCH(QString, objectName);
+    const QString before = QApplication::style()->objectName();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFile sheet(QStringLiteral(":/styles/styles.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly | QIODevice::Text));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    struct Restore {
+        QString style;
+        ~Restore()
+        {
+            qApp->setStyleSheet(QString());
+            QApplication::setStyle(QStyleFactory::create(style));
+        }
+    } restore{before};
+    Q_UNUSED(restore);
+
+    ReportCenterPage page;
+    page.resize(1100, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto combo = page.findChild<QComboBox *>(objectName);
+    QVERIFY2(combo, qPrintable(objectName));
+    QVERIFY(combo->count() >= 2);
+    combo->setCurrentIndex(1);
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    QTRY_COMPARE(view->currentIndex().row(), 1);
+    QApplication::processEvents();
+    const QRect rect = view->visualRect(view->currentIndex());
+    QVERIFY(!rect.isEmpty());
+    const QImage image = view->viewport()->grab(rect).toImage();
+    if (!qEnvironmentVariableIsEmpty("QRX_POPUP_SHOT"))
+        view->window()->grab().save(qEnvironmentVariable("QRX_POPUP_SHOT") + objectName + QStringLiteral(".png"));
+    combo->hidePopup();
+    const auto luminance = [](const QColor &color) {
+        const auto channel = [](double value) {
+            value /= 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) + 0.0722 * channel(color.blue());
+    };
+    // The background is the colour of most pixels; the text is the pixel
+    // that differs from it most.
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = counts.firstKey();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    const double ground = luminance(QColor(background));
+    double contrast = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double text = luminance(QColor(it.key()));
+        contrast = std::max(contrast, (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05));
+    }
+    // 4.5 is the contrast ordinary text needs to be read.
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: background %2, best contrast %3")
+                                             .arg(objectName, QColor(background).name())
+                                             .arg(contrast)));
+}
+
 void ReportCenterPageTest::ImportedSourcesBecomeReady()
 {
     ReportCenterPage page;
@@ -342,7 +424,8 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "75845.51";
+    // Under its #,##0.00 the sheet shows the separator and both decimals.
+    QTest::newRow("one workbook, 2025年度, saved formulas") << QStringList{"qinghe-annual.xlsx"} << "75,845.51";
     QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "75845.51";
     QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"} << "75845.51";
     // 金额单位：万元 with two-row headers: the appendix shows the sheet's

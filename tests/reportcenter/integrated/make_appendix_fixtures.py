@@ -137,7 +137,7 @@ for row, (code, number, buyer, date, amount, tax) in enumerate(NOISY, 1):
 old.save(os.path.join(folder, "noisy_amounts.xls"))
 
 
-def text_pdf():
+def text_pdf(name="statement.pdf", identifier=None):
     from reportlab.lib.pagesizes import A4
     from reportlab.pdfbase import pdfmetrics
     from reportlab.pdfbase.ttfonts import TTFont
@@ -146,11 +146,13 @@ def text_pdf():
     if not os.path.exists(font_path):
         sys.exit("no CJK TrueType font (Debian fonts-wqy-microhei)")
     pdfmetrics.registerFont(TTFont("CJK", font_path, subfontIndex=0))
-    page = canvas.Canvas(os.path.join(folder, "statement.pdf"), pagesize=A4)
+    page = canvas.Canvas(os.path.join(folder, name), pagesize=A4)
     page.setFont("CJK", 18)
     page.drawString(220, 780, "资 产 负 债 表")
     page.setFont("CJK", 10)
     page.drawString(60, 750, "编制单位：示例（北京）有限公司")
+    if identifier:
+        page.drawString(300, 750, "纳税人识别号：" + identifier)
     page.drawString(60, 720, "项目")
     page.drawString(300, 720, "期末余额")
     page.drawString(420, 720, "年初余额")
@@ -191,3 +193,99 @@ with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx")) as source:
 with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
     for item, data in parts:
         target.writestr(item, data.replace(b"LONG-CELL", ("长" * 40000).encode("utf-8")))
+
+# Figures as accounting programs save them, each under the format a
+# spreadsheet shows it with: a formula's summed residue under 0.00, tiny and
+# 18-digit numbers under 0, a 15-digit number under 14 decimals.
+import xlsxwriter  # noqa: E402
+
+FIGURES = [  # (label, value, format or None for General, formula)
+    ("余额差", 1.13686837721616e-13, "0.00", "=B20-B21"),
+    ("尾差", 5e-05, "0", None),
+    ("长编号", 1.10101199003078e+17, "0", None),
+    ("负尾差", -0.004, "0.00", None),
+    ("十五位", 123456789012345, "0.00000000000000", None),
+    ("常规小数", 5e-05, None, None),
+    ("常规尾差", 1.13686837721616e-13, None, None),
+    ("金额", 1010, "#,##0.00", None),
+    ("负数括号", -1234.5, "#,##0.00_);(#,##0.00)", None),
+    ("税率", 0.13, "0%", None),
+    ("会计零值", 0, '_ * #,##0.00_ ;_ * -#,##0.00_ ;_ * "-"??_ ;_ @_ ', None),
+    ("科学计数", 12345.678, "0.00E+00", None),
+    ("人民币", 1234.5, "[$¥-804]#,##0.00", None),
+    ("负零取整", -0.4, "0", None),
+]
+book = xlsxwriter.Workbook(os.path.join(folder, "spreadsheet_figures.xlsx"))
+sheet = book.add_worksheet("余额")
+sheet.write_row(0, 0, ["项目", "期末余额"])
+for row, (label, value, number_format, formula) in enumerate(FIGURES, 1):
+    style = book.add_format({"num_format": number_format}) if number_format else None
+    sheet.write_string(row, 0, label)
+    if formula:
+        sheet.write_formula(row, 1, formula, style, value)
+    else:
+        sheet.write_number(row, 1, value, style)
+sheet.write_number(19, 1, 100.1)
+sheet.write_number(20, 1, 100.1 - 1.13686837721616e-13)
+book.close()
+
+
+def numbered_invoices(name, rows):
+    """An invoice list whose numbers are stored as numbers under formats."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "发票"
+    sheet.append(["发票代码", "发票号码", "购买方名称", "开票日期", "金额", "税额", "价税合计"])
+    for index in range(rows):
+        sheet.append(["011001900111", 110101199003078000.0 + index * 1000, "购方%d" % index, "2025-03-01",
+                      1010, 1.13686837721616e-13 if index == 0 else -0.004, 1010])
+        for cell, number_format in zip(sheet[index + 2][1:], ("0", None, None, "#,##0.00", "0.00", "#,##0.00")):
+            if number_format:
+                cell.number_format = number_format
+    book.save(os.path.join(folder, name))
+
+
+numbered_invoices("numbered_invoices.xlsx", 3)
+
+# A large invoice list whose worksheet breaks off in the middle of its XML:
+# the package opens, the rows cannot be read to the end.
+invoice_book("damaged_invoices.xlsx", 200, 0, 0)
+with zipfile.ZipFile(os.path.join(folder, "damaged_invoices.xlsx")) as source:
+    parts = [(item, source.read(item.filename)) for item in source.infolist()]
+with zipfile.ZipFile(os.path.join(folder, "damaged_invoices.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
+    for item, data in parts:
+        if item.filename == "xl/worksheets/sheet1.xml":
+            data = data[:len(data) // 2]
+        target.writestr(item, data)
+
+# The company's own files with its 统一社会信用代码: a statement that names it
+# under its label, a note sheet that shows it bare, and a purchase list of
+# 40 invoices on which the company stands as the buyer.
+OWN_ID = "91110108MA01ABCD2X"
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "资产负债表"
+sheet.append(["资产负债表"])
+sheet.append(["编制单位：示例（北京）有限公司", None, "纳税人识别号", OWN_ID])
+sheet.append(["统一社会信用代码：" + OWN_ID])
+sheet.append(["项目", "期末余额", "年初余额"])
+sheet.append(["货币资金", 1200.5, 800])
+book.save(os.path.join(folder, "own_statement.xlsx"))
+
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "附注"
+sheet.append(["单位代码", OWN_ID])
+sheet.append(["开户银行", "示例银行北京分行"])
+book.save(os.path.join(folder, "own_notes.xlsx"))
+
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "进项发票"
+sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称", "开票日期", "金额", "税额",
+              "价税合计"])
+for index in range(40):
+    sheet.append(["3300241130", "%08d" % (8800 + index), "91330108SELLER%04d" % index, "供应商%d" % index, OWN_ID,
+                  "示例（北京）有限公司", "2025-01-05", "100.00", "13.00", "113.00"])
+book.save(os.path.join(folder, "own_purchases.xlsx"))
+text_pdf("own_statement.pdf", OWN_ID)

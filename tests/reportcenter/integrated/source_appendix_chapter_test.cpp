@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,7 +24,10 @@ private slots:
     void invoiceBudgetInWord();
     void ninthDetailWithoutPreview();
     void hiddenCompanyTitlesAndPdfTable();
+    void identifiersHiddenAcrossSources_data();
+    void identifiersHiddenAcrossSources();
     void unshownSources();
+    void damagedLargeListLeftOutOfTheWordReport();
     void wordFailsWhenTheReaderCannotStart();
     void noSourcesNoChapter();
     void cancelledBeforeTheFirstSource();
@@ -221,6 +225,56 @@ void SourceAppendixChapterTest::hiddenCompanyTitlesAndPdfTable()
     QVERIFY(content.contains(QStringLiteral("<table data-business-header='true'><thead><tr><th>序号</th>")));
 }
 
+void SourceAppendixChapterTest::identifiersHiddenAcrossSources_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<bool>("pdfAlone");
+    QTest::newRow("Word, hidden") << "docx" << true << false;
+    QTest::newRow("HTML, hidden") << "html" << true << false;
+    QTest::newRow("Word, shown") << "docx" << false << false;
+    QTest::newRow("a text PDF alone") << "docx" << true << true;
+}
+
+// The company's identifier that one source shows bare (a note sheet, read
+// first) is known from another (the invoice list on which the company is
+// the buyer, read later) and hidden in both, and in a text PDF under its
+// label.
+void SourceAppendixChapterTest::identifiersHiddenAcrossSources()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, hide);
+    QFETCH(bool, pdfAlone);
+    IntegratedReportRequest request = Request(format);
+    request.hideCompany = hide;
+    request.attachments = {Attachment(QStringLiteral("own_notes.xlsx"), false, 0),
+                           Attachment(QStringLiteral("own_statement.pdf"), false, 0),
+                           Attachment(QStringLiteral("own_purchases.xlsx"), true, 400)};
+    if (pdfAlone)
+        request.attachments = {request.attachments.at(1)};
+    const Result result = Build(request);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.chapter->status, QStringLiteral("ready"));
+    const QString &content = result.chapter->content;
+    const QString blocks =
+        QString::fromUtf8(QJsonDocument(result.chapter->nativeBlocks).toJson(QJsonDocument::Compact));
+    const QString identifier = QStringLiteral("91110108MA01ABCD2X");
+    if (!hide) {
+        QCOMPARE(content.count(identifier), 42);
+        QVERIFY(!content.contains(QStringLiteral("********")));
+        return;
+    }
+    QVERIFY2(!content.contains(identifier), qPrintable(content.mid(content.indexOf(identifier) - 120, 240)));
+    QVERIFY(!blocks.contains(identifier));
+    QVERIFY(content.contains(QStringLiteral("<td>纳税人识别号： ********</td>")));   // the PDF's own spacing
+    if (pdfAlone)
+        return;
+    QVERIFY(content.contains(QStringLiteral("<td data-cell='B1'>********</td>")));
+    QCOMPARE(content.count(QStringLiteral("********")), 42);
+    QCOMPARE(blocks.count(QStringLiteral("********")), format == QLatin1String("docx") ? 42 : 0);
+    QVERIFY(content.contains(QStringLiteral("开户银行")));
+}
+
 void SourceAppendixChapterTest::unshownSources()
 {
     IntegratedReportRequest request = Request(QStringLiteral("html"));
@@ -243,6 +297,23 @@ void SourceAppendixChapterTest::unshownSources()
     // Nothing shown at all: the chapter is an error.
     request.attachments = {Attachment(QStringLiteral("broken.pdf"), false, 0)};
     QCOMPARE(Build(request).chapter->status, QStringLiteral("error"));
+}
+
+// A large invoice list whose worksheet is damaged is the file's fault: the
+// Word report leaves it out with the reason, as it does any unreadable file.
+void SourceAppendixChapterTest::damagedLargeListLeftOutOfTheWordReport()
+{
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.attachments = {Attachment(QStringLiteral("statement.xlsx"), false, 0),
+                           Attachment(QStringLiteral("damaged_invoices.xlsx"), true, 1000000)};
+    const Result result = Build(request);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.chapter->status, QStringLiteral("partial"));
+    const QString reason = QStringLiteral("发票文件已损坏，无法完整读取，本文件未展示；请用Excel/WPS打开核对并另存后重新上传。");
+    QVERIFY(result.chapter->content.contains(QStringLiteral("<p class='source-error'>") + reason));
+    QVERIFY(result.chapter->nativeBlocks.contains(QJsonObject{{"kind", "paragraph"}, {"text", reason}}));
+    QVERIFY(result.draft.invoiceDetailFiles.isEmpty());
+    QVERIFY(result.draft.hasUnshownSources);
 }
 
 void SourceAppendixChapterTest::wordFailsWhenTheReaderCannotStart()

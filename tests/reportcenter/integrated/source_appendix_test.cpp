@@ -29,12 +29,16 @@ private slots:
     void invoiceListShowsItsCounterparty();
     void registerWithPartyBlock_data();
     void registerWithPartyBlock();
-    void invoiceAmountsAsStored_data();
-    void invoiceAmountsAsStored();
+    void invoiceAmountsAsTheSheetShowsThem_data();
+    void invoiceAmountsAsTheSheetShowsThem();
     void storedNumbersAsTheSheetShowsThem_data();
     void storedNumbersAsTheSheetShowsThem();
-    void numbersRoundedAsTheirFormatShowsThem_data();
-    void numbersRoundedAsTheirFormatShowsThem();
+    void numbersAsTheirFormatShowsThem_data();
+    void numbersAsTheirFormatShowsThem();
+    void numberedListInPreviewAndDetail_data();
+    void numberedListInPreviewAndDetail();
+    void identifiersHiddenWithTheName_data();
+    void identifiersHiddenWithTheName();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -53,9 +57,12 @@ private:
     };
     IntegratedReportRequest Request(const QString &format) const;
     Run Appendix(const IntegratedReportRequest &request, const QString &file, InvoiceDetailFile *detail = nullptr,
-                 int previewRows = 10, const QString &company = QString(), bool cancelled = false);
+                 int previewRows = 10, const QString &company = QString(), bool cancelled = false,
+                 QStringList *companyIds = nullptr);
     // An invoice list's appendix, through the detail workbook when large.
     Run ListAppendix(const IntegratedReportRequest &request, const QString &file, bool large);
+    // The values of the first sheet of a detail workbook, row by row.
+    QJsonArray DetailRows(const QString &path) const;
 
     QTemporaryDir m_root;
     QString m_runtime;
@@ -98,7 +105,7 @@ SourceAppendixTest::Run SourceAppendixTest::ListAppendix(const IntegratedReportR
 
 SourceAppendixTest::Run SourceAppendixTest::Appendix(const IntegratedReportRequest &request, const QString &file,
                                                      InvoiceDetailFile *detail, int previewRows,
-                                                     const QString &company, bool cancelled)
+                                                     const QString &company, bool cancelled, QStringList *companyIds)
 {
     QTemporaryDir job;
     QProcessEnvironment environment;
@@ -110,8 +117,23 @@ SourceAppendixTest::Run SourceAppendixTest::Appendix(const IntegratedReportReque
     std::atomic_bool cancel{cancelled};
     Run run;
     run.ok = RunSourceAppendix(request, cancel, QDir(m_fixtures).filePath(file), company, environment, &run.html,
-                               &run.blocks, &run.error, &run.blocking, detail, previewRows);
+                               &run.blocks, &run.error, &run.blocking, detail, previewRows, companyIds);
     return run;
+}
+
+QJsonArray SourceAppendixTest::DetailRows(const QString &path) const
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys,json\n"
+                                 "b=openpyxl.load_workbook(sys.argv[1],read_only=True)\n"
+                                 "print(json.dumps([list(r) for r in b.worksheets[0].iter_rows(values_only=True)],"
+                                 "ensure_ascii=False,default=str))"),
+                  path});
+    if (!python.waitForFinished(120000))
+        return {};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 void SourceAppendixTest::statementSheetInHtml()
@@ -345,16 +367,16 @@ void SourceAppendixTest::registerWithPartyBlock()
     QVERIFY(!run.html.contains(QStringLiteral("纳税人识别号<")));
 }
 
-void SourceAppendixTest::invoiceAmountsAsStored_data()
+void SourceAppendixTest::invoiceAmountsAsTheSheetShowsThem_data()
 {
     QTest::addColumn<bool>("large");
     QTest::newRow("whole list") << false;
     QTest::newRow("detail workbook preview") << true;
 }
 
-// Amounts under a money format keep the text the workbook stores: no
-// thousands separators, no added decimals.
-void SourceAppendixTest::invoiceAmountsAsStored()
+// Amounts stored as numbers under a money format show as the sheet shows
+// them, separators and decimals included.
+void SourceAppendixTest::invoiceAmountsAsTheSheetShowsThem()
 {
     QFETCH(bool, large);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
@@ -367,9 +389,9 @@ void SourceAppendixTest::invoiceAmountsAsStored()
     QStringList amounts;
     for (int column = 7; column <= 9; ++column)
         amounts << row.at(column).toObject().value(QStringLiteral("text")).toString();
-    QCOMPARE(amounts, (QStringList{"1010", "131.3", "1141.3"}));
-    QVERIFY(run.html.contains(QStringLiteral(">1010</td>")));
-    QVERIFY(!run.html.contains(QStringLiteral("1,010")));
+    QCOMPARE(amounts, (QStringList{"1,010.00", "131.30", "1,141.30"}));
+    QVERIFY(run.html.contains(QStringLiteral(">1,010.00</td>")));
+    QVERIFY(!run.html.contains(QStringLiteral(">1010</td>")));
 }
 
 void SourceAppendixTest::storedNumbersAsTheSheetShowsThem_data()
@@ -403,30 +425,152 @@ void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
     QVERIFY(!run.html.contains(QStringLiteral("0.30000")));
 }
 
-void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem_data()
+void SourceAppendixTest::numbersAsTheirFormatShowsThem_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("money format with padding") << "B2" << "241.83";
-    QTest::newRow("money format of two sections") << "B3" << "2102.08";
-    QTest::newRow("no decimals") << "C2" << "1861";
-    QTest::newRow("half away from zero") << "C3" << "-3";
-    QTest::newRow("three decimals, half up") << "E2" << "1.001";
-    QTest::newRow("a percentage as stored") << "D2" << "0.13";
-    QTest::newRow("General, 15 digits") << "E3" << "7845.51";
+    const QString formatted = QStringLiteral("formatted_figures.xlsx");
+    QTest::newRow("money format with padding") << formatted << "B2" << "241.83";
+    QTest::newRow("money format of two sections") << formatted << "B3" << "2,102.08";
+    QTest::newRow("no decimals, thousands") << formatted << "C2" << "1,861";
+    QTest::newRow("half away from zero") << formatted << "C3" << "-3";
+    QTest::newRow("three decimals, half up") << formatted << "E2" << "1.001";
+    QTest::newRow("a percentage") << formatted << "D2" << "13%";
+    QTest::newRow("General, 15 digits") << formatted << "E3" << "7845.51";
+    const QString figures = QStringLiteral("spreadsheet_figures.xlsx");
+    QTest::newRow("a formula's residue under 0.00") << figures << "B2" << "0.00";
+    QTest::newRow("a tiny number under 0") << figures << "B3" << "0";
+    QTest::newRow("18 digits under 0") << figures << "B4" << "110101199003078000";
+    QTest::newRow("a tiny negative under 0.00") << figures << "B5" << "0.00";
+    QTest::newRow("15 digits under 14 decimals") << figures << "B6" << "123456789012345.00000000000000";
+    QTest::newRow("General, a small number") << figures << "B7" << "0.00005";
+    QTest::newRow("General, a residue") << figures << "B8" << "1.13686837721616E-13";
+    QTest::newRow("decimals added, thousands") << figures << "B9" << "1,010.00";
+    QTest::newRow("negative in parentheses") << figures << "B10" << "(1,234.50)";
+    QTest::newRow("a percentage of no decimals") << figures << "B11" << "13%";
+    QTest::newRow("accounting zero") << figures << "B12" << "-";
+    QTest::newRow("scientific") << figures << "B13" << "1.23E+04";
+    QTest::newRow("currency symbol") << figures << "B14" << "¥1,234.50";
+    QTest::newRow("a negative rounding to 0") << figures << "B15" << "0";
 }
 
-// A figure a formula left one step below its cents shows rounded to its
-// format's decimals, as the sheet shows it, without the zeros or separators
-// the format adds.
-void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem()
+// A number shows as its cell's format shows it in a spreadsheet: rounded
+// to the format's decimals (a formula's 241.82999999999 under 0.00 shows
+// 241.83), with the zeros, separators and signs the format adds, never in
+// exponent text under a plain format, never as a negative zero.
+void SourceAppendixTest::numbersAsTheirFormatShowsThem()
 {
+    QFETCH(QString, file);
     QFETCH(QString, cell);
     QFETCH(QString, shown);
-    const Run run = Appendix(Request(QStringLiteral("html")), QStringLiteral("formatted_figures.xlsx"));
+    const Run run = Appendix(Request(QStringLiteral("html")), file);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QString expected = QStringLiteral("data-cell='%1'>%2</td>").arg(cell, shown);
     QVERIFY2(run.html.contains(expected), qPrintable(expected));
+}
+
+void SourceAppendixTest::numberedListInPreviewAndDetail_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("whole list") << false;
+    QTest::newRow("detail workbook preview") << true;
+}
+
+// An invoice list whose numbers are stored as numbers: the 18-digit invoice
+// number in full, amounts with their format's decimals, a residue and a
+// tiny negative as 0.00; the detail workbook keeps the amounts as numbers.
+void SourceAppendixTest::numberedListInPreviewAndDetail()
+{
+    QFETCH(bool, large);
+    const QString path = QDir(m_fixtures).filePath(QStringLiteral("numbered_invoices.xlsx"));
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.invoiceFiles = QStringList{QString(), path};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    const Run run = Appendix(request, QStringLiteral("numbered_invoices.xlsx"), large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 4);
+    const auto text = [&rows](int row, int column) {
+        return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+    };
+    QCOMPARE(text(1, 2), QStringLiteral("110101199003078000"));
+    QCOMPARE(text(2, 2), QStringLiteral("110101199003079000"));
+    QCOMPARE(text(1, 7), QStringLiteral("1,010.00"));
+    QCOMPARE(text(1, 8), QStringLiteral("0.00"));
+    QCOMPARE(text(2, 8), QStringLiteral("0.00"));
+    QVERIFY(!run.html.contains(QStringLiteral("e+17"), Qt::CaseInsensitive));
+    QVERIFY(!run.html.contains(QStringLiteral(">-0")));
+    if (!large)
+        return;
+    const QJsonArray values = DetailRows(detail.stagedPath);
+    QCOMPARE(values.size(), 4);
+    const QJsonArray first = values.at(1).toArray();
+    QCOMPARE(first.at(2).toString(), QStringLiteral("110101199003078000"));
+    QCOMPARE(first.at(7).toDouble(), 1010.0);
+    QVERIFY(first.at(8).isDouble());
+    QCOMPARE(first.at(8).toDouble(), 1.13686837721616e-13);
+}
+
+void SourceAppendixTest::identifiersHiddenWithTheName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<QString>("kept");
+    const QString purchases = QStringLiteral("own_purchases.xlsx");
+    // Listed for both sides, the list shows its buyers: the company itself.
+    QTest::newRow("the company as buyer") << purchases << "both" << false << true << 40 << "00008839";
+    QTest::newRow("the company as buyer, preview") << purchases << "both" << true << true << 10 << "00008809";
+    QTest::newRow("sellers shown: theirs stay")
+        << purchases << "purchase" << false << true << 0 << "91330108SELLER0039";
+    QTest::newRow("a statement's labelled identifier") << "own_statement.xlsx" << "" << false << true << 2 << "1200.5";
+    QTest::newRow("not hidden without the flag") << purchases << "both" << false << false << 0 << "91110108MA01ABCD2X";
+}
+
+// The company's 统一社会信用代码 names it as surely as its name: hidden
+// wherever the name is, the counterparties' identifiers left as they are.
+void SourceAppendixTest::identifiersHiddenWithTheName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, side);
+    QFETCH(bool, large);
+    QFETCH(bool, hide);
+    QFETCH(int, hidden);
+    QFETCH(QString, kept);
+    const QString path = QDir(m_fixtures).filePath(file);
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.hideCompany = hide;
+    if (side == QLatin1String("both"))
+        request.invoiceFiles = QStringList{path, path};
+    else if (side == QLatin1String("purchase"))
+        request.invoiceFiles = QStringList{path, QString()};
+    else
+        request.financialFiles << path;
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    QStringList identifiers;
+    const Run run = Appendix(request, file, large ? &detail : nullptr, 10, QStringLiteral("示例（北京）有限公司"), false,
+                             &identifiers);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QString blocks = QString::fromUtf8(QJsonDocument(run.blocks).toJson(QJsonDocument::Compact));
+    const QString identifier = QStringLiteral("91110108MA01ABCD2X");
+    QCOMPARE(run.html.count(QStringLiteral("********")), hidden);
+    QCOMPARE(blocks.count(QStringLiteral("********")), hidden);
+    QVERIFY(run.html.contains(kept));
+    QVERIFY(blocks.contains(kept));
+    QCOMPARE(identifiers, hide ? QStringList{identifier} : QStringList());
+    if (hide) {
+        QVERIFY(!run.html.contains(identifier));
+        QVERIFY(!blocks.contains(identifier));
+    }
+    if (large)
+        QVERIFY(!QJsonDocument(DetailRows(detail.stagedPath)).toJson().contains(identifier.toUtf8()));
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()
@@ -465,6 +609,9 @@ void SourceAppendixTest::previewRefusals_data()
         << "crowded.xlsx" << "同一文件中的其他工作表过大，请将发票与财务资料分别导出后再添加。";
     QTest::newRow("cell over 32767 characters") << "long_cell.xlsx" << "发票单元格内容过长，请核对后再生成。";
     QTest::newRow("no invoice header") << "ambiguous.xlsx" << "未找到可展示的发票明细，请核对表头和内容。";
+    // Damage is the file's, as the whole-list route says too.
+    QTest::newRow("worksheet broken off")
+        << "damaged_invoices.xlsx" << "发票文件已损坏，无法完整读取，本文件未展示；请用Excel/WPS打开核对并另存后重新上传。";
 }
 
 void SourceAppendixTest::previewRefusals()
