@@ -22,9 +22,10 @@ lib::Result<std::vector<lib::Release>> read_retirement_queue(const std::string &
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
     if (!json.is_array())
         return lib::Error("invalid type: " + manifest::json_kind(json) + ", expected a sequence");
+    const manifest::JsonPositions positions(bytes, json);
     std::vector<lib::Release> queue;
     for (const manifest::Json &entry : json) {
-        LIB_TRY(lib::Release release, lib::read_release_record(entry));
+        LIB_TRY(lib::Release release, lib::read_release_record(entry, &positions));
         queue.push_back(std::move(release));
     }
     if (queue.size() > 256)

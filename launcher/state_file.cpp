@@ -7,10 +7,13 @@
 
 namespace lib {
 
-Result<Release> read_release_record(const manifest::Json &value)
+Result<Release> read_release_record(const manifest::Json &value, const manifest::JsonPositions *positions)
 {
+    manifest::RecordRules rules;
+    rules.objectOnly = true;
+    rules.positions = positions;
     LIB_TRY(const manifest::Record record,
-            manifest::Record::Read(value, "Release", {{"id"}, {"version"}, {"sequence"}}));
+            manifest::Record::Read(value, "Release", {{"id"}, {"version"}, {"sequence"}}, rules));
     Release release;
     LIB_TRY(release.id, record.Text("id"));
     LIB_TRY(release.version, record.Text("version"));
@@ -20,12 +23,13 @@ Result<Release> read_release_record(const manifest::Json &value)
 
 namespace {
 
-Result<std::optional<Release>> ReadOptionalRelease(const manifest::Record &record, const char *name)
+Result<std::optional<Release>> ReadOptionalRelease(const manifest::Record &record, const char *name,
+                                                   const manifest::JsonPositions &positions)
 {
     const manifest::Json *value = record.Get(name);
     if (!value)
         return std::optional<Release>();
-    LIB_TRY(Release release, read_release_record(*value));
+    LIB_TRY(Release release, read_release_record(*value, &positions));
     return std::optional<Release>(std::move(release));
 }
 
@@ -34,21 +38,26 @@ Result<std::optional<Release>> ReadOptionalRelease(const manifest::Record &recor
 Result<State> parse_state(const std::string &bytes)
 {
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
+    const manifest::JsonPositions positions(bytes, json);
+    manifest::RecordRules rules;
+    rules.nullMeansAbsent = true;
+    rules.objectOnly = true;
+    rules.positions = &positions;
     LIB_TRY(const manifest::Record record,
             manifest::Record::Read(json, "State",
                                    {{"active"}, {"previous", true}, {"staged", true}, {"pending", true},
                                     {"highest_sequence"}, {"rejected"}, {"notice"}},
-                                   false, true));
+                                   rules));
     State state;
-    LIB_TRY(state.active, read_release_record(*record.Get("active")));
-    LIB_TRY(state.previous, ReadOptionalRelease(record, "previous"));
-    LIB_TRY(state.staged, ReadOptionalRelease(record, "staged"));
-    LIB_TRY(state.pending, ReadOptionalRelease(record, "pending"));
+    LIB_TRY(state.active, read_release_record(*record.Get("active"), &positions));
+    LIB_TRY(state.previous, ReadOptionalRelease(record, "previous", positions));
+    LIB_TRY(state.staged, ReadOptionalRelease(record, "staged", positions));
+    LIB_TRY(state.pending, ReadOptionalRelease(record, "pending", positions));
     LIB_TRY(state.highest_sequence, record.U64("highest_sequence"));
     LIB_TRY(const manifest::Json *rejected, record.Array("rejected"));
     for (const manifest::Json &id : *rejected) {
         if (!id.is_string())
-            return Error("invalid type: " + manifest::json_kind(id) + ", expected a string");
+            return Error("invalid type: " + manifest::json_kind(id) + ", expected a string" + positions.Value(id));
         state.rejected.push_back(id.get<std::string>());
     }
     LIB_TRY(state.notice, record.Text("notice"));

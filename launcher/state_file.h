@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace manifest {
+class JsonPositions;
+}
+
 // The installation state "state/current.json": which release is active,
 // previous, staged or half-switched, the highest sequence accepted and the
 // release ids that may never come back.
@@ -46,8 +50,10 @@ bool same_release(const Release &a, const Release &b);
 // Every text of the list is a valid release id (the empty list is).
 bool release_ids_valid(const std::vector<std::string> &ids);
 
-// One Release record read strictly (id, version, sequence; nothing else).
-Result<Release> read_release_record(const nlohmann::json &value);
+// One Release record read strictly (an object of id, version, sequence;
+// nothing else); with positions, its messages name the line and column.
+Result<Release> read_release_record(const nlohmann::json &value,
+                                    const manifest::JsonPositions *positions = nullptr);
 
 // True when some element equals text byte for byte.
 bool list_contains(const std::string &text, const std::vector<std::string> &list);

@@ -274,11 +274,12 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
         }
         if (!problem.value(QStringLiteral("direction")).toVariant().toString().isEmpty())
             continue;
-        if (problem.contains(QStringLiteral("file"))) {
+        if (problem.contains(QStringLiteral("file")))
             review->problemFiles.insert(problem.value(QStringLiteral("file")).toInt(-1));
-            for (const QJsonValue &candidate : problem.value(QStringLiteral("candidates")).toArray())
-                review->problemFiles.insert(candidate.toInt(-1));
-        }
+        // Identity problems name their files as candidates alone; their rows
+        // must stay in view, since the message asks to remove one of them.
+        for (const QJsonValue &candidate : problem.value(QStringLiteral("candidates")).toArray())
+            review->problemFiles.insert(candidate.toInt(-1));
     }
 
     // A chosen statement the reader cannot parse keeps its version choice in

@@ -16,6 +16,7 @@ constexpr qint64 kOverallBudgetMs = 15000;
 constexpr qint64 kPlainStepMs = 10000;
 constexpr qint64 kBodyLimitMs = 20000;
 constexpr qint64 kRetryableReceiveMs = 5000;
+constexpr qint64 kRetryableStepMs = 3500;   // resolving, connecting and sending one attempt
 constexpr std::size_t kChunk = 8192;
 constexpr int kMaxRetryAfter = 3600;
 
@@ -81,7 +82,7 @@ void AccountTransport::RecordFailure(const char *stage, unsigned int systemError
 void AccountTransport::run()
 {
     m_result.errorKind = kUnavailable;
-    const bool retryable = m_get && m_path.startsWith(QLatin1String("/api/v2/content/"));
+    const bool retryable = Retryable();
     QElapsedTimer overall;
     overall.start();
     for (int attempt = 0; attempt < 3 && !m_cancel->load(); ++attempt) {
@@ -110,18 +111,17 @@ void AccountTransport::run()
     Wipe(m_token);
 }
 
-void AccountTransport::PerformAttempt(bool retryable, qint64 overallElapsedMs)
+bool AccountTransport::Retryable() const
+{
+    return m_get && m_path.startsWith(QLatin1String("/api/v2/content/"));
+}
+
+platform::http::Request AccountTransport::AttemptRequest(qint64 overallElapsedMs) const
 {
     namespace http = platform::http;
+    const bool retryable = Retryable();
     const qint64 remaining = kOverallBudgetMs - overallElapsedMs;
-    const QUrl server(m_serverUrl);
-    const std::shared_ptr<WinHttpConnection> connection =
-        AcquireWinHttpConnection(server, QStringLiteral("ZembrakAccounts/1"), false);
-    if (!connection) {
-        RecordFailure("connect", 0);
-        return;
-    }
-    QUrl address = server;
+    QUrl address(m_serverUrl);
     address.setPath(m_path);
     http::Request request;
     request.method = m_get ? "GET" : "POST";
@@ -134,20 +134,37 @@ void AccountTransport::PerformAttempt(bool retryable, qint64 overallElapsedMs)
         request.headers.push_back({"Authorization", "Bearer " + QString::fromLatin1(m_token).toStdString()});
     request.body = m_body.toStdString();
     request.cancel = m_cancel;
+    // A content read that stalls while connecting or answering is given up
+    // soon enough to be tried three times within its budget.
+    request.connectTimeout = std::chrono::milliseconds(retryable ? kRetryableStepMs : kPlainStepMs);
     // One limit stands in for the separate WinHTTP steps: the rest of the
     // budget of a content read, else the steps' and the body's limits.
     const qint64 limitMs = retryable ? std::max<qint64>(1, remaining) : kPlainStepMs * 2 + kBodyLimitMs;
     request.totalTimeout = std::chrono::milliseconds(limitMs);
-    // A content read that stalls is given up soon enough to be tried again.
     request.readTimeout =
         std::chrono::milliseconds(retryable ? std::clamp<qint64>(remaining, 1, kRetryableReceiveMs) : kPlainStepMs);
+    return request;
+}
+
+void AccountTransport::PerformAttempt(bool retryable, qint64 overallElapsedMs)
+{
+    namespace http = platform::http;
+    const qint64 remaining = kOverallBudgetMs - overallElapsedMs;
+    const QUrl server(m_serverUrl);
+    const std::shared_ptr<WinHttpConnection> connection =
+        AcquireWinHttpConnection(server, QStringLiteral("ZembrakAccounts/1"), false);
+    if (!connection) {
+        RecordFailure("connect", 0);
+        return;
+    }
     if (retryable && remaining <= 0) {
         RecordFailure("headers", 0, kTimeout);
         return;
     }
 
     http::Error error;
-    const std::unique_ptr<http::Response> response = connection->session->Send(request, &error);
+    const std::unique_ptr<http::Response> response =
+        connection->session->Send(AttemptRequest(overallElapsedMs), &error);
     if (!response) {
         switch (error.kind) {
         case http::TransportError::InvalidRequest:

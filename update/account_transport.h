@@ -2,6 +2,7 @@
 
 #include "platform/connection/server_url.h"
 #include "platform/connection/transport_result.h"
+#include "platform/http/http_request.h"
 #include "update/account_session.h"
 
 #include <QByteArray>
@@ -27,6 +28,11 @@ public:
     ~AccountTransport() override;
 
     const TransportResult &Result() const { return m_result; }
+    // A GET of a content path: tried up to three times within one budget.
+    bool Retryable() const;
+    // The request one attempt sends, its time-outs set for the time the
+    // request has run so far.
+    platform::http::Request AttemptRequest(qint64 overallElapsedMs) const;
     // Any thread: asks the thread to stop and abandons the request on the
     // wire (the result then tells a failed exchange).
     void Cancel();

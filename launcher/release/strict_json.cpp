@@ -8,11 +8,12 @@ namespace {
 
 struct DuplicateMember {
     std::string name;
+    std::size_t index;   // of the member name among all names of the text
 };
 
-lib::Error TypeError(const Json &value, const std::string &expected)
+lib::Error TypeError(const Json &value, const std::string &expected, const std::string &place)
 {
-    return lib::Error("invalid type: " + json_kind(value) + ", expected " + expected);
+    return lib::Error("invalid type: " + json_kind(value) + ", expected " + expected + place);
 }
 
 } // namespace
@@ -48,7 +49,8 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
         && static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
         return lib::Error("expected value at line 1 column 1 (byte-order mark)");
     std::vector<std::set<std::string>> open;
-    auto callback = [&open, duplicatesAllowedDepth](int depth, Json::parse_event_t event, Json &parsed) {
+    std::size_t keys = 0;   // member names so far, in text order
+    auto callback = [&open, &keys, duplicatesAllowedDepth](int depth, Json::parse_event_t event, Json &parsed) {
         switch (event) {
         case Json::parse_event_t::object_start:
             open.emplace_back();
@@ -58,9 +60,10 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
                 open.pop_back();
             break;
         case Json::parse_event_t::key:
+            ++keys;
             if (depth != duplicatesAllowedDepth && !open.empty()
                 && !open.back().insert(parsed.get<std::string>()).second)
-                throw DuplicateMember{parsed.get<std::string>()};
+                throw DuplicateMember{parsed.get<std::string>(), keys - 1};
             break;
         default:
             break;
@@ -70,7 +73,7 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
     try {
         return Json::parse(bytes.begin(), bytes.end(), callback, true, false);
     } catch (const DuplicateMember &duplicate) {
-        return lib::Error("duplicate field `" + duplicate.name + "`");
+        return lib::Error("duplicate field `" + duplicate.name + "`" + JsonPositions::NthKey(bytes, duplicate.index));
     } catch (const Json::exception &error) {
         return lib::Error(error.what());
     }
@@ -79,18 +82,30 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
 lib::Result<Record> Record::Read(const Json &value, const std::string &recordName,
                                  std::vector<FieldRule> fields, bool ignoreUnknown, bool nullMeansAbsent)
 {
+    RecordRules rules;
+    rules.ignoreUnknown = ignoreUnknown;
+    rules.nullMeansAbsent = nullMeansAbsent;
+    return Read(value, recordName, std::move(fields), rules);
+}
+
+lib::Result<Record> Record::Read(const Json &value, const std::string &recordName,
+                                 std::vector<FieldRule> fields, const RecordRules &rules)
+{
     Record record;
+    record.m_object = &value;
+    record.m_positions = rules.positions;
     record.m_recordName = recordName;
     record.m_fields = std::move(fields);
     record.m_values.assign(record.m_fields.size(), nullptr);
     const std::string expected = "struct " + recordName;
-    if (value.is_array()) {
+    if (value.is_array() && !rules.objectOnly) {
         if (value.size() < record.m_fields.size())
             return lib::Error("invalid length " + std::to_string(value.size()) + ", expected " + expected
-                              + " with " + std::to_string(record.m_fields.size()) + " elements");
+                              + " with " + std::to_string(record.m_fields.size()) + " elements"
+                              + record.PlaceOfEnd());
         if (value.size() > record.m_fields.size())
             return lib::Error("invalid length " + std::to_string(value.size())
-                              + ", expected fewer elements in array");
+                              + ", expected fewer elements in array" + record.PlaceOfEnd());
         for (std::size_t i = 0; i < record.m_fields.size(); ++i)
             record.m_values[i] = &value[i];
     } else if (value.is_object()) {
@@ -100,28 +115,49 @@ lib::Result<Record> Record::Read(const Json &value, const std::string &recordNam
                 if (it.key() == record.m_fields[i].name)
                     index = i;
             if (index == record.m_fields.size()) {
-                if (ignoreUnknown)
+                if (rules.ignoreUnknown)
                     continue;
                 std::string names;
                 for (const FieldRule &field : record.m_fields)
                     names += (names.empty() ? "`" : ", `") + std::string(field.name) + "`";
-                return lib::Error("unknown field `" + it.key() + "`, expected one of " + names);
+                const std::string place = rules.positions ? rules.positions->Key(value, it.key()) : std::string();
+                return lib::Error("unknown field `" + it.key() + "`, expected one of " + names + place);
             }
             record.m_values[index] = &it.value();
         }
     } else {
-        return TypeError(value, expected);
+        return TypeError(value, expected, record.PlaceOf(value));
     }
     for (std::size_t i = 0; i < record.m_fields.size(); ++i) {
         const bool absent = !record.m_values[i]
-            || (nullMeansAbsent && record.m_fields[i].optional && record.m_values[i]->is_null());
+            || (rules.nullMeansAbsent && record.m_fields[i].optional && record.m_values[i]->is_null());
         if (absent) {
             if (!record.m_fields[i].optional)
-                return lib::Error("missing field `" + std::string(record.m_fields[i].name) + "`");
+                return record.Missing(record.m_fields[i].name);
             record.m_values[i] = nullptr;
         }
     }
     return record;
+}
+
+std::string Record::PlaceOf(const Json &value) const
+{
+    return m_positions ? m_positions->Value(value) : std::string();
+}
+
+// A missing member is told where the record closes, as the reader finds it missing there.
+std::string Record::PlaceOfEnd() const
+{
+    if (!m_positions || !m_object)
+        return std::string();
+    if (m_object->is_object())
+        return m_positions->End(*m_object);
+    return m_positions->Value(*m_object);
+}
+
+lib::Error Record::Missing(const char *name) const
+{
+    return lib::Error("missing field `" + std::string(name) + "`" + PlaceOfEnd());
 }
 
 bool Record::Has(const char *name) const
@@ -141,9 +177,9 @@ lib::Result<std::string> Record::Text(const char *name) const
 {
     const Json *value = Get(name);
     if (!value)
-        return lib::Error("missing field `" + std::string(name) + "`");
+        return Missing(name);
     if (!value->is_string())
-        return TypeError(*value, "a string");
+        return TypeError(*value, "a string", PlaceOf(*value));
     return value->get<std::string>();
 }
 
@@ -158,11 +194,11 @@ lib::Result<std::uint64_t> Record::U64(const char *name) const
 {
     const Json *value = Get(name);
     if (!value)
-        return lib::Error("missing field `" + std::string(name) + "`");
+        return Missing(name);
     if (value->is_number_integer() && !value->is_number_unsigned())
-        return lib::Error("invalid value: " + json_kind(*value) + ", expected u64");
+        return lib::Error("invalid value: " + json_kind(*value) + ", expected u64" + PlaceOf(*value));
     if (!value->is_number_unsigned())
-        return TypeError(*value, "u64");
+        return TypeError(*value, "u64", PlaceOf(*value));
     return value->get<std::uint64_t>();
 }
 
@@ -170,12 +206,12 @@ lib::Result<std::uint32_t> Record::U32(const char *name) const
 {
     const Json *value = Get(name);
     if (!value)
-        return lib::Error("missing field `" + std::string(name) + "`");
+        return Missing(name);
     if ((value->is_number_integer() && !value->is_number_unsigned())
         || (value->is_number_unsigned() && value->get<std::uint64_t>() > 0xFFFFFFFFull))
-        return lib::Error("invalid value: " + json_kind(*value) + ", expected u32");
+        return lib::Error("invalid value: " + json_kind(*value) + ", expected u32" + PlaceOf(*value));
     if (!value->is_number_unsigned())
-        return TypeError(*value, "u32");
+        return TypeError(*value, "u32", PlaceOf(*value));
     return static_cast<std::uint32_t>(value->get<std::uint64_t>());
 }
 
@@ -183,9 +219,9 @@ lib::Result<const Json *> Record::Array(const char *name) const
 {
     const Json *value = Get(name);
     if (!value)
-        return lib::Error("missing field `" + std::string(name) + "`");
+        return Missing(name);
     if (!value->is_array())
-        return TypeError(*value, "a sequence");
+        return TypeError(*value, "a sequence", PlaceOf(*value));
     return value;
 }
 
@@ -193,9 +229,9 @@ lib::Result<const Json *> Record::Object(const char *name) const
 {
     const Json *value = Get(name);
     if (!value)
-        return lib::Error("missing field `" + std::string(name) + "`");
+        return Missing(name);
     if (!value->is_object())
-        return TypeError(*value, "a map");
+        return TypeError(*value, "a map", PlaceOf(*value));
     return value;
 }
 

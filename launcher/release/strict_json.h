@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/lib_error.h"
+#include "launcher/release/json_positions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +14,9 @@
 // The strict JSON record reading of the updater: one value, nothing but
 // space, tab, line feed and carriage return around it (no byte-order mark),
 // no member given twice, every member known and of its JSON type, numbers
-// unsigned and within the field's width. A JSON array of the member values in
-// declaration order reads as the same record.
+// unsigned and within the field's width. Unless the record is read as an
+// object only, a JSON array of the member values in declaration order reads
+// as the same record.
 
 namespace manifest {
 
@@ -22,13 +24,21 @@ using Json = nlohmann::json;
 // Keeps members in insertion order: the launcher writes its records in field order.
 using OrderedJson = nlohmann::ordered_json;
 
-// Parses one JSON value; a member given twice is an error, except in objects
-// at duplicatesAllowedDepth (the later value then wins).
+// Parses one JSON value; a member given twice is an error (with its line and
+// column), except in objects at duplicatesAllowedDepth (the later value then wins).
 lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowedDepth = -1);
 
 struct FieldRule {
     const char *name;
     bool optional = false;   // absent (or, with nullMeansAbsent, null) is allowed
+};
+
+struct RecordRules {
+    bool ignoreUnknown = false;     // members not in the list are skipped (discovery only)
+    bool nullMeansAbsent = false;   // an optional member given as null counts as absent
+    bool objectOnly = false;        // the array form of the record is refused
+    // Where the value stands in its text; the messages then end with its line and column.
+    const JsonPositions *positions = nullptr;
 };
 
 // The members of one record, by name, after the shape checks.
@@ -40,6 +50,8 @@ public:
     static lib::Result<Record> Read(const Json &value, const std::string &recordName,
                                     std::vector<FieldRule> fields, bool ignoreUnknown = false,
                                     bool nullMeansAbsent = false);
+    static lib::Result<Record> Read(const Json &value, const std::string &recordName,
+                                    std::vector<FieldRule> fields, const RecordRules &rules);
 
     bool Has(const char *name) const;
     const Json *Get(const char *name) const;   // nullptr when absent
@@ -53,6 +65,13 @@ public:
     lib::Result<const Json *> Object(const char *name) const;
 
 private:
+    // " at line L column C" of a value of the record, or of its end.
+    std::string PlaceOf(const Json &value) const;
+    std::string PlaceOfEnd() const;
+    lib::Error Missing(const char *name) const;
+
+    const Json *m_object = nullptr;
+    const JsonPositions *m_positions = nullptr;
     std::string m_recordName;
     std::vector<FieldRule> m_fields;
     std::vector<const Json *> m_values;   // by field index; nullptr when absent

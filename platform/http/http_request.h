@@ -55,6 +55,9 @@ struct Request {
     std::string body;                    // sent for POST and PUT
     // Limit for the whole request, connect to last body byte; zero: none.
     std::chrono::milliseconds totalTimeout{0};
+    // Limit for name resolution, connection and TLS handshake of this
+    // request; zero: the session's.
+    std::chrono::milliseconds connectTimeout{0};
     // Longest wait for the headers (after the last body bytes sent) and for
     // each body read of this request; zero: the session's.
     std::chrono::milliseconds readTimeout{0};

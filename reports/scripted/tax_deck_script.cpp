@@ -66,10 +66,9 @@ bool WriteTaxCoverSlide(const FinancialStatementSet &statements, bool maskCompan
 {
     Q_UNUSED(error);
     // The tax deck hides a company behind its region alone. Its title falls
-    // back on the period start; a balance sheet of one date keeps that date.
-    const QDate second = statements.periodStart.isValid() ? statements.periodStart : statements.reportDate;
+    // back on the period start only: without a period it names no date.
     AppendDeckCoverLines(statements, maskCompany, lines,
-                         DeckPeriodTitle(statements, second) + QStringLiteral("税务风险评估报告"),
+                         DeckPeriodTitle(statements, statements.periodStart) + QStringLiteral("税务风险评估报告"),
                          QStringLiteral("Pelumo"), CoverNameMask::RegionOnly);
     return true;
 }

@@ -41,7 +41,7 @@ def _field(record, key):
 def summary(record, options):
     if options.get("summaries", True) is False:
         return ""
-    return "、".join(_text(item.get("name")) for item in record.get("items") or [] if _text(item.get("name")))
+    return "、".join(_text(item.get("name")) for item in record.get("items") or [])
 
 
 def money(value):

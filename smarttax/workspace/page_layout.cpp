@@ -7,6 +7,7 @@
 
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
 #include "smarttax/panels/salaries/widgets/borrowed_state.h"
+#include "smarttax/panels/salaries/widgets/retirement_panel.h"
 #include "smarttax/panels/salaries/widgets/severance_panel.h"
 #include "smarttax/panels/transactions/internet_labor_panel.h"
 #include "smarttax/workspace/page_header.h"
@@ -337,6 +338,18 @@ QWidget *SmartTaxWorkspace::BottomFiller()
 
 void SmartTaxWorkspace::LayoutScenarioPage()
 {
+    // The retirement panel takes the page in place of the standard body,
+    // which the page left before no longer owns: laid out whenever it is shown.
+    if (RetirementUi::IsRetirementScenario(m_currentId) && m_hosts->retirement && m_hosts->retirement->active) {
+        for (const char *name : {"smartTaxBodySplitter", "leftGutter", "rightGutter"}) {
+            if (QWidget *widget = PageWidget(QLatin1String(name)))
+                widget->hide();
+        }
+        m_hosts->retirement->RestyleResult();
+        m_detail->setMinimumHeight(0);
+        setMinimumHeight(0);
+        return;
+    }
     if (!m_pageLayoutOwned || !m_bodySplitter)
         return;
     const QString id = m_currentId;

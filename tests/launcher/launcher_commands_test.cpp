@@ -44,6 +44,8 @@ private slots:
     void InitialInstallRefuses_data();
     void InitialInstallRefuses();
     void InitialInstallAgainKeepsTheState();
+    void StatusReadsTheStateStrictly_data();
+    void StatusReadsTheStateStrictly();
     void InstalledVersionAndIdentity();
     void IdentityWaitsForNoSwitch();
     void HealthCheckRunsTheSelfTest();
@@ -294,6 +296,109 @@ void LauncherCommandsTest::InitialInstallAgainKeepsTheState()
     QCOMPARE(ErrorMessage(run), QStringLiteral("installation already points to another version"));
     QCOMPARE(m_install->ReadFile(QStringLiteral("state/current.json")), before);
     QVERIFY(m_install->ReadFile(QStringLiteral("state/v2-index.json")).contains("\"id\":\"r2\""));
+}
+
+namespace {
+
+// The state file as the launcher writes it, one line per entry of the list.
+QByteArray StateLines(const QList<QByteArray> &lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += (text.isEmpty() ? QByteArray() : QByteArray("\n")) + line;
+    return text;
+}
+
+QList<QByteArray> WrittenState()
+{
+    return {"{",
+            "  \"active\": {",
+            "    \"id\": \"r1\",",
+            "    \"version\": \"2.0.0.1218\",",
+            "    \"sequence\": 5",
+            "  },",
+            "  \"previous\": null,",
+            "  \"staged\": null,",
+            "  \"pending\": null,",
+            "  \"highest_sequence\": 5,",
+            "  \"rejected\": [],",
+            "  \"notice\": \"installed\"",
+            "}"};
+}
+
+QList<QByteArray> Replaced(int line, const QByteArray &text)
+{
+    QList<QByteArray> lines = WrittenState();
+    lines[line] = text;
+    return lines;
+}
+
+} // namespace
+
+// Every refusal of the state names the key or the type and where it stands;
+// a record is an object, never an array of its values.
+void LauncherCommandsTest::StatusReadsTheStateStrictly_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QString>("message");
+    const QString members = QStringLiteral("`active`, `previous`, `staged`, `pending`, `highest_sequence`, `rejected`, `notice`");
+    QTest::newRow("as written") << StateLines(WrittenState()) << QString();
+    QList<QByteArray> withoutPrevious = WrittenState();
+    withoutPrevious.removeAt(6);
+    QTest::newRow("previous absent") << StateLines(withoutPrevious) << QString();
+    QTest::newRow("state as an array")
+        << QByteArray("[{\"id\":\"r1\",\"version\":\"2.0.0.1218\",\"sequence\":5},null,null,null,5,[],\"installed\"]")
+        << QStringLiteral("invalid type: sequence, expected struct State at line 1 column 1");
+    QList<QByteArray> releaseArray = WrittenState();
+    releaseArray.erase(releaseArray.begin() + 1, releaseArray.begin() + 6);
+    releaseArray.insert(1, "  \"active\": [\"r1\", \"2.0.0.1218\", 5],");
+    QTest::newRow("release as an array")
+        << StateLines(releaseArray) << QStringLiteral("invalid type: sequence, expected struct Release at line 2 column 13");
+    QList<QByteArray> comment = WrittenState();
+    comment.insert(10, "  \"comment\": \"x\",");
+    QTest::newRow("unknown key") << StateLines(comment)
+                                 << QStringLiteral("unknown field `comment`, expected one of %1 at line 11 column 3")
+                                        .arg(members);
+    QTest::newRow("unknown key in a release")
+        << StateLines(Replaced(4, "    \"sequence\": 5, \"url\": \"x\""))
+        << QStringLiteral("unknown field `url`, expected one of `id`, `version`, `sequence` at line 5 column 20");
+    QList<QByteArray> twice = WrittenState();
+    twice.insert(11, "  \"notice\": \"updated\",");
+    QTest::newRow("key twice") << StateLines(twice) << QStringLiteral("duplicate field `notice` at line 13 column 3");
+    QList<QByteArray> noNotice = WrittenState();
+    noNotice.removeAt(11);
+    noNotice[10] = "  \"rejected\": []";
+    QTest::newRow("notice missing") << StateLines(noNotice)
+                                    << QStringLiteral("missing field `notice` at line 12 column 1");
+    QList<QByteArray> noSequence = Replaced(3, "    \"version\": \"2.0.0.1218\"");
+    noSequence.removeAt(4);
+    QTest::newRow("sequence missing") << StateLines(noSequence)
+                                      << QStringLiteral("missing field `sequence` at line 5 column 3");
+    QTest::newRow("sequence as text") << StateLines(Replaced(4, "    \"sequence\": \"5\""))
+                                      << QStringLiteral("invalid type: string \"5\", expected u64 at line 5 column 17");
+    QTest::newRow("negative highest sequence")
+        << StateLines(Replaced(9, "  \"highest_sequence\": -1,"))
+        << QStringLiteral("invalid value: integer `-1`, expected u64 at line 10 column 23");
+    QTest::newRow("rejected id not text") << StateLines(Replaced(10, "  \"rejected\": [\"r0\", 7],"))
+                                          << QStringLiteral("invalid type: integer `7`, expected a string at line 11 column 22");
+    QTest::newRow("notice null") << StateLines(Replaced(11, "  \"notice\": null"))
+                                 << QStringLiteral("invalid type: null, expected a string at line 12 column 13");
+}
+
+void LauncherCommandsTest::StatusReadsTheStateStrictly()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QString, message);
+    QVERIFY(Install());
+    m_install->WriteFile(QStringLiteral("state/current.json"), state);
+    const install::Run run = m_install->Launch({QStringLiteral("status")});
+    if (message.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("{\"active\":{\"id\":\"r1\",\"version\":\"2.0.0.1218\",\"sequence\":5},\"previous\":null,"));
+        return;
+    }
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(ErrorMessage(run), message);
 }
 
 void LauncherCommandsTest::InstalledVersionAndIdentity()

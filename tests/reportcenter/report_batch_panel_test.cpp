@@ -402,6 +402,13 @@ void ReportBatchPanelTest::ReviewDraftSurvivesClosing()
     QVERIFY2(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()
                  .contains(QStringLiteral("保留资料中识别到不同企业名称")),
              qPrintable(review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"))->toPlainText()));
+    // The message asks to remove one of its files: their rows are in view,
+    // although the problem names them as candidates only.
+    table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("balance-a.xlsx ｜ 甲乙科技有限公司 ｜ 2024年12月31日"));
+    QVERIFY(!table->isRowHidden(0));
+    QVERIFY(table->item(1, 0)->text().startsWith(QStringLiteral("unresolved.xlsx ｜ ")));
+    QVERIFY(!table->isRowHidden(1));
     review->close();
 }
 

@@ -23,6 +23,8 @@ private slots:
     void oversizedBodyIsInvalid();
     void headersOfContentRequests();
     void postIsNotRetried();
+    void attemptTimeOuts_data();
+    void attemptTimeOuts();
     void contentTransports_data();
     void contentTransports();
     void serverUrls_data();
@@ -201,6 +203,39 @@ void AccountTransportTest::postIsNotRetried()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().value("method").toString(), QStringLiteral("POST"));
     QVERIFY(!requests.first().value("headers").toObject().contains("x-zembrak-social-schema"));
+}
+
+void AccountTransportTest::attemptTimeOuts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("get");
+    QTest::addColumn<int>("elapsedMs");   // of the whole request before the attempt
+    QTest::addColumn<int>("connectMs");
+    QTest::addColumn<int>("receiveMs");
+    QTest::addColumn<int>("totalMs");
+    // A content read: 3.5 s to resolve, connect and send, so that a stalled
+    // connection is tried three times within the 15 s budget.
+    QTest::newRow("content read, first attempt") << "/api/v2/content/manifest" << true << 0 << 3500 << 5000 << 15000;
+    QTest::newRow("content read, late attempt") << "/api/v2/content/public" << true << 12000 << 3500 << 3000 << 3000;
+    QTest::newRow("account read") << "/api/v2/account" << true << 0 << 10000 << 10000 << 40000;
+    QTest::newRow("content post") << "/api/v2/content/manifest" << false << 0 << 10000 << 10000 << 40000;
+}
+
+void AccountTransportTest::attemptTimeOuts()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, get);
+    QFETCH(int, elapsedMs);
+    QFETCH(int, connectMs);
+    QFETCH(int, receiveMs);
+    QFETCH(int, totalMs);
+    const AccountTransport transport(m_server.BaseUrl(), path, {}, "t", get, nullptr,
+                                     AccountTransport::kMaxResponseBytes);
+    const platform::http::Request request = transport.AttemptRequest(elapsedMs);
+    QCOMPARE(int(request.connectTimeout.count()), connectMs);
+    QCOMPARE(int(request.readTimeout.count()), receiveMs);
+    QCOMPARE(int(request.totalTimeout.count()), totalMs);
+    QCOMPARE(QString::fromStdString(request.url), m_server.BaseUrl() + path);
 }
 
 void AccountTransportTest::contentTransports_data()

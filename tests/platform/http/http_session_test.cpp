@@ -4,8 +4,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -76,6 +79,7 @@ private slots:
     void StatusStages();
     void BodyLimit();
     void CancelFlagStopsWaiting();
+    void RequestConnectTimeOutStopsStalledHandshake();
     void PostSendsBody();
     void SlowUploadAgainstReadTimeOut_data();
     void SlowUploadAgainstReadTimeOut();
@@ -398,6 +402,50 @@ void HttpSessionTest::CancelFlagStopsWaiting()
     OpenGate();
     QVERIFY(!sent);
     QCOMPARE(int(error.kind), int(TransportError::Cancelled));
+}
+
+// A listener that takes connections and never speaks TLS: only the
+// request's own connect time-out ends the handshake, since the session's
+// would outlast the test (its watchdog then cancels, which fails the check).
+void HttpSessionTest::RequestConnectTimeOutStopsStalledHandshake()
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    QCOMPARE(bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    QCOMPARE(listen(listener, 8), 0);
+    QCOMPARE(getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const auto closeListener = qScopeGuard([listener] { close(listener); });
+
+    ClientSettings settings = Settings();
+    settings.connectTimeout = std::chrono::minutes(10);
+    settings.readTimeout = std::chrono::milliseconds(0);
+    Session session(settings);
+    Request request;
+    request.url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/data/file.bin";
+    request.connectTimeout = std::chrono::milliseconds(300);
+    request.cancel = std::make_shared<std::atomic_bool>(false);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!done.wait_for(lock, std::chrono::minutes(2), [&] { return finished; }))
+            request.cancel->store(true);
+    });
+    Error error;
+    const bool sent = session.Send(request, &error) != nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    done.notify_all();
+    watchdog.join();
+    QVERIFY(!sent);
+    QCOMPARE(int(error.kind), int(TransportError::Timeout));
 }
 
 void HttpSessionTest::PostSendsBody()

@@ -115,6 +115,7 @@ private slots:
     void CropKeepsAMargin();
     void ReimbursementWorkbook();
     void ReimbursementPortrait();
+    void ReimbursementSummaryNamesEveryItem();
     void ReimbursementWorkbookPages_data();
     void ReimbursementWorkbookPages();
     void ReimbursementRefusals_data();
@@ -921,6 +922,27 @@ print(" ".join(str(sheet.row_dimensions[r].height) for r in range(1, 24)))
     QVERIFY2(page <= 800, qPrintable(heights.join(',')));
     QCOMPARE(heights.at(8).toDouble(), 33.0);
     QCOMPARE(heights.at(17).toDouble(), 0.0);   // empty slots that no longer fit
+}
+
+// The summary is the name of every item in order, an item without a name
+// included, so that the line shows how many items the invoice has.
+void InvoiceBatchWorkerTest::ReimbursementSummaryNamesEveryItem()
+{
+    QTemporaryDir out;
+    const QString path = Fixture("digital-special.pdf");
+    QJsonObject request = Request(QStringLiteral("reimbursement"), {path});
+    request.insert("outputDirectory", out.path());
+    request.insert("records", QJsonArray {QJsonObject {
+        {"path", path}, {"sha256", Sha256Of(path)}, {"kind", "digital"},
+        {"fields", QJsonObject {{"number", "24322000000000000001"}, {"total", "10.00"}}},
+        {"items", QJsonArray {QJsonObject {{"id", "p1-item1"}, {"name", "*办公用品*纸张"}},
+                              QJsonObject {{"id", "p1-item2"}, {"name", ""}},
+                              QJsonObject {{"id", "p1-item3"}, {"name", "*餐饮服务*餐费"}}}}}});
+    request.insert("options", QJsonObject {});
+    const QJsonObject answer = Run(request).json;
+    QCOMPARE(answer.value("error").toString(), QString());
+    const QJsonArray rows = ReadWorkbook(out.filePath("费用报销单.xlsx")).value("报销单").toObject().value("rows").toArray();
+    QCOMPARE(rows.at(6).toArray().at(1).toArray().at(0).toString(), QStringLiteral("*办公用品*纸张、、*餐饮服务*餐费"));
 }
 
 void InvoiceBatchWorkerTest::ReimbursementWorkbookPages_data()

@@ -58,6 +58,7 @@ private slots:
     void LeavingGivesThePageBack();
     void RetirementPageLooksTheSameAfterAnyPage_data();
     void RetirementPageLooksTheSameAfterAnyPage();
+    void RetirementPageIsLaidOutWhenShownAgain();
     void HomeTakesDownTheEmbeddedContributionDialog();
     void PanelInputsSurviveAPageSwitch();
     void TaxCostResultIsTheLastSectionCalculated();
@@ -488,6 +489,33 @@ void PanelHostsTest::RetirementPageLooksTheSameAfterAnyPage()
     QCoreApplication::processEvents();
     QVERIFY(workspace.OpenScenario(QStringLiteral("retirement-age")));
     QCOMPARE(shown(workspace), expected);
+}
+
+// The retirement page is laid out by its host and after a resize, although
+// the page left before it no longer owns the standard layout: a minimum
+// height an earlier arrangement left goes, and the standard body stays hidden.
+void PanelHostsTest::RetirementPageIsLaidOutWhenShownAgain()
+{
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("severance")));
+    QCoreApplication::processEvents();
+    QVERIFY(workspace.OpenScenario(QStringLiteral("retirement-age")));
+    QWidget *splitter = Child<QWidget>(workspace, QStringLiteral("smartTaxBodySplitter"));
+    QVERIFY(!splitter->isVisible());
+
+    Detail(workspace)->setMinimumHeight(880);
+    workspace.setMinimumHeight(900);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("retirement-age")));   // the page's tab again
+    QCOMPARE(Detail(workspace)->minimumHeight(), 0);
+    QCOMPARE(workspace.minimumHeight(), 0);
+    QVERIFY(!splitter->isVisible());
+
+    Detail(workspace)->setMinimumHeight(880);
+    workspace.setMinimumHeight(900);
+    workspace.resize(1400, 950);
+    QTRY_COMPARE(workspace.minimumHeight(), 0);
+    QCOMPARE(Detail(workspace)->minimumHeight(), 0);
 }
 
 void PanelHostsTest::HomeTakesDownTheEmbeddedContributionDialog()

@@ -309,6 +309,15 @@ void IncomeItemTextTest::AdminExpense_data()
     QTest::newRow("moderate increase with revenue growth")
         << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {}
         << QStringLiteral("同比增长 10%，经营管理成本控制相对得当，业务规模扩张未带来显著费用攀升") << Picks {2, 6};
+    QTest::newRow("moderate increase with revenue growth, third wording opens with the figure")
+        << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {0, 2}
+        << QStringLiteral("10% 的同比增长，表明经营管理成本控制相对得当") << Picks {2, 6};
+    QTest::newRow("moderate increase with revenue growth, fourth wording opens with words")
+        << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {0, 3}
+        << QStringLiteral("同比小幅增长 10%，业务规模扩张下管理费用控制较好") << Picks {2, 6};
+    QTest::newRow("moderate increase with revenue growth, sixth wording opens with the figure")
+        << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {0, 5}
+        << QStringLiteral("10% 的增幅，业务规模扩张未带来显著费用攀升") << Picks {2, 6};
     QTest::newRow("revenue share high") << Admin(200, 100, 10, 0) << kAdmin << 110.0 << 100.0 << 0u << Picks {1}
                                         << QStringLiteral("占营业收入的 55%，比例偏高，运营效率低下") << Picks {2, 6};
     QTest::newRow("growth above revenue growth")

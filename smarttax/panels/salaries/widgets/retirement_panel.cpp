@@ -588,6 +588,11 @@ void Panel::ShowResult(const SmartTaxResult &result)
               kMutedStyle);
 }
 
+void Panel::RestyleResult()
+{
+    m_result->Restyle();
+}
+
 void Panel::InvalidateResult()
 {
     m_result->SetStoredHtml(QString());

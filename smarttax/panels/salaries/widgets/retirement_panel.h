@@ -70,6 +70,8 @@ public:
 
     void ShowResult(const smarttax::SmartTaxResult &result);
     void InvalidateResult();
+    // Fits the result shown to the view's size as it is now.
+    void RestyleResult();
     void SetBusy(bool busy);
     void ChangeUnit(int index);
     void ShowInputError(const QString &message, const QString &fieldKey);
