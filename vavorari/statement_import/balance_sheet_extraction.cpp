@@ -175,11 +175,8 @@ bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column)
         return false;
     if (sheet.CellType(row, column) == WorkbookCell::Number)
         return true;
-    QString text = sheet.CellText(row, column);
-    text.remove(QLatin1Char(',')).remove(QChar(0xFF0C));
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
+    double amount = 0.0;
+    return ReadStatementAmount(sheet.CellText(row, column), &amount) == StatementAmount::Number;
 }
 
 void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set)
@@ -409,7 +406,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     for (const auto &position : positions) {
         const int row = position.first;
         const int column = position.second;
-        QString text = StatementScanText(sheet, row, column);
+        const QString text = StatementScanText(sheet, row, column);
         if (text.isEmpty())
             continue;
         if (row == headerRow) {
@@ -418,12 +415,11 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             if (column == closing.first && set->closingLabel.isEmpty())
                 set->closingLabel = text;
         }
-        text.remove(QLatin1Char(','));
-        if (!IsAmountText(text) || text == QLatin1String("0") || row < assets.row
-            || !(closing.Holds(column) || opening.Holds(column)))
+        // A dash marks a line without an amount, as an empty cell does.
+        double amount = 0.0;
+        if (text == QLatin1String("0") || row < assets.row || !(closing.Holds(column) || opening.Holds(column))
+            || ReadStatementAmount(text, &amount) != StatementAmount::Number)
             continue;
-        text.remove(QChar(0xFF0C));
-        const double amount = text.toDouble();  // a lone dash reads 0
         const bool isOpening = !closing.Holds(column);
         if (column < liabilityColumn)
             AssignBalanceValue(set, left, amount, row, false, isOpening);

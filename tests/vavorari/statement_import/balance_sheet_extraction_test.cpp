@@ -164,16 +164,20 @@ void BalanceSheetExtractionTest::Failures()
 void BalanceSheetExtractionTest::AmountTexts()
 {
     Rows rows = StandardRows();
-    rows[4][2] = QStringLiteral("(1,234.50)");
+    rows[4][2] = QStringLiteral("(1,234.50)");  // a negative amount, as bookkeeping programs write it
     rows[4][3] = QStringLiteral("1234元");
+    rows[5][3] = QStringLiteral("（1,250.30）");
+    rows[6][6] = QStringLiteral("1,234,567.89");
     rows[7][2] = QStringLiteral("0");
     rows[7][6] = QStringLiteral("#77");  // 负债合计 keeps its own
     rows[9][2] = QStringLiteral("#55");  // no left-side name on this row: dropped
     FinancialStatementSet set;
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
-    QCOMPARE(Find(set, "货币资金")->closing, 0.0);
+    QCOMPARE(Find(set, "货币资金")->closing, -1234.5);
     QCOMPARE(Find(set, "货币资金")->opening, 0.0);
+    QCOMPARE(Find(set, "应收账款")->opening, -1250.3);
+    QCOMPARE(Find(set, "流动负债合计")->closing, 1234567.89);
     QCOMPARE(Find(set, "固定资产")->closing, 0.0);
     QCOMPARE(Find(set, "负债合计")->closing, 77.0);
     for (const StatementItem &item : set.items)
@@ -259,6 +263,11 @@ void BalanceSheetExtractionTest::Predicates()
     QVERIFY(CellIsNumeric(sheet, 0, 0));
     QVERIFY(CellIsNumeric(sheet, 0, 1));
     QVERIFY(!CellIsNumeric(sheet, 0, 2));
+    const WorkbookSheet texts = SheetFromRows(QStringLiteral("s"), {{"(1,234.50)", "（5）", "-", "—"}});
+    QVERIFY(CellIsNumeric(texts, 0, 0));
+    QVERIFY(CellIsNumeric(texts, 0, 1));
+    QVERIFY(!CellIsNumeric(texts, 0, 2));
+    QVERIFY(!CellIsNumeric(texts, 0, 3));
     QVERIFY(!CellIsNumeric(sheet, 0, -1));
 }
 
