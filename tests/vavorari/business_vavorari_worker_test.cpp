@@ -17,6 +17,8 @@ class BusinessVavorariWorkerTest : public QObject
 private slots:
     void initTestCase();
     void ValidationPreviewThenVerdict();
+    void OtherProgramsFiles_data();
+    void OtherProgramsFiles();
     void ValidationFailures_data();
     void ValidationFailures();
     void ReviewAndExport();
@@ -68,6 +70,50 @@ void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()
     QVERIFY2(order[0].startsWith(QStringLiteral("preview 7 甲乙科技有限公司")), qPrintable(order[0]));
     QCOMPARE(order[1],
              QStringLiteral("finished 7 1 资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）"));
+}
+
+// Statements as other bookkeeping programs write them pass the check a
+// user's 开始分析 runs, and the preview shows their figures and period.
+void BusinessVavorariWorkerTest::OtherProgramsFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<double>("revenue");
+    QTest::addColumn<double>("expenses");
+    QTest::addColumn<double>("profit");
+    // 财务费用 (1,250.30) lowers the period expenses: 186,000 + 312,000 - 1,250.30.
+    QTest::newRow("text amounts, xls") << "textamounts.xls" << "丙丁商贸有限公司" << 186.0 << 49.67497 << 5.24503;
+    QTest::newRow("periods in the headings") << "heading-periods.xlsx" << "甲乙科技有限公司" << 50.0 << 12.2 << 8.35;
+    QTest::newRow("only the comparison dated") << "prior-dated.xlsx" << "甲乙科技有限公司" << 50.0 << 12.2 << 8.35;
+    QTest::newRow("ledger periods, xls") << "ledger-periods.xls" << "甲乙科技有限公司" << 50.0 << 12.2 << 8.35;
+    QTest::newRow("small-enterprise forms, xls") << "small-enterprise-annual.xls" << "宁波小溪五金有限公司" << 98.0
+                                                 << 18.81 << 8.54;
+}
+
+void BusinessVavorariWorkerTest::OtherProgramsFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, company);
+    QFETCH(double, revenue);
+    QFETCH(double, expenses);
+    QFETCH(double, profit);
+    BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
+    QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
+    QSignalSpy finished(&worker, &BusinessVavorariWorker::ValidationFinished);
+    worker.Validate(QStringLiteral("financial-statements"), 5, {File(file)}, Parameters());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY2(finished[0][2].toBool(), qPrintable(finished[0][3].toString()));
+    QCOMPARE(previews.size(), 1);
+    const FinancialPreviewData preview = previews[0][2].value<FinancialPreviewData>();
+    QCOMPARE(preview.companyName, company);
+    QCOMPARE(preview.periodLabel, QStringLiteral("2023年"));
+    QCOMPARE(preview.amountUnit, QStringLiteral("万元"));
+    QMap<QString, double> metrics;
+    for (const VavorariSummaryMetric &metric : preview.metrics)
+        metrics.insert(metric.label, metric.value);
+    QCOMPARE(metrics.value(QStringLiteral("收入金额")), revenue);
+    QCOMPARE(metrics.value(QStringLiteral("费用金额（期间费用）")), expenses);
+    QCOMPARE(metrics.value(QStringLiteral("利润金额（利润总额）")), profit);
 }
 
 void BusinessVavorariWorkerTest::ValidationFailures_data()
