@@ -458,6 +458,11 @@ void StatementFilesTest::PeriodForms_data()
     QTest::newRow("2023.01.01-2023.12.31") << "dotted-periods.xlsx" << yearEnd << current << comparison;
     QTest::newRow("2023-01至2023-12") << "dash-periods.xlsx" << QDate(2023, 12, 1) << current << comparison;
     QTest::newRow("full-width digits") << "fullwidth-periods.xlsx" << yearEnd << current << comparison;
+    // The balance date in the company's cell.
+    QTest::newRow("company 截至2023年12月31日") << "company-cutoff.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("company 截止, full-width digits, xls") << "company-cutoff.xls" << yearEnd << current << comparison;
+    QTest::newRow("company, full-width date") << "company-fullwidth.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("company 2023.12.31") << "company-dotted.xlsx" << yearEnd << current << comparison;
 }
 
 void StatementFilesTest::PeriodForms()

@@ -54,6 +54,17 @@ for 2023 unless named):
                             (本年累计金额, 本月金额) of 2023年12月
   small-enterprise-annual.xls  xlwt: the same forms for 2023年度, 本年累计金额
                             and 上年金额
+  company-line forms (COMPANY_LINE_FILES): the balance date in the company's
+                      cell: 截至2023年12月31日, full-width digits, 2023.12.31
+
+Balance sheets whose headings carry their column's date (甲乙 figures):
+  dated-headings.xlsx       期末余额(2023年12月31日) and 上年年末余额(2022年12月31日),
+                            no date above them; the income statement of 2023年度
+  dated-headings-balance.xlsx  that balance sheet alone
+  opening-dated-balance.xls xlwt: 期末余额(2023年12月31日), 年初余额(2023年1月1日)
+  annual-income.xlsx        the income statement of 2023年度 alone
+  midyear-balance.xlsx      期末余额(2023年6月30日), 年初余额(2023年1月1日)
+  midyear-income.xlsx       the income statement of 2023年1-6月
 """
 import datetime
 import math
@@ -698,12 +709,17 @@ def write_text_amount_pdf(path, font):
 
 
 def jiayi_sheets(balance_heading, income_heading, income_columns=("本期金额", "上期金额"), under=None,
-                 company_line=None):
+                 company_line=None, balance_columns=None):
     """The 甲乙 statements with the given header texts; under, when given, is
-    the row of period texts under the income headings."""
+    the row of period texts under the income headings; balance_columns, when
+    given, the (closing, opening) headings of both balance-sheet sides."""
+    header = list(BALANCE_HEADER)
+    if balance_columns:
+        header[2] = header[6] = balance_columns[0]
+        header[3] = header[7] = balance_columns[1]
     balance = [["资产负债表"],
                [company_line or "编制单位：" + COMPANY, None, balance_heading, None, None, None, None, "单位：元"],
-               list(BALANCE_HEADER)] + balance_rows()
+               header] + balance_rows()
     income = [["利润表"], ["编制单位：" + COMPANY, income_heading, None, "单位：元"],
               ["项目", "行次"] + list(income_columns)]
     if under:
@@ -721,6 +737,14 @@ PERIOD_FILES = [
     ("dotted-periods.xlsx", "openpyxl", "2023.12.31", "2023.01.01-2023.12.31"),
     ("dash-periods.xlsx", "xlsxwriter", "2023-12", "2023-01至2023-12"),
     ("fullwidth-periods.xlsx", "openpyxl", "２０２３年１２月３１日", "２０２３年１月－１２月"),
+]
+# (file, writer, company line of the balance sheet): the balance date in the
+# company's own cell; every one is 2023-12-31.
+COMPANY_LINE_FILES = [
+    ("company-cutoff.xlsx", "openpyxl", "编制单位：" + COMPANY + " 截至2023年12月31日"),
+    ("company-cutoff.xls", "xlwt", "编制单位：" + COMPANY + "　截止２０２３年１２月３１日"),
+    ("company-fullwidth.xlsx", "xlsxwriter", "编制单位：" + COMPANY + "　２０２３年１２月３１日"),
+    ("company-dotted.xlsx", "openpyxl", "编制单位：" + COMPANY + " 2023.12.31"),
 ]
 WRITERS = {"openpyxl": write_rows_openpyxl, "xlwt": write_rows_xlwt, "xlsxwriter": write_rows_xlsxwriter}
 
@@ -859,6 +883,18 @@ def write_other_programs(folder):
                         jiayi_sheets("2023年12月31日", "2023年度", ("本期金额", "上年金额(2022年1-12月)")))
     for name, writer, balance_text, income_text in PERIOD_FILES:
         WRITERS[writer](os.path.join(folder, name), jiayi_sheets(balance_text, income_text))
+    for name, writer, company_line in COMPANY_LINE_FILES:
+        WRITERS[writer](os.path.join(folder, name), jiayi_sheets(None, "2023年度", company_line=company_line))
+    year_end = ("期末余额(2023年12月31日)", "上年年末余额(2022年12月31日)")
+    dated = jiayi_sheets(None, "2023年度", balance_columns=year_end)
+    write_rows_openpyxl(os.path.join(folder, "dated-headings.xlsx"), dated)
+    write_rows_openpyxl(os.path.join(folder, "dated-headings-balance.xlsx"), dated[:1])
+    write_rows_openpyxl(os.path.join(folder, "annual-income.xlsx"), dated[1:])
+    write_rows_xlwt(os.path.join(folder, "opening-dated-balance.xls"),
+                    jiayi_sheets(None, None, balance_columns=("期末余额(2023年12月31日)", "年初余额(2023年1月1日)"))[:1])
+    midyear = jiayi_sheets(None, "2023年1-6月", balance_columns=("期末余额(2023年6月30日)", "年初余额(2023年1月1日)"))
+    write_rows_openpyxl(os.path.join(folder, "midyear-balance.xlsx"), midyear[:1])
+    write_rows_openpyxl(os.path.join(folder, "midyear-income.xlsx"), midyear[1:])
     write_rows_openpyxl(os.path.join(folder, "small-enterprise.xlsx"),
                         small_enterprise_sheets("2023年12月", "本月金额"))
     write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
