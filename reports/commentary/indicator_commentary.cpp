@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -36,23 +37,44 @@ QString Trimmed(const QString &text, const QString &fallback)
     return trimmed.isEmpty() ? fallback : trimmed;
 }
 
+QString QuarterLabel(const QDate &date)
+{
+    static const QStringList quarters {QStringLiteral("一季度"), QStringLiteral("二季度"), QStringLiteral("三季度"),
+                                       QStringLiteral("四季度")};
+    return QStringLiteral("%1年%2").arg(date.year()).arg(quarters[(date.month() - 1) / 3]);
+}
+
+// The period the shown figures cover. A balance sheet dated by one day is
+// taken as annual by default, so a sheet of another month than December is
+// its quarter; a range of several months is the quarter it ends in.
 QString PeriodLabel(const FinancialStatementSet &statements)
 {
-    const QDate reportDate = statements.reportDate.isValid() ? statements.reportDate : statements.figures.reportDate;
-    const QDate periodStart =
-        statements.periodStart.isValid() ? statements.periodStart : statements.figures.periodStart;
-    if (statements.fullYear) {
+    const StatementFigures &figures = statements.figures;
+    const QDate reportDate = statements.reportDate.isValid() ? statements.reportDate : figures.reportDate;
+    const QDate periodStart = statements.periodStart.isValid() ? statements.periodStart : figures.periodStart;
+    const QDate periodEnd = statements.periodStart.isValid() ? statements.periodEnd : figures.periodEnd;
+    if (statements.fullYear && !(reportDate.isValid() && reportDate.month() != 12)) {
         const QDate date = reportDate.isValid() ? reportDate : periodStart;
         return date.isValid() ? QStringLiteral("%1年").arg(date.year()) : QStringLiteral("未提供");
     }
-    if (reportDate.isValid()) {
-        static const QStringList quarters {QStringLiteral("一季度"), QStringLiteral("二季度"), QStringLiteral("三季度"),
-                                           QStringLiteral("四季度")};
-        return QStringLiteral("%1年%2").arg(reportDate.year()).arg(quarters[(reportDate.month() - 1) / 3]);
-    }
-    if (periodStart.isValid())
+    if (reportDate.isValid())
+        return QuarterLabel(reportDate);
+    if (periodStart.isValid()) {
+        if (periodEnd.isValid() && periodEnd > periodStart
+            && (periodEnd.year() != periodStart.year() || periodEnd.month() != periodStart.month()))
+            return QuarterLabel(periodEnd);
         return QStringLiteral("%1年%2月份").arg(periodStart.year()).arg(periodStart.month());
+    }
     return QStringLiteral("未提供");
+}
+
+// The amount of a line the analysis reports: the year to date when the
+// comparison column holds it (本年累计金额 beside 本月金额), else the
+// current amount.
+double ReportedAmount(const StatementFigures &figures, IncomeLine line)
+{
+    const IncomeLineAmounts &amounts = figures.Line(line);
+    return figures.comparisonCumulative ? amounts.comparison : amounts.current;
 }
 
 double UnitFactor(const FinancialStatementSet &statements)
@@ -140,7 +162,15 @@ QList<StatementTrendRow> IncomeRows(const FinancialStatementSet &statements,
     QList<StatementTrendRow> rows;
     for (const auto &line : lines) {
         const IncomeLineAmounts &amounts = statements.figures.Line(line.second);
-        rows << MakeTrendRow(line.first, amounts.comparison, amounts.current, factor);
+        if (!statements.figures.comparisonCumulative) {
+            rows << MakeTrendRow(line.first, amounts.comparison, amounts.current, factor);
+            continue;
+        }
+        // The month beside the year to date: no period to compare with.
+        StatementTrendRow row = MakeTrendRow(line.first, 0.0, amounts.comparison, factor);
+        row.opening = amounts.current / factor;
+        row.changeText = QStringLiteral("无比较期数据");
+        rows << row;
     }
     return rows;
 }
@@ -245,6 +275,8 @@ FinancialVavorariResult BuildIndicatorCommentary(const FinancialStatementSet &st
     result.closingLabel = Trimmed(statements.closingLabel, QStringLiteral("期末"));
     result.comparisonLabel = Trimmed(statements.figures.comparisonLabel, QStringLiteral("比较期"));
     result.currentLabel = Trimmed(statements.figures.currentLabel, QStringLiteral("本期"));
+    if (statements.figures.comparisonCumulative)  // the reported column is the year to date
+        std::swap(result.comparisonLabel, result.currentLabel);
 
     const double factor = UnitFactor(statements);
     const auto s = [](const char *text) { return QString::fromUtf8(text); };
@@ -302,7 +334,7 @@ FinancialVavorariResult BuildIndicatorCommentary(const FinancialStatementSet &st
     const double currentAssets = Closing(statements, {s("流动资产合计")});
     const double currentDebt = Closing(statements, {s("流动负债合计")});
     const double inventory = Closing(statements, {s("存货")});
-    const auto current = [&statements](IncomeLine line) { return statements.figures.Line(line).current; };
+    const auto current = [&statements](IncomeLine line) { return ReportedAmount(statements.figures, line); };
     const double revenue = current(IncomeLine::Revenue);
     result.ratios << EvaluateRatioIndicator(s("资产负债率"), s("负债合计 ÷ 资产合计"), totalDebt, totalAssets,
                                             s("财务杠杆较低"), s("负债水平处于常规区间"), s("负债水平偏高"), 0.2, 0.7)

@@ -25,6 +25,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 import uuid
 import xml.parsers.expat
 import zipfile
@@ -434,8 +435,9 @@ COMPANY_CUT_LABELS = re.compile(
     r"(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
     r"|(?:会小企|小企会|会企|企会)\s*\d+\s*表$")
 # The period that exporters write after the company in the same cell:
-# 2024年12月31日, 2024年度, 2024年1-12月, 2024-12.
-COMPANY_CUT_YEAR = re.compile(r"(?:19|20)\d{2}\s*(?:年|[-/]\s*\d{1,2})")
+# 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
+# and the same in full-width digits, as the statement import cuts it.
+COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
 NUMBER_OR_DATE = re.compile(r"\d+(?:[年/月.\-]\d+){0,2}[月日]?")
@@ -460,6 +462,12 @@ def cell_text(cell):
                 if value is None:
                     return ""
     return value if isinstance(value, str) else number_text(value)
+
+
+def heading_periods(heading):
+    """The days a statement heading names, full-width digits read as ASCII."""
+    narrow = unicodedata.normalize("NFKC", heading)
+    return unique(match.strip() for match in PERIOD_PATTERN.findall(narrow))
 
 
 def heading_companies(rows, ordered):
@@ -709,7 +717,7 @@ def describe_workbook(workbook, keep_headers=False):
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
         heading = "\n".join(" ".join(text for _, text in rows[row]) for row in ordered[:8])
-        periods = unique(match.strip() for match in PERIOD_PATTERN.findall(heading))
+        periods = heading_periods(heading)
         if periods:
             record["period"] = " ~ ".join(periods)
         roles = [role for title, role in STATEMENT_TITLES if title in heading or title in name]

@@ -17,6 +17,8 @@ class BusinessVavorariWorkerTest : public QObject
 private slots:
     void initTestCase();
     void ValidationPreviewThenVerdict();
+    void OtherProgramsFiles_data();
+    void OtherProgramsFiles();
     void ValidationFailures_data();
     void ValidationFailures();
     void ReviewAndExport();
@@ -68,6 +70,69 @@ void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()
     QVERIFY2(order[0].startsWith(QStringLiteral("preview 7 甲乙科技有限公司")), qPrintable(order[0]));
     QCOMPARE(order[1],
              QStringLiteral("finished 7 1 资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）"));
+}
+
+// Statements as other bookkeeping programs write them pass the check a
+// user's 开始分析 runs, and the preview shows their figures and period.
+void BusinessVavorariWorkerTest::OtherProgramsFiles_data()
+{
+    QTest::addColumn<QString>("files");  // one file, or several joined by "+"
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<double>("revenue");
+    QTest::addColumn<double>("expenses");
+    QTest::addColumn<double>("profit");
+    const QString jiayi = QStringLiteral("甲乙科技有限公司");
+    const QString year = QStringLiteral("2023年");
+    // 财务费用 (1,250.30) lowers the period expenses: 186,000 + 312,000 - 1,250.30.
+    QTest::newRow("text amounts, xls") << "textamounts.xls" << "丙丁商贸有限公司" << year << 186.0 << 49.67497
+                                       << 5.24503;
+    QTest::newRow("periods in the headings") << "heading-periods.xlsx" << jiayi << year << 50.0 << 12.2 << 8.35;
+    QTest::newRow("only the comparison dated") << "prior-dated.xlsx" << jiayi << year << 50.0 << 12.2 << 8.35;
+    QTest::newRow("ledger periods, xls") << "ledger-periods.xls" << jiayi << year << 50.0 << 12.2 << 8.35;
+    QTest::newRow("small-enterprise forms, xls") << "small-enterprise-annual.xls" << "宁波小溪五金有限公司" << year
+                                                 << 98.0 << 18.81 << 8.54;
+    // December's form: the year to date (本年累计金额), not the month beside it.
+    QTest::newRow("small-enterprise December") << "small-enterprise.xlsx" << "宁波小溪五金有限公司" << year << 98.0
+                                               << 18.81 << 8.54;
+    // Headings dated by their columns: the opening column's date opens the year.
+    QTest::newRow("dated headings, one file") << "dated-headings.xlsx" << jiayi << year << 50.0 << 12.2 << 8.35;
+    QTest::newRow("上年年末余额(2022年12月31日) with the annual statement")
+        << "dated-headings-balance.xlsx+annual-income.xlsx" << jiayi << year << 50.0 << 12.2 << 8.35;
+    QTest::newRow("年初余额(2023年1月1日) with the annual statement, xls")
+        << "annual-income.xlsx+opening-dated-balance.xls" << jiayi << year << 50.0 << 12.2 << 8.35;
+    QTest::newRow("mid-year with 2023年1-6月") << "midyear-balance.xlsx+midyear-income.xlsx" << jiayi
+                                              << "2023年二季度" << 50.0 << 12.2 << 8.35;
+}
+
+void BusinessVavorariWorkerTest::OtherProgramsFiles()
+{
+    QFETCH(QString, files);
+    QFETCH(QString, company);
+    QFETCH(QString, period);
+    QFETCH(double, revenue);
+    QFETCH(double, expenses);
+    QFETCH(double, profit);
+    QStringList paths;
+    for (const QString &file : files.split(QLatin1Char('+')))
+        paths << File(file);
+    BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
+    QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
+    QSignalSpy finished(&worker, &BusinessVavorariWorker::ValidationFinished);
+    worker.Validate(QStringLiteral("financial-statements"), 5, paths, Parameters());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY2(finished[0][2].toBool(), qPrintable(finished[0][3].toString()));
+    QCOMPARE(previews.size(), 1);
+    const FinancialPreviewData preview = previews[0][2].value<FinancialPreviewData>();
+    QCOMPARE(preview.companyName, company);
+    QCOMPARE(preview.periodLabel, period);
+    QCOMPARE(preview.amountUnit, QStringLiteral("万元"));
+    QMap<QString, double> metrics;
+    for (const VavorariSummaryMetric &metric : preview.metrics)
+        metrics.insert(metric.label, metric.value);
+    QCOMPARE(metrics.value(QStringLiteral("收入金额")), revenue);
+    QCOMPARE(metrics.value(QStringLiteral("费用金额（期间费用）")), expenses);
+    QCOMPARE(metrics.value(QStringLiteral("利润金额（利润总额）")), profit);
 }
 
 void BusinessVavorariWorkerTest::ValidationFailures_data()

@@ -146,6 +146,37 @@ bool IssuerFromLabel(const QString &text, QString *companyName)
     return true;
 }
 
+// The day a period opens on, from the date of its opening balance: a
+// balance at a month's end (上年年末余额(2022年12月31日)) opens the next day,
+// a balance on any other day (年初余额(2023年1月1日)) opens that day.
+QDate OpeningDay(const QDate &balanceDate)
+{
+    return balanceDate.day() == balanceDate.daysInMonth() ? balanceDate.addDays(1) : balanceDate;
+}
+
+// The statement's period once the dates of the opening columns' headings
+// are known. They date the opening balance, not the statement: a lone
+// statement date becomes the period from the opening day to that date,
+// which is what a mid-year sheet pairs with its interim income statement
+// by. False when the opening headings name different opening days.
+bool WithOpeningDates(const ReportPeriodCollector &openingDates, StatementPeriod *period)
+{
+    QList<QDate> days;
+    for (const QDate &date : openingDates.SingleDates()) {
+        if (!days.contains(OpeningDay(date)))
+            days.append(OpeningDay(date));
+    }
+    if (days.size() > 1)
+        return false;
+    if (days.isEmpty() || period->periodStart.isValid() || !period->reportDate.isValid()
+        || days.first() > period->reportDate)
+        return true;
+    period->periodStart = days.first();
+    period->periodEnd = period->reportDate;
+    period->reportDate = QDate();
+    return true;
+}
+
 } // namespace
 
 bool IsLabelText(const QString &text)
@@ -175,11 +206,8 @@ bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column)
         return false;
     if (sheet.CellType(row, column) == WorkbookCell::Number)
         return true;
-    QString text = sheet.CellText(row, column);
-    text.remove(QLatin1Char(',')).remove(QChar(0xFF0C));
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
+    double amount = 0.0;
+    return ReadStatementAmount(sheet.CellText(row, column), &amount) == StatementAmount::Number;
 }
 
 void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set)
@@ -324,6 +352,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     ColumnPair closing;
     ColumnPair opening;
     ReportPeriodCollector collector;
+    ReportPeriodCollector openingDates;
     QList<StatementItem> left;
     QList<StatementItem> right;
     int liabilitiesTotalRow = kNone;
@@ -343,7 +372,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
                 opening.Mark(column);
         }
         if (row < assets.row) {
-            collector.Add(text);
+            // A date in an opening column's heading, or under it, is that column's.
+            const bool openingHeading = headerRow != kNone && row >= headerRow && opening.Holds(column)
+                                        && column != assetColumn && column != liabilityColumn;
+            (openingHeading ? openingDates : collector).Add(text);
             continue;
         }
         if (!IsLabelText(text))
@@ -378,11 +410,13 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     }
 
     // Step 4: period and the completeness of the columns.
-    if (collector.Unusable()) {
+    StatementPeriod period;
+    if (!collector.Unusable() && !openingDates.Unusable())
+        period = collector.Period();
+    if (collector.Unusable() || openingDates.Unusable() || !WithOpeningDates(openingDates, &period)) {
         *errorText = StatementProblemMessage(kProblemBalancePeriod);
         return false;
     }
-    const StatementPeriod period = collector.Period();
     set->periodStart = period.periodStart;
     set->periodEnd = period.periodEnd;
     set->reportDate = period.reportDate;
@@ -409,7 +443,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     for (const auto &position : positions) {
         const int row = position.first;
         const int column = position.second;
-        QString text = StatementScanText(sheet, row, column);
+        const QString text = StatementScanText(sheet, row, column);
         if (text.isEmpty())
             continue;
         if (row == headerRow) {
@@ -418,12 +452,11 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             if (column == closing.first && set->closingLabel.isEmpty())
                 set->closingLabel = text;
         }
-        text.remove(QLatin1Char(','));
-        if (!IsAmountText(text) || text == QLatin1String("0") || row < assets.row
-            || !(closing.Holds(column) || opening.Holds(column)))
+        // A dash marks a line without an amount, as an empty cell does.
+        double amount = 0.0;
+        if (text == QLatin1String("0") || row < assets.row || !(closing.Holds(column) || opening.Holds(column))
+            || ReadStatementAmount(text, &amount) != StatementAmount::Number)
             continue;
-        text.remove(QChar(0xFF0C));
-        const double amount = text.toDouble();  // a lone dash reads 0
         const bool isOpening = !closing.Holds(column);
         if (column < liabilityColumn)
             AssignBalanceValue(set, left, amount, row, false, isOpening);

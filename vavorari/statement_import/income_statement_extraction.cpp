@@ -5,6 +5,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -149,7 +150,19 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     if (headingRow == kNone)
         return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
 
-    // Step 5: the period from the texts above the revenue line.
+    // Step 5: the period from the texts above the revenue line. A date in
+    // the comparison column's heading (上期金额(2022年1-12月), or under it)
+    // is that column's period, not the statement's.
+    const auto isPriorWord = [](const QString &text) {
+        return StartsWithAny(text, {"上年", "上期", "去年", "往年", "往期"});
+    };
+    QSet<int> priorColumns;
+    for (int row = headingRow; row < revenueRow; ++row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            if (isPriorWord(StatementScanText(sheet, row, column)))
+                priorColumns.insert(column);
+        }
+    }
     ReportPeriodCollector collector;
     bool currentYearWord = false;
     bool priorWord = false;
@@ -160,7 +173,9 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         if (text.isEmpty())
             continue;
         currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
-        priorWord = priorWord || StartsWithAny(text, {"上年", "上期", "去年", "往年", "往期"});
+        priorWord = priorWord || isPriorWord(text);
+        if (position.first >= headingRow && priorColumns.contains(position.second))
+            continue;
         collector.Add(text);
     }
     if (collector.Unusable()) {
@@ -291,12 +306,13 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         }
         if (column != currentColumn && column != comparisonColumn)
             continue;
-        text.remove(QLatin1Char(','));
+        double amount = 0.0;  // a text that is no amount, and a dash, read 0
+        ReadStatementAmount(text, &amount);
         for (int line = 0; line < kIncomeLineCount; ++line) {
             if (rows[line] != row)
                 continue;
             IncomeLineAmounts &amounts = figures->lines[line];
-            (column == currentColumn ? amounts.current : amounts.comparison) = text.toDouble();
+            (column == currentColumn ? amounts.current : amounts.comparison) = amount;
             break;
         }
     }

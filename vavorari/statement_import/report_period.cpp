@@ -20,8 +20,11 @@ bool YearEndPair(const StatementPeriod &balance, const StatementPeriod &income)
 
 } // namespace
 
-void ReportPeriodCollector::Add(const QString &text)
+void ReportPeriodCollector::Add(const QString &raw)
 {
+    // 截至 (up to) dates a statement; it joins no range.
+    QString text = raw;
+    text.replace(QStringLiteral("截至"), QStringLiteral("截止"));
     if (m_annualYear == 0)
         m_annualYear = AnnualHeadingYear(text);
     QDate first;
@@ -34,10 +37,14 @@ void ReportPeriodCollector::Add(const QString &text)
     if (to >= 0) {
         if (!ParseReportDate(text.left(to), &first, &m_conflict))
             return;
-        if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict)) {
+        bool dayGiven = false;
+        if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict, &dayGiven)) {
             m_conflict = true;
             return;
         }
+        // A range that ends on a month ends on that month's last day.
+        if (!dayGiven)
+            second = QDate(second.year(), second.month(), second.daysInMonth());
         AddRange(first, second);
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 // Unicode spaces too: statements exported from accounting software indent
 // and space their lines with U+3000, which a plain PCRE "\\s" leaves alone.
 const QRegularExpression &StatementWhiteSpace()
@@ -34,7 +36,57 @@ bool BuildDate(int year, int month, int day, QDate *date, bool *invalidSeen)
     return true;
 }
 
+// Full-width digits, hyphens, slashes, stops and brackets as their ASCII
+// forms, as statements typed with a Chinese input method hold them.
+QString Narrowed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+// The last day named by a month when no day is given; 1 for a month that
+// does not exist, so that building the date reports it.
+int LastDay(int year, int month, const QString &day)
+{
+    if (!day.isEmpty())
+        return day.toInt();
+    return month >= 1 && month <= 12 ? QDate(year, month, 1).daysInMonth() : 1;
+}
+
 } // namespace
+
+StatementAmount ReadStatementAmount(const QString &text, double *amount)
+{
+    static const QRegularExpression nil(QStringLiteral("^[-\\x{2012}-\\x{2015}]+$"));
+    static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QChar yen(0x00A5);  // ￥ narrows to ¥
+    QString t = Narrowed(text).remove(StatementWhiteSpace());
+    t.replace(QChar(0x2212), QLatin1Char('-'));
+    if (t.isEmpty())
+        return StatementAmount::NotAmount;
+    if (nil.match(t).hasMatch())
+        return StatementAmount::Nil;
+    if (t.startsWith(yen))
+        t.remove(0, 1);
+    const bool negative = t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
+    if (negative) {
+        t = t.mid(1, t.size() - 2);
+        if (t.startsWith(yen))
+            t.remove(0, 1);
+        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+            return StatementAmount::NotAmount;
+    }
+    t.remove(QLatin1Char(','));
+    if (!shape.match(t).hasMatch())
+        return StatementAmount::NotAmount;
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return StatementAmount::NotAmount;
+    *amount = negative ? -value : value;
+    if (*amount == 0.0)
+        *amount = 0.0;  // no -0
+    return StatementAmount::Number;
+}
 
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column)
 {
@@ -79,8 +131,9 @@ QString CleanCompanyName(const QString &text)
     static const QRegularExpression colon(QStringLiteral("[:：]"));
     // Exporters write the period right after the company in the same cell:
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name.
-    static const QRegularExpression tail(
-        QStringLiteral("(?:19|20)[0-9]{2}(?:年|[-/][0-9]{1,2})|(?:金额)?单位[:：]"));
+    // 截至2023年12月31日 and full-width digits as well.
+    static const QRegularExpression tail(QStringLiteral(
+        "(?:截[至止])?(?:19|20|１９|２０)[0-9０-９]{2}(?:年|[-/.－／．][0-9０-９]{1,2})|(?:金额)?单位[:：]"));
     QString name = text;
     const int company = name.indexOf(QStringLiteral("公司"));
     const int colonAt = name.indexOf(colon);
@@ -102,31 +155,42 @@ QString UnitFromText(const QString &text)
     return QString();
 }
 
-bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen)
+bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *dayGiven)
 {
     static const QRegularExpression chinese(
         QStringLiteral("((?:19|20)[0-9]{2})年([0-9]{1,2})(?:月|期)(?:([0-9]{1,2})日)?"));
     static const QRegularExpression separated(
         QStringLiteral("((?:19|20)[0-9]{2})[-/]([0-9]{1,2})(?:[-/]([0-9]{1,2}))?"));
+    // Dotted dates only with their day: 2023.5 is as likely an amount.
+    static const QRegularExpression dotted(
+        QStringLiteral("(?<![0-9])((?:19|20)[0-9]{2})\\.([0-9]{1,2})\\.([0-9]{1,2})(?![0-9])"));
     static const QRegularExpression serial(QStringLiteral("^[0-9]{5}$"));
     static const QRegularExpression compact(QStringLiteral("^(?:19|20)[0-9]{4}([0-9]{2})?$"));
 
-    QRegularExpressionMatch match = chinese.match(text);
+    bool dayRead = false;
+    bool &named = dayGiven ? *dayGiven : dayRead;
+    named = false;
+    const QString narrow = Narrowed(text);
+    QRegularExpressionMatch match = chinese.match(narrow);
     if (!match.hasMatch())
-        match = separated.match(text);
+        match = separated.match(narrow);
+    if (!match.hasMatch())
+        match = dotted.match(narrow);
     if (match.hasMatch()) {
-        const int day = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+        named = !match.captured(3).isEmpty();
+        const int day = named ? match.captured(3).toInt() : 1;
         return BuildDate(match.captured(1).toInt(), match.captured(2).toInt(), day, date, invalidSeen);
     }
     QString digits;
-    if (serial.match(text).hasMatch()) {
+    if (serial.match(narrow).hasMatch()) {
         // 1900 date system with its fictitious 29 February: day 0 is 1899-12-30.
-        digits = QDate(1899, 12, 30).addDays(text.toLongLong()).toString(QStringLiteral("yyyyMMdd"));
-    } else if (compact.match(text).hasMatch()) {
-        digits = text.size() == 6 ? text + QStringLiteral("01") : text;
+        digits = QDate(1899, 12, 30).addDays(narrow.toLongLong()).toString(QStringLiteral("yyyyMMdd"));
+    } else if (compact.match(narrow).hasMatch()) {
+        digits = narrow.size() == 6 ? narrow + QStringLiteral("01") : narrow;
     } else {
         return false;
     }
+    named = narrow.size() != 6;
     const QDate read = QDate::fromString(digits, QStringLiteral("yyyyMMdd"));
     if (!read.isValid()) {
         *invalidSeen = true;
@@ -138,24 +202,45 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen)
 
 bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *invalidSeen)
 {
-    static const QRegularExpression range(QStringLiteral(
-        "((?:19|20)[0-9]{2})年([0-9]{1,2})(?:月(?:([0-9]{1,2})日)?)?[-－—–~～至到]"
-        "(?:((?:19|20)[0-9]{2})年)?([0-9]{1,2})月(?:([0-9]{1,2})日)?"));
-    const QRegularExpressionMatch match = range.match(text);
-    if (!match.hasMatch())
-        return false;
-    const int firstYear = match.captured(1).toInt();
-    const int lastYear = match.captured(4).isEmpty() ? firstYear : match.captured(4).toInt();
-    const int lastMonth = match.captured(5).toInt();
-    const int firstDay = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
-    // A range of months ends on the last day of its last month.
-    const int lastDay = !match.captured(6).isEmpty() ? match.captured(6).toInt()
-                        : lastMonth >= 1 && lastMonth <= 12 ? QDate(lastYear, lastMonth, 1).daysInMonth()
-                                                           : 1;
+    // Months or days of Chinese dates; 期 stands for 月 in ledger periods.
+    static const QRegularExpression chinese(QStringLiteral(
+        "((?:19|20)[0-9]{2})年([0-9]{1,2})(?:[月期](?:([0-9]{1,2})日)?)?[-－—–~～至到]"
+        "(?:((?:19|20)[0-9]{2})年)?([0-9]{1,2})[月期](?:([0-9]{1,2})日)?"));
+    // Numeric dates: each year written out, so 2023/01-2023/12 is no day 20.
+    static const QRegularExpression numeric(QStringLiteral(
+        "(?<![0-9])((?:19|20)[0-9]{2})([-/.])([0-9]{1,2})(?:\\2([0-9]{1,2}))?[-—–~至到]"
+        "((?:19|20)[0-9]{2})[-/.]([0-9]{1,2})(?:[-/.]([0-9]{1,2}))?(?![0-9])"));
+    const QString narrow = Narrowed(text);
+    int firstYear = 0;
+    int firstMonth = 0;
+    QString firstDay;
+    int lastYear = 0;
+    int lastMonth = 0;
+    QString lastDay;
+    QRegularExpressionMatch match = chinese.match(narrow);
+    if (match.hasMatch()) {
+        firstYear = match.captured(1).toInt();
+        firstMonth = match.captured(2).toInt();
+        firstDay = match.captured(3);
+        lastYear = match.captured(4).isEmpty() ? firstYear : match.captured(4).toInt();
+        lastMonth = match.captured(5).toInt();
+        lastDay = match.captured(6);
+    } else {
+        match = numeric.match(narrow);
+        if (!match.hasMatch())
+            return false;
+        firstYear = match.captured(1).toInt();
+        firstMonth = match.captured(3).toInt();
+        firstDay = match.captured(4);
+        lastYear = match.captured(5).toInt();
+        lastMonth = match.captured(6).toInt();
+        lastDay = match.captured(7);
+    }
     QDate first;
     QDate last;
-    BuildDate(firstYear, match.captured(2).toInt(), firstDay, &first, invalidSeen);
-    BuildDate(lastYear, lastMonth, lastDay, &last, invalidSeen);
+    BuildDate(firstYear, firstMonth, firstDay.isEmpty() ? 1 : firstDay.toInt(), &first, invalidSeen);
+    // A range of months ends on the last day of its last month.
+    BuildDate(lastYear, lastMonth, LastDay(lastYear, lastMonth, lastDay), &last, invalidSeen);
     *start = first;
     *end = last;
     return true;
@@ -165,6 +250,6 @@ int AnnualHeadingYear(const QString &text)
 {
     static const QRegularExpression annual(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度"),
                                             QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch match = annual.match(text);
+    const QRegularExpressionMatch match = annual.match(Narrowed(text));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }

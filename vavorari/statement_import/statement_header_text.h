@@ -21,6 +21,16 @@ const QRegularExpression &StatementWhiteSpace();
 // The same with every white-space character removed, as the scans read it.
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column);
 
+// What an amount cell holds. Bookkeeping programs write amounts as text:
+// 1,234,567.89, (1,250.30) or （1,250.30） for a negative amount, and a
+// dash (-, —, －, --) where a line has no amount.
+enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
+
+// Reads an amount written as text (white space and a leading ¥ or ￥ are
+// ignored, full-width digits and commas read as ASCII); *amount is set only
+// for Number.
+StatementAmount ReadStatementAmount(const QString &text, double *amount);
+
 // The first cell that names a statement decides; sheets under 5 rows or 3
 // columns are None.
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
@@ -32,14 +42,18 @@ QString CleanCompanyName(const QString &text);
 QString UnitFromText(const QString &text);
 
 // True with *date set when the text holds a valid date (2023年12月31日,
-// 2023/6, 45291 as a serial day, 202312, 20231231). A date that is built
-// but invalid (2023年13月) sets *invalidSeen; nothing ever clears it.
-bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen);
+// 2023/6, 2023.12.31, 45291 as a serial day, 202312, 20231231; full-width
+// digits too). A date that is built but invalid (2023年13月) sets
+// *invalidSeen; nothing ever clears it. *dayGiven, when asked for, tells
+// whether the text named the day (2023年12月 names none: the 1st is taken).
+bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *dayGiven = nullptr);
 
 // True when the text holds a range written in one piece: months of one year
-// (2023年1-12月, 2023年1月-12月, 2023年1月至12月) or two Chinese dates joined
-// by a dash, a tilde or 至 (2023年1月1日-2023年12月31日). A range without its
-// last day ends on the last day of its last month. A month or day that does
+// (2023年1-12月, 2023年1月-12月, 2023年1月至12月, 2023年01期-12期), two
+// Chinese dates joined by a dash, a tilde or 至 (2023年1月1日-2023年12月31日,
+// 2023年1期至2023年12期), or two numeric dates so joined (2023/01-2023/12,
+// 2023.01.01-2023.12.31, 2023-01至2023-12). A range without its last day
+// ends on the last day of its last month. A month or day that does
 // not exist sets *invalidSeen and leaves the dates null.
 bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *invalidSeen);
 

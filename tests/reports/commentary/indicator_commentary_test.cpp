@@ -199,27 +199,78 @@ private slots:
         QTest::addColumn<bool>("fullYear");
         QTest::addColumn<QDate>("reportDate");
         QTest::addColumn<QDate>("periodStart");
+        QTest::addColumn<QDate>("periodEnd");
         QTest::addColumn<QString>("label");
-        QTest::newRow("quarter") << false << QDate(2024, 9, 30) << QDate() << QStringLiteral("2024年三季度");
-        QTest::newRow("month") << false << QDate() << QDate(2024, 3, 1) << QStringLiteral("2024年3月份");
-        QTest::newRow("annual") << true << QDate(2024, 12, 31) << QDate() << QStringLiteral("2024年");
-        QTest::newRow("none") << false << QDate() << QDate() << QStringLiteral("未提供");
+        QTest::newRow("quarter") << false << QDate(2024, 9, 30) << QDate() << QDate() << QStringLiteral("2024年三季度");
+        QTest::newRow("month") << false << QDate() << QDate(2024, 3, 1) << QDate() << QStringLiteral("2024年3月份");
+        QTest::newRow("one month's range") << false << QDate() << QDate(2024, 3, 1) << QDate(2024, 3, 31)
+                                           << QStringLiteral("2024年3月份");
+        QTest::newRow("annual") << true << QDate(2024, 12, 31) << QDate() << QDate() << QStringLiteral("2024年");
+        QTest::newRow("annual range") << true << QDate() << QDate(2024, 1, 1) << QDate(2024, 12, 31)
+                                      << QStringLiteral("2024年");
+        QTest::newRow("none") << false << QDate() << QDate() << QDate() << QStringLiteral("未提供");
+        // A balance sheet of one day is annual by default; a June one is no year.
+        QTest::newRow("one day in June") << true << QDate(2024, 6, 30) << QDate() << QDate()
+                                         << QStringLiteral("2024年二季度");
+        QTest::newRow("half a year") << false << QDate() << QDate(2024, 1, 1) << QDate(2024, 6, 30)
+                                     << QStringLiteral("2024年二季度");
     }
     void Headers()
     {
         QFETCH(bool, fullYear);
         QFETCH(QDate, reportDate);
         QFETCH(QDate, periodStart);
+        QFETCH(QDate, periodEnd);
         FinancialStatementSet set = Set({});
         set.fullYear = fullYear;
         set.reportDate = reportDate;
         set.periodStart = periodStart;
+        set.periodEnd = periodEnd;
         const FinancialVavorariResult result = Build(set);
         QTEST(result.periodLabel, "label");
         QCOMPARE(result.companyName, QStringLiteral("测试有限公司"));
         QCOMPARE(result.openingLabel, QStringLiteral("期初"));
         QCOMPARE(result.currentLabel, QStringLiteral("本期"));
         QCOMPARE(result.amountUnit, QStringLiteral("万元"));
+    }
+
+    // 本月金额 beside 本年累计金额: the analysis reports the year to date.
+    void YearToDateBesideTheMonth()
+    {
+        FinancialStatementSet set = Set({});
+        set.reportDate = QDate(2023, 12, 31);
+        StatementFigures &figures = set.figures;
+        figures.fullYear = false;
+        figures.comparisonCumulative = true;
+        figures.reportDate = QDate(2023, 12, 1);
+        figures.currentLabel = QStringLiteral("本月金额");
+        figures.comparisonLabel = QStringLiteral("本年累计金额");
+        figures.Line(IncomeLine::Revenue) = {96000, 980000};
+        figures.Line(IncomeLine::CostOfRevenue) = {68500, 702000};
+        figures.Line(IncomeLine::OperatingProfit) = {9920, 84000};
+        figures.Line(IncomeLine::NetProfit) = {9424, 81130};
+        figures.Line(IncomeLine::SellingExpenses) = {6100, 64000};
+        const FinancialVavorariResult result = Build(set);
+        QCOMPARE(result.periodLabel, QStringLiteral("2023年"));
+        const StatementTrendRow &revenue = Row(result.incomeItems, QStringLiteral("营业收入"));
+        QCOMPARE(revenue.closing, 98.0);
+        QCOMPARE(revenue.opening, 9.6);
+        QCOMPARE(revenue.hasBase, false);
+        QCOMPARE(revenue.changeText, QStringLiteral("无比较期数据"));
+        QCOMPARE(Row(result.expenseItems, QStringLiteral("销售费用")).closing, 6.4);
+        QCOMPARE(result.currentLabel, QStringLiteral("本年累计金额"));
+        QCOMPARE(result.comparisonLabel, QStringLiteral("本月金额"));
+        QCOMPARE(result.ratios[3].name, QStringLiteral("毛利率"));
+        QCOMPARE(result.ratios[3].value, (980000.0 - 702000.0) / 980000.0);
+        QCOMPARE(result.ratios[5].value, 81130.0 / 980000.0);
+        QCOMPARE(result.ratios[6].value, 64000.0 / 980000.0);
+        // Without the year to date the month is reported, compared with the column beside it.
+        figures.comparisonCumulative = false;
+        const FinancialVavorariResult month = Build(set);
+        QCOMPARE(Row(month.incomeItems, QStringLiteral("营业收入")).closing, 9.6);
+        QCOMPARE(Row(month.incomeItems, QStringLiteral("营业收入")).opening, 98.0);
+        QCOMPARE(month.currentLabel, QStringLiteral("本月金额"));
+        QCOMPARE(month.ratios[5].value, 9424.0 / 96000.0);
     }
 
     void Numbers()

@@ -617,14 +617,29 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
 {
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<QStringList>("periods");   // "" for none
+    QTest::addColumn<QString>("company");
     const QStringList yearEnd{"2025年12月31日"};
-    QTest::newRow("ideographic spaces, 2025年度") << QStringList{"qinghe-annual.xlsx"} << yearEnd;
-    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << yearEnd;
+    const QString qinghe = QStringLiteral("杭州青禾科技有限公司");
+    QTest::newRow("ideographic spaces, 2025年度") << QStringList{"qinghe-annual.xlsx"} << yearEnd << qinghe;
+    QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << yearEnd << qinghe;
     // A month range is no date: 2025年1-12月 never reads as "2025年1-12".
-    QTest::newRow("two spaces, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << yearEnd;
-    QTest::newRow("one space, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << yearEnd;
+    QTest::newRow("two spaces, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << yearEnd << qinghe;
+    QTest::newRow("one space, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << yearEnd << qinghe;
     QTest::newRow("two files, one space, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"}
-                                                         << QStringList{"2025年12月31日", ""};
+                                                         << QStringList{"2025年12月31日", ""} << qinghe;
+    // The forms the statement import reads from the company's cell and the
+    // heading: 截至/截止 a day, full-width digits, dotted days.
+    const QString jiayi = QStringLiteral("甲乙科技有限公司");
+    const QStringList jiayiYearEnd{"2023年12月31日"};
+    QTest::newRow("company 截至2023年12月31日") << QStringList{"company-cutoff.xlsx"} << jiayiYearEnd << jiayi;
+    QTest::newRow("company 截止, full-width digits, xls") << QStringList{"company-cutoff.xls"} << jiayiYearEnd << jiayi;
+    QTest::newRow("company, full-width date") << QStringList{"company-fullwidth.xlsx"} << jiayiYearEnd << jiayi;
+    QTest::newRow("company 2023.12.31") << QStringList{"company-dotted.xlsx"} << QStringList{"2023.12.31"} << jiayi;
+    QTest::newRow("full-width dates") << QStringList{"fullwidth-periods.xlsx"} << jiayiYearEnd << jiayi;
+    QTest::newRow("截至 a day, xls") << QStringList{"ledger-periods.xls"} << jiayiYearEnd << jiayi;
+    // The income statement's days come last and stand for the file.
+    QTest::newRow("dotted days") << QStringList{"dotted-periods.xlsx"} << QStringList{"2023.01.01 ~ 2023.12.31"}
+                                 << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -633,21 +648,20 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany()
 {
     QFETCH(QStringList, sources);
     QFETCH(QStringList, periods);
+    QFETCH(QString, company);
     const BatchScriptRun run = Import(sources);
     QCOMPARE(run.exitCode, 0);
     for (int i = 0; i < sources.size(); ++i) {
         const QJsonObject file = FileWithSource(run.answer, sources.at(i));
         QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
         const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
-        QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))),
-                 QStringList{QStringLiteral("杭州青禾科技有限公司")});
+        QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), QStringList{company});
         QCOMPARE(inspection.value(QStringLiteral("period")).toString(), periods.at(i));
     }
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     QVERIFY2(selection.value(QStringLiteral("ready")).toBool(),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
-    QCOMPARE(StringList(selection.value(QStringLiteral("sourceCompanies"))),
-             QStringList{QStringLiteral("杭州青禾科技有限公司")});
+    QCOMPARE(StringList(selection.value(QStringLiteral("sourceCompanies"))), QStringList{company});
 }
 
 void BatchScriptTest::DecidedTableSettlesSameCompany_data()

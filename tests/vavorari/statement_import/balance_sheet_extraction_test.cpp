@@ -64,6 +64,8 @@ private slots:
     void Predicates();
     void HeadingPeriodEnd_data();
     void HeadingPeriodEnd();
+    void DatedHeadings_data();
+    void DatedHeadings();
 
 private:
     TestInstallTree m_tree;
@@ -148,6 +150,11 @@ void BalanceSheetExtractionTest::Failures_data()
                                         << "资产负债表解析失败。未识别到完整的“期初余额”列，请检查左右两侧的“期初余额”或“年初余额”表头。";
     Rows conflict = StandardRows();
     conflict[0] << "" << "2023年1月1日至2023年12月31日" << "2022年1月1日至2022年12月31日";
+    Rows openings = StandardRows();
+    openings[2][3] = QStringLiteral("上年年末余额(2022年12月31日)");
+    openings[2][7] = QStringLiteral("上年年末余额(2022年6月30日)");
+    QTest::newRow("opening headings of two days")
+        << openings << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
     QTest::newRow("two ranges") << conflict << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
 }
 
@@ -164,16 +171,20 @@ void BalanceSheetExtractionTest::Failures()
 void BalanceSheetExtractionTest::AmountTexts()
 {
     Rows rows = StandardRows();
-    rows[4][2] = QStringLiteral("(1,234.50)");
+    rows[4][2] = QStringLiteral("(1,234.50)");  // a negative amount, as bookkeeping programs write it
     rows[4][3] = QStringLiteral("1234元");
+    rows[5][3] = QStringLiteral("（1,250.30）");
+    rows[6][6] = QStringLiteral("1,234,567.89");
     rows[7][2] = QStringLiteral("0");
     rows[7][6] = QStringLiteral("#77");  // 负债合计 keeps its own
     rows[9][2] = QStringLiteral("#55");  // no left-side name on this row: dropped
     FinancialStatementSet set;
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
-    QCOMPARE(Find(set, "货币资金")->closing, 0.0);
+    QCOMPARE(Find(set, "货币资金")->closing, -1234.5);
     QCOMPARE(Find(set, "货币资金")->opening, 0.0);
+    QCOMPARE(Find(set, "应收账款")->opening, -1250.3);
+    QCOMPARE(Find(set, "流动负债合计")->closing, 1234567.89);
     QCOMPARE(Find(set, "固定资产")->closing, 0.0);
     QCOMPARE(Find(set, "负债合计")->closing, 77.0);
     for (const StatementItem &item : set.items)
@@ -259,6 +270,11 @@ void BalanceSheetExtractionTest::Predicates()
     QVERIFY(CellIsNumeric(sheet, 0, 0));
     QVERIFY(CellIsNumeric(sheet, 0, 1));
     QVERIFY(!CellIsNumeric(sheet, 0, 2));
+    const WorkbookSheet texts = SheetFromRows(QStringLiteral("s"), {{"(1,234.50)", "（5）", "-", "—"}});
+    QVERIFY(CellIsNumeric(texts, 0, 0));
+    QVERIFY(CellIsNumeric(texts, 0, 1));
+    QVERIFY(!CellIsNumeric(texts, 0, 2));
+    QVERIFY(!CellIsNumeric(texts, 0, 3));
     QVERIFY(!CellIsNumeric(sheet, 0, -1));
 }
 
@@ -302,6 +318,85 @@ void BalanceSheetExtractionTest::HeadingPeriodEnd()
     rows << QStringList{"资产", "期末余额", "年初余额"} << QStringList{"货币资金", "#1000", "#800"}
          << QStringList{"2023年12月31日"};   // below the header: no heading
     QCOMPARE(BalanceSheetHeadingPeriodEnd(SheetFromRows(QStringLiteral("资产负债表"), rows)), periodEnd);
+}
+
+// Headings that carry their column's date, as exports write them: the
+// opening column's date is the opening balance's, so the period runs from
+// the day it opens to the closing date.
+void BalanceSheetExtractionTest::DatedHeadings_data()
+{
+    QTest::addColumn<QString>("title");    // the date beside the company
+    QTest::addColumn<QString>("closing");  // both sides' closing heading
+    QTest::addColumn<QString>("opening");  // both sides' opening heading
+    QTest::addColumn<QString>("under");    // "closing|opening" in a row under the headings
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QDate>("reportDate");
+    QTest::addColumn<bool>("fullYear");
+    const QDate yearStart(2023, 1, 1);
+    const QDate yearEnd(2023, 12, 31);
+    QTest::newRow("上年年末余额(2022年12月31日)")
+        << "" << "期末余额(2023年12月31日)" << "上年年末余额(2022年12月31日)" << "" << yearStart << yearEnd << QDate()
+        << true;
+    QTest::newRow("full-width brackets and digits")
+        << "" << "期末余额（２０２３年１２月３１日）" << "上年年末余额（２０２２年１２月３１日）" << "" << yearStart << yearEnd
+        << QDate() << true;
+    QTest::newRow("年初余额(2023年1月1日)") << "" << "期末余额(2023年12月31日)" << "年初余额(2023年1月1日)" << ""
+                                            << yearStart << yearEnd << QDate() << true;
+    QTest::newRow("dated title, dated opening heading")
+        << "2023年12月31日" << "期末余额" << "上年年末余额(2022年12月31日)" << "" << yearStart << yearEnd << QDate()
+        << true;
+    QTest::newRow("dates under the headings") << "" << "期末余额" << "上年年末余额" << "2023-12-31|2022-12-31"
+                                              << yearStart << yearEnd << QDate() << true;
+    // A mid-year sheet pairs with its interim statement by its opening day.
+    QTest::newRow("mid-year, 年初余额(2023年1月1日)")
+        << "" << "期末余额(2023年6月30日)" << "年初余额(2023年1月1日)" << "" << yearStart << QDate(2023, 6, 30)
+        << QDate() << false;
+    QTest::newRow("mid-year, 上年年末余额(2022年12月31日)")
+        << "" << "期末余额(2023年6月30日)" << "上年年末余额(2022年12月31日)" << "" << yearStart
+        << QDate(2023, 6, 30) << QDate() << false;
+    QTest::newRow("mid-year, dated title, 期初余额(2023年1月1日)")
+        << "2023年6月30日" << "期末余额" << "期初余额(2023年1月1日)" << "" << yearStart << QDate(2023, 6, 30)
+        << QDate() << false;
+    QTest::newRow("only the closing heading dated") << "" << "期末余额(2023年12月31日)" << "年初余额" << ""
+                                                    << QDate() << QDate() << yearEnd << true;
+    // The opening balance's date alone dates no statement.
+    QTest::newRow("only the opening heading dated") << "" << "期末余额" << "上年年末余额(2022年12月31日)" << ""
+                                                    << QDate() << QDate() << QDate() << true;
+    QTest::newRow("opening after the closing date")
+        << "" << "期末余额(2023年12月31日)" << "年初余额(2024年1月1日)" << "" << QDate() << QDate() << yearEnd
+        << true;
+}
+
+void BalanceSheetExtractionTest::DatedHeadings()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, closing);
+    QFETCH(QString, opening);
+    QFETCH(QString, under);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(QDate, reportDate);
+    QFETCH(bool, fullYear);
+    Rows rows = StandardRows();
+    rows[1][2] = title;
+    rows[2][2] = rows[2][6] = closing;
+    rows[2][3] = rows[2][7] = opening;
+    if (!under.isEmpty()) {
+        const QStringList dates = under.split(QLatin1Char('|'));
+        rows.insert(3, QStringList{"", "", dates.at(0), dates.at(1), "", "", dates.at(0), dates.at(1)});
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.periodStart, start);
+    QCOMPARE(set.periodEnd, end);
+    QCOMPARE(set.reportDate, reportDate);
+    QCOMPARE(set.fullYear, fullYear);
+    QCOMPARE(set.closingLabel, closing);
+    QCOMPARE(set.openingLabel, opening);
+    QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 800.0);
 }
 
 QTEST_GUILESS_MAIN(BalanceSheetExtractionTest)

@@ -62,6 +62,10 @@ private slots:
     void Failures();
     void HeadingsOneColumnOff();
     void SharedRowAndTextAmounts();
+    void AmountsWrittenAsText_data();
+    void AmountsWrittenAsText();
+    void PeriodsInHeadings_data();
+    void PeriodsInHeadings();
     void AnnualHeadingWithoutDate();
     void TwoRowHeadings_data();
     void TwoRowHeadings();
@@ -292,13 +296,92 @@ void IncomeStatementExtractionTest::SharedRowAndTextAmounts()
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
     QCOMPARE(Current(figures, IncomeLine::SellingExpenses), 50.0);
     QCOMPARE(Current(figures, IncomeLine::AdministrativeExpenses), 0.0);
-    // Both rows name the tax line; the later one (68.75) wins, the full-width comma would read 0.
+    // Both rows name the tax line; the later one (68.75) wins.
     QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 68.75);
     rows[14][0] = QStringLiteral("利润分配");
     StatementFigures text;
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &text, &error));
-    QCOMPARE(Current(text, IncomeLine::IncomeTaxExpense), 0.0);
+    QCOMPARE(Current(text, IncomeLine::IncomeTaxExpense), 1234.0);  // a full-width comma
     QCOMPARE(text.Line(IncomeLine::IncomeTaxExpense).comparison, 70.0);
+}
+
+// Amounts as bookkeeping programs write them as text: a negative in
+// brackets, a dash for a line without an amount.
+void IncomeStatementExtractionTest::AmountsWrittenAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("thousands") << "1,234,567.89" << 1234567.89;
+    QTest::newRow("brackets") << "(1,250.30)" << -1250.3;
+    QTest::newRow("full-width brackets") << "（1,250.30）" << -1250.3;
+    QTest::newRow("minus") << "-1,250.30" << -1250.3;
+    QTest::newRow("dash") << "-" << 0.0;
+    QTest::newRow("em dash") << "—" << 0.0;
+    QTest::newRow("full-width hyphen") << "－" << 0.0;
+    QTest::newRow("two hyphens") << "--" << 0.0;
+    QTest::newRow("a note") << "见附注" << 0.0;
+}
+
+void IncomeStatementExtractionTest::AmountsWrittenAsText()
+{
+    QFETCH(QString, text);
+    QFETCH(double, amount);
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日");
+    rows[9][2] = text;  // 财务费用
+    rows[10][3] = text; // 投资收益, comparison
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::FinanceExpenses), amount);
+    QCOMPARE(figures.Line(IncomeLine::InvestmentIncome).comparison, amount);
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+}
+
+// A period in a column heading is that column's period: the comparison
+// column's says nothing of the statement's.
+void IncomeStatementExtractionTest::PeriodsInHeadings_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<QString>("under");  // a row under the headings, "a|b" for the two amount columns
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::newRow("both headings dated") << "" << "本期金额(2023年1-12月)" << "上期金额(2022年1-12月)" << ""
+                                         << QDate(2023, 1, 1) << QDate(2023, 12, 31);
+    QTest::newRow("full-width brackets") << "" << "本期金额（2023年1-12月）" << "上期金额（2022年1-12月）" << ""
+                                         << QDate(2023, 1, 1) << QDate(2023, 12, 31);
+    QTest::newRow("only the comparison dated") << "2023年度" << "本期金额" << "上年金额(2022年1-12月)" << ""
+                                               << QDate(2023, 1, 1) << QDate(2023, 12, 31);
+    QTest::newRow("annual heading under 上年") << "2023年度" << "本年金额" << "上年金额(2022年度)" << ""
+                                               << QDate(2023, 1, 1) << QDate(2023, 12, 31);
+    QTest::newRow("periods under the headings") << "" << "本期金额" << "上期金额" << "2023年1-12月|2022年1-12月"
+                                                << QDate(2023, 1, 1) << QDate(2023, 12, 31);
+}
+
+void IncomeStatementExtractionTest::PeriodsInHeadings()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, current);
+    QFETCH(QString, comparison);
+    QFETCH(QString, under);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    Rows rows = AnnualRows(title, current, comparison);
+    if (!under.isEmpty())
+        rows.insert(3, QStringList{"", ""} + under.split(QLatin1Char('|')));
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(figures.periodStart, start);
+    QCOMPARE(figures.periodEnd, end);
+    QVERIFY(figures.fullYear);
+    QCOMPARE(figures.currentLabel, current);
+    QCOMPARE(figures.comparisonLabel, comparison);
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 900.0);
 }
 
 void IncomeStatementExtractionTest::AnnualHeadingWithoutDate()

@@ -28,6 +28,14 @@ private slots:
     void OrdinaryExports();
     void OrdinaryExportsClosure_data();
     void OrdinaryExportsClosure();
+    void TextAmounts_data();
+    void TextAmounts();
+    void TextAmountsClosure_data();
+    void TextAmountsClosure();
+    void PeriodForms_data();
+    void PeriodForms();
+    void SmallEnterpriseForms_data();
+    void SmallEnterpriseForms();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -350,6 +358,188 @@ void StatementFilesTest::OrdinaryExportsClosure()
     QCOMPARE(values.value("totalLiabilities"), 1246360.38);
     QCOMPARE(values.value("retainedProfit"), 92374.23);
     QCOMPARE(values.value("capital"), 500000.0);
+}
+
+// Amounts written as text by a bookkeeping program: 1,234,567.89, negatives
+// in brackets, a dash where a line has none.
+void StatementFilesTest::TextAmounts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("openpyxl, text cells") << "textamounts.xlsx";
+    QTest::newRow("xlwt, an older xls export") << "textamounts.xls";
+    QTest::newRow("text PDF") << "textamounts.pdf";
+}
+
+void StatementFilesTest::TextAmounts()
+{
+    QFETCH(QString, file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.companyName, QStringLiteral("丙丁商贸有限公司"));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 1234567.89);
+    QCOMPARE(set.Amount(QStringLiteral("预付款项"), false), 0.0);
+    QCOMPARE(set.Amount(QStringLiteral("预付款项"), true), 12000.0);
+    QCOMPARE(set.Amount(QStringLiteral("其他应收款"), false), 0.0);
+    QCOMPARE(set.Amount(QStringLiteral("无形资产"), true), 30000.0);
+    QCOMPARE(set.Amount(QStringLiteral("应交税费"), false), -1250.3);
+    QCOMPARE(set.Amount(QStringLiteral("应交税费"), true), 18600.0);
+    QCOMPARE(set.Amount(QStringLiteral("其他应付款"), false), 0.0);
+    QCOMPARE(set.Amount(QStringLiteral("流动负债合计"), false), 1306749.7);
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), -273881.31);
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), true), -323000.0);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 726118.69);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), 2532868.39);
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QVERIFY(figures.fullYear);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 1860000.0);
+    QCOMPARE(figures.Line(IncomeLine::CostOfRevenue).current, 1230000.0);
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).current, 0.0);
+    QCOMPARE(figures.Line(IncomeLine::FinanceExpenses).current, -1250.3);
+    QCOMPARE(figures.Line(IncomeLine::FinanceExpenses).comparison, 3200.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestExpense).comparison, 4000.0);
+    QCOMPARE(figures.Line(IncomeLine::OtherIncome).current, 0.0);
+    QCOMPARE(figures.Line(IncomeLine::OtherIncome).comparison, 2000.0);
+    QCOMPARE(figures.Line(IncomeLine::InvestmentIncome).current, -3000.0);
+    QCOMPARE(figures.Line(IncomeLine::InvestmentIncome).comparison, 0.0);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).current, 120450.3);
+    QCOMPARE(figures.Line(IncomeLine::NonOperatingIncome).current, 0.0);
+    QCOMPARE(figures.Line(IncomeLine::TotalProfit).current, 52450.3);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 49118.69);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 41040.0);
+}
+
+void StatementFilesTest::TextAmountsClosure_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("openpyxl") << "textamounts.xlsx";
+    QTest::newRow("xlwt") << "textamounts.xls";
+    QTest::newRow("text PDF") << "textamounts.pdf";
+}
+
+void StatementFilesTest::TextAmountsClosure()
+{
+    QFETCH(QString, file);
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
+    QCOMPARE(values.value("cash"), 1234567.89);
+    QCOMPARE(values.value("otherReceivables"), 0.0);
+    QCOMPARE(values.value("taxPayable"), -1250.3);
+    QCOMPARE(values.value("retainedProfit"), -273881.31);
+    QCOMPARE(values.value("totalAssets"), 2532868.39);
+}
+
+// The 甲乙 statements with their periods written as other programs write
+// them; every file is the year 2023.
+void StatementFilesTest::PeriodForms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QDate>("balanceDate");
+    QTest::addColumn<QString>("currentLabel");
+    QTest::addColumn<QString>("comparisonLabel");
+    const QDate yearEnd(2023, 12, 31);
+    const QString current = QStringLiteral("本期金额");
+    const QString comparison = QStringLiteral("上期金额");
+    QTest::newRow("本期金额(2023年1-12月), 上期金额(2022年1-12月)")
+        << "heading-periods.xlsx" << yearEnd << "本期金额(2023年1-12月)" << "上期金额(2022年1-12月)";
+    QTest::newRow("periods under the headings") << "heading-periods-rows.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("2023年度, 上年金额(2022年1-12月)")
+        << "prior-dated.xlsx" << yearEnd << current << "上年金额(2022年1-12月)";
+    QTest::newRow("截至 a day, 1期至12期") << "ledger-periods.xls" << yearEnd << current << comparison;
+    QTest::newRow("12期, 01期-12期") << "ledger-months.xls" << QDate(2023, 12, 1) << current << comparison;
+    QTest::newRow("2023/01-2023/12") << "slash-periods.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("2023.01.01-2023.12.31") << "dotted-periods.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("2023-01至2023-12") << "dash-periods.xlsx" << QDate(2023, 12, 1) << current << comparison;
+    QTest::newRow("full-width digits") << "fullwidth-periods.xlsx" << yearEnd << current << comparison;
+    // The balance date in the company's cell.
+    QTest::newRow("company 截至2023年12月31日") << "company-cutoff.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("company 截止, full-width digits, xls") << "company-cutoff.xls" << yearEnd << current << comparison;
+    QTest::newRow("company, full-width date") << "company-fullwidth.xlsx" << yearEnd << current << comparison;
+    QTest::newRow("company 2023.12.31") << "company-dotted.xlsx" << yearEnd << current << comparison;
+}
+
+void StatementFilesTest::PeriodForms()
+{
+    QFETCH(QString, file);
+    QFETCH(QDate, balanceDate);
+    QFETCH(QString, currentLabel);
+    QFETCH(QString, comparisonLabel);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(set.figures.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(set.reportDate, balanceDate);
+    QCOMPARE(set.figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(set.figures.periodEnd, QDate(2023, 12, 31));
+    QVERIFY(set.figures.fullYear);
+    QCOMPARE(set.figures.currentLabel, currentLabel);
+    QCOMPARE(set.figures.comparisonLabel, comparisonLabel);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).comparison, 420000.0);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+}
+
+// The forms of the accounting standard for small enterprises.
+void StatementFilesTest::SmallEnterpriseForms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("annual");
+    QTest::newRow("会小企 forms, 2023年12月") << "small-enterprise.xlsx" << false;
+    QTest::newRow("会小企 forms, 2023年度, xls") << "small-enterprise-annual.xls" << true;
+}
+
+// The month's form puts 本年累计金额 before 本月金额: the month is the
+// current figure and the year to date the cumulative comparison.
+void StatementFilesTest::SmallEnterpriseForms()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, annual);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.companyName, QStringLiteral("宁波小溪五金有限公司"));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 86500.2);
+    QCOMPARE(set.Amount(QStringLiteral("预付账款"), true), 6000.0);
+    QCOMPARE(set.Amount(QStringLiteral("固定资产账面价值"), false), 168000.0);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), 548700.2);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), true), 207000.0);
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.fullYear, annual);
+    QCOMPARE(figures.comparisonCumulative, !annual);
+    const IncomeLineAmounts revenue = figures.Line(IncomeLine::Revenue);
+    const IncomeLineAmounts net = figures.Line(IncomeLine::NetProfit);
+    if (annual) {
+        QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+        QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+        QCOMPARE(figures.currentLabel, QStringLiteral("本年累计金额"));
+        QCOMPARE(revenue.current, 980000.0);
+        QCOMPARE(net.current, 81130.0);
+    } else {
+        QCOMPARE(figures.reportDate, QDate(2023, 12, 1));
+        QCOMPARE(figures.currentLabel, QStringLiteral("本月金额"));
+        QCOMPARE(figures.comparisonLabel, QStringLiteral("本年累计金额"));
+        QCOMPARE(revenue.current, 96000.0);
+        QCOMPARE(revenue.comparison, 980000.0);
+        QCOMPARE(net.comparison, 81130.0);
+    }
+    QCOMPARE(figures.Line(IncomeLine::EntertainmentExpenses).current, annual ? 9600.0 : 800.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestExpense).current, annual ? 6400.0 : 530.0);
+    QVERIFY(figures.hasCityTaxLine);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -4,9 +4,12 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(StatementSheetKind)
 Q_DECLARE_METATYPE(PeriodComparison)
 Q_DECLARE_METATYPE(StatementPeriod)
+Q_DECLARE_METATYPE(StatementAmount)
 
 class StatementHeaderTextTest : public QObject
 {
@@ -17,6 +20,8 @@ private slots:
     void Classify();
     void CompanyName_data();
     void CompanyName();
+    void Amounts_data();
+    void Amounts();
     void Units();
     void Dates_data();
     void Dates();
@@ -93,6 +98,9 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("month range") << "编制单位：杭州青禾科技有限公司 2025年1-12月" << "杭州青禾科技有限公司";
     QTest::newRow("year alone") << "杭州青禾科技有限公司2025年" << "杭州青禾科技有限公司";
     QTest::newRow("a year in the name stays") << "2008年奥运纪念品有限公司" << "2008年奥运纪念品有限公司";
+    QTest::newRow("full-width date") << "编制单位：甲乙有限公司　２０２３年１２月３１日" << "甲乙有限公司";
+    QTest::newRow("截至 a date") << "编制单位：甲乙有限公司截至2023年12月31日" << "甲乙有限公司";
+    QTest::newRow("dotted range") << "甲乙有限公司2023.01.01-2023.12.31" << "甲乙有限公司";
 }
 
 void StatementHeaderTextTest::CompanyName()
@@ -100,6 +108,56 @@ void StatementHeaderTextTest::CompanyName()
     QFETCH(QString, text);
     QFETCH(QString, name);
     QCOMPARE(CleanCompanyName(text), name);
+}
+
+void StatementHeaderTextTest::Amounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<StatementAmount>("kind");
+    QTest::addColumn<double>("amount");
+    const StatementAmount number = StatementAmount::Number;
+    const StatementAmount nil = StatementAmount::Nil;
+    const StatementAmount none = StatementAmount::NotAmount;
+    QTest::newRow("thousands") << "1,234,567.89" << number << 1234567.89;
+    QTest::newRow("brackets") << "(1,250.30)" << number << -1250.3;
+    QTest::newRow("full-width brackets") << "（1,250.30）" << number << -1250.3;
+    QTest::newRow("spaced brackets") << "( 1,250.30 )" << number << -1250.3;
+    QTest::newRow("minus") << "-1,250.30" << number << -1250.3;
+    QTest::newRow("minus sign") << QStringLiteral("\u22121250.3") << number << -1250.3;
+    QTest::newRow("full-width comma") << "1，234" << number << 1234.0;
+    QTest::newRow("full-width digits") << "１２３.５" << number << 123.5;
+    QTest::newRow("yuan sign") << "￥125,000.50" << number << 125000.5;
+    QTest::newRow("yuan sign in brackets") << "(¥300.00)" << number << -300.0;
+    QTest::newRow("plain") << "0.00" << number << 0.0;
+    QTest::newRow("hyphen") << "-" << nil << 99.0;
+    QTest::newRow("em dash") << "—" << nil << 99.0;
+    QTest::newRow("two em dashes") << "——" << nil << 99.0;
+    QTest::newRow("full-width hyphen") << "－" << nil << 99.0;
+    QTest::newRow("two hyphens") << "--" << nil << 99.0;
+    QTest::newRow("en dash") << "–" << nil << 99.0;
+    QTest::newRow("unit after it") << "1234元" << none << 99.0;
+    QTest::newRow("a note") << "见附注" << none << 99.0;
+    QTest::newRow("empty") << "" << none << 99.0;
+    QTest::newRow("sign in brackets") << "(-5)" << none << 99.0;
+    QTest::newRow("open bracket") << "(5" << none << 99.0;
+    QTest::newRow("empty brackets") << "()" << none << 99.0;
+    QTest::newRow("exponent") << "1e5" << none << 99.0;
+    QTest::newRow("infinity") << "inf" << none << 99.0;
+    QTest::newRow("dash inside") << "12-34" << none << 99.0;
+}
+
+void StatementHeaderTextTest::Amounts()
+{
+    QFETCH(QString, text);
+    QFETCH(StatementAmount, kind);
+    QFETCH(double, amount);
+    double read = 99.0;
+    QCOMPARE(ReadStatementAmount(text, &read), kind);
+    QCOMPARE(read, amount);
+    QVERIFY(!std::signbit(read) || read != 0.0);
+    double zero = 99.0;
+    QCOMPARE(ReadStatementAmount(QStringLiteral("(0.00)"), &zero), StatementAmount::Number);
+    QVERIFY(!std::signbit(zero));
 }
 
 void StatementHeaderTextTest::Units()
@@ -125,6 +183,9 @@ void StatementHeaderTextTest::Dates_data()
     QTest::newRow("30 February") << "2023-02-30" << false << QDate() << true;
     QTest::newRow("year only") << "2023" << false << QDate() << false;
     QTest::newRow("annual heading") << "2023年度" << false << QDate() << false;
+    QTest::newRow("dotted day") << "2023.12.31" << true << QDate(2023, 12, 31) << false;
+    QTest::newRow("dotted, no day") << "2023.5" << false << QDate() << false;
+    QTest::newRow("full-width digits") << "２０２３年１２月３１日" << true << QDate(2023, 12, 31) << false;
 }
 
 void StatementHeaderTextTest::Dates()
@@ -215,6 +276,33 @@ void StatementHeaderTextTest::CollectorReadings_data()
                                                  << QDate(2023, 3, 1) << QDate(2024, 2, 29) << QDate();
     QTest::newRow("range of one day") << QStringList{"2023-12-31至2023-12-31"} << false << QDate(2023, 12, 31)
                                       << QDate(2023, 12, 31) << QDate();
+    // The forms ledger programs export; each ends on its last month's last day.
+    QTest::newRow("numeric months joined by 至") << QStringList{"2023-01至2023-12"} << false << QDate(2023, 1, 1)
+                                                 << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("periods joined by 至") << QStringList{"2023年1期至2023年12期"} << false << QDate(2023, 1, 1)
+                                          << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("slashed months") << QStringList{"2023/01-2023/12"} << false << QDate(2023, 1, 1)
+                                    << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("periods, one 年") << QStringList{"2023年01期-12期"} << false << QDate(2023, 1, 1)
+                                     << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("dotted days") << QStringList{"2023.01.01-2023.12.31"} << false << QDate(2023, 1, 1)
+                                 << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("dashed days joined by a dash") << QStringList{"2023-01-01-2023-06-30"} << false
+                                                  << QDate(2023, 1, 1) << QDate(2023, 6, 30) << QDate();
+    QTest::newRow("digits joined by 至") << QStringList{"202301至202306"} << false << QDate(2023, 1, 1)
+                                         << QDate(2023, 6, 30) << QDate();
+    QTest::newRow("截至 a day") << QStringList{"截至2023年12月31日"} << false << QDate() << QDate()
+                                << QDate(2023, 12, 31);
+    QTest::newRow("截止 a day") << QStringList{"截止2023年12月31日"} << false << QDate() << QDate()
+                                << QDate(2023, 12, 31);
+    QTest::newRow("full-width digits") << QStringList{"２０２３年１２月"} << false << QDate() << QDate()
+                                       << QDate(2023, 12, 1);
+    QTest::newRow("full-width range") << QStringList{"２０２３年１月－１２月"} << false << QDate(2023, 1, 1)
+                                      << QDate(2023, 12, 31) << QDate();
+    QTest::newRow("full-width annual heading") << QStringList{"２０２３年度"} << false << QDate() << QDate()
+                                               << QDate();
+    QTest::newRow("slashed months backwards") << QStringList{"2023/12-2023/01"} << true << QDate() << QDate()
+                                              << QDate();
     // 至 without a date after it leaves the period unknown, not the first date.
     QTest::newRow("至 without its end") << QStringList{"2023-01-01至今"} << true << QDate() << QDate() << QDate();
 }

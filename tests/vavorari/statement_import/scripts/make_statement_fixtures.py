@@ -35,6 +35,36 @@ stored figures with float noise (货币资金 75845.51 stored one step below).
                       2025年1月-12月
   qinghe-balance.xlsx, qinghe-income.xlsx   the two statements apart, the
                       income statement of 2025年1月至12月
+
+Amounts and periods as other bookkeeping programs write them (丙丁商贸有限公司
+for 2023 unless named):
+  textamounts.xlsx    openpyxl: every amount a text cell (1,234,567.89), a
+                      negative in brackets ((1,250.30), （273,881.31）), a
+                      line without an amount a dash (-, —, －, --)
+  textamounts.xls     xlwt: the same as an older .xls export
+  textamounts.pdf     ReportLab: the same printed
+  heading-periods.xlsx      甲乙科技有限公司: 本期金额(2023年1-12月) and
+                            上期金额(2022年1-12月) as the income headings
+  heading-periods-rows.xlsx XlsxWriter: those periods in the row under
+                            本期金额 and 上期金额
+  prior-dated.xlsx          title 2023年度, only 上年金额(2022年1-12月) dated
+  period forms (PERIOD_FILES): the balance date and the income period of the
+                      甲乙 statements written as ledger programs do
+  small-enterprise.xlsx     the 小企业会计准则 forms 会小企01表 and 会小企02表
+                            (本年累计金额, 本月金额) of 2023年12月
+  small-enterprise-annual.xls  xlwt: the same forms for 2023年度, 本年累计金额
+                            and 上年金额
+  company-line forms (COMPANY_LINE_FILES): the balance date in the company's
+                      cell: 截至2023年12月31日, full-width digits, 2023.12.31
+
+Balance sheets whose headings carry their column's date (甲乙 figures):
+  dated-headings.xlsx       期末余额(2023年12月31日) and 上年年末余额(2022年12月31日),
+                            no date above them; the income statement of 2023年度
+  dated-headings-balance.xlsx  that balance sheet alone
+  opening-dated-balance.xls xlwt: 期末余额(2023年12月31日), 年初余额(2023年1月1日)
+  annual-income.xlsx        the income statement of 2023年度 alone
+  midyear-balance.xlsx      期末余额(2023年6月30日), 年初余额(2023年1月1日)
+  midyear-income.xlsx       the income statement of 2023年1-6月
 """
 import datetime
 import math
@@ -505,6 +535,372 @@ def write_ordinary_exports(folder):
         ("利润表", qinghe_income(company_line(" ", "2025年1月至12月", "单位：元"), 1, False))])
 
 
+# ---------------------------------------------------------------- other programs' files
+
+TEXT_COMPANY = "丙丁商贸有限公司"
+# (name, line, closing, opening); amounts are the texts the program wrote.
+TEXT_ASSETS = [
+    ("流动资产：", None, None, None),
+    ("货币资金", "1", "1,234,567.89", "980,000.00"),
+    ("应收账款", "2", "356,000.00", "298,000.00"),
+    ("预付款项", "3", "－", "12,000.00"),
+    ("其他应收款", "4", "-", "-"),
+    ("存货", "5", "412,300.50", "389,000.00"),
+    ("流动资产合计", "6", "2,002,868.39", "1,679,000.00"),
+    ("非流动资产：", None, None, None),
+    ("固定资产", "7", "530,000.00", "560,000.00"),
+    ("无形资产", "8", "—", "30,000.00"),
+    ("非流动资产合计", "9", "530,000.00", "590,000.00"),
+]
+TEXT_ASSET_TOTAL = ("资产总计", "10", "2,532,868.39", "2,269,000.00")
+TEXT_LIABILITIES = [
+    ("流动负债：", None, None, None),
+    ("短期借款", "11", "800,000.00", "600,000.00"),
+    ("应付账款", "12", "412,000.00", "380,000.00"),
+    ("应付职工薪酬", "13", "96,000.00", "88,000.00"),
+    ("应交税费", "14", "(1,250.30)", "18,600.00"),
+    ("其他应付款", "15", "--", "5,400.00"),
+    ("流动负债合计", "16", "1,306,749.70", "1,092,000.00"),
+    ("非流动负债：", None, None, None),
+    ("长期借款", "17", "500,000.00", "500,000.00"),
+    ("负债合计", "18", "1,806,749.70", "1,592,000.00"),
+    ("所有者权益（或股东权益）：", None, None, None),
+    ("实收资本（或股本）", "19", "1,000,000.00", "1,000,000.00"),
+    ("资本公积", "20", "—", "—"),
+    ("盈余公积", "21", "—", "—"),
+    ("未分配利润", "22", "（273,881.31）", "（323,000.00）"),
+    ("所有者权益（或股东权益）合计", "23", "726,118.69", "677,000.00"),
+]
+TEXT_GRAND_TOTAL = ("负债和所有者权益（或股东权益）总计", "24", "2,532,868.39", "2,269,000.00")
+TEXT_INCOME = [
+    ("一、营业收入", "1", "1,860,000.00", "1,520,000.00"),
+    ("减：营业成本", "2", "1,230,000.00", "1,010,000.00"),
+    ("税金及附加", "3", "9,800.00", "8,100.00"),
+    ("销售费用", "4", "186,000.00", "160,000.00"),
+    ("管理费用", "5", "312,000.00", "298,000.00"),
+    ("研发费用", "6", "-", "-"),
+    ("财务费用", "7", "(1,250.30)", "3,200.00"),
+    ("其中：利息费用", "8", "—", "4,000.00"),
+    ("利息收入", "9", "1,250.30", "800.00"),
+    ("加：其他收益", "10", "－", "2,000.00"),
+    ("投资收益（损失以“－”号填列）", "11", "（3,000.00）", "--"),
+    ("二、营业利润（亏损以“－”号填列）", "12", "120,450.30", "42,700.00"),
+    ("加：营业外收入", "13", "-", "1,000.00"),
+    ("减：营业外支出", "14", "68,000.00", "500.00"),
+    ("三、利润总额（亏损总额以“－”号填列）", "15", "52,450.30", "43,200.00"),
+    ("减：所得税费用", "16", "3,331.61", "2,160.00"),
+    ("四、净利润（净亏损以“－”号填列）", "17", "49,118.69", "41,040.00"),
+]
+
+
+def side_by_side(left, right):
+    """Rows of eight cells: a left entry and a right entry, padded with None."""
+    length = max(len(left), len(right))
+    left = left + [None] * (length - len(left))
+    right = right + [None] * (length - len(right))
+    rows = []
+    for a, b in zip(left, right):
+        cells = []
+        for side in (a, b):
+            cells += [None] * 4 if side is None else list(side)
+        rows.append(cells)
+    return rows
+
+
+def text_balance_rows():
+    left = TEXT_ASSETS + [None] * (len(TEXT_LIABILITIES) - len(TEXT_ASSETS)) + [TEXT_ASSET_TOTAL]
+    return side_by_side(left, TEXT_LIABILITIES + [TEXT_GRAND_TOTAL])
+
+
+def text_amount_sheets():
+    """(name, rows) of both statements, every cell text or None."""
+    balance = [["资产负债表"],
+               ["编制单位：" + TEXT_COMPANY, None, "2023年12月31日", None, None, None, None, "单位：元"],
+               list(BALANCE_HEADER)] + text_balance_rows()
+    income = [["利润表"],
+              ["编制单位：" + TEXT_COMPANY, "2023年度", None, "单位：元"],
+              ["项目", "行次", "本期金额", "上期金额"]] + [list(row) for row in TEXT_INCOME]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_rows_openpyxl(path, sheets):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for name, rows in sheets:
+        sheet = book.create_sheet(name)
+        for r, row in enumerate(rows, start=1):
+            for c, value in enumerate(row, start=1):
+                if value is not None:
+                    sheet.cell(row=r, column=c, value=value)
+    book.save(path)
+
+
+def write_rows_xlwt(path, sheets):
+    book = xlwt.Workbook(encoding="utf-8")
+    for name, rows in sheets:
+        sheet = book.add_sheet(name)
+        for r, row in enumerate(rows):
+            for c, value in enumerate(row):
+                if value is not None:
+                    sheet.write(r, c, value)
+    book.save(path)
+
+
+def write_rows_xlsxwriter(path, sheets):
+    book = xlsxwriter.Workbook(path)
+    for name, rows in sheets:
+        sheet = book.add_worksheet(name)
+        for r, row in enumerate(rows):
+            for c, value in enumerate(row):
+                if isinstance(value, str):
+                    sheet.write_string(r, c, value)
+                elif value is not None:
+                    sheet.write_number(r, c, value)
+    book.close()
+
+
+def write_text_amount_pdf(path, font):
+    c = canvas.Canvas(path, pagesize=landscape(A4))
+    c.setFont(font, 16)
+    c.drawString(360, 560, "资产负债表")
+    c.setFont(font, 9)
+    c.drawString(30, 535, "编制单位：" + TEXT_COMPANY)
+    c.drawString(360, 535, "2023年12月31日")
+    c.drawString(740, 535, "单位：元")
+    y = 505
+    for side, first in ((LEFT, "资产"), (RIGHT, "负债和所有者权益")):
+        c.drawString(side["name"], y, first)
+        c.drawCentredString(side["line"], y, "行次")
+        c.drawRightString(side["closing"], y, "期末余额")
+        c.drawRightString(side["opening"], y, "年初余额")
+    y -= 20
+    for row in text_balance_rows():
+        for side, cells in ((LEFT, row[:4]), (RIGHT, row[4:])):
+            name, line, closing, opening = cells
+            if name is None:
+                continue
+            c.drawString(side["name"], y, name)
+            if line is not None:
+                c.drawCentredString(side["line"], y, line)
+                c.drawRightString(side["closing"], y, closing)
+                c.drawRightString(side["opening"], y, opening)
+        y -= 16
+    c.showPage()
+    c.setFont(font, 16)
+    c.drawString(360, 560, "利润表")
+    c.setFont(font, 9)
+    c.drawString(30, 535, "编制单位：" + TEXT_COMPANY)
+    c.drawString(360, 535, "2023年度")
+    c.drawString(740, 535, "单位：元")
+    y = 505
+    c.drawString(30, y, "项目")
+    c.drawCentredString(300, y, "行次")
+    c.drawRightString(460, y, "本期金额")
+    c.drawRightString(600, y, "上期金额")
+    y -= 20
+    for name, line, current, previous in TEXT_INCOME:
+        c.drawString(30, y, name)
+        c.drawCentredString(300, y, line)
+        c.drawRightString(460, y, current)
+        c.drawRightString(600, y, previous)
+        y -= 16
+    c.showPage()
+    c.save()
+
+
+def jiayi_sheets(balance_heading, income_heading, income_columns=("本期金额", "上期金额"), under=None,
+                 company_line=None, balance_columns=None):
+    """The 甲乙 statements with the given header texts; under, when given, is
+    the row of period texts under the income headings; balance_columns, when
+    given, the (closing, opening) headings of both balance-sheet sides."""
+    header = list(BALANCE_HEADER)
+    if balance_columns:
+        header[2] = header[6] = balance_columns[0]
+        header[3] = header[7] = balance_columns[1]
+    balance = [["资产负债表"],
+               [company_line or "编制单位：" + COMPANY, None, balance_heading, None, None, None, None, "单位：元"],
+               header] + balance_rows()
+    income = [["利润表"], ["编制单位：" + COMPANY, income_heading, None, "单位：元"],
+              ["项目", "行次"] + list(income_columns)]
+    if under:
+        income.append([None, None] + list(under))
+    income += [list(row) for row in INCOME]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+# (file, writer, balance date text, income period text): the period forms of
+# ledger programs; every one is the year 2023 and its last day.
+PERIOD_FILES = [
+    ("ledger-periods.xls", "xlwt", "截至2023年12月31日", "2023年1期至2023年12期"),
+    ("ledger-months.xls", "xlwt", "2023年12期", "2023年01期-12期"),
+    ("slash-periods.xlsx", "openpyxl", "2023/12/31", "2023/01-2023/12"),
+    ("dotted-periods.xlsx", "openpyxl", "2023.12.31", "2023.01.01-2023.12.31"),
+    ("dash-periods.xlsx", "xlsxwriter", "2023-12", "2023-01至2023-12"),
+    ("fullwidth-periods.xlsx", "openpyxl", "２０２３年１２月３１日", "２０２３年１月－１２月"),
+]
+# (file, writer, company line of the balance sheet): the balance date in the
+# company's own cell; every one is 2023-12-31.
+COMPANY_LINE_FILES = [
+    ("company-cutoff.xlsx", "openpyxl", "编制单位：" + COMPANY + " 截至2023年12月31日"),
+    ("company-cutoff.xls", "xlwt", "编制单位：" + COMPANY + "　截止２０２３年１２月３１日"),
+    ("company-fullwidth.xlsx", "xlsxwriter", "编制单位：" + COMPANY + "　２０２３年１２月３１日"),
+    ("company-dotted.xlsx", "openpyxl", "编制单位：" + COMPANY + " 2023.12.31"),
+]
+WRITERS = {"openpyxl": write_rows_openpyxl, "xlwt": write_rows_xlwt, "xlsxwriter": write_rows_xlsxwriter}
+
+
+SMALL_COMPANY = "宁波小溪五金有限公司"
+# 会小企01表 (name, closing, opening); None a group line.
+SMALL_ASSETS = [
+    ("流动资产：", None, None),
+    ("货币资金", 86500.20, 62300.00),
+    ("短期投资", 0, 0),
+    ("应收票据", 0, 0),
+    ("应收账款", 145000.00, 128000.00),
+    ("预付账款", 8000.00, 6000.00),
+    ("应收股利", 0, 0),
+    ("应收利息", 0, 0),
+    ("其他应收款", 3200.00, 2500.00),
+    ("存货", 96000.00, 88000.00),
+    ("其中：原材料", 40000.00, 36000.00),
+    ("在产品", 16000.00, 14000.00),
+    ("库存商品", 40000.00, 38000.00),
+    ("周转材料", 0, 0),
+    ("其他流动资产", 0, 0),
+    ("流动资产合计", 338700.20, 286800.00),
+    ("非流动资产：", None, None),
+    ("长期债券投资", 0, 0),
+    ("长期股权投资", 0, 0),
+    ("固定资产原价", 260000.00, 240000.00),
+    ("减：累计折旧", 92000.00, 70000.00),
+    ("固定资产账面价值", 168000.00, 170000.00),
+    ("在建工程", 0, 0),
+    ("工程物资", 0, 0),
+    ("固定资产清理", 0, 0),
+    ("生产性生物资产", 0, 0),
+    ("无形资产", 30000.00, 33000.00),
+    ("开发支出", 0, 0),
+    ("长期待摊费用", 12000.00, 15000.00),
+    ("其他非流动资产", 0, 0),
+    ("非流动资产合计", 210000.00, 218000.00),
+]
+SMALL_ASSET_TOTAL = ("资产总计", 548700.20, 504800.00)
+SMALL_LIABILITIES = [
+    ("流动负债：", None, None),
+    ("短期借款", 100000.00, 120000.00),
+    ("应付票据", 0, 0),
+    ("应付账款", 98000.00, 86000.00),
+    ("预收账款", 12000.00, 9000.00),
+    ("应付职工薪酬", 26000.00, 24000.00),
+    ("应交税费", 6800.00, 5200.00),
+    ("应付利息", 0, 0),
+    ("应付利润", 0, 0),
+    ("其他应付款", 4500.00, 3600.00),
+    ("其他流动负债", 0, 0),
+    ("流动负债合计", 247300.00, 247800.00),
+    ("非流动负债：", None, None),
+    ("长期借款", 50000.00, 50000.00),
+    ("长期应付款", 0, 0),
+    ("递延收益", 0, 0),
+    ("其他非流动负债", 0, 0),
+    ("非流动负债合计", 50000.00, 50000.00),
+    ("负债合计", 297300.00, 297800.00),
+    ("所有者权益（或股东权益）：", None, None),
+    ("实收资本（或股本）", 200000.00, 200000.00),
+    ("资本公积", 0, 0),
+    ("盈余公积", 6000.00, 3000.00),
+    ("未分配利润", 45400.20, 4000.00),
+    ("所有者权益（或股东权益）合计", 251400.20, 207000.00),
+]
+SMALL_GRAND_TOTAL = ("负债和所有者权益（或股东权益）总计", 548700.20, 504800.00)
+# 会小企02表 (name, year to date, month); the annual form's second column is
+# the year before.
+SMALL_INCOME = [
+    ("一、营业收入", 980000.00, 96000.00),
+    ("减：营业成本", 702000.00, 68500.00),
+    ("税金及附加", 5900.00, 580.00),
+    ("其中：消费税", 0, 0),
+    ("城市维护建设税", 2400.00, 230.00),
+    ("教育费附加、矿产资源补偿费、排污费", 1030.00, 100.00),
+    ("销售费用", 64000.00, 6100.00),
+    ("其中：商品维修费", 0, 0),
+    ("广告费和业务宣传费", 12000.00, 1000.00),
+    ("管理费用", 118000.00, 10400.00),
+    ("其中：开办费", 0, 0),
+    ("业务招待费", 9600.00, 800.00),
+    ("研究费用", 0, 0),
+    ("财务费用", 6100.00, 500.00),
+    ("其中：利息费用（收入以“-”号填列）", 6400.00, 530.00),
+    ("加：投资收益（损失以“-”号填列）", 0, 0),
+    ("二、营业利润（亏损以“-”号填列）", 84000.00, 9920.00),
+    ("加：营业外收入", 2000.00, 0),
+    ("其中：政府补助", 2000.00, 0),
+    ("减：营业外支出", 600.00, 0),
+    ("其中：坏账损失", 0, 0),
+    ("税收滞纳金", 600.00, 0),
+    ("三、利润总额（亏损总额以“-”号填列）", 85400.00, 9920.00),
+    ("减：所得税费用", 4270.00, 496.00),
+    ("四、净利润（净亏损以“-”号填列）", 81130.00, 9424.00),
+]
+
+
+def small_enterprise_sheets(income_period, second_heading):
+    def numbered(entries, first):
+        out = []
+        line = first
+        for name, closing, opening in entries:
+            if closing is None:
+                out.append((name, None, None, None))
+            else:
+                out.append((name, line, closing, opening))
+                line += 1
+        return out
+
+    left = numbered(SMALL_ASSETS + [SMALL_ASSET_TOTAL], 1)
+    right = numbered(SMALL_LIABILITIES + [SMALL_GRAND_TOTAL], 31)
+    left = left[:-1] + [None] * (len(right) - len(left)) + left[-1:]
+    balance = [["资产负债表"], [None, None, None, None, None, None, None, "会小企01表"],
+               ["编制单位：" + SMALL_COMPANY, None, None, "2023年12月31日", None, None, None, "单位：元"],
+               ["资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"]]
+    balance += side_by_side(left, right)
+    income = [["利润表"], [None, None, None, "会小企02表"],
+              ["编制单位：" + SMALL_COMPANY, income_period, None, "单位：元"],
+              ["项目", "行次", "本年累计金额", second_heading]]
+    for line, (name, year, other) in enumerate(SMALL_INCOME, start=1):
+        income.append([name, line, year, other])
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_other_programs(folder):
+    write_rows_openpyxl(os.path.join(folder, "textamounts.xlsx"), text_amount_sheets())
+    write_rows_xlwt(os.path.join(folder, "textamounts.xls"), text_amount_sheets())
+    write_text_amount_pdf(os.path.join(folder, "textamounts.pdf"), cjk_font())
+    write_rows_openpyxl(os.path.join(folder, "heading-periods.xlsx"),
+                        jiayi_sheets("2023年12月31日", None, ("本期金额(2023年1-12月)", "上期金额(2022年1-12月)")))
+    write_rows_xlsxwriter(os.path.join(folder, "heading-periods-rows.xlsx"),
+                          jiayi_sheets("2023年12月31日", None, under=("2023年1-12月", "2022年1-12月")))
+    write_rows_openpyxl(os.path.join(folder, "prior-dated.xlsx"),
+                        jiayi_sheets("2023年12月31日", "2023年度", ("本期金额", "上年金额(2022年1-12月)")))
+    for name, writer, balance_text, income_text in PERIOD_FILES:
+        WRITERS[writer](os.path.join(folder, name), jiayi_sheets(balance_text, income_text))
+    for name, writer, company_line in COMPANY_LINE_FILES:
+        WRITERS[writer](os.path.join(folder, name), jiayi_sheets(None, "2023年度", company_line=company_line))
+    year_end = ("期末余额(2023年12月31日)", "上年年末余额(2022年12月31日)")
+    dated = jiayi_sheets(None, "2023年度", balance_columns=year_end)
+    write_rows_openpyxl(os.path.join(folder, "dated-headings.xlsx"), dated)
+    write_rows_openpyxl(os.path.join(folder, "dated-headings-balance.xlsx"), dated[:1])
+    write_rows_openpyxl(os.path.join(folder, "annual-income.xlsx"), dated[1:])
+    write_rows_xlwt(os.path.join(folder, "opening-dated-balance.xls"),
+                    jiayi_sheets(None, None, balance_columns=("期末余额(2023年12月31日)", "年初余额(2023年1月1日)"))[:1])
+    midyear = jiayi_sheets(None, "2023年1-6月", balance_columns=("期末余额(2023年6月30日)", "年初余额(2023年1月1日)"))
+    write_rows_openpyxl(os.path.join(folder, "midyear-balance.xlsx"), midyear[:1])
+    write_rows_openpyxl(os.path.join(folder, "midyear-income.xlsx"), midyear[1:])
+    write_rows_openpyxl(os.path.join(folder, "small-enterprise.xlsx"),
+                        small_enterprise_sheets("2023年12月", "本月金额"))
+    write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
+                    small_enterprise_sheets("2023年度", "上年金额"))
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -626,6 +1022,7 @@ def main():
     write_pdfs(folder)
     convert_to_xls(os.path.join(folder, "statements.xlsx"), folder)
     write_ordinary_exports(folder)
+    write_other_programs(folder)
 
 
 if __name__ == "__main__":
