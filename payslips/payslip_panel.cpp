@@ -95,6 +95,19 @@ QString WithoutSpaces(const QString &text)
     return compact;
 }
 
+// Payroll programs head the address column in several ordinary ways. A
+// title is compared without its spaces, full-width letters and dashes as
+// plain ones, case aside.
+bool IsMailHeader(const QString &compact)
+{
+    static const QStringList titles = {
+        QStringLiteral("邮箱"),       QStringLiteral("电子邮箱"),     QStringLiteral("邮箱地址"),
+        QStringLiteral("电子邮箱地址"), QStringLiteral("邮件地址"),     QStringLiteral("电子邮件"),
+        QStringLiteral("电子邮件地址"), QStringLiteral("email"),        QStringLiteral("e-mail"),
+        QStringLiteral("email地址"),   QStringLiteral("e-mail地址"),   QStringLiteral("mail")};
+    return titles.contains(compact.normalized(QString::NormalizationForm_KC).toLower());
+}
+
 // The trimmed name of a row, empty when the cell holds only a total's or a
 // footer's label (合计, 制表人：…), as the 姓名 column of a sheet without 序号
 // does: such a row is nobody.
@@ -920,7 +933,17 @@ void PayslipPanel::ChooseRecipientColumns()
         return compacts.count(name) == 1 ? compacts.indexOf(name) : -1;
     };
     int name = unique(QStringLiteral("姓名"));
-    int email = unique(QStringLiteral("邮箱"));
+    // One address column among the titles; two (邮箱 and 电子邮箱) ask.
+    int email = -1;
+    for (int i = 0; i < compacts.size(); ++i) {
+        if (!IsMailHeader(compacts.at(i)))
+            continue;
+        if (email >= 0) {
+            email = -1;
+            break;
+        }
+        email = i;
+    }
     if (name < 0 || email < 0) {
         const Snapshot snapshot = TakeSnapshot();
         QDialog dialog(this);

@@ -37,6 +37,9 @@ LibreOffice Calc's conversion of it (Calc keeps the formats but the one
 with [红色], which it saves as General); accounting_formats_unmerged.xlsx
 writes "合  计" and "制表人：" in their 姓名 cells alone.
 
+mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
+(电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
+
 plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged.
 """
 import datetime
@@ -363,6 +366,29 @@ def accounting_plain(path):
     plain_package(path, rows)
 
 
+# The address column as payroll programs head it, by file stem. Each sheet
+# is payroll.xlsx's with that title over the addresses.
+MAIL_HEADERS = [
+    ("mail_dianzi_youxiang", "电子邮箱"),
+    ("mail_youxiang_dizhi", "邮箱地址"),
+    ("mail_youjian_dizhi", "邮件地址"),
+    ("mail_dianzi_youjian", "电子邮件"),
+    ("mail_e_mail", "E-mail"),
+    ("mail_email", "Email"),
+    ("mail_upper", "EMAIL"),
+    ("mail_full_width", "Ｅ－ｍａｉｌ"),
+    ("mail_spaced", "电子 邮箱"),
+]
+
+
+def mail_header_variants(folder):
+    for stem, title in MAIL_HEADERS:
+        payroll(os.path.join(folder, stem + ".xlsx"), lambda book, sheet, title=title: setattr(sheet["B1"], "value", title))
+    # Both an old and a new address column: which one is asked.
+    payroll(os.path.join(folder, "mail_two_columns.xlsx"),
+            lambda book, sheet: setattr(sheet["C1"], "value", "电子邮箱"))
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -415,6 +441,7 @@ def main():
     plain_package(join("plain_tiny.xlsx"), [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1.5e-05],
                                             ["李四", "li@example.com", 100]])
     many_entries(join("entries.xlsx"))
+    mail_header_variants(folder)
     accounting_workbook(join("accounting.xlsx"))
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)

@@ -87,6 +87,8 @@ private slots:
     void RowLabelsAreNobody();
     void ReviewedRowsMakeTheRequest();
     void TwoNameColumnsAskWhichOne();
+    void MailColumnUnderItsUsualTitles_data();
+    void MailColumnUnderItsUsualTitles();
     void ColumnsDialogSetsOrderAndAttachment();
     void WrongWorkerOutputIsRefused();
     void ExportPreviewAndSender();
@@ -545,6 +547,60 @@ void PayslipPanelTest::TwoNameColumnsAskWhichOne()
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() == 2, 60000);
     QCOMPARE(*seen, QStringList({"-1", "1", "3 · 姓名"}));
     QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->item(0, 2)->text(), QStringLiteral("张三"));
+}
+
+void PayslipPanelTest::MailColumnUnderItsUsualTitles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("asked");
+    // The titles of make_payslip_workbooks.py's MAIL_HEADERS.
+    QTest::newRow("电子邮箱") << "mail_dianzi_youxiang.xlsx" << false;
+    QTest::newRow("邮箱地址") << "mail_youxiang_dizhi.xlsx" << false;
+    QTest::newRow("邮件地址") << "mail_youjian_dizhi.xlsx" << false;
+    QTest::newRow("电子邮件") << "mail_dianzi_youjian.xlsx" << false;
+    QTest::newRow("E-mail") << "mail_e_mail.xlsx" << false;
+    QTest::newRow("Email") << "mail_email.xlsx" << false;
+    QTest::newRow("EMAIL") << "mail_upper.xlsx" << false;
+    QTest::newRow("full-width Ｅ－ｍａｉｌ") << "mail_full_width.xlsx" << false;
+    QTest::newRow("电子 邮箱 spaced out") << "mail_spaced.xlsx" << false;
+    // 邮箱 and 电子邮箱 both: the dialog asks, with no address preset.
+    QTest::newRow("two address columns") << "mail_two_columns.xlsx" << true;
+}
+
+// The address column under the titles payroll programs give it is found
+// without asking; the addresses are checked and go into the request.
+void PayslipPanelTest::MailColumnUnderItsUsualTitles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, asked);
+    auto preset = std::make_shared<QStringList>();
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [preset] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("payslipRecipientColumnsDialog"))
+                continue;
+            auto *name = dialog->findChild<QComboBox *>("payslipNameColumn");
+            auto *email = dialog->findChild<QComboBox *>("payslipEmailColumn");
+            *preset << QString::number(name->currentIndex()) << QString::number(email->currentIndex());
+            email->setCurrentIndex(1);
+            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), "click",
+                                      Qt::QueuedConnection);
+        }
+    });
+    timer->start(50);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(*preset, asked ? QStringList({"0", "-1"}) : QStringList());
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("zhang@example.com"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("li@example.com"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("可发送"));
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含6列。"));
+    const QJsonObject request = m_panel->BuildPrepareRequest(QStringLiteral("send"), false);
+    QCOMPARE(request.value("emailColumn").toInt(-1), 1);
+    QCOMPARE(request.value("selected").toArray(), QJsonArray({2, 4}));
 }
 
 void PayslipPanelTest::ColumnsDialogSetsOrderAndAttachment()
