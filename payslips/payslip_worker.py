@@ -38,6 +38,10 @@ MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
 HEADER_SEARCH_ROWS = 10
+# A binary workbook is a compound file (Excel 97 and later) or, from Excel 2
+# to 4, a bare record stream opening with its BOF record.
+OLE_SIGNATURE = b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"
+BIFF_BOF = {b"\x09\x00", b"\x09\x02", b"\x09\x04", b"\x09\x08"}
 # The desktop reads the same rule (common/total_row_label.cpp).
 TOTAL_LABELS = {"合计", "总计", "小计"}
 SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
@@ -62,6 +66,9 @@ XLS_SHAPE = "工资表须首行标题、一行一人，最多1000人、200列，
 XLS_CELL_ERROR = "单元格错误、外链或公式缺少缓存"
 NOT_FINITE = "单元格含非有限数值。"
 SECTIONS = "存在分段数字格式，请先转为普通数字格式或文本后导入。"
+NOT_XLS = "该 .xls 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
+XLSX_AS_XLS = "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。"
+NOT_XLSX = "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。"
 UNSUPPORTED_FORMAT = "存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。"
 
 ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
@@ -522,7 +529,10 @@ def read_xls(path, runtime):
             raise Refusal(XLS_WORKER_OLD)
         for formula in sheet["presentation"].get("formulas", []):
             cached_value = formula.get("cached")
-            if "[" in str(formula.get("formula", "")) or cached_value is None or cached_value == "":
+            # The worker says whether a result was saved (true or false);
+            # a formula written without one shows nothing.
+            if "[" in str(formula.get("formula", "")) or cached_value is None or cached_value == "" \
+                    or cached_value is False:
                 marked.add((sheet.get("name"), formula.get("row"), formula.get("column")))
     import xlrd
     book = xlrd.open_workbook(path, formatting_info=True)
@@ -718,6 +728,20 @@ def read_book(path, runtime):
             or os.path.getsize(path) > MAX_FILE:
         raise Refusal(FILE_RULE)
     first = sha256_file(path)
+    with open(path, "rb") as stream:
+        head = stream.read(512)
+    magic = head[:8]
+    # Checked before a reader fails on it with a reason of its own. Programs
+    # that "export to Excel" often write an HTML or tab-separated table
+    # under .xls: text, without the NUL bytes of a binary file (or UTF-16
+    # text with its byte order mark).
+    if lower.endswith(".xls") and magic.startswith(b"PK\x03\x04"):
+        raise Refusal(XLSX_AS_XLS)
+    if lower.endswith(".xls") and magic != OLE_SIGNATURE and magic[:2] not in BIFF_BOF \
+            and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
+        raise Refusal(NOT_XLS)
+    if lower.endswith(".xlsx") and magic == OLE_SIGNATURE:
+        raise Refusal(NOT_XLSX)
     if lower.endswith(".xlsx"):
         with open(path, "rb") as stream:
             # Counted before zipfile builds an entry for every header.

@@ -389,6 +389,38 @@ def mail_header_variants(folder):
             lambda book, sheet: setattr(sheet["C1"], "value", "电子邮箱"))
 
 
+def other_program_exports(folder):
+    """Payroll as other programs write it. xlwt_uncached.xls is payroll.xlsx
+    written by xlwt, as older programs write BIFF: its 张三 实发 is a formula
+    without a saved result. html_export.xls, text_export.xls (tab-separated
+    GBK) and unicode_text.xls (UTF-16 with its byte order mark) are the
+    tables many programs save under .xls; xlsx_named.xls is payroll.xlsx and
+    xls_named.xlsx payroll.xls under the other extension."""
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    styles = [xlwt.easyxf(num_format_str=code) for code in ("General", "General", "000", "#,##0.00", "0.0%",
+                                                            "yyyy-mm-dd")]
+    rows = [["姓名", "邮箱", "工号", "实发", "比例", "发薪日"],
+            ["张三", "zhang@example.com", 7, xlwt.Formula("1+1"), 0.256, datetime.datetime(2026, 11, 30)],
+            ["隐藏", "hidden@example.com", 8, 1, 0.1, datetime.datetime(2026, 11, 30)],
+            ["李四", "li@example.com", -7, 7, 0.5, datetime.datetime(2026, 11, 30)]]
+    for r, row in enumerate(rows):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value, styles[c] if r else styles[0])
+    sheet.row(2).hidden = True
+    book.save(os.path.join(folder, "xlwt_uncached.xls"))
+    people = [("张三", "zhang@example.com", "1234.50"), ("李四", "li@example.com", "7.00")]
+    with open(os.path.join(folder, "html_export.xls"), "w", encoding="utf-8") as f:
+        f.write("<html><head><meta charset=\"utf-8\"></head><body><table><tr><td>姓名</td><td>电子邮箱</td>"
+                "<td>实发</td></tr>%s</table></body></html>"
+                % "".join("<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % p for p in people))
+    for name, encoding in (("text_export.xls", "gbk"), ("unicode_text.xls", "utf-16")):
+        with open(os.path.join(folder, name), "w", encoding=encoding, newline="") as f:
+            f.write("姓名\t电子邮箱\t实发\r\n" + "".join("%s\t%s\t%s\r\n" % p for p in people))
+    shutil.copy(os.path.join(folder, "payroll.xlsx"), os.path.join(folder, "xlsx_named.xls"))
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -442,6 +474,7 @@ def main():
                                             ["李四", "li@example.com", 100]])
     many_entries(join("entries.xlsx"))
     mail_header_variants(folder)
+    other_program_exports(folder)
     accounting_workbook(join("accounting.xlsx"))
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)
@@ -465,6 +498,7 @@ def main():
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls"):
             shutil.copy(os.path.join(work, name), join(name))
+    shutil.copy(join("payroll.xls"), join("xls_named.xlsx"))
 
 
 if __name__ == "__main__":

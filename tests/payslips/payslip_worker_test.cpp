@@ -181,6 +181,10 @@ void PayslipWorkerTest::Load_data()
                                            << QStringList{"张三", "zhang@example.com", "007", "", "25.6%",
                                                           "2026-11-30"}
                                            << "单元格错误或公式缺少缓存，请重新计算后保存";
+    // xlwt writes BIFF as older programs do, a formula without its result.
+    QTest::newRow("xls formula without a saved result")
+        << "xlwt_uncached.xls" << headers << QList<int>{2, 4}
+        << QStringList{"张三", "zhang@example.com", "007", "", "25.6%", "2026-11-30"} << "单元格错误、外链或公式缺少缓存";
     QTest::newRow("hidden sheet skipped") << "hidden_sheet.xlsx" << headers << QList<int>{2, 4}
                                           << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
                                                          "2026-11-30"}
@@ -737,6 +741,17 @@ void PayslipWorkerTest::Refusals_data()
                                   << "首行含空标题或错误，请先补齐标题。";
     QTest::newRow("not a workbook") << QJsonObject{{"operation", "load"}, {"path", "notes.txt"}}
                                     << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
+    // Tables that programs save under .xls, and workbooks under the other
+    // extension: told as what they are, not as a failed formula check.
+    const QString notXls = QStringLiteral(
+        "该 .xls 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("HTML table as .xls") << QJsonObject{{"operation", "load"}, {"path", "html_export.xls"}} << notXls;
+    QTest::newRow("GBK text as .xls") << QJsonObject{{"operation", "load"}, {"path", "text_export.xls"}} << notXls;
+    QTest::newRow("UTF-16 text as .xls") << QJsonObject{{"operation", "load"}, {"path", "unicode_text.xls"}} << notXls;
+    QTest::newRow("xlsx named .xls") << QJsonObject{{"operation", "load"}, {"path", "xlsx_named.xls"}}
+                                     << "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。";
+    QTest::newRow("xls named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "xls_named.xlsx"}}
+                                     << "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。";
     QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}
                                   << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
     QTest::newRow("400,000 entries") << QJsonObject{{"operation", "load"}, {"path", "entries.xlsx"}}
