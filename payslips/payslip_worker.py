@@ -61,6 +61,9 @@ XLSX_MERGED = "工资表含合并单元格，请整理为首行标题、一行�
 XLSX_CELL_ERROR = "单元格错误或公式缺少缓存，请重新计算后保存"
 XLS_WORKER_MISSING = "XLS公式检查组件缺失，请使用完整运行包。"
 XLS_WORKER_FAILED = "XLS公式检查失败，请重新保存工资表后导入。"
+EMPTY_FILE = "该工资表文件为空（0 字节），请重新保存或导出工资表后导入。"
+DAMAGED_XLS = "该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取：请用 Excel 或 WPS 打开核对" \
+              "（取消打开密码）后另存，或重新导出工资表后导入。"
 XLS_WORKER_OLD = "XLS公式检查组件版本不支持，请使用完整运行包。"
 XLS_SHAPE = "工资表须首行标题、一行一人，最多1000人、200列，不含合并单元格。"
 XLS_CELL_ERROR = "单元格错误、外链或公式缺少缓存"
@@ -521,6 +524,12 @@ def read_xls(path, runtime):
                                      "includePresentation": True})
     code, output = finish_worker(process)
     answer = json.loads(output.decode("utf-8"))   # not JSON: the generic failure
+    failure = answer.get("error") if code == 0 and answer.get("status") == "error" else None
+    # The worker could not open the file as a workbook at all (truncated,
+    # overwritten, or encrypted, which it cannot tell apart): that is the
+    # file's state, not a failed formula check.
+    if isinstance(failure, dict) and failure.get("code") == "INVALID_WORKBOOK":
+        raise Refusal(DAMAGED_XLS)
     if code != 0 or answer.get("status") != "ok":
         raise Refusal(XLS_WORKER_FAILED)
     marked = set()
@@ -727,6 +736,8 @@ def read_book(path, runtime):
     if not (lower.endswith(".xls") or lower.endswith(".xlsx")) or not os.path.isfile(path) \
             or os.path.getsize(path) > MAX_FILE:
         raise Refusal(FILE_RULE)
+    if os.path.getsize(path) == 0:
+        raise Refusal(EMPTY_FILE)
     first = sha256_file(path)
     with open(path, "rb") as stream:
         head = stream.read(512)

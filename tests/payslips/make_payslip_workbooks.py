@@ -40,7 +40,9 @@ writes "合  计" and "制表人：" in their 姓名 cells alone.
 mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
 (电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
 
-plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged.
+plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged;
+xls_truncated.xls, xls_header_only.xls, empty.xls and empty.xlsx are the
+broken files of damaged_files.
 """
 import datetime
 import os
@@ -421,6 +423,30 @@ def other_program_exports(folder):
     shutil.copy(os.path.join(folder, "payroll.xlsx"), os.path.join(folder, "xlsx_named.xls"))
 
 
+def damaged_files(folder):
+    """Payroll files as a broken copy or download leaves them: xls_truncated.xls
+    is the first half of a real xlwt workbook, xls_header_only.xls only its
+    first sector (the compound file's header), empty.xls and empty.xlsx hold
+    zero bytes."""
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    for r, row in enumerate([["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1234.5],
+                             ["李四", "li@example.com", 7]]):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value)
+    whole = os.path.join(folder, "xls_whole.xls")
+    book.save(whole)
+    with open(whole, "rb") as f:
+        data = f.read()
+    os.remove(whole)
+    for name, length in (("xls_truncated.xls", len(data) // 2), ("xls_header_only.xls", 512)):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data[:length])
+    for name in ("empty.xls", "empty.xlsx"):
+        open(os.path.join(folder, name), "wb").close()
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -475,6 +501,7 @@ def main():
     many_entries(join("entries.xlsx"))
     mail_header_variants(folder)
     other_program_exports(folder)
+    damaged_files(folder)
     accounting_workbook(join("accounting.xlsx"))
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)

@@ -91,6 +91,8 @@ private slots:
     void MailColumnUnderItsUsualTitles();
     void ColumnsDialogSetsOrderAndAttachment();
     void WrongWorkerOutputIsRefused();
+    void BrokenFileIsToldAsBroken_data();
+    void BrokenFileIsToldAsBroken();
     void ExportPreviewAndSender();
     void RecoveredBatchCheckedAgainstItsSheetThenRetried();
 
@@ -686,6 +688,43 @@ void PayslipPanelTest::WrongWorkerOutputIsRefused()
         QVERIFY(m_panel->Book().isEmpty());
     }
     qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
+}
+
+void PayslipPanelTest::BrokenFileIsToldAsBroken_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("xls cut in half") << "xls_truncated.xls"
+                                     << QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取："
+                                                       "请用 Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
+    QTest::newRow("zero bytes") << "empty.xls" << QStringLiteral("该工资表文件为空（0 字节），请重新保存或导出工资表后导入。");
+}
+
+// A broken payroll file chosen with the import button: the page says what
+// is wrong with the file and keeps no book.
+void PayslipPanelTest::BrokenFileIsToldAsBroken()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    auto shown = std::make_shared<QString>();
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible() && box->windowTitle() == QStringLiteral("工资条处理未完成")) {
+                *shown = box->text();
+                box->accept();
+            }
+        }
+    });
+    timer->start(20);
+    AnswerFileDialog(m_files.filePath(file));
+    m_panel->findChild<QPushButton *>("payslipImport")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown->isEmpty(), 30000);
+    QCOMPARE(*shown, message);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), message);
+    QVERIFY(m_panel->Book().isEmpty());
+    QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount(), 0);
 }
 
 void PayslipPanelTest::ExportPreviewAndSender()

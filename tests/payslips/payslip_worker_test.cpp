@@ -54,6 +54,8 @@ private slots:
     void FastPathWorkerRunsWhileThePackageIsInspected_data();
     void FastPathWorkerRunsWhileThePackageIsInspected();
     void WorkerThatEndsBeforeReading();
+    void XlsWorkerFailures_data();
+    void XlsWorkerFailures();
     void AccountantsSheets_data();
     void AccountantsSheets();
     void SheetWithoutIndexColumn_data();
@@ -370,6 +372,41 @@ void PayslipWorkerTest::WorkerThatEndsBeforeReading()
     QVERIFY(python.waitForFinished(60000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3"));
+}
+
+void PayslipWorkerTest::XlsWorkerFailures_data()
+{
+    QTest::addColumn<QByteArray>("worker");   // the stand-in's shell body
+    QTest::addColumn<QString>("error");
+    const QString check = QStringLiteral("XLS公式检查失败，请重新保存工资表后导入。");
+    const auto answering = [](const char *code) {
+        return QByteArray("cat > /dev/null\necho '{\"schemaVersion\":1,\"requestId\":\"payslip\",\"status\":\"error\","
+                          "\"error\":{\"code\":\"") + code + "\",\"message\":\"x\"}}'";
+    };
+    // Only a file the worker cannot open as a workbook is called damaged;
+    // the worker's other failures stay a failed check.
+    QTest::newRow("not a workbook it can open") << answering("INVALID_WORKBOOK")
+                                                << QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 "
+                                                                  "Excel 工作簿读取：请用 Excel 或 WPS 打开核对（取消打开"
+                                                                  "密码）后另存，或重新导出工资表后导入。");
+    QTest::newRow("over a limit") << answering("RESOURCE_LIMIT") << check;
+    QTest::newRow("an answer without its reason")
+        << QByteArray("cat > /dev/null\necho '{\"schemaVersion\":1,\"status\":\"error\"}'") << check;
+    QTest::newRow("a failed run") << QByteArray("cat > /dev/null\necho '{\"status\":\"ok\"}'\nexit 2") << check;
+}
+
+// The xls path's refusals by what the spreadsheet worker answers for a
+// sound payroll.xls.
+void PayslipWorkerTest::XlsWorkerFailures()
+{
+    QFETCH(QByteArray, worker);
+    QFETCH(QString, error);
+    QTemporaryDir standIn;
+    QVERIFY(WriteWorker(standIn.path(), worker.constData()));
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xls")}}, nullptr,
+                                   standIn.path());
+    QCOMPARE(answer.value("ok").toBool(true), false);
+    QCOMPARE(answer.value("error").toString(), error);
 }
 
 void PayslipWorkerTest::AccountantsSheets_data()
@@ -752,6 +789,15 @@ void PayslipWorkerTest::Refusals_data()
                                      << "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。";
     QTest::newRow("xls named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "xls_named.xlsx"}}
                                      << "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。";
+    // Broken copies are told as broken, not as a failed formula check.
+    const QString damaged = QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取：请用 "
+                                           "Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
+    const QString empty = QStringLiteral("该工资表文件为空（0 字节），请重新保存或导出工资表后导入。");
+    QTest::newRow("xls cut in half") << QJsonObject{{"operation", "load"}, {"path", "xls_truncated.xls"}} << damaged;
+    QTest::newRow("xls header sector only") << QJsonObject{{"operation", "load"}, {"path", "xls_header_only.xls"}}
+                                            << damaged;
+    QTest::newRow("zero-byte xls") << QJsonObject{{"operation", "load"}, {"path", "empty.xls"}} << empty;
+    QTest::newRow("zero-byte xlsx") << QJsonObject{{"operation", "load"}, {"path", "empty.xlsx"}} << empty;
     QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}
                                   << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
     QTest::newRow("400,000 entries") << QJsonObject{{"operation", "load"}, {"path", "entries.xlsx"}}
