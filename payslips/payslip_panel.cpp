@@ -108,6 +108,15 @@ bool IsMailHeader(const QString &compact)
     return titles.contains(compact.normalized(QString::NormalizationForm_KC).toLower());
 }
 
+// The name column as payroll programs head it (spaces already removed);
+// the workbook script takes the same titles as the sheet's name column.
+bool IsNameHeader(const QString &compact)
+{
+    static const QStringList titles = {QStringLiteral("姓名"), QStringLiteral("员工姓名"), QStringLiteral("职工姓名"),
+                                       QStringLiteral("人员姓名")};
+    return titles.contains(compact);
+}
+
 // The trimmed name of a row, empty when the cell holds only a total's or a
 // footer's label (合计, 制表人：…), as the 姓名 column of a sheet without 序号
 // does: such a row is nobody.
@@ -929,21 +938,21 @@ void PayslipPanel::ChooseRecipientColumns()
     QStringList compacts;
     for (const QString &header : headers)
         compacts << WithoutSpaces(header);
-    const auto unique = [&compacts](const QString &name) {
-        return compacts.count(name) == 1 ? compacts.indexOf(name) : -1;
-    };
-    int name = unique(QStringLiteral("姓名"));
-    // One address column among the titles; two (邮箱 and 电子邮箱) ask.
-    int email = -1;
-    for (int i = 0; i < compacts.size(); ++i) {
-        if (!IsMailHeader(compacts.at(i)))
-            continue;
-        if (email >= 0) {
-            email = -1;
-            break;
+    // One column among the titles of its kind; two (姓名 and 员工姓名, 邮箱
+    // and 电子邮箱) ask which one.
+    const auto single = [&compacts](bool (*is)(const QString &)) {
+        int found = -1;
+        for (int i = 0; i < compacts.size(); ++i) {
+            if (!is(compacts.at(i)))
+                continue;
+            if (found >= 0)
+                return -1;
+            found = i;
         }
-        email = i;
-    }
+        return found;
+    };
+    int name = single(IsNameHeader);
+    int email = single(IsMailHeader);
     if (name < 0 || email < 0) {
         const Snapshot snapshot = TakeSnapshot();
         QDialog dialog(this);

@@ -44,6 +44,9 @@ OLE_SIGNATURE = b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"
 BIFF_BOF = {b"\x09\x00", b"\x09\x02", b"\x09\x04", b"\x09\x08"}
 # The desktop reads the same rule (common/total_row_label.cpp).
 TOTAL_LABELS = {"合计", "总计", "小计"}
+# The name column as payroll programs head it, spaces aside; the panel
+# takes the same titles (payslip_panel.cpp).
+NAME_TITLES = {"姓名", "员工姓名", "职工姓名", "人员姓名"}
 SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
@@ -657,9 +660,10 @@ def table_of(name, rows, merges, merged_message):
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
         raise Refusal(LONG_CELL)
-    # "姓  名" is spaced out to line up with longer titles.
-    compacts = [compact(t) for t in titles]
-    name_column = compacts.index("姓名") if compacts.count("姓名") == 1 else None
+    # "姓  名" is spaced out to line up with longer titles. Two name columns
+    # (姓名 and 员工姓名) leave it open which one names the row.
+    names = [c for c, t in enumerate(titles) if compact(t) in NAME_TITLES]
+    name_column = names[0] if len(names) == 1 else None
     if not merges_allowed(rows, first, merges, name_column):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no

@@ -37,6 +37,10 @@ LibreOffice Calc's conversion of it (Calc keeps the formats but the one
 with [红色], which it saves as General); accounting_formats_unmerged.xlsx
 writes "合  计" and "制表人：" in their 姓名 cells alone.
 
+accounting_formats_<stem>.xlsx is accounting_formats.xlsx with the name
+column headed as in NAME_HEADERS (员工姓名, …), accounting_formats_yuangong.xls
+its Calc conversion, accounting_renyuan.xlsx accounting.xlsx with 人员姓名.
+
 mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
 (电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
 
@@ -203,7 +207,7 @@ def amounts(employee):
     return list(earned) + [gross] + list(withheld) + [deducted, gross - deducted]
 
 
-def accounting_workbook(path, merged_departments=False, singles_merged_down=True):
+def accounting_workbook(path, merged_departments=False, singles_merged_down=True, name_title="姓名"):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("2025年12月")
     title = book.add_format({"bold": True, "font_size": 16, "align": "center", "valign": "vcenter"})
@@ -213,7 +217,7 @@ def accounting_workbook(path, merged_departments=False, singles_merged_down=True
     general = book.add_format({"border": 1})
     sheet.merge_range("A1:R1", "杭州青禾科技有限公司2025年12月工资表", title)
     sheet.merge_range("A2:R2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
-    for column, label in [(0, "序号"), (1, "姓名"), (2, "邮箱"), (3, "部门"), (14, "实发工资"), (15, "备注")]:
+    for column, label in [(0, "序号"), (1, name_title), (2, "邮箱"), (3, "部门"), (14, "实发工资"), (15, "备注")]:
         if singles_merged_down:
             sheet.merge_range(2, column, 3, column, label, head)
         else:
@@ -268,7 +272,7 @@ EMPTY_ZERO = "0.00;-0.00;;@"
 BRACKETED = "#,##0.00_);[红色]\\(#,##0.00\\)"
 
 
-def accounting_formats(path, merged_total=True):
+def accounting_formats(path, merged_total=True, name_title="姓  名"):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("2025年12月")
     title = book.add_format({"bold": True, "font_size": 16, "align": "center"})
@@ -279,7 +283,7 @@ def accounting_formats(path, merged_total=True):
                                  ("bracketed", BRACKETED))}
     sheet.merge_range("A1:Q1", "杭州青禾科技有限公司2025年12月工资表", title)
     sheet.merge_range("A2:Q2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
-    headers = ["姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险", "医疗保险",
+    headers = [name_title, "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险", "医疗保险",
                "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额", "实发工资", "备  注"]
     for column, label in enumerate(headers):
         sheet.write_string(2, column, label, head)
@@ -366,6 +370,16 @@ def accounting_plain(path):
     # texts; its numbers are written as Python writes them (float noise).
     rows = [["" if value is None else value for value in row] for row in accounting_rows()]
     plain_package(path, rows)
+
+
+# The name column as payroll programs head it, by file stem of
+# accounting_formats_<stem>.xlsx (its 合计 and 制表人 merged in that column).
+NAME_HEADERS = [
+    ("yuangong", "员工姓名"),
+    ("zhigong", "职工姓名"),
+    ("renyuan", "人员姓名"),
+    ("spaced", "员 工 姓 名"),
+]
 
 
 # The address column as payroll programs head it, by file stem. Each sheet
@@ -474,6 +488,7 @@ def main():
             sheet.append(["员工%d" % i, "e%d@example.com" % i, i, 1, 0.1, datetime.datetime(2026, 11, 30)])
     payroll(join("nine.xlsx"), nine_rows)
     payroll(join("two_name_columns.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "姓名"))
+    payroll(join("name_and_staff_name.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "员工姓名"))
     plain_package(join("plain.xlsx"))
     corrupt_member(join("plain.xlsx"), join("plain_damaged.xlsx"), "xl/worksheets/sheet1.xml")
 
@@ -509,6 +524,9 @@ def main():
     accounting_plain(join("accounting_plain.xlsx"))
     accounting_formats(join("accounting_formats.xlsx"))
     accounting_formats(join("accounting_formats_unmerged.xlsx"), merged_total=False)
+    for stem, title in NAME_HEADERS:
+        accounting_formats(join("accounting_formats_%s.xlsx" % stem), name_title=title)
+    accounting_workbook(join("accounting_renyuan.xlsx"), name_title="人员姓名")
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")
 
@@ -517,13 +535,15 @@ def main():
     # and the hidden row survive the conversion.
     with tempfile.TemporaryDirectory() as work:
         sources = []
-        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx"):
+        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
+                     "accounting_formats_yuangong.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
-        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls"):
+        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
+                     "accounting_formats_yuangong.xls"):
             shutil.copy(os.path.join(work, name), join(name))
     shutil.copy(join("payroll.xls"), join("xls_named.xlsx"))
 

@@ -86,6 +86,7 @@ private slots:
     void RowLabelsAreNobody_data();
     void RowLabelsAreNobody();
     void ReviewedRowsMakeTheRequest();
+    void TwoNameColumnsAskWhichOne_data();
     void TwoNameColumnsAskWhichOne();
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
@@ -330,6 +331,7 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
     QTest::newRow("the same as xls") << "accounting.xls" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << "7845.51" << "6594.93";
+    QTest::newRow("人员姓名") << "accounting_renyuan.xlsx" << grouped << "7845.51" << "6,594.93";
 }
 
 // Payroll sheets as accountants export them, through the import button: the
@@ -368,6 +370,10 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
         << "accounting_formats.xlsx"
         << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "姓  名：李四\n", "其他补扣：-200.00\n"}
         << "第12行：缺少姓名\n第14行：缺少姓名";
+    QTest::newRow("合计 and 制表人 in the 员工姓名 column")
+        << "accounting_formats_yuangong.xlsx"
+        << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "员工姓名：李四\n", "其他补扣：-200.00\n"}
+        << "第12行：缺少姓名\n第14行：缺少姓名";
 }
 
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
@@ -395,6 +401,12 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn_data()
     QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx" << "(35.50)";
     QTest::newRow("xls through Calc") << "accounting_formats.xls" << "-35.5";
     QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx" << "(35.50)";
+    // The name column under the other titles payroll programs give it.
+    QTest::newRow("员工姓名") << "accounting_formats_yuangong.xlsx" << "(35.50)";
+    QTest::newRow("员工姓名, xls through Calc") << "accounting_formats_yuangong.xls" << "-35.5";
+    QTest::newRow("职工姓名") << "accounting_formats_zhigong.xlsx" << "(35.50)";
+    QTest::newRow("人员姓名") << "accounting_formats_renyuan.xlsx" << "(35.50)";
+    QTest::newRow("员 工 姓 名 spaced out") << "accounting_formats_spaced.xlsx" << "(35.50)";
 }
 
 // A sheet without 序号 as Chinese Excel formats it, through the import
@@ -518,10 +530,20 @@ void PayslipPanelTest::ReviewedRowsMakeTheRequest()
     QCOMPARE(status->text(), QStringLiteral("第 2 行姓名为空，请修正后再试。"));
 }
 
+void PayslipPanelTest::TwoNameColumnsAskWhichOne_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("third");   // the name box's third entry
+    QTest::newRow("two 姓名") << "two_name_columns.xlsx" << "3 · 姓名";
+    QTest::newRow("姓名 and 员工姓名") << "name_and_staff_name.xlsx" << "3 · 员工姓名";
+}
+
 void PayslipPanelTest::TwoNameColumnsAskWhichOne()
 {
-    // Two headers named 姓名: the column dialog asks, with no name preset;
-    // the same column twice is refused, then the first 姓名 is taken.
+    // Two name headers: the column dialog asks, with no name preset; the
+    // same column twice is refused, then the first 姓名 is taken.
+    QFETCH(QString, file);
+    QFETCH(QString, third);
     auto seen = std::make_shared<QStringList>();
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, seen] {
@@ -545,9 +567,9 @@ void PayslipPanelTest::TwoNameColumnsAskWhichOne()
         }
     });
     timer->start(50);
-    m_panel->Load(m_files.filePath("two_name_columns.xlsx"));
+    m_panel->Load(m_files.filePath(file));
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() == 2, 60000);
-    QCOMPARE(*seen, QStringList({"-1", "1", "3 · 姓名"}));
+    QCOMPARE(*seen, QStringList({"-1", "1", third}));
     QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->item(0, 2)->text(), QStringLiteral("张三"));
 }
 

@@ -444,6 +444,11 @@ void PayslipWorkerTest::AccountantsSheets_data()
                                       << formatted << groupedTotal;
     QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
                                     << formatted << plainTotal;
+    QStringList renyuan = grouped;
+    renyuan[1] = QStringLiteral("人员姓名");
+    QTest::newRow("人员姓名, 合计 merged over 序号 to 部门")
+        << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+        << groupedTotal;
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
                                    << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
                                                   "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
@@ -483,12 +488,20 @@ void PayslipWorkerTest::SheetWithoutIndexColumn_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("differences");   // 上月差额 of 张三, 李四 and 合计
+    QTest::addColumn<QString>("nameTitle");
+    const QStringList shown{"(35.50)", "0.00", "(23.50)"};
     // Calc saves the bracketed format with [红色] as General.
-    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx"
-                                                      << QStringList{"(35.50)", "0.00", "(23.50)"};
-    QTest::newRow("xls through Calc") << "accounting_formats.xls" << QStringList{"-35.5", "0", "-23.5"};
-    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx"
-                                               << QStringList{"(35.50)", "0.00", "(23.50)"};
+    const QStringList calc{"-35.5", "0", "-23.5"};
+    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx" << shown << "姓  名";
+    QTest::newRow("xls through Calc") << "accounting_formats.xls" << calc << "姓  名";
+    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx" << shown << "姓  名";
+    // The name column under the other titles payroll programs give it,
+    // 合计 and 制表人 merged in it as under 姓名.
+    QTest::newRow("员工姓名") << "accounting_formats_yuangong.xlsx" << shown << "员工姓名";
+    QTest::newRow("员工姓名, xls through Calc") << "accounting_formats_yuangong.xls" << calc << "员工姓名";
+    QTest::newRow("职工姓名") << "accounting_formats_zhigong.xlsx" << shown << "职工姓名";
+    QTest::newRow("人员姓名") << "accounting_formats_renyuan.xlsx" << shown << "人员姓名";
+    QTest::newRow("员 工 姓 名 spaced out") << "accounting_formats_spaced.xlsx" << shown << "员 工 姓 名";
 }
 
 // Titles spaced out, amounts in Chinese Excel's 会计专用 and 数值 formats,
@@ -498,11 +511,12 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, differences);
+    QFETCH(QString, nameTitle);
     const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
     QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
     const QJsonObject sheet = answer.value("result").toObject().value("sheets").toArray().at(0).toObject();
     QCOMPARE(sheet.value("headers").toVariant().toStringList(),
-             QStringList({"姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险",
+             QStringList({nameTitle, "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险",
                           "医疗保险", "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额",
                           "实发工资", "备  注"}));
     const QJsonArray entries = sheet.value("rows").toArray();
@@ -641,6 +655,15 @@ void PayslipWorkerTest::TableOf_data()
     QTest::newRow("two 姓名 columns and a merged 合计")
         << QJsonArray{twoNames, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged}
         << QList<int>();
+    QTest::newRow("员工姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "员工姓名", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "员工姓名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+    QTest::newRow("职 工 姓 名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "职 工 姓 名", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "职 工 姓 名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+    QTest::newRow("姓名 and 员工姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "姓名", "邮箱", "员工姓名", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
     QTest::newRow("no 姓名 column and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "名字", "邮箱", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
