@@ -95,6 +95,28 @@ QString WithoutSpaces(const QString &text)
     return compact;
 }
 
+// Payroll programs head the address column in several ordinary ways. A
+// title is compared without its spaces, full-width letters and dashes as
+// plain ones, case aside.
+bool IsMailHeader(const QString &compact)
+{
+    static const QStringList titles = {
+        QStringLiteral("邮箱"),       QStringLiteral("电子邮箱"),     QStringLiteral("邮箱地址"),
+        QStringLiteral("电子邮箱地址"), QStringLiteral("邮件地址"),     QStringLiteral("电子邮件"),
+        QStringLiteral("电子邮件地址"), QStringLiteral("email"),        QStringLiteral("e-mail"),
+        QStringLiteral("email地址"),   QStringLiteral("e-mail地址"),   QStringLiteral("mail")};
+    return titles.contains(compact.normalized(QString::NormalizationForm_KC).toLower());
+}
+
+// The name column as payroll programs head it (spaces already removed);
+// the workbook script takes the same titles as the sheet's name column.
+bool IsNameHeader(const QString &compact)
+{
+    static const QStringList titles = {QStringLiteral("姓名"), QStringLiteral("员工姓名"), QStringLiteral("职工姓名"),
+                                       QStringLiteral("人员姓名")};
+    return titles.contains(compact);
+}
+
 // The trimmed name of a row, empty when the cell holds only a total's or a
 // footer's label (合计, 制表人：…), as the 姓名 column of a sheet without 序号
 // does: such a row is nobody.
@@ -916,11 +938,21 @@ void PayslipPanel::ChooseRecipientColumns()
     QStringList compacts;
     for (const QString &header : headers)
         compacts << WithoutSpaces(header);
-    const auto unique = [&compacts](const QString &name) {
-        return compacts.count(name) == 1 ? compacts.indexOf(name) : -1;
+    // One column among the titles of its kind; two (姓名 and 员工姓名, 邮箱
+    // and 电子邮箱) ask which one.
+    const auto single = [&compacts](bool (*is)(const QString &)) {
+        int found = -1;
+        for (int i = 0; i < compacts.size(); ++i) {
+            if (!is(compacts.at(i)))
+                continue;
+            if (found >= 0)
+                return -1;
+            found = i;
+        }
+        return found;
     };
-    int name = unique(QStringLiteral("姓名"));
-    int email = unique(QStringLiteral("邮箱"));
+    int name = single(IsNameHeader);
+    int email = single(IsMailHeader);
     if (name < 0 || email < 0) {
         const Snapshot snapshot = TakeSnapshot();
         QDialog dialog(this);

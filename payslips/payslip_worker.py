@@ -38,8 +38,15 @@ MAX_ATTACHMENTS = 104857600
 WORKER_SECONDS = 30
 MAX_LISTED = 8
 HEADER_SEARCH_ROWS = 10
+# A binary workbook is a compound file (Excel 97 and later) or, from Excel 2
+# to 4, a bare record stream opening with its BOF record.
+OLE_SIGNATURE = b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"
+BIFF_BOF = {b"\x09\x00", b"\x09\x02", b"\x09\x04", b"\x09\x08"}
 # The desktop reads the same rule (common/total_row_label.cpp).
 TOTAL_LABELS = {"合计", "总计", "小计"}
+# The name column as payroll programs head it, spaces aside; the panel
+# takes the same titles (payslip_panel.cpp).
+NAME_TITLES = {"姓名", "员工姓名", "职工姓名", "人员姓名"}
 SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
@@ -57,11 +64,17 @@ XLSX_MERGED = "工资表含合并单元格，请整理为首行标题、一行�
 XLSX_CELL_ERROR = "单元格错误或公式缺少缓存，请重新计算后保存"
 XLS_WORKER_MISSING = "XLS公式检查组件缺失，请使用完整运行包。"
 XLS_WORKER_FAILED = "XLS公式检查失败，请重新保存工资表后导入。"
+EMPTY_FILE = "该工资表文件为空（0 字节），请重新保存或导出工资表后导入。"
+DAMAGED_XLS = "该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取：请用 Excel 或 WPS 打开核对" \
+              "（取消打开密码）后另存，或重新导出工资表后导入。"
 XLS_WORKER_OLD = "XLS公式检查组件版本不支持，请使用完整运行包。"
 XLS_SHAPE = "工资表须首行标题、一行一人，最多1000人、200列，不含合并单元格。"
 XLS_CELL_ERROR = "单元格错误、外链或公式缺少缓存"
 NOT_FINITE = "单元格含非有限数值。"
 SECTIONS = "存在分段数字格式，请先转为普通数字格式或文本后导入。"
+NOT_XLS = "该 .xls 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
+XLSX_AS_XLS = "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。"
+NOT_XLSX = "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。"
 UNSUPPORTED_FORMAT = "存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。"
 
 ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
@@ -514,6 +527,12 @@ def read_xls(path, runtime):
                                      "includePresentation": True})
     code, output = finish_worker(process)
     answer = json.loads(output.decode("utf-8"))   # not JSON: the generic failure
+    failure = answer.get("error") if code == 0 and answer.get("status") == "error" else None
+    # The worker could not open the file as a workbook at all (truncated,
+    # overwritten, or encrypted, which it cannot tell apart): that is the
+    # file's state, not a failed formula check.
+    if isinstance(failure, dict) and failure.get("code") == "INVALID_WORKBOOK":
+        raise Refusal(DAMAGED_XLS)
     if code != 0 or answer.get("status") != "ok":
         raise Refusal(XLS_WORKER_FAILED)
     marked = set()
@@ -522,7 +541,10 @@ def read_xls(path, runtime):
             raise Refusal(XLS_WORKER_OLD)
         for formula in sheet["presentation"].get("formulas", []):
             cached_value = formula.get("cached")
-            if "[" in str(formula.get("formula", "")) or cached_value is None or cached_value == "":
+            # The worker says whether a result was saved (true or false);
+            # a formula written without one shows nothing.
+            if "[" in str(formula.get("formula", "")) or cached_value is None or cached_value == "" \
+                    or cached_value is False:
                 marked.add((sheet.get("name"), formula.get("row"), formula.get("column")))
     import xlrd
     book = xlrd.open_workbook(path, formatting_info=True)
@@ -638,9 +660,10 @@ def table_of(name, rows, merges, merged_message):
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
         raise Refusal(LONG_CELL)
-    # "姓  名" is spaced out to line up with longer titles.
-    compacts = [compact(t) for t in titles]
-    name_column = compacts.index("姓名") if compacts.count("姓名") == 1 else None
+    # "姓  名" is spaced out to line up with longer titles. Two name columns
+    # (姓名 and 员工姓名) leave it open which one names the row.
+    names = [c for c, t in enumerate(titles) if compact(t) in NAME_TITLES]
+    name_column = names[0] if len(names) == 1 else None
     if not merges_allowed(rows, first, merges, name_column):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no
@@ -717,7 +740,23 @@ def read_book(path, runtime):
     if not (lower.endswith(".xls") or lower.endswith(".xlsx")) or not os.path.isfile(path) \
             or os.path.getsize(path) > MAX_FILE:
         raise Refusal(FILE_RULE)
+    if os.path.getsize(path) == 0:
+        raise Refusal(EMPTY_FILE)
     first = sha256_file(path)
+    with open(path, "rb") as stream:
+        head = stream.read(512)
+    magic = head[:8]
+    # Checked before a reader fails on it with a reason of its own. Programs
+    # that "export to Excel" often write an HTML or tab-separated table
+    # under .xls: text, without the NUL bytes of a binary file (or UTF-16
+    # text with its byte order mark).
+    if lower.endswith(".xls") and magic.startswith(b"PK\x03\x04"):
+        raise Refusal(XLSX_AS_XLS)
+    if lower.endswith(".xls") and magic != OLE_SIGNATURE and magic[:2] not in BIFF_BOF \
+            and head and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
+        raise Refusal(NOT_XLS)
+    if lower.endswith(".xlsx") and magic == OLE_SIGNATURE:
+        raise Refusal(NOT_XLSX)
     if lower.endswith(".xlsx"):
         with open(path, "rb") as stream:
             # Counted before zipfile builds an entry for every header.

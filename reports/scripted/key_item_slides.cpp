@@ -226,7 +226,8 @@ bool WriteKeyAssetItemsChartScript(const FinancialStatementSet &statements, QLis
             "    ax.set_yticklabels(categories)\n"
             "    ax.set_xlabel('金额（万元）')\n"
             "    ax.set_title('资产重点项目@OPEN@和期末对比情况', fontsize=12@TITLECOLOR@)\n"
-            "    ax.legend(loc='upper left', fontsize=10, bbox_to_anchor=(0.03, 0.95), bbox_transform=fig.transFigure)\n"
+            "    legend = ax.legend(loc='upper left', fontsize=10, bbox_to_anchor=(0.03, 0.95), bbox_transform=fig.transFigure)\n"
+            "    legend.set_in_layout(False)\n"
             "    ax.spines['top'].set_visible(False)\n"
             "    ax.spines['right'].set_visible(False)\n"
             "    ax.grid(axis='x', linestyle='--', alpha=0.7, zorder=0)"),
@@ -237,7 +238,12 @@ bool WriteKeyAssetItemsChartScript(const FinancialStatementSet &statements, QLis
          {QStringLiteral("TITLECOLOR"), dark ? QStringLiteral(", color='white'") : QString()}});
     if (dark)
         chart << DarkAxesEntry(QStringLiteral("ax.set_xlabel('金额（万元）', color='white')"));
-    chart << QStringLiteral("    plt.tight_layout()");
+    // The legend stands in the figure's top left corner, where the first
+    // item's name rises to once there are a dozen items or more: the chart
+    // and its title are laid out below the legend's band, and the saved
+    // picture's bounds take the legend in again.
+    chart << QStringLiteral("    plt.tight_layout(rect=(0, 0, 1, 0.88))")
+          << QStringLiteral("    legend.set_in_layout(True)");
     return AddLegacyChartScript(chart, error, QStringLiteral("zcgjxm.png"), false);
 }
 

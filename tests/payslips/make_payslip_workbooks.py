@@ -37,7 +37,16 @@ LibreOffice Calc's conversion of it (Calc keeps the formats but the one
 with [红色], which it saves as General); accounting_formats_unmerged.xlsx
 writes "合  计" and "制表人：" in their 姓名 cells alone.
 
-plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged.
+accounting_formats_<stem>.xlsx is accounting_formats.xlsx with the name
+column headed as in NAME_HEADERS (员工姓名, …), accounting_formats_yuangong.xls
+its Calc conversion, accounting_renyuan.xlsx accounting.xlsx with 人员姓名.
+
+mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
+(电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
+
+plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged;
+xls_truncated.xls, xls_header_only.xls, empty.xls and empty.xlsx are the
+broken files of damaged_files.
 plain_default_format.xlsx is a plain package whose default cell style is
 0.00 (numFmtId 2), the format of every cell without a style of its own;
 plain_hidden.xlsx hides 张三's row and plain_merged.xlsx merges A2:B2.
@@ -208,7 +217,7 @@ def amounts(employee):
     return list(earned) + [gross] + list(withheld) + [deducted, gross - deducted]
 
 
-def accounting_workbook(path, merged_departments=False, singles_merged_down=True):
+def accounting_workbook(path, merged_departments=False, singles_merged_down=True, name_title="姓名"):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("2025年12月")
     title = book.add_format({"bold": True, "font_size": 16, "align": "center", "valign": "vcenter"})
@@ -218,7 +227,7 @@ def accounting_workbook(path, merged_departments=False, singles_merged_down=True
     general = book.add_format({"border": 1})
     sheet.merge_range("A1:R1", "杭州青禾科技有限公司2025年12月工资表", title)
     sheet.merge_range("A2:R2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
-    for column, label in [(0, "序号"), (1, "姓名"), (2, "邮箱"), (3, "部门"), (14, "实发工资"), (15, "备注")]:
+    for column, label in [(0, "序号"), (1, name_title), (2, "邮箱"), (3, "部门"), (14, "实发工资"), (15, "备注")]:
         if singles_merged_down:
             sheet.merge_range(2, column, 3, column, label, head)
         else:
@@ -273,7 +282,7 @@ EMPTY_ZERO = "0.00;-0.00;;@"
 BRACKETED = "#,##0.00_);[红色]\\(#,##0.00\\)"
 
 
-def accounting_formats(path, merged_total=True):
+def accounting_formats(path, merged_total=True, name_title="姓  名"):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("2025年12月")
     title = book.add_format({"bold": True, "font_size": 16, "align": "center"})
@@ -284,7 +293,7 @@ def accounting_formats(path, merged_total=True):
                                  ("bracketed", BRACKETED))}
     sheet.merge_range("A1:Q1", "杭州青禾科技有限公司2025年12月工资表", title)
     sheet.merge_range("A2:Q2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
-    headers = ["姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险", "医疗保险",
+    headers = [name_title, "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险", "医疗保险",
                "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额", "实发工资", "备  注"]
     for column, label in enumerate(headers):
         sheet.write_string(2, column, label, head)
@@ -373,6 +382,95 @@ def accounting_plain(path):
     plain_package(path, rows)
 
 
+# The name column as payroll programs head it, by file stem of
+# accounting_formats_<stem>.xlsx (its 合计 and 制表人 merged in that column).
+NAME_HEADERS = [
+    ("yuangong", "员工姓名"),
+    ("zhigong", "职工姓名"),
+    ("renyuan", "人员姓名"),
+    ("spaced", "员 工 姓 名"),
+]
+
+
+# The address column as payroll programs head it, by file stem. Each sheet
+# is payroll.xlsx's with that title over the addresses.
+MAIL_HEADERS = [
+    ("mail_dianzi_youxiang", "电子邮箱"),
+    ("mail_youxiang_dizhi", "邮箱地址"),
+    ("mail_youjian_dizhi", "邮件地址"),
+    ("mail_dianzi_youjian", "电子邮件"),
+    ("mail_e_mail", "E-mail"),
+    ("mail_email", "Email"),
+    ("mail_upper", "EMAIL"),
+    ("mail_full_width", "Ｅ－ｍａｉｌ"),
+    ("mail_spaced", "电子 邮箱"),
+]
+
+
+def mail_header_variants(folder):
+    for stem, title in MAIL_HEADERS:
+        payroll(os.path.join(folder, stem + ".xlsx"), lambda book, sheet, title=title: setattr(sheet["B1"], "value", title))
+    # Both an old and a new address column: which one is asked.
+    payroll(os.path.join(folder, "mail_two_columns.xlsx"),
+            lambda book, sheet: setattr(sheet["C1"], "value", "电子邮箱"))
+
+
+def other_program_exports(folder):
+    """Payroll as other programs write it. xlwt_uncached.xls is payroll.xlsx
+    written by xlwt, as older programs write BIFF: its 张三 实发 is a formula
+    without a saved result. html_export.xls, text_export.xls (tab-separated
+    GBK) and unicode_text.xls (UTF-16 with its byte order mark) are the
+    tables many programs save under .xls; xlsx_named.xls is payroll.xlsx and
+    xls_named.xlsx payroll.xls under the other extension."""
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    styles = [xlwt.easyxf(num_format_str=code) for code in ("General", "General", "000", "#,##0.00", "0.0%",
+                                                            "yyyy-mm-dd")]
+    rows = [["姓名", "邮箱", "工号", "实发", "比例", "发薪日"],
+            ["张三", "zhang@example.com", 7, xlwt.Formula("1+1"), 0.256, datetime.datetime(2026, 11, 30)],
+            ["隐藏", "hidden@example.com", 8, 1, 0.1, datetime.datetime(2026, 11, 30)],
+            ["李四", "li@example.com", -7, 7, 0.5, datetime.datetime(2026, 11, 30)]]
+    for r, row in enumerate(rows):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value, styles[c] if r else styles[0])
+    sheet.row(2).hidden = True
+    book.save(os.path.join(folder, "xlwt_uncached.xls"))
+    people = [("张三", "zhang@example.com", "1234.50"), ("李四", "li@example.com", "7.00")]
+    with open(os.path.join(folder, "html_export.xls"), "w", encoding="utf-8") as f:
+        f.write("<html><head><meta charset=\"utf-8\"></head><body><table><tr><td>姓名</td><td>电子邮箱</td>"
+                "<td>实发</td></tr>%s</table></body></html>"
+                % "".join("<tr><td>%s</td><td>%s</td><td>%s</td></tr>" % p for p in people))
+    for name, encoding in (("text_export.xls", "gbk"), ("unicode_text.xls", "utf-16")):
+        with open(os.path.join(folder, name), "w", encoding=encoding, newline="") as f:
+            f.write("姓名\t电子邮箱\t实发\r\n" + "".join("%s\t%s\t%s\r\n" % p for p in people))
+    shutil.copy(os.path.join(folder, "payroll.xlsx"), os.path.join(folder, "xlsx_named.xls"))
+
+
+def damaged_files(folder):
+    """Payroll files as a broken copy or download leaves them: xls_truncated.xls
+    is the first half of a real xlwt workbook, xls_header_only.xls only its
+    first sector (the compound file's header), empty.xls and empty.xlsx hold
+    zero bytes."""
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    for r, row in enumerate([["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 1234.5],
+                             ["李四", "li@example.com", 7]]):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value)
+    whole = os.path.join(folder, "xls_whole.xls")
+    book.save(whole)
+    with open(whole, "rb") as f:
+        data = f.read()
+    os.remove(whole)
+    for name, length in (("xls_truncated.xls", len(data) // 2), ("xls_header_only.xls", 512)):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data[:length])
+    for name in ("empty.xls", "empty.xlsx"):
+        open(os.path.join(folder, name), "wb").close()
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -400,6 +498,7 @@ def main():
             sheet.append(["员工%d" % i, "e%d@example.com" % i, i, 1, 0.1, datetime.datetime(2026, 11, 30)])
     payroll(join("nine.xlsx"), nine_rows)
     payroll(join("two_name_columns.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "姓名"))
+    payroll(join("name_and_staff_name.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "员工姓名"))
     plain_package(join("plain.xlsx"))
     corrupt_member(join("plain.xlsx"), join("plain_damaged.xlsx"), "xl/worksheets/sheet1.xml")
 
@@ -434,6 +533,9 @@ def main():
     plain_package(join("plain_hidden.xlsx"), hidden_rows={2})
     plain_package(join("plain_merged.xlsx"), merges=["A2:B2"])
     many_entries(join("entries.xlsx"))
+    mail_header_variants(folder)
+    other_program_exports(folder)
+    damaged_files(folder)
     accounting_workbook(join("accounting.xlsx"))
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)
@@ -441,6 +543,9 @@ def main():
     accounting_plain(join("accounting_plain.xlsx"))
     accounting_formats(join("accounting_formats.xlsx"))
     accounting_formats(join("accounting_formats_unmerged.xlsx"), merged_total=False)
+    for stem, title in NAME_HEADERS:
+        accounting_formats(join("accounting_formats_%s.xlsx" % stem), name_title=title)
+    accounting_workbook(join("accounting_renyuan.xlsx"), name_title="人员姓名")
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")
 
@@ -449,14 +554,17 @@ def main():
     # and the hidden row survive the conversion.
     with tempfile.TemporaryDirectory() as work:
         sources = []
-        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx"):
+        for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
+                     "accounting_formats_yuangong.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
-        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls"):
+        for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
+                     "accounting_formats_yuangong.xls"):
             shutil.copy(os.path.join(work, name), join(name))
+    shutil.copy(join("payroll.xls"), join("xls_named.xlsx"))
 
 
 if __name__ == "__main__":

@@ -86,9 +86,14 @@ private slots:
     void RowLabelsAreNobody_data();
     void RowLabelsAreNobody();
     void ReviewedRowsMakeTheRequest();
+    void TwoNameColumnsAskWhichOne_data();
     void TwoNameColumnsAskWhichOne();
+    void MailColumnUnderItsUsualTitles_data();
+    void MailColumnUnderItsUsualTitles();
     void ColumnsDialogSetsOrderAndAttachment();
     void WrongWorkerOutputIsRefused();
+    void BrokenFileIsToldAsBroken_data();
+    void BrokenFileIsToldAsBroken();
     void ExportPreviewAndSender();
     void RecoveredBatchCheckedAgainstItsSheetThenRetried();
 
@@ -326,6 +331,7 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
     QTest::newRow("the same as xls") << "accounting.xls" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << "7845.51" << "6594.93";
+    QTest::newRow("人员姓名") << "accounting_renyuan.xlsx" << grouped << "7845.51" << "6,594.93";
 }
 
 // Payroll sheets as accountants export them, through the import button: the
@@ -364,6 +370,10 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
         << "accounting_formats.xlsx"
         << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "姓  名：李四\n", "其他补扣：-200.00\n"}
         << "第12行：缺少姓名\n第14行：缺少姓名";
+    QTest::newRow("合计 and 制表人 in the 员工姓名 column")
+        << "accounting_formats_yuangong.xlsx"
+        << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "员工姓名：李四\n", "其他补扣：-200.00\n"}
+        << "第12行：缺少姓名\n第14行：缺少姓名";
 }
 
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
@@ -391,6 +401,12 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn_data()
     QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx" << "(35.50)";
     QTest::newRow("xls through Calc") << "accounting_formats.xls" << "-35.5";
     QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx" << "(35.50)";
+    // The name column under the other titles payroll programs give it.
+    QTest::newRow("员工姓名") << "accounting_formats_yuangong.xlsx" << "(35.50)";
+    QTest::newRow("员工姓名, xls through Calc") << "accounting_formats_yuangong.xls" << "-35.5";
+    QTest::newRow("职工姓名") << "accounting_formats_zhigong.xlsx" << "(35.50)";
+    QTest::newRow("人员姓名") << "accounting_formats_renyuan.xlsx" << "(35.50)";
+    QTest::newRow("员 工 姓 名 spaced out") << "accounting_formats_spaced.xlsx" << "(35.50)";
 }
 
 // A sheet without 序号 as Chinese Excel formats it, through the import
@@ -514,10 +530,20 @@ void PayslipPanelTest::ReviewedRowsMakeTheRequest()
     QCOMPARE(status->text(), QStringLiteral("第 2 行姓名为空，请修正后再试。"));
 }
 
+void PayslipPanelTest::TwoNameColumnsAskWhichOne_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("third");   // the name box's third entry
+    QTest::newRow("two 姓名") << "two_name_columns.xlsx" << "3 · 姓名";
+    QTest::newRow("姓名 and 员工姓名") << "name_and_staff_name.xlsx" << "3 · 员工姓名";
+}
+
 void PayslipPanelTest::TwoNameColumnsAskWhichOne()
 {
-    // Two headers named 姓名: the column dialog asks, with no name preset;
-    // the same column twice is refused, then the first 姓名 is taken.
+    // Two name headers: the column dialog asks, with no name preset; the
+    // same column twice is refused, then the first 姓名 is taken.
+    QFETCH(QString, file);
+    QFETCH(QString, third);
     auto seen = std::make_shared<QStringList>();
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, seen] {
@@ -541,10 +567,64 @@ void PayslipPanelTest::TwoNameColumnsAskWhichOne()
         }
     });
     timer->start(50);
-    m_panel->Load(m_files.filePath("two_name_columns.xlsx"));
+    m_panel->Load(m_files.filePath(file));
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() == 2, 60000);
-    QCOMPARE(*seen, QStringList({"-1", "1", "3 · 姓名"}));
+    QCOMPARE(*seen, QStringList({"-1", "1", third}));
     QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->item(0, 2)->text(), QStringLiteral("张三"));
+}
+
+void PayslipPanelTest::MailColumnUnderItsUsualTitles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("asked");
+    // The titles of make_payslip_workbooks.py's MAIL_HEADERS.
+    QTest::newRow("电子邮箱") << "mail_dianzi_youxiang.xlsx" << false;
+    QTest::newRow("邮箱地址") << "mail_youxiang_dizhi.xlsx" << false;
+    QTest::newRow("邮件地址") << "mail_youjian_dizhi.xlsx" << false;
+    QTest::newRow("电子邮件") << "mail_dianzi_youjian.xlsx" << false;
+    QTest::newRow("E-mail") << "mail_e_mail.xlsx" << false;
+    QTest::newRow("Email") << "mail_email.xlsx" << false;
+    QTest::newRow("EMAIL") << "mail_upper.xlsx" << false;
+    QTest::newRow("full-width Ｅ－ｍａｉｌ") << "mail_full_width.xlsx" << false;
+    QTest::newRow("电子 邮箱 spaced out") << "mail_spaced.xlsx" << false;
+    // 邮箱 and 电子邮箱 both: the dialog asks, with no address preset.
+    QTest::newRow("two address columns") << "mail_two_columns.xlsx" << true;
+}
+
+// The address column under the titles payroll programs give it is found
+// without asking; the addresses are checked and go into the request.
+void PayslipPanelTest::MailColumnUnderItsUsualTitles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, asked);
+    auto preset = std::make_shared<QStringList>();
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [preset] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("payslipRecipientColumnsDialog"))
+                continue;
+            auto *name = dialog->findChild<QComboBox *>("payslipNameColumn");
+            auto *email = dialog->findChild<QComboBox *>("payslipEmailColumn");
+            *preset << QString::number(name->currentIndex()) << QString::number(email->currentIndex());
+            email->setCurrentIndex(1);
+            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), "click",
+                                      Qt::QueuedConnection);
+        }
+    });
+    timer->start(50);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(*preset, asked ? QStringList({"0", "-1"}) : QStringList());
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("zhang@example.com"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("li@example.com"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("可发送"));
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含6列。"));
+    const QJsonObject request = m_panel->BuildPrepareRequest(QStringLiteral("send"), false);
+    QCOMPARE(request.value("emailColumn").toInt(-1), 1);
+    QCOMPARE(request.value("selected").toArray(), QJsonArray({2, 4}));
 }
 
 void PayslipPanelTest::ColumnsDialogSetsOrderAndAttachment()
@@ -630,6 +710,43 @@ void PayslipPanelTest::WrongWorkerOutputIsRefused()
         QVERIFY(m_panel->Book().isEmpty());
     }
     qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
+}
+
+void PayslipPanelTest::BrokenFileIsToldAsBroken_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("xls cut in half") << "xls_truncated.xls"
+                                     << QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取："
+                                                       "请用 Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
+    QTest::newRow("zero bytes") << "empty.xls" << QStringLiteral("该工资表文件为空（0 字节），请重新保存或导出工资表后导入。");
+}
+
+// A broken payroll file chosen with the import button: the page says what
+// is wrong with the file and keeps no book.
+void PayslipPanelTest::BrokenFileIsToldAsBroken()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    auto shown = std::make_shared<QString>();
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible() && box->windowTitle() == QStringLiteral("工资条处理未完成")) {
+                *shown = box->text();
+                box->accept();
+            }
+        }
+    });
+    timer->start(20);
+    AnswerFileDialog(m_files.filePath(file));
+    m_panel->findChild<QPushButton *>("payslipImport")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown->isEmpty(), 30000);
+    QCOMPARE(*shown, message);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), message);
+    QVERIFY(m_panel->Book().isEmpty());
+    QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount(), 0);
 }
 
 void PayslipPanelTest::ExportPreviewAndSender()

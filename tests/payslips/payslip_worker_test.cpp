@@ -54,6 +54,8 @@ private slots:
     void FastPathWorkerRunsWhileThePackageIsInspected_data();
     void FastPathWorkerRunsWhileThePackageIsInspected();
     void WorkerThatEndsBeforeReading();
+    void XlsWorkerFailures_data();
+    void XlsWorkerFailures();
     void AccountantsSheets_data();
     void AccountantsSheets();
     void SheetWithoutIndexColumn_data();
@@ -181,6 +183,10 @@ void PayslipWorkerTest::Load_data()
                                            << QStringList{"张三", "zhang@example.com", "007", "", "25.6%",
                                                           "2026-11-30"}
                                            << "单元格错误或公式缺少缓存，请重新计算后保存";
+    // xlwt writes BIFF as older programs do, a formula without its result.
+    QTest::newRow("xls formula without a saved result")
+        << "xlwt_uncached.xls" << headers << QList<int>{2, 4}
+        << QStringList{"张三", "zhang@example.com", "007", "", "25.6%", "2026-11-30"} << "单元格错误、外链或公式缺少缓存";
     QTest::newRow("hidden sheet skipped") << "hidden_sheet.xlsx" << headers << QList<int>{2, 4}
                                           << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
                                                          "2026-11-30"}
@@ -378,6 +384,41 @@ void PayslipWorkerTest::WorkerThatEndsBeforeReading()
     QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3"));
 }
 
+void PayslipWorkerTest::XlsWorkerFailures_data()
+{
+    QTest::addColumn<QByteArray>("worker");   // the stand-in's shell body
+    QTest::addColumn<QString>("error");
+    const QString check = QStringLiteral("XLS公式检查失败，请重新保存工资表后导入。");
+    const auto answering = [](const char *code) {
+        return QByteArray("cat > /dev/null\necho '{\"schemaVersion\":1,\"requestId\":\"payslip\",\"status\":\"error\","
+                          "\"error\":{\"code\":\"") + code + "\",\"message\":\"x\"}}'";
+    };
+    // Only a file the worker cannot open as a workbook is called damaged;
+    // the worker's other failures stay a failed check.
+    QTest::newRow("not a workbook it can open") << answering("INVALID_WORKBOOK")
+                                                << QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 "
+                                                                  "Excel 工作簿读取：请用 Excel 或 WPS 打开核对（取消打开"
+                                                                  "密码）后另存，或重新导出工资表后导入。");
+    QTest::newRow("over a limit") << answering("RESOURCE_LIMIT") << check;
+    QTest::newRow("an answer without its reason")
+        << QByteArray("cat > /dev/null\necho '{\"schemaVersion\":1,\"status\":\"error\"}'") << check;
+    QTest::newRow("a failed run") << QByteArray("cat > /dev/null\necho '{\"status\":\"ok\"}'\nexit 2") << check;
+}
+
+// The xls path's refusals by what the spreadsheet worker answers for a
+// sound payroll.xls.
+void PayslipWorkerTest::XlsWorkerFailures()
+{
+    QFETCH(QByteArray, worker);
+    QFETCH(QString, error);
+    QTemporaryDir standIn;
+    QVERIFY(WriteWorker(standIn.path(), worker.constData()));
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xls")}}, nullptr,
+                                   standIn.path());
+    QCOMPARE(answer.value("ok").toBool(true), false);
+    QCOMPARE(answer.value("error").toString(), error);
+}
+
 void PayslipWorkerTest::AccountantsSheets_data()
 {
     QTest::addColumn<QString>("file");
@@ -413,6 +454,11 @@ void PayslipWorkerTest::AccountantsSheets_data()
                                       << formatted << groupedTotal;
     QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
                                     << formatted << plainTotal;
+    QStringList renyuan = grouped;
+    renyuan[1] = QStringLiteral("人员姓名");
+    QTest::newRow("人员姓名, 合计 merged over 序号 to 部门")
+        << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+        << groupedTotal;
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
                                    << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
                                                   "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
@@ -452,12 +498,20 @@ void PayslipWorkerTest::SheetWithoutIndexColumn_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("differences");   // 上月差额 of 张三, 李四 and 合计
+    QTest::addColumn<QString>("nameTitle");
+    const QStringList shown{"(35.50)", "0.00", "(23.50)"};
     // Calc saves the bracketed format with [红色] as General.
-    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx"
-                                                      << QStringList{"(35.50)", "0.00", "(23.50)"};
-    QTest::newRow("xls through Calc") << "accounting_formats.xls" << QStringList{"-35.5", "0", "-23.5"};
-    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx"
-                                               << QStringList{"(35.50)", "0.00", "(23.50)"};
+    const QStringList calc{"-35.5", "0", "-23.5"};
+    QTest::newRow("xlsx, 合计 merged in the 姓名 column") << "accounting_formats.xlsx" << shown << "姓  名";
+    QTest::newRow("xls through Calc") << "accounting_formats.xls" << calc << "姓  名";
+    QTest::newRow("合计 alone in the 姓名 column") << "accounting_formats_unmerged.xlsx" << shown << "姓  名";
+    // The name column under the other titles payroll programs give it,
+    // 合计 and 制表人 merged in it as under 姓名.
+    QTest::newRow("员工姓名") << "accounting_formats_yuangong.xlsx" << shown << "员工姓名";
+    QTest::newRow("员工姓名, xls through Calc") << "accounting_formats_yuangong.xls" << calc << "员工姓名";
+    QTest::newRow("职工姓名") << "accounting_formats_zhigong.xlsx" << shown << "职工姓名";
+    QTest::newRow("人员姓名") << "accounting_formats_renyuan.xlsx" << shown << "人员姓名";
+    QTest::newRow("员 工 姓 名 spaced out") << "accounting_formats_spaced.xlsx" << shown << "员 工 姓 名";
 }
 
 // Titles spaced out, amounts in Chinese Excel's 会计专用 and 数值 formats,
@@ -467,11 +521,12 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, differences);
+    QFETCH(QString, nameTitle);
     const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
     QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
     const QJsonObject sheet = answer.value("result").toObject().value("sheets").toArray().at(0).toObject();
     QCOMPARE(sheet.value("headers").toVariant().toStringList(),
-             QStringList({"姓  名", "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险",
+             QStringList({nameTitle, "邮　箱", "部  门", "基本工资", "岗位津贴", "绩效奖金", "应发合计", "养老保险",
                           "医疗保险", "失业保险", "住房公积金", "个人所得税", "扣款合计", "其他补扣", "上月差额",
                           "实发工资", "备  注"}));
     const QJsonArray entries = sheet.value("rows").toArray();
@@ -610,6 +665,15 @@ void PayslipWorkerTest::TableOf_data()
     QTest::newRow("two 姓名 columns and a merged 合计")
         << QJsonArray{twoNames, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged}
         << QList<int>();
+    QTest::newRow("员工姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "员工姓名", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "员工姓名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+    QTest::newRow("职 工 姓 名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "职 工 姓 名", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "职 工 姓 名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+    QTest::newRow("姓名 and 员工姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "姓名", "邮箱", "员工姓名", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
     QTest::newRow("no 姓名 column and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "名字", "邮箱", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
@@ -749,6 +813,26 @@ void PayslipWorkerTest::Refusals_data()
                                   << "首行含空标题或错误，请先补齐标题。";
     QTest::newRow("not a workbook") << QJsonObject{{"operation", "load"}, {"path", "notes.txt"}}
                                     << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
+    // Tables that programs save under .xls, and workbooks under the other
+    // extension: told as what they are, not as a failed formula check.
+    const QString notXls = QStringLiteral(
+        "该 .xls 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("HTML table as .xls") << QJsonObject{{"operation", "load"}, {"path", "html_export.xls"}} << notXls;
+    QTest::newRow("GBK text as .xls") << QJsonObject{{"operation", "load"}, {"path", "text_export.xls"}} << notXls;
+    QTest::newRow("UTF-16 text as .xls") << QJsonObject{{"operation", "load"}, {"path", "unicode_text.xls"}} << notXls;
+    QTest::newRow("xlsx named .xls") << QJsonObject{{"operation", "load"}, {"path", "xlsx_named.xls"}}
+                                     << "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。";
+    QTest::newRow("xls named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "xls_named.xlsx"}}
+                                     << "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。";
+    // Broken copies are told as broken, not as a failed formula check.
+    const QString damaged = QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取：请用 "
+                                           "Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
+    const QString empty = QStringLiteral("该工资表文件为空（0 字节），请重新保存或导出工资表后导入。");
+    QTest::newRow("xls cut in half") << QJsonObject{{"operation", "load"}, {"path", "xls_truncated.xls"}} << damaged;
+    QTest::newRow("xls header sector only") << QJsonObject{{"operation", "load"}, {"path", "xls_header_only.xls"}}
+                                            << damaged;
+    QTest::newRow("zero-byte xls") << QJsonObject{{"operation", "load"}, {"path", "empty.xls"}} << empty;
+    QTest::newRow("zero-byte xlsx") << QJsonObject{{"operation", "load"}, {"path", "empty.xlsx"}} << empty;
     QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}
                                   << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
     QTest::newRow("400,000 entries") << QJsonObject{{"operation", "load"}, {"path", "entries.xlsx"}}

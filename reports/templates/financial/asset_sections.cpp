@@ -302,7 +302,15 @@ bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &
           << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元")))~")
                  .arg(ChartString(QStringLiteral("资产重点项目") + StripMeasureSuffix(statements.openingLabel)
                                   + QStringLiteral("和期末对比情况")))
-          << QStringLiteral("    )") << QStringLiteral("    bar_zcfzb_zzcbh_gjxm_html = bar_zcfzb_zzcbh_gjxm.render_embed()")
+          << QStringLiteral("    )")
+          // The item names stand left of the bars and are long (其他非流动金融
+          // 资产): the grid makes room for them instead of a fixed margin.
+          << QStringLiteral("    grid_zcfzb_zzcbh_gjxm = (")
+          << QStringLiteral(R"~(        Grid(init_opts=opts.InitOpts(theme="%1", width="1000px")))~")
+                 .arg(EchartsThemeName(static_cast<ReportStyleIndex>(theme)))
+          << QStringLiteral("        .add(bar_zcfzb_zzcbh_gjxm, grid_opts=opts.GridOpts(is_contain_label=True))")
+          << QStringLiteral("    )")
+          << QStringLiteral("    bar_zcfzb_zzcbh_gjxm_html = grid_zcfzb_zzcbh_gjxm.render_embed()")
           << QString();
     return true;
 }

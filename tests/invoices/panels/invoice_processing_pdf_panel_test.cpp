@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -43,6 +45,7 @@ private slots:
     void PageLimits();
     void Drops();
     void MergeNeverReplaces();
+    void FourUpMergeKeepsTurnedPagesInTheirCells();
     void MergeAndPromptGoneOnChange();
     void MergeDialogSuggestsANewName();
     void RecognitionThenReview();
@@ -290,6 +293,67 @@ void InvoiceProcessingPdfPanelTest::MergeNeverReplaces()
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), QByteArray("someone else's"));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList {"合并.PDF"});
+}
+
+// Invoices turned by /Rotate and boxed off the origin or cropped (the PDF
+// fixtures' turned-invoices.pdf), merged four to a portrait A4 as the user
+// chooses it: poppler reads each page's corner marks TLk … BRk inside its
+// own quarter of its sheet.
+void InvoiceProcessingPdfPanelTest::FourUpMergeKeepsTurnedPagesInTheirCells()
+{
+    const QString source = m_fixtures.filePath(QStringLiteral("turned-invoices.pdf"));
+    QProcess maker;
+    maker.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(QRX_SOURCE_ROOT "/tests/platform/pdfium/make_pdf_fixtures.py"),
+                 QStringLiteral("turned-invoices"), source});
+    QVERIFY(maker.waitForFinished(120000));
+    QCOMPARE(maker.exitCode(), 0);
+    m_panel->SetFiles({source});
+    QVERIFY(WaitIdle());
+    QAbstractButton *fourUp = nullptr;
+    for (QAbstractButton *button : m_panel->findChildren<QAbstractButton *>())
+        if (button->text() == QStringLiteral("每4页合并至1张 A4"))
+            fourUp = button;
+    QVERIFY(fourUp);
+    fourUp->click();
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("四合一.pdf"));
+    m_panel->RequestMerge(target);
+    QVERIFY(WaitIdle());
+    QVERIFY2(QFileInfo(target).size() > 0, qPrintable(Status()));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), target, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QStringLiteral("<page "));
+    QCOMPARE(pages.size(), 3);   // what stands before the first page, and two sheets
+    const QRegularExpression size(QStringLiteral("^width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpression mark(QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                                                 "yMax=\"([-\\d.]+)\">(?:TL|TR|BL|BR)(\\d)</word>"));
+    int marks = 0;
+    QMap<int, QRectF> spans;
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        const QString &page = pages.at(sheet + 1);
+        const QRegularExpressionMatch dimensions = size.match(page);
+        QVERIFY(dimensions.hasMatch());
+        const double halfWidth = dimensions.captured(1).toDouble() / 2, halfHeight = dimensions.captured(2).toDouble() / 2;
+        for (auto it = mark.globalMatch(page); it.hasNext();) {
+            const QRegularExpressionMatch word = it.next();
+            const int slot = word.captured(5).toInt() - 1 - 4 * sheet;
+            QVERIFY2(slot >= 0 && slot < 4, qPrintable(word.captured(0)));
+            const QRectF cell(QPointF((slot % 2) * halfWidth - 0.5, (slot / 2) * halfHeight - 0.5),
+                              QSizeF(halfWidth + 1, halfHeight + 1));
+            const QRectF box(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                             QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()));
+            QVERIFY2(cell.contains(box), qPrintable(word.captured(0)));
+            spans[word.captured(5).toInt()] |= box;
+            ++marks;
+        }
+    }
+    QCOMPARE(marks, 32);
+    // Each page scaled to fill its quarter one way, not shrunk inside it.
+    for (auto it = spans.cbegin(); it != spans.cend(); ++it)
+        QVERIFY2(it.value().width() > 0.9 * 297.5 || it.value().height() > 0.9 * 421,
+                 qPrintable(QStringLiteral("page %1 spans %2 x %3").arg(it.key()).arg(it.value().width()).arg(it.value().height())));
 }
 
 void InvoiceProcessingPdfPanelTest::MergeAndPromptGoneOnChange()

@@ -17,6 +17,11 @@ Kinds:
                 content streams, the second from one
   landscape     one landscape text page (842 x 595)
   invoice       an A4 page whose content is a small box in the upper half
+  turned-invoices  eight landscape invoice pages (595 x 396) turned and boxed
+                as scanners and the platform's exports leave them (see
+                TURNED_INVOICES): each page's visible box has the marks TLk,
+                TRk, BLk and BRk in its corners (k the page number) and
+                发票号码, 税率 and 税额 towards its right edge
   benchmark N   N dense text pages (statement rows)
   invoices N    N A4 pages of invoice text: title, parties, item rows, totals
   text-heavy N  N files text-heavy-001.pdf ... into the folder <output>:
@@ -243,6 +248,74 @@ def invoice(path):
     c.drawString(120, 520, "价税合计 1,234.56")
     c.showPage()
     c.save()
+
+
+# The page setups of turned-invoices.pdf, page by page: /Rotate, the
+# offset of the drawn invoice from the media box's origin, the media box
+# (None: inherited from the page tree), and the crop box (None: none).
+# Page 4 inherits /Rotate 90 from the page tree, page 8 its media box.
+INVOICE_SIZE = (595, 396)
+TURNED_INVOICES = [
+    (90, (0, 0), (0, 0, 595, 396), None),
+    (180, (0, 0), (0, 0, 595, 396), None),
+    (270, (0, 0), (0, 0, 595, 396), None),
+    (None, (0, 0), (0, 0, 595, 396), None),
+    (0, (100, 200), (100, 200, 695, 596), None),
+    (0, (40, 30), (0, 0, 675, 456), (40, 30, 635, 426)),
+    (90, (140, 230), (100, 200, 775, 656), (140, 230, 735, 626)),
+    (270, (0, 0), None, None),
+]
+
+
+def turned_invoices(path):
+    from pypdf import PdfReader, PdfWriter
+    from pypdf.generic import ArrayObject, FloatObject, NameObject, NumberObject
+    font = cjk_font()
+    width, height = INVOICE_SIZE
+    plain = path + ".plain.pdf"
+    c = new_canvas(plain)
+    for k, (_, (dx, dy), media, _) in enumerate(TURNED_INVOICES, start=1):
+        box = media or (0, 0, width, height)
+        c.setPageSize((box[2], box[3]))
+        c.translate(dx, dy)
+        c.rect(4, 4, width - 8, height - 8, stroke=1, fill=0)
+        c.setFont(font, 16)
+        c.drawString(200, height - 40, "电子发票（增值税专用发票）")
+        c.setFont("Helvetica", 10)
+        c.drawString(10, height - 18, "TL%d" % k)
+        c.drawRightString(width - 10, height - 18, "TR%d" % k)
+        c.drawString(10, 10, "BL%d" % k)
+        c.drawRightString(width - 10, 10, "BR%d" % k)
+        c.setFont(font, 10)
+        c.drawString(430, height - 60, "发票号码")
+        c.drawString(40, 200, "项目名称")
+        c.drawString(400, 200, "税率")
+        c.drawString(520, 200, "税额")
+        c.showPage()
+    c.save()
+    reader = PdfReader(plain)
+    writer = PdfWriter()
+    for page in reader.pages:
+        writer.add_page(page)
+    rect = lambda box: ArrayObject([FloatObject(v) for v in box])  # noqa: E731
+    tree = writer._root_object["/Pages"].get_object()
+    tree[NameObject("/Rotate")] = NumberObject(90)
+    tree[NameObject("/MediaBox")] = rect((0, 0, width, height))
+    for page, (rotation, _, media, crop) in zip(writer.pages, TURNED_INVOICES):
+        page = page.get_object()
+        if rotation is None:
+            del page["/Rotate"]
+        else:
+            page[NameObject("/Rotate")] = NumberObject(rotation)
+        if media is None:
+            del page["/MediaBox"]
+        else:
+            page[NameObject("/MediaBox")] = rect(media)
+        if crop is not None:
+            page[NameObject("/CropBox")] = rect(crop)
+    with open(path, "wb") as f:
+        writer.write(f)
+    os.remove(plain)
 
 
 def benchmark(path, count):
@@ -500,6 +573,7 @@ def fixture_set(folder):
     split_content(p("split-content.pdf"))
     landscape(p("landscape.pdf"))
     invoice(p("invoice.pdf"))
+    turned_invoices(p("turned-invoices.pdf"))
     crop_budget(p("crop-budget.pdf"))
     # The same pages as three inputs.
     crop_budget(p("budget-squares.pdf"), ["square"] * 64)
@@ -564,6 +638,8 @@ def main(argv):
         landscape(out)
     elif kind == "invoice":
         invoice(out)
+    elif kind == "turned-invoices":
+        turned_invoices(out)
     elif kind == "benchmark":
         benchmark(out, int(extra[0]))
     elif kind == "invoices":

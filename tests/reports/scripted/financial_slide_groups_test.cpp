@@ -14,9 +14,12 @@
 #include "textengine/phrases/solvency_endings.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "vavorari/statement/financial_statement_set.h"
+#include "scripted_test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +54,8 @@ private slots:
     void financialDeckScript();
     void keyItemSlideChoice_data();
     void keyItemSlideChoice();
+    void keyAssetChartLabelsWhole_data();
+    void keyAssetChartLabelsWhole();
     void totalsParagraphWithAllZero();
     void solvencyRatios();
     void indicatorTableColumns_data();
@@ -293,6 +298,94 @@ void FinancialSlideGroupsTest::keyItemSlideChoice()
         QVERIFY(lines.contains(tableCall));
         QVERIFY(lines.last().startsWith(QStringLiteral("    adjust_table_row_heights(prs=prs, page_index=6, ")));
     }
+}
+
+void FinancialSlideGroupsTest::keyAssetChartLabelsWhole_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("theme");
+    const QStringList longNames {"货币资金", "交易性金融资产", "其他权益工具投资", "其他非流动金融资产"};
+    QTest::newRow("long names") << longNames << 6;
+    QTest::newRow("long names, dark") << longNames << kDarkTheme;
+    QTest::newRow("the longest name")
+        << QStringList {"货币资金", "以公允价值计量且其变动计入当期损益的金融资产", "其他非流动金融资产"} << 6;
+    // Many items bring the first one's name up to the legend's corner.
+    const QStringList many {"货币资金", "交易性金融资产", "衍生金融资产", "应收账款", "其他应收款", "存货",
+                            "债权投资", "其他债权投资", "其他权益工具投资", "长期股权投资", "其他非流动金融资产",
+                            "投资性房地产", "固定资产", "无形资产", "长期待摊费用", "债券投资", "其他债券投资",
+                            "固定资产净额"};
+    QTest::newRow("eighteen items") << many << 6;
+    QTest::newRow("eighteen items, dark") << many << kDarkTheme;
+    QTest::newRow("fourteen items") << QStringList(many.mid(0, 14)) << 6;
+}
+
+// The key-asset chart script as the deck job runs it, on the runtime: once
+// drawn, every item name on the axis, and the title, lies whole inside the
+// figure and clear of the legend.
+void FinancialSlideGroupsTest::keyAssetChartLabelsWhole()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, theme);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    QVERIFY(QDir(job.path()).mkpath(QStringLiteral("report/pic")));
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    s.openingLabel = QStringLiteral("年初余额");
+    s.closingLabel = QStringLiteral("期末余额");
+    for (int i = 0; i < names.size(); ++i)
+        s.items << Item(names.at(i), 31000.0 * (i + 1), 25000.0 * (i + 1));
+    s.items << Item(QStringLiteral("资产总计"), 1e7, 9e6) << Item(QStringLiteral("短期借款"), 100, 100)
+            << Item(QStringLiteral("负债合计"), 100, 100);
+    QList<StatementItem> items;
+    QString error;
+    QVERIFY2(WriteKeyAssetItemsChartScript(s, items, error, 1, theme), qPrintable(error));
+    QCOMPARE(items.size(), names.size());
+    // The chart's own savefig call measures the drawn texts first.
+    const QString measuring = QStringLiteral(
+                     "import json, runpy, sys\n"
+                     "import matplotlib.pyplot as plt\n"
+                     "save, seen = plt.savefig, []\n"
+                     "def measured(*args, **kwargs):\n"
+                     "    fig = plt.gcf()\n"
+                     "    fig.canvas.draw()\n"
+                     "    renderer = fig.canvas.get_renderer()\n"
+                     "    ax = fig.axes[0]\n"
+                     "    legend = ax.get_legend()\n"
+                     "    legend_box = legend.get_window_extent(renderer)\n"
+                     "    # What savefig(bbox_inches='tight') keeps, in pixels.\n"
+                     "    saved = fig.get_tightbbox(renderer).transformed(fig.dpi_scale_trans)\n"
+                     "    def inside(box, area):\n"
+                     "        return bool(area.x0 <= box.x0 and box.x1 <= area.x1 and area.y0 <= box.y0 \\\n"
+                     "            and box.y1 <= area.y1)\n"
+                     "    for text in ax.get_yticklabels() + [ax.title]:\n"
+                     "        box = text.get_window_extent(renderer)\n"
+                     "        seen.append([text.get_text(), inside(box, fig.bbox), inside(box, saved),\n"
+                     "                     not bool(box.overlaps(legend_box))])\n"
+                     "    seen.append(['legend', inside(legend_box, fig.bbox), inside(legend_box, saved), True])\n"
+                     "    save(*args, **kwargs)\n"
+                     "plt.savefig = measured\n"
+                     "runpy.run_path(sys.argv[1], run_name='__main__')\n"
+                     "print(json.dumps(seen))\n");
+    QByteArray output;
+    QVERIFY2(ScriptedTest::RunRuntime(measuring, {QDir(job.path()).filePath(QStringLiteral("chart-1.py"))}, &output,
+                                      &error),
+             qPrintable(error));
+    const QJsonArray seen = QJsonDocument::fromJson(output.mid(output.lastIndexOf('\n', output.size() - 2) + 1)).array();
+    QCOMPARE(seen.size(), names.size() + 2);
+    QStringList drawn;
+    for (const QJsonValue &value : seen) {
+        const QJsonArray label = value.toArray();
+        drawn << label.at(0).toString();
+        QVERIFY2(label.at(1).toBool(), qPrintable(label.at(0).toString() + QStringLiteral(" crosses the figure's edge")));
+        QVERIFY2(label.at(2).toBool(), qPrintable(label.at(0).toString() + QStringLiteral(" is cut from the picture")));
+        QVERIFY2(label.at(3).toBool(), qPrintable(label.at(0).toString() + QStringLiteral(" lies under the legend")));
+    }
+    QStringList expected = names;
+    std::reverse(expected.begin(), expected.end());
+    expected << QStringLiteral("资产重点项目年初和期末对比情况") << QStringLiteral("legend");
+    QCOMPARE(drawn, expected);
+    QVERIFY(QFileInfo(job.filePath(QStringLiteral("report/pic/zcgjxm.png"))).size() > 0);
 }
 
 void FinancialSlideGroupsTest::totalsParagraphWithAllZero()

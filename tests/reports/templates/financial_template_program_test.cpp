@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -49,6 +50,8 @@ private slots:
     void TotalsChartAxisCeiling();
     void RendersInBrowser_data();
     void RendersInBrowser();
+    void KeyAssetNamesHaveRoom_data();
+    void KeyAssetNamesHaveRoom();
 
 private:
     FinancialStatementSet Imported(const QString &name) const { return m_sets.value(name); }
@@ -666,6 +669,65 @@ void FinancialTemplateProgramTest::RendersInBrowser()
     if (workbook == QLatin1String("names")) {
         QVERIFY(set.companyName.contains(QLatin1Char('{')) && set.companyName.contains(QLatin1Char('<')));
         QVERIFY2(dom.contains(QStringLiteral("data-odd-item=\"1\"")), "the odd equity item is not charted literally");
+    }
+}
+
+void FinancialTemplateProgramTest::KeyAssetNamesHaveRoom_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("lively") << 0;
+    QTest::newRow("dark") << 1;
+}
+
+// The key-asset chart lays its bars across, the item names left of them:
+// the longest names (其他非流动金融资产, nine characters) are painted whole
+// inside the chart, as ECharts lays them out in headless Chromium.
+void FinancialTemplateProgramTest::KeyAssetNamesHaveRoom()
+{
+    QFETCH(int, theme);
+    FinancialStatementSet set = HandMade();
+    const QStringList names {QStringLiteral("货币资金"), QStringLiteral("其他权益工具投资"),
+                             QStringLiteral("其他非流动金融资产"), QStringLiteral("交易性金融资产")};
+    set.items.removeFirst();
+    for (int i = names.size() - 1; i >= 0; --i)
+        set.items.insert(0, Line(names.at(i), 250000.0 * (i + 1), 310000.0 * (i + 1)));
+    set.items[names.size()] = Line(QStringLiteral("资产合计"), 2500000, 3100000);
+    QString html;
+    QString error;
+    QVERIFY2(BuildFinancialTemplateReport(set, Rules(set), 0, static_cast<unsigned>(theme), html, error),
+             qPrintable(error));
+    // The painted labels of the chart whose title starts 资产重点项目: each
+    // name's text box in the chart's own pixels.
+    const QString probe = QStringLiteral(
+        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "var out={charts:0,labels:{},width:0};"
+        "document.querySelectorAll('[_echarts_instance_]').forEach(function(el){"
+        "var chart=echarts.getInstanceByDom(el),option=chart.getOption();"
+        "var title=(option.title||[]).map(function(t){return t.text||'';}).join('');"
+        "if(title.indexOf('资产重点项目')!==0)return;"
+        "out.charts++;out.width=chart.getWidth();"
+        "var names=((option.yAxis||[])[0]||{}).data||[];"
+        "chart.getZr().storage.getDisplayList(true).forEach(function(shape){"
+        "var text=shape.style&&shape.style.text;if(text==null||names.indexOf(String(text))<0)return;"
+        "var box=shape.getBoundingRect().clone();if(shape.transform)box.applyTransform(shape.transform);"
+        "out.labels[String(text)]=[box.x,box.x+box.width];});});"
+        "document.documentElement.setAttribute('data-key-labels',JSON.stringify(out));},3000);});</script>");
+    QString dom;
+    QString why;
+    QVERIFY2(CheckReportInBrowser(html, probe, &dom, &why), qPrintable(why));
+    const QRegularExpression attribute(QStringLiteral("data-key-labels=\"([^\"]*)\""));
+    QString text = attribute.match(dom).captured(1);
+    text.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+    const QJsonObject found = QJsonDocument::fromJson(text.toUtf8()).object();
+    QCOMPARE(found.value("charts").toInt(), 1);
+    const double width = found.value("width").toDouble();
+    QVERIFY(width > 0);
+    const QJsonObject labels = found.value("labels").toObject();
+    QCOMPARE(labels.keys().size(), names.size());
+    for (const QString &name : names) {
+        const QJsonArray box = labels.value(name).toArray();
+        QVERIFY2(box.size() == 2 && box.at(0).toDouble() >= 0 && box.at(1).toDouble() <= width,
+                 qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(box).toJson(QJsonDocument::Compact))));
     }
 }
 

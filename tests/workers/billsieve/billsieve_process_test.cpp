@@ -4,12 +4,17 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +56,43 @@ struct QpdfView {
         return objects.value(QStringLiteral("obj:") + ref).toObject().value("value").toObject();
     }
 };
+
+// The words of each page of a PDF as poppler's pdftotext places them: text
+// and box in points from the page's top left.
+struct PlacedWord {
+    QString text;
+    QRectF box;
+};
+struct PlacedPage {
+    QSizeF size;
+    QList<PlacedWord> words;
+};
+
+QList<PlacedPage> WordsWithPdftotext(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QList<PlacedPage> pages;
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    for (const QString &part : html.split(QStringLiteral("<page "))) {
+        const QRegularExpressionMatch head = page.match(QStringLiteral("<page ") + part);
+        if (!head.hasMatch())
+            continue;
+        PlacedPage placed;
+        placed.size = QSizeF(head.captured(1).toDouble(), head.captured(2).toDouble());
+        for (auto it = word.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            placed.words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+        pages.append(placed);
+    }
+    return pages;
+}
 
 QpdfView ReadWithQpdf(const QString &path)
 {
@@ -99,6 +141,8 @@ private slots:
     void SmartCropSpendsOnePixelBudgetPerRequest();
     void PagesSitInTheirCells_data();
     void PagesSitInTheirCells();
+    void TurnedAndBoxedPagesLieWholeInTheirCells_data();
+    void TurnedAndBoxedPagesLieWholeInTheirCells();
 
 private:
     QString Fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -852,6 +896,132 @@ void BillsieveProcessTest::PagesSitInTheirCells()
     }
     FPDF_CloseDocument(document);
     FPDF_DestroyLibrary();
+}
+
+// The /Rotate of each page of turned-invoices.pdf, page 4's inherited.
+const QList<int> kTurnedRotations {90, 180, 270, 90, 0, 0, 90, 270};
+
+void BillsieveProcessTest::TurnedAndBoxedPagesLieWholeInTheirCells_data()
+{
+    QTest::addColumn<int>("pagesPerSheet");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("separateFiles");
+    QTest::newRow("two a sheet, stacked") << 2 << false << false;
+    QTest::newRow("two a sheet, side by side") << 2 << true << false;
+    QTest::newRow("four a sheet") << 4 << false << false;
+    QTest::newRow("four a sheet, landscape") << 4 << true << false;
+    QTest::newRow("four a sheet, one file a page") << 4 << false << true;
+}
+
+// Landscape invoices turned by /Rotate 90, 180 and 270 (one inheriting it
+// from the page tree), with media boxes off the origin, inherited or cut by
+// a smaller crop box (turned-invoices.pdf), merged as the invoice panel asks:
+// every page's corner marks and its 发票号码, 税率 and 税额 stand inside the
+// page's own cell of its sheet, and the page fills most of its cell's width
+// or height. Read back with poppler, not with the library that wrote it.
+void BillsieveProcessTest::TurnedAndBoxedPagesLieWholeInTheirCells()
+{
+    QFETCH(int, pagesPerSheet);
+    QFETCH(bool, landscape);
+    QFETCH(bool, separateFiles);
+    const int count = 8;
+    QJsonArray inputs;
+    QJsonArray hashes;
+    if (separateFiles) {
+        for (int k = 1; k <= count; ++k) {
+            const QString page = m_out.filePath(QStringLiteral("turned-page-%1.pdf").arg(k));
+            if (!QFileInfo::exists(page)) {
+                QProcess qpdf;
+                qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--empty"), QStringLiteral("--pages"),
+                                                    Fixture("turned-invoices.pdf"), QString::number(k),
+                                                    QStringLiteral("--"), page});
+                QVERIFY(qpdf.waitForFinished(60000) && qpdf.exitCode() == 0);
+            }
+            inputs.append(page);
+        }
+    } else {
+        inputs.append(Fixture("turned-invoices.pdf"));
+    }
+    for (const QJsonValue &input : qAsConst(inputs))
+        hashes.append(Sha256(input.toString()));
+    const QString output = m_out.filePath(
+        QStringLiteral("turned-%1-%2-%3.pdf").arg(pagesPerSheet).arg(landscape).arg(separateFiles));
+    int exitCode = -1;
+    const QJsonObject answer = Run({{"requestId", "turned"},
+                                    {"operation", "merge"},
+                                    {"inputs", inputs},
+                                    {"output", output},
+                                    {"pagesPerSheet", pagesPerSheet},
+                                    {"landscape", landscape},
+                                    {"progress", false},
+                                    {"expectedHashes", hashes},
+                                    {"allowDuplicates", true},
+                                    {"smartCrop", false}},
+                                   &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(answer.value("pages").toInt(), count / pagesPerSheet);
+    const int columns = pagesPerSheet == 2 && !landscape ? 1 : 2;
+    const int rows = pagesPerSheet / columns;
+    const QList<PlacedPage> sheets = WordsWithPdftotext(output);
+    QCOMPARE(sheets.size(), count / pagesPerSheet);
+    QList<QRectF> pageMarks;
+    for (int k = 1; k <= count; ++k) {
+        const PlacedPage &sheet = sheets.at((k - 1) / pagesPerSheet);
+        const int slot = (k - 1) % pagesPerSheet;
+        const QSizeF cellSize(sheet.size.width() / columns, sheet.size.height() / rows);
+        const QRectF cell(QPointF((slot % columns) * cellSize.width(), (slot / columns) * cellSize.height()), cellSize);
+        const QRectF allowed = cell.adjusted(-0.5, -0.5, 0.5, 0.5);
+        QRectF marks;
+        QStringList missing {QStringLiteral("TL%1").arg(k), QStringLiteral("TR%1").arg(k), QStringLiteral("BL%1").arg(k),
+                             QStringLiteral("BR%1").arg(k)};
+        for (const PlacedWord &word : sheet.words) {
+            if (!missing.contains(word.text))
+                continue;
+            missing.removeAll(word.text);
+            marks = marks.united(word.box);
+            QVERIFY2(allowed.contains(word.box),
+                     qPrintable(QStringLiteral("%1 at %2,%3-%4,%5 outside its cell %6,%7-%8,%9")
+                                    .arg(word.text).arg(word.box.left()).arg(word.box.top()).arg(word.box.right())
+                                    .arg(word.box.bottom()).arg(cell.left()).arg(cell.top()).arg(cell.right())
+                                    .arg(cell.bottom())));
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        // Scaled to fit, not shrunk to a corner: the corner marks span most
+        // of the cell one way.
+        QVERIFY2(marks.width() > 0.9 * cellSize.width() || marks.height() > 0.9 * cellSize.height(),
+                 qPrintable(QStringLiteral("page %1 spans %2 x %3").arg(k).arg(marks.width()).arg(marks.height())));
+        pageMarks.append(marks);
+        // Turned as a viewer turns it: /Rotate clockwise, and a page shown
+        // landscape a quarter back on portrait sheets of four.
+        int turn = kTurnedRotations.at(k - 1);
+        if (pagesPerSheet == 4 && !landscape && turn % 180 == 0)
+            turn += 270;
+        const QPointF expected = QList<QPointF>{marks.topLeft(), marks.topRight(), marks.bottomRight(),
+                                                marks.bottomLeft()}.at((turn / 90) % 4);
+        for (const PlacedWord &word : sheet.words)
+            if (word.text == QStringLiteral("TL%1").arg(k))
+                QVERIFY2(qAbs(word.box.center().x() - expected.x()) < 20 && qAbs(word.box.center().y() - expected.y()) < 20,
+                         qPrintable(QStringLiteral("TL%1 not in the corner a turn of %2 puts it").arg(k).arg(turn % 360)));
+    }
+    // The invoice's own fields stand between their page's corner marks, so
+    // inside its cell: one of each on every page.
+    for (const QString &field : {QStringLiteral("发票号码"), QStringLiteral("税率"), QStringLiteral("税额")}) {
+        QList<int> seen;
+        for (int s = 0; s < sheets.size(); ++s) {
+            for (const PlacedWord &word : sheets.at(s).words) {
+                if (word.text != field)
+                    continue;
+                int owner = 0;
+                for (int k = s * pagesPerSheet + 1; k <= (s + 1) * pagesPerSheet; ++k)
+                    if (pageMarks.at(k - 1).adjusted(-1, -1, 1, 1).contains(word.box))
+                        owner = k;
+                QVERIFY2(owner > 0, qPrintable(QStringLiteral("%1 on sheet %2 lies in no page").arg(field).arg(s + 1)));
+                seen.append(owner);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+    }
 }
 
 QTEST_GUILESS_MAIN(BillsieveProcessTest)
