@@ -26,6 +26,8 @@ private slots:
     void ClosingParagraphs();
     void FallAboveLineOpenings_data();
     void FallAboveLineOpenings();
+    void RiseAboveLineClauses_data();
+    void RiseAboveLineClauses();
     void SmallBalancesReadPlainly_data();
     void SmallBalancesReadPlainly();
 };
@@ -206,6 +208,42 @@ void AssetSummaryTest::FallAboveLineOpenings()
     const QString text = TaxRiskTexts::AssetTaxRiskSummary(statements, level, 0);
     QVERIFY2(text.startsWith(start), qPrintable(text.left(60)));
     QCOMPARE(level, 2);
+}
+
+// A rise above the line of derivatives or dividends receivable: the third
+// and fourth phrasings name the share before the added amount.
+void AssetSummaryTest::RiseAboveLineClauses_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<quint32>("phrasing");
+    QTest::addColumn<QString>("clause");
+
+    for (const char *account : {"衍生金融资产", "应收股利"}) {
+        const QString name = QString::fromUtf8(account);
+        const FinancialStatementSet set =
+            StatementBuilder().Item(QStringLiteral("流动资产合计"), 0, 1000).Item(name, 25, 500).Set();
+        for (quint32 i = 0; i < 6; ++i) {
+            const bool shareFirst = i == 2 || i == 3;
+            QTest::addRow("%s %u", account, i + 1)
+                << set << i
+                << (shareFirst ? QStringLiteral("从逻辑看，50% 高占比叠加新增金额，")
+                               : QStringLiteral("从逻辑看，新增金额叠加 50% 高占比，"));
+        }
+    }
+}
+
+void AssetSummaryTest::RiseAboveLineClauses()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(quint32, phrasing);
+    QFETCH(QString, clause);
+
+    ScriptedPicker picker({1, phrasing});  // the change of the two aspects, then the phrasing
+    const ScopedRandomPicker installed(picker);
+    int level = 0;
+    const QString text = TaxRiskTexts::AssetTaxRiskSummary(statements, level, 0);
+    QVERIFY2(text.contains(QStringLiteral("增长 475.00 万元，占流动资产比例达 50%")), qPrintable(text.left(80)));
+    QVERIFY2(text.contains(clause), qPrintable(text));
 }
 
 void AssetSummaryTest::SmallBalancesReadPlainly_data()
