@@ -625,6 +625,7 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     QTest::newRow("one space, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << yearEnd;
     QTest::newRow("two files, one space, 2025年1月至12月") << QStringList{"qinghe-balance.xlsx", "qinghe-income.xlsx"}
                                                          << QStringList{"2025年12月31日", ""};
+    QTest::newRow("截止日期： and 会计期间： labels") << QStringList{"qinghe-cutoff.xlsx"} << yearEnd;
 }
 
 // The company line of an exported statement holds the company, the period
