@@ -7,7 +7,6 @@
 #include "library/sync/public_content_refresh.h"
 #include "library/sync/sync_account_content.h"
 #include "payslips/service/payslip_account_service.h"
-#include "reportcenter/integrated_word_renderer.h"
 #include "update/account/account_client.h"
 #include "update/update_client.h"
 #include "vavorari/business_vavorari_adapter.h"
@@ -241,9 +240,6 @@ int DesktopSession(QApplication &application, const QString &serverBaseAddress,
     auto controller = std::make_unique<BusinessVavorariController>(
         CreateLegacyBusinessVavorariAdapter());
     ConnectAnalysisWorker(window.get(), controller.get());
-    // Left-over Word export jobs are swept in the background once the
-    // window and its connections exist.
-    IntegratedWordRenderer::QueueRecovery();
 
     auto loop = std::make_unique<QEventLoop>();
     auto observer = std::make_unique<WorkspaceCloseObserver>(window.get(), loop.get());

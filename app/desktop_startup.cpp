@@ -10,6 +10,7 @@
 #include "reports/native/sections/native_deck_install.h"
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reports/templates/install_template_reports.h"
+#include "reportcenter/integrated_word_renderer.h"
 #include "update/account_session.h"
 #include "update/find_update_root.h"
 #include "update/running_lock.h"
@@ -174,6 +175,9 @@ int RunDesktop(int argc, char **argv)
                     delete ProcessBroker().data();
                 });
             }
+            // Word export jobs a dead run left behind are swept in the
+            // background while the session starts.
+            IntegratedWordRenderer::QueueRecovery();
             const QString server = ServerBaseAddress();
             result = DesktopSession(*application, server, ServerAccountsDirectory(server),
                                     StoredAccountSession());

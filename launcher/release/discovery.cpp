@@ -19,6 +19,11 @@ lib::Result<std::optional<std::string>> OptionalText(const manifest::Record &rec
 lib::Result<Discovery> parse_discovery(std::string_view bytes)
 {
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
+    const manifest::JsonPositions positions(bytes, json);
+    manifest::RecordRules rules;
+    rules.ignoreUnknown = true;
+    rules.nullMeansAbsent = true;
+    rules.positions = &positions;
     LIB_TRY(const manifest::Record record,
             manifest::Record::Read(json, "Discovery",
                                    {{"schemaVersion"}, {"product"}, {"channel"}, {"releaseId"}, {"version"},
@@ -27,7 +32,7 @@ lib::Result<Discovery> parse_discovery(std::string_view bytes)
                                     {"bootstrapSha256", true}, {"launchUpdatePolicy", true},
                                     {"patchesUrl", true}, {"patchUrlTemplate", true},
                                     {"zstdBlobUrlTemplate", true}},
-                                   true, true));
+                                   rules));
     Discovery d;
     LIB_TRY(d.schemaVersion, record.U32("schemaVersion"));
     LIB_TRY(d.product, record.Text("product"));

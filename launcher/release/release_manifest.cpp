@@ -17,9 +17,9 @@
 namespace manifest {
 namespace {
 
-lib::Result<Asset> ReadAsset(const Json &value)
+lib::Result<Asset> ReadAsset(const Json &value, const RecordRules &rules)
 {
-    LIB_TRY(const Record record, Record::Read(value, "Asset", {{"path"}, {"size"}, {"sha256"}}));
+    LIB_TRY(const Record record, Record::Read(value, "Asset", {{"path"}, {"size"}, {"sha256"}}, rules));
     Asset asset;
     LIB_TRY(asset.path, record.Text("path"));
     LIB_TRY(asset.size, record.U64("size"));
@@ -27,12 +27,15 @@ lib::Result<Asset> ReadAsset(const Json &value)
     return asset;
 }
 
-lib::Result<Manifest> ReadManifest(const Json &json)
+lib::Result<Manifest> ReadManifest(const Json &json, const JsonPositions &positions)
 {
+    RecordRules rules;
+    rules.positions = &positions;
     LIB_TRY(const Record record,
             Record::Read(json, "Manifest",
                          {{"schema"}, {"product"}, {"channel"}, {"platform"}, {"sequence"}, {"release_id"},
-                          {"version"}, {"min_updater"}, {"source_commit", true}, {"expires_at"}, {"files"}}));
+                          {"version"}, {"min_updater"}, {"source_commit", true}, {"expires_at"}, {"files"}},
+                         rules));
     Manifest manifest;
     LIB_TRY(manifest.schema, record.U32("schema"));
     LIB_TRY(manifest.product, record.Text("product"));
@@ -47,7 +50,7 @@ lib::Result<Manifest> ReadManifest(const Json &json)
     LIB_TRY(const Json *files, record.Array("files"));
     manifest.files.reserve(files->size());
     for (const Json &entry : *files) {
-        LIB_TRY(Asset asset, ReadAsset(entry));
+        LIB_TRY(Asset asset, ReadAsset(entry, rules));
         manifest.files.push_back(std::move(asset));
     }
     return manifest;
@@ -93,7 +96,8 @@ lib::Result<Manifest> ParseManifest(std::string_view envelope, const lib::Config
 {
     LIB_TRY(const std::string payload, open_signed_envelope(envelope, config.public_keys));
     LIB_TRY(const Json json, parse_strict_json(payload));
-    LIB_TRY(Manifest m, ReadManifest(json));
+    const JsonPositions positions(payload, json);
+    LIB_TRY(Manifest m, ReadManifest(json, positions));
 
     if (m.schema == 2) {
         if (m.min_updater != 1 && m.min_updater != 2)

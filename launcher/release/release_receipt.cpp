@@ -11,11 +11,15 @@ lib::Result<ReleaseReceipt> parse_release_receipt(std::string_view envelope, con
 {
     LIB_TRY(const std::string payload, open_signed_envelope(envelope, config.public_keys));
     LIB_TRY(const Json json, parse_strict_json(payload));
+    const JsonPositions positions(payload, json);
+    RecordRules rules;
+    rules.positions = &positions;
     LIB_TRY(const Record record,
             Record::Read(json, "ReleaseReceipt",
                          {{"schema"}, {"type"}, {"product"}, {"channel"}, {"platform"}, {"version"},
                           {"release_id"}, {"sequence"}, {"source_commit"}, {"manifest_sha256"},
-                          {"installer_sha256"}, {"installer_bytes"}, {"bootstrap_sha256"}}));
+                          {"installer_sha256"}, {"installer_bytes"}, {"bootstrap_sha256"}},
+                         rules));
     ReleaseReceipt receipt;
     LIB_TRY(receipt.schema, record.U32("schema"));
     LIB_TRY(receipt.type, record.Text("type"));

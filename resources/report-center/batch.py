@@ -438,6 +438,9 @@ COMPANY_CUT_LABELS = re.compile(
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
 # and the same in full-width digits, as the statement import cuts it.
 COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
+# The label of a period cut off above, left behind the company (截止日期：, 截至).
+COMPANY_CUT_PERIOD_LABEL = re.compile(
+    r"\s*(?:(?:截止|截至)(?:日期)?|(?:会计|编制|报表|报告)?(?:日期|期间))\s*[:：]?\s*$")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
 NUMBER_OR_DATE = re.compile(r"\d+(?:[年/月.\-]\d+){0,2}[月日]?")
@@ -491,6 +494,10 @@ def heading_companies(rows, ordered):
                 cut = COMPANY_CUT_YEAR.search(value, named + 2 if named >= 0 else 1)
                 if cut:
                     value = value[:cut.start()].strip()
+                if named >= 0:
+                    cut = COMPANY_CUT_PERIOD_LABEL.search(value, named + 2)
+                    if cut:
+                        value = value[:cut.start()].strip()
                 compact = re.sub(r"\s", "", value)
                 if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
                         or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):

@@ -2,8 +2,10 @@
 // starts it, and drives it through the X protocol: finds its window by
 // title, takes a screenshot, closes the window like a window manager would
 // (WM_DELETE_WINDOW) and checks the exit code and the run lock.
+#include "platform/handles/directory_handle.h"
 #include "platform/lock/file_lock.h"
 #include "tests/support/test_install_tree.h"
+#include "workers/docweave/job_spool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -287,8 +290,30 @@ void LayOutInstallation(TestInstallTree &tree)
     tree.AddFile(QStringLiteral("update-config.json"), "{}\n");
     tree.AddFile(QStringLiteral("Tarvic2.0"), "#!/bin/sh\nexit 0\n");
     tree.AddFolder(QStringLiteral("state"));
+    tree.AddFolder(QStringLiteral("tmp"));
     tree.AddBuiltProgram(QStringLiteral("deskora"), QStringLiteral("deskora"));
     tree.UseOwnLocalAppData();
+}
+
+// A finished Word export job of a run that died, in the tree's temporary
+// folder; returns the job's folder.
+QString LayOutLeftoverWordExport(const TestInstallTree &tree)
+{
+    const QString temp = tree.Path(QStringLiteral("tmp"));
+    const QString name = QStringLiteral("zembrak-export-") + QUuid::createUuid().toString(QUuid::Id128)
+        + QStringLiteral("-Ab12Cd");
+    if (!QDir(temp).mkdir(name))
+        return QString();
+    const QString job = QDir(temp).filePath(name);
+    QFile marker(QDir(job).filePath(QStringLiteral(".vlk-word-owner")));
+    if (!marker.open(QIODevice::WriteOnly) || marker.write(name.toLatin1()) != name.size())
+        return QString();
+    marker.close();
+    QFile registration(QDir(JobSpool::FinishedArea(temp, true)).filePath(name + QStringLiteral(".job")));
+    if (!registration.open(QIODevice::WriteOnly))
+        return QString();
+    registration.write(JobSpool::JobToken(platform::StatPath(job), name));
+    return job;
 }
 
 QProcessEnvironment DesktopEnvironment(const TestInstallTree &tree, const QString &display)
@@ -302,6 +327,7 @@ QProcessEnvironment DesktopEnvironment(const TestInstallTree &tree, const QStrin
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tree.Path(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("QRX_DESKTOP_STATE_FILE"), tree.Path(QStringLiteral("desktop-state.json")));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+    environment.insert(QStringLiteral("TMPDIR"), tree.Path(QStringLiteral("tmp")));
     environment.remove(QStringLiteral("QRX_SERVER_BASE_URL"));
     return environment;
 }
@@ -379,6 +405,8 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
     tree.KeepOnFailure();
     LayOutInstallation(tree);
     const QString lockPath = tree.Path(QStringLiteral("state/running.lock"));
+    const QString leftoverJob = LayOutLeftoverWordExport(tree);
+    QVERIFY(!leftoverJob.isEmpty());
 
     QProcess program;
     program.setProcessEnvironment(DesktopEnvironment(tree, m_display.Display()));
@@ -446,6 +474,8 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!ExclusiveLockRefused(lockPath));
+    // The start-up swept the job a dead run left in the temporary folder.
+    QVERIFY2(!QFileInfo::exists(leftoverJob), qPrintable(leftoverJob));
 }
 
 void DesktopEndToEndTest::RefusesToStartWhileTheLauncherHoldsTheLock()

@@ -2,7 +2,6 @@
 #include "app/desktop_startup.h"
 #include "app/main_window.h"
 #include "library/content/published_content_registry.h"
-#include "platform/handles/directory_handle.h"
 #include "tests/platform/http/loopback_https_server.h"
 #include "tests/support/published_content_fixture.h"
 #include "vavorari/business_vavorari_adapter.h"
@@ -10,19 +9,15 @@
 #include "vavorari/business_vavorari_worker.h"
 #include "vavorari/vavorari_types.h"
 #include "vavorari/vavorari_workspace.h"
-#include "workers/docweave/job_spool.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUuid>
 #include <QtTest>
 
 class DesktopSessionTest : public QObject
@@ -34,7 +29,6 @@ private slots:
     void OffScreenWindowIsCentredBeforeRaising();
     void NullWidgetIsNotRaised();
     void AnalysisRequestsReachTheWorker();
-    void SessionSweepsLeftoverWordExports();
     void PublicContentIsInstalledWhileNoAccountIsSynchronised_data();
     void PublicContentIsInstalledWhileNoAccountIsSynchronised();
     void FailedSynchronisationIsShownInTheMainWindow();
@@ -135,50 +129,6 @@ void DesktopSessionTest::AnalysisRequestsReachTheWorker()
     QCOMPARE(failed[1][2].toString(), QStringLiteral("分析结果已失效，请返回文件页重新分析"));
     QTRY_COMPARE(imported.size(), 1);
     QCOMPARE(imported[0][0].toULongLong(), 9ull);
-}
-
-void DesktopSessionTest::SessionSweepsLeftoverWordExports()
-{
-    // A finished Word export job of a run that died, in a temporary folder of
-    // this user's alone.
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    const bool tmpWasSet = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray tmpBefore = qgetenv("TMPDIR");
-    const auto restoreTmp = qScopeGuard([&] {
-        if (tmpWasSet)
-            qputenv("TMPDIR", tmpBefore);
-        else
-            qunsetenv("TMPDIR");
-    });
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-    const QString name = QStringLiteral("zembrak-export-") + QUuid::createUuid().toString(QUuid::Id128)
-        + QStringLiteral("-Ab12Cd");
-    QVERIFY(QDir(temp.path()).mkdir(name));
-    const QString job = QDir(temp.path()).filePath(name);
-    QFile marker(QDir(job).filePath(QStringLiteral(".vlk-word-owner")));
-    QVERIFY(marker.open(QIODevice::WriteOnly));
-    marker.write(name.toLatin1());
-    marker.close();
-    QFile registration(QDir(JobSpool::FinishedArea(temp.path(), true)).filePath(name + QStringLiteral(".job")));
-    QVERIFY(registration.open(QIODevice::WriteOnly));
-    registration.write(JobSpool::JobToken(platform::StatPath(job), name));
-    registration.close();
-
-    bool windowShown = false;
-    QTimer::singleShot(300, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto window = qobject_cast<MainWindow *>(widget)) {
-                windowShown = window->isVisible();
-                window->close();
-            }
-    });
-    QCOMPARE(DesktopSession(*qApp, QStringLiteral("https://server.zembrak.invalid"), m_data.path(),
-                            AccountSession()),
-             0);
-    QThreadPool::globalInstance()->waitForDone();
-    QVERIFY(windowShown);
-    QVERIFY2(!QFileInfo::exists(job), qPrintable(job));
 }
 
 namespace {

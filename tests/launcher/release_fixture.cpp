@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QFile>
 
@@ -67,6 +68,40 @@ QByteArray Sha256Hex(const QByteArray &bytes)
 QByteArray Compact(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString PlacedIn(QString expected, const QByteArray &text)
+{
+    const auto place = [&text](int offset) {
+        if (offset < 0)
+            return QStringLiteral(" at an unknown place");
+        const int lineStart = offset == 0 ? 0 : text.lastIndexOf('\n', offset - 1) + 1;
+        return QStringLiteral(" at line %1 column %2").arg(text.left(offset).count('\n') + 1).arg(offset - lineStart + 1);
+    };
+    const QRegularExpression marker(QStringLiteral("\\{(key|value|end)(?::([^}]*))?\\}"));
+    for (QRegularExpressionMatch match = marker.match(expected); match.hasMatch(); match = marker.match(expected)) {
+        const QString kind = match.captured(1);
+        const QByteArray name = match.captured(2).toUtf8();
+        int offset = -1;
+        if (kind == QLatin1String("end")) {
+            const int nth = name.isEmpty() ? 0 : name.toInt();
+            if (nth == 0) {
+                offset = text.lastIndexOf('}');
+            } else {
+                for (int i = 0; i < nth && (i == 0 || offset >= 0); ++i)
+                    offset = text.indexOf('}', offset + 1);
+            }
+        } else {
+            const QRegularExpression member(QStringLiteral("\"%1\"\\s*:\\s*").arg(QRegularExpression::escape(QString::fromUtf8(name))));
+            const QRegularExpressionMatch found = member.match(QString::fromUtf8(text));
+            if (found.hasMatch()) {
+                const int at = kind == QLatin1String("key") ? found.capturedStart() : found.capturedEnd();
+                offset = QString::fromUtf8(text).left(at).toUtf8().size();   // columns count bytes
+            }
+        }
+        expected.replace(match.capturedStart(), match.capturedLength(), place(offset));
+    }
+    return expected;
 }
 
 QByteArray Envelope(const QString &keyId, const QByteArray &payload, const QByteArray &signature)

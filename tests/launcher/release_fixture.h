@@ -34,6 +34,11 @@ QByteArray Sha256Hex(const QByteArray &bytes);
 QByteArray Envelope(const QString &keyId, const QByteArray &payload, const QByteArray &signature);
 QByteArray SignedEnvelope(const SigningKey &key, const QString &keyId, const QByteArray &payload);
 QByteArray Compact(const QJsonObject &object);
+// The expected reader message with its places filled in from the text the
+// reader was given: "{key:name}" is " at line L column C" of the first member
+// name "name", "{value:name}" of that member's value, "{end}" of the last
+// closing brace and "{end:N}" of the N-th closing brace (from 1).
+QString PlacedIn(QString expected, const QByteArray &text);
 
 QByteArray ConfigJson(const QString &feed, const QString &keyId, const QByteArray &publicKeyBase64,
                       const QString &channel = QStringLiteral("stable"));

@@ -228,7 +228,14 @@ void ReleaseTransferTest::Discovery_data()
     }) << "untrusted download address";
     QTest::newRow("relative receipt") << DiscoveryEdit([](QJsonObject &d) { d["receiptUrl"] = "r.json"; })
                                       << "relative URL without a base";
-    QTest::newRow("required member null") << DiscoveryEdit([](QJsonObject &d) { d["notes"] = QJsonValue(); }) << "reader";
+    QTest::newRow("required member null") << DiscoveryEdit([](QJsonObject &d) { d["notes"] = QJsonValue(); })
+                                          << "invalid type: null, expected a string{value:notes}";
+    QTest::newRow("release id missing") << DiscoveryEdit([](QJsonObject &d) { d.remove("releaseId"); })
+                                        << "missing field `releaseId`{end}";
+    QTest::newRow("sequence as text") << DiscoveryEdit([](QJsonObject &d) { d["sequence"] = "5"; })
+                                      << "invalid type: string \"5\", expected u64{value:sequence}";
+    QTest::newRow("only an unknown member") << DiscoveryEdit([](QJsonObject &d) { d = QJsonObject(); d["x"] = 1; })
+                                   << "missing field `schemaVersion`{end}";
     QTest::newRow("no release") << DiscoveryEdit(nullptr) << "no release";
 }
 
@@ -246,6 +253,7 @@ void ReleaseTransferTest::Discovery()
         QJsonObject discovery = QJsonDocument::fromJson(ReadAll(m_server.Http().Root() + path)).object();
         edit(discovery);
         m_server.Http().AddFile(path.mid(1), Compact(discovery));
+        error = PlacedIn(error, Compact(discovery));
     }
     const auto outcome = desktopdelta_http::discover_release(m_feed, m_server.Config());
     if (error == "no release") {

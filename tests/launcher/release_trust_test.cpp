@@ -451,6 +451,17 @@ void ReleaseTrustTest::Receipt_data()
     }) << "wrong release target";
     QTest::newRow("bootstrap missing") << Edit([](QJsonObject &r) { r.remove("bootstrap_sha256"); }) << "reader";
     QTest::newRow("extra member") << Edit([](QJsonObject &r) { r["note"] = "x"; }) << "reader";
+    // The reader's messages name the place in the payload.
+    QTest::newRow("extra member, at its name") << Edit([](QJsonObject &r) { r["note"] = "x"; })
+        << "unknown field `note`, expected one of `schema`, `type`, `product`, `channel`, `platform`, `version`, "
+           "`release_id`, `sequence`, `source_commit`, `manifest_sha256`, `installer_sha256`, `installer_bytes`, "
+           "`bootstrap_sha256`{key:note}";
+    QTest::newRow("bootstrap missing, at the closing brace")
+        << Edit([](QJsonObject &r) { r.remove("bootstrap_sha256"); }) << "missing field `bootstrap_sha256`{end}";
+    QTest::newRow("sequence as text, at the value") << Edit([](QJsonObject &r) { r["sequence"] = "2"; })
+                                                    << "invalid type: string \"2\", expected u64{value:sequence}";
+    QTest::newRow("schema -1, at the value") << Edit([](QJsonObject &r) { r["schema"] = -1; })
+                                             << "invalid value: integer `-1`, expected u32{value:schema}";
 }
 
 void ReleaseTrustTest::Receipt()
@@ -462,6 +473,7 @@ void ReleaseTrustTest::Receipt()
     edit(receipt);
     const auto read = manifest::parse_release_receipt(
         SignedEnvelope(key, "release-2026", Compact(receipt)).toStdString(), ConfigWith(key));
+    error = PlacedIn(error, Compact(receipt));
     if (error.isEmpty()) {
         QVERIFY2(read.ok(), read.ok() ? "" : read.error().describe().c_str());
         QCOMPARE(read.value().release_id, std::string("r-2"));
@@ -535,6 +547,20 @@ void ReleaseTrustTest::Manifest_data()
                                       << "invalid release identity";
     QTest::newRow("traversal") << Edit([=](QJsonObject &m) { m["files"] = files({"../x", "program/deskora"}); }) << true
                                << "path traversal rejected";
+    // The reader's messages name the place in the payload.
+    QTest::newRow("extra member, at its name") << Edit([](QJsonObject &m) { m["note"] = "x"; }) << true
+        << "unknown field `note`, expected one of `schema`, `product`, `channel`, `platform`, `sequence`, "
+           "`release_id`, `version`, `min_updater`, `source_commit`, `expires_at`, `files`{key:note}";
+    QTest::newRow("expiry missing, at the closing brace") << Edit([](QJsonObject &m) { m.remove("expires_at"); })
+                                                          << true << "missing field `expires_at`{end}";
+    QTest::newRow("min_updater -1, at the value") << Edit([](QJsonObject &m) { m["min_updater"] = -1; }) << true
+                                                  << "invalid value: integer `-1`, expected u32{value:min_updater}";
+    QTest::newRow("asset size as text, at the value") << Edit([](QJsonObject &m) {
+        m["files"] = QJsonArray{QJsonObject{{"path", "program/deskora"}, {"size", "1"}, {"sha256", QString(64, 'a')}}};
+    }) << true << "invalid type: string \"1\", expected u64{value:size}";
+    QTest::newRow("asset digest missing, at the asset's closing brace") << Edit([](QJsonObject &m) {
+        m["files"] = QJsonArray{QJsonObject{{"path", "program/deskora"}, {"size", 1}}};
+    }) << true << "missing field `sha256`{end:1}";
 }
 
 void ReleaseTrustTest::Manifest()
@@ -547,6 +573,7 @@ void ReleaseTrustTest::Manifest()
     edit(m);
     const auto read = manifest::parse_release_manifest(
         SignedEnvelope(key, "release-2026", Compact(m)).toStdString(), ConfigWith(key), checkExpiry);
+    error = PlacedIn(error, Compact(m));
     if (error.isEmpty()) {
         QVERIFY2(read.ok(), read.ok() ? "" : read.error().describe().c_str());
     } else {

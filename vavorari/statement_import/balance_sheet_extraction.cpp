@@ -483,20 +483,20 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
     const int rows = qMin(15, int(sheet.LastRow()));
     ReportPeriodCollector collector;
     for (int row = 0; row < rows; ++row) {
-        QStringList texts;
+        // The header row is read too: 期末余额(2023年12月31日) dates the column.
+        bool header = false;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString text = StatementScanText(sheet, row, column);
-            if (StartsWithAny(text, ClosingWords())) {
-                if (collector.Unusable())
-                    return QDate();
-                const StatementPeriod period = collector.Period();
-                return period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
-            }
+            header = header || StartsWithAny(text, ClosingWords());
             if (!text.isEmpty())
-                texts << text;
+                collector.Add(text);
         }
-        for (const QString &text : texts)
-            collector.Add(text);
+        if (header) {
+            if (collector.Unusable())
+                return QDate();
+            const StatementPeriod period = collector.Period();
+            return period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
+        }
     }
     return QDate();
 }

@@ -14,9 +14,10 @@
 // filled. Keeps no state; safe from several threads at once.
 bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set, QString *errorText);
 
-// The period end (else the report date) of the heading rows above the first
-// closing-amount header within the first 15 rows, read as the extraction
-// reads its heading; an invalid date when there is none or it is unusable.
+// The period end (else the report date) of the heading rows down to the first
+// closing-amount header within the first 15 rows, that header included, read
+// as the extraction reads its heading; an invalid date when there is none or
+// it is unusable.
 // For sheets whose extraction stops before its heading is read (no
 // 流动资产 / 流动负债 group lines) while their closing balances still count.
 QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet);

@@ -140,9 +140,19 @@ QString CleanCompanyName(const QString &text)
     if (colonAt >= 0 && company >= 0 && colonAt < company)
         name = name.mid(colonAt + 1);
     const int companyNow = name.indexOf(QStringLiteral("公司"));
-    const QRegularExpressionMatch match = tail.match(name, companyNow >= 0 ? companyNow + 2 : 1);
+    const int from = companyNow >= 0 ? companyNow + 2 : 1;
+    const QRegularExpressionMatch match = tail.match(name, from);
     if (match.hasMatch())
         name.truncate(match.capturedStart());
+    // The label of the period cut off above stays behind the company
+    // (截止日期：, 截至, 会计期间：) and is no part of its name.
+    static const QRegularExpression periodLabel(QStringLiteral(
+        "\\s*(?:(?:截止|截至)(?:日期)?|(?:会计|编制|报表|报告)?(?:日期|期间))\\s*[:：]?\\s*$"));
+    if (companyNow >= 0) {
+        const QRegularExpressionMatch label = periodLabel.match(name, from);
+        if (label.hasMatch())
+            name.truncate(label.capturedStart());
+    }
     return name.trimmed();
 }
 

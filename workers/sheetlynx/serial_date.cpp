@@ -22,7 +22,7 @@ void CivilFromDays(int64_t z, int64_t &y, unsigned &m, unsigned &d)
     y += m <= 2;
 }
 
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -66,10 +66,12 @@ SerialDate excel_serial_to_date(double serial, bool date1904)
     double floorDays = std::floor(serial);
     if (!(floorDays > 0))  // also NaN
         floorDays = 0;
-    // Serials past any real date are clamped so the arithmetic stays defined.
-    if (floorDays > 3.0e6)
-        floorDays = 3.0e6;
+    // Huge serials are cut before the conversion to an integer, which would
+    // be undefined; the date itself is cut at the last day a 16-bit year holds.
+    if (floorDays > 1.0e9)
+        floorDays = 1.0e9;
     const int64_t days = static_cast<int64_t>(floorDays);
+    constexpr int64_t kLastDay = DaysFromCivil(65535, 12, 31);
 
     int64_t base;
     if (date1904) {
@@ -90,7 +92,7 @@ SerialDate excel_serial_to_date(double serial, bool date1904)
     } else {
         int64_t y;
         unsigned m, d;
-        CivilFromDays(base, y, m, d);
+        CivilFromDays(base < kLastDay ? base : kLastDay, y, m, d);
         out.year = static_cast<uint16_t>(y);
         out.month = static_cast<uint8_t>(m);
         out.day = static_cast<uint8_t>(d);

@@ -135,6 +135,9 @@ void IntegratedReportGeneratorTest::ClosurePeriod_data()
     // Items without the 流动资产 and 流动负债 group lines: the heading still dates them.
     QTest::newRow("year end, no groups") << QStringLiteral("balance-a.xlsx") << QStringLiteral("2024-12-31");
     QTest::newRow("quarter range, no groups") << QStringLiteral("balance-q1.xlsx") << QStringLiteral("2024-03-31");
+    // The dated 报告期 line starts with a closing word, as the amount header does.
+    QTest::newRow("报告期 line, no groups") << QStringLiteral("balance-report-period.xlsx")
+                                            << QStringLiteral("2024-12-31");
 }
 
 void IntegratedReportGeneratorTest::ClosurePeriod()

@@ -640,6 +640,7 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     // The income statement's days come last and stand for the file.
     QTest::newRow("dotted days") << QStringList{"dotted-periods.xlsx"} << QStringList{"2023.01.01 ~ 2023.12.31"}
                                  << jiayi;
+    QTest::newRow("截止日期： and 会计期间： labels") << QStringList{"qinghe-cutoff.xlsx"} << yearEnd << qinghe;
 }
 
 // The company line of an exported statement holds the company, the period

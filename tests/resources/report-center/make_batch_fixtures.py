@@ -8,6 +8,7 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   balance-a.xlsx      资产负债表 of A, 2024年12月31日 (openpyxl)
   balance-a2.xlsx     a second balance sheet of A (another version)
   balance-q1.xlsx     A's balance sheet of 2024年1月1日至2024年3月31日
+  balance-report-period.xlsx  A's balance sheet of 报告期：2024年12月31日
   profit-a.xls        利润表 of A (xlwt)
   combined.xlsx       资产负债表, 利润表 and 现金流量表 sheets of A
   balance-b.xlsx      资产负债表 of B
@@ -398,6 +399,8 @@ def main():
          [("Sheet1", statement_rows("资产负债表", A[0], "2024年12月31日", BALANCE[:4]))])
     xlsx(os.path.join(folder, "balance-q1.xlsx"),
          [("资产负债表", statement_rows("资产负债表", A[0], "2024年1月1日至2024年3月31日", BALANCE))])
+    xlsx(os.path.join(folder, "balance-report-period.xlsx"),
+         [("资产负债表", statement_rows("资产负债表", A[0], "报告期：2024年12月31日", BALANCE))])
     xlsx(os.path.join(folder, "balance-b.xlsx"),
          [("资产负债表", statement_rows("资产负债表", B[0], "2024年12月31日", BALANCE))])
     xlsx(os.path.join(folder, "combined.xlsx"),

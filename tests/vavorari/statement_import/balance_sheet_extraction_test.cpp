@@ -281,30 +281,44 @@ void BalanceSheetExtractionTest::Predicates()
 void BalanceSheetExtractionTest::HeadingPeriodEnd_data()
 {
     QTest::addColumn<Rows>("heading");   // rows above the closing-amount header
+    QTest::addColumn<QStringList>("header");   // the closing-amount header
     QTest::addColumn<QDate>("periodEnd");
+    const QStringList plain{"资产", "期末余额", "年初余额"};
     const QString company = QStringLiteral("编制单位：甲乙有限公司");
-    QTest::newRow("range") << Rows{{company, QStringLiteral("2024年1月1日至2024年3月31日")}} << QDate(2024, 3, 31);
-    QTest::newRow("one date") << Rows{{company, QStringLiteral("2024年12月31日")}} << QDate(2024, 12, 31);
+    QTest::newRow("range") << Rows{{company, QStringLiteral("2024年1月1日至2024年3月31日")}} << plain << QDate(2024, 3, 31);
+    QTest::newRow("one date") << Rows{{company, QStringLiteral("2024年12月31日")}} << plain << QDate(2024, 12, 31);
     QTest::newRow("two dates") << Rows{{QStringLiteral("2024-03-31")}, {QStringLiteral("2024-01-01")}}
-                               << QDate(2024, 3, 31);
+                               << plain << QDate(2024, 3, 31);
     // The range's end, not the date the report was made on.
     QTest::newRow("range and report date")
         << Rows{{QStringLiteral("报出日期：2024年4月15日")}, {company, QStringLiteral("2024年1月1日至2024年3月31日")}}
-        << QDate(2024, 3, 31);
+        << plain << QDate(2024, 3, 31);
     QTest::newRow("two ranges that differ")
         << Rows{{QStringLiteral("2024年1月1日至2024年3月31日")}, {QStringLiteral("2024年1月1日至2024年6月30日")}}
-        << QDate();
+        << plain << QDate();
     QTest::newRow("the same range twice")
         << Rows{{QStringLiteral("2024年1月1日至2024年3月31日")}, {QStringLiteral("2024年1月1日至2024年3月31日")}}
-        << QDate(2024, 3, 31);
-    QTest::newRow("range ending before it starts") << Rows{{QStringLiteral("2024年3月31日至2024年1月1日")}} << QDate();
+        << plain << QDate(2024, 3, 31);
+    QTest::newRow("range ending before it starts") << Rows{{QStringLiteral("2024年3月31日至2024年1月1日")}} << plain << QDate();
     QTest::newRow("three dates")
         << Rows{{QStringLiteral("2024年1月1日"), QStringLiteral("2024年3月31日"), QStringLiteral("2024年4月15日")}}
-        << QDate();
-    QTest::newRow("a date that does not exist") << Rows{{QStringLiteral("2024年2月30日")}} << QDate();
+        << plain << QDate();
+    QTest::newRow("a date that does not exist") << Rows{{QStringLiteral("2024年2月30日")}} << plain << QDate();
     QTest::newRow("a date that does not exist beside one that does")
-        << Rows{{QStringLiteral("2024年2月30日"), QStringLiteral("2024年3月31日")}} << QDate();
-    QTest::newRow("no date") << Rows{{company}} << QDate();
+        << Rows{{QStringLiteral("2024年2月30日"), QStringLiteral("2024年3月31日")}} << plain << QDate();
+    QTest::newRow("no date") << Rows{{company}} << plain << QDate();
+    // A dated line that starts with a closing word, as the amount header does.
+    QTest::newRow("报告期 line") << Rows{{company, QStringLiteral("报告期：2024年12月31日")}} << plain
+                                 << QDate(2024, 12, 31);
+    // The header row dates its columns.
+    QTest::newRow("dated closing column") << Rows{{company}}
+        << QStringList{"资产", "期末余额(2023年12月31日)", "年初余额"} << QDate(2023, 12, 31);
+    QTest::newRow("dated closing and opening columns") << Rows{{company}}
+        << QStringList{"资产", "期末余额（2023年12月31日）", "年初余额（2023年1月1日）"} << QDate(2023, 12, 31);
+    QTest::newRow("dated column beside another heading date") << Rows{{company, QStringLiteral("2023年12月31日")}}
+        << QStringList{"资产", "期末余额(2023年12月31日)", "年初余额"} << QDate(2023, 12, 31);
+    QTest::newRow("dated column against a heading range") << Rows{{QStringLiteral("2023年1月1日至2023年12月31日")}}
+        << QStringList{"资产", "期末余额(2023年6月30日)", "年初余额"} << QDate(2023, 12, 31);
 }
 
 // The heading's period end as the closing balances take it when the
@@ -312,10 +326,11 @@ void BalanceSheetExtractionTest::HeadingPeriodEnd_data()
 void BalanceSheetExtractionTest::HeadingPeriodEnd()
 {
     QFETCH(Rows, heading);
+    QFETCH(QStringList, header);
     QFETCH(QDate, periodEnd);
     Rows rows{{QStringLiteral("资产负债表")}};
     rows << heading;
-    rows << QStringList{"资产", "期末余额", "年初余额"} << QStringList{"货币资金", "#1000", "#800"}
+    rows << header << QStringList{"货币资金", "#1000", "#800"}
          << QStringList{"2023年12月31日"};   // below the header: no heading
     QCOMPARE(BalanceSheetHeadingPeriodEnd(SheetFromRows(QStringLiteral("资产负债表"), rows)), periodEnd);
 }

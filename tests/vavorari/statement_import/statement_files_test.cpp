@@ -299,6 +299,8 @@ void StatementFilesTest::OrdinaryExports_data()
                                          << 2386450.0 << 227476.31;
     QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-income.xlsx", "qinghe-balance.xlsx"} << "元"
                                               << 75845.51 << 1908734.61 << 2386450.0 << 227476.31;
+    QTest::newRow("截止日期： and 会计期间： labels") << QStringList{"qinghe-cutoff.xlsx"} << "元" << 75845.51
+                                                << 1908734.61 << 2386450.0 << 227476.31;
 }
 
 void StatementFilesTest::OrdinaryExports()

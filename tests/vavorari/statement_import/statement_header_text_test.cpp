@@ -101,6 +101,13 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("full-width date") << "编制单位：甲乙有限公司　２０２３年１２月３１日" << "甲乙有限公司";
     QTest::newRow("截至 a date") << "编制单位：甲乙有限公司截至2023年12月31日" << "甲乙有限公司";
     QTest::newRow("dotted range") << "甲乙有限公司2023.01.01-2023.12.31" << "甲乙有限公司";
+    QTest::newRow("cut-off date label") << "编制单位：X公司 截止日期：2023年12月31日" << "X公司";
+    QTest::newRow("cut-off date label, no spaces") << "编制单位：X公司截止日期：2023年12月31日" << "X公司";
+    QTest::newRow("cut-off word left by a cut label") << "X公司截止" << "X公司";
+    QTest::newRow("截至 a day") << "编制单位：甲乙有限公司 截至2023年12月31日" << "甲乙有限公司";
+    QTest::newRow("accounting period label") << "编制单位：甲乙有限公司 会计期间：2023年度" << "甲乙有限公司";
+    QTest::newRow("date label") << "甲乙有限公司 日期：2023-12-31" << "甲乙有限公司";
+    QTest::newRow("a label without a company stays") << "报表日期：" << "报表日期：";
 }
 
 void StatementHeaderTextTest::CompanyName()

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string_view>
 
@@ -725,6 +726,13 @@ void SheetlynxScanTest::SerialDates_data()
     QTest::newRow("millisecond rounds up to a second") << (45000.0 + 59.9999999 / 86400.0) << false << "2023-03-15 00:01:00.000";
     QTest::newRow("quarter past six") << 0.26041666666666669 << false << "1899-12-31 06:15:00.000";
     QTest::newRow("a year of five digits") << 2958466.0 << false << "10000-01-01";
+    QTest::newRow("five million") << 5000000.0 << false << "15589-07-13";
+    QTest::newRow("1904 five million") << 5000000.0 << true << "15593-07-14";
+    QTest::newRow("the last day of a 16-bit year") << 23242572.0 << false << "65535-12-31";
+    QTest::newRow("past a 16-bit year") << 23242573.0 << false << "65535-12-31";
+    QTest::newRow("1904 past a 16-bit year") << 23241111.0 << true << "65535-12-31";
+    QTest::newRow("1e300") << 1e300 << false << "65535-12-31";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << "65535-12-31";
     QTest::newRow("milliseconds") << (45000.0 + 3723.045 / 86400.0) << false << "2023-03-15 01:02:03.045";
 }
 

@@ -273,6 +273,9 @@ void SheetlynxWorkbookTest::HandmadeParts()
     QCOMPARE(EntryAt(sheet, "dates", 5, 4).value("display").toString(), QStringLiteral("2027-03-16"));
     QCOMPARE(EntryAt(sheet, "dates", 5, 5).value("display").toString(), QStringLiteral("1.5 天（时长）"));
     QVERIFY(EntryAt(sheet, "dates", 5, 5).value("time").isNull());
+    // Past Excel's last date the calendar goes on, up to the last day of a 16-bit year.
+    QCOMPARE(EntryAt(sheet, "dates", 5, 6).value("display").toString(), QStringLiteral("15593-07-14"));
+    QCOMPARE(EntryAt(sheet, "dates", 5, 7).value("display").toString(), QStringLiteral("65535-12-31"));
     const QJsonObject chart = SheetNamed(answer, QStringLiteral("图表"));
     QCOMPARE(chart.value("lastRow").toInt(-1), 0);
     QCOMPARE(chart.value("lastColumn").toInt(-1), 0);

@@ -35,6 +35,9 @@ stored figures with float noise (货币资金 75845.51 stored one step below).
                       2025年1月-12月
   qinghe-balance.xlsx, qinghe-income.xlsx   the two statements apart, the
                       income statement of 2025年1月至12月
+  qinghe-cutoff.xlsx  openpyxl: the period under its own label in the
+                      company cell, 截止日期：2025年12月31日 and
+                      会计期间：2025年度
 
 Amounts and periods as other bookkeeping programs write them (丙丁商贸有限公司
 for 2023 unless named):
@@ -533,6 +536,9 @@ def write_ordinary_exports(folder):
         ("资产负债表", qinghe_balance(company_line(" ", "2025年12月31日", "单位：元"), 1, False, True))])
     write_qinghe_openpyxl(os.path.join(folder, "qinghe-income.xlsx"), [
         ("利润表", qinghe_income(company_line(" ", "2025年1月至12月", "单位：元"), 1, False))])
+    write_qinghe_openpyxl(os.path.join(folder, "qinghe-cutoff.xlsx"), [
+        ("资产负债表", qinghe_balance(company_line(" ", "截止日期：2025年12月31日", "单位：元"), 1, False, True)),
+        ("利润表", qinghe_income(company_line(" ", "会计期间：2025年度", "单位：元"), 1, False))])
 
 
 # ---------------------------------------------------------------- other programs' files

@@ -243,7 +243,8 @@ def handmade_cells(path):
         '<row r="2">' + err_cells + '</row>'
         '<row r="3"><c r="A3"><f t="shared" ref="A3:A5" si="0">B3+$C$1+C3</f><v>1</v></c><c r="B3"><v>1</v></c></row>'
         '<row r="4"><c r="A4"><f t="shared" si="0"/><v>2</v></c><c><v>9</v></c><c><v>10</v></c></row>'
-        '<row r="5"><c r="A5"><f t="shared" si="0"/></c><c r="D5" s="1"><v>45000</v></c><c r="E5" s="2"><v>1.5</v></c></row>'
+        '<row r="5"><c r="A5"><f t="shared" si="0"/></c><c r="D5" s="1"><v>45000</v></c><c r="E5" s="2"><v>1.5</v></c>'
+        '<c r="F5" s="1"><v>5000000</v></c><c r="G5" s="1"><v>1E+300</v></c></row>'
     )
     handmade_package(path, [("手工", None, "worksheet", worksheet(body)),
                             ("图表", None, "chartsheet", '<?xml version="1.0"?><chartsheet %s/>' % NS)],
