@@ -498,6 +498,9 @@ private:
     void LeavePagePanels();
     bool CalculateInPagePanel();
     bool FinishPagePanelCalculation(const smarttax::SmartTaxResult &result, bool dropped);
+    // The multi-source panel's reference data still that of the run; else its
+    // message at its field and false.
+    bool MultiSourceReferenceStillCurrent();
     bool ChangeUnitInPagePanel(int index);
     bool UpdatePagePanelFields();
     bool ClearPagePanelResult();

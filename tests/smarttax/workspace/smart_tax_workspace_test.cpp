@@ -699,9 +699,9 @@ void SmartTaxWorkspaceTest::ReportOpensANewFileEachTime()
         return false;
     });
     workspace.OpenReport();
-    // Not opened: the page says where the report is.
-    QCOMPARE(Status(workspace), QStringLiteral("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n")
-                                    + QDir::toNativeSeparators(failed.toLocalFile()));
+    // Not opened: the page asks for the saved report instead.
+    QVERIFY(QFile::exists(failed.toLocalFile()));
+    QCOMPARE(Status(workspace), QStringLiteral("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
 }
 
 void SmartTaxWorkspaceTest::FieldHelpOpensTheScenarioHelp()
