@@ -51,7 +51,8 @@ bool SavePathNeedsSuffix(const QString &path, const QString &filter)
     return true;
 }
 
-QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &proposed, const QStringList &filters)
+QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &proposed, const QStringList &filters,
+                       SaveSuffixRule rule)
 {
     SuffixFollowingDialog dialog(parent, caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -66,7 +67,10 @@ QString ChooseSavePath(QWidget *parent, const QString &caption, const QString &p
         return QString();
     QString path = dialog.selectedFiles().first();
     const QString filter = dialog.selectedNameFilter();
-    if (SavePathNeedsSuffix(path, filter)) {
+    const bool lacking = rule == SaveSuffixRule::WhenMissing
+        ? QFileInfo(path).suffix().isEmpty() && !SuffixOfNameFilter(filter).isEmpty()
+        : SavePathNeedsSuffix(path, filter);
+    if (lacking) {
         path += QLatin1Char('.') + SuffixOfNameFilter(filter);
         if (QFileInfo::exists(path)
             && QMessageBox::question(parent, caption,

@@ -147,8 +147,10 @@ QString UnequalVerdict(const Company &c, const Holder &h)
 {
     const double rc = h.received, rp = h.reachesPaid, p = c.profit;
     const QString P = c.profitText;
-    // The dividend in proportion to the investment, used as shown.
-    const double d = Trim(h.reduction / c.totalInvestment * p).toDouble();
+    // The dividend in proportion to the investment: taxed as computed, and
+    // weighed against what is received as shown.
+    const double dividendValue = h.reduction / c.totalInvestment * p;
+    const double d = Trim(dividendValue).toDouble();
     const QString riskClose = S("但要注意存在查账风险，即税局有可能进一步确认，企业到底是“真亏”还是“假亏”，为何减资没有任何到手收益");
     const QString gain = FillPlaceholders(S("缴个税%s元。\n该股东实缴部分减资%s元，到手收益%s元，收益大于成本，赚取了%s元，\n赚取的部分按20%缴纳个税"),
                                           {Trim((rc - rp) * 0.2), Trim(rp), h.receivedCell, Trim(rc - rp)});
@@ -182,10 +184,10 @@ QString UnequalVerdict(const Company &c, const Holder &h)
     }
     if (h.person) {
         if (rc == 0)
-            return FillPlaceholders(S("不等比例减资相当于发生了股权转让，大概率会重新核定，缴个税%s元。"), {Trim(d * 0.2)}) + QLatin1Char('\n') + recheck;
+            return FillPlaceholders(S("不等比例减资相当于发生了股权转让，大概率会重新核定，缴个税%s元。"), {Trim(dividendValue * 0.2)}) + QLatin1Char('\n') + recheck;
         if (rc <= rp)
             return FillPlaceholders(S("到手金额%s元，未超过实缴减资金额%s元，在有未分配利润的情况下，有概率会认为到手金额不合理，会进行重新核定缴个税%s元。"),
-                                    {h.receivedCell, Trim(rp), Trim(d * 0.2)})
+                                    {h.receivedCell, Trim(rp), Trim(dividendValue * 0.2)})
                    + QLatin1Char('\n') + recheck;
         return rp > 0 ? gain : subscribedGain;
     }

@@ -747,8 +747,9 @@ void CapitalReductionPanel::ExportWithDialog()
 {
     if (resultHtml.isEmpty())
         return;
+    // A typed suffix decides the format; a bare name takes the filter's.
     const QString path = ChooseSavePath(this, QStringLiteral("导出企业减资测算结果"), QStringLiteral("企业减资测算单.html"),
-        {QStringLiteral("HTML (*.html)"), QStringLiteral("CSV (*.csv)")});
+        {QStringLiteral("HTML (*.html)"), QStringLiteral("CSV (*.csv)")}, SaveSuffixRule::WhenMissing);
     if (path.isEmpty())
         return;
     QString error;

@@ -1017,8 +1017,6 @@ bool SmartTaxWorkspace::FinishPanelCalculation(const SmartTaxResult &result, boo
         // The marks follow once the result is shown.
         QTimer::singleShot(0, this, [this] { UpdateAnnualPlanningHints(); });
     }
-    if (m_currentId == QLatin1String("annual-planning"))
-        ReplayAnnualPreview();
 
     CapitalAssessmentPanel *overlay = hosts.overlay;
     if (overlay && m_currentId == QLatin1String("capital-assessment") && !dropped && result.ok) {

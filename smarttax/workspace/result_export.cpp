@@ -273,6 +273,9 @@ void SmartTaxWorkspace::CalculationFinished()
     thread->deleteLater();
     m_calculationThread = nullptr;
     m_calculateButton->setEnabled(true);
+    // A preview asked for while this ran goes ahead whatever becomes of the result.
+    if (m_currentId == QLatin1String("annual-planning"))
+        ReplayAnnualPreview();
     FollowBatchImport();   // whatever follows, a running record import keeps it off
     const bool dropped = m_resultGeneration != m_calculationGeneration || m_currentId != m_calculationScenario;
     if (!dropped && m_calculationScenario == QLatin1String("intermediary"))
@@ -285,6 +288,10 @@ void SmartTaxWorkspace::CalculationFinished()
             ClearResult();
             return;
         }
+        // Reference data that changed meanwhile is named before the answer,
+        // also when the calculation itself failed.
+        if (!MultiSourceReferenceStillCurrent())
+            return;
         if (!ReferenceChoicesStillCurrent(result))
             return;
         if (result.ok)
@@ -444,12 +451,11 @@ void SmartTaxWorkspace::OpenReport()
                     : Text("已在浏览器打开本次完整报告；需要留存时请保存 HTML 报告。"));
         return;
     }
-    // Where the report is, on the page even where the status line is
-    // otherwise hidden, so that a desktop without a browser is no dead end.
+    // Shown even where the page hides its status line: a press that opens
+    // nothing would otherwise leave no word at all.
     m_statusLabel->setText(closure ? Text("无法打开默认浏览器。请在关闭程序前复制此临时文件路径到浏览器打开：%1")
                                          .arg(QDir::toNativeSeparators(path))
-                                   : Text("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n%1")
-                                         .arg(QDir::toNativeSeparators(path)));
+                                   : Text("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
     m_statusLabel->show();
 }
 

@@ -139,6 +139,20 @@ bool SmartTaxWorkspace::CalculateInPagePanel()
     return true;
 }
 
+bool SmartTaxWorkspace::MultiSourceReferenceStillCurrent()
+{
+    const SmartTaxSalaryPanelHosts *hosts = m_salaryPanels.get();
+    if (!Is(m_currentId, "multi-source-income") || !hosts || !hosts->multiSourcePanel)
+        return true;
+    QString message;
+    QString key;
+    if (hosts->multiSourcePanel->ValidateReferenceData(&key, &message))
+        return true;
+    ClearResult();
+    ShowInputError(message, key);
+    return false;
+}
+
 bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result, bool dropped)
 {
     const QString &id = m_currentId;
@@ -173,13 +187,6 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         m_resultBrowser->clear();
         hosts->raise->ShowResult(result);
     } else if (hosts && Is(id, "multi-source-income") && hosts->multiSourcePanel) {
-        QString message;
-        QString key;
-        if (!hosts->multiSourcePanel->ValidateReferenceData(&key, &message)) {
-            ClearResult();
-            ShowInputError(message, key);
-            return true;
-        }
         m_resultBrowser->setProperty("multiSourceOriginalHtml", result.html);
         m_resultBrowser->SetStatus(QString(), kIdle);
         FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);   // restyles at the fitted height

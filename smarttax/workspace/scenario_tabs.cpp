@@ -139,6 +139,7 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
     if (m_hosts->pageSaved)
         m_hosts->tabStyle = tabStyle;
     m_currentCategory = category;
+    m_pageTitle->setText(CategoryTitle(category));   // a page built now gives its own
     if (m_home->isVisible()) {
         if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
             m_homeScroll = scroll->verticalScrollBar()->value();

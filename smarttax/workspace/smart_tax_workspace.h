@@ -247,8 +247,6 @@ protected:
 
 private:
     void BuildHome(QVBoxLayout *outer);
-    // The home's side margins give way to a view narrower than the grid with them.
-    void FitHomeMargins();
     void BuildDetailPage(QVBoxLayout *outer);
     void RebuildRecentLinks();
     void RebuildTabs(int category);
@@ -500,6 +498,9 @@ private:
     void LeavePagePanels();
     bool CalculateInPagePanel();
     bool FinishPagePanelCalculation(const smarttax::SmartTaxResult &result, bool dropped);
+    // The multi-source panel's reference data still that of the run; else its
+    // message at its field and false.
+    bool MultiSourceReferenceStillCurrent();
     bool ChangeUnitInPagePanel(int index);
     bool UpdatePagePanelFields();
     bool ClearPagePanelResult();

@@ -433,32 +433,25 @@ void SmartTaxWorkspace::ClearDualResult(const QString &status, const QString &de
 
 void SmartTaxWorkspace::OpenHtmlInBrowserSlot()
 {
-    // The second scenario's report opens like the page's own: where it cannot,
-    // the status line says why or where the file is.
+    // The second scenario's report is a convenience beside the page's own:
+    // where it cannot be written or opened, nothing is said.
     if (m_dualResultHtml.isEmpty())
         return;
     if (!m_reportFolder)
         m_reportFolder =
             std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zembrak-smart-tax-XXXXXX"));
-    if (!m_reportFolder->isValid()) {
-        m_statusLabel->setText(QString::fromUtf8("无法创建本地预览目录，请使用保存报告。"));
-        m_statusLabel->show();
+    if (!m_reportFolder->isValid())
         return;
-    }
     const QString path = m_reportFolder->filePath(QUuid::createUuid().toString() + QStringLiteral(".html"));
     QSaveFile file(path);
     const QByteArray bytes = m_dualResultHtml.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_statusLabel->setText(QString::fromUtf8("报告预览失败：") + file.errorString());
-        m_statusLabel->show();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return;
-    }
     const QUrl url = QUrl::fromLocalFile(path);
-    if (m_urlOpener ? m_urlOpener(url) : OpenWithDefaultApplication(url))
-        return;
-    m_statusLabel->setText(QString::fromUtf8("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n%1")
-                               .arg(QDir::toNativeSeparators(path)));
-    m_statusLabel->show();
+    if (m_urlOpener)
+        m_urlOpener(url);
+    else
+        OpenWithDefaultApplication(url);
 }
 
 void SmartTaxWorkspace::ReturnVatDualWidgets()

@@ -157,6 +157,30 @@ private slots:
                  folder.filePath(QStringLiteral("测算单.txt.csv")));
     }
 
+    // Under the missing-suffix rule a typed suffix stands; a bare name gets
+    // the selected filter's.
+    void whenMissingKeepsATypedSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("csv under html") << "测算单.csv" << 0 << "测算单.csv";
+        QTest::newRow("txt under csv") << "测算单.txt" << 1 << "测算单.txt";
+        QTest::newRow("bare under csv") << "测算单" << 1 << "测算单.csv";
+        QTest::newRow("bare under html") << "测算单" << 0 << "测算单.html";
+    }
+    void whenMissingKeepsATypedSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        ModalDriver driver({ChooseIn(folder.path(), typed, kSheetFilters.at(filter))});
+        QCOMPARE(ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QString(), kSheetFilters,
+                                SaveSuffixRule::WhenMissing),
+                 folder.filePath(chosen));
+    }
+
     // The name the dialog completes is the one the replace question names:
     // declining keeps the dialog open and the file untouched.
     void overwriteQuestionCoversTheWrittenName_data()

@@ -11,9 +11,10 @@ namespace {
 constexpr int kChunk = 8192;
 constexpr int kMaxBody = 8 * 1024 * 1024;
 constexpr qint64 kBodyTimeMs = 20000;
-// The connection cache's session holds the per-step time-outs; this bounds
-// the whole exchange.
-constexpr std::chrono::milliseconds kRequestLimit {4 * 5000 + kBodyTimeMs};
+// Resolving and connecting, and each wait for the answer, have 5 s each; the
+// whole exchange is bounded by the four steps and the body's time.
+constexpr std::chrono::milliseconds kStepLimit {5000};
+constexpr std::chrono::milliseconds kRequestLimit {4 * kStepLimit.count() + kBodyTimeMs};
 
 }   // namespace
 
@@ -33,6 +34,23 @@ void DataTransport::Abort()
         m_cancel->store(true);
 }
 
+platform::http::Request DataTransport::BuildRequest() const
+{
+    QUrl address;
+    address.setScheme(origin.scheme());
+    address.setHost(origin.host(QUrl::FullyDecoded));
+    address.setPort(origin.port());
+    address.setPath(QStringLiteral("/api/v1/pension/latest/"));
+    platform::http::Request request;
+    request.url = address.toString(QUrl::FullyEncoded).toStdString();
+    request.headers = {{"Accept", "application/json"}};
+    request.acceptEncoding = "gzip";
+    request.connectTimeout = kStepLimit;
+    request.readTimeout = kStepLimit;
+    request.totalTimeout = kRequestLimit;
+    return request;
+}
+
 void DataTransport::run()
 {
     namespace http = platform::http;
@@ -44,16 +62,7 @@ void DataTransport::run()
     if (!connection)
         return;
 
-    QUrl address;
-    address.setScheme(origin.scheme());
-    address.setHost(origin.host(QUrl::FullyDecoded));
-    address.setPort(origin.port());
-    address.setPath(QStringLiteral("/api/v1/pension/latest/"));
-    http::Request request;
-    request.url = address.toString(QUrl::FullyEncoded).toStdString();
-    request.headers = {{"Accept", "application/json"}};
-    request.acceptEncoding = "gzip";
-    request.totalTimeout = kRequestLimit;
+    http::Request request = BuildRequest();
     {
         QMutexLocker lock(&m_requestLock);
         if (isInterruptionRequested())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/http/http_request.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -23,6 +25,9 @@ public:
 
     // Interruption, and the request in flight given up. Any thread.
     void Abort();
+
+    // The GET that run sends, with its time-outs; no cancel flag yet.
+    platform::http::Request BuildRequest() const;
 
     const QUrl origin;
     QByteArray body;

@@ -386,8 +386,8 @@ void Panel::Calculate(int table)
         label->setText(error);
         label->setStyleSheet(QStringLiteral("color:#A52A2A;font-size:13px;"));
     } else {
-        // The landed engine carries no status text of its own.
-        label->setText(results[table].ok ? QStringLiteral("计算完成") : QString());
+        // The comparison's own verdict; empty when no column stands out.
+        label->setText(results[table].ok ? results[table].summary : QString());
         label->setStyleSheet(QStringLiteral("color:#164B82;font-size:13px;"));
     }
     label->setVisible(!label->text().isEmpty());

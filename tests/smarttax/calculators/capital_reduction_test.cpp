@@ -87,6 +87,14 @@ void CapitalReductionTest::Verdicts_data()
     QTest::newRow("unequal, holder without reduction")
         << unequal << QList<Record>{Holder(0, 600000, 600000, 100000, 0), Holder(0, 400000, 400000, 0, 0)} << 1
         << QStringList{QString()};
+    // D = 45 ÷ 1000 × 12345 = 555.525, shown as 555.52; the tax is 20 % of D itself, 111.105.
+    const Values halfCent{{"reductionMode", 1}, {"retainedProfit", 12345}};
+    QTest::newRow("unequal, person receives nothing, tax of the dividend itself")
+        << halfCent << QList<Record>{Holder(0, 600, 600, 45, 0), Holder(0, 400, 400, 0, 0)} << 0
+        << QStringList{T("大概率会重新核定，缴个税111.11元。"), T("该股东减资金额45.00÷所有股东投资金额1000×未分配利润12345=555.52元，")};
+    QTest::newRow("unequal, person receives less than the paid-in part")
+        << halfCent << QList<Record>{Holder(0, 600, 600, 45, 10), Holder(0, 400, 400, 0, 0)} << 0
+        << QStringList{T("到手金额10.00元，未超过实缴减资金额45元，"), T("会进行重新核定缴个税111.11元。")};
     QTest::newRow("unequal, company dividend covers")
         << unequal << QList<Record>{Holder(1, 600000, 0, 100000, 5000), Holder(0, 400000, 0, 0, 0)} << 0
         << QStringList{T("缴税为0。\n减的是“认缴”部分，有获得收益，先计算通过分红获得的收益：")};

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +38,8 @@ private slots:
     void LeavingThePageRejectsTheDialog();
     void DeleteAndReset();
     void CalculationAndExport();
+    void ExportDialogKeepsATypedSuffix_data();
+    void ExportDialogKeepsATypedSuffix();
     void EmptyListCalculation();
     void EditDuringCalculationDropsTheResult();
     void ImportAndTemplate();
@@ -293,6 +297,61 @@ void CapitalReductionPanelTest::CalculationAndExport()
     QVERIFY(panel.ResultHtml().isEmpty());
     QVERIFY(Status(panel).isEmpty());
     QVERIFY(!Button(panel, "reductionExport")->isEnabled());
+}
+
+void CapitalReductionPanelTest::ExportDialogKeepsATypedSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");   // 0 HTML, 1 CSV
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("csv typed under the html filter") << "结果.csv" << 0 << "结果.csv" << true;
+    QTest::newRow("htm typed") << "结果.htm" << 0 << "结果.htm" << false;
+    QTest::newRow("html typed under the csv filter") << "结果.html" << 1 << "结果.html" << false;
+    QTest::newRow("bare name, csv filter") << "结果" << 1 << "结果.csv" << true;
+    QTest::newRow("bare name, html filter") << "结果" << 0 << "结果.html" << false;
+}
+
+// The export button's dialog: a name typed with a suffix is written as it
+// stands, in the format its suffix names; a bare name takes the filter's.
+void CapitalReductionPanelTest::ExportDialogKeepsATypedSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(bool, csv);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CapitalReductionPanel panel;
+    panel.SetPageActive(true);
+    panel.ReplaceShareholders({Holder(600000, 600000, 0, 150000), Holder(400000, 400000, 0, 100000, 1)}, {"甲", "乙公司"});
+    QVERIFY(panel.StartCalculation());
+    QTRY_VERIFY(!panel.ResultHtml().isEmpty());
+    QString caption;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        caption = dialog->windowTitle();
+        dialog->setDirectory(folder.path());
+        dialog->selectNameFilter(dialog->nameFilters().at(filter));
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    Button(panel, "reductionExport")->click();
+    QCOMPARE(caption, QStringLiteral("导出企业减资测算结果"));
+    QCOMPARE(Status(panel), QStringLiteral("测算结果已完整导出。"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {written});
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (csv) {
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!bytes.contains("<table"));
+    } else {
+        QCOMPARE(QString::fromUtf8(bytes), panel.ResultHtml());
+    }
 }
 
 void CapitalReductionPanelTest::EmptyListCalculation()

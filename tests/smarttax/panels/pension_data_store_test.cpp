@@ -45,6 +45,7 @@ private slots:
     void transports();
     void abortedTransportKeepsItsMessage();
     void refusedOriginIsNotContacted();
+    void requestTimeOuts();
 
 private:
     QTemporaryDir m_dir;
@@ -257,6 +258,19 @@ void PensionDataStoreTest::refusedOriginIsNotContacted()
     QVERIFY(transport.wait(60000));
     QCOMPARE(transport.message, QStringLiteral("更新连接失败，已保留原地区数据。"));
     QVERIFY(m_server.Requests().isEmpty());
+}
+
+// What the transport hands the HTTP layer: 5 s to resolve and connect, 5 s
+// for each wait of the answer, the whole bounded by the steps and the body's 20 s.
+void PensionDataStoreTest::requestTimeOuts()
+{
+    const RetirementUi::DataTransport transport(QUrl(m_server.BaseUrl() + QStringLiteral("/ignored/path")));
+    const platform::http::Request request = transport.BuildRequest();
+    QCOMPARE(QString::fromStdString(request.method), QStringLiteral("GET"));
+    QCOMPARE(QString::fromStdString(request.url), m_server.BaseUrl() + kLatest);
+    QCOMPARE(int(request.connectTimeout.count()), 5000);
+    QCOMPARE(int(request.readTimeout.count()), 5000);
+    QCOMPARE(int(request.totalTimeout.count()), 40000);
 }
 
 QTEST_GUILESS_MAIN(PensionDataStoreTest)

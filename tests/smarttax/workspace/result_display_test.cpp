@@ -1,4 +1,6 @@
 #include "smarttax/workspace/result_display.h"
+#include "smarttax/engine/social_contribution.h"
+#include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/equity_board.h"
 #include "smarttax/workspace/workspace_values.h"
@@ -52,11 +54,13 @@ private slots:
     void IntermediaryReportNeedsItsPictures_data();
     void IntermediaryReportNeedsItsPictures();
     void AnnualPlanningSeesARegionChangedWhileItRan();
+    void AnnualPreviewAskedDuringARefusedRunGoesAhead();
+    void MultiSourceRegionChangeIsNamedBeforeAFailure();
     void ResultKeepsItsMinimumHeight_data();
     void ResultKeepsItsMinimumHeight();
     void EquityResultOpensItsReport();
     void ClosureResultOpensItsReport();
-    void PropertySaleReportSaysWhereItIs();
+    void PropertySaleReportWithoutABrowser();
     void FooterFollowsTheScenario();
     void VatPageDefersItsRepaintWhenShownAgain();
     void AnnualPlanningResultText_data();
@@ -374,6 +378,126 @@ void ResultDisplayTest::AnnualPlanningSeesARegionChangedWhileItRan()
     QVERIFY(Child<QWidget>(workspace, "smartTaxInput_social")->property("inputError").toBool());
 }
 
+// A preview asked for while the plan was calculated runs once the answer is
+// in, also when the answer is refused for a region changed meanwhile: the
+// contributions follow the region file as it is again.
+void ResultDisplayTest::AnnualPreviewAskedDuringARefusedRunGoesAhead()
+{
+    QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray original = shipped.readAll();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("regions.json"));
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(original));
+    ScopedEnvironment environment;
+    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(path));
+
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("annual-planning")));
+    {
+        DialogAnswerer confirm;
+        workspace.SetLinkedBothSlot(true);
+    }
+    auto social = Child<QLineEdit>(workspace, "smartTaxInput_social");
+    Input(workspace, "gross")->setText(QStringLiteral("300000"));
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    workspace.StartAnnualPreview();   // waits for the calculation
+    for (QThread *thread : workspace.findChildren<QThread *>())
+        QVERIFY(thread->wait(20000));
+    QJsonObject root = QJsonDocument::fromJson(original).object();
+    QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+    for (int i = 0; i < regions.size(); ++i) {
+        QJsonObject region = regions.at(i).toObject();
+        region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
+        regions.replace(i, region);
+    }
+    root.insert(QStringLiteral("regions"), regions);
+    QVERIFY(write(QJsonDocument(root).toJson()));
+    // Only the answer is delivered: no timer has run yet.
+    QCoreApplication::sendPostedEvents(&workspace, QEvent::MetaCall);
+    QVERIFY(!workspace.IsCalculating());
+    QCOMPARE(workspace.LastInputError(), U("地区参数已更新，请重新打开社保配置窗口并确认。"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+    QVERIFY(social->text().isEmpty());
+    // The region file as it was: the waiting preview fills the contributions.
+    QVERIFY(write(original));
+    QTRY_VERIFY_WITH_TIMEOUT(!social->text().isEmpty(), 20000);
+    QCOMPARE(Child<QLabel>(workspace, "smartTaxStatus")->text(),
+             U("已按规划月工资更新个人缴费，点击“测算”查看完整方案。"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+}
+
+// A multi-source calculation that fails while the region file changed under
+// it names the region, not the engine's failure.
+void ResultDisplayTest::MultiSourceRegionChangeIsNamedBeforeAFailure()
+{
+    QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray original = shipped.readAll();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("regions.json"));
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(original));
+    ScopedEnvironment environment;
+    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(path));
+    QList<smarttax::SocialContributionChoice> regions;
+    QVERIFY(smarttax::LoadSocialRegions(regions, nullptr));
+    smarttax::SocialContributionChoice current;
+    for (const smarttax::SocialContributionChoice &region : qAsConst(regions)) {
+        if (smarttax::VerifySocialRegionCurrent(region)
+            && smarttax::ComputeSocialContribution(region, 0).employeeSocialCents > 10000) {
+            current = region;
+            break;
+        }
+    }
+    QVERIFY2(!current.regionId.isEmpty(), "no shipped region is in effect today");
+
+    SmartTaxWorkspace workspace;
+    ShowWide(workspace);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("multi-source-income")));
+    // The panel has no meta-object of its own: found by its name.
+    auto panel = static_cast<smarttax::MultiSourceIncomePanel *>(
+        workspace.findChild<QWidget *>(QStringLiteral("smartTaxMultiSourceFields")));
+    QVERIFY(panel);
+    panel->SocialContributionEditor = [&current](smarttax::SocialContributionChoice &choice) {
+        choice = current;
+        return true;
+    };
+    QVERIFY(panel->EditSocialContribution());
+    Input(workspace, "gross")->setText(QStringLiteral("1000"));   // less than a year's contributions
+    Child<QAbstractButton>(workspace, "multiSourceSalaryFloor_0")->click();
+    QVERIFY2(!Calculate(workspace), "the engine refuses the income");
+    QCOMPARE(workspace.LastInputError(), U("总收入不足以负担社保和公积金"));
+
+    workspace.Calculate();
+    QVERIFY(workspace.IsCalculating());
+    for (QThread *thread : workspace.findChildren<QThread *>())
+        QVERIFY(thread->wait(20000));
+    QJsonObject root = QJsonDocument::fromJson(original).object();
+    QJsonArray changed = root.value(QStringLiteral("regions")).toArray();
+    for (int i = 0; i < changed.size(); ++i) {
+        QJsonObject region = changed.at(i).toObject();
+        region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
+        changed.replace(i, region);
+    }
+    root.insert(QStringLiteral("regions"), changed);
+    QVERIFY(write(QJsonDocument(root).toJson()));
+    QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
+    QCOMPARE(workspace.LastInputError(), U("地区参数已更新，请重新打开社保配置窗口并确认。"));
+    QVERIFY(workspace.ResultHtml().isEmpty());
+}
+
 void ResultDisplayTest::ResultKeepsItsMinimumHeight_data()
 {
     QTest::addColumn<QString>("id");
@@ -445,7 +569,7 @@ void ResultDisplayTest::EquityResultOpensItsReport()
     QVERIFY(!view->viewport()->layout());
     QCOMPARE(save->text(), U("保存测算单"));
     QVERIFY(save->styleSheet().isEmpty());
-    // Without a default application the page says where the report is; the
+    // Without a default application the page asks for the saved report; the
     // board comes back with its shareholder.
     QVERIFY(workspace.OpenScenario(QStringLiteral("equity-structure")));
     m_desktop.Clear();
@@ -455,7 +579,7 @@ void ResultDisplayTest::EquityResultOpensItsReport()
     auto status = Child<QLabel>(workspace, "smartTaxStatus");
     QVERIFY(status->isVisible());
     const QString path = QDir::toNativeSeparators(m_desktop.Opened().last().toLocalFile());
-    QCOMPARE(status->text(), U("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n") + path);
+    QCOMPARE(status->text(), U("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
     QVERIFY(QFile::exists(path));
     m_desktop.Fail(false);
     m_desktop.Clear();
@@ -480,7 +604,7 @@ void ResultDisplayTest::ClosureResultOpensItsReport()
     QCOMPARE(status->text(), U("已在浏览器打开注销算税报告；需要留存时请在浏览器中另存为，关闭程序后临时文件将移除。"));
 }
 
-void ResultDisplayTest::PropertySaleReportSaysWhereItIs()
+void ResultDisplayTest::PropertySaleReportWithoutABrowser()
 {
     m_desktop.Clear();
     SmartTaxWorkspace workspace;
@@ -499,7 +623,7 @@ void ResultDisplayTest::PropertySaleReportSaysWhereItIs()
     const QString path = QDir::toNativeSeparators(m_desktop.Opened().first().toLocalFile());
     QVERIFY(QFile::exists(path));
     QVERIFY(status->isVisible());
-    QCOMPARE(status->text(), U("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n") + path);
+    QCOMPARE(status->text(), U("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
     // Opened: the usual words.
     m_desktop.Fail(false);
     report->click();

@@ -3,6 +3,8 @@
 #include "smarttax/workspace/workspace_values.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 
@@ -22,6 +24,8 @@ private slots:
     void ClickOnTheSelectedTabOpensIt();
     void OpenedPageTakesTheFocus_data();
     void OpenedPageTakesTheFocus();
+    void ReopenedPageShowsTheCategoryTitle_data();
+    void ReopenedPageShowsTheCategoryTitle();
 };
 
 namespace {
@@ -183,6 +187,43 @@ void ScenarioTabsTest::OpenedPageTakesTheFocus()
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QCOMPARE(focus->objectName(), focused);
+}
+
+void ScenarioTabsTest::ReopenedPageShowsTheCategoryTitle_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("reopened");
+    QTest::newRow("intermediary") << "intermediary" << "6种模式接收居间费税负水平对比（单位：元）"
+                                  << "居间费算税";
+    QTest::newRow("tax burden") << "tax-burden" << QString() << "税负率控制测算";
+    QTest::newRow("individual or company") << "business-comparison" << QString() << "个体/公司缴税对比";
+}
+
+// A page built anew gives the header its own title; the same page opened
+// again from its tile, not rebuilt, shows the category's title.
+void ScenarioTabsTest::ReopenedPageShowsTheCategoryTitle()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, built);
+    QFETCH(QString, reopened);
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    auto tile = workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCategory_") + category);
+    QVERIFY(tile);
+    auto title = workspace.findChild<QLabel *>(QStringLiteral("pageTitle"));
+    QVERIFY(title);
+    workspace.ShowCategories();
+    tile->click();
+    const QString id = workspace.CurrentScenarioId();
+    QVERIFY(!workspace.isHidden() && !id.isEmpty());
+    if (!built.isEmpty())
+        QCOMPARE(title->text(), built);
+    QVERIFY(title->text() != reopened);
+    workspace.ShowCategories();
+    tile->click();
+    QCOMPARE(workspace.CurrentScenarioId(), id);
+    QCOMPARE(title->text(), reopened);
 }
 
 QTEST_MAIN(ScenarioTabsTest)

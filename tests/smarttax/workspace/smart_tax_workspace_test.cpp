@@ -34,6 +34,7 @@ private slots:
     void initTestCase();
     void HomeShowsTwentyFourTiles();
     void HomeHasFiveHiddenGroupTitles();
+    void HomeKeepsItsMarginsInANarrowWindow();
     void TilesPaintTheirTitleOnTwoLines();
     void SearchFiltersTiles_data();
     void SearchFiltersTiles();
@@ -153,6 +154,24 @@ void SmartTaxWorkspaceTest::HomeShowsTwentyFourTiles()
     QVERIFY(workspace.RecentEntries().isEmpty());
     workspace.ApplyScale(1.25);
     QCOMPARE(salary->size(), QSize(250, 95));
+}
+
+// Asked to be narrower than the home, the workspace keeps the home's width:
+// the tiles keep their 86 px from the home's edges, and a narrow window
+// scrolls sideways instead.
+void SmartTaxWorkspaceTest::HomeKeepsItsMarginsInANarrowWindow()
+{
+    SmartTaxWorkspace workspace;
+    workspace.ApplyScale(1);
+    workspace.resize(900, 700);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    auto home = Child<QWidget>(workspace, QStringLiteral("smartTaxHome"));
+    auto grid = Child<QWidget>(workspace, QStringLiteral("smartTaxCategoryGrid"));
+    QCOMPARE(home->layout()->contentsMargins(), QMargins(86, 49, 86, 59));
+    QVERIFY(home->width() >= 86 + 872 + 86);
+    QCOMPARE(grid->mapTo(home, QPoint(0, 0)).x(), 86);
+    QCOMPARE(home->width() - grid->mapTo(home, QPoint(grid->width(), 0)).x(), 86);
 }
 
 void SmartTaxWorkspaceTest::HomeHasFiveHiddenGroupTitles()
@@ -680,9 +699,9 @@ void SmartTaxWorkspaceTest::ReportOpensANewFileEachTime()
         return false;
     });
     workspace.OpenReport();
-    // Not opened: the page says where the report is.
-    QCOMPARE(Status(workspace), QStringLiteral("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n")
-                                    + QDir::toNativeSeparators(failed.toLocalFile()));
+    // Not opened: the page asks for the saved report instead.
+    QVERIFY(QFile::exists(failed.toLocalFile()));
+    QCOMPARE(Status(workspace), QStringLiteral("无法打开默认浏览器，请保存 HTML 报告后双击查看。"));
 }
 
 void SmartTaxWorkspaceTest::FieldHelpOpensTheScenarioHelp()

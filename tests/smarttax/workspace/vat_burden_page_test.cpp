@@ -236,18 +236,19 @@ void VatBurdenPageTest::SecondReportOpensTheSiblingText()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("130,000.00")));
 
-    // Where no browser opens, the status line says where the report is.
+    // Where no browser opens, the page says nothing: its status line stays as it was.
     auto status = Child<QLabel>(page.workspace, QStringLiteral("smartTaxStatus"));
+    const QString before = status->text();
+    const bool shown = status->isVisible();
     page.workspace.SetUrlOpener([&opened](const QUrl &url) {
         opened << url;
         return false;
     });
     page.Button("smartTaxDualOpenReport")->click();
     QCOMPARE(opened.size(), 2);
-    const QString path = QDir::toNativeSeparators(opened.last().toLocalFile());
     QVERIFY(QFile::exists(opened.last().toLocalFile()));
-    QCOMPARE(status->text(), QStringLiteral("报告已生成，未能自动打开。请在关闭程序前手动打开文件：\n%1").arg(path));
-    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), before);
+    QCOMPARE(status->isVisible(), shown);
 }
 
 void VatBurdenPageTest::BurdenEditForgetsTheIndustry()

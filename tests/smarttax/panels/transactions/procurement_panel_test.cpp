@@ -66,7 +66,12 @@ void ProcurementPanelTest::calculatesBothTables()
     QCOMPARE(changes, 2);
     QVERIFY(!panel.tables[0]->item(5, 2)->text().isEmpty());
     QVERIFY(!panel.tables[1]->item(7, 8)->text().isEmpty());
-    QCOMPARE(panel.errorLabels[0]->text(), QStringLiteral("计算完成"));
+    // Under each table the comparison's verdict, as the calculation gave it.
+    QCOMPARE(panel.errorLabels[0]->text(), QStringLiteral("本次比较中，13%专票 对应的实际采购支出最优。"));
+    QCOMPARE(panel.errorLabels[1]->text(), QStringLiteral("本次比较中，13%专票 对应的老板到手最优。"));
+    QCOMPARE(panel.tables[0]->item(5, 2)->background().color(), QColor(QStringLiteral("#DDF2E6")));
+    QVERIFY(!panel.errorLabels[0]->isHidden());
+    QCOMPARE(panel.errorLabels[0]->styleSheet(), QStringLiteral("color:#164B82;font-size:13px;"));
     QVERIFY(panel.saveButton->isEnabled());
     int green = 0;
     for (int c = 2; c <= 8; ++c)
