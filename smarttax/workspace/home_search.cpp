@@ -199,8 +199,23 @@ void SmartTaxWorkspace::ApplyScale(double factor)
     for (CategoryButton *tile : qAsConst(m_tiles))
         tile->SetScale(m_scale);
     m_grid->setFixedWidth(int(std::lround(872 * m_scale)));
+    FitHomeMargins();
     FilterCategories();
     updateGeometry();
+}
+
+void SmartTaxWorkspace::FitHomeMargins()
+{
+    // The tiles keep their size; the margins beside them shrink alike, so a
+    // window narrower than the design size does not scroll the home sideways.
+    m_home->setMinimumWidth(m_grid->width());
+    const QMargins outer = layout()->contentsMargins();
+    const int room = width() - outer.left() - outer.right() - m_grid->width();
+    const int side = qBound(0, room / 2, kHomeSideMargin);
+    QLayout *home = m_home->layout();
+    const QMargins margins = home->contentsMargins();
+    if (margins.left() != side || margins.right() != side)
+        home->setContentsMargins(side, margins.top(), side, margins.bottom());
 }
 
 void SmartTaxWorkspace::FilterCategories()

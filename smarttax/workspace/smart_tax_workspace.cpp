@@ -572,6 +572,7 @@ bool SmartTaxWorkspace::eventFilter(QObject *watched, QEvent *event)
 void SmartTaxWorkspace::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    FitHomeMargins();
     if (m_home->isVisible())
         QTimer::singleShot(0, this, &SmartTaxWorkspace::FilterCategories);
     else if (m_detail->isVisible())

@@ -247,6 +247,8 @@ protected:
 
 private:
     void BuildHome(QVBoxLayout *outer);
+    // The home's side margins give way to a view narrower than the grid with them.
+    void FitHomeMargins();
     void BuildDetailPage(QVBoxLayout *outer);
     void RebuildRecentLinks();
     void RebuildTabs(int category);

@@ -130,10 +130,7 @@ void SmartTaxPageLayoutTest::EveryPageFits()
     const auto findFaults = [&]() {
         QStringList faults;
         checked = 0;
-        // The home keeps its fixed side margins: a narrow window may scroll it
-        // sideways by no more than its right margin, its tiles all in view.
-        const int over = workspace->minimumSizeHint().width() - area->viewport()->width();
-        if (area->horizontalScrollBar()->isVisible() && !(id.isEmpty() && over <= 86))
+        if (area->horizontalScrollBar()->isVisible())
             faults << QStringLiteral("page %1 wide in a viewport of %2")
                           .arg(workspace->minimumSizeHint().width())
                           .arg(area->viewport()->width());

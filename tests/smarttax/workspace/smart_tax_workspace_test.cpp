@@ -34,7 +34,6 @@ private slots:
     void initTestCase();
     void HomeShowsTwentyFourTiles();
     void HomeHasFiveHiddenGroupTitles();
-    void HomeKeepsItsMarginsInANarrowWindow();
     void TilesPaintTheirTitleOnTwoLines();
     void SearchFiltersTiles_data();
     void SearchFiltersTiles();
@@ -154,24 +153,6 @@ void SmartTaxWorkspaceTest::HomeShowsTwentyFourTiles()
     QVERIFY(workspace.RecentEntries().isEmpty());
     workspace.ApplyScale(1.25);
     QCOMPARE(salary->size(), QSize(250, 95));
-}
-
-// Asked to be narrower than the home, the workspace keeps the home's width:
-// the tiles keep their 86 px from the home's edges, and a narrow window
-// scrolls sideways instead.
-void SmartTaxWorkspaceTest::HomeKeepsItsMarginsInANarrowWindow()
-{
-    SmartTaxWorkspace workspace;
-    workspace.ApplyScale(1);
-    workspace.resize(900, 700);
-    workspace.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
-    auto home = Child<QWidget>(workspace, QStringLiteral("smartTaxHome"));
-    auto grid = Child<QWidget>(workspace, QStringLiteral("smartTaxCategoryGrid"));
-    QCOMPARE(home->layout()->contentsMargins(), QMargins(86, 49, 86, 59));
-    QVERIFY(home->width() >= 86 + 872 + 86);
-    QCOMPARE(grid->mapTo(home, QPoint(0, 0)).x(), 86);
-    QCOMPARE(home->width() - grid->mapTo(home, QPoint(grid->width(), 0)).x(), 86);
 }
 
 void SmartTaxWorkspaceTest::HomeHasFiveHiddenGroupTitles()
