@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -27,6 +31,8 @@ private slots:
     void init();
     void cleanup();
     void ExportedListsToReport();
+    void FullExportToReport_data();
+    void FullExportToReport();
     void RefusedListSaysWhy();
 
 private:
@@ -35,6 +41,9 @@ private:
     template<typename T> T *Find(const QString &name) const { return m_workspace->findChild<T *>(name); }
     QString ImportStatus() const { return Find<QLabel>(QStringLiteral("invoiceImportStatus"))->text(); }
     void ChooseInDialog(const QString &button, const QString &name);
+    // Generates the report of the lists chosen; its page, markup only
+    // between the tags.
+    QString GenerateReport();
 
     TestInstallTree m_tree;
     QString m_opened;
@@ -127,6 +136,74 @@ void VavorariInvoiceRunTest::ExportedListsToReport()
     QVERIFY(html.contains(QStringLiteral("不含税金额：￥2,683,556.11元")));
     QVERIFY(html.contains(QStringLiteral(">19 张</p>")));
     QVERIFY(html.contains(QStringLiteral("不含税金额：￥255,084.55元")));
+}
+
+QString VavorariInvoiceRunTest::GenerateReport()
+{
+    auto *industry = Find<QComboBox>(QStringLiteral("invoiceIndustrySelect"));
+    industry->setCurrentIndex(industry->findData(QStringLiteral("software-internet")));
+    auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(generate->isEnabled(), kWorkMs); }();
+    generate->click();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_opened), kWorkMs); }();
+    QFile record(m_opened);
+    if (!record.open(QIODevice::ReadOnly))
+        return QString();
+    QFile page(QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile());
+    if (!page.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(page.readAll()).replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+}
+
+void VavorariInvoiceRunTest::FullExportToReport_data()
+{
+    QTest::addColumn<QString>("purchases");
+    QTest::addColumn<QString>("sales");
+    // The platform's 全量发票查询 export: 数电票号码 beside empty 发票代码 and
+    // 发票号码, rates as text, one invoice voided on each side.
+    QTest::newRow("full exports, xls and xlsx") << "full_purchase.xls" << "full_sales.xlsx";
+    QTest::newRow("full exports, xlsx and xls") << "full_purchase.xlsx" << "full_sales.xls";
+    // Both lists in one workbook, 销项发票 its first sheet.
+    QTest::newRow("one workbook of both lists") << "both_lists.xlsx" << "both_lists.xlsx";
+}
+
+void VavorariInvoiceRunTest::FullExportToReport()
+{
+    QFETCH(QString, purchases);
+    QFETCH(QString, sales);
+    ChooseInDialog(QStringLiteral("invoiceImportPurchase"), purchases);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(QStringLiteral("invoicePurchaseCount"))->text(),
+                              QStringLiteral("共 25 条记录"), kWorkMs);
+    ChooseInDialog(QStringLiteral("invoiceImportSales"), sales);
+    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 20 条记录"),
+                              kWorkMs);
+    QVERIFY2(!ImportStatus().contains(QStringLiteral("不一致")), qPrintable(ImportStatus()));
+    const QString html = GenerateReport();
+    QVERIFY(!html.isEmpty());
+
+    QFile record(Fixture(QStringLiteral("exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject exports = QJsonDocument::fromJson(record.readAll()).object();
+    // 22 purchase invoices on 25 lines and 18 sales invoices on 20, one
+    // voided on each side.
+    QVERIFY(html.contains(QStringLiteral(">21 张</p>")));
+    QVERIFY(html.contains(QStringLiteral("其中包含 24 条明细")));
+    QVERIFY(html.contains(QStringLiteral(">17 张</p>")));
+    QVERIFY(html.contains(QStringLiteral("其中包含 19 条明细")));
+    QVERIFY(html.contains(QStringLiteral("增值税税负率分析")));
+    // Each supplier and customer with its own invoices.
+    for (const QString &file : {QStringLiteral("full_purchase.xlsx"), QStringLiteral("full_sales.xlsx")}) {
+        const QJsonArray rankings = exports.value(file).toObject().value(QStringLiteral("rankings")).toArray();
+        QVERIFY(rankings.size() >= 4);
+        for (const QJsonValue &entry : rankings) {
+            const QJsonArray figures = entry.toArray();
+            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
+                                    .arg(figures.at(0).toString())
+                                    .arg(figures.at(1).toInt())
+                                    .arg(QLocale(QLocale::English).toString(figures.at(2).toString().toDouble(), 'f', 2));
+            QVERIFY2(html.contains(row), qPrintable(row));
+        }
+    }
 }
 
 void VavorariInvoiceRunTest::RefusedListSaysWhy()

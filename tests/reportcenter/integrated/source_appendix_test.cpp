@@ -1,5 +1,6 @@
 #include "reportcenter/integrated/source_appendix.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/invoice_fixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,6 +28,8 @@ private slots:
     void notesAroundTheInvoiceList();
     void invoiceListShowsItsCounterparty_data();
     void invoiceListShowsItsCounterparty();
+    void platformFullExport_data();
+    void platformFullExport();
     void registerWithPartyBlock_data();
     void registerWithPartyBlock();
     void invoiceAmountsAsStored_data();
@@ -75,6 +78,8 @@ void SourceAppendixTest::initTestCase()
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/integrated/make_appendix_fixtures.py"), m_fixtures});
     QVERIFY(python.waitForFinished(300000));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString exports = MakeInvoiceExports(QDir(m_fixtures).filePath(QStringLiteral("exports")));
+    QVERIFY2(exports.isEmpty(), qPrintable(exports));
 }
 
 IntegratedReportRequest SourceAppendixTest::Request(const QString &format) const
@@ -310,6 +315,57 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     QCOMPARE(rows.at(0).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(1));
     QCOMPARE(rows.at(1).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(2));
     QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
+}
+
+void SourceAppendixTest::platformFullExport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("sales");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QStringList>("tables");   // each invoice table: its counterparty column, first number, first party
+    const QStringList purchases {"销售方名称", "25337000000000052800", "浙江华通电子有限公司"};
+    const QStringList sales {"购买方名称", "25332000000000081500", "杭州云帆贸易有限公司"};
+    // The platform's 全量发票查询 export heads the number 数电票号码.
+    QTest::newRow("full export, purchases, xlsx") << "full_purchase.xlsx" << true << false << false << purchases;
+    QTest::newRow("full export, purchases, xls, detail workbook")
+        << "full_purchase.xls" << true << false << true << purchases;
+    QTest::newRow("full export, sales, xls") << "full_sales.xls" << false << true << false << sales;
+    // A workbook of both lists serves both sides: each sheet shows its own
+    // counterparty.
+    QTest::newRow("both lists in one workbook") << "both_lists.xlsx" << true << true << false << sales + purchases;
+    QTest::newRow("both lists in one workbook, detail workbook")
+        << "both_lists.xlsx" << true << true << true << sales + purchases;
+}
+
+void SourceAppendixTest::platformFullExport()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, purchase);
+    QFETCH(bool, sales);
+    QFETCH(bool, large);
+    QFETCH(QStringList, tables);
+    const QString path = QDir(m_fixtures).filePath(QStringLiteral("exports/") + file);
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    if (purchase)
+        request.purchaseFiles << path;
+    if (sales)
+        request.salesFiles << path;
+    request.invoiceFiles = QStringList{request.purchaseFiles.value(0), request.salesFiles.value(0)};
+    const Run run = ListAppendix(request, QStringLiteral("exports/") + file, large);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(run.blocks.size(), tables.size() / 3 * 2);
+    for (int t = 0; t < tables.size() / 3; ++t) {
+        const QJsonArray rows = run.blocks.at(2 * t + 1).toObject().value(QStringLiteral("rows")).toArray();
+        const auto text = [&rows](int row, int column) {
+            return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+        };
+        QCOMPARE(text(0, 3), QStringLiteral("数电发票号码"));
+        QCOMPARE(text(0, 5), tables.at(3 * t));
+        QCOMPARE(text(1, 3), tables.at(3 * t + 1));
+        QCOMPARE(text(1, 2), QString());
+        QCOMPARE(text(1, 5), tables.at(3 * t + 2));
+    }
 }
 
 void SourceAppendixTest::registerWithPartyBlock_data()
