@@ -197,7 +197,7 @@ void VavorariInvoiceRunTest::FullExportToReport()
         QVERIFY(rankings.size() >= 4);
         for (const QJsonValue &entry : rankings) {
             const QJsonArray figures = entry.toArray();
-            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
+            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td class=\"highlight\">%3</td>")
                                     .arg(figures.at(0).toString())
                                     .arg(figures.at(1).toInt())
                                     .arg(QLocale(QLocale::English).toString(figures.at(2).toString().toDouble(), 'f', 2));
