@@ -23,7 +23,8 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);
 
 // A row from the texts of its columns, by canonical key; the numbers are
-// parsed from the amount, quantity, price and rate texts.
+// parsed from the amount, quantity, price and rate texts. A rate stored as a
+// number reads as its percentage (InvoiceRateText).
 template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf);
 
 // Whether a built row is kept: not a blank line and not a 合计 line.
@@ -47,7 +48,7 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
     row.unit = textOf(QStringLiteral("unit"));
     row.quantityText = textOf(QStringLiteral("quantity"));
     row.unitPriceText = textOf(QStringLiteral("unitPrice"));
-    row.taxRateText = textOf(QStringLiteral("taxRate"));
+    row.taxRateText = InvoiceRateText(textOf(QStringLiteral("taxRate")));
     row.source = textOf(QStringLiteral("source"));
     row.invoiceType = textOf(QStringLiteral("invoiceType"));
     row.status = textOf(QStringLiteral("status"));

@@ -239,6 +239,14 @@ def fixed_decimals(code):
     return len(re.match(r"[0#?]*", section[point + 1:]).group()) if point >= 0 else 0
 
 
+def percent_decimals(code):
+    """The decimals a percent format shows (0% none, 0.0% one); None for
+    every other format."""
+    section = FORMAT_LITERALS.sub("", (code or "").split(";", 1)[0])
+    match = re.fullmatch(r"[#,0?]*[0#?](?:\.([0#?]*))?%", section)
+    return len(match.group(1) or "") if match else None
+
+
 def rounded_text(text, decimals):
     """A number's text rounded half up to the decimals its format shows, as
     the sheet shows it, without the zeros the format adds: a formula's
@@ -279,6 +287,9 @@ def cell_value(cell, facts, date):
             text = sign + text.lstrip("+-").zfill(len(code))
         elif DECIMAL.match(text) and fixed_decimals(code) is not None:
             text = rounded_text(text, fixed_decimals(code))
+        elif DECIMAL.match(text) and percent_decimals(code) is not None:
+            # A rate stored as 0.13 under 0% shows 13%, as the sheet shows it.
+            text = rounded_text(str(decimal.Decimal(text) * 100), percent_decimals(code)) + "%"
         return text
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"

@@ -31,6 +31,8 @@ private slots:
     void ExportedPair();
     void FullExportColumns();
     void BothListsInOneWorkbook();
+    void RatesStoredAsNumbers_data();
+    void RatesStoredAsNumbers();
     void TypedDates();
     void KeptRows_data();
     void KeptRows();
@@ -210,6 +212,9 @@ void InvoiceImportTest::ExportedLists_data()
     QTest::newRow("full export, purchases, xls") << "full_purchase.xls" << true << 4 << "2025-01-02 09:10:05";
     QTest::newRow("full export, sales, xlsx") << "full_sales.xlsx" << false << 5 << "2025-01-03 10:20:30";
     QTest::newRow("full export, sales, xls") << "full_sales.xls" << false << 5 << "2025-01-03 10:20:30";
+    // The same columns with the rates stored as numbers.
+    QTest::newRow("rates as fractions under 0%") << "rate_sales.xlsx" << false << 5 << "2025-01-04 10:10:00";
+    QTest::newRow("rates as plain numbers, xls") << "plain_rate_sales.xls" << false << 5 << "2025-01-04 10:10:00";
 }
 
 void InvoiceImportTest::ExportedLists()
@@ -336,6 +341,47 @@ void InvoiceImportTest::BothListsInOneWorkbook()
 
 // A date cell reads as the list's own texts do: the day, and the time of day
 // when there is one.
+void InvoiceImportTest::RatesStoredAsNumbers_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rates");   // empty: exports.json's
+    // 0.13, 0.09, 0.06, 0.03 and 0.01 under 0%, 0.015 under 0.0%, 0 for 免税.
+    QTest::newRow("fractions under a percent format") << "rate_sales.xlsx" << QStringList();
+    // 13, 9, 6 and 0 in General format.
+    QTest::newRow("plain numbers, xlsx") << "plain_rate_sales.xlsx" << QStringList();
+    QTest::newRow("plain numbers, xls") << "plain_rate_sales.xls" << QStringList();
+    // An accountant's register: 0.13 under 0%.
+    QTest::newRow("register, 0.13 under 0%") << "ledger_purchase.xlsx" << QStringList {"13%"};
+    // Rates written as text stay as written.
+    QTest::newRow("texts") << "full_purchase.xlsx" << QStringList {"13%", "9%", "6%", "3%", "免税", "不征税"};
+}
+
+// A rate stored as a number reads as the percentage the rules look for
+// (13%, not 0.13), its figure the percent number.
+void InvoiceImportTest::RatesStoredAsNumbers()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, rates);
+    if (rates.isEmpty()) {
+        QFile record(File("exports.json"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QJsonObject expected = QJsonDocument::fromJson(record.readAll()).object().value(file).toObject();
+        for (const QJsonValue &rate : expected.value(QStringLiteral("rates")).toArray())
+            rates << rate.toString();
+        QVERIFY(!rates.isEmpty());
+    }
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(File(file), rows, error), qPrintable(error));
+    QStringList read;
+    for (const InvoiceDetailRow &row : rows) {
+        if (!read.contains(row.taxRateText))
+            read << row.taxRateText;
+        QCOMPARE(row.taxRate, row.taxRateText.endsWith(QLatin1Char('%')) ? row.taxRateText.chopped(1).toDouble() : 0.0);
+    }
+    QCOMPARE(read, rates);
+}
+
 void InvoiceImportTest::TypedDates()
 {
     QVector<InvoiceDetailRow> rows;

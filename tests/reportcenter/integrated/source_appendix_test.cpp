@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,8 @@ private slots:
     void storedNumbersAsTheSheetShowsThem();
     void numbersRoundedAsTheirFormatShowsThem_data();
     void numbersRoundedAsTheirFormatShowsThem();
+    void ratesAsTheirCellsShowThem_data();
+    void ratesAsTheirCellsShowThem();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -469,7 +472,8 @@ void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem_data()
     QTest::newRow("no decimals") << "C2" << "1861";
     QTest::newRow("half away from zero") << "C3" << "-3";
     QTest::newRow("three decimals, half up") << "E2" << "1.001";
-    QTest::newRow("a percentage as stored") << "D2" << "0.13";
+    QTest::newRow("a percentage as its format shows it") << "D2" << "13%";
+    QTest::newRow("a percentage under 0% of a second row") << "D3" << "6%";
     QTest::newRow("General, 15 digits") << "E3" << "7845.51";
 }
 
@@ -484,6 +488,51 @@ void SourceAppendixTest::numbersRoundedAsTheirFormatShowsThem()
     QVERIFY2(run.ok, qPrintable(run.error));
     const QString expected = QStringLiteral("data-cell='%1'>%2</td>").arg(cell, shown);
     QVERIFY2(run.html.contains(expected), qPrintable(expected));
+}
+
+void SourceAppendixTest::ratesAsTheirCellsShowThem_data()
+{
+    QTest::addColumn<QString>("file");
+    // 0.13 under 0% shows 13%, 0.015 under 0.0% 1.5%.
+    QTest::newRow("fractions under percent formats") << "rate_sales.xlsx";
+    // 13 in General format shows 13.
+    QTest::newRow("plain numbers, xlsx") << "plain_rate_sales.xlsx";
+    QTest::newRow("plain numbers, xls") << "plain_rate_sales.xls";
+}
+
+// An invoice list shown whole, for Word: each 税率 cell as the sheet shows it.
+void SourceAppendixTest::ratesAsTheirCellsShowThem()
+{
+    QFETCH(QString, file);
+    QFile record(QDir(m_fixtures).filePath(QStringLiteral("exports/exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(record.readAll()).object().value(file).toObject();
+    QStringList shown;
+    for (const QJsonValue &text : expected.value(QStringLiteral("shownRates")).toArray())
+        shown << text.toString();
+    QVERIFY(!shown.isEmpty());
+    const Run run = Appendix(Request(QStringLiteral("docx")), QStringLiteral("exports/") + file);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    const int lines = expected.value(QStringLiteral("lines")).toInt();
+    // The letters, then every row of the sheet, its heading row first.
+    QCOMPARE(rows.size(), lines + 2);
+    const auto rate = [&rows](int row) {
+        return rows.at(row).toArray().at(18).toObject().value(QStringLiteral("text")).toString();
+    };
+    QCOMPARE(rate(1), QStringLiteral("税率"));
+    QStringList native;
+    QStringList html;
+    for (int row = 2; row <= lines + 1; ++row) {
+        if (!native.contains(rate(row)))
+            native << rate(row);
+        const QRegularExpression cell(QStringLiteral("data-cell='R%1'>([^<]*)</td>").arg(row));
+        const QString inHtml = cell.match(run.html).captured(1);
+        if (!html.contains(inHtml))
+            html << inHtml;
+    }
+    QCOMPARE(native, shown);
+    QCOMPARE(html, shown);
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()

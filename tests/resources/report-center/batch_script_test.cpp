@@ -104,6 +104,8 @@ private slots:
     void OmittedSheetsNoticed_data();
     void OmittedSheetsNoticed();
     void BothListsOfOneWorkbook();
+    void RatesStoredAsNumbers_data();
+    void RatesStoredAsNumbers();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1109,6 +1111,56 @@ void BatchScriptTest::BothListsOfOneWorkbook()
         QCOMPARE(side.side == InvoiceListSide::Purchase ? streamed.buyerName : streamed.sellerName,
                  QStringLiteral("杭州青禾科技有限公司"));
     }
+}
+
+void BatchScriptTest::RatesStoredAsNumbers_data()
+{
+    QTest::addColumn<QString>("file");
+    // 0.13 ... 0.01 under 0%, 0.015 under 0.0%, 0 for 免税.
+    QTest::newRow("fractions under a percent format") << "exports/rate_sales.xlsx";
+    // 13, 9, 6 and 0 in General format.
+    QTest::newRow("plain numbers, xls") << "exports/plain_rate_sales.xls";
+}
+
+// A sales list whose rates are numbers, read as the report centre reads it:
+// the copy the selection gives the analysis and the streaming reader both
+// give the percentages the rules look for.
+void BatchScriptTest::RatesStoredAsNumbers()
+{
+    QFETCH(QString, file);
+    QFile record(Fixture(QStringLiteral("exports/exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QStringList rates = StringList(QJsonDocument::fromJson(record.readAll())
+                                             .object()
+                                             .value(QFileInfo(file).fileName())
+                                             .toObject()
+                                             .value(QStringLiteral("rates")));
+    QVERIFY(rates.contains(QStringLiteral("13%")));
+    const auto readRates = [](const QVector<InvoiceDetailRow> &rows) {
+        QStringList read;
+        for (const InvoiceDetailRow &row : rows)
+            if (!read.contains(row.taxRateText))
+                read << row.taxRateText;
+        return read;
+    };
+
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    const QJsonArray copies =
+        selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray();
+    QCOMPARE(copies.size(), 1);
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(copies.at(0).toString(), rows, error, nullptr, InvoiceListSide::Sales),
+             qPrintable(error));
+    QCOMPARE(readRates(rows), rates);
+
+    rows.clear();
+    QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, InvoiceListSide::Sales), qPrintable(error));
+    QCOMPARE(readRates(rows), rates);
+    QCOMPARE(rows.first().taxRate, 13.0);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

@@ -49,11 +49,28 @@ values) and LibreOffice Calc for the .xls copies:
                           免税 lines
   both_lists.xlsx         one workbook of both lists in that layout: the sheet
                           销项发票 first, then 进项发票
+  rate_sales.xlsx         the company's sales in the full export's columns with
+                          the 税率 cells typed as numbers, as a spreadsheet
+                          program saves a list it has touched: 0.13, 0.09,
+                          0.06, 0.03 and 0.01 under the format 0%, 0.015 under
+                          0.0%, 0 on the 免税 lines; 14 invoices on 15 lines
+  plain_rate_sales.xlsx   the same company's sales with the rate as a plain
+  plain_rate_sales.xls    number in General format: 13, 9, 6, and 0 on the
+                          免税 line; 9 invoices on 9 lines
+  food_purchase.xlsx      a food processor's purchases and sales in that
+  food_sales.xlsx         layout, rates as numbers under 0%: special invoices
+                          for farm produce at 0.03 and 0.09 and for cartons at
+                          0.13 (9 invoices); sales at 0.13 and 0.09 (10)
 
 exports.json beside them records, for each list, its lines and invoices, and
 the lines, invoices, amount, tax and total that count once the voided lines
 are left out; for the full exports also, per counterparty, the invoices and
-the 价税合计 that count ("rankings", largest first).
+the 价税合计 that count ("rankings", largest first); for the lists of numeric
+rates the rate texts the import reads, in the order they first occur
+("rates": 13%, 1.5%, 0% ...), the texts their cells show ("shownRates":
+13%, 1.5%, 13 ...) and each rate's 价税合计 ("rateTotals"); for the food
+processor's sales also the VAT-burden rate its report shows beside its
+purchases ("burdenRatio").
 """
 import datetime
 import json
@@ -270,6 +287,131 @@ def full_sales_lines():
             lines.append(Line(product=product if part == 0 else "*电子计算机*显示器",
                               amount=-amount if i == 16 else amount, rate=text_rate(rate_text), **base))
     return lines
+
+
+# (stored number, format, the rate text the rules read, the text the cell
+# shows, goods, tax classification code, invoice kind)
+NUMERIC_RATES = [
+    (Decimal("0.13"), "0%", "13%", "13%", "*电子计算机*工控主机", "1090511020000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.09"), "0%", "9%", "9%", "*运输服务*国内道路货物运输服务", "3010101020101000000",
+     "数电发票（增值税专用发票）"),
+    (Decimal("0.06"), "0%", "6%", "6%", "*信息技术服务*软件开发服务", "3040201010000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.03"), "0%", "3%", "3%", "*劳务*装卸搬运服务", "3040802000000000000", "数电发票（普通发票）"),
+    (Decimal("0.01"), "0%", "1%", "1%", "*研发和技术服务*技术咨询", "3040105000000000000", "数电发票（普通发票）"),
+    (Decimal("0.015"), "0.0%", "1.5%", "1.5%", "*经营租赁*住房租赁服务", "3040502020200000000", "数电发票（普通发票）"),
+    (Decimal("0"), "0%", "0%", "0%", "*技术服务*技术转让", "3040105000000000000", "数电发票（普通发票）"),
+]
+# The rate as a plain number in General format.
+PLAIN_RATES = [
+    (Decimal("13"), None, "13%", "13", "*电子计算机*工控主机", "1090511020000000000", "数电发票（增值税专用发票）"),
+    (Decimal("9"), None, "9%", "9", "*运输服务*国内道路货物运输服务", "3010101020101000000", "数电发票（增值税专用发票）"),
+    (Decimal("6"), None, "6%", "6", "*信息技术服务*软件开发服务", "3040201010000000000", "数电发票（增值税专用发票）"),
+]
+PLAIN_EXEMPT = (Decimal("0"), None, "0%", "0", "*技术服务*技术转让", "3040105000000000000", "数电发票（普通发票）")
+
+
+def numeric_rate_lines(rates, count, start, second_line=None, company=(COMPANY, COMPANY_ID), purchases=False):
+    """count invoices of the company with the five customers (with the four
+    suppliers for purchases), January to March, one a rate in turn; the
+    invoice second_line has two goods lines. Each line keeps the stored rate,
+    its format and the texts expected of it."""
+    lines = []
+    for i in range(count):
+        other = SUPPLIERS[i % 4] if purchases else CUSTOMERS[i % 5]
+        seller, buyer = (other, company) if purchases else (company, other)
+        stored, number_format, rate_text, shown, product, class_code, kind = rates[i % len(rates)]
+        base = dict(code="", number="", digital="2533200000%010d" % (start + i), seller=seller[0],
+                    seller_id=seller[1], buyer=buyer[0], buyer_id=buyer[1],
+                    date="2025-%02d-%02d 10:%02d:00" % (1 + i * 3 // count, 4 + (i % 5) * 5, 10 + i),
+                    status="正常", positive="是", risk="无", issuer="周晓兰", model="", unit="项",
+                    quantity=Decimal(1), rate_text=rate_text, class_code=class_code, kind=kind)
+        rate = stored / 100 if stored >= 1 else stored
+        for part in range(2 if i == second_line else 1):
+            amount = money(Decimal("5230.40") + Decimal(i) * Decimal("1964.35") + Decimal(part) * Decimal("612.00"))
+            line = Line(product=product, amount=amount, rate=rate, **base)
+            line.stored, line.number_format, line.shown = stored, number_format, shown
+            lines.append(line)
+    return lines
+
+
+def rate_sales_lines():
+    return numeric_rate_lines(NUMERIC_RATES, 14, 93100, second_line=2)
+
+
+def plain_rate_sales_lines():
+    lines = numeric_rate_lines(PLAIN_RATES, 8, 94100)
+    exempt = numeric_rate_lines([PLAIN_EXEMPT], 1, 94108)[0]
+    exempt.date = "2025-03-20 15:00:00"
+    return lines + [exempt]
+
+
+# A processing company (食品 in its name): a special invoice for farm produce
+# at 3% gives it a credit of 9% of the amount, not the tax.
+FOOD_COMPANY = ("杭州青禾食品有限公司", "91330106MA2H8QX02M")
+FOOD_PURCHASE_RATES = [
+    (Decimal("0.03"), "0%", "3%", "3%", "*蔬菜*鲜蔬", "1010112000000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.13"), "0%", "13%", "13%", "*包装材料*瓦楞纸箱", "1060201990000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.09"), "0%", "9%", "9%", "*谷物*小麦", "1010101020000000000", "数电发票（增值税专用发票）"),
+]
+FOOD_SALES_RATES = [
+    (Decimal("0.13"), "0%", "13%", "13%", "*方便食品*速冻水饺", "1030209000000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.09"), "0%", "9%", "9%", "*谷物*小麦粉", "1030101010000000000", "数电发票（增值税专用发票）"),
+]
+
+
+def input_credit(line):
+    """The input VAT a processing company's purchase line credits: the tax of
+    a special invoice, but 9% of the amount for farm produce at 3%."""
+    if "专用" not in line.kind:
+        return Decimal(0)
+    if line.class_code.startswith("101") and line.rate_text.startswith("3%"):
+        return line.amount * Decimal("0.09")
+    return line.tax
+
+
+def burden_ratio(purchases, sales):
+    """The VAT-burden rate the report shows: (output VAT − input credit) ÷
+    sales, to four decimals, as its chart writes it."""
+    output = sum((line.tax for line in sales), Decimal(0))
+    credit = sum((input_credit(line) for line in purchases), Decimal(0))
+    amount = sum((line.amount for line in sales), Decimal(0))
+    return repr(float("%.4f" % float((output - credit) / amount)))
+
+
+def write_numeric_rates(path, lines):
+    """The full export's columns with each 税率 cell a number under its
+    line's format."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("发票明细")
+    formats = {}
+    for column, text in enumerate(FULL_HEADER):
+        sheet.write_string(0, column, text)
+    rate_column = FULL_HEADER.index("税率")
+    for index, line in enumerate(lines, start=1):
+        write_platform_row(sheet, index, platform_detail_row(line, index), False)
+        if line.number_format and line.number_format not in formats:
+            formats[line.number_format] = book.add_format({"num_format": line.number_format})
+        number_cell(sheet, index, rate_column, line.stored, formats.get(line.number_format))
+    book.close()
+
+
+def rate_totals(lines):
+    """[rate text, 价税合计 of its lines that count] in the order the rates
+    first occur; the total as the report's chart writes it (12.3, not
+    12.30)."""
+    totals = {}
+    for line in lines:
+        if not line.voided:
+            totals[line.rate_text] = totals.get(line.rate_text, Decimal(0)) + line.total
+    return [[rate, repr(float(total))] for rate, total in totals.items()]
+
+
+def first_seen(texts):
+    seen = []
+    for text in texts:
+        if text not in seen:
+            seen.append(text)
+    return seen
 
 
 def ledger_purchase_lines():
@@ -575,6 +717,27 @@ def write_exports(folder):
     for name, lines, purchases_side in (("full_purchase", full_purchases, True), ("full_sales", full_sales, False)):
         record = dict(figures(lines), rankings=rankings(lines, purchases_side))
         full[name + ".xlsx"] = full[name + ".xls"] = record
+    rate_sales = rate_sales_lines()
+    plain_sales = plain_rate_sales_lines()
+    write_numeric_rates(os.path.join(folder, "rate_sales.xlsx"), rate_sales)
+    write_numeric_rates(os.path.join(folder, "plain_rate_sales.xlsx"), plain_sales)
+    save_as_xls(os.path.join(folder, "plain_rate_sales.xlsx"), os.path.join(folder, "plain_rate_sales.xls"))
+    food_purchases = numeric_rate_lines(FOOD_PURCHASE_RATES, 9, 95100, company=FOOD_COMPANY, purchases=True)
+    food_sales = numeric_rate_lines(FOOD_SALES_RATES, 10, 96100, company=FOOD_COMPANY)
+    write_numeric_rates(os.path.join(folder, "food_purchase.xlsx"), food_purchases)
+    write_numeric_rates(os.path.join(folder, "food_sales.xlsx"), food_sales)
+    for names, lines, purchases_side in ((("rate_sales.xlsx",), rate_sales, False),
+                                         (("plain_rate_sales.xlsx", "plain_rate_sales.xls"), plain_sales, False),
+                                         (("food_purchase.xlsx",), food_purchases, True),
+                                         (("food_sales.xlsx",), food_sales, False)):
+        record = dict(figures(lines), rankings=rankings(lines, purchases_side),
+                      rates=first_seen(line.rate_text for line in lines),
+                      shownRates=first_seen(line.shown for line in lines),
+                      rateTotals=rate_totals(lines))
+        if names == ("food_sales.xlsx",):
+            record["burdenRatio"] = burden_ratio(food_purchases, food_sales)
+        for name in names:
+            full[name] = record
     with open(os.path.join(folder, "exports.json"), "w", encoding="utf-8") as f:
         json.dump(dict({"platform_sales.xlsx": figures(sales), "platform_purchase.xls": figures(purchases),
                         "ledger_purchase.xlsx": figures(ledger_purchases), "ledger_sales.xls": figures(ledger_sales),
