@@ -27,14 +27,14 @@
 // QTRY_* check waits twice as long again before it reports, past the test
 // function's watchdog, which then ends the whole run with a fatal error in
 // place of the failure; these wait once and then check.
-#define WAIT_COMPARE(actual, expected)                                                                                \
+#define WAIT_COMPARE(actual, expected)                                                                                 \
     do {                                                                                                               \
-        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }, kWorkMs));                                            \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }, kWorkMs));                           \
         QCOMPARE(actual, expected);                                                                                    \
     } while (false)
 #define WAIT_VERIFY(condition)                                                                                         \
     do {                                                                                                               \
-        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, kWorkMs));                                                   \
+        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, kWorkMs));                                  \
         QVERIFY(condition);                                                                                            \
     } while (false)
 
@@ -110,7 +110,14 @@ void VavorariInvoiceRunTest::ChooseInDialog(const QString &button, const QString
     bool answered = false;
     QTimer::singleShot(0, this, [&] {
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        if (!QTest::qWaitFor(
+                [&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); })) {
+            // Another modal window would hold the click, and the test, until
+            // the watchdog ends the run: close it and let the check fail.
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
         dialog->setDirectory(m_tree.Path(QStringLiteral("fixtures")));
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
         static_cast<QDialog *>(dialog)->accept();   // as the dialog's open button does
@@ -165,7 +172,8 @@ void VavorariInvoiceRunTest::GenerateReport(QString *html)
     QVERIFY(record.open(QIODevice::ReadOnly));
     QFile page(QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile());
     QVERIFY(page.open(QIODevice::ReadOnly));
-    *html = QString::fromUtf8(page.readAll()).replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+    *html =
+        QString::fromUtf8(page.readAll()).replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
 }
 
 void VavorariInvoiceRunTest::FullExportToReport_data()

@@ -48,6 +48,7 @@ void InvoiceDetailRowTest::RateTexts_data()
     // A number cell reads as its percentage, the text the rules look for.
     QTest::newRow("fraction under a percent format") << "0.13" << "13%";
     QTest::newRow("fraction of nine") << "0.09" << "9%";
+    QTest::newRow("fraction of three") << "0.03" << "3%";
     QTest::newRow("fraction of one") << "0.01" << "1%";
     QTest::newRow("fraction with a half") << "0.015" << "1.5%";
     QTest::newRow("stored double of 0.13") << "0.13000000000000000444" << "13%";
