@@ -228,15 +228,16 @@ InvoicePreviewOutcome LegacyBusinessVavorariAdapter::PreviewInvoices(const QStri
     }
     InvoiceDataSet invoices;
     QStringList problems;
-    const auto read = [&problems](const QString &path, QVector<InvoiceDetailRow> &rows, const QString &side) {
+    const auto read = [&problems](const QString &path, QVector<InvoiceDetailRow> &rows, InvoiceListSide side,
+                                  const QString &label) {
         if (path.isEmpty())
             return;
         QString error;
-        if (!ReadInvoiceWorkbookInto(path, rows, error))
-            problems << side + error;
+        if (!ReadInvoiceWorkbookInto(path, rows, error, nullptr, side))
+            problems << label + error;
     };
-    read(filePaths.at(0), invoices.purchaseRows, QStringLiteral("进项："));
-    read(filePaths.at(1), invoices.salesRows, QStringLiteral("销项："));
+    read(filePaths.at(0), invoices.purchaseRows, InvoiceListSide::Purchase, QStringLiteral("进项："));
+    read(filePaths.at(1), invoices.salesRows, InvoiceListSide::Sales, QStringLiteral("销项："));
     if (problems.isEmpty()) {
         const QString company = CheckSingleCompany(invoices.purchaseRows, invoices.salesRows);
         if (!company.isEmpty())

@@ -48,6 +48,23 @@ double ParseInvoiceAmount(const QString &text)
     return bracketed && number >= 0 ? -number : number;
 }
 
+QString InvoiceRateText(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString value = text.trimmed();
+    if (!plain.match(value).hasMatch())
+        return text;
+    const double number = value.toDouble();
+    // Rounded to a millionth of a percent, so a stored 0.13 (13.000000000000002
+    // times 100) reads 13.
+    QString percent = QString::number(std::round((number < 1 ? number * 100 : number) * 1e6) / 1e6, 'f', 6);
+    while (percent.endsWith(QLatin1Char('0')))
+        percent.chop(1);
+    if (percent.endsWith(QLatin1Char('.')))
+        percent.chop(1);
+    return percent + QLatin1Char('%');
+}
+
 bool IsTotalRow(const InvoiceDetailRow &row)
 {
     const QString total = QStringLiteral("合计");

@@ -75,6 +75,11 @@ QString InvoiceIdentityKey(const InvoiceDetailRow &row);
 QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
 // "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13; unreadable → 0.
 double ParseInvoiceAmount(const QString &text);
+// The rate of a 税率 cell as the text the rules read: a cell holding a plain
+// number (a spreadsheet's 0.13 under a percent format, or 13) gives its
+// percentage, "13%"; below 1 the number is a fraction (0.015 → "1.5%"), from 1
+// on a percentage already (13 → "13%"). Any other text ("13%", "免税") stays.
+QString InvoiceRateText(const QString &text);
 // 合计 exactly in the product, seller or buyer name.
 bool IsTotalRow(const InvoiceDetailRow &row);
 // A voided invoice (作废, 已作废) never took effect: it stays listed and

@@ -1,8 +1,11 @@
 #include "invoices/import/invoice_header_policy.h"
 
+#include "invoices/import/invoice_detail_row.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
 #include <QHash>
+#include <QSet>
+#include <QVector>
 #include <QJsonArray>
 #include <QPair>
 #include <QRegularExpression>
@@ -29,7 +32,7 @@ QMap<QString, QStringList> BuildAliases()
     QMap<QString, QStringList> aliases;
     aliases.insert(QStringLiteral("invoiceCode"), list({"发票代码"}));
     aliases.insert(QStringLiteral("invoiceNumber"), list({"发票号码"}));
-    aliases.insert(QStringLiteral("digitalNumber"), list({"数电发票号码", "全面数字化电子发票号码"}));
+    aliases.insert(QStringLiteral("digitalNumber"), list({"数电发票号码", "全面数字化电子发票号码", "数电票号码"}));
     aliases.insert(QStringLiteral("sellerTaxId"), list({"销方识别号", "销售方纳税人识别号"}));
     aliases.insert(QStringLiteral("sellerName"), list({"销方名称", "销售方名称"}));
     aliases.insert(QStringLiteral("buyerTaxId"), list({"购方识别号", "购买方纳税人识别号"}));
@@ -171,7 +174,80 @@ QString DescribeShortfall(const SpreadsheetWorkbook &workbook, const InvoiceHead
              QString::number(kMinimumScore - (summary ? kSummaryBonus : 0)), absent.join(QStringLiteral("、")));
 }
 
+// The tax id every row of the table names on one party's side; empty when
+// a row names none or the rows name several.
+QString SingleTaxId(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table, const QString &key)
+{
+    const auto column = table.columns.constFind(key);
+    if (column == table.columns.cend())
+        return QString();
+    QString single;
+    for (int row = table.lastHeaderRow + 1; row < sheet.LastRow(); ++row) {
+        const QString number = sheet.CellText(row, table.columns.value(QStringLiteral("invoiceNumber"), -1))
+                             + sheet.CellText(row, table.columns.value(QStringLiteral("digitalNumber"), -1));
+        if (number.trimmed().isEmpty())
+            continue;   // a blank, 合计 or 制表 line
+        const QString id = NormalizeCompanyText(sheet.CellText(row, column.value()));
+        if (id.isEmpty() || (!single.isEmpty() && id != single))
+            return QString();
+        single = id;
+    }
+    return single;
+}
+
+// Of the lists a workbook holds (one table a sheet), those that fit the side.
+// A list's side is what its sheet's name says, else whose tax id it names:
+// the company is the one party every list names alone on one side, the
+// buyer's in its purchase list, the seller's in its sales list. Of lists of
+// both sides, those of the side; beside lists of the other side only, those
+// of no known side. Else nothing is chosen: one list on two sheets (the
+// platform's sheet of one row an invoice beside its goods lines) is one list.
+QVector<int> ListsOfSide(const SpreadsheetWorkbook &workbook, const QVector<InvoiceHeaderMatch> &tables,
+                         InvoiceListSide side)
+{
+    QVector<InvoiceListSide> sides(tables.size(), InvoiceListSide::Any);
+    QVector<QPair<QString, QString>> ids;   // (buyer, seller) of each list
+    QSet<QString> subjects;
+    for (int i = 0; i < tables.size(); ++i) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(tables.at(i).sheetIndex);
+        sides[i] = InvoiceSheetNameSide(sheet.Name());
+        ids.append({SingleTaxId(sheet, tables.at(i), QStringLiteral("buyerTaxId")),
+                    SingleTaxId(sheet, tables.at(i), QStringLiteral("sellerTaxId"))});
+        QSet<QString> named;
+        for (const QString &id : {ids.last().first, ids.last().second})
+            if (!id.isEmpty())
+                named.insert(id);
+        subjects = i == 0 ? named : subjects.intersect(named);
+    }
+    if (subjects.size() == 1) {
+        const QString subject = *subjects.cbegin();
+        for (int i = 0; i < tables.size(); ++i) {
+            const bool buyer = ids.at(i).first == subject;
+            if (sides.at(i) == InvoiceListSide::Any && buyer != (ids.at(i).second == subject))
+                sides[i] = buyer ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
+        }
+    }
+    const InvoiceListSide other = side == InvoiceListSide::Purchase ? InvoiceListSide::Sales : InvoiceListSide::Purchase;
+    if (!sides.contains(other))
+        return {};
+    const InvoiceListSide wanted = sides.contains(side) ? side : InvoiceListSide::Any;
+    QVector<int> fitting;
+    for (int i = 0; i < tables.size(); ++i)
+        if (sides.at(i) == wanted)
+            fitting << i;
+    return fitting;
+}
+
 }   // namespace
+
+InvoiceListSide InvoiceSheetNameSide(const QString &sheetName)
+{
+    const bool purchase = sheetName.contains(QStringLiteral("进项")) || sheetName.contains(QStringLiteral("取得"));
+    const bool sales = sheetName.contains(QStringLiteral("销项")) || sheetName.contains(QStringLiteral("开具"));
+    if (purchase == sales)
+        return InvoiceListSide::Any;
+    return purchase ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
+}
 
 const QMap<QString, QStringList> &InvoiceHeaderAliases()
 {
@@ -205,11 +281,13 @@ QString NormalizeInvoiceHeaderText(const QString &text)
     return text.trimmed().toLower().remove(pattern);
 }
 
-bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match, QString *shortfall)
+bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match, QString *shortfall,
+                            InvoiceListSide side)
 {
     const QString summaryName = QString::fromUtf8(kSummaryName);
-    int bestScore = 0;
-    InvoiceHeaderMatch best;
+    // The best table of each sheet that scores enough, in sheet order.
+    QVector<InvoiceHeaderMatch> tables;
+    QVector<int> scores;
     // The row that came closest, for the reason of a refusal: one holding the
     // three required columns before any other, then the most columns.
     QPair<int, int> nearestRank(0, 0);
@@ -220,6 +298,8 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
             continue;
         const bool summary = sheet.Name().contains(summaryName);
         const int rows = std::min(sheet.LastRow(), kMaximumHeaderRows);
+        int sheetScore = kMinimumScore - 1;
+        InvoiceHeaderMatch sheetBest;
         for (int row = 0; row < rows; ++row) {
             QMap<QString, int> columns = RowKeys(sheet, row);
             const QMap<QString, int> below = SecondHeaderRowKeys(sheet, row, columns);
@@ -229,22 +309,38 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
             const int score = required ? columns.size() + (summary ? kSummaryBonus : 0) : 0;
             const QPair<int, int> rank(required ? 1 : 0, required ? score : columns.size());
             const InvoiceHeaderMatch candidate {s, row, below.isEmpty() ? row : row + 1, columns};
-            if (score > bestScore) {
-                bestScore = score;
-                best = candidate;
+            if (score > sheetScore) {
+                sheetScore = score;
+                sheetBest = candidate;
             }
             if (rank > nearestRank) {
                 nearestRank = rank;
                 nearest = candidate;
             }
         }
+        if (sheetBest.sheetIndex >= 0) {
+            tables << sheetBest;
+            scores << sheetScore;
+        }
     }
-    if (bestScore < kMinimumScore) {
+    if (tables.isEmpty()) {
         if (shortfall)
             *shortfall = DescribeShortfall(workbook, nearest);
         return false;
     }
-    *match = best;
+    QVector<int> candidates;
+    if (side != InvoiceListSide::Any && tables.size() > 1)
+        candidates = ListsOfSide(workbook, tables, side);
+    if (candidates.isEmpty()) {
+        for (int i = 0; i < tables.size(); ++i)
+            candidates << i;
+    }
+    // Ties go to the earlier sheet.
+    int best = candidates.first();
+    for (const int i : qAsConst(candidates))
+        if (scores.at(i) > scores.at(best))
+            best = i;
+    *match = tables.at(best);
     return true;
 }
 

@@ -28,12 +28,22 @@ struct InvoiceHeaderMatch {
     QMap<QString, int> columns;
 };
 
+// The direction a list is imported as. A purchase list names the company as
+// the buyer, a sales list as the seller.
+enum class InvoiceListSide { Any, Purchase, Sales };
+
 // The best-scoring header row among the first 30 rows of each sheet; false
 // when none scores 8 (summary sheets get 3 more). Then *shortfall, when
 // given, is the reason to put behind the file name: the columns the closest
 // row names and what it lacks; empty when no row names three columns.
+// With a side, a workbook holding both a purchase and a sales list gives the
+// list of that side (InvoiceSheetSide), not the one that scores best.
 bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match,
-                            QString *shortfall = nullptr);
+                            QString *shortfall = nullptr, InvoiceListSide side = InvoiceListSide::Any);
+
+// The side a sheet's name gives: 进项/取得 a purchase list, 销项/开具 a sales
+// list; Any when it names neither or both.
+InvoiceListSide InvoiceSheetNameSide(const QString &sheetName);
 
 // Whether an import message holds the reason RecognizeInvoiceHeader gave: it
 // names the columns found and what they lack, so it says what to fix.

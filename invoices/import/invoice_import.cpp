@@ -7,11 +7,11 @@
 #include <QSet>
 
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
-                             QString *headingCompany)
+                             QString *headingCompany, InvoiceListSide side)
 {
     rows.clear();
     error.clear();
-    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany))
+    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side))
         return true;
     rows.clear();
     return false;
@@ -27,13 +27,15 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
         return false;
     };
     QString headings[2];
-    if (!purchasePath.isEmpty() && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0]))
+    if (!purchasePath.isEmpty() && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0],
+                                                              InvoiceListSide::Purchase))
         return failed();
     if (purchasePath.isEmpty() && salesPath.isEmpty()) {
         error = QStringLiteral("请至少选择一份进项或销项发票文件");
         return false;
     }
-    if (!salesPath.isEmpty() && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error, &headings[1]))
+    if (!salesPath.isEmpty() && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error, &headings[1],
+                                                        InvoiceListSide::Sales))
         return failed();
     QVector<InvoiceDetailRow> purchase = std::move(dataSet.purchaseRows);
     QVector<InvoiceDetailRow> sales = std::move(dataSet.salesRows);

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "invoices/import/invoice_detail_row.h"
+#include "invoices/import/invoice_header_policy.h"
 
 #include <QString>
 #include <QVector>
 
 // Reads one invoice workbook into rows, all or nothing: rows and error are
 // emptied first, and rows again on failure. *headingCompany, when given, is
-// the company the list's heading names (ImportInvoiceWorkbook).
+// the company the list's heading names (ImportInvoiceWorkbook); side, the
+// direction the list is imported as.
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
-                             QString *headingCompany = nullptr);
+                             QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any);
 
 // Reads the purchase file, then the sales file (an empty path: that side is
 // not given) and builds the analysed data set. On failure the data set is

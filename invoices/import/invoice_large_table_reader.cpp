@@ -120,7 +120,7 @@ bool AbortInvoiceReader(QProcess *reader, QVector<InvoiceDetailRow> *rows)
 }
 
 bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirectory, QVector<InvoiceDetailRow> *rows,
-                           QString *error)
+                           QString *error, InvoiceListSide side)
 {
     *error = kPrepareFailed;
     QTemporaryDir folder;
@@ -150,10 +150,13 @@ bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirect
     state.requestId = QUuid::createUuid().toString();
     state.error = error;
     state.rows = rows;
-    const QJsonObject request {{QStringLiteral("requestId"), state.requestId},
-                               {QStringLiteral("action"), QStringLiteral("invoiceRows")},
-                               {QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
-                               {QStringLiteral("invoicePolicy"), BuildInvoiceHeaderPolicy()}};
+    QJsonObject request {{QStringLiteral("requestId"), state.requestId},
+                         {QStringLiteral("action"), QStringLiteral("invoiceRows")},
+                         {QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
+                         {QStringLiteral("invoicePolicy"), BuildInvoiceHeaderPolicy()}};
+    if (side != InvoiceListSide::Any)
+        request.insert(QStringLiteral("direction"),
+                       side == InvoiceListSide::Purchase ? QStringLiteral("purchase") : QStringLiteral("sales"));
     const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
     if (reader.write(line) != line.size())
         return AbortInvoiceReader(&reader, rows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoices/import/invoice_detail_row.h"
+#include "invoices/import/invoice_header_policy.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -36,5 +37,6 @@ bool AbortInvoiceReader(QProcess *reader, QVector<InvoiceDetailRow> *rows);
 
 // Runs the reader on the workbook with the Python runtime below
 // applicationDirectory and appends the kept rows. False with the message.
+// The side picks the list of a workbook that holds both (as the sheet route).
 bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirectory, QVector<InvoiceDetailRow> *rows,
-                           QString *error);
+                           QString *error, InvoiceListSide side = InvoiceListSide::Any);

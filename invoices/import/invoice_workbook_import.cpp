@@ -67,7 +67,7 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row)
 }
 
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
-                           QString *headingCompany)
+                           QString *headingCompany, InvoiceListSide side)
 {
     if (headingCompany)
         headingCompany->clear();
@@ -80,13 +80,13 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
             // Too large for the worker's answer: the report centre's reader
             // streams the table instead.
             if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls")))
-                return ReadLargeInvoiceTable(path, QCoreApplication::applicationDirPath(), rows, error);
+                return ReadLargeInvoiceTable(path, QCoreApplication::applicationDirPath(), rows, error, side);
             return false;
         }
     }
     InvoiceHeaderMatch match;
     QString shortfall;
-    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall)) {
+    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall, side)) {
         *error = shortfall.isEmpty() ? QStringLiteral("%1 未找到包含发票号码、开票日期和金额的明细表").arg(fileName)
                                      : fileName + QLatin1Char(' ') + shortfall;
         return false;

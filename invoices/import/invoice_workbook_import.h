@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoices/import/invoice_detail_row.h"
+#include "invoices/import/invoice_header_policy.h"
 
 #include <QMap>
 #include <QString>
@@ -13,14 +14,17 @@ class WorkbookSheet;
 // are skipped. Blocks while the worker runs; never on the GUI thread. False
 // with the Chinese reason in error. *headingCompany, when given, is the
 // company a 编制单位 line above the header names (empty when none does).
+// The side is the direction the list is imported as: of a workbook holding
+// a purchase and a sales list, the list of that side is read.
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
-                           QString *headingCompany = nullptr);
+                           QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any);
 
 // The trimmed cell at the key's column; empty when the key has no column.
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);
 
 // A row from the texts of its columns, by canonical key; the numbers are
-// parsed from the amount, quantity, price and rate texts.
+// parsed from the amount, quantity, price and rate texts. A rate stored as a
+// number reads as its percentage (InvoiceRateText).
 template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf);
 
 // Whether a built row is kept: not a blank line and not a 合计 line.
@@ -44,7 +48,7 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
     row.unit = textOf(QStringLiteral("unit"));
     row.quantityText = textOf(QStringLiteral("quantity"));
     row.unitPriceText = textOf(QStringLiteral("unitPrice"));
-    row.taxRateText = textOf(QStringLiteral("taxRate"));
+    row.taxRateText = InvoiceRateText(textOf(QStringLiteral("taxRate")));
     row.source = textOf(QStringLiteral("source"));
     row.invoiceType = textOf(QStringLiteral("invoiceType"));
     row.status = textOf(QStringLiteral("status"));

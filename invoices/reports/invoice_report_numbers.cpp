@@ -91,10 +91,12 @@ bool RowCredit(const InvoiceRowTexts &row, bool processing, double *credit)
 
 }   // namespace
 
-QString InvoiceCountKey(const InvoiceRowTexts &row)
+QString InvoiceCountKey(const InvoiceRowTexts &row, int index)
 {
     if (!row.digitalNumber.isEmpty() && !row.digitalNumber.contains(QLatin1Char('-')))
         return row.digitalNumber;
+    if (row.invoiceCode.isEmpty() && row.invoiceNumber.isEmpty())
+        return QStringLiteral("row:%1").arg(index);
     return row.invoiceCode + QLatin1Char('-') + row.invoiceNumber;
 }
 

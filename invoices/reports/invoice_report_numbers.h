@@ -10,8 +10,9 @@
 // Shared helpers of the invoice chart page. Reentrant.
 
 // The digital number when it has no "-", else code + "-" + number: several
-// detail rows of one invoice count once.
-QString InvoiceCountKey(const InvoiceRowTexts &row);
+// detail rows of one invoice count once. A row with neither is an invoice of
+// its own, keyed by its place in the list ("row:<index>").
+QString InvoiceCountKey(const InvoiceRowTexts &row, int index);
 
 // Adds each purchase row's creditable input VAT to its month (yyyy-MM).
 void MonthlyInputVatCredit(const InvoiceRowTextList &purchaseRows, QMap<QString, double> &creditByMonth);

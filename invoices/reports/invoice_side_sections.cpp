@@ -39,7 +39,8 @@ bool GoodsRankings(const InvoiceRowTextList &rows, bool sales, QStringList &code
     double total = 0;
     AmountByName amounts[3];
     InvoiceKeysByName keys[3];
-    for (const InvoiceRowTexts &row : rows) {
+    for (int index = 0; index < rows.size(); ++index) {
+        const InvoiceRowTexts &row = rows.at(index);
         const int first = row.productName.indexOf(QLatin1Char('*'));
         if (first < 0)
             continue;
@@ -50,7 +51,7 @@ bool GoodsRankings(const InvoiceRowTextList &rows, bool sales, QStringList &code
         total += amount;
         const QString names[3] = {row.productName.mid(first + 1, second - first - 1), row.productName.mid(second + 1),
                                   sales ? row.buyerName : row.sellerName};
-        const QString key = InvoiceCountKey(row);
+        const QString key = InvoiceCountKey(row, index);
         for (int i = 0; i < 3; ++i) {
             amounts[i][names[i]] += amount;
             keys[i][names[i]].insert(key);
@@ -97,10 +98,11 @@ bool InvoiceMix(const InvoiceRowTextList &rows, const QList<MixBlock> &blocks, Q
     QVector<AmountByPeriod> periods(count);
     QSet<QString> months;
     double total = 0;
-    for (const InvoiceRowTexts &row : rows) {
+    for (int index = 0; index < rows.size(); ++index) {
+        const InvoiceRowTexts &row = rows.at(index);
         months.insert(row.issueDate.left(7));
         const double amount = RowNumber(row.totalAmount);
-        const QString key = InvoiceCountKey(row);
+        const QString key = InvoiceCountKey(row, index);
         for (int i = 0; i < count; ++i) {
             const QString category = blocks.at(i).category(row);
             amounts[i][category] += amount;

@@ -29,8 +29,9 @@ void Accumulate(const InvoiceRowTextList &rows, int periodLength, SideSums &sums
 {
     sums = SideSums();
     QSet<QString> keys;
-    for (const InvoiceRowTexts &row : rows) {
-        const QString key = InvoiceCountKey(row);
+    for (int index = 0; index < rows.size(); ++index) {
+        const InvoiceRowTexts &row = rows.at(index);
+        const QString key = InvoiceCountKey(row, index);
         const double total = RowNumber(row.totalAmount);
         sums.amount += RowNumber(row.amount);
         sums.tax += RowNumber(row.taxAmount);

@@ -129,7 +129,8 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
             QVector<InvoiceDetailRow> rows;
             QString message;
             QString heading;
-            if (!ReadInvoiceWorkbookInto(path, rows, message, &heading)) {
+            if (!ReadInvoiceWorkbookInto(path, rows, message, &heading,
+                                         side == 0 ? InvoiceListSide::Purchase : InvoiceListSide::Sales)) {
                 *error = message;
                 return false;
             }

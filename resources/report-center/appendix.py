@@ -51,6 +51,7 @@ SELLER_INVOICE_COLUMNS = INVOICE_COLUMNS[:4] + ("销方识别号", "销售方名
 # Both parties' columns, to find whose identifier stands beside a hidden name.
 PARTY_LOOKUP = INVOICE_COLUMNS + ("销方识别号", "销售方名称")
 SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "购方识别号", "全面数字化电子发票号码": "数电发票号码",
+            "数电票号码": "数电发票号码",
             "销方名称": "销售方名称", "销售方纳税人识别号": "销方识别号",
             "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级"}
 NUMBER_COLUMNS = ("金额", "税额", "价税合计")
@@ -599,8 +600,15 @@ def header_key(text):
     return SYNONYMS.get(key, key)
 
 
-def invoice_columns(request):
-    return SELLER_INVOICE_COLUMNS if request.get("invoiceSide") == "purchase" else INVOICE_COLUMNS
+def invoice_columns(request, sheet_name=""):
+    """A list serving no one side (a workbook of both lists) shows the
+    counterparty its sheet's name gives: 进项/取得 its seller."""
+    side = request.get("invoiceSide")
+    if side not in ("purchase", "sales"):
+        purchase = "进项" in sheet_name or "取得" in sheet_name
+        sales = "销项" in sheet_name or "开具" in sheet_name
+        side = "purchase" if purchase and not sales else ""
+    return SELLER_INVOICE_COLUMNS if side == "purchase" else INVOICE_COLUMNS
 
 
 def invoice_header(rows, columns):
@@ -788,11 +796,12 @@ def full_route(request, display):
     metadata = read_metadata(path) if path.lower().endswith(".xlsx") else {}
     fragment = Fragment()
     blocks = [] if request.get("includeNative") else None
-    sheets = [worker_sheet(sheet, metadata.get(sheet.get("name", "")), display)
-              for sheet in workbook.get("sheets") or []]
+    raw_sheets = workbook.get("sheets") or []
+    sheets = [worker_sheet(sheet, metadata.get(sheet.get("name", "")), display) for sheet in raw_sheets]
     hide_identifiers(sheets, display)
-    for sheet in sheets:
-        render_sheet(sheet, fragment, blocks, invoice_columns(request) if request.get("invoiceProjection") else None)
+    for raw, sheet in zip(raw_sheets, sheets):
+        render_sheet(sheet, fragment, blocks,
+                     invoice_columns(request, raw.get("name", "")) if request.get("invoiceProjection") else None)
     answer = {"status": "ok", "html": fragment.text()}
     if blocks is not None:
         answer["nativeBlocks"] = blocks
@@ -885,7 +894,6 @@ def preview_route(request, display, out):
     limit = request.get("previewRows")
     limit = max(0, min(10, limit if isinstance(limit, int) and not isinstance(limit, bool) else 0))
     progress = bool(request.get("progress"))
-    columns = invoice_columns(request)
     created = False
     try:
         batch = batch_module()
@@ -915,6 +923,7 @@ def preview_route(request, display, out):
         with reader as sheets:
             for number, (title, rows) in enumerate(sheets, 1):
                 rows = source_rows(rows, batch.ImportFailure)
+                columns = invoice_columns(request, title)
                 head = []
                 for values in rows():
                     head.append([display(presented(text)) for text in values])

@@ -994,14 +994,14 @@ def projected(values, in_order):
     return {field: streamed_value(values, column, field) for field, column in in_order}
 
 
-def large_invoice(path, request_id=None, out=None):
+def large_invoice(path, request_id=None, out=None, direction=None):
     with checked_invoice_rows(path, presentation=True) as sheets:
         record = describe_workbook(preview_workbook(sheets), keep_headers=True)
         tables = (record.get("invoice") or {}).get("tables") or []
         if not tables:
             raise ImportFailure("大表中未找到发票明细，请检查表头或拆分后再导入。")
         if request_id is not None:
-            return stream_invoice_rows(sheets, tables, request_id, out)
+            return stream_invoice_rows(sheets, tables, request_id, out, direction)
         for table in tables:
             title, rows = sheets[table["sheetIndex"]]
             header_row = table["headerRow"]
@@ -1027,10 +1027,44 @@ def large_invoice(path, request_id=None, out=None):
         return record
 
 
-def stream_invoice_rows(sheets, tables, request_id, out):
+def sheet_name_side(name):
+    """进项/取得 names a purchase list, 销项/开具 a sales list."""
+    purchase = "进项" in name or "取得" in name
+    sales = "销项" in name or "开具" in name
+    return None if purchase == sales else ("purchase" if purchase else "sales")
+
+
+def tables_of_side(tables, direction):
+    """Of the lists a workbook holds (one table a sheet), those of the
+    direction, as the invoice import picks them: a list's side is what its
+    sheet's name says, else whose tax id it names (the company is the one
+    party every list names alone on one side). Of lists of both sides, those
+    of the direction; beside lists of the other side only, those of no known
+    side; else all of them (one list on two sheets is one list)."""
+    sides = [sheet_name_side(table["sheet"]) for table in tables]
+    ids = [(single_id(table, "buyer"), single_id(table, "seller")) for table in tables]
+    subjects = None
+    for pair in ids:
+        named = {value for value in pair if value}
+        subjects = named if subjects is None else subjects & named
+    if subjects and len(subjects) == 1:
+        subject = next(iter(subjects))
+        for index, (buyer, seller) in enumerate(ids):
+            if sides[index] is None and (buyer == subject) != (seller == subject):
+                sides[index] = "purchase" if buyer == subject else "sales"
+    other = "sales" if direction == "purchase" else "purchase"
+    if other not in sides:
+        return tables
+    wanted = direction if direction in sides else None
+    return [table for table, side in zip(tables, sides) if side == wanted] or tables
+
+
+def stream_invoice_rows(sheets, tables, request_id, out, direction=None):
     minimum = POLICY["minimumScore"]
-    eligible = sorted((table for table in tables if table["score"] >= minimum),
-                      key=lambda table: (-table["score"], table["sheetIndex"]))
+    eligible = [table for table in tables if table["score"] >= minimum]
+    if direction in ("purchase", "sales") and len(eligible) > 1:
+        eligible = tables_of_side(eligible, direction)
+    eligible.sort(key=lambda table: (-table["score"], table["sheetIndex"]))
     if not eligible:
         raise ImportFailure("发票字段不足，请导入标准发票明细。")
 
@@ -2127,7 +2161,7 @@ def main():
             path = request.get("path")
             if not isinstance(path, str) or not path:
                 raise ImportFailure(GENERIC_FAILURE)
-            large_invoice(path, request_id, out)
+            large_invoice(path, request_id, out, request.get("direction"))
             out.flush()
             return 0
         progress = Progress(request.get("progressPath"), request.get("stagingParent"), request_id)

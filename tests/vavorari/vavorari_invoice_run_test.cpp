@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
@@ -19,6 +23,21 @@
 // adapter and spreadsheet worker, wired as the main window wires them: the
 // lists as the tax platform and accountants' software export them are
 // chosen in the file dialog of each side, previewed and reported on.
+// The work waited for runs outside programs, so its waits are long. A failed
+// QTRY_* check waits twice as long again before it reports, past the test
+// function's watchdog, which then ends the whole run with a fatal error in
+// place of the failure; these wait once and then check.
+#define WAIT_COMPARE(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }, kWorkMs));                           \
+        QCOMPARE(actual, expected);                                                                                    \
+    } while (false)
+#define WAIT_VERIFY(condition)                                                                                         \
+    do {                                                                                                               \
+        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, kWorkMs));                                  \
+        QVERIFY(condition);                                                                                            \
+    } while (false)
+
 class VavorariInvoiceRunTest : public QObject
 {
     Q_OBJECT
@@ -27,6 +46,10 @@ private slots:
     void init();
     void cleanup();
     void ExportedListsToReport();
+    void FullExportToReport_data();
+    void FullExportToReport();
+    void NumericRatesToReport_data();
+    void NumericRatesToReport();
     void RefusedListSaysWhy();
 
 private:
@@ -35,6 +58,9 @@ private:
     template<typename T> T *Find(const QString &name) const { return m_workspace->findChild<T *>(name); }
     QString ImportStatus() const { return Find<QLabel>(QStringLiteral("invoiceImportStatus"))->text(); }
     void ChooseInDialog(const QString &button, const QString &name);
+    // Generates the report of the lists chosen; *html, its page with markup
+    // only between the tags. A failure fails the test.
+    void GenerateReport(QString *html);
 
     TestInstallTree m_tree;
     QString m_opened;
@@ -84,7 +110,14 @@ void VavorariInvoiceRunTest::ChooseInDialog(const QString &button, const QString
     bool answered = false;
     QTimer::singleShot(0, this, [&] {
         QFileDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        if (!QTest::qWaitFor(
+                [&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); })) {
+            // Another modal window would hold the click, and the test, until
+            // the watchdog ends the run: close it and let the check fail.
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
         dialog->setDirectory(m_tree.Path(QStringLiteral("fixtures")));
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
         static_cast<QDialog *>(dialog)->accept();   // as the dialog's open button does
@@ -97,11 +130,9 @@ void VavorariInvoiceRunTest::ChooseInDialog(const QString &button, const QString
 void VavorariInvoiceRunTest::ExportedListsToReport()
 {
     ChooseInDialog(QStringLiteral("invoiceImportPurchase"), QStringLiteral("platform_purchase.xls"));
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(QStringLiteral("invoicePurchaseCount"))->text(),
-                              QStringLiteral("共 20 条记录"), kWorkMs);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoicePurchaseCount"))->text(), QStringLiteral("共 20 条记录"));
     ChooseInDialog(QStringLiteral("invoiceImportSales"), QStringLiteral("platform_sales.xlsx"));
-    QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 41 条记录"),
-                              kWorkMs);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 41 条记录"));
     // The voided invoices stay listed with their status.
     QCOMPARE(Find<QTableWidget>(QStringLiteral("invoiceSalesDetailsTable"))->item(12, 10)->text(),
              QStringLiteral("已作废"));
@@ -109,9 +140,9 @@ void VavorariInvoiceRunTest::ExportedListsToReport()
     auto *industry = Find<QComboBox>(QStringLiteral("invoiceIndustrySelect"));
     industry->setCurrentIndex(industry->findData(QStringLiteral("software-internet")));
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(generate->isEnabled(), kWorkMs);
+    WAIT_VERIFY(generate->isEnabled());
     generate->click();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_opened), kWorkMs);
+    WAIT_VERIFY(QFileInfo::exists(m_opened));
     QFile record(m_opened);
     QVERIFY(record.open(QIODevice::ReadOnly));
     const QString report = QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile();
@@ -129,13 +160,133 @@ void VavorariInvoiceRunTest::ExportedListsToReport()
     QVERIFY(html.contains(QStringLiteral("不含税金额：￥255,084.55元")));
 }
 
+void VavorariInvoiceRunTest::GenerateReport(QString *html)
+{
+    auto *industry = Find<QComboBox>(QStringLiteral("invoiceIndustrySelect"));
+    industry->setCurrentIndex(industry->findData(QStringLiteral("software-internet")));
+    auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
+    WAIT_VERIFY(generate->isEnabled());
+    generate->click();
+    WAIT_VERIFY(QFileInfo::exists(m_opened));
+    QFile record(m_opened);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QFile page(QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    *html =
+        QString::fromUtf8(page.readAll()).replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+}
+
+void VavorariInvoiceRunTest::FullExportToReport_data()
+{
+    QTest::addColumn<QString>("purchases");
+    QTest::addColumn<QString>("sales");
+    // The platform's 全量发票查询 export: 数电票号码 beside empty 发票代码 and
+    // 发票号码, rates as text, one invoice voided on each side.
+    QTest::newRow("full exports, xls and xlsx") << "full_purchase.xls" << "full_sales.xlsx";
+    QTest::newRow("full exports, xlsx and xls") << "full_purchase.xlsx" << "full_sales.xls";
+    // Both lists in one workbook, 销项发票 its first sheet.
+    QTest::newRow("one workbook of both lists") << "both_lists.xlsx" << "both_lists.xlsx";
+}
+
+void VavorariInvoiceRunTest::FullExportToReport()
+{
+    QFETCH(QString, purchases);
+    QFETCH(QString, sales);
+    ChooseInDialog(QStringLiteral("invoiceImportPurchase"), purchases);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoicePurchaseCount"))->text(), QStringLiteral("共 25 条记录"));
+    ChooseInDialog(QStringLiteral("invoiceImportSales"), sales);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 20 条记录"));
+    QVERIFY2(!ImportStatus().contains(QStringLiteral("不一致")), qPrintable(ImportStatus()));
+    QString html;
+    GenerateReport(&html);
+    if (QTest::currentTestFailed())
+        return;
+
+    QFile record(Fixture(QStringLiteral("exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject exports = QJsonDocument::fromJson(record.readAll()).object();
+    // 22 purchase invoices on 25 lines and 18 sales invoices on 20, one
+    // voided on each side.
+    QVERIFY(html.contains(QStringLiteral(">21 张</p>")));
+    QVERIFY(html.contains(QStringLiteral("其中包含 24 条明细")));
+    QVERIFY(html.contains(QStringLiteral(">17 张</p>")));
+    QVERIFY(html.contains(QStringLiteral("其中包含 19 条明细")));
+    QVERIFY(html.contains(QStringLiteral("增值税税负率分析")));
+    // Each supplier and customer with its own invoices.
+    for (const QString &file : {QStringLiteral("full_purchase.xlsx"), QStringLiteral("full_sales.xlsx")}) {
+        const QJsonArray rankings = exports.value(file).toObject().value(QStringLiteral("rankings")).toArray();
+        QVERIFY(rankings.size() >= 4);
+        for (const QJsonValue &entry : rankings) {
+            const QJsonArray figures = entry.toArray();
+            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td class=\"highlight\">%3</td>")
+                                    .arg(figures.at(0).toString())
+                                    .arg(figures.at(1).toInt())
+                                    .arg(QLocale(QLocale::English).toString(figures.at(2).toString().toDouble(), 'f', 2));
+            QVERIFY2(html.contains(row), qPrintable(row));
+        }
+    }
+}
+
+void VavorariInvoiceRunTest::NumericRatesToReport_data()
+{
+    QTest::addColumn<QString>("purchases");
+    QTest::addColumn<QString>("sales");
+    // Sales whose 税率 cells are numbers: 0.13, 0.09, 0.06, 0.03 and 0.01
+    // under 0%, 0.015 under 0.0%, 0 on the 免税 lines.
+    QTest::newRow("fractions under a percent format") << "full_purchase.xlsx" << "rate_sales.xlsx";
+    // 13, 9, 6 and 0 as plain numbers.
+    QTest::newRow("plain numbers, xls") << "full_purchase.xls" << "plain_rate_sales.xls";
+    // A food processor's lists, rates under 0% on both sides: its special
+    // invoices for farm produce at 0.03 credit 9% of their amount.
+    QTest::newRow("a processor's farm produce at 3%") << "food_purchase.xlsx" << "food_sales.xlsx";
+}
+
+// A sales list whose rates are numbers reads as one whose rates are text:
+// the VAT-burden section is there, and the rate mix names the percentages.
+void VavorariInvoiceRunTest::NumericRatesToReport()
+{
+    QFETCH(QString, purchases);
+    QFETCH(QString, sales);
+    QFile record(Fixture(QStringLiteral("exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject exports = QJsonDocument::fromJson(record.readAll()).object();
+    const QJsonObject expected = exports.value(sales).toObject();
+    QVERIFY(expected.value(QStringLiteral("rates")).toArray().contains(QStringLiteral("13%")));
+
+    ChooseInDialog(QStringLiteral("invoiceImportPurchase"), purchases);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoicePurchaseCount"))->text(),
+                 QStringLiteral("共 %1 条记录").arg(exports.value(purchases).toObject().value(QStringLiteral("lines")).toInt()));
+    ChooseInDialog(QStringLiteral("invoiceImportSales"), sales);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(),
+                 QStringLiteral("共 %1 条记录").arg(expected.value(QStringLiteral("lines")).toInt()));
+    QString html;
+    GenerateReport(&html);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(html.contains(QStringLiteral("增值税税负率分析")));
+    QVERIFY(html.contains(QStringLiteral("其中包含 %1 条明细").arg(expected.value(QStringLiteral("countedLines")).toInt())));
+    // The rate mix of each side: each rate with the 价税合计 of its lines.
+    for (const QString &file : {purchases, sales}) {
+        const QJsonArray totals = exports.value(file).toObject().value(QStringLiteral("rateTotals")).toArray();
+        for (const QJsonValue &entry : totals) {
+            const QString slice = QStringLiteral("{\"name\":\"%1累计\",\"value\":%2}")
+                                      .arg(entry.toArray().at(0).toString(), entry.toArray().at(1).toString());
+            QVERIFY2(html.contains(slice), qPrintable(slice));
+        }
+    }
+    // The burden rate itself, where the rates decide the input credit.
+    const QString ratio = expected.value(QStringLiteral("burdenRatio")).toString();
+    if (!ratio.isEmpty())
+        QVERIFY2(html.contains(QStringLiteral("\"data\":[%1]").arg(ratio)), qPrintable(ratio));
+}
+
 void VavorariInvoiceRunTest::RefusedListSaysWhy()
 {
     ChooseInDialog(QStringLiteral("invoiceImportSales"), QStringLiteral("sales_no_rate.xlsx"));
     const QString reason = QStringLiteral(
         "销项：sales_no_rate.xlsx 的表头（工作表“销项发票”第 1 行）只识别出 7 列：发票号码、开票日期、购方名称、"
         "销方名称、金额、税额、价税合计；发票明细表至少需要 8 列可识别的表头，表中没有税率、销方识别号、购方识别号等列。");
-    QTRY_COMPARE_WITH_TIMEOUT(ImportStatus(), reason, kWorkMs);
+    WAIT_COMPARE(ImportStatus(), reason);
     QCOMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 0 条记录"));
     // The notice tells the same, not the general hint to include number, date and amount.
     QLabel *notice = nullptr;

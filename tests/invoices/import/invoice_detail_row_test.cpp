@@ -8,6 +8,8 @@ class InvoiceDetailRowTest : public QObject
 private slots:
     void Amounts_data();
     void Amounts();
+    void RateTexts_data();
+    void RateTexts();
     void IdentityKeys_data();
     void IdentityKeys();
     void Digests();
@@ -37,6 +39,39 @@ void InvoiceDetailRowTest::Amounts()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(ParseInvoiceAmount(text), value);
+}
+
+void InvoiceDetailRowTest::RateTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rate");
+    // A number cell reads as its percentage, the text the rules look for.
+    QTest::newRow("fraction under a percent format") << "0.13" << "13%";
+    QTest::newRow("fraction of nine") << "0.09" << "9%";
+    QTest::newRow("fraction of three") << "0.03" << "3%";
+    QTest::newRow("fraction of one") << "0.01" << "1%";
+    QTest::newRow("fraction with a half") << "0.015" << "1.5%";
+    QTest::newRow("stored double of 0.13") << "0.13000000000000000444" << "13%";
+    QTest::newRow("plain percentage") << "13" << "13%";
+    QTest::newRow("plain one is one percent") << "1" << "1%";
+    QTest::newRow("plain percentage with a half") << "1.5" << "1.5%";
+    QTest::newRow("zero") << "0" << "0%";
+    QTest::newRow("blanks around") << " 0.06 " << "6%";
+    // Texts stay as written.
+    QTest::newRow("percent text") << "13%" << "13%";
+    QTest::newRow("fraction as percent text") << "0.5%" << "0.5%";
+    QTest::newRow("tax free") << "免税" << "免税";
+    QTest::newRow("not taxed") << "不征税" << "不征税";
+    QTest::newRow("masked") << "***" << "***";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("negative") << "-0.13" << "-0.13";
+}
+
+void InvoiceDetailRowTest::RateTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, rate);
+    QCOMPARE(InvoiceRateText(text), rate);
 }
 
 void InvoiceDetailRowTest::IdentityKeys_data()

@@ -23,6 +23,8 @@ private slots:
     void Headers_data();
     void Headers();
     void LeftmostColumnWins();
+    void ListOfTheSide_data();
+    void ListOfTheSide();
     void TwoHeaderRows_data();
     void TwoHeaderRows();
     void RefusalReasons_data();
@@ -56,6 +58,9 @@ void InvoiceHeaderPolicyTest::Headers_data()
     QStringList digital = kEightKeys;
     digital[0] = QStringLiteral("数电发票号码");
     QTest::newRow("digital number") << QList<QList<QStringList>> {{digital, Data()}} << QStringList {"明细"} << 0 << 0;
+    // The platform's full export heads the number of a fully digital invoice so.
+    digital[0] = QStringLiteral("数电票号码");
+    QTest::newRow("数电票号码") << QList<QList<QStringList>> {{digital, Data()}} << QStringList {"明细"} << 0 << 0;
     QStringList noNumber = kEightKeys;
     noNumber[0] = QStringLiteral("序号");
     noNumber << "备注"
@@ -94,6 +99,71 @@ void InvoiceHeaderPolicyTest::LeftmostColumnWins()
     QVERIFY(RecognizeInvoiceHeader(workbook, &match));
     QCOMPARE(match.columns.value(QStringLiteral("amount")), 0);
     QCOMPARE(match.columns.value(QStringLiteral("invoiceNumber")), 1);
+}
+
+namespace {
+
+// A list of the platform's full export: the company 本公司 (tax id OWN) as
+// the buyer of a purchase list, as the seller of a sales list.
+QList<QStringList> SideList(bool purchase, int rows = 3)
+{
+    QList<QStringList> list {{"发票代码", "发票号码", "数电票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称",
+                              "开票日期", "金额", "税率", "税额", "价税合计"}};
+    for (int i = 0; i < rows; ++i) {
+        const QString other = QStringLiteral("OTHER%1").arg(i);
+        const QString party = QStringLiteral("对方%1").arg(i);
+        list << (purchase ? QStringList {"", "", QStringLiteral("2533%1").arg(i), other, party, "own", "本公司"}
+                          : QStringList {"", "", QStringLiteral("2544%1").arg(i), "OWN", "本公司", other, party})
+                    + QStringList {"2025-01-05", "100", "13%", "13", "113"};
+    }
+    list << QStringList {"", "", "", "", "合计", "", "", "", "300"};
+    return list;
+}
+
+}   // namespace
+
+void InvoiceHeaderPolicyTest::ListOfTheSide_data()
+{
+    QTest::addColumn<QList<QList<QStringList>>>("sheets");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("sheet");
+    const int any = int(InvoiceListSide::Any);
+    const int purchase = int(InvoiceListSide::Purchase);
+    const int sales = int(InvoiceListSide::Sales);
+    const QList<QList<QStringList>> both {SideList(false), SideList(true)};
+    // By the sheets' names.
+    QTest::newRow("进项发票 of 销项发票 and 进项发票") << both << QStringList {"销项发票", "进项发票"} << purchase << 1;
+    QTest::newRow("销项发票 of 销项发票 and 进项发票") << both << QStringList {"销项发票", "进项发票"} << sales << 0;
+    QTest::newRow("no side: the first") << both << QStringList {"销项发票", "进项发票"} << any << 0;
+    QTest::newRow("开具 and 取得") << both << QStringList {"开具发票", "取得发票"} << purchase << 1;
+    // By whose tax id stands alone on the buyer's side (case and blanks aside).
+    QTest::newRow("by tax id, purchase") << both << QStringList {"Sheet1", "Sheet2"} << purchase << 1;
+    QTest::newRow("by tax id, sales") << both << QStringList {"Sheet1", "Sheet2"} << sales << 0;
+    // One list on two sheets is one list: the better table, as before.
+    QTest::newRow("one list twice") << QList<QList<QStringList>> {SideList(true, 2), SideList(true)}
+                                    << QStringList {"Sheet1", "Sheet2"} << sales << 0;
+    // A list of the other side beside one of no known side: the latter.
+    QList<QStringList> unknown = SideList(false);
+    unknown[1][3] = QStringLiteral("ELSE");
+    QTest::newRow("the list of no known side")
+        << QList<QList<QStringList>> {SideList(false), unknown} << QStringList {"销项发票", "明细"} << purchase << 1;
+}
+
+// A workbook of both lists gives the list of the side it is imported as.
+void InvoiceHeaderPolicyTest::ListOfTheSide()
+{
+    QFETCH(QList<QList<QStringList>>, sheets);
+    QFETCH(QStringList, names);
+    QFETCH(int, side);
+    QFETCH(int, sheet);
+    SpreadsheetWorkbook workbook;
+    for (int i = 0; i < sheets.size(); ++i)
+        workbook.AppendSheet(SheetFromRows(names.at(i), sheets.at(i)));
+    InvoiceHeaderMatch match;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match, nullptr, InvoiceListSide(side)));
+    QCOMPARE(match.sheetIndex, sheet);
+    QCOMPARE(match.headerRow, 0);
 }
 
 void InvoiceHeaderPolicyTest::TwoHeaderRows_data()
@@ -267,8 +337,8 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 39);
-    QCOMPARE(forms.size(), 39);
+    QCOMPARE(count, 40);
+    QCOMPARE(forms.size(), 40);
     QCOMPARE(aliases.value("productName").toArray(), QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
 }
@@ -282,7 +352,8 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"businessType", {"特定业务类型"}},
         {"buyerName", {"购方名称", "购买方名称"}},
         {"buyerTaxId", {"购方识别号", "购买方纳税人识别号"}},
-        {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码"}},
+        // The platform's full export heads the column 数电票号码.
+        {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码", "数电票号码"}},
         {"invoiceCode", {"发票代码"}},
         {"invoiceNumber", {"发票号码"}},
         {"invoiceType", {"发票票种", "发票类型"}},

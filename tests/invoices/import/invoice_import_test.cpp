@@ -1,3 +1,4 @@
+#include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_workbook_import.h"
 #include "tests/support/invoice_fixtures.h"
@@ -28,6 +29,10 @@ private slots:
     void ExportedLists_data();
     void ExportedLists();
     void ExportedPair();
+    void FullExportColumns();
+    void BothListsInOneWorkbook();
+    void RatesStoredAsNumbers_data();
+    void RatesStoredAsNumbers();
     void TypedDates();
     void KeptRows_data();
     void KeptRows();
@@ -202,6 +207,14 @@ void InvoiceImportTest::ExportedLists_data()
     // A year of the same registers, one voided invoice in each.
     QTest::newRow("a year's purchase register, xlsx") << "year_purchase.xlsx" << true << 4 << "2025-01-03";
     QTest::newRow("a year's sales register, xlsx") << "year_sales.xlsx" << false << 5 << "2025-01-03";
+    // The platform's 全量发票查询 export: 数电票号码, rates as text.
+    QTest::newRow("full export, purchases, xlsx") << "full_purchase.xlsx" << true << 4 << "2025-01-02 09:10:05";
+    QTest::newRow("full export, purchases, xls") << "full_purchase.xls" << true << 4 << "2025-01-02 09:10:05";
+    QTest::newRow("full export, sales, xlsx") << "full_sales.xlsx" << false << 5 << "2025-01-03 10:20:30";
+    QTest::newRow("full export, sales, xls") << "full_sales.xls" << false << 5 << "2025-01-03 10:20:30";
+    // The same columns with the rates stored as numbers.
+    QTest::newRow("rates as fractions under 0%") << "rate_sales.xlsx" << false << 5 << "2025-01-04 10:10:00";
+    QTest::newRow("rates as plain numbers, xls") << "plain_rate_sales.xls" << false << 5 << "2025-01-04 10:10:00";
 }
 
 void InvoiceImportTest::ExportedLists()
@@ -255,8 +268,120 @@ void InvoiceImportTest::ExportedPair()
     QCOMPARE(dataSet.salesRows.first().buyerTaxId, QStringLiteral("91330100MA27W1C0XA"));
 }
 
+// The columns of the platform's full export, each in its field: the number
+// of a fully digital invoice under 数电票号码, a paper invoice's under 发票代码
+// and 发票号码, the rate as the text it is, the status.
+void InvoiceImportTest::FullExportColumns()
+{
+    for (const char *file : {"full_purchase.xlsx", "full_purchase.xls"}) {
+        QVector<InvoiceDetailRow> rows;
+        QString error;
+        QVERIFY2(ReadInvoiceWorkbookInto(File(file), rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), 25);
+        const InvoiceDetailRow &first = rows.first();
+        QCOMPARE(first.digitalNumber, QStringLiteral("25337000000000052800"));
+        QVERIFY(first.invoiceCode.isEmpty() && first.invoiceNumber.isEmpty());
+        QCOMPARE(first.sellerTaxId, QStringLiteral("91330108MA2B1K7X1F"));
+        QCOMPARE(first.buyerName, QStringLiteral("杭州青禾科技有限公司"));
+        QCOMPARE(first.taxClassCode, QStringLiteral("1090511030000000000"));
+        QCOMPARE(first.taxRateText, QStringLiteral("13%"));
+        QCOMPARE(first.taxRate, 13.0);
+        QCOMPARE(first.invoiceType, QStringLiteral("数电发票（增值税专用发票）"));
+        QCOMPARE(first.positive, QStringLiteral("是"));
+        QCOMPARE(first.issuer, QStringLiteral("陈立"));
+        QStringList rates;
+        QStringList statuses;
+        int paper = 0;
+        for (const InvoiceDetailRow &row : rows) {
+            if (!rates.contains(row.taxRateText))
+                rates << row.taxRateText;
+            if (row.status != QStringLiteral("正常"))
+                statuses << row.status;
+            if (!row.invoiceCode.isEmpty()) {
+                QCOMPARE(row.invoiceCode, QStringLiteral("3300241130"));
+                QVERIFY(row.digitalNumber.isEmpty());
+                ++paper;
+            }
+        }
+        QCOMPARE(rates, (QStringList {"13%", "9%", "6%", "3%", "免税", "不征税"}));
+        QCOMPARE(statuses, QStringList {"作废"});
+        QCOMPARE(paper, 2);
+        const InvoiceDirectionStats stats = ComputeInvoiceDirectionStats(rows, true);
+        // 22 invoices, the voided one left out.
+        QCOMPARE(stats.invoiceCount, 21);
+        QCOMPARE(stats.voidedRows, 1);
+    }
+}
+
+// A workbook of both lists, 销项发票 first: each side reads its own sheet.
+void InvoiceImportTest::BothListsInOneWorkbook()
+{
+    InvoiceDataSet dataSet;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(File("both_lists.xlsx"), File("both_lists.xlsx"), QString(), dataSet, error),
+             qPrintable(error));
+    QCOMPARE(dataSet.companyName, QStringLiteral("杭州青禾科技有限公司"));
+    QCOMPARE(dataSet.purchaseRows.size(), 25);
+    QCOMPARE(dataSet.purchaseRows.first().sellerName, QStringLiteral("浙江华通电子有限公司"));
+    QCOMPARE(dataSet.salesRows.size(), 20);
+    QCOMPARE(dataSet.salesRows.first().sellerName, QStringLiteral("杭州青禾科技有限公司"));
+    QCOMPARE(dataSet.purchaseStats.invoiceCount, 21);
+    QCOMPARE(dataSet.salesStats.invoiceCount, 17);
+    // Only the purchase side asked for.
+    QVERIFY2(PrepareInvoiceVavorari(File("both_lists.xlsx"), QString(), QString(), dataSet, error), qPrintable(error));
+    QCOMPARE(dataSet.purchaseRows.size(), 25);
+    QVector<InvoiceDetailRow> rows;
+    QVERIFY2(ReadInvoiceWorkbookInto(File("both_lists.xlsx"), rows, error, nullptr, InvoiceListSide::Purchase),
+             qPrintable(error));
+    QCOMPARE(rows.size(), 25);
+    QVERIFY2(ReadInvoiceWorkbookInto(File("both_lists.xlsx"), rows, error, nullptr, InvoiceListSide::Sales),
+             qPrintable(error));
+    QCOMPARE(rows.size(), 20);
+}
+
 // A date cell reads as the list's own texts do: the day, and the time of day
 // when there is one.
+void InvoiceImportTest::RatesStoredAsNumbers_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rates");   // empty: exports.json's
+    // 0.13, 0.09, 0.06, 0.03 and 0.01 under 0%, 0.015 under 0.0%, 0 for 免税.
+    QTest::newRow("fractions under a percent format") << "rate_sales.xlsx" << QStringList();
+    // 13, 9, 6 and 0 in General format.
+    QTest::newRow("plain numbers, xlsx") << "plain_rate_sales.xlsx" << QStringList();
+    QTest::newRow("plain numbers, xls") << "plain_rate_sales.xls" << QStringList();
+    // An accountant's register: 0.13 under 0%.
+    QTest::newRow("register, 0.13 under 0%") << "ledger_purchase.xlsx" << QStringList {"13%"};
+    // Rates written as text stay as written.
+    QTest::newRow("texts") << "full_purchase.xlsx" << QStringList {"13%", "9%", "6%", "3%", "免税", "不征税"};
+}
+
+// A rate stored as a number reads as the percentage the rules look for
+// (13%, not 0.13), its figure the percent number.
+void InvoiceImportTest::RatesStoredAsNumbers()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, rates);
+    if (rates.isEmpty()) {
+        QFile record(File("exports.json"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QJsonObject expected = QJsonDocument::fromJson(record.readAll()).object().value(file).toObject();
+        for (const QJsonValue &rate : expected.value(QStringLiteral("rates")).toArray())
+            rates << rate.toString();
+        QVERIFY(!rates.isEmpty());
+    }
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(File(file), rows, error), qPrintable(error));
+    QStringList read;
+    for (const InvoiceDetailRow &row : rows) {
+        if (!read.contains(row.taxRateText))
+            read << row.taxRateText;
+        QCOMPARE(row.taxRate, row.taxRateText.endsWith(QLatin1Char('%')) ? row.taxRateText.chopped(1).toDouble() : 0.0);
+    }
+    QCOMPARE(read, rates);
+}
+
 void InvoiceImportTest::TypedDates()
 {
     QVector<InvoiceDetailRow> rows;

@@ -26,6 +26,10 @@ void InvoiceReportNumbersTest::CountKey_data()
     QTest::newRow("digital") << "24320000000000000001" << "24320000000000000001";
     QTest::newRow("no digital") << "" << "044001-00012345";
     QTest::newRow("two hyphens") << "--" << "044001-00012345";
+    // A line without any number is an invoice of its own, not one with all
+    // the other lines that lack one.
+    QTest::newRow("no number at all") << "" << "row:7";
+    QTest::newRow("a digital number with a hyphen, nothing else") << "2532-00" << "row:7";
 }
 
 void InvoiceReportNumbersTest::CountKey()
@@ -34,9 +38,11 @@ void InvoiceReportNumbersTest::CountKey()
     QFETCH(QString, expected);
     InvoiceRowTexts row;
     row.digitalNumber = digital;
-    row.invoiceCode = QStringLiteral("044001");
-    row.invoiceNumber = QStringLiteral("00012345");
-    QCOMPARE(InvoiceCountKey(row), expected);
+    if (!expected.startsWith(QLatin1String("row:"))) {
+        row.invoiceCode = QStringLiteral("044001");
+        row.invoiceNumber = QStringLiteral("00012345");
+    }
+    QCOMPARE(InvoiceCountKey(row, 7), expected);
 }
 
 void InvoiceReportNumbersTest::Credit_data()

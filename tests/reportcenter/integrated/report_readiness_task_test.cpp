@@ -123,6 +123,14 @@ void ReportReadinessTaskTest::ImportsAndMergesFiles()
     QVERIFY(!ImportInvoiceSources({Fixture("purchase-a.xlsx"), Fixture("purchase-a-changed.xlsx")}, {}, QString(),
                                   nullptr, &invoices, &error));
     QCOMPARE(error, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
+    // A workbook of both lists given for both sides: each side reads its own
+    // sheet (进项 first), not the first one twice.
+    for (const char *both : {"two-tables.xlsx", "two-tables.xls"}) {
+        QVERIFY2(ImportInvoiceSources({Fixture(both)}, {Fixture(both)}, QString(), nullptr, &invoices, &error),
+                 qPrintable(error));
+        QCOMPARE(invoices.purchaseRows.size(), 3);
+        QCOMPARE(invoices.salesRows.size(), 2);
+    }
     // A predicate that turns false after the purchase side stops before sales.
     int asked = 0;
     QVERIFY(!ImportInvoiceSources({Fixture("purchase-a.xlsx")}, {Fixture("sales-a.xlsx")}, QString(),

@@ -1,5 +1,6 @@
 #include "reportcenter/integrated/source_appendix.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/invoice_fixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void notesAroundTheInvoiceList();
     void invoiceListShowsItsCounterparty_data();
     void invoiceListShowsItsCounterparty();
+    void platformFullExport_data();
+    void platformFullExport();
     void registerWithPartyBlock_data();
     void registerWithPartyBlock();
     void invoiceAmountsAsTheSheetShowsThem_data();
@@ -39,6 +43,8 @@ private slots:
     void numberedListInPreviewAndDetail();
     void identifiersHiddenWithTheName_data();
     void identifiersHiddenWithTheName();
+    void ratesAsTheirCellsShowThem_data();
+    void ratesAsTheirCellsShowThem();
     void progressLinesEvery5000Rows();
     void previewRefusals_data();
     void previewRefusals();
@@ -82,6 +88,8 @@ void SourceAppendixTest::initTestCase()
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/integrated/make_appendix_fixtures.py"), m_fixtures});
     QVERIFY(python.waitForFinished(300000));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    const QString exports = MakeInvoiceExports(QDir(m_fixtures).filePath(QStringLiteral("exports")));
+    QVERIFY2(exports.isEmpty(), qPrintable(exports));
 }
 
 IntegratedReportRequest SourceAppendixTest::Request(const QString &format) const
@@ -334,6 +342,58 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
 }
 
+void SourceAppendixTest::platformFullExport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<bool>("sales");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QStringList>("tables");   // each invoice table: its counterparty column, first number, first party
+    const QStringList purchases {"销售方名称", "25337000000000052800", "浙江华通电子有限公司"};
+    const QStringList sales {"购买方名称", "25332000000000081500", "杭州云帆贸易有限公司"};
+    // The platform's 全量发票查询 export heads the number 数电票号码.
+    QTest::newRow("full export, purchases, xlsx") << "full_purchase.xlsx" << true << false << false << purchases;
+    QTest::newRow("full export, purchases, xls, detail workbook")
+        << "full_purchase.xls" << true << false << true << purchases;
+    QTest::newRow("full export, sales, xls") << "full_sales.xls" << false << true << false << sales;
+    // A workbook of both lists serves both sides: each sheet shows its own
+    // counterparty.
+    QTest::newRow("both lists in one workbook") << "both_lists.xlsx" << true << true << false << sales + purchases;
+    // The detail workbook's preview shows ten lines in all: the first sheet's.
+    QTest::newRow("both lists in one workbook, detail workbook")
+        << "both_lists.xlsx" << true << true << true << sales;
+}
+
+void SourceAppendixTest::platformFullExport()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, purchase);
+    QFETCH(bool, sales);
+    QFETCH(bool, large);
+    QFETCH(QStringList, tables);
+    const QString path = QDir(m_fixtures).filePath(QStringLiteral("exports/") + file);
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    if (purchase)
+        request.purchaseFiles << path;
+    if (sales)
+        request.salesFiles << path;
+    request.invoiceFiles = QStringList{request.purchaseFiles.value(0), request.salesFiles.value(0)};
+    const Run run = ListAppendix(request, QStringLiteral("exports/") + file, large);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QVERIFY(run.blocks.size() >= tables.size() / 3 * 2);
+    for (int t = 0; t < tables.size() / 3; ++t) {
+        const QJsonArray rows = run.blocks.at(2 * t + 1).toObject().value(QStringLiteral("rows")).toArray();
+        const auto text = [&rows](int row, int column) {
+            return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+        };
+        QCOMPARE(text(0, 3), QStringLiteral("数电发票号码"));
+        QCOMPARE(text(0, 5), tables.at(3 * t));
+        QCOMPARE(text(1, 3), tables.at(3 * t + 1));
+        QCOMPARE(text(1, 2), QString());
+        QCOMPARE(text(1, 5), tables.at(3 * t + 2));
+    }
+}
+
 void SourceAppendixTest::registerWithPartyBlock_data()
 {
     QTest::addColumn<bool>("large");
@@ -437,6 +497,7 @@ void SourceAppendixTest::numbersAsTheirFormatShowsThem_data()
     QTest::newRow("half away from zero") << formatted << "C3" << "-3";
     QTest::newRow("three decimals, half up") << formatted << "E2" << "1.001";
     QTest::newRow("a percentage") << formatted << "D2" << "13%";
+    QTest::newRow("a percentage under 0% of a second row") << formatted << "D3" << "6%";
     QTest::newRow("General, 15 digits") << formatted << "E3" << "7845.51";
     const QString figures = QStringLiteral("spreadsheet_figures.xlsx");
     QTest::newRow("a formula's residue under 0.00") << figures << "B2" << "0.00";
@@ -571,6 +632,51 @@ void SourceAppendixTest::identifiersHiddenWithTheName()
     }
     if (large)
         QVERIFY(!QJsonDocument(DetailRows(detail.stagedPath)).toJson().contains(identifier.toUtf8()));
+}
+
+void SourceAppendixTest::ratesAsTheirCellsShowThem_data()
+{
+    QTest::addColumn<QString>("file");
+    // 0.13 under 0% shows 13%, 0.015 under 0.0% 1.5%.
+    QTest::newRow("fractions under percent formats") << "rate_sales.xlsx";
+    // 13 in General format shows 13.
+    QTest::newRow("plain numbers, xlsx") << "plain_rate_sales.xlsx";
+    QTest::newRow("plain numbers, xls") << "plain_rate_sales.xls";
+}
+
+// An invoice list shown whole, for Word: each 税率 cell as the sheet shows it.
+void SourceAppendixTest::ratesAsTheirCellsShowThem()
+{
+    QFETCH(QString, file);
+    QFile record(QDir(m_fixtures).filePath(QStringLiteral("exports/exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(record.readAll()).object().value(file).toObject();
+    QStringList shown;
+    for (const QJsonValue &text : expected.value(QStringLiteral("shownRates")).toArray())
+        shown << text.toString();
+    QVERIFY(!shown.isEmpty());
+    const Run run = Appendix(Request(QStringLiteral("docx")), QStringLiteral("exports/") + file);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    const int lines = expected.value(QStringLiteral("lines")).toInt();
+    // The letters, then every row of the sheet, its heading row first.
+    QCOMPARE(rows.size(), lines + 2);
+    const auto rate = [&rows](int row) {
+        return rows.at(row).toArray().at(18).toObject().value(QStringLiteral("text")).toString();
+    };
+    QCOMPARE(rate(1), QStringLiteral("税率"));
+    QStringList native;
+    QStringList html;
+    for (int row = 2; row <= lines + 1; ++row) {
+        if (!native.contains(rate(row)))
+            native << rate(row);
+        const QRegularExpression cell(QStringLiteral("data-cell='R%1'>([^<]*)</td>").arg(row));
+        const QString inHtml = cell.match(run.html).captured(1);
+        if (!html.contains(inHtml))
+            html << inHtml;
+    }
+    QCOMPARE(native, shown);
+    QCOMPARE(html, shown);
 }
 
 void SourceAppendixTest::progressLinesEvery5000Rows()

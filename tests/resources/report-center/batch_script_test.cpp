@@ -103,6 +103,9 @@ private slots:
     void ListsCountedAsTheInvoiceAnalysisCounts();
     void OmittedSheetsNoticed_data();
     void OmittedSheetsNoticed();
+    void BothListsOfOneWorkbook();
+    void RatesStoredAsNumbers_data();
+    void RatesStoredAsNumbers();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1012,6 +1015,16 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts_data()
     // a second before midnight, rounds to the day the period starts with.
     QTest::newRow("register with serial date-times")
         << "register-times.xlsx" << false << 18 << "2024-01-02 ~ 2024-03-14" << "甲乙科技有限公司" << false;
+    // The platform's 全量发票查询 export: 数电票号码 with empty 发票代码 and
+    // 发票号码, rates as text, one voided invoice.
+    QTest::newRow("full export, purchases, xlsx")
+        << "exports/full_purchase.xlsx" << true << 24 << "2025-01-02 ~ 2025-03-17" << "" << false;
+    QTest::newRow("full export, purchases, xls")
+        << "exports/full_purchase.xls" << true << 24 << "2025-01-02 ~ 2025-03-17" << "" << false;
+    QTest::newRow("full export, sales, xls")
+        << "exports/full_sales.xls" << false << 19 << "2025-01-03 ~ 2025-03-23" << "" << false;
+    QTest::newRow("full export, sales, streamed")
+        << "exports/full_sales.xlsx" << false << 19 << "2025-01-03 ~ 2025-03-23" << "" << true;
     // The date-times past the worker's cell limit, its 合计 in the goods
     // column.
     QTest::newRow("register past the worker's limit")
@@ -1034,7 +1047,7 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts()
     const QJsonObject record = run.answer.value(QStringLiteral("files")).toArray().at(0).toObject();
     QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
     const QJsonObject inspection = record.value(QStringLiteral("inspection")).toObject();
-    QCOMPARE(inspection.value(QStringLiteral("largeInvoice")).toBool(), streamed);
+    QCOMPARE(inspection.value(QStringLiteral("largeInvoice")).toBool(), streamed && !file.startsWith("exports/"));
     const QJsonObject invoice = inspection.value(QStringLiteral("invoice")).toObject();
 
     QVector<InvoiceDetailRow> rows;
@@ -1043,7 +1056,10 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts()
                                : ReadInvoiceWorkbookInto(Fixture(file), rows, error);
     QVERIFY2(read, qPrintable(error));
     const QVector<InvoiceDetailRow> countedRows = CountedInvoiceRows(rows);
-    QCOMPARE(ComputeInvoiceDirectionStats(rows, purchases).rowCount, counted);
+    const InvoiceDirectionStats stats = ComputeInvoiceDirectionStats(rows, purchases);
+    QCOMPARE(stats.rowCount, counted);
+    if (file.startsWith(QLatin1String("exports/full_")))
+        QCOMPARE(stats.invoiceCount, purchases ? 21 : 17);   // not one a line
     QCOMPARE(invoice.value(QStringLiteral("rowCount")).toInt(), counted);
 
     QStringList days;
@@ -1095,6 +1111,93 @@ void BatchScriptTest::OmittedSheetsNoticed()
     QCOMPARE(notices.size(), omitted.isEmpty() ? 0 : 1);
     if (!omitted.isEmpty())
         QCOMPARE(Ints(notices.at(0).toObject().value(QStringLiteral("omittedSheets"))), omitted);
+}
+
+// One workbook of both lists, the sales list its first sheet: each
+// direction takes its own sheet, in the copies the report centre reads and
+// through the streaming reader.
+void BatchScriptTest::BothListsOfOneWorkbook()
+{
+    const BatchScriptRun run = Import({"exports/both_lists.xlsx"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    const QJsonObject sheets = selection.value(QStringLiteral("selectedSheets")).toObject();
+    QCOMPARE(sheets.value(QStringLiteral("purchase")).toObject().value(QStringLiteral("0")).toInt(-1), 1);
+    QCOMPARE(sheets.value(QStringLiteral("sales")).toObject().value(QStringLiteral("0")).toInt(-1), 0);
+    const QJsonObject paths = selection.value(QStringLiteral("vavorariPaths")).toObject();
+    const struct {
+        const char *direction;
+        InvoiceListSide side;
+        int lines;
+        int invoices;
+    } sides[] = {{"purchase", InvoiceListSide::Purchase, 25, 21}, {"sales", InvoiceListSide::Sales, 20, 17}};
+    for (const auto &side : sides) {
+        const QJsonArray copies = paths.value(QLatin1String(side.direction)).toArray();
+        QCOMPARE(copies.size(), 1);
+        QVector<InvoiceDetailRow> rows;
+        QString error;
+        QVERIFY2(ReadInvoiceWorkbookInto(copies.at(0).toString(), rows, error, nullptr, side.side), qPrintable(error));
+        QCOMPARE(rows.size(), side.lines);
+        QCOMPARE(ComputeInvoiceDirectionStats(rows, side.side == InvoiceListSide::Purchase).invoiceCount,
+                 side.invoices);
+        QVERIFY2(ReadLargeInvoiceTable(Fixture("exports/both_lists.xlsx"), m_runtime, &rows, &error, side.side),
+                 qPrintable(error));
+        QCOMPARE(rows.size(), side.lines * 2);   // appended to the rows read before
+        const InvoiceDetailRow &streamed = rows.at(side.lines);
+        QCOMPARE(side.side == InvoiceListSide::Purchase ? streamed.buyerName : streamed.sellerName,
+                 QStringLiteral("杭州青禾科技有限公司"));
+    }
+}
+
+void BatchScriptTest::RatesStoredAsNumbers_data()
+{
+    QTest::addColumn<QString>("file");
+    // 0.13 ... 0.01 under 0%, 0.015 under 0.0%, 0 for 免税.
+    QTest::newRow("fractions under a percent format") << "exports/rate_sales.xlsx";
+    // 13, 9, 6 and 0 in General format.
+    QTest::newRow("plain numbers, xls") << "exports/plain_rate_sales.xls";
+}
+
+// A sales list whose rates are numbers, read as the report centre reads it:
+// the copy the selection gives the analysis and the streaming reader both
+// give the percentages the rules look for.
+void BatchScriptTest::RatesStoredAsNumbers()
+{
+    QFETCH(QString, file);
+    QFile record(Fixture(QStringLiteral("exports/exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QStringList rates = StringList(QJsonDocument::fromJson(record.readAll())
+                                             .object()
+                                             .value(QFileInfo(file).fileName())
+                                             .toObject()
+                                             .value(QStringLiteral("rates")));
+    QVERIFY(rates.contains(QStringLiteral("13%")));
+    const auto readRates = [](const QVector<InvoiceDetailRow> &rows) {
+        QStringList read;
+        for (const InvoiceDetailRow &row : rows)
+            if (!read.contains(row.taxRateText))
+                read << row.taxRateText;
+        return read;
+    };
+
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    const QJsonArray copies =
+        selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray();
+    QCOMPARE(copies.size(), 1);
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(copies.at(0).toString(), rows, error, nullptr, InvoiceListSide::Sales),
+             qPrintable(error));
+    QCOMPARE(readRates(rows), rates);
+
+    rows.clear();
+    QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, InvoiceListSide::Sales), qPrintable(error));
+    QCOMPARE(readRates(rows), rates);
+    QCOMPARE(rows.first().taxRate, 13.0);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

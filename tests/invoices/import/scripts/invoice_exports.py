@@ -36,9 +36,41 @@ values) and LibreOffice Calc for the .xls copies:
                           invoices, three a month, and one 作废, counting to
                           价税合计 10,987,654.32
 
+  full_purchase.xlsx      the platform's 全量发票查询 export of the company's
+  full_purchase.xls       received invoices (取得发票), in its own columns: the
+                          number of a fully digital invoice under 数电票号码
+                          with 发票代码 and 发票号码 left empty, two paper
+                          invoices under 发票代码 and 发票号码; 22 invoices on 25
+                          lines (one of three goods lines, one of two), rates
+                          as text 13%/9%/6%/3%/免税/不征税, one 作废 invoice
+  full_sales.xlsx         the same export of the issued invoices (开具发票): 18
+  full_sales.xls          invoices on 20 lines (one of three goods lines), one
+                          作废, one 已红冲 and its red-letter invoice, 不征税 and
+                          免税 lines
+  both_lists.xlsx         one workbook of both lists in that layout: the sheet
+                          销项发票 first, then 进项发票
+  rate_sales.xlsx         the company's sales in the full export's columns with
+                          the 税率 cells typed as numbers, as a spreadsheet
+                          program saves a list it has touched: 0.13, 0.09,
+                          0.06, 0.03 and 0.01 under the format 0%, 0.015 under
+                          0.0%, 0 on the 免税 lines; 14 invoices on 15 lines
+  plain_rate_sales.xlsx   the same company's sales with the rate as a plain
+  plain_rate_sales.xls    number in General format: 13, 9, 6, and 0 on the
+                          免税 line; 9 invoices on 9 lines
+  food_purchase.xlsx      a food processor's purchases and sales in that
+  food_sales.xlsx         layout, rates as numbers under 0%: special invoices
+                          for farm produce at 0.03 and 0.09 and for cartons at
+                          0.13 (9 invoices); sales at 0.13 and 0.09 (10)
+
 exports.json beside them records, for each list, its lines and invoices, and
 the lines, invoices, amount, tax and total that count once the voided lines
-are left out.
+are left out; for the full exports also, per counterparty, the invoices and
+the 价税合计 that count ("rankings", largest first); for the lists of numeric
+rates the rate texts the import reads, in the order they first occur
+("rates": 13%, 1.5%, 0% ...), the texts their cells show ("shownRates":
+13%, 1.5%, 13 ...) and each rate's 价税合计 ("rateTotals"); for the food
+processor's sales also the VAT-burden rate its report shows beside its
+purchases ("burdenRatio").
 """
 import datetime
 import json
@@ -63,6 +95,11 @@ PLATFORM_HEADER = ["序号", "发票代码", "发票号码", "数电发票号码
                    "开票日期", "税收分类编码", "特定业务类型", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价",
                    "金额", "税率", "税额", "价税合计", "发票来源", "发票票种", "发票状态", "是否正数发票", "发票风险等级",
                    "开票人", "备注"]
+# The column headings of the platform's 全量发票查询 export, as it writes them.
+FULL_HEADER = ["序号", "发票代码", "发票号码", "数电票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称",
+               "开票日期", "税收分类编码", "特定业务类型", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "金额",
+               "税率", "税额", "价税合计", "发票来源", "发票票种", "发票状态", "是否正数发票", "发票风险等级", "开票人",
+               "备注"]
 BASIC_HEADER = ["序号", "发票代码", "发票号码", "数电发票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称",
                 "开票日期", "金额", "税额", "价税合计", "发票来源", "发票票种", "发票状态", "是否正数发票", "发票风险等级",
                 "开票人", "备注"]
@@ -90,6 +127,20 @@ class Line:
     @property
     def voided(self):
         return "作废" in self.status
+
+
+def rankings(lines, purchases):
+    """Counterparty → [invoices, 价税合计] of the lines that count, largest
+    total first."""
+    names = {}
+    for line in lines:
+        if line.voided:
+            continue
+        entry = names.setdefault(line.seller if purchases else line.buyer, [set(), Decimal(0)])
+        entry[0].add(line.key)
+        entry[1] += line.total
+    ordered = sorted(names.items(), key=lambda item: -abs(item[1][1]))
+    return [[name, len(keys), str(total)] for name, (keys, total) in ordered]
 
 
 def figures(lines):
@@ -163,6 +214,204 @@ def platform_purchase_lines():
                           rate=Decimal(rate), rate_text=rate_text, class_code="1090512000000000000",
                           kind="数电发票（增值税专用发票）" if digital else "增值税专用发票"))
     return lines
+
+
+FULL_PURCHASE_GOODS = [
+    ("*计算机配套产品*固态硬盘", "13%", "1090511030000000000", "数电发票（增值税专用发票）"),
+    ("*运输服务*国内道路货物运输服务", "9%", "3010101020101000000", "数电发票（增值税专用发票）"),
+    ("*信息技术服务*软件维护服务", "6%", "3040201030000000000", "数电发票（增值税专用发票）"),
+    ("*劳务*装卸搬运服务", "3%", "3040802000000000000", "数电发票（普通发票）"),
+    ("*蔬菜*鲜蔬", "免税", "1010112000000000000", "数电发票（普通发票）"),
+    ("*预付卡销售*加油卡充值", "不征税", "6010000000000000000", "数电发票（普通发票）"),
+]
+
+
+def text_rate(text):
+    return Decimal(0) if not text.endswith("%") else Decimal(text[:-1]) / 100
+
+
+def full_purchase_lines():
+    """22 invoices on 25 lines from four suppliers, January to March."""
+    lines = []
+    for i in range(22):
+        supplier = SUPPLIERS[i % 4]
+        product, rate_text, class_code, kind = FULL_PURCHASE_GOODS[i % 6]
+        paper = i in (4, 15)   # paper invoices: a code and a number, no 数电票号码
+        status = "作废" if i == 12 else "正常"
+        base = dict(code="3300241130" if paper else "", number="%08d" % (60410 + i) if paper else "",
+                    digital="" if paper else "2533700000%010d" % (52800 + i), seller=supplier[0],
+                    seller_id=supplier[1], buyer=COMPANY, buyer_id=COMPANY_ID,
+                    date="2025-%02d-%02d %02d:%02d:%02d" % (1 + i // 8, 2 + (i % 8) * 3, 9 + i % 8, 10 + i, 5 + i),
+                    status=status, positive="是", risk="无", issuer="陈立", model="", unit="项",
+                    quantity=Decimal(1), rate_text=rate_text, class_code=class_code,
+                    kind="增值税专用发票" if paper else kind)
+        parts = 3 if i == 5 else 2 if i == 9 else 1
+        for part in range(parts):
+            amount = money(Decimal("1836.70") + Decimal(i) * Decimal("927.45") + Decimal(part) * Decimal("311.20"))
+            lines.append(Line(product=product if part == 0 else "*计算机配套产品*内存条", amount=amount,
+                              rate=text_rate(rate_text), **base))
+    return lines
+
+
+def full_sales_lines():
+    """18 invoices on 20 lines to five customers; invoice 11 is cancelled by
+    the red-letter invoice 16."""
+    lines = []
+    for i in range(18):
+        customer = CUSTOMERS[(11 if i == 16 else i) % 5]
+        status, positive = "正常", "是"
+        if i == 6:
+            status = "作废"
+        if i == 11:
+            status = "已红冲"
+        if i == 16:
+            positive = "否"
+        if i == 13:
+            goods = ("*预付卡销售*单用途卡充值", "不征税", "6010000000000000000", "数电发票（普通发票）")
+        elif i == 14:
+            goods = ("*技术服务*技术转让", "免税", "3040105000000000000", "数电发票（普通发票）")
+        elif i % 2:
+            goods = ("*信息技术服务*软件开发服务", "6%", "3040201010000000000", "数电发票（增值税专用发票）")
+        else:
+            goods = ("*电子计算机*工控主机", "13%", "1090511020000000000", "数电发票（增值税专用发票）")
+        product, rate_text, class_code, kind = goods
+        base = dict(code="", number="", digital="2533200000%010d" % (81500 + i), seller=COMPANY,
+                    seller_id=COMPANY_ID, buyer=customer[0], buyer_id=customer[1],
+                    date="2025-%02d-%02d %02d:%02d:%02d" % (1 + i // 6, 3 + (i % 6) * 4, 10 + i % 7, 20 + i, 30),
+                    status=status, positive=positive, risk="中风险" if i == 8 else "无", issuer="周晓兰",
+                    model="QH-%d" % (300 + i), unit="台", quantity=Decimal(1 + i % 3), rate_text=rate_text,
+                    class_code=class_code, kind=kind)
+        for part in range(3 if i == 3 else 1):
+            source = 11 if i == 16 else i
+            amount = money(Decimal("6420.15") + Decimal(source) * Decimal("2875.60") + Decimal(part) * Decimal("480.00"))
+            lines.append(Line(product=product if part == 0 else "*电子计算机*显示器",
+                              amount=-amount if i == 16 else amount, rate=text_rate(rate_text), **base))
+    return lines
+
+
+# (stored number, format, the rate text the rules read, the text the cell
+# shows, goods, tax classification code, invoice kind)
+NUMERIC_RATES = [
+    (Decimal("0.13"), "0%", "13%", "13%", "*电子计算机*工控主机", "1090511020000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.09"), "0%", "9%", "9%", "*运输服务*国内道路货物运输服务", "3010101020101000000",
+     "数电发票（增值税专用发票）"),
+    (Decimal("0.06"), "0%", "6%", "6%", "*信息技术服务*软件开发服务", "3040201010000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.03"), "0%", "3%", "3%", "*劳务*装卸搬运服务", "3040802000000000000", "数电发票（普通发票）"),
+    (Decimal("0.01"), "0%", "1%", "1%", "*研发和技术服务*技术咨询", "3040105000000000000", "数电发票（普通发票）"),
+    (Decimal("0.015"), "0.0%", "1.5%", "1.5%", "*经营租赁*住房租赁服务", "3040502020200000000", "数电发票（普通发票）"),
+    (Decimal("0"), "0%", "0%", "0%", "*技术服务*技术转让", "3040105000000000000", "数电发票（普通发票）"),
+]
+# The rate as a plain number in General format.
+PLAIN_RATES = [
+    (Decimal("13"), None, "13%", "13", "*电子计算机*工控主机", "1090511020000000000", "数电发票（增值税专用发票）"),
+    (Decimal("9"), None, "9%", "9", "*运输服务*国内道路货物运输服务", "3010101020101000000", "数电发票（增值税专用发票）"),
+    (Decimal("6"), None, "6%", "6", "*信息技术服务*软件开发服务", "3040201010000000000", "数电发票（增值税专用发票）"),
+]
+PLAIN_EXEMPT = (Decimal("0"), None, "0%", "0", "*技术服务*技术转让", "3040105000000000000", "数电发票（普通发票）")
+
+
+def numeric_rate_lines(rates, count, start, second_line=None, company=(COMPANY, COMPANY_ID), purchases=False):
+    """count invoices of the company with the five customers (with the four
+    suppliers for purchases), January to March, one a rate in turn; the
+    invoice second_line has two goods lines. Each line keeps the stored rate,
+    its format and the texts expected of it."""
+    lines = []
+    for i in range(count):
+        other = SUPPLIERS[i % 4] if purchases else CUSTOMERS[i % 5]
+        seller, buyer = (other, company) if purchases else (company, other)
+        stored, number_format, rate_text, shown, product, class_code, kind = rates[i % len(rates)]
+        base = dict(code="", number="", digital="2533200000%010d" % (start + i), seller=seller[0],
+                    seller_id=seller[1], buyer=buyer[0], buyer_id=buyer[1],
+                    date="2025-%02d-%02d 10:%02d:00" % (1 + i * 3 // count, 4 + (i % 5) * 5, 10 + i),
+                    status="正常", positive="是", risk="无", issuer="周晓兰", model="", unit="项",
+                    quantity=Decimal(1), rate_text=rate_text, class_code=class_code, kind=kind)
+        rate = stored / 100 if stored >= 1 else stored
+        for part in range(2 if i == second_line else 1):
+            amount = money(Decimal("5230.40") + Decimal(i) * Decimal("1964.35") + Decimal(part) * Decimal("612.00"))
+            line = Line(product=product, amount=amount, rate=rate, **base)
+            line.stored, line.number_format, line.shown = stored, number_format, shown
+            lines.append(line)
+    return lines
+
+
+def rate_sales_lines():
+    return numeric_rate_lines(NUMERIC_RATES, 14, 93100, second_line=2)
+
+
+def plain_rate_sales_lines():
+    lines = numeric_rate_lines(PLAIN_RATES, 8, 94100)
+    exempt = numeric_rate_lines([PLAIN_EXEMPT], 1, 94108)[0]
+    exempt.date = "2025-03-20 15:00:00"
+    return lines + [exempt]
+
+
+# A processing company (食品 in its name): a special invoice for farm produce
+# at 3% gives it a credit of 9% of the amount, not the tax.
+FOOD_COMPANY = ("杭州青禾食品有限公司", "91330106MA2H8QX02M")
+FOOD_PURCHASE_RATES = [
+    (Decimal("0.03"), "0%", "3%", "3%", "*蔬菜*鲜蔬", "1010112000000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.13"), "0%", "13%", "13%", "*包装材料*瓦楞纸箱", "1060201990000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.09"), "0%", "9%", "9%", "*谷物*小麦", "1010101020000000000", "数电发票（增值税专用发票）"),
+]
+FOOD_SALES_RATES = [
+    (Decimal("0.13"), "0%", "13%", "13%", "*方便食品*速冻水饺", "1030209000000000000", "数电发票（增值税专用发票）"),
+    (Decimal("0.09"), "0%", "9%", "9%", "*谷物*小麦粉", "1030101010000000000", "数电发票（增值税专用发票）"),
+]
+
+
+def input_credit(line):
+    """The input VAT a processing company's purchase line credits: the tax of
+    a special invoice, but 9% of the amount for farm produce at 3%."""
+    if "专用" not in line.kind:
+        return Decimal(0)
+    if line.class_code.startswith("101") and line.rate_text.startswith("3%"):
+        return line.amount * Decimal("0.09")
+    return line.tax
+
+
+def burden_ratio(purchases, sales):
+    """The VAT-burden rate the report shows: (output VAT − input credit) ÷
+    sales, to four decimals, as its chart writes it."""
+    output = sum((line.tax for line in sales), Decimal(0))
+    credit = sum((input_credit(line) for line in purchases), Decimal(0))
+    amount = sum((line.amount for line in sales), Decimal(0))
+    return repr(float("%.4f" % float((output - credit) / amount)))
+
+
+def write_numeric_rates(path, lines):
+    """The full export's columns with each 税率 cell a number under its
+    line's format."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("发票明细")
+    formats = {}
+    for column, text in enumerate(FULL_HEADER):
+        sheet.write_string(0, column, text)
+    rate_column = FULL_HEADER.index("税率")
+    for index, line in enumerate(lines, start=1):
+        write_platform_row(sheet, index, platform_detail_row(line, index), False)
+        if line.number_format and line.number_format not in formats:
+            formats[line.number_format] = book.add_format({"num_format": line.number_format})
+        number_cell(sheet, index, rate_column, line.stored, formats.get(line.number_format))
+    book.close()
+
+
+def rate_totals(lines):
+    """[rate text, 价税合计 of its lines that count] in the order the rates
+    first occur; the total as the report's chart writes it (12.3, not
+    12.30)."""
+    totals = {}
+    for line in lines:
+        if not line.voided:
+            totals[line.rate_text] = totals.get(line.rate_text, Decimal(0)) + line.total
+    return [[rate, repr(float(total))] for rate, total in totals.items()]
+
+
+def first_seen(texts):
+    seen = []
+    for text in texts:
+        if text not in seen:
+            seen.append(text)
+    return seen
 
 
 def ledger_purchase_lines():
@@ -266,6 +515,28 @@ def platform_detail_row(line, index):
             line.date, line.class_code, "", line.product, line.model, line.unit, line.quantity,
             None if line.quantity == 0 else money(line.amount / line.quantity), line.amount, rate_text, line.tax,
             line.total, "电子发票服务平台", line.kind, line.status, line.positive, line.risk, line.issuer, ""]
+
+
+def write_full_sheet(book, sheet, lines):
+    """One list in the columns of the platform's 全量发票查询 export: the
+    header on the first row, amounts as numbers, rates and dates as text."""
+    for column, text in enumerate(FULL_HEADER):
+        sheet.write_string(0, column, text)
+    for index, line in enumerate(lines, start=1):
+        write_platform_row(sheet, index, platform_detail_row(line, index), False)
+
+
+def write_full(path, lines, sheet_name="发票明细"):
+    book = xlsxwriter.Workbook(path)
+    write_full_sheet(book, book.add_worksheet(sheet_name), lines)
+    book.close()
+
+
+def write_both_lists(path, sales, purchases):
+    book = xlsxwriter.Workbook(path)
+    write_full_sheet(book, book.add_worksheet("销项发票"), sales)
+    write_full_sheet(book, book.add_worksheet("进项发票"), purchases)
+    book.close()
 
 
 def two_row_header(sheet, row, texts, cell_format):
@@ -435,8 +706,40 @@ def write_exports(folder):
     year_purchases = year_purchase_lines()
     write_ledger_sales(os.path.join(folder, "year_sales.xlsx"), year_sales, "2025年度销项发票台账")
     write_ledger_purchase(os.path.join(folder, "year_purchase.xlsx"), year_purchases, "2025年1月—12月")
+    full_purchases = full_purchase_lines()
+    full_sales = full_sales_lines()
+    write_full(os.path.join(folder, "full_purchase.xlsx"), full_purchases)
+    write_full(os.path.join(folder, "full_sales.xlsx"), full_sales)
+    save_as_xls(os.path.join(folder, "full_purchase.xlsx"), os.path.join(folder, "full_purchase.xls"))
+    save_as_xls(os.path.join(folder, "full_sales.xlsx"), os.path.join(folder, "full_sales.xls"))
+    write_both_lists(os.path.join(folder, "both_lists.xlsx"), full_sales, full_purchases)
+    full = {}
+    for name, lines, purchases_side in (("full_purchase", full_purchases, True), ("full_sales", full_sales, False)):
+        record = dict(figures(lines), rankings=rankings(lines, purchases_side))
+        full[name + ".xlsx"] = full[name + ".xls"] = record
+    rate_sales = rate_sales_lines()
+    plain_sales = plain_rate_sales_lines()
+    write_numeric_rates(os.path.join(folder, "rate_sales.xlsx"), rate_sales)
+    write_numeric_rates(os.path.join(folder, "plain_rate_sales.xlsx"), plain_sales)
+    save_as_xls(os.path.join(folder, "plain_rate_sales.xlsx"), os.path.join(folder, "plain_rate_sales.xls"))
+    food_purchases = numeric_rate_lines(FOOD_PURCHASE_RATES, 9, 95100, company=FOOD_COMPANY, purchases=True)
+    food_sales = numeric_rate_lines(FOOD_SALES_RATES, 10, 96100, company=FOOD_COMPANY)
+    write_numeric_rates(os.path.join(folder, "food_purchase.xlsx"), food_purchases)
+    write_numeric_rates(os.path.join(folder, "food_sales.xlsx"), food_sales)
+    for names, lines, purchases_side in ((("rate_sales.xlsx",), rate_sales, False),
+                                         (("plain_rate_sales.xlsx", "plain_rate_sales.xls"), plain_sales, False),
+                                         (("food_purchase.xlsx",), food_purchases, True),
+                                         (("food_sales.xlsx",), food_sales, False)):
+        record = dict(figures(lines), rankings=rankings(lines, purchases_side),
+                      rates=first_seen(line.rate_text for line in lines),
+                      shownRates=first_seen(line.shown for line in lines),
+                      rateTotals=rate_totals(lines))
+        if names == ("food_sales.xlsx",):
+            record["burdenRatio"] = burden_ratio(food_purchases, food_sales)
+        for name in names:
+            full[name] = record
     with open(os.path.join(folder, "exports.json"), "w", encoding="utf-8") as f:
-        json.dump({"platform_sales.xlsx": figures(sales), "platform_purchase.xls": figures(purchases),
-                   "ledger_purchase.xlsx": figures(ledger_purchases), "ledger_sales.xls": figures(ledger_sales),
-                   "year_sales.xlsx": figures(year_sales), "year_purchase.xlsx": figures(year_purchases)},
-                  f, ensure_ascii=False, indent=1)
+        json.dump(dict({"platform_sales.xlsx": figures(sales), "platform_purchase.xls": figures(purchases),
+                        "ledger_purchase.xlsx": figures(ledger_purchases), "ledger_sales.xls": figures(ledger_sales),
+                        "year_sales.xlsx": figures(year_sales), "year_purchase.xlsx": figures(year_purchases)},
+                       **full), f, ensure_ascii=False, indent=1)
