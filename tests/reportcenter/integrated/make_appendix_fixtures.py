@@ -281,7 +281,7 @@ book.save(os.path.join(folder, "own_notes.xlsx"))
 
 book = openpyxl.Workbook()
 sheet = book.active
-sheet.title = "进项发票"
+sheet.title = "发票明细"
 sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称", "开票日期", "金额", "税额",
               "价税合计"])
 for index in range(40):
