@@ -3,6 +3,7 @@
 // title, takes a screenshot, closes the window like a window manager would
 // (WM_DELETE_WINDOW) and checks the exit code and the run lock.
 #include "platform/lock/file_lock.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QDir>
@@ -437,12 +438,12 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
     both.removeAll(windows.first());
     QCOMPARE(both.size(), 1);
     m_display.RequestClose(both.first());
-    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(second));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(ExclusiveLockRefused(lockPath));   // the first one still holds it
 
     m_display.RequestClose(windows.first());
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!ExclusiveLockRefused(lockPath));
@@ -471,7 +472,7 @@ void DesktopEndToEndTest::RefusesToStartWhileTheLauncherHoldsTheLock()
     QVERIFY(m_display.WindowSize(boxes.first()).width() < 1000);
     SettledScreenshot(m_display).save(ScreenshotPath(QStringLiteral("desktop_lock_refused.png")));
     m_display.RequestClose(boxes.first());
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
     QCOMPARE(program.exitCode(), 27);
     QVERIFY(!QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
 }
@@ -494,7 +495,7 @@ void DesktopEndToEndTest::UpdateHealthCheckTakesNoLock()
     program.setWorkingDirectory(tree.Root());
     program.start(tree.Path(QStringLiteral("deskora")),
                   {QStringLiteral("--update-health-check"), QStringLiteral("2.0.0.1218")});
-    QVERIFY(program.waitForFinished(45000));
+    QVERIFY(WaitForOutsideProgram(program));
     QVERIFY2(program.exitCode() != 27, "the health check was refused by the run lock");
     QVERIFY(!QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
 }
@@ -552,7 +553,7 @@ void DesktopEndToEndTest::FirstWindowFitsAFramedSmallScreen()
     QVERIFY2(client.width() >= 1200 && client.height() >= 780, qPrintable(where));
 
     display.RequestClose(windows.first());
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
     QCOMPARE(program.exitCode(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/outside_program.h"
 #include "widgets/footer_reading.h"
 #include "widgets/once_gif_movie.h"
 #include "widgets/original_help_catalog.h"
@@ -41,7 +42,7 @@ bool MakeGif(const QString &path, int frames)
         "frames=[Image.new('RGB',(40,20),(i*20%256,80,160)) for i in range(n)]\n"
         "frames[0].save(sys.argv[1],save_all=True,append_images=frames[1:],duration=20,loop=0)\n"),
         path, QString::number(frames)});
-    return python.waitForFinished(20000) && python.exitCode() == 0 && QFile::exists(path);
+    return WaitForOutsideProgram(python) && python.exitCode() == 0 && QFile::exists(path);
 }
 
 const char kCatalog[] = R"([

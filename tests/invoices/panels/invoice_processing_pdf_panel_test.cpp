@@ -4,6 +4,7 @@
 
 #include "modal_driver.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QAbstractButton>
@@ -87,7 +88,7 @@ void InvoiceProcessingPdfPanelTest::initTestCase()
     QProcess maker;
     maker.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/invoicebatch/make_invoice_pdfs.py"), m_fixtures.path()});
-    QVERIFY(maker.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     m_tree.AddLink(QStringLiteral("runtime/python/python"), QStringLiteral("/usr/bin/python3"));
     m_tree.AddLink(QStringLiteral("runtime/native64/billsieve"), BuiltProgramPath(QStringLiteral("billsieve")));

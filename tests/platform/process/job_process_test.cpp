@@ -1,5 +1,6 @@
 #include "platform/process/job_process.h"
 #include "platform/process_list/process_list.h"
+#include "tests/support/outside_program.h"
 
 #include <QtTest>
 
@@ -78,7 +79,7 @@ void JobProcessTest::ZombieOrphanCountsAsEnded()
     QVERIFY(!process.GroupIsEmpty());
 
     process.KillGroup();
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(process));
     QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
     // The group still answers a signal through its zombie ...
     QCOMPARE(::kill(-process.GroupId(), 0), 0);
@@ -102,7 +103,7 @@ void JobProcessTest::NestedGroupIsPartOfTheJob()
     QTRY_VERIFY_WITH_TIMEOUT(platform::ReadProcessStatus(nested, &status) && status.group != process.GroupId(), 10000);
 
     process.KillGroup();
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(process));
     QTRY_VERIFY_WITH_TIMEOUT(ProcessState(nested) == 'Z' || ProcessState(nested) == 0, 10000);
     QVERIFY(process.GroupIsEmpty());
     ::waitpid(nested, nullptr, WNOHANG);
@@ -126,7 +127,7 @@ void JobProcessTest::LiveNestedGroupKeepsTheJob()
     QCOMPARE(status.group, helper);
 
     process.KillGroup();
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(process));
     // The helper's zombie, ours to reap, keeps its group in being.
     QTRY_COMPARE_WITH_TIMEOUT(ProcessState(helper), 'Z', 10000);
     QVERIFY(process.GroupIsEmpty());
@@ -140,7 +141,7 @@ void JobProcessTest::LiveNestedGroupKeepsTheJob()
     QVERIFY(!process.GroupIsEmpty());
 
     member.kill();
-    QVERIFY(member.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(member));
     QVERIFY(process.GroupIsEmpty());
     QCOMPARE(::waitpid(helper, nullptr, 0), helper);
 }
@@ -150,7 +151,7 @@ void JobProcessTest::LiveOrphanKeepsGroup()
     platform::JobProcess process;
     const pid_t orphan = StartWithOrphan(&process, false);
     QVERIFY(orphan > 0);
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(process));
     QVERIFY(!process.GroupIsEmpty());   // the leader ended, its sleep did not
 
     process.KillGroup();

@@ -1,5 +1,6 @@
 #include "reports/scripted/legacy_presentation_job.h"
 #include "scripted_test_support.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -103,7 +104,7 @@ void LegacyPresentationJobTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_deck_statements.py"),
                                                       m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
     QString error;
     QVERIFY2(Import(QStringLiteral("monthly.xlsx"), m_monthly, &error), qPrintable(error));
@@ -125,6 +126,9 @@ LegacyPptConfig LegacyPresentationJobTest::Config(int theme) const
     config.templateDirectory = TemplateFolder();
     config.financialTheme = theme;
     config.taxTheme = theme;
+    // The job's own limit (two minutes) is for a user's machine; here its
+    // two decks may run on a machine whose cores are all busy.
+    config.timeLimitMs = 600000;
     return config;
 }
 

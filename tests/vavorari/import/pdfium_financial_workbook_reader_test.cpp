@@ -1,4 +1,5 @@
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 #include "vavorari/import/pdfium_financial_workbook_reader.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ void PdfiumFinancialWorkbookReaderTest::initTestCase()
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QString::fromUtf8(QRX_SOURCE_ROOT) + QStringLiteral("/tests/platform/pdfium/make_pdf_fixtures.py"),
                   QStringLiteral("statement"), m_pdf});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 
 #include <QFile>
@@ -88,7 +89,7 @@ void QuillanProcessWorkbookReaderTest::initTestCase()
         "wb = openpyxl.Workbook()\n"
         "wb.active['A1'] = datetime.date(2023, 3, 15)\n"
         "wb.save(sys.argv[2])\n"), m_book, m_dated});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
 }
 
