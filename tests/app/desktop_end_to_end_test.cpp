@@ -396,7 +396,7 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
 
     // The window reports what it shows once it is on screen.
     const QString statePath = tree.Path(QStringLiteral("desktop-state.json"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(statePath), 10000);
+    QTRY_VERIFY(QFile::exists(statePath));
     QFile stateFile(statePath);
     QVERIFY(stateFile.open(QIODevice::ReadOnly));
     const QJsonObject state = QJsonDocument::fromJson(stateFile.readAll()).object();
@@ -536,8 +536,8 @@ void DesktopEndToEndTest::FirstWindowFitsAFramedSmallScreen()
     QVERIFY(program.waitForStarted(5000));
     QList<xcb_window_t> windows;
     QTRY_VERIFY_WITH_TIMEOUT((windows = display.ViewableWindows(QStringLiteral("Tarvic2.0"), true)).size() == 1, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!display.FrameExtents(windows.first()).isNull(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))), 10000);
+    QTRY_VERIFY(!display.FrameExtents(windows.first()).isNull());
+    QTRY_VERIFY(QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
 
     const QImage shot = SettledScreenshot(display);
     QVERIFY(shot.save(ScreenshotPath(QStringLiteral("desktop_first_window_1248x828.png"))));

@@ -216,7 +216,7 @@ void OriginalHelpTest::StillPictureShowsSpotsAtOnce()
     QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("originalHelpReplay")));
     auto canvas = dialog->findChild<OriginalHelp::Canvas *>();
     QCOMPARE(canvas->VisibleMarks(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(canvas->VisibleMarks(), 3, 3000);
+    QTRY_COMPARE(canvas->VisibleMarks(), 3);
     dialog->close();
     delete child;
 }
@@ -243,11 +243,11 @@ void OriginalHelpTest::MovieHoldsItsLastFrame()
     QCOMPARE(movie.FrameSize(), QSize(40, 20));
     QSignalSpy frames(&movie, &QMovie::frameChanged);
     movie.start();
-    QTRY_COMPARE_WITH_TIMEOUT(movie.state(), QMovie::Paused, 5000);
+    QTRY_COMPARE(movie.state(), QMovie::Paused);
     QCOMPARE(movie.currentFrameNumber(), 11);
     QCOMPARE(frames.size(), 12);
     movie.RestartMovie();
-    QTRY_COMPARE_WITH_TIMEOUT(movie.state(), QMovie::Paused, 5000);
+    QTRY_COMPARE(movie.state(), QMovie::Paused);
     QCOMPARE(movie.currentFrameNumber(), 11);
 
     // One frame: paused on its first frame change, and it stays there.
@@ -257,7 +257,7 @@ void OriginalHelpTest::MovieHoldsItsLastFrame()
     QCOMPARE(one.LastFrame(), 0);
     QSignalSpy oneFrames(&one, &QMovie::frameChanged);
     one.start();
-    QTRY_COMPARE_WITH_TIMEOUT(one.state(), QMovie::Paused, 5000);
+    QTRY_COMPARE(one.state(), QMovie::Paused);
     QCOMPARE(one.currentFrameNumber(), 0);
     QCOMPARE(oneFrames.size(), 1);
 

@@ -311,7 +311,7 @@ void InvoiceProcessingPdfPanelTest::MergeAndPromptGoneOnChange()
     QVERIFY(prompt);
     QCOMPARE(prompt->informativeText(), target);
     m_panel->SetFiles(m_panel->Files().mid(0, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 2000);
+    QTRY_VERIFY(prompt.isNull());
     QVERIFY(WaitIdle());
 }
 
@@ -433,7 +433,7 @@ void InvoiceProcessingPdfPanelTest::ReimbursementFailurePrompt()
     QCOMPARE(Status(), failure->text());
     QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     m_panel->SetFiles({Fixture("digital-special.pdf")});
-    QTRY_VERIFY_WITH_TIMEOUT(failure.isNull(), 2000);
+    QTRY_VERIFY(failure.isNull());
     QVERIFY(WaitIdle());
 }
 

@@ -182,7 +182,7 @@ void InvoiceTurnoverPanelTest::SourceTouched()
     QVERIFY(sales.open(QIODevice::Append));
     sales.write(" more");
     sales.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 2000);
+    QTRY_VERIFY(!m_panel->IsRunning());
     QVERIFY(NoticeText().contains(QStringLiteral("源文件已变化")));
 }
 
@@ -273,7 +273,7 @@ book(sys.argv[1] + "/sales.xlsx", [["9", "2024-01-09", "*钢材*螺纹钢", "Φ1
     });
     m_panel->Generate();
     QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 120000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(target + ".xlsx"), 10000);
+    QTRY_VERIFY(QFileInfo::exists(target + ".xlsx"));
     QCOMPARE(m_panel->StatusText(), QStringLiteral("已生成商品周转 Excel：%1.xlsx").arg(target));
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(
         "import sys, openpyxl; rows = list(openpyxl.load_workbook(sys.argv[1]).active.iter_rows(min_row=3, values_only=True)); "

@@ -80,7 +80,7 @@ void JobProcessTest::ZombieOrphanCountsAsEnded()
 
     process.KillGroup();
     QVERIFY(WaitForOutsideProgram(process));
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
+    QTRY_COMPARE(ProcessState(orphan), 'Z');
     // The group still answers a signal through its zombie ...
     QCOMPARE(::kill(-process.GroupId(), 0), 0);
     // ... yet nothing of it runs any more.
@@ -100,11 +100,11 @@ void JobProcessTest::NestedGroupIsPartOfTheJob()
     const pid_t nested = static_cast<pid_t>(process.readLine().trimmed().toLong());
     QVERIFY(nested > 0);
     platform::ProcessStatus status;
-    QTRY_VERIFY_WITH_TIMEOUT(platform::ReadProcessStatus(nested, &status) && status.group != process.GroupId(), 10000);
+    QTRY_VERIFY(platform::ReadProcessStatus(nested, &status) && status.group != process.GroupId());
 
     process.KillGroup();
     QVERIFY(WaitForOutsideProgram(process));
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessState(nested) == 'Z' || ProcessState(nested) == 0, 10000);
+    QTRY_VERIFY(ProcessState(nested) == 'Z' || ProcessState(nested) == 0);
     QVERIFY(process.GroupIsEmpty());
     ::waitpid(nested, nullptr, WNOHANG);
 }
@@ -129,7 +129,7 @@ void JobProcessTest::LiveNestedGroupKeepsTheJob()
     process.KillGroup();
     QVERIFY(WaitForOutsideProgram(process));
     // The helper's zombie, ours to reap, keeps its group in being.
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(helper), 'Z', 10000);
+    QTRY_COMPARE(ProcessState(helper), 'Z');
     QVERIFY(process.GroupIsEmpty());
 
     GroupMember member(helper);
@@ -155,7 +155,7 @@ void JobProcessTest::LiveOrphanKeepsGroup()
     QVERIFY(!process.GroupIsEmpty());   // the leader ended, its sleep did not
 
     process.KillGroup();
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
+    QTRY_COMPARE(ProcessState(orphan), 'Z');
     QVERIFY(process.GroupIsEmpty());
     QCOMPARE(::waitpid(orphan, nullptr, 0), orphan);
 }

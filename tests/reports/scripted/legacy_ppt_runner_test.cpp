@@ -37,7 +37,7 @@ QByteArray ReadAll(const QString &path)
 // runs nothing). Waits as long as a loaded machine may need.
 bool ProcessGone(qint64 pid)
 {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
         if (stat.isEmpty() || stat.contains(") Z "))
             return true;

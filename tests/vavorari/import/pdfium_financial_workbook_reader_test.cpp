@@ -283,7 +283,7 @@ void PdfiumFinancialWorkbookReaderTest::EnvironmentRunsInTempAndInAJob()
     QVERIFY(pid.open(QIODevice::ReadOnly));
     const pid_t helper = pid.readAll().toInt();
     QVERIFY(helper > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(helper), 5000);  // the job ended the helper with the worker
+    QTRY_VERIFY(ProcessGone(helper));  // the job ended the helper with the worker
 }
 
 void PdfiumFinancialWorkbookReaderTest::RealWorkerReadsAStatementPage()

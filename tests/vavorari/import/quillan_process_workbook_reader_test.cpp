@@ -277,7 +277,7 @@ void QuillanProcessWorkbookReaderTest::TimeOutKillsTheJob()
     const pid_t helper = pid_t(pid.readAll().toInt());
     QVERIFY(helper > 0);
     // The helper was in the worker's process group and went with it.
-    QTRY_VERIFY_WITH_TIMEOUT(::kill(helper, 0) != 0, 5000);
+    QTRY_VERIFY(::kill(helper, 0) != 0);
 }
 
 void QuillanProcessWorkbookReaderTest::JsonIntegers_data()
