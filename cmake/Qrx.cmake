@@ -158,7 +158,7 @@ function(qrx_add_qt_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   # The state waits of Qt Test (QTRY_VERIFY, QTRY_COMPARE) fit a busy machine.
   target_compile_options(${name} PRIVATE ${QRX_WARNINGS} -include ${PROJECT_SOURCE_DIR}/tests/support/state_waits.h)
-  target_link_libraries(${name} PRIVATE qrx_testsupport Qt5::Test ${A_LIBS})
+  target_link_libraries(${name} PRIVATE qrx_testsupport qrx_own_home Qt5::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
     QRX_BIN_DIR="${PROJECT_BINARY_DIR}/bin"
     QRX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
