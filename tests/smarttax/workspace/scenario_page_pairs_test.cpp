@@ -261,8 +261,10 @@ QStringList StillRunning(const SmartTaxWorkspace &workspace)
         if (controller->IsBusy())
             running << QStringLiteral("a calculator of ") + controller->parent()->objectName();
     }
-    for (const smarttax::BonusPlanningPanel *panel : workspace.findChildren<smarttax::BonusPlanningPanel *>()) {
-        if (panel->IsCalculating())
+    // The bonus panel has no meta-object of its own: found by its type.
+    for (const QWidget *widget : workspace.findChildren<QWidget *>()) {
+        const auto *panel = dynamic_cast<const smarttax::BonusPlanningPanel *>(widget);
+        if (panel && panel->IsCalculating())
             running << QStringLiteral("the bonus plan");
     }
     for (const QThread *thread : workspace.findChildren<QThread *>()) {
