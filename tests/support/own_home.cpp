@@ -27,6 +27,10 @@ class OwnHome
 public:
     OwnHome()
     {
+        // A test program started by a test (a stand-in worker, a second
+        // instance) keeps the folders its parent handed on.
+        if (std::getenv("QRX_TEST_OWN_HOME"))
+            return;
         const char *temporary = std::getenv("TMPDIR");
         std::string base = temporary && temporary[0] == '/' ? temporary : "/tmp";
         std::string pattern = base + "/qrx-test-home-XXXXXX";
@@ -40,6 +44,7 @@ public:
         Set("XDG_STATE_HOME", "/.local/state");
         // Qt wants the runtime folder owned by the user and closed to others.
         Set("XDG_RUNTIME_DIR", "/runtime");
+        ::setenv("QRX_TEST_OWN_HOME", m_folder.c_str(), 1);
         m_owner = ::getpid();
     }
     ~OwnHome()
