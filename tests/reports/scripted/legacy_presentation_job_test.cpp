@@ -2,6 +2,7 @@
 #include "scripted_test_support.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
+#include "tests/support/test_part.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -160,6 +161,9 @@ void LegacyPresentationJobTest::financialDeck_data()
 
 void LegacyPresentationJobTest::financialDeck()
 {
+    static int place = 0;
+    if (!InTestPart(place++))
+        QSKIP("another part of the test runs this row");
     QFETCH(Inputs *, inputs);
     QFETCH(int, theme);
     QFETCH(QString, company);
@@ -280,6 +284,9 @@ void LegacyPresentationJobTest::taxDeck_data()
 // topical sections, the score slides and the two statement tables.
 void LegacyPresentationJobTest::taxDeck()
 {
+    static int place = 0;
+    if (!InTestPart(place++))
+        QSKIP("another part of the test runs this row");
     QFETCH(Inputs *, inputs);
     QFETCH(int, theme);
     QFETCH(QString, company);
@@ -351,6 +358,8 @@ void LegacyPresentationJobTest::taxDeck()
 // place, so no sentence loses the period it compares with.
 void LegacyPresentationJobTest::unnamedColumns()
 {
+    if (!InFirstTestPart())
+        QSKIP("the first part of the test runs this");
     m_tree.KeepOnFailure();
     Inputs inputs = m_monthly;
     inputs.statements.openingLabel.clear();
@@ -406,6 +415,8 @@ void LegacyPresentationJobTest::failures_data()
 
 void LegacyPresentationJobTest::failures()
 {
+    if (!InFirstTestPart())
+        QSKIP("the first part of the test runs this");
     QFETCH(QString, damage);
     QFETCH(QString, message);
     const QString folder = m_tree.AddFolder(QStringLiteral("fail-") + QString(damage).replace(QLatin1Char(' '), QLatin1Char('-')));
@@ -482,6 +493,8 @@ void LegacyPresentationJobTest::hangingOrFloodingStandIn_data()
 
 void LegacyPresentationJobTest::hangingOrFloodingStandIn()
 {
+    if (!InFirstTestPart())
+        QSKIP("the first part of the test runs this");
     QFETCH(QByteArray, script);
     const QString folder = m_tree.AddFolder(QStringLiteral("stand-in-") + QString::number(script.size()));
     const QString standIn = QDir(folder).filePath(QStringLiteral("python"));

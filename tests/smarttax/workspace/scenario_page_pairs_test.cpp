@@ -13,6 +13,7 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/test_part.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,20 +51,6 @@ int PredecessorsPerPage()
     bool ok = false;
     const int wanted = qEnvironmentVariableIntValue("QRX_PAGE_PAIRS", &ok);
     return ok && wanted > 0 ? wanted : 4;
-}
-
-// Whether the page of this place in the catalogue is this run's: CTest runs
-// the pairs in parts side by side (QRX_TEST_PART "2/3": the second of
-// three), each page with all its pairs in one part. Without it, every page.
-bool InThisPart(int place)
-{
-    const QList<QByteArray> part = qgetenv("QRX_TEST_PART").split('/');
-    bool ok = part.size() == 2;
-    const int which = ok ? part.at(0).toInt(&ok) : 0;
-    const int parts = ok ? part.at(1).toInt(&ok) : 0;
-    if (!ok || parts < 1 || which < 1 || which > parts)
-        return true;
-    return place % parts == which - 1;
 }
 
 // The pages that borrow the page's own widgets and restyle them.
@@ -429,8 +416,9 @@ void ScenarioPagePairsTest::SamePageWhicheverCameBefore_data()
         for (int i = others.size() - 1; i > 0; --i)
             others.swapItemsAt(i, random.bounded(i + 1));
         before += others.mid(0, qMin(wanted, others.size()));
-        // Drawn for every page, so the pairs are the same whichever part runs.
-        if (!InThisPart(place++))
+        // Drawn for every page, so the pairs are the same whichever part
+        // runs; each page with all its pairs in one part.
+        if (!InTestPart(place++))
             continue;
         for (const QString &first : qAsConst(before))
             QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(page.id, first))) << first << page.id;
