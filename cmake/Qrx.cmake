@@ -139,18 +139,26 @@ function(qrx_add_program name)
   set_property(GLOBAL APPEND PROPERTY QRX_PROGRAMS "${name}|${folder}")
 endfunction()
 
-# qrx_add_qt_test(name SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s] [LABELS ...] [DEPENDS targets...])
+# qrx_add_qt_test(name SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TIMEOUT s] [LABELS ...] [DEPENDS targets...]
+#                 [OWN_FOLDER] [PARTS n])
 # A Qt Test program registered with CTest as <folder>/<name>. It runs with
 # the offscreen platform and knows where the built programs are (QRX_BIN_DIR)
-# and where the test sources are (QRX_TEST_SOURCE_DIR).
+# and where the test sources are (QRX_TEST_SOURCE_DIR). OWN_FOLDER: a test
+# that lays files out beside its program (what the product looks for beside
+# itself) runs from a folder of its own, so that no test running beside it
+# finds them (qrx_test_own_folder).
 function(qrx_add_qt_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "OWN_FOLDER" "TIMEOUT;PARTS" "SOURCES;LIBS;ENVIRONMENT;LABELS;DEPENDS" ${ARGN})
   _qrx_check_unparsed(qrx_add_qt_test ${A_UNPARSED_ARGUMENTS})
   add_executable(${name} ${A_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  if(A_OWN_FOLDER)
+    qrx_test_own_folder(${name})
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-  target_compile_options(${name} PRIVATE ${QRX_WARNINGS})
-  target_link_libraries(${name} PRIVATE qrx_testsupport Qt5::Test ${A_LIBS})
+  # The state waits of Qt Test (QTRY_VERIFY, QTRY_COMPARE) fit a busy machine.
+  target_compile_options(${name} PRIVATE ${QRX_WARNINGS} -include ${PROJECT_SOURCE_DIR}/tests/support/state_waits.h)
+  target_link_libraries(${name} PRIVATE qrx_testsupport qrx_own_home Qt5::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE
     QRX_BIN_DIR="${PROJECT_BINARY_DIR}/bin"
     QRX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
@@ -160,18 +168,53 @@ function(qrx_add_qt_test name)
   endif()
   _qrx_declare(${name} ${A_LIBS} ${A_DEPENDS})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-  add_test(NAME ${folder}/${name} COMMAND ${name})
   set(timeout 300)
   if(A_TIMEOUT)
     set(timeout ${A_TIMEOUT})
   endif()
-  # A Python the test starts buffers its output as on a plain Debian system,
-  # whatever the environment of the run says.
-  set_tests_properties(${folder}/${name} PROPERTIES
-    TIMEOUT ${timeout}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${A_ENVIRONMENT}"
-    ENVIRONMENT_MODIFICATION "PYTHONUNBUFFERED=unset:"
-    LABELS "${folder};${A_LABELS}")
+  # Qt Test's watchdog times a test function over all its rows, 300 s unless
+  # told: a data-driven function whose rows take minutes on a busy machine
+  # would be aborted though nothing hangs. It fires a little before CTest's
+  # own limit of the whole program, so a hang still ends with a stack dump.
+  if(timeout LESS 60)
+    math(EXPR watchdog "${timeout} * 750")
+  else()
+    math(EXPR watchdog "${timeout} * 1000 - 15000")
+  endif()
+  # PARTS n: the program is registered n times, <name> and <name>_2 ... _n,
+  # each told its part in QRX_TEST_PART ("2/3"), so that CTest runs the
+  # parts of a long test side by side; the test decides what a part holds.
+  set(parts 1)
+  if(A_PARTS)
+    set(parts ${A_PARTS})
+  endif()
+  foreach(part RANGE 1 ${parts})
+    set(test ${folder}/${name})
+    if(part GREATER 1)
+      set(test ${folder}/${name}_${part})
+    endif()
+    set(environment "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${watchdog}")
+    if(parts GREATER 1)
+      list(APPEND environment "QRX_TEST_PART=${part}/${parts}")
+    endif()
+    add_test(NAME ${test} COMMAND ${name})
+    # A Python the test starts buffers its output as on a plain Debian
+    # system, whatever the environment of the run says. The free-memory
+    # checks read a fixed figure: what other programs of the machine take at
+    # that moment must not decide a test (a test of such a check sets its
+    # own figure).
+    set_tests_properties(${test} PROPERTIES
+      TIMEOUT ${timeout}
+      ENVIRONMENT "${environment};QRX_AVAILABLE_MEMORY_BYTES=8589934592;${A_ENVIRONMENT}"
+      ENVIRONMENT_MODIFICATION "PYTHONUNBUFFERED=unset:"
+      LABELS "${folder};${A_LABELS}")
+  endforeach()
+endfunction()
+
+# qrx_test_own_folder(target): the test program is built into a folder of
+# its own, build/tests/apart/<target>.
+function(qrx_test_own_folder target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/apart/${target})
 endfunction()
 
 # What one target links directly, publicly and privately (an alias: the

@@ -1,5 +1,6 @@
 #include "app/application_main.h"
 
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ void ApplicationMainTest::HeadlessRoleRunsUnderCrashCapture()
     QVERIFY(deskora.readLine().endsWith('\n'));
 
     QVERIFY(::kill(pid_t(deskora.processId()), SIGSEGV) == 0);
-    QVERIFY(deskora.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(deskora));
     QCOMPARE(deskora.exitStatus(), QProcess::CrashExit);
 
     const QDir folder(local + QStringLiteral("/Tarvic2.0/日志/崩溃诊断"));

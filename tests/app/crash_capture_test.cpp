@@ -1,4 +1,5 @@
 #include "app/crash_capture.h"
+#include "tests/support/outside_program.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -300,7 +301,7 @@ void CrashCaptureTest::SecondCrashWritesNothing()
 
     probe.write("go\n");
     probe.closeWriteChannel();
-    QVERIFY(probe.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(probe));
     QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
     QCOMPARE(CrashFiles(folder), QStringList());
 }

@@ -4,6 +4,7 @@
 // (WM_DELETE_WINDOW) and checks the exit code and the run lock.
 #include "platform/handles/directory_handle.h"
 #include "platform/lock/file_lock.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 #include "workers/docweave/job_spool.h"
 
@@ -423,7 +424,7 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
 
     // The window reports what it shows once it is on screen.
     const QString statePath = tree.Path(QStringLiteral("desktop-state.json"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(statePath), 10000);
+    QTRY_VERIFY(QFile::exists(statePath));
     QFile stateFile(statePath);
     QVERIFY(stateFile.open(QIODevice::ReadOnly));
     const QJsonObject state = QJsonDocument::fromJson(stateFile.readAll()).object();
@@ -465,12 +466,12 @@ void DesktopEndToEndTest::StartsShowsAndClosesTheMainWindow()
     both.removeAll(windows.first());
     QCOMPARE(both.size(), 1);
     m_display.RequestClose(both.first());
-    QVERIFY(second.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(second));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(ExclusiveLockRefused(lockPath));   // the first one still holds it
 
     m_display.RequestClose(windows.first());
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!ExclusiveLockRefused(lockPath));
@@ -501,7 +502,7 @@ void DesktopEndToEndTest::RefusesToStartWhileTheLauncherHoldsTheLock()
     QVERIFY(m_display.WindowSize(boxes.first()).width() < 1000);
     SettledScreenshot(m_display).save(ScreenshotPath(QStringLiteral("desktop_lock_refused.png")));
     m_display.RequestClose(boxes.first());
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
     QCOMPARE(program.exitCode(), 27);
     QVERIFY(!QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
 }
@@ -524,7 +525,7 @@ void DesktopEndToEndTest::UpdateHealthCheckTakesNoLock()
     program.setWorkingDirectory(tree.Root());
     program.start(tree.Path(QStringLiteral("deskora")),
                   {QStringLiteral("--update-health-check"), QStringLiteral("2.0.0.1218")});
-    QVERIFY(program.waitForFinished(45000));
+    QVERIFY(WaitForOutsideProgram(program));
     QVERIFY2(program.exitCode() != 27, "the health check was refused by the run lock");
     QVERIFY(!QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
 }
@@ -565,8 +566,8 @@ void DesktopEndToEndTest::FirstWindowFitsAFramedSmallScreen()
     QVERIFY(program.waitForStarted(5000));
     QList<xcb_window_t> windows;
     QTRY_VERIFY_WITH_TIMEOUT((windows = display.ViewableWindows(QStringLiteral("Tarvic2.0"), true)).size() == 1, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!display.FrameExtents(windows.first()).isNull(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))), 10000);
+    QTRY_VERIFY(!display.FrameExtents(windows.first()).isNull());
+    QTRY_VERIFY(QFile::exists(tree.Path(QStringLiteral("desktop-state.json"))));
 
     const QImage shot = SettledScreenshot(display);
     QVERIFY(shot.save(ScreenshotPath(QStringLiteral("desktop_first_window_1248x828.png"))));
@@ -582,7 +583,7 @@ void DesktopEndToEndTest::FirstWindowFitsAFramedSmallScreen()
     QVERIFY2(client.width() >= 1200 && client.height() >= 780, qPrintable(where));
 
     display.RequestClose(windows.first());
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
     QCOMPARE(program.exitCode(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/health_check.h"
 
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ void HealthCheckTest::initTestCase()
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral("import sys; print('python%d.%d' % sys.version_info[:2])")});
-    QVERIFY(python.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(python));
     m_pythonVersionFolder = QString::fromLatin1(python.readAllStandardOutput().trimmed());
     QVERIFY(m_pythonVersionFolder.startsWith(QLatin1String("python3.")));
 }
@@ -221,7 +222,7 @@ void HealthCheckTest::ProgramChecksItsOwnInstallation()
 
     QProcess deskora;
     deskora.start(program, {QStringLiteral("--fast-health-check"), version});
-    QVERIFY(deskora.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(deskora));
     QCOMPARE(deskora.exitStatus(), QProcess::NormalExit);
     QCOMPARE(deskora.exitCode(), code);
     QCOMPARE(deskora.readAllStandardOutput(), QByteArray());

@@ -1,4 +1,5 @@
 #include "library/content/published_content_registry.h"
+#include "tests/support/outside_program.h"
 #include "widgets/footer_reading.h"
 #include "widgets/once_gif_movie.h"
 #include "widgets/original_help_catalog.h"
@@ -41,7 +42,7 @@ bool MakeGif(const QString &path, int frames)
         "frames=[Image.new('RGB',(40,20),(i*20%256,80,160)) for i in range(n)]\n"
         "frames[0].save(sys.argv[1],save_all=True,append_images=frames[1:],duration=20,loop=0)\n"),
         path, QString::number(frames)});
-    return python.waitForFinished(20000) && python.exitCode() == 0 && QFile::exists(path);
+    return WaitForOutsideProgram(python) && python.exitCode() == 0 && QFile::exists(path);
 }
 
 const char kCatalog[] = R"([
@@ -215,7 +216,7 @@ void OriginalHelpTest::StillPictureShowsSpotsAtOnce()
     QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("originalHelpReplay")));
     auto canvas = dialog->findChild<OriginalHelp::Canvas *>();
     QCOMPARE(canvas->VisibleMarks(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(canvas->VisibleMarks(), 3, 3000);
+    QTRY_COMPARE(canvas->VisibleMarks(), 3);
     dialog->close();
     delete child;
 }
@@ -242,11 +243,11 @@ void OriginalHelpTest::MovieHoldsItsLastFrame()
     QCOMPARE(movie.FrameSize(), QSize(40, 20));
     QSignalSpy frames(&movie, &QMovie::frameChanged);
     movie.start();
-    QTRY_COMPARE_WITH_TIMEOUT(movie.state(), QMovie::Paused, 5000);
+    QTRY_COMPARE(movie.state(), QMovie::Paused);
     QCOMPARE(movie.currentFrameNumber(), 11);
     QCOMPARE(frames.size(), 12);
     movie.RestartMovie();
-    QTRY_COMPARE_WITH_TIMEOUT(movie.state(), QMovie::Paused, 5000);
+    QTRY_COMPARE(movie.state(), QMovie::Paused);
     QCOMPARE(movie.currentFrameNumber(), 11);
 
     // One frame: paused on its first frame change, and it stays there.
@@ -256,7 +257,7 @@ void OriginalHelpTest::MovieHoldsItsLastFrame()
     QCOMPARE(one.LastFrame(), 0);
     QSignalSpy oneFrames(&one, &QMovie::frameChanged);
     one.start();
-    QTRY_COMPARE_WITH_TIMEOUT(one.state(), QMovie::Paused, 5000);
+    QTRY_COMPARE(one.state(), QMovie::Paused);
     QCOMPARE(one.currentFrameNumber(), 0);
     QCOMPARE(oneFrames.size(), 1);
 

@@ -3,6 +3,7 @@
 // would: opens a category tile, fills the page, presses the calculate
 // buttons and reads the results off the result views.
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -298,7 +299,7 @@ void SmartTaxEndToEndTest::IndividualCompanyShowsTheWholeComparison()
     QVERIFY(!bus.Find(root, QStringLiteral("打开完整报告"), &report));
 
     program.terminate();
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
 }
 
 void SmartTaxEndToEndTest::TileOpensAPageThatCalculates()
@@ -339,7 +340,7 @@ void SmartTaxEndToEndTest::TileOpensAPageThatCalculates()
     QTRY_VERIFY_WITH_TIMEOUT(bus.Text(secondResult).contains(QStringLiteral("10000.00")), 20000);
 
     program.terminate();
-    QVERIFY(program.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(program));
 }
 
 QTEST_GUILESS_MAIN(SmartTaxEndToEndTest)

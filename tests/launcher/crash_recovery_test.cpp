@@ -5,6 +5,7 @@
 // the recovery.
 #include "platform/lock/file_lock.h"
 #include "tests/launcher/install_fixture.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,7 +174,7 @@ void CrashRecoveryTest::KilledWhileMaterialising()
     }
     QVERIFY2(seen, "the candidate folder was never seen being built");
     launcher->kill();
-    QVERIFY(launcher->waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(*launcher));
 
     VerifyLocksFree();
     QCOMPARE(m_install->State().value("active").toObject().value("id").toString(), QStringLiteral("r1"));
@@ -200,7 +201,7 @@ void CrashRecoveryTest::KilledDuringTheSelfTest()
     // The release under test is recorded as pending before its self-test.
     QCOMPARE(m_install->State().value("pending").toObject().value("id").toString(), QStringLiteral("r2"));
     launcher->kill();
-    QVERIFY(launcher->waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(*launcher));
 
     VerifyLocksFree();
     const install::Run next = m_install->Launch({QStringLiteral("--skip-update")});
@@ -228,7 +229,7 @@ void CrashRecoveryTest::KilledAfterTheSwitch()
     std::unique_ptr<QProcess> launcher = m_install->Start({QStringLiteral("restart-ready"), digest});
     QTRY_VERIFY_WITH_TIMEOUT(DesktopStarted(QStringLiteral("run"), QStringLiteral("r2")), 60000);
     launcher->kill();
-    QVERIFY(launcher->waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(*launcher));
 
     VerifyLocksFree();
     const QJsonObject state = m_install->State();

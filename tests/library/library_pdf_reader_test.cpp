@@ -1,5 +1,6 @@
 #include "library/library_pdf_reader.h"
 
+#include "tests/support/outside_program.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ bool MakePdfs(const QString &folder)
                                  "t.showPage()\n"
                                  "t.save()\n"),
                   folder});
-    return python.waitForFinished(60000) && python.exitCode() == 0;
+    return WaitForOutsideProgram(python) && python.exitCode() == 0;
 }
 
 bool Write(const QString &path, const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include "payslips/service/payslip_account_service.h"
 #include "tests/payslips/payroll_relay_process.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/outside_program.h"
 #include "update/account/account_client.h"
 
 #include <QApplication>
@@ -118,7 +119,7 @@ void PayslipPanelTest::initTestCase()
     QProcess maker;
     maker.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_payslip_workbooks.py"), m_files.path()});
-    QVERIFY(maker.waitForFinished(240000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     QVERIFY(QDir().mkpath(m_runtime.filePath("runtime/python")));
     QVERIFY(QFile::link(QStringLiteral("/usr/bin/python3"), m_runtime.filePath("runtime/python/python")));

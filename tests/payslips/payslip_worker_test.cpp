@@ -1,5 +1,6 @@
 #include "common/total_row_label.h"
 #include "tests/support/limited_process.h"
+#include "tests/support/outside_program.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -96,13 +97,13 @@ void PayslipWorkerTest::initTestCase()
 {
     QProcess maker;
     maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_payslip_workbooks.py"), m_files.path()});
-    QVERIFY(maker.waitForFinished(240000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
     QProcess shapes;
     shapes.start(kPython, {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), File("payroll.xlsx"),
                            m_files.path()});
-    QVERIFY(shapes.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(shapes));
     QVERIFY2(shapes.exitCode() == 0, shapes.readAllStandardError().constData());
 }
 
@@ -353,7 +354,7 @@ void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected()
                                     "    process.kill()\n"
                                     "print(json.dumps({'steps': steps, 'alive': left, 'sheets': sheets}))\n"),
                            kScript, File(file), blockingWorker ? blocking.path() : m_runtime.path()});
-    QVERIFY(python.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     const QJsonObject seen = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     QCOMPARE(seen.value("steps").toVariant().toStringList(), steps);
@@ -379,7 +380,7 @@ void PayslipWorkerTest::WorkerThatEndsBeforeReading()
                            AsModule("process = worker.start_worker(sys.argv[2], {'path': 'x' * 1000000})\n"
                                     "print(worker.finish_worker(process)[0])\n"),
                            kScript, quitting.filePath("sheetlynx")});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3"));
 }
@@ -567,7 +568,7 @@ void PayslipWorkerTest::RowLabelsAsTheDesktopReadsThem()
     python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
                            AsModule("print(json.dumps([worker.is_row_label(t) for t in json.loads(sys.argv[2])]))\n"),
                            kScript, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson())});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(QJsonDocument::fromJson(python.readAllStandardOutput()).array(), expected);
 }
@@ -608,7 +609,7 @@ void PayslipWorkerTest::HeaderRow()
                            AsModule("rows = [[(text, '') for text in row] for row in json.loads(sys.argv[2])]\n"
                                     "print(worker.header_row(rows))\n"),
                            kScript, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(python.readAllStandardOutput().trimmed().toInt(), header);
 }
@@ -701,7 +702,7 @@ void PayslipWorkerTest::TableOf()
                                     "sys.stdout.buffer.write(json.dumps(answer).encode())\n"),
                            kScript, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
                            QString::fromUtf8(QJsonDocument(merges).toJson(QJsonDocument::Compact))});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     const QJsonObject answer = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     QCOMPARE(answer.value("headers").toVariant().toStringList(), headers);
@@ -789,7 +790,7 @@ void PayslipWorkerTest::NumberFormats()
                            kScript, QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)
                                                           .mid(1).chopped(1)),
                            format});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(QJsonDocument::fromJson("[" + python.readAllStandardOutput() + "]").array().at(0).toString(), text);
 }
@@ -894,7 +895,7 @@ void PayslipWorkerTest::WorkbookReadWithoutNumpy()
                                     "print(json.dumps({'error': error, 'openpyxl': 'openpyxl' in sys.modules,\n"
                                     "                  'numpy': sys.modules.get('numpy') is not None}))\n"),
                            kScript, File(file), m_runtime.path()});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     const QJsonObject seen = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     QCOMPARE(seen.value("error").toString(), error);
@@ -937,7 +938,7 @@ void PayslipWorkerTest::PrepareBuildsPayslips()
                                           " 'created': str(b.properties.created), 'paper': s.page_setup.paperSize,"
                                           " 'b4': s['B4'].data_type}, ensure_ascii=False))"),
                            slip.fileName()});
-    QVERIFY(reader.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(reader));
     const QJsonObject book = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
     QCOMPARE(book.value("title").toString(), QStringLiteral("工资条"));
     QCOMPARE(book.value("merged").toArray(), QJsonArray{"A1:B1"});
@@ -973,7 +974,7 @@ void PayslipWorkerTest::WithoutACompany()
                            QStringLiteral("import openpyxl, sys\n"
                                           "print(openpyxl.load_workbook(sys.argv[1]).active['A1'].value)"),
                            slip.fileName()});
-    QVERIFY(reader.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(reader));
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("工资条"));
 }
 
@@ -1060,7 +1061,7 @@ void PayslipWorkerTest::UnparsableRequestHasNoAnswer()
     worker.start(kPython, {QStringLiteral("-B"), kScript});
     worker.write("{not json");
     worker.closeWriteChannel();
-    QVERIFY(worker.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(worker));
     QVERIFY(worker.exitCode() != 0);
     QVERIFY(worker.readAllStandardOutput().isEmpty());
 }

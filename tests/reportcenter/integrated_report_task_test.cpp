@@ -4,6 +4,7 @@
 
 #include "reportcenter/integrated/integrated_report_generator.h"
 #include "reportcenter/integrated/report_build_helpers.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QCryptographicHash>
@@ -136,7 +137,7 @@ void IntegratedReportTaskTest::PublishesDetailWorkbooks()
                                  "for row in (['发票号码', '金额'], ['1', 10], ['2', 20], ['3', 30]): wb.active.append(row)\n"
                                  "wb.save(sys.argv[1])\n"),
                   detail.stagedPath});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
     QFile staged(detail.stagedPath);
     QVERIFY(staged.open(QIODevice::ReadOnly));

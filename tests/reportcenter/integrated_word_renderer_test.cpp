@@ -6,6 +6,7 @@
 #include "reportcenter/integrated_report_task.h"
 #include "reportcenter/integrated_word_renderer.h"
 #include "reportcenter/wordexport/word_export_diagnostics.h"
+#include "tests/support/outside_program.h"
 #include "workers/docweave/job_spool.h"
 #include "workers/docweave/read_single_request.h"
 
@@ -488,7 +489,7 @@ void IntegratedWordRendererTest::integratedReportToWord()
                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                   QStringLiteral("--outdir"), m_work.filePath(QStringLiteral("office-pdf")), destination});
     QVERIFY(office.waitForStarted(20000));
-    if (!office.waitForFinished(240000)) {
+    if (!WaitForOutsideProgram(office)) {
         office.kill();
         office.waitForFinished(5000);
         QFAIL("soffice did not finish");
@@ -528,7 +529,7 @@ void IntegratedWordRendererTest::invoiceSourceToWord()
                                  "                  '%.2f' % (100 + i), '13.00', '%.2f' % (113 + i)])\n"
                                  "book.save(sys.argv[1])\n"),
                   list});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
     QFile listFile(list);
     QVERIFY(listFile.open(QIODevice::ReadOnly));

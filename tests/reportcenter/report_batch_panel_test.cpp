@@ -4,6 +4,7 @@
 
 #include "reportcenter/batch/report_batch_task.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/outside_program.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -506,7 +507,7 @@ void ReportBatchPanelTest::UnreadableVersionIsNotConfirmed()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QString::fromUtf8(kTwoBalanceSheets), folder.path()});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
     // The statements are read with the worker the runtime ships.
     const QString reader = m_runtime + QStringLiteral("/sheetlynx");

@@ -133,7 +133,7 @@ void ReportCenterPageTest::SaveReport(ReportCenterPage &page, const QString &war
     for (QAbstractButton *button : question->buttons())
         if (button->text() == QStringLiteral("本次不含股权"))
             button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
+    QTRY_VERIFY(page.property("reportCenterBusy").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportCenterBusy").toBool()
                                  || page.findChild<QMessageBox *>(QStringLiteral("integratedPeriodConfirmation")),
                              300000);
@@ -368,7 +368,7 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
             without = button;
     QVERIFY(without);
     without->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page.property("reportCenterBusy").toBool(), 10000);
+    QTRY_VERIFY(page.property("reportCenterBusy").toBool());
     // The statements' period (2023) and the invoices' (2024-03) differ: the
     // user confirms before anything is saved.
     QMessageBox *confirmation = nullptr;

@@ -1,4 +1,5 @@
 #include "reportcenter/job/word_render_job.h"
+#include "tests/support/outside_program.h"
 
 #include <QtTest>
 
@@ -44,7 +45,7 @@ void WordRenderJobTest::ChildThatEndsBeforeAttachStopsTheJob()
     QVERIFY(job.Prepare(&error));
     process.Start(QStringLiteral("true"), {});
     QVERIFY(process.waitForStarted(5000));
-    QVERIFY(process.waitForFinished(5000));
+    QVERIFY(WaitForOutsideProgram(process));
     QVERIFY(!job.Attach(&error));
     QCOMPARE(error, QStringLiteral("Word渲染进程未能加入本轮任务，已停止转换。"));
     QVERIFY(job.IsStopped());
@@ -62,13 +63,13 @@ void WordRenderJobTest::StopEndsTheWholeTree()
     QVERIFY(process.waitForStarted(5000));
     QVERIFY2(job.Attach(&error), qPrintable(error));
     // Attach may already have pulled the line into the buffer.
-    QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine() || process.waitForReadyRead(50), 5000);
+    QTRY_VERIFY(process.canReadLine() || process.waitForReadyRead(50));
     const pid_t helper = static_cast<pid_t>(process.readLine().trimmed().toLongLong());
     QVERIFY(helper > 0);
     QVERIFY(ProcessExists(helper));
     QVERIFY(job.Stop());
     QCOMPARE(process.state(), QProcess::NotRunning);
-    QTRY_VERIFY_WITH_TIMEOUT(!ProcessExists(helper), 3000);
+    QTRY_VERIFY(!ProcessExists(helper));
 }
 
 void WordRenderJobTest::StopAnswersOnce()

@@ -1,3 +1,5 @@
+#include "tests/support/outside_program.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,7 +29,7 @@ Run Setuplint(const QStringList &arguments, const QString &program = QStringLite
     QProcess process;
     process.start(program, arguments);
     Run run;
-    if (!process.waitForFinished(30000)) {
+    if (!WaitForOutsideProgram(process)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -231,7 +233,7 @@ void InstallationCheckTest::unreadableFileIsAccessDenied()
                                                    QStringLiteral("--clear-groups"), program, Root()});
     else
         process.start(program, {Root()});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(process));
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray(file.toUtf8() + " (open: Win32 5)"));
 }

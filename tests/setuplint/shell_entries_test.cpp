@@ -1,4 +1,5 @@
 #include "platform/keystore/key_store.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ Run ShellEntriesTest::Setuplint(const QStringList &arguments)
     QProcess process;
     process.start(QStringLiteral(QRX_SETUPLINT_TEST_PROGRAM), arguments);
     Run run;
-    if (!process.waitForFinished(30000)) {
+    if (!WaitForOutsideProgram(process)) {
         process.kill();
         process.waitForFinished();
         return run;

@@ -1,4 +1,5 @@
 #include "tests/support/report_browser.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ QString DumpRenderedDom(const QString &htmlPath, QString *error)
         return QString();
     }
     process.closeWriteChannel();
-    if (!process.waitForFinished(90000)) {
+    if (!WaitForOutsideProgram(process)) {
         process.kill();
         process.waitForFinished(5000);
         *error = QStringLiteral("chromium did not finish in time");

@@ -3,6 +3,8 @@
 // accepted by the launcher's init-install, whose start-up self-test runs the
 // desktop's update health check on the release content, and started through
 // the launcher on a virtual display (Xvfb).
+#include "tests/support/outside_program.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -394,7 +396,7 @@ void DevInstallTest::launcherStartsTheDesktop()
     const QList<qint64> running = ProcessesRunning(desktop);
     QCOMPARE(running.size(), 1);
     QCOMPARE(::kill(static_cast<pid_t>(running.first()), SIGTERM), 0);
-    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(launcher));
     QVERIFY(ProcessesRunning(desktop).isEmpty());
     server.terminate();
     QVERIFY(server.waitForFinished());

@@ -90,7 +90,7 @@ void AccountTransportTest::stalledContentReadIsTriedAgain()
     QCOMPARE(result.status, 200);
     QCOMPARE(result.errorKind, QString());
     QCOMPARE(result.body, QByteArray("{\"items\":[]}"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.RequestsFor(QStringLiteral("/api/v2/content/manifest")).size(), 2, 10000);
+    QTRY_COMPARE(m_server.RequestsFor(QStringLiteral("/api/v2/content/manifest")).size(), 2);
 }
 
 void AccountTransportTest::retryAfterEndsTheRequest_data()

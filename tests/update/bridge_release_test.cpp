@@ -1,5 +1,6 @@
 #include "tests/launcher/release_fixture.h"
 #include "tests/platform/http/loopback_https_server.h"
+#include "tests/support/outside_program.h"
 #include "update/bridge_release.h"
 
 #include <QDir>
@@ -265,7 +266,7 @@ void BridgeReleaseTest::cryptoConfigurationIsNotRead()
         arguments << mode;
     }
     probe.start(QString::fromUtf8(QRX_BRIDGE_CHECK_PROBE), arguments);
-    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(probe));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), result);
 }

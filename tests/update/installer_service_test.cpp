@@ -1,3 +1,5 @@
+#include "tests/support/outside_program.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -111,7 +113,7 @@ void InstallerServiceTest::normalExitInstallsAndReopens()
     // Nothing is installed while the desktop still runs.
     QVERIFY(!QFileInfo::exists(Folder() + QStringLiteral("/installed.txt")));
     m_desktop.kill();
-    QVERIFY(m_service.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(m_service));
     QCOMPARE(m_service.exitCode(), 0);
     QCOMPARE(ReadFile(Folder() + QStringLiteral("/installed.txt")),
              "--install " + m_dir->filePath(QStringLiteral("install")).toUtf8() + "\n");
@@ -126,7 +128,7 @@ void InstallerServiceTest::cancelDropsTheJob()
     Installer(0);
     StartService();
     QVERIFY(WriteFile(Job() + QStringLiteral(".cancel"), "cancel"));
-    QVERIFY(m_service.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(m_service));
     QVERIFY(!QFileInfo::exists(Job()));
     QVERIFY(!QFileInfo::exists(Folder() + QStringLiteral("/installed.txt")));
 }
@@ -136,7 +138,7 @@ void InstallerServiceTest::abnormalEndDropsTheJob()
     Installer(0);
     StartService();
     m_desktop.kill();
-    QVERIFY(m_service.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(m_service));
     QVERIFY(!QFileInfo::exists(Job()));
     QVERIFY(!QFileInfo::exists(Folder() + QStringLiteral("/installed.txt")));
 }
@@ -147,7 +149,7 @@ void InstallerServiceTest::failedInstallIsNoted()
     StartService();
     QVERIFY(WriteFile(Job() + QStringLiteral(".exit"), "normal-exit"));
     m_desktop.kill();
-    QVERIFY(m_service.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(m_service));
     QCOMPARE(m_service.exitCode(), 1);
     QSettings status(Folder() + QStringLiteral("/status.ini"), QSettings::IniFormat);
     QCOMPARE(status.value(QStringLiteral("failedHash")).toString(), kSha);
@@ -159,7 +161,7 @@ void InstallerServiceTest::wrongArguments()
 {
     QProcess service;
     service.start(QStringLiteral(QRX_ROLLVANE), {QStringLiteral("--apply"), QStringLiteral("1")});
-    QVERIFY(service.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(service));
     QCOMPARE(service.exitCode(), 2);
 }
 

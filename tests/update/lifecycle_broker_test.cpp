@@ -1,4 +1,5 @@
 #include "update/win_update_lifecycle_broker.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ void LifecycleBrokerTest::followerAgreesAndCloses()
     WinUpdateLifecycle::Broker broker(Root());
     QVERIFY(broker.RequestRestart(Root()));
     // The owner's waits run the event loop, so the peer's end may be seen already.
-    QVERIFY(peer->state() == QProcess::NotRunning || peer->waitForFinished(20000));
+    QVERIFY(peer->state() == QProcess::NotRunning || WaitForOutsideProgram(*peer));
     QVERIFY(peer->readAll().contains("CLOSED"));
     QVERIFY(!m_window->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(Calls(), QByteArray("restart-ready " + kDigest.toLatin1() + "\n"), 20000);

@@ -141,7 +141,7 @@ void StagedIntentTest::revertRetriesWhileBusy()
     RevertStagedIntent(root.path(), kDigest);
     QCOMPARE(ReadFile(path), HandOff("\"intent\":\"restart-now\""));
     launcher.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(ReadFile(path), HandOff("\"intent\":\"deferred\""), 10000);
+    QTRY_COMPARE(ReadFile(path), HandOff("\"intent\":\"deferred\""));
 }
 
 void StagedIntentTest::pendingRestartManifest()

@@ -1,4 +1,5 @@
 #include "update/find_update_root.h"
+#include "tests/support/outside_program.h"
 #include "update/guarded_lock_file.h"
 #include "update/update_client.h"
 #include "update/win_update_lifecycle_broker.h"
@@ -354,7 +355,7 @@ void UpdateClientTest::programCheckInAnIncompleteInstall()
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(copy, {QStringLiteral("programCheckInAnIncompleteInstall")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(WaitForOutsideProgram(child));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         return;

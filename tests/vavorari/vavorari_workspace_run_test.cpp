@@ -1,5 +1,6 @@
 #include "reports/scripted/install_scripted_presentations.h"
 #include "reports/templates/install_template_reports.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "tests/vavorari/workspace_over_worker.h"
@@ -336,7 +337,7 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
                   QStringLiteral("import sys\nfrom pptx import Presentation\nprs = Presentation(sys.argv[1])\n"
                                  "print(len(prs.slides), prs.slides[0].shapes[1].text_frame.text)\n"),
                   deck});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QString answer = QString::fromUtf8(python.readAll()).trimmed();
     // The page hides the company by default; the deck names it as the page does.
     QVERIFY2(answer.endsWith(QStringLiteral(" 甲乙******有限公司")), qPrintable(answer));
@@ -356,7 +357,7 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
                               "         if shape.has_text_frame for p in shape.text_frame.paragraphs for run in p.runs]\n"
                               "print(len(prs.slides), 'suggest' in texts, any('Pelumo' in t for t in texts))\n"),
                taxDeck});
-    QVERIFY(tax.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(tax));
     const QString taxAnswer = QString::fromUtf8(tax.readAll()).trimmed();
     QVERIFY2(taxAnswer.endsWith(QStringLiteral(" False False")), qPrintable(taxAnswer));
     QVERIFY2(taxAnswer.section(QLatin1Char(' '), 0, 0).toInt() > 10, qPrintable(taxAnswer));

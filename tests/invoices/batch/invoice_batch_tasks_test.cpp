@@ -1,5 +1,6 @@
 #include "invoices/batch/invoice_batch_tasks.h"
 
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QCryptographicHash>
@@ -419,7 +420,7 @@ void InvoiceBatchTasksTest::RealRecognitionAndWorkbook()
     QProcess maker;
     maker.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/invoicebatch/make_invoice_pdfs.py"), m_sources.path()});
-    QVERIFY(maker.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     m_source = m_sources.filePath(QStringLiteral("digital-ordinary.pdf"));
     InvoiceBatchTasks tasks;

@@ -1,6 +1,8 @@
 #include "invoices/import/invoice_large_table_reader.h"
 
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/outside_program.h"
+#include "tests/support/scoped_environment.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -14,6 +16,8 @@ private slots:
     void Lines_data();
     void Lines();
     void BlankAndTotalLinesAreDropped();
+    void MemoryLeftForTheList_data();
+    void MemoryLeftForTheList();
     void ColumnText();
     void RealReader();
     void ReaderMissing();
@@ -120,6 +124,47 @@ void InvoiceLargeTableReaderTest::BlankAndTotalLinesAreDropped()
     QCOMPARE(rows.first().invoiceNumber, QStringLiteral("00012345"));
 }
 
+// The list is refused, nothing kept, once the memory left is less than twice
+// a reserve of 128 MiB and what the list holds; the figure the machine reports
+// is stood in for, so the rows do not depend on what else runs.
+void InvoiceLargeTableReaderTest::MemoryLeftForTheList_data()
+{
+    QTest::addColumn<QByteArray>("available");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("lastAccepted");
+    const QByteArray reserveTwice = QByteArray::number(2ull * 128 * 1024 * 1024);
+    QTest::newRow("twice the reserve, the first line") << reserveTwice << 1 << true;
+    QTest::newRow("a byte short of it") << QByteArray::number(2ull * 128 * 1024 * 1024 - 1) << 1 << false;
+    QTest::newRow("nothing left") << QByteArray("0") << 1 << false;
+    // Looked at again before line 257, when the list holds 256 rows (and
+    // whenever it grows, holding fewer).
+    const quint64 room = 2ull * (128 * 1024 * 1024 + 256 * sizeof(InvoiceDetailRow));
+    QTest::newRow("room for 256 rows, line 257") << QByteArray::number(room) << 257 << true;
+    QTest::newRow("a byte short of it, line 257") << QByteArray::number(room - 1) << 257 << false;
+    QTest::newRow("plenty, line 600") << QByteArray("8589934592") << 600 << true;
+}
+
+void InvoiceLargeTableReaderTest::MemoryLeftForTheList()
+{
+    QFETCH(QByteArray, available);
+    QFETCH(int, lines);
+    QFETCH(bool, lastAccepted);
+    ScopedEnvironment environment;
+    environment.Set("QRX_AVAILABLE_MEMORY_BYTES", available);
+    QString text;
+    QVector<InvoiceDetailRow> rows;
+    InvoiceReaderState state;
+    state.requestId = kId;
+    state.error = &text;
+    state.rows = &rows;
+    QVERIFY(ParseInvoiceReaderLine(state, kHeader));
+    for (int i = 1; i < lines; ++i)
+        QVERIFY2(ParseInvoiceReaderLine(state, kRow), qPrintable(QString::number(i)));
+    QCOMPARE(ParseInvoiceReaderLine(state, kRow), lastAccepted);
+    QCOMPARE(text, lastAccepted ? QString() : QStringLiteral("可用内存不足，未采用部分数据，请关闭其他程序或分批导入。"));
+    QCOMPARE(state.lines, lastAccepted ? lines : lines - 1);
+}
+
 void InvoiceLargeTableReaderTest::ColumnText()
 {
     const QMap<QString, int> columns {{"amount", 1}, {"issueDate", 0}};
@@ -157,7 +202,7 @@ rows.append(["", "", "", "", "", "", "", "", "合计", "", "", "", "", "30000.00
 book(sys.argv[1] + "/rows.xlsx", rows)
 book(sys.argv[1] + "/total.xlsx", rows[-1:])
 )"), data.path()});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
 
     QVector<InvoiceDetailRow> rows;

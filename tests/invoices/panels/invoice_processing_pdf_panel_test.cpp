@@ -4,6 +4,7 @@
 
 #include "modal_driver.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QAbstractButton>
@@ -90,7 +91,7 @@ void InvoiceProcessingPdfPanelTest::initTestCase()
     QProcess maker;
     maker.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/invoicebatch/make_invoice_pdfs.py"), m_fixtures.path()});
-    QVERIFY(maker.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     m_tree.AddLink(QStringLiteral("runtime/python/python"), QStringLiteral("/usr/bin/python3"));
     m_tree.AddLink(QStringLiteral("runtime/native64/billsieve"), BuiltProgramPath(QStringLiteral("billsieve")));
@@ -374,7 +375,7 @@ void InvoiceProcessingPdfPanelTest::MergeAndPromptGoneOnChange()
     QVERIFY(prompt);
     QCOMPARE(prompt->informativeText(), target);
     m_panel->SetFiles(m_panel->Files().mid(0, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 2000);
+    QTRY_VERIFY(prompt.isNull());
     QVERIFY(WaitIdle());
 }
 
@@ -496,7 +497,7 @@ void InvoiceProcessingPdfPanelTest::ReimbursementFailurePrompt()
     QCOMPARE(Status(), failure->text());
     QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     m_panel->SetFiles({Fixture("digital-special.pdf")});
-    QTRY_VERIFY_WITH_TIMEOUT(failure.isNull(), 2000);
+    QTRY_VERIFY(failure.isNull());
     QVERIFY(WaitIdle());
 }
 

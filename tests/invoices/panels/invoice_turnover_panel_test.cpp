@@ -5,6 +5,7 @@
 
 #include "modal_driver.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QDialogButtonBox>
@@ -181,7 +182,7 @@ void InvoiceTurnoverPanelTest::SourceTouched()
     QVERIFY(sales.open(QIODevice::Append));
     sales.write(" more");
     sales.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 2000);
+    QTRY_VERIFY(!m_panel->IsRunning());
     QVERIFY(NoticeText().contains(QStringLiteral("源文件已变化")));
 }
 
@@ -257,7 +258,7 @@ book(sys.argv[1] + "/purchase.xlsx", [["1", "2024-01-02", "*钢材*螺纹钢", "
                                       ["2", "2024-01-03", "*钢材*线材", "", "吨", 5, 80, 400, 52, 452]])
 book(sys.argv[1] + "/sales.xlsx", [["9", "2024-01-09", "*钢材*螺纹钢", "Φ12", "吨", 4, 100, 400, 52, 452]])
 )"), m_sources.path()});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     m_panel->SetApplicationDirectory(root.path());
     m_panel->sourceFiles = QStringList {m_sources.filePath("purchase.xlsx"), m_sources.filePath("sales.xlsx")};
@@ -272,12 +273,12 @@ book(sys.argv[1] + "/sales.xlsx", [["9", "2024-01-09", "*钢材*螺纹钢", "Φ1
     });
     m_panel->Generate();
     QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 120000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(target + ".xlsx"), 10000);
+    QTRY_VERIFY(QFileInfo::exists(target + ".xlsx"));
     QCOMPARE(m_panel->StatusText(), QStringLiteral("已生成商品周转 Excel：%1.xlsx").arg(target));
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(
         "import sys, openpyxl; rows = list(openpyxl.load_workbook(sys.argv[1]).active.iter_rows(min_row=3, values_only=True)); "
         "print(len(rows)); print('|'.join(str(v) for v in rows[0][:16]))"), target + ".xlsx"});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("2"));
     QCOMPARE(lines.value(1), QStringLiteral("*钢材*线材|None|吨|80|0|0|0|5|400|452|0|0|0|5|400|452"));   // an empty spec is an empty cell

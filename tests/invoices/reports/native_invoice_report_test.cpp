@@ -1,6 +1,7 @@
 #include "invoices/import/invoice_findings.h"
 #include "invoices/reports/invoice_report_save.h"
 #include "invoices/reports/native_invoice_report.h"
+#include "tests/support/outside_program.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -229,7 +230,7 @@ void NativeInvoiceReportTest::PresentationOpensInImpress()
          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
          QStringLiteral("--outdir"), outDir, QDir(folder).filePath(QStringLiteral("发票分析报告.pptx"))});
     QVERIFY(office.waitForStarted(20000));
-    if (!office.waitForFinished(180000)) {
+    if (!WaitForOutsideProgram(office)) {
         office.kill();
         office.waitForFinished(5000);
         QFAIL("soffice did not finish");
@@ -241,7 +242,7 @@ void NativeInvoiceReportTest::PresentationOpensInImpress()
                   QStringLiteral("import sys,pypdf\nr=pypdf.PdfReader(sys.argv[1])\nprint(len(r.pages))\n"
                                  "print(''.join(p.extract_text() for p in r.pages))"),
                   QDir(outDir).filePath(QStringLiteral("发票分析报告.pdf"))});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QString out = QString::fromUtf8(python.readAll());
     QVERIFY2(python.exitCode() == 0, qPrintable(out));
     QVERIFY2(out.section(QLatin1Char('\n'), 0, 0).toInt() > 1, qPrintable(out));

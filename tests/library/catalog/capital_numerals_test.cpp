@@ -1,4 +1,5 @@
 #include "library/catalog/capital_numerals.h"
+#include "tests/support/outside_program.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -23,7 +24,7 @@ QList<qint64> OracleCents(const QList<double> &amounts, bool *ok)
                                  "for t in sys.argv[1:]:\n"
                                  "    print(math.floor(Fraction(float(t)) * 100 + Fraction(1, 2)))\n")}
                      + texts);
-    *ok = python.waitForFinished(60000) && python.exitCode() == 0;
+    *ok = WaitForOutsideProgram(python) && python.exitCode() == 0;
     QList<qint64> cents;
     for (const QByteArray &line : python.readAllStandardOutput().split('\n'))
         if (!line.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "common/zip_package.h"
 #include "library/content/published_content_registry.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ QString RunPython(const QString &script, const QStringList &arguments, bool *ok)
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"), QStringList {QStringLiteral("-c"), script} + arguments);
-    *ok = python.waitForFinished(120000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    *ok = WaitForOutsideProgram(python) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
     return QString::fromUtf8(python.readAll());
 }
 
@@ -137,7 +138,7 @@ bool MakePackage(const QString &path, const QString &kind)
                       "    data = bytearray(b'not a zip archive at all')\n"
                       "open(path, 'wb').write(bytes(data))\n"),
                   path, kind});
-    return python.waitForFinished(60000) && python.exitCode() == 0;
+    return WaitForOutsideProgram(python) && python.exitCode() == 0;
 }
 
 // Publishes a fill definition for the file's digest.
@@ -456,7 +457,7 @@ void ContractTemplatesTest::ShippedTemplatesFillAndOpen()
                               QStringLiteral("--outdir"), dir.filePath(QStringLiteral("pdf"))}
                      + written);
     QVERIFY(office.waitForStarted(20000));
-    if (!office.waitForFinished(240000)) {
+    if (!WaitForOutsideProgram(office)) {
         office.kill();
         office.waitForFinished(5000);
         QFAIL("soffice did not finish");

@@ -3,6 +3,7 @@
 #include "library/catalog/business_contracts.h"
 #include "tests/support/desktop_opener.h"
 #include "tests/support/generic_desktop.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ QString DocxText(const QString &path, bool *ok)
                                  "            t += [p.text for p in cell.paragraphs]\n"
                                  "sys.stdout.write('\\n'.join(t))\n"),
                   path});
-    *ok = python.waitForFinished(60000) && python.exitCode() == 0;
+    *ok = WaitForOutsideProgram(python) && python.exitCode() == 0;
     return QString::fromUtf8(python.readAllStandardOutput());
 }
 

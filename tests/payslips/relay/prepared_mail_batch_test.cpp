@@ -1,5 +1,6 @@
 #include "payslips/relay/prepared_mail_batch.h"
 #include "payslips/relay/relay_identifiers.h"
+#include "tests/support/outside_program.h"
 
 #include <QJsonArray>
 #include <QProcess>
@@ -207,7 +208,7 @@ void PreparedMailBatchTest::KeyIsTheNameBasedUuid()
         "print(digest, uuid.uuid5(uuid.UUID('adf35624-3fd9-57e7-a6d4-819487eff31c'), digest))\n");
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, Sha256Hex("payslip")});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     const QStringList words = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
     QCOMPARE(words.size(), 2);

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -479,9 +480,11 @@ void PayslipAccountServiceTest::RecordChecks_data()
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("code");
 
-    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    // Times are written as seconds from the moment the row runs ("now+70"):
+    // rows made up front would drift towards the past while the rows before
+    // them run, by many seconds on a busy machine.
     const auto at = [](qint64 seconds) {
-        return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODate);
+        return (seconds < 0 ? QStringLiteral("now") : QStringLiteral("now+")) + QString::number(seconds);
     };
     QTest::newRow("valid") << QJsonObject() << QString() << QString();
     QTest::newRow("extra key") << QJsonObject{{"note", "x"}} << QString() << "recovery_record_invalid";
@@ -515,7 +518,6 @@ void PayslipAccountServiceTest::RecordChecks_data()
                                                                          {"expectedRevision", "3"},
                                                                          {"sourceRows", QJsonArray{2, 2}}}}}}}
         << QString() << "recovery_record_invalid";
-    Q_UNUSED(now);
 }
 
 void PayslipAccountServiceTest::RecordChecks()
@@ -532,8 +534,14 @@ void PayslipAccountServiceTest::RecordChecks()
                        {"itemCount", 2},
                        {"createdAt", now.toString(Qt::ISODate)},
                        {"expiresAt", now.addSecs(3600).toString(Qt::ISODate)}};
-    for (auto it = change.begin(); it != change.end(); ++it)
-        record.insert(it.key(), it.value());
+    static const QRegularExpression fromNow(QStringLiteral("^now([+-]\\d+)$"));
+    for (auto it = change.begin(); it != change.end(); ++it) {
+        const QRegularExpressionMatch offset = fromNow.match(it.value().toString());
+        if (offset.hasMatch())
+            record.insert(it.key(), now.addSecs(offset.captured(1).toLongLong()).toString(Qt::ISODate));
+        else
+            record.insert(it.key(), it.value());
+    }
     if (!removed.isEmpty())
         record.remove(removed);
     WriteRecord(record);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/launcher_window/x_text.h"
+#include "tests/support/outside_program.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -33,7 +34,7 @@ QString ChineseOnlyFace(const QString &folder, const QString &text, QString *err
     subset.start(python, {QStringLiteral("-m"), QStringLiteral("fontTools.subset"), QString::fromLatin1(kCjkSource),
                           QStringLiteral("--font-number=0"), QStringLiteral("--text=") + chinese,
                           QStringLiteral("--output-file=") + face});
-    if (!subset.waitForFinished(120000) || subset.exitCode() != 0) {
+    if (!WaitForOutsideProgram(subset) || subset.exitCode() != 0) {
         *error = QString::fromLocal8Bit(subset.readAllStandardError()) + subset.errorString();
         return QString();
     }

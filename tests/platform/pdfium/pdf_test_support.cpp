@@ -1,4 +1,5 @@
 #include "tests/platform/pdfium/pdf_test_support.h"
+#include "tests/support/outside_program.h"
 
 #include <QProcess>
 
@@ -12,7 +13,7 @@ bool MakePdfFixture(const QStringList &arguments, QString *error)
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(QRX_PDF_FIXTURE_SCRIPT)} + arguments);
-    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    if (!WaitForOutsideProgram(python) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         if (error)
             *error = QString::fromUtf8(python.readAll()) + python.errorString();
         return false;

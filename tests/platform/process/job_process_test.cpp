@@ -1,5 +1,6 @@
 #include "platform/process/job_process.h"
 #include "platform/process_list/process_list.h"
+#include "tests/support/outside_program.h"
 
 #include <QtTest>
 
@@ -78,8 +79,8 @@ void JobProcessTest::ZombieOrphanCountsAsEnded()
     QVERIFY(!process.GroupIsEmpty());
 
     process.KillGroup();
-    QVERIFY(process.waitForFinished(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
+    QVERIFY(WaitForOutsideProgram(process));
+    QTRY_COMPARE(ProcessState(orphan), 'Z');
     // The group still answers a signal through its zombie ...
     QCOMPARE(::kill(-process.GroupId(), 0), 0);
     // ... yet nothing of it runs any more.
@@ -99,11 +100,11 @@ void JobProcessTest::NestedGroupIsPartOfTheJob()
     const pid_t nested = static_cast<pid_t>(process.readLine().trimmed().toLong());
     QVERIFY(nested > 0);
     platform::ProcessStatus status;
-    QTRY_VERIFY_WITH_TIMEOUT(platform::ReadProcessStatus(nested, &status) && status.group != process.GroupId(), 10000);
+    QTRY_VERIFY(platform::ReadProcessStatus(nested, &status) && status.group != process.GroupId());
 
     process.KillGroup();
-    QVERIFY(process.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessState(nested) == 'Z' || ProcessState(nested) == 0, 10000);
+    QVERIFY(WaitForOutsideProgram(process));
+    QTRY_VERIFY(ProcessState(nested) == 'Z' || ProcessState(nested) == 0);
     QVERIFY(process.GroupIsEmpty());
     ::waitpid(nested, nullptr, WNOHANG);
 }
@@ -126,9 +127,9 @@ void JobProcessTest::LiveNestedGroupKeepsTheJob()
     QCOMPARE(status.group, helper);
 
     process.KillGroup();
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(process));
     // The helper's zombie, ours to reap, keeps its group in being.
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(helper), 'Z', 10000);
+    QTRY_COMPARE(ProcessState(helper), 'Z');
     QVERIFY(process.GroupIsEmpty());
 
     GroupMember member(helper);
@@ -140,7 +141,7 @@ void JobProcessTest::LiveNestedGroupKeepsTheJob()
     QVERIFY(!process.GroupIsEmpty());
 
     member.kill();
-    QVERIFY(member.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(member));
     QVERIFY(process.GroupIsEmpty());
     QCOMPARE(::waitpid(helper, nullptr, 0), helper);
 }
@@ -150,11 +151,11 @@ void JobProcessTest::LiveOrphanKeepsGroup()
     platform::JobProcess process;
     const pid_t orphan = StartWithOrphan(&process, false);
     QVERIFY(orphan > 0);
-    QVERIFY(process.waitForFinished(10000));
+    QVERIFY(WaitForOutsideProgram(process));
     QVERIFY(!process.GroupIsEmpty());   // the leader ended, its sleep did not
 
     process.KillGroup();
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(orphan), 'Z', 10000);
+    QTRY_COMPARE(ProcessState(orphan), 'Z');
     QVERIFY(process.GroupIsEmpty());
     QCOMPARE(::waitpid(orphan, nullptr, 0), orphan);
 }

@@ -1,6 +1,7 @@
 #include "reportcenter/integrated/source_appendix_chapter.h"
 #include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ void SourceAppendixChapterTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/integrated/make_appendix_fixtures.py"), m_fixtures});
-    QVERIFY(python.waitForFinished(300000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
 }
 

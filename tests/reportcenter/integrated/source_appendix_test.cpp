@@ -1,6 +1,7 @@
 #include "reportcenter/integrated/source_appendix.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/invoice_fixtures.h"
+#include "tests/support/outside_program.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -86,7 +87,7 @@ void SourceAppendixTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/integrated/make_appendix_fixtures.py"), m_fixtures});
-    QVERIFY(python.waitForFinished(300000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
     const QString exports = MakeInvoiceExports(QDir(m_fixtures).filePath(QStringLiteral("exports")));
     QVERIFY2(exports.isEmpty(), qPrintable(exports));
@@ -139,7 +140,7 @@ QJsonArray SourceAppendixTest::DetailRows(const QString &path) const
                                  "print(json.dumps([list(r) for r in b.worksheets[0].iter_rows(values_only=True)],"
                                  "ensure_ascii=False,default=str))"),
                   path});
-    if (!python.waitForFinished(120000))
+    if (!WaitForOutsideProgram(python))
         return {};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
@@ -273,7 +274,7 @@ void SourceAppendixTest::largeInvoicePreview()
                                  "print(json.dumps({'title':s.title,'rows':len(r),'head':r[0],'first':r[1]},"
                                  "ensure_ascii=False,default=str))"),
                   detail.stagedPath});
-    QVERIFY(python.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     QCOMPARE(read.value(QStringLiteral("title")).toString(), QStringLiteral("发票明细1"));
     QCOMPARE(read.value(QStringLiteral("rows")).toInt(), 12001);

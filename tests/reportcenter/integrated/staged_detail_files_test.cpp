@@ -1,6 +1,7 @@
 // Invoice detail workbooks copied beside a report: verified copies under
 // names that never replace anything, and nothing left after a refusal.
 #include "reportcenter/integrated/staged_detail_files.h"
+#include "tests/support/outside_program.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -69,7 +70,7 @@ void StagedDetailFilesTest::initTestCase()
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, m_dir.filePath(QStringLiteral("staging/a.xlsx")),
                                              m_dir.filePath(QStringLiteral("staging/b.xlsx"))});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
 }
 

@@ -4,6 +4,7 @@
 #include "reports/generic/generic_report_html.h"
 #include "reports/pptx/pptx_report_writer.h"
 #include "tests/reports/pptx/package_reader.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QImage>
@@ -153,7 +154,7 @@ private slots:
                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                       QStringLiteral("--outdir"), dir.filePath(QStringLiteral("pdf")),
                       dir.filePath(QStringLiteral("financial.pptx")), dir.filePath(QStringLiteral("tax.pptx"))});
-        QVERIFY(office.waitForFinished(240000));
+        QVERIFY(WaitForOutsideProgram(office));
         for (const QString &kind : {QStringLiteral("financial"), QStringLiteral("tax")}) {
             QByteArray out;
             QVERIFY2(PackageReader::RunPython(

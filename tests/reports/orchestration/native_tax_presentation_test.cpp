@@ -3,6 +3,7 @@
 #include "reports/orchestration/report_routes.h"
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "tests/reports/pptx/package_reader.h"
+#include "tests/support/outside_program.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +43,7 @@ bool MakeDeck(const QString &path)
     QProcess process;
     process.start(PackageReader::Python(),
                   {QStringLiteral(QRX_SOURCE_ROOT "/tests/reports/pptx/make_template_deck.py"), path});
-    return process.waitForFinished(60000) && process.exitCode() == 0;
+    return WaitForOutsideProgram(process) && process.exitCode() == 0;
 }
 
 QByteArray ReadAll(const QString &path)

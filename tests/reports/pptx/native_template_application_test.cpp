@@ -1,6 +1,7 @@
 #include "reports/pptx/native_template_application.h"
 
 #include "package_reader.h"
+#include "tests/support/outside_program.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,7 +27,7 @@ bool MakeDeck(const QString &path, const QString &variant = QString(), const QSt
         arguments << argument;
     QProcess process;
     process.start(PackageReader::Python(), arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    if (!WaitForOutsideProgram(process) || process.exitCode() != 0) {
         qWarning() << process.readAllStandardError();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "package_reader.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ bool ImpressPageTexts(const QString &deck, const QString &workDir, QStringList *
                       + QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded),
                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                   QStringLiteral("--outdir"), outDir, deck});
-    if (!office.waitForStarted(20000) || !office.waitForFinished(300000)) {
+    if (!office.waitForStarted(20000) || !WaitForOutsideProgram(office)) {
         office.kill();
         office.waitForFinished(5000);
         *error = QStringLiteral("soffice did not finish");

@@ -1,4 +1,5 @@
 #include "reports/scripted/legacy_ppt_config.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QCoreApplication>
@@ -225,7 +226,7 @@ void LegacyPptConfigTest::besideTheProgram()
         environment.remove(QStringLiteral("QRX_LEGACY_PPT_CONFIG"));
     child.setProcessEnvironment(environment);
     child.start(copy, QStringList());
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(child));
     QCOMPARE(child.exitCode(), 0);
     QString answer = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     answer.replace(QDir(dir.path()).canonicalPath(), QStringLiteral("@")).replace(dir.path(), QStringLiteral("@"));

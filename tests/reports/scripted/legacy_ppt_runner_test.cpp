@@ -1,5 +1,6 @@
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/legacy_ppt_runner.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ QByteArray ReadAll(const QString &path)
 // runs nothing). Waits as long as a loaded machine may need.
 bool ProcessGone(qint64 pid)
 {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
         if (stat.isEmpty() || stat.contains(") Z "))
             return true;
@@ -44,6 +45,11 @@ bool ProcessGone(qint64 pid)
     }
     return false;
 }
+
+// The time a job may take where the test is not about its time limit: the
+// runtime's imports alone take many seconds on a machine whose cores are
+// all busy.
+constexpr int kRoomyLimitMs = 600000;
 
 } // namespace
 
@@ -91,7 +97,7 @@ void LegacyPptRunnerTest::runsChartScriptsThenTheMainScript()
                             "assert os.path.exists(os.path.join(os.path.dirname(__file__), 'report/pic/bars.png'))\n"
                             "import pptx, matplotlib\n"
                             "print('main ran', matplotlib.get_backend())\n"));
-    QVERIFY2(RunLegacyPptScripts(Config(), main, error, 60000), qPrintable(error));
+    QVERIFY2(RunLegacyPptScripts(Config(), main, error, kRoomyLimitMs), qPrintable(error));
 
     const QJsonArray scripts = QJsonDocument::fromJson(ReadAll(QDir(job.path()).filePath("scripts.json"))).array();
     QCOMPARE(scripts.size(), 2);
@@ -134,7 +140,7 @@ void LegacyPptRunnerTest::reportsFailures()
     const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
     QVERIFY(WriteFile(main, script));
     QString error;
-    QVERIFY(!RunLegacyPptScripts(Config(), main, error, 60000));
+    QVERIFY(!RunLegacyPptScripts(Config(), main, error, kRoomyLimitMs));
     QVERIFY2(error.startsWith(message), qPrintable(error));
     QVERIFY(!error.contains(QLatin1String("hidden")));
 }
@@ -148,7 +154,7 @@ void LegacyPptRunnerTest::refusesAPathOutsideTheJob()
     QVERIFY(WriteLegacyChartScript({QStringLiteral("open('ran-first', 'w').close()")}, error, QString(), true));
     const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("main.py"));
     QVERIFY(WriteFile(outside, "open('outside-ran', 'w').close()\n"));
-    QVERIFY(!RunLegacyPptScripts(Config(), outside, error, 60000));
+    QVERIFY(!RunLegacyPptScripts(Config(), outside, error, kRoomyLimitMs));
     QVERIFY2(error.startsWith(QStringLiteral("PPT 生成失败：{\"error\": \"ValueError\", \"file\": \"run.py\", \"line\": ")),
              qPrintable(error));
     QVERIFY(QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("ran-first"))));
@@ -200,7 +206,7 @@ void LegacyPptRunnerTest::severalChartScripts()
     }
     const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
     QVERIFY(WriteFile(main, "open('ran-main', 'w').close()\n"));
-    const bool written = RunLegacyPptScripts(Config(), main, error, 60000);
+    const bool written = RunLegacyPptScripts(Config(), main, error, kRoomyLimitMs);
     QCOMPARE(written, message.isEmpty());
     if (!written) {
         QVERIFY2(error.startsWith(message), qPrintable(error));
@@ -213,19 +219,28 @@ void LegacyPptRunnerTest::severalChartScripts()
 
 void LegacyPptRunnerTest::killsAHangingScriptAndItsHelpers()
 {
+    // The limit runs from the start, before the runtime's imports: a loaded
+    // machine may not reach the hang within it, so the job is tried again
+    // with twice the limit until the script had hung when it was stopped.
     QTemporaryDir job;
-    BeginLegacyPptJob(job.path());
-    const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
-    QVERIFY(WriteFile(main, "import os, subprocess, time\n"
-                            "helper = subprocess.Popen(['sleep', '600'])\n"
-                            "with open('pids', 'w') as f:\n"
-                            "    f.write('%d %d' % (os.getpid(), helper.pid))\n"
-                            "while True:\n"
-                            "    time.sleep(0.05)\n"));
-    QString error;
-    QVERIFY(!RunLegacyPptScripts(Config(), main, error, 3000));
-    QCOMPARE(error, QStringLiteral("PPT 生成超时或输出量超过限制"));
-    const QList<QByteArray> pids = ReadAll(QDir(job.path()).filePath(QStringLiteral("pids"))).split(' ');
+    QByteArray written;
+    for (int limitMs = 3000; written.isEmpty(); limitMs *= 2) {
+        QVERIFY2(limitMs <= 3000 * 64, "the script never got as far as its hang");
+        BeginLegacyPptJob(job.path());
+        const QString main = NextLegacyPptScriptPath(QStringLiteral("main"));
+        QVERIFY(WriteFile(main, "import os, subprocess, time\n"
+                                "helper = subprocess.Popen(['sleep', '600'])\n"
+                                "with open('pids.part', 'w') as f:\n"
+                                "    f.write('%d %d' % (os.getpid(), helper.pid))\n"
+                                "os.rename('pids.part', 'pids')\n"
+                                "while True:\n"
+                                "    time.sleep(0.05)\n"));
+        QString error;
+        QVERIFY(!RunLegacyPptScripts(Config(), main, error, limitMs));
+        QCOMPARE(error, QStringLiteral("PPT 生成超时或输出量超过限制"));
+        written = ReadAll(QDir(job.path()).filePath(QStringLiteral("pids")));
+    }
+    const QList<QByteArray> pids = written.split(' ');
     QCOMPARE(pids.size(), 2);
     QVERIFY(ProcessGone(pids.at(0).toLongLong()));
     QVERIFY(ProcessGone(pids.at(1).toLongLong()));
@@ -249,7 +264,7 @@ void LegacyPptRunnerTest::missingPackageFailsBeforeAnyScript()
     LegacyPptConfig config;
     config.pythonPath = python;
     QString error;
-    QVERIFY(!RunLegacyPptScripts(config, main, error, 60000));
+    QVERIFY(!RunLegacyPptScripts(config, main, error, kRoomyLimitMs));
     QVERIFY2(error.startsWith(QStringLiteral("PPT 生成失败：{\"error\": \"ModuleNotFoundError\"")), qPrintable(error));
     QVERIFY(!QFileInfo::exists(QDir(job.path()).filePath(QStringLiteral("main-ran"))));
 }
@@ -263,12 +278,12 @@ void LegacyPptRunnerTest::interpreterThatCannotStart()
     LegacyPptConfig config;
     config.pythonPath = notExecutable;
     QString error;
-    QVERIFY(!RunLegacyPptScripts(config, QDir(job.path()).filePath(QStringLiteral("main1.py")), error, 60000));
+    QVERIFY(!RunLegacyPptScripts(config, QDir(job.path()).filePath(QStringLiteral("main1.py")), error, kRoomyLimitMs));
     QCOMPARE(error, QStringLiteral("PPT 生成组件无法启动"));
 
     // The job's files cannot be written: the list comes first.
     BeginLegacyPptJob(QDir(job.path()).filePath(QStringLiteral("missing")));
-    QVERIFY(!RunLegacyPptScripts(Config(), QStringLiteral("x.py"), error, 60000));
+    QVERIFY(!RunLegacyPptScripts(Config(), QStringLiteral("x.py"), error, kRoomyLimitMs));
     QCOMPARE(error, QStringLiteral("无法写入 PPT 任务清单"));
 }
 
@@ -291,7 +306,7 @@ void LegacyPptRunnerTest::chartScriptsDrawChineseGlyphs()
     python.setWorkingDirectory(job.path());
     python.start(RuntimePython(), {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-W"),
                                    QStringLiteral("always"), LegacyPptJobScripts().first()});
-    QVERIFY(python.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QByteArray err = python.readAllStandardError();
     QVERIFY2(python.exitCode() == 0, err.constData());
     QVERIFY2(!err.contains("missing from") && !err.contains("findfont"), err.constData());
@@ -314,7 +329,7 @@ void LegacyPptRunnerTest::aFreshCacheStartsFromTheRuntimesFontList()
                   QStringLiteral("import logging; logging.basicConfig(level=logging.INFO)\n"
                                  "from matplotlib import font_manager\n"
                                  "print(font_manager.findfont('SimHei', fallback_to_default=False))")});
-    QVERIFY(python.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QByteArray err = python.readAllStandardError();
     QVERIFY2(python.exitCode() == 0, err.constData());
     QVERIFY2(!err.contains("generated new fontManager"), err.constData());

@@ -1,6 +1,8 @@
 #include "reports/scripted/legacy_presentation_job.h"
 #include "scripted_test_support.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
+#include "tests/support/test_part.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -103,7 +105,7 @@ void LegacyPresentationJobTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_deck_statements.py"),
                                                       m_tree.Path(QStringLiteral("fixtures"))});
-    QVERIFY(python.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
     QString error;
     QVERIFY2(Import(QStringLiteral("monthly.xlsx"), m_monthly, &error), qPrintable(error));
@@ -125,6 +127,9 @@ LegacyPptConfig LegacyPresentationJobTest::Config(int theme) const
     config.templateDirectory = TemplateFolder();
     config.financialTheme = theme;
     config.taxTheme = theme;
+    // The job's own limit (two minutes) is for a user's machine; here its
+    // two decks may run on a machine whose cores are all busy.
+    config.timeLimitMs = 600000;
     return config;
 }
 
@@ -156,6 +161,9 @@ void LegacyPresentationJobTest::financialDeck_data()
 
 void LegacyPresentationJobTest::financialDeck()
 {
+    static int place = 0;
+    if (!InTestPart(place++))
+        QSKIP("another part of the test runs this row");
     QFETCH(Inputs *, inputs);
     QFETCH(int, theme);
     QFETCH(QString, company);
@@ -278,6 +286,9 @@ void LegacyPresentationJobTest::taxDeck_data()
 // topical sections, the score slides and the two statement tables.
 void LegacyPresentationJobTest::taxDeck()
 {
+    static int place = 0;
+    if (!InTestPart(place++))
+        QSKIP("another part of the test runs this row");
     QFETCH(Inputs *, inputs);
     QFETCH(int, theme);
     QFETCH(QString, company);
@@ -353,6 +364,8 @@ void LegacyPresentationJobTest::taxDeck()
 // place, so no sentence loses the period it compares with.
 void LegacyPresentationJobTest::unnamedColumns()
 {
+    if (!InFirstTestPart())
+        QSKIP("the first part of the test runs this");
     m_tree.KeepOnFailure();
     Inputs inputs = m_monthly;
     inputs.statements.openingLabel.clear();
@@ -408,6 +421,8 @@ void LegacyPresentationJobTest::failures_data()
 
 void LegacyPresentationJobTest::failures()
 {
+    if (!InFirstTestPart())
+        QSKIP("the first part of the test runs this");
     QFETCH(QString, damage);
     QFETCH(QString, message);
     const QString folder = m_tree.AddFolder(QStringLiteral("fail-") + QString(damage).replace(QLatin1Char(' '), QLatin1Char('-')));
@@ -484,6 +499,8 @@ void LegacyPresentationJobTest::hangingOrFloodingStandIn_data()
 
 void LegacyPresentationJobTest::hangingOrFloodingStandIn()
 {
+    if (!InFirstTestPart())
+        QSKIP("the first part of the test runs this");
     QFETCH(QByteArray, script);
     const QString folder = m_tree.AddFolder(QStringLiteral("stand-in-") + QString::number(script.size()));
     const QString standIn = QDir(folder).filePath(QStringLiteral("python"));

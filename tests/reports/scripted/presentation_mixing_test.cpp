@@ -14,6 +14,10 @@ using namespace ScriptedTest;
 
 namespace {
 
+// The mixing job's limit where the test is not about it: on a machine whose
+// cores are all busy the runtime's imports alone take many seconds.
+constexpr int kRoomyLimitMs = 600000;
+
 QStringList Sources(const QString &folder)
 {
     QStringList sources;
@@ -90,7 +94,7 @@ void PresentationMixingTest::slidesTakeTurnsAmongTheThemes()
     const QString mixed = QDir(dir.path()).filePath(QStringLiteral("mixed.pptx"));
     LegacyPptConfig config;
     config.pythonPath = RuntimePython();
-    QVERIFY2(MixLegacyPresentations(config, Sources(dir.path()), mixed, error, 120000), qPrintable(error));
+    QVERIFY2(MixLegacyPresentations(config, Sources(dir.path()), mixed, error, kRoomyLimitMs), qPrintable(error));
 
     const QJsonObject request =
         QJsonDocument::fromJson([&] {
@@ -148,16 +152,16 @@ void PresentationMixingTest::refusesMismatchedSources()
     const QString mixed = QDir(dir.path()).filePath(QStringLiteral("mixed.pptx"));
     LegacyPptConfig config;
     config.pythonPath = RuntimePython();
-    QVERIFY(!MixLegacyPresentations(config, Sources(dir.path()), mixed, error, 120000));
+    QVERIFY(!MixLegacyPresentations(config, Sources(dir.path()), mixed, error, kRoomyLimitMs));
     QVERIFY2(error.startsWith(QStringLiteral("PPT 生成失败：{\"error\": \"ValueError\", \"file\": \"mix.py\"")),
              qPrintable(error));
     QVERIFY(!QFileInfo::exists(mixed));
 
-    QVERIFY(!MixLegacyPresentations(config, Sources(dir.path()).mid(1), mixed, error, 120000));
+    QVERIFY(!MixLegacyPresentations(config, Sources(dir.path()).mid(1), mixed, error, kRoomyLimitMs));
     QVERIFY2(error.contains(QLatin1String("ValueError")), qPrintable(error));
 
     BeginLegacyPptJob(QDir(dir.path()).filePath(QStringLiteral("missing")));
-    QVERIFY(!MixLegacyPresentations(config, Sources(dir.path()), mixed, error, 120000));
+    QVERIFY(!MixLegacyPresentations(config, Sources(dir.path()), mixed, error, kRoomyLimitMs));
     QCOMPARE(error, QStringLiteral("无法准备彩色 PPT 混配任务"));
 }
 
@@ -168,7 +172,7 @@ void PresentationMixingTest::resourceIsTheModule()
     LegacyPptConfig config;
     config.pythonPath = RuntimePython();
     QString error;
-    MixLegacyPresentations(config, {}, QDir(dir.path()).filePath(QStringLiteral("x.pptx")), error, 60000);
+    MixLegacyPresentations(config, {}, QDir(dir.path()).filePath(QStringLiteral("x.pptx")), error, kRoomyLimitMs);
     QFile mine(QStringLiteral(QRX_SOURCE_ROOT "/resources/legacy-ppt/mixpresentations.py"));
     QFile written(QDir(dir.path()).filePath(QStringLiteral("mix.py")));
     QVERIFY(mine.open(QIODevice::ReadOnly) && written.open(QIODevice::ReadOnly));

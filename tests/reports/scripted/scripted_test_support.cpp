@@ -1,4 +1,5 @@
 #include "scripted_test_support.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ QStringList ImpressPages(const QString &deck, const QString &workDir, QString *e
                       + QUrl::fromLocalFile(QDir(workDir).filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded),
                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                   QStringLiteral("--outdir"), outDir, deck});
-    if (!office.waitForStarted(20000) || !office.waitForFinished(240000)) {
+    if (!office.waitForStarted(20000) || !WaitForOutsideProgram(office)) {
         office.kill();
         office.waitForFinished(5000);
         *error = QStringLiteral("soffice did not finish");

@@ -1,6 +1,7 @@
 #include "tests/reports/templates/report_workbooks.h"
 
 #include "common/chart_report_composer.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/report_browser.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -18,7 +19,7 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_report_workbooks.py"), tree.Path("fixtures")});
-    if (!python.waitForFinished(180000) || python.exitCode() != 0) {
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
         *error = QStringLiteral("fixture script failed: ") + QString::fromUtf8(python.readAll());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/support/report_browser.h"
+#include "tests/support/test_part.h"
 #include "tests/reports/templates/report_workbooks.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
@@ -77,6 +78,9 @@ void TemplateReportFitTest::AmountsShowWhole_data()
 
 void TemplateReportFitTest::AmountsShowWhole()
 {
+    static int place = 0;
+    if (!InTestPart(place++))
+        QSKIP("another part of the test runs this row");
     QFETCH(QString, workbook);
     QFETCH(int, theme);
     QFETCH(QStringList, cards);

@@ -1,6 +1,7 @@
 // The invoice batch worker as the job runner starts it: Debian's python3 on
 // the staged scripts, the real text worker, invoice PDFs drawn by ReportLab.
 #include "tests/support/limited_process.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QCryptographicHash>
@@ -47,7 +48,7 @@ QString NotdefGlyphs(const QString &pdf, const QString &pages)
 {
     QProcess trace;
     trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), pdf, pages});
-    if (!trace.waitForFinished(60000) || trace.exitCode() != 0)
+    if (!WaitForOutsideProgram(trace) || trace.exitCode() != 0)
         return QStringLiteral("(mutool trace failed)");
     static const QRegularExpression glyph(QStringLiteral("<g unicode=\"([^\"]*)\" glyph=\"0\""));
     QString missing;
@@ -70,7 +71,7 @@ QList<TracedGlyph> TracedGlyphs(const QString &pdf)
     QProcess trace;
     trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), pdf, QStringLiteral("1")});
     QList<TracedGlyph> out;
-    if (!trace.waitForFinished(60000) || trace.exitCode() != 0)
+    if (!WaitForOutsideProgram(trace) || trace.exitCode() != 0)
         return out;
     static const QRegularExpression glyph(
         QStringLiteral("<g unicode=\"([^\"]*)\" glyph=\"[^\"]*\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\""));
@@ -169,18 +170,18 @@ void InvoiceBatchWorkerTest::initTestCase()
     QProcess maker;
     maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_invoice_pdfs.py"), m_fixtures.path()});
-    QVERIFY(maker.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     // Staged like the runner does: a folder of their own, run from elsewhere.
     for (const QString &script : kScripts)
         QVERIFY(QFile::copy(ScriptFolder() + QLatin1Char('/') + script, m_stage.filePath(script)));
     QVERIFY(QFile::copy(QStringLiteral(":/invoicebatch/VlkOfdBatch.class"), m_stage.filePath("VlkOfdBatch.class")));
     maker.start(kPython, {QStringLiteral(QRX_TEST_SOURCE_DIR "/make_ofd_packages.py"), m_fixtures.path()});
-    QVERIFY(maker.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     maker.start(kPython, {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("good-1.ofd"),
                           m_fixtures.path()});
-    QVERIFY(maker.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     QDir stub(m_stubRuntime.path());
     QVERIFY(stub.mkpath("invoicebatch-ofd/jre/bin"));
@@ -225,7 +226,7 @@ Answer InvoiceBatchWorkerTest::Run(const QByteArray &request, qint64 addressSpac
         return answer;
     worker.write(request);
     worker.closeWriteChannel();
-    if (!worker.waitForFinished(240000)) {
+    if (!WaitForOutsideProgram(worker)) {
         worker.kill();
         worker.waitForFinished();
         return answer;
@@ -594,7 +595,7 @@ void InvoiceBatchWorkerTest::TraceSourceHeight()
                            QStringLiteral("import sys, invoicebatch_export as e; "
                                           "sys.stdout.write(e._shortest(None if sys.argv[1] == 'None' else float(sys.argv[1])))"),
                            value});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()), shown);
 }
@@ -777,7 +778,7 @@ void InvoiceBatchWorkerTest::PageImages()
     python.start(kPython, {QStringLiteral("-c"), QStringLiteral("import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
                                                              "print('%dx%d %s' % (im.width, im.height, im.format))"),
                            out.filePath(names.first())});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QString info = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
     QCOMPARE(info.section(QLatin1Char(' '), 0, 0), size);
     QCOMPARE(info.section(QLatin1Char(' '), 1), names.first().endsWith(".png") ? QStringLiteral("PNG") : QStringLiteral("JPEG"));
@@ -827,7 +828,7 @@ void InvoiceBatchWorkerTest::CropKeepsAMargin()
         "import sys; from PIL import Image, ImageChops; im = Image.open(sys.argv[1]).convert('RGB'); "
         "box = ImageChops.difference(im, Image.new('RGB', im.size, (255, 255, 255))).getbbox(); "
         "print(im.width, box[0], im.width - box[2], box[1])"), out.filePath(QStringLiteral("001_a4-box_第001页.png"))});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QStringList values = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char(' '));
     QCOMPARE(values.size(), 4);
     QCOMPARE(values.at(0).toInt(), 2382);
@@ -912,7 +913,7 @@ print(" ".join(str(sheet.row_dimensions[r].height) for r in range(1, 24)))
 )");
     QProcess python;
     python.start(kPython, {QStringLiteral("-c"), script, out.filePath("费用报销单.xlsx")});
-    QVERIFY(python.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(python));
     const QStringList heights = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
     QCOMPARE(heights.size(), 23);
     QVERIFY(heights.at(5).toDouble() > 100);   // the long reason's row grew
@@ -1065,13 +1066,13 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QVERIFY(!QFile::exists(out.filePath("attachments.tmp.pdf")));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(info));
     const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(infoText));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                              QStringLiteral("2"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(text));
     const QString cover = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("费\\s*用\\s*报\\s*销\\s*单"))), qPrintable(cover));
     QVERIFY(cover.contains(QStringLiteral("上海甲乙科技有限公司")));
@@ -1080,7 +1081,7 @@ void InvoiceBatchWorkerTest::ReimbursementPdf()
     QCOMPARE(NotdefGlyphs(pdf, QStringLiteral("1-2")), QString());
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-    QVERIFY(check.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(check));
     QCOMPARE(check.exitCode(), 0);
     QVERIFY(QFileInfo(out.filePath("报销封面.xlsx")).size() > 0);
 }
@@ -1113,7 +1114,7 @@ void InvoiceBatchWorkerTest::ReimbursementPdfPages()
     const QString pdf = out.filePath("费用报销单.pdf");
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY(info.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(info));
     const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
     const int pageCount = int(covers.size()) + (records + 3) / 4;
     QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pageCount))), qPrintable(infoText));
@@ -1124,7 +1125,7 @@ void InvoiceBatchWorkerTest::ReimbursementPdfPages()
         const QString at = QString::number(page + 1);
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), at, QStringLiteral("-l"), at, pdf,
                                                  QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
+        QVERIFY(WaitForOutsideProgram(text));
         const QString cover = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(cover.contains(QRegularExpression(QStringLiteral("封面\\s*%1/%2").arg(page + 1).arg(covers.size()))),
                  qPrintable(cover));
@@ -1159,7 +1160,7 @@ void InvoiceBatchWorkerTest::ReimbursementPdfTexts()
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), out.filePath("费用报销单.pdf"),
                                              QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(text));
     const QString cover = QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     for (const QString &typed : {reason, item})
         QVERIFY2(cover.contains(QString(typed).remove(QLatin1Char(' '))), qPrintable(cover));
@@ -1289,7 +1290,7 @@ void InvoiceBatchWorkerTest::OfdConversion()
                                                                    "PDF副本不保留原OFD数字签名的验证效力。\n").toUtf8());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QDir(out).filePath("002_good-3.pdf"), QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(text));
     const QString read = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(read.contains(QStringLiteral("电子发票第3")), qPrintable(read));
     QCOMPARE(read.count(QStringLiteral("电子发票")), 3);

@@ -1,6 +1,8 @@
 // The shipped library is written by resources/library/make_library.py and
 // committed; a run into a fresh folder must give the committed bytes, and the
 // build must lay the same files beside the program.
+#include "tests/support/outside_program.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -61,7 +63,7 @@ void MakeLibraryTest::RunGivesTheCommittedBytes()
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QStringLiteral("/usr/bin/python3"),
               {kSource + QStringLiteral("/make_library.py"), dir.path(), dir.filePath(QStringLiteral("templates.json"))});
-    QVERIFY(run.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(run));
     QVERIFY2(run.exitCode() == 0, run.readAll().constData());
 
     const QStringList written = LibraryFiles(dir.path());

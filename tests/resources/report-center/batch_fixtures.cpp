@@ -2,6 +2,7 @@
 
 #include "invoices/import/invoice_header_policy.h"
 #include "tests/support/limited_process.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script,
         return run;
     process.write(request);
     process.closeWriteChannel();
-    run.finished = process.waitForFinished(600000);
+    run.finished = WaitForOutsideProgram(process);
     if (!run.finished) {
         process.kill();
         process.waitForFinished();

@@ -5,6 +5,7 @@
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_large_table_reader.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/statement_fixtures.h"
 
 #include <QCryptographicHash>
@@ -134,7 +135,7 @@ void BatchScriptTest::initTestCase()
     QProcess shapes;
     shapes.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/support/make_zip_shapes.py"), Fixture("bundle.zip"), m_fixtures});
-    QVERIFY(shapes.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(shapes));
     QVERIFY2(shapes.exitCode() == 0, shapes.readAllStandardError().constData());
     const QString made = MakeStatementFixtures(m_fixtures);
     QVERIFY2(made.isEmpty(), qPrintable(made));
@@ -458,7 +459,7 @@ void BatchScriptTest::SelectPlansAndCopies()
                   QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
                                  "print(b.sheetnames, b.active.title, b.active.max_row)"),
                   copy});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("['销项'] 销项 3"));
 
     // Invalid choices fail the run with their texts.
@@ -509,7 +510,7 @@ void BatchScriptTest::ValueCopyKeepsMarkupCharacters()
                                  "c=b.active\nprint(b.sheetnames, c['E2'].value, c.max_row, "
                                  "c['L2'].value, c['L2'].data_type, c['M2'].value)"),
                   purchase.value(QStringLiteral("path")).toString()});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     // An error value keeps its own text, a boolean stays a boolean.
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
              QStringLiteral("['进项'] 戊己&材料<有限>公司 4 #DIV/0! e True"));
@@ -569,7 +570,7 @@ void BatchScriptTest::ReducedCopyKeepsChosenSheet()
                   QStringLiteral("import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\n"
                                  "print(b.sheetnames, b.active['B4'].value, b.active.print_area)"),
                   copy.value(QStringLiteral("path")).toString()});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
              QStringLiteral("['2024资产负债表'] 250001 ") + printArea);
 

@@ -250,7 +250,7 @@ void SourceInfoTest::ReplayAfterLastFrame()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(replay->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(!replay->isHidden(), 10000);
+    QTRY_VERIFY(!replay->isHidden());
     QMovie *movie = view->movie();
     QCOMPARE(movie->state(), QMovie::Paused);   // rests on its last frame
     const QSize area = view->contentsRect().size();

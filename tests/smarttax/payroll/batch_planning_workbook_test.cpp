@@ -1,5 +1,6 @@
 #include "smarttax/engine/scenario_records.h"
 #include "smarttax/payroll/batch_planning_workbook.h"
+#include "tests/support/outside_program.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,7 +39,7 @@ QJsonObject ReadBack(const QString &path)
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kReadBack), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
         qWarning("%s", python.readAllStandardError().constData());
         return QJsonObject();
     }
@@ -201,7 +202,7 @@ void BatchPlanningWorkbookTest::OpensInLibreOffice()
                  {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
                   QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
                   QStringLiteral("--outdir"), m_dir.path(), path});
-    QVERIFY(office.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(office));
     QFile csv(m_dir.filePath(QStringLiteral("office.csv")));
     QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(office.readAllStandardError()));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));

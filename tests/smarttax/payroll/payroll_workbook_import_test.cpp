@@ -1,5 +1,6 @@
 #include "smarttax/payroll/payroll_workbook_import.h"
 #include "tests/smarttax/payroll/payroll_fixtures.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
@@ -472,7 +473,7 @@ void PayrollWorkbookImportTest::RealWorkbooks()
                         "wb.save(sys.argv[1])\n")
              .arg(QStringLiteral("['") + PayrollColumnHeaders().join(QStringLiteral("', '")) + QStringLiteral("']")),
          path});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     QList<PayrollEmployee> employees;
     QString error;
@@ -510,7 +511,7 @@ void PayrollWorkbookImportTest::ClientExportThroughWorker()
                                  "ws.append(['乙', 20000, 5000, 1500, 1000, 75, 1000, 500, 1000, 12.5])\n"
                                  "wb.save(sys.argv[1])\n"),
                   path});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     const QString expected =
         QStringLiteral("第 4 行含非零或无效的“累计免税收入”；12列表不包含该扣除，请先核对口径，不能忽略后计算。");
@@ -525,7 +526,7 @@ void PayrollWorkbookImportTest::ClientExportThroughWorker()
                  {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
                   QStringLiteral("--convert-to"), QStringLiteral("xls"), QStringLiteral("--outdir"), tree.Root(),
                   path});
-    QVERIFY(office.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(office));
     const QString xls = tree.Path(QStringLiteral("client.xls"));
     QVERIFY2(QFile::exists(xls), office.readAllStandardError().constData());
     QVERIFY(!ReadPayrollWorkbook(xls, &employees, &error));

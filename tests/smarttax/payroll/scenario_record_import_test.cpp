@@ -1,6 +1,7 @@
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/payroll/records/scenario_record_import.h"
 #include "tests/smarttax/payroll/payroll_fixtures.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QProcess>
@@ -108,7 +109,7 @@ QString ScenarioRecordImportTest::MakeWorkbook(const QString &name, const QStrin
     QProcess python;
     python.start(kPython,
                  {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys\npath = sys.argv[1]\n") + script, path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0)
         qWarning("%s", python.readAllStandardError().constData());
     return path;
 }

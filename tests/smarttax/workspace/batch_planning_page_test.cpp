@@ -6,6 +6,7 @@
 
 #include "smarttax/calculators/scenario_table.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "tests/support/outside_program.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ QString ReadWorkbook(const QString &path, const QString &script)
                  {QStringLiteral("-c"),
                   QStringLiteral("import openpyxl, sys\nws = openpyxl.load_workbook(sys.argv[1]).active\n") + script,
                   path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0)
         return QStringLiteral("python failed: ") + QString::fromUtf8(python.readAllStandardError());
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }

@@ -4,6 +4,7 @@
 #include "library/catalog/capital_numerals.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 
+#include "tests/support/outside_program.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ void BusinessContractFlowTest::UpliftContractFromTheResult()
                                  "            t += [p.text for p in cell.paragraphs]\n"
                                  "sys.stdout.write('\\n'.join(t))\n"),
                   target});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     const QString text = QString::fromUtf8(python.readAllStandardOutput());
     QVERIFY2(text.contains(total), qPrintable(total + QLatin1Char('\n') + text));

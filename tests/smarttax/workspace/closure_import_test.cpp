@@ -1,4 +1,5 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ void ClosureImportTest::initTestCase()
                                  " ['资产总计', '7', 166000, 137000, '负债和所有者权益总计', '42', 166000, 137000]]\n"
                                  "for row in rows:\n    ws.append(row)\nwb.save(sys.argv[1])\n"),
                   m_workbook});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
 }
 

@@ -6,17 +6,21 @@
 // focus. A page's look is read as a snapshot of the workspace's widget tree
 // and compared property by property, named by the widgets' object names.
 #include "smarttax/calculators/scenario_table.h"
+#include "smarttax/dialogs/calculator_controller.h"
+#include "smarttax/panels/salaries/widgets/bonus_planning_panel.h"
 #include "smarttax/panels/entities/widgets/personal_invoice_panel.h"
 #include "smarttax/smart_tax_page.h"
 #include "smarttax/workspace/smart_tax_workspace.h"
 #include "smarttax/workspace/workspace_values.h"
 #include "tests/support/desktop_opener.h"
+#include "tests/support/test_part.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -239,24 +243,66 @@ QStringList Differences(const Snapshot &fresh, const Snapshot &after,
     return lines;
 }
 
-// Lets the queued layout passes, zero-delay fits and deferred deletions run.
+// Lets the queued layout passes, zero-delay fits and deferred deletions run:
+// a fixed number of passes over whatever is pending, so that a loaded
+// machine settles a page exactly as far as a quiet one.
 void Settle()
 {
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 8; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 }
 
-bool AnyThreadRunning(const SmartTaxWorkspace &workspace)
+// What still runs for a page: the workspace's calculation, a panel's
+// calculator job (its thread has no parent; the controller is busy until the
+// result is handed back on this thread), the bonus plan, any thread below
+// the workspace and a pending start of the annual preview. Empty when idle.
+QStringList StillRunning(const SmartTaxWorkspace &workspace)
 {
+    QStringList running;
     if (workspace.IsCalculating())
-        return true;
+        running << QStringLiteral("the workspace's calculation");
+    for (const CalculatorController *controller : workspace.findChildren<CalculatorController *>()) {
+        if (controller->IsBusy())
+            running << QStringLiteral("a calculator of ") + controller->parent()->objectName();
+    }
+    // The bonus panel has no meta-object of its own: found by its type.
+    for (const QWidget *widget : workspace.findChildren<QWidget *>()) {
+        const auto *panel = dynamic_cast<const smarttax::BonusPlanningPanel *>(widget);
+        if (panel && panel->IsCalculating())
+            running << QStringLiteral("the bonus plan");
+    }
     for (const QThread *thread : workspace.findChildren<QThread *>()) {
         if (thread->isRunning())
-            return true;
+            running << QStringLiteral("a thread of ") + thread->parent()->objectName();
     }
-    return false;
+    for (const QTimer *timer : workspace.findChildren<QTimer *>()) {
+        if (timer->isActive() && timer->isSingleShot())
+            running << QStringLiteral("a timer of ") + timer->parent()->objectName();
+    }
+    return running;
+}
+
+// Waits for the state, not for a time: however slow the machine, the page
+// is compared only once everything a press started has ended and been
+// handed back. The limit only stops a run that would never end.
+bool WaitUntilIdle(const SmartTaxWorkspace &workspace, QString *why)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QStringList running = StillRunning(workspace);
+    while (!running.isEmpty()) {
+        if (waited.elapsed() > 240000) {
+            *why = QStringLiteral("still running: ") + running.join(QStringLiteral(", "));
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        running = StillRunning(workspace);
+    }
+    Settle();
+    return true;
 }
 
 // The buttons a user presses to calculate a page: the page's own calculate
@@ -331,11 +377,8 @@ void ScenarioPagePairsTest::CalculateWithDefaults(SmartTaxWorkspace &workspace)
     for (const QPointer<QPushButton> button : buttons) {
         if (button && button->isVisible() && button->isEnabled())
             button->click();
-        QElapsedTimer waited;
-        waited.start();
-        while (AnyThreadRunning(workspace) && waited.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        Settle();
+        QString why;
+        QVERIFY2(WaitUntilIdle(workspace, &why), qPrintable(why));
     }
 }
 
@@ -345,7 +388,9 @@ const Snapshot &ScenarioPagePairsTest::Fresh(const QString &id)
     if (found == m_fresh.end()) {
         std::unique_ptr<SmartTaxPage> module = NewWorkspace();
         module->Workspace()->OpenScenario(id);
-        Settle();
+        QString why;
+        if (!WaitUntilIdle(*module->Workspace(), &why))
+            qFatal("%s opened fresh: %s", qPrintable(id), qPrintable(why));
         found = m_fresh.insert(id, TakeSnapshot(*module->Workspace()));
     }
     return found.value();
@@ -358,6 +403,7 @@ void ScenarioPagePairsTest::SamePageWhicheverCameBefore_data()
     const QList<smarttax::SmartTaxScenario> catalogue = smarttax::BuildScenarioCatalogue();
     const int wanted = PredecessorsPerPage();
     QRandomGenerator random(48);
+    int place = 0;
     for (const smarttax::SmartTaxScenario &page : catalogue) {
         // The pages of its category (which share panels and tabs with it) and
         // the borrowing pages, then others drawn with the fixed seed: the
@@ -375,6 +421,10 @@ void ScenarioPagePairsTest::SamePageWhicheverCameBefore_data()
         for (int i = others.size() - 1; i > 0; --i)
             others.swapItemsAt(i, random.bounded(i + 1));
         before += others.mid(0, qMin(wanted, others.size()));
+        // Drawn for every page, so the pairs are the same whichever part
+        // runs; each page with all its pairs in one part.
+        if (!InTestPart(place++))
+            continue;
         for (const QString &first : qAsConst(before))
             QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(page.id, first))) << first << page.id;
     }
@@ -387,14 +437,17 @@ void ScenarioPagePairsTest::SamePageWhicheverCameBefore()
     const Snapshot fresh = Fresh(page);
     std::unique_ptr<SmartTaxPage> module = NewWorkspace();
     SmartTaxWorkspace &workspace = *module->Workspace();
+    QString why;
     QVERIFY(workspace.OpenScenario(before));
-    Settle();
+    QVERIFY2(WaitUntilIdle(workspace, &why), qPrintable(why));
     CalculateWithDefaults(workspace);
+    if (QTest::currentTestFailed())
+        return;
     workspace.ShowCategoriesEntry();
-    Settle();
+    QVERIFY2(WaitUntilIdle(workspace, &why), qPrintable(why));
     QApplication::setActiveWindow(module.get());   // back from a notice the calculation showed
     QVERIFY(workspace.OpenScenario(page));
-    Settle();
+    QVERIFY2(WaitUntilIdle(workspace, &why), qPrintable(why));
     const QStringList differences = Differences(fresh, TakeSnapshot(workspace), [&](const QString &key) {
         return Prescribed(before, page, key);
     });

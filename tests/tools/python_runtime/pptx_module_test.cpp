@@ -1,3 +1,5 @@
+#include "tests/support/outside_program.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +19,7 @@ private slots:
                      QStringList {QStringLiteral("-I"), QStringLiteral("-B"),
                                   QStringLiteral(QRX_TEST_SOURCE_DIR "/pptx_module_check.py")}
                          << QStringLiteral(QRX_BIN_DIR "/templates/ppt/cw_commercial.pptx") << work.path());
-        QVERIFY(python.waitForFinished(120000));
+        QVERIFY(WaitForOutsideProgram(python));
         const QByteArray output = python.readAll();
         QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0, output.constData());
         QVERIFY2(output.contains("\nOK"), output.constData());

@@ -1,4 +1,5 @@
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 #include "vavorari/import/business_workbook_reader.h"
 
 #include <QCoreApplication>
@@ -90,7 +91,7 @@ void BusinessWorkbookReaderTest::ReadsAWorkbook()
                                                        "wb.active['A1'] = '货币资金'\nwb.active['B1'] = 12.5\n"
                                                        "wb.save(sys.argv[1])\n"),
                   book});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     BusinessWorkbookReader business;
     SpreadsheetWorkbook workbook;
@@ -143,7 +144,7 @@ void BusinessWorkbookReaderTest::UnreadableFile()
     run.start(QStringLiteral("/usr/bin/setpriv"),
               {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
                QCoreApplication::applicationFilePath(), QStringLiteral("UnreadableFile")});
-    QVERIFY(run.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(run));
     QVERIFY2(run.exitCode() == 0, run.readAll().constData());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 #include "vavorari/import/pdfium_financial_workbook_reader.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ void PdfiumFinancialWorkbookReaderTest::initTestCase()
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QString::fromUtf8(QRX_SOURCE_ROOT) + QStringLiteral("/tests/platform/pdfium/make_pdf_fixtures.py"),
                   QStringLiteral("statement"), m_pdf});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
 }
 
@@ -282,7 +283,7 @@ void PdfiumFinancialWorkbookReaderTest::EnvironmentRunsInTempAndInAJob()
     QVERIFY(pid.open(QIODevice::ReadOnly));
     const pid_t helper = pid.readAll().toInt();
     QVERIFY(helper > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(helper), 5000);  // the job ended the helper with the worker
+    QTRY_VERIFY(ProcessGone(helper));  // the job ended the helper with the worker
 }
 
 void PdfiumFinancialWorkbookReaderTest::RealWorkerReadsAStatementPage()

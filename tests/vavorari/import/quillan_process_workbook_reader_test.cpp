@@ -1,4 +1,5 @@
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 
 #include <QFile>
@@ -88,7 +89,7 @@ void QuillanProcessWorkbookReaderTest::initTestCase()
         "wb = openpyxl.Workbook()\n"
         "wb.active['A1'] = datetime.date(2023, 3, 15)\n"
         "wb.save(sys.argv[2])\n"), m_book, m_dated});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
 }
 
@@ -276,7 +277,7 @@ void QuillanProcessWorkbookReaderTest::TimeOutKillsTheJob()
     const pid_t helper = pid_t(pid.readAll().toInt());
     QVERIFY(helper > 0);
     // The helper was in the worker's process group and went with it.
-    QTRY_VERIFY_WITH_TIMEOUT(::kill(helper, 0) != 0, 5000);
+    QTRY_VERIFY(::kill(helper, 0) != 0);
 }
 
 void QuillanProcessWorkbookReaderTest::JsonIntegers_data()

@@ -1,5 +1,6 @@
 #include "platform/pdfium/pdfium_api.h"
 #include "tests/platform/pdfium/pdf_test_support.h"
+#include "tests/support/outside_program.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -407,7 +408,7 @@ void BillsieveProcessTest::UnwritableAnswerGivesExitCodeTwo()
                                           {"inputs", QJsonArray{Fixture("p5.pdf")}}})
                     .toJson(QJsonDocument::Compact));
     shell.closeWriteChannel();
-    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(shell));
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shell.exitCode(), 2);
 }

@@ -2,6 +2,7 @@
 // documents made by the fixture script, and the DOCX is read back with
 // python-docx and through LibreOffice.
 #include "docweave_run_support.h"
+#include "tests/support/outside_program.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -611,7 +612,7 @@ void DocweaveProgramTest::sessionOverOneBrowser()
     // Closing the pipe ends the session, its browser and the browser's
     // profile job with it.
     session.closeWriteChannel();
-    QVERIFY(session.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(session));
     QCOMPARE(session.exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.exitCode(), 0);
     QCOMPARE(session.readAllStandardOutput(), QByteArray());
@@ -651,7 +652,7 @@ void DocweaveProgramTest::sessionKeepsJobsApart()
         QCOMPARE(SessionBrowsers(root).size(), 1);
     }
     session.closeWriteChannel();
-    QVERIFY(session.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(session));
     QCOMPARE(session.exitCode(), 0);
     QCOMPARE(DocweaveRun::ProcessesMentioning(root), QList<qint64>());
 
@@ -815,7 +816,7 @@ void DocweaveProgramTest::sessionEndsUnanswered()
         session.write(input);
         session.closeWriteChannel();
     }
-    QVERIFY(session.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(session));
     QCOMPARE(session.exitCode(), 0);
     QCOMPARE(session.readAllStandardOutput(), QByteArray());
     QVERIFY(QFileInfo::exists(QDir(root).filePath(QStringLiteral("zembrak-export-abc123/input.u16"))));

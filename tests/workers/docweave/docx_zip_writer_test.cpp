@@ -1,4 +1,5 @@
 #include "workers/docweave/docx_zip_writer.h"
+#include "tests/support/outside_program.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -253,7 +254,7 @@ void DocxZipWriterTest::PythonZipfileReadsTheArchive()
                                  "print(' '.join('%s:%d:%d:%d' % (i.filename, i.compress_type, i.file_size, i.flag_bits)"
                                  " for i in z.infolist()))"),
                   file.fileName()});
-    QVERIFY(python.waitForFinished(20000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     QCOMPARE(python.readAllStandardOutput().trimmed(),
              QByteArray("word/media/image1.png:0:1000:0 word/document.xml:8:100000:0"));

@@ -1,4 +1,5 @@
 #include "tests/platform/pdfium/pdf_test_support.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QDir>
@@ -335,7 +336,7 @@ void PagegleamProcessTest::UnwritableAnswerGivesExitCodeTwo()
     QVERIFY(started);
     shell.write(Request("x", "/nonexistent.pdf"));
     shell.closeWriteChannel();
-    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(shell));
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shell.exitCode(), 2);
 }
@@ -363,7 +364,7 @@ void PagegleamProcessTest::RepeatedKeysKeepMemoryFlat()
     QVERIFY(WaitForAnswers(process, out, 40));
     const qint64 late = PeakMemoryKib(process.processId());
     process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(process));
     QVERIFY(early > 0);
     QVERIFY2(late - early < 16 * 1024, qPrintable(QStringLiteral("%1 KiB after 3 lines, %2 KiB after 40").arg(early).arg(late)));
     QCOMPARE(Code(Answers(out).last()), QStringLiteral("INVALID_REQUEST"));
@@ -602,7 +603,7 @@ void PagegleamProcessTest::IncompleteLibraryIsRetriedOnTheNextRequest()
     QVERIFY(QFile::link(BuiltProgramPath("libpdfium.so"), link));
     process.write(Request("second", Fixture("chars.pdf")) + "\n");
     process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(process));
     const QJsonObject second = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
     QCOMPARE(second.value("status").toString(), QStringLiteral("ok"));
     QCOMPARE(process.exitCode(), 0);

@@ -1,4 +1,5 @@
 #include "tests/support/test_install_tree.h"
+#include "tests/support/outside_program.h"
 #include "tests/workers/sheetlynx/worker_answer.h"
 
 #include <QJsonDocument>
@@ -41,7 +42,7 @@ void SheetlynxProtocolTest::initTestCase()
     python.start(PythonProgram(), {QStringLiteral("-c"),
                                    QStringLiteral("import openpyxl,sys\nwb=openpyxl.Workbook()\nwb.active['A1']='x'\nwb.save(sys.argv[1])"),
                                    m_xlsx});
-    QVERIFY(python.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
     m_tree.AddFolder(QStringLiteral("folder.xlsx"));
     m_tree.AddFile(QStringLiteral("empty.txt"));
@@ -179,7 +180,7 @@ void SheetlynxProtocolTest::BuiltProgram()
     QVERIFY(worker.waitForStarted(5000));
     worker.write(Request(m_xlsx) + padding);
     worker.closeWriteChannel();
-    QVERIFY(worker.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(worker));
     QCOMPARE(worker.exitStatus(), QProcess::NormalExit);
     QCOMPARE(worker.exitCode(), 0);
     QVERIFY(worker.readAllStandardError().isEmpty());
@@ -195,7 +196,7 @@ void SheetlynxProtocolTest::ClosedOutputExitsWithTwo()
     QVERIFY(worker.waitForStarted(5000));
     worker.write(Request(m_xlsx));
     worker.closeWriteChannel();
-    QVERIFY(worker.waitForFinished(30000));
+    QVERIFY(WaitForOutsideProgram(worker));
     QCOMPARE(worker.exitCode(), 2);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/workers/sheetlynx/worker_answer.h"
+#include "tests/support/outside_program.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -88,7 +89,7 @@ void SheetlynxWorkbookTest::initTestCase()
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     script.start(PythonProgram(), {QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_fixtures.py"), m_dir.path()});
-    QVERIFY(script.waitForFinished(200000));
+    QVERIFY(WaitForOutsideProgram(script));
     QCOMPARE(script.exitCode(), 0);
     QFile expected(File("expected.json"));
     QVERIFY(expected.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 
 #include "reports/orchestration/native_tax_presentation.h"
 #include "tests/reports/pptx/package_reader.h"
+#include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -22,7 +23,7 @@ bool RunScript(const QString &script, const QStringList &folders, QString *error
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(PackageReader::Python(), QStringList {script} + folders);
-    if (!python.waitForFinished(180000) || python.exitCode() != 0) {
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
         *error = QString::fromUtf8(python.readAll());
         return false;
     }

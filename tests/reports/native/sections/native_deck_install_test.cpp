@@ -5,6 +5,7 @@
 #include "reports/native/sections/risk_conclusion_block.h"
 #include "reports/orchestration/native_tax_presentation.h"
 #include "tests/reports/pptx/package_reader.h"
+#include "tests/support/outside_program.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ private slots:
         generator.start(PackageReader::Python(),
                         {QStringLiteral(QRX_SOURCE_ROOT "/tools/make_ppt_templates.py"),
                          m_dir.filePath(QStringLiteral("scripted")), m_templates});
-        QVERIFY(generator.waitForFinished(120000));
+        QVERIFY(WaitForOutsideProgram(generator));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
         InstallNativeTaxDeckBuilders();
     }

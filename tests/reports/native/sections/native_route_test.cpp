@@ -3,6 +3,7 @@
 #include "reports/orchestration/vavorari_report_generation.h"
 #include "tests/reports/native/sections/deck_statements.h"
 #include "tests/reports/pptx/package_reader.h"
+#include "tests/support/outside_program.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ private slots:
         QProcess generator;
         generator.start(PackageReader::Python(), {QStringLiteral(QRX_SOURCE_ROOT "/tools/make_ppt_templates.py"),
                                                   m_work.filePath(QStringLiteral("scripted")), m_templates});
-        QVERIFY(generator.waitForFinished(120000));
+        QVERIFY(WaitForOutsideProgram(generator));
         QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
         InstallNativeTaxDeckBuilders();
     }
