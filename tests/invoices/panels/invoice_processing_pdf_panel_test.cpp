@@ -307,7 +307,7 @@ void InvoiceProcessingPdfPanelTest::FourUpMergeKeepsTurnedPagesInTheirCells()
     maker.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/platform/pdfium/make_pdf_fixtures.py"),
                  QStringLiteral("turned-invoices"), source});
-    QVERIFY(maker.waitForFinished(120000));
+    QVERIFY(WaitForOutsideProgram(maker));
     QCOMPARE(maker.exitCode(), 0);
     m_panel->SetFiles({source});
     QVERIFY(WaitIdle());
@@ -324,7 +324,7 @@ void InvoiceProcessingPdfPanelTest::FourUpMergeKeepsTurnedPagesInTheirCells()
     QVERIFY2(QFileInfo(target).size() > 0, qPrintable(Status()));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), target, QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished(60000));
+    QVERIFY(WaitForOutsideProgram(pdftotext));
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QStringLiteral("<page "));
     QCOMPARE(pages.size(), 3);   // what stands before the first page, and two sheets
     const QRegularExpression size(QStringLiteral("^width=\"([\\d.]+)\" height=\"([\\d.]+)\""));

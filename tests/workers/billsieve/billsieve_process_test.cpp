@@ -73,7 +73,7 @@ QList<PlacedPage> WordsWithPdftotext(const QString &path)
 {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    pdftotext.waitForFinished(60000);
+    WaitForOutsideProgram(pdftotext);
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QList<PlacedPage> pages;
     const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
@@ -936,7 +936,7 @@ void BillsieveProcessTest::TurnedAndBoxedPagesLieWholeInTheirCells()
                 qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--empty"), QStringLiteral("--pages"),
                                                     Fixture("turned-invoices.pdf"), QString::number(k),
                                                     QStringLiteral("--"), page});
-                QVERIFY(qpdf.waitForFinished(60000) && qpdf.exitCode() == 0);
+                QVERIFY(WaitForOutsideProgram(qpdf) && qpdf.exitCode() == 0);
             }
             inputs.append(page);
         }
