@@ -14,10 +14,15 @@ lib::Result<std::optional<Ready>> load_staged_ready(const manifest::JoinedPath &
         return std::optional<Ready>();
     LIB_TRY(const std::string bytes, lib::read_file_limited(path, 4096));
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
+    const manifest::JsonPositions positions(bytes, json);
+    manifest::RecordRules rules;
+    rules.objectOnly = true;   // the hand-off is one object, never an array of its values
+    rules.positions = &positions;
     LIB_TRY(const manifest::Record r,
             manifest::Record::Read(json, "Ready",
                                    {{"schemaVersion"}, {"product"}, {"channel"}, {"releaseId"}, {"version"},
-                                    {"sequence"}, {"manifestSha256"}, {"intent"}}));
+                                    {"sequence"}, {"manifestSha256"}, {"intent"}},
+                                   rules));
     Ready ready;
     LIB_TRY(ready.schemaVersion, r.U32("schemaVersion"));
     LIB_TRY(ready.product, r.Text("product"));

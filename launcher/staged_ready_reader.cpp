@@ -28,10 +28,15 @@ lib::Result<std::optional<Ready>> read_staged_ready(const lib::LauncherContext &
         return std::optional<Ready>();
     LIB_TRY(const std::string bytes, read_signed_file(path, 4096));
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
+    const manifest::JsonPositions positions(bytes, json);
+    manifest::RecordRules rules;
+    rules.objectOnly = true;   // the hand-off is one object, never an array of its values
+    rules.positions = &positions;
     LIB_TRY(const manifest::Record r,
             manifest::Record::Read(json, "Ready",
                                    {{"schemaVersion"}, {"product"}, {"channel"}, {"releaseId"}, {"version"},
-                                    {"sequence"}, {"manifestSha256"}, {"intent"}}));
+                                    {"sequence"}, {"manifestSha256"}, {"intent"}},
+                                   rules));
     Ready ready;
     LIB_TRY(ready.schemaVersion, r.U32("schemaVersion"));
     LIB_TRY(ready.product, r.Text("product"));

@@ -344,6 +344,13 @@ void CandidateStagingTest::Outcomes_data()
     QTest::newRow("lock held") << "locked" << "error: application or another update is running";
     QTest::newRow("download area is a link") << "linked" << "error: symbolic link rejected";
     QTest::newRow("installed release holds a link") << "link in release" << "error: linked file in managed release";
+    // The hand-off is one object: the array of its values in order is refused.
+    QTest::newRow("hand-off as an array") << "ready array"
+                                          << "error: invalid type: sequence, expected struct Ready at line 1 column 1";
+    QTest::newRow("hand-off with another key") << "ready extra"
+                                               << "error: unknown field `note`, expected one of `schemaVersion`, "
+                                                  "`product`, `channel`, `releaseId`, `version`, `sequence`, "
+                                                  "`manifestSha256`, `intent` at line 1 column 2";
 }
 
 void CandidateStagingTest::Outcomes()
@@ -379,6 +386,13 @@ void CandidateStagingTest::Outcomes()
         m_tree->AddFolder("elsewhere");
         m_tree->AddLink("state/downloads", m_tree->Path("elsewhere"));
     }
+    if (setup == "ready array")
+        m_tree->AddFile("state/staged-ready.json",
+                        R"([1,"zembrak-expert","stable","r-9","2.0.0.9",9,")" + QByteArray(64, 'c') + R"(","deferred"])");
+    if (setup == "ready extra")
+        m_tree->AddFile("state/staged-ready.json",
+                        R"({"note":"x","schemaVersion":1,"product":"zembrak-expert","channel":"stable","releaseId":"r-9",)"
+                        R"("version":"2.0.0.9","sequence":9,"manifestSha256":")" + QByteArray(64, 'c') + R"(","intent":"deferred"})");
     if (setup == "link in release")
         m_tree->AddLink("versions/r-1/data/extra.txt", m_tree->Path("Tarvic2.0"));
     std::optional<lib::Result<lib::UniqueFd>> held;

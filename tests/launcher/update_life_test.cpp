@@ -413,6 +413,19 @@ void UpdateLifeTest::ApplySwitchesTheHandedOffRelease()
     InstallFirst();
     m_server.Publish(Release(QStringLiteral("r2"), 6, QStringLiteral("2.0.0.1219"), Behaviour()), Published());
     QCOMPARE(LastStatus(m_install->Launch({QStringLiteral("stage")})), QStringLiteral("staged"));
+    // The same values as an array are no hand-off: nothing is switched.
+    const QByteArray handoff = m_install->ReadFile(QStringLiteral("state/staged-ready.json"));
+    const QJsonObject ready = QJsonDocument::fromJson(handoff).object();
+    QJsonArray values;
+    for (const char *key : {"schemaVersion", "product", "channel", "releaseId", "version", "sequence", "manifestSha256",
+                            "intent"})
+        values.append(ready.value(QLatin1String(key)));
+    m_install->WriteFile(QStringLiteral("state/staged-ready.json"), QJsonDocument(values).toJson(QJsonDocument::Compact));
+    const install::Run refused = m_install->Launch({QStringLiteral("apply")});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(ErrorMessage(refused), QStringLiteral("no staged release"));
+    QCOMPARE(m_install->State().value("active").toObject().value("id").toString(), QStringLiteral("r1"));
+    m_install->WriteFile(QStringLiteral("state/staged-ready.json"), handoff);
     const install::Run run = m_install->Launch({QStringLiteral("apply")});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.out.trimmed(), QByteArray("{\"status\":\"applied\"}"));
