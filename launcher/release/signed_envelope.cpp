@@ -16,7 +16,10 @@ lib::Result<std::string> open_signed_envelope(std::string_view envelope,
         auto json = parse_strict_json(envelope);
         if (!json.ok())
             return lib::Error("invalid signed envelope", json.error());
-        auto record = Record::Read(json.value(), "Envelope", {{"key_id"}, {"payload"}, {"signature"}});
+        const JsonPositions positions(envelope, json.value());
+        RecordRules rules;
+        rules.positions = &positions;
+        auto record = Record::Read(json.value(), "Envelope", {{"key_id"}, {"payload"}, {"signature"}}, rules);
         if (!record.ok())
             return lib::Error("invalid signed envelope", record.error());
         auto key = record.value().Text("key_id");

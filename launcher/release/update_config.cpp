@@ -8,8 +8,11 @@ Result<Config> parse_update_config(std::string_view bytes)
 {
     // A key id given twice keeps its last value; the keys object sits at depth 2.
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes, 2));
+    const manifest::JsonPositions positions(bytes, json);
+    manifest::RecordRules rules;
+    rules.positions = &positions;
     LIB_TRY(const manifest::Record record,
-            manifest::Record::Read(json, "Config", {{"product"}, {"channel"}, {"feed"}, {"public_keys"}}));
+            manifest::Record::Read(json, "Config", {{"product"}, {"channel"}, {"feed"}, {"public_keys"}}, rules));
     Config config;
     LIB_TRY(config.product, record.Text("product"));
     LIB_TRY(config.channel, record.Text("channel"));
@@ -17,7 +20,8 @@ Result<Config> parse_update_config(std::string_view bytes)
     LIB_TRY(const manifest::Json *keys, record.Object("public_keys"));
     for (auto it = keys->begin(); it != keys->end(); ++it) {
         if (!it.value().is_string())
-            return Error("invalid type: " + manifest::json_kind(it.value()) + ", expected a string");
+            return Error("invalid type: " + manifest::json_kind(it.value()) + ", expected a string"
+                         + positions.Value(it.value()));
         config.public_keys[it.key()] = it.value().get<std::string>();
     }
     return config;

@@ -219,7 +219,10 @@ void ReleaseTrustTest::Envelope_data()
     }) << "invalid signed envelope";
     QTest::newRow("signature missing") << EnvelopeMaker([=](const SigningKey &, const SigningKey &) {
         return QByteArray("{\"key_id\":\"release-2026\",\"payload\":\"\"}");
-    }) << "invalid signed envelope";
+    }) << "invalid signed envelope: missing field `signature` at line 1 column 38";
+    QTest::newRow("payload a number on line 3") << EnvelopeMaker([=](const SigningKey &, const SigningKey &) {
+        return QByteArray("{\n  \"key_id\": \"release-2026\",\n  \"payload\": 5,\n  \"signature\": \"\"\n}");
+    }) << "invalid signed envelope: invalid type: integer `5`, expected a string at line 3 column 14";
     QTest::newRow("array form") << EnvelopeMaker([=](const SigningKey &k, const SigningKey &) {
         return "[\"release-2026\",\"" + payload.toBase64() + "\",\"" + k.Sign(payload).toBase64() + "\"]";
     }) << QString();
@@ -268,7 +271,10 @@ void ReleaseTrustTest::Envelope()
         QCOMPARE(QByteArray::fromStdString(opened.value()), QByteArray("{\"x\":1}"));
     } else {
         QVERIFY(!opened.ok());
-        QCOMPARE(ErrorOf(opened.error()), error);
+        // A row naming the reader's cause compares it with its position.
+        QCOMPARE(error.contains(QLatin1String(": ")) ? QString::fromStdString(opened.error().describe())
+                                                     : ErrorOf(opened.error()),
+                 error);
     }
 }
 
@@ -276,29 +282,42 @@ void ReleaseTrustTest::UpdateConfig_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<bool>("readable");
-    QTest::addColumn<QString>("keyValue");
+    QTest::addColumn<QString>("outcome");   // the value of key "a" when readable, else the refusal
     const QByteArray good = "{\"feed\":\"f\",\"public_keys\":{\"a\":\"k1\"},\"product\":\"p\",\"channel\":\"c\"}";
+    const QString members = QStringLiteral("`product`, `channel`, `feed`, `public_keys`");
     QTest::newRow("members in any order") << good << true << "k1";
     QTest::newRow("trailing white space") << good + " \n" << true << "k1";
-    QTest::newRow("fifth member") << QByteArray("{\"feed\":\"f\",\"public_keys\":{},\"product\":\"p\",\"channel\":\"c\",\"x\":1}") << false << "";
-    QTest::newRow("feed missing") << QByteArray("{\"public_keys\":{},\"product\":\"p\",\"channel\":\"c\"}") << false << "";
+    QTest::newRow("fifth member") << QByteArray("{\"feed\":\"f\",\"public_keys\":{},\"product\":\"p\",\"channel\":\"c\",\"x\":1}")
+                                  << false
+                                  << QStringLiteral("unknown field `x`, expected one of %1 at line 1 column 58").arg(members);
+    QTest::newRow("feed missing") << QByteArray("{\"public_keys\":{},\"product\":\"p\",\"channel\":\"c\"}") << false
+                                  << "missing field `feed` at line 1 column 46";
     QTest::newRow("key id twice keeps the last")
         << QByteArray("{\"feed\":\"f\",\"public_keys\":{\"a\":\"k1\",\"a\":\"k2\"},\"product\":\"p\",\"channel\":\"c\"}") << true << "k2";
-    QTest::newRow("product twice") << QByteArray("{\"feed\":\"f\",\"public_keys\":{},\"product\":\"p\",\"product\":\"p\",\"channel\":\"c\"}") << false << "";
-    QTest::newRow("key value a number") << QByteArray("{\"feed\":\"f\",\"public_keys\":{\"a\":1},\"product\":\"p\",\"channel\":\"c\"}") << false << "";
+    QTest::newRow("product twice") << QByteArray("{\"feed\":\"f\",\"public_keys\":{},\"product\":\"p\",\"product\":\"p\",\"channel\":\"c\"}")
+                                   << false << "duplicate field `product` at line 1 column 44";
+    QTest::newRow("key value a number") << QByteArray("{\"feed\":\"f\",\"public_keys\":{\"a\":1},\"product\":\"p\",\"channel\":\"c\"}")
+                                        << false << "invalid type: integer `1`, expected a string at line 1 column 32";
+    QTest::newRow("feed a number on line 2")
+        << QByteArray("{\n  \"feed\": 7,\n  \"public_keys\": {},\n  \"product\": \"p\",\n  \"channel\": \"c\"\n}") << false
+        << "invalid type: integer `7`, expected a string at line 2 column 11";
     QTest::newRow("second value") << good + "{}" << false << "";
     QTest::newRow("array form") << QByteArray("[\"p\",\"c\",\"f\",{\"a\":\"k1\"}]") << true << "k1";
+    QTest::newRow("array form, feed a number") << QByteArray("[\"p\",\"c\",3,{\"a\":\"k1\"}]") << false
+                                               << "invalid type: integer `3`, expected a string at line 1 column 10";
 }
 
 void ReleaseTrustTest::UpdateConfig()
 {
     QFETCH(QByteArray, json);
     QFETCH(bool, readable);
-    QFETCH(QString, keyValue);
+    QFETCH(QString, outcome);
     const auto config = lib::parse_update_config(json.toStdString());
     QCOMPARE(config.ok(), readable);
     if (readable)
-        QCOMPARE(QString::fromStdString(config.value().public_keys.at("a")), keyValue);
+        QCOMPARE(QString::fromStdString(config.value().public_keys.at("a")), outcome);
+    else if (!outcome.isEmpty())
+        QCOMPARE(QString::fromStdString(config.error().message()), outcome);
 }
 
 void ReleaseTrustTest::ConfiguredFeed_data()
