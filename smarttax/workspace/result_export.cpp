@@ -404,8 +404,10 @@ void SmartTaxWorkspace::Export()
     if (m_savePathChooser) {
         path = m_savePathChooser(title, suggested, filter, suffix);
     } else {
-        // The suffix follows the chosen filter, so a CSV choice writes CSV.
-        path = ChooseSavePath(this, title, suggested, filter.split(QStringLiteral(";;")));
+        // A bare name takes the chosen filter's suffix, so a CSV choice writes
+        // CSV; a typed suffix decides the format. The workbook always ends in .xlsx.
+        path = ChooseSavePath(this, title, suggested, filter.split(QStringLiteral(";;")),
+                              batch ? SaveSuffixRule::UnlessFilters : SaveSuffixRule::WhenMissing);
     }
     if (path.isEmpty())
         return;

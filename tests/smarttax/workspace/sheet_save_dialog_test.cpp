@@ -9,8 +9,9 @@
 #include <QTimer>
 #include <QtTest>
 
-// The sheet saved through the real save dialog: the written format follows
-// the filter chosen there, and the name carries that filter's suffix.
+// The sheet saved through the real save dialog: a bare name takes the suffix
+// of the filter chosen there; a name typed with a suffix is written as it
+// stands, in the format that suffix names.
 class SheetSaveDialogTest : public QObject
 {
     Q_OBJECT
@@ -34,15 +35,20 @@ void CalculateBonus(SmartTaxWorkspace &workspace)
 
 void SheetSaveDialogTest::ChosenFilterDecidesTheFormat_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("html");
-    QTest::newRow("html") << 0 << "sheet.html" << true;
-    QTest::newRow("csv") << 1 << "sheet.csv" << false;
+    QTest::newRow("html") << "sheet" << 0 << "sheet.html" << true;
+    QTest::newRow("csv") << "sheet" << 1 << "sheet.csv" << false;
+    QTest::newRow("csv typed under the html filter") << "结果.csv" << 0 << "结果.csv" << false;
+    QTest::newRow("html typed under the csv filter") << "结果.html" << 1 << "结果.html" << true;
+    QTest::newRow("htm typed") << "结果.htm" << 0 << "结果.htm" << true;
 }
 
 void SheetSaveDialogTest::ChosenFilterDecidesTheFormat()
 {
+    QFETCH(QString, typed);
     QFETCH(int, filterIndex);
     QFETCH(QString, written);
     QFETCH(bool, html);
@@ -62,7 +68,7 @@ void SheetSaveDialogTest::ChosenFilterDecidesTheFormat()
         filters = dialog->nameFilters();
         dialog->setDirectory(folder.path());
         dialog->selectNameFilter(filters.value(filterIndex));
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("sheet"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     poll.start();
