@@ -191,15 +191,6 @@ bool IsLabelText(const QString &text)
     return true;
 }
 
-bool IsAmountText(const QString &text)
-{
-    for (const QChar c : text) {
-        if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QChar(0x2014))
-            return false;
-    }
-    return true;
-}
-
 bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column)
 {
     if (column < 0)

@@ -33,9 +33,7 @@ void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *s
 void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &raw, double amount,
                         int row, bool rightSide, bool opening);
 
-// A number cell, or a text that reads as a decimal once "," and "，" go.
+// A number cell, or a text the statement amount reader takes as a number.
 bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column);
 // Not empty and free of digits and of ",", "，", "." and "-".
 bool IsLabelText(const QString &text);
-// Only digits, "-", "." and the em dash.
-bool IsAmountText(const QString &text);

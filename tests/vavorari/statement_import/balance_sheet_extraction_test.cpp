@@ -263,9 +263,6 @@ void BalanceSheetExtractionTest::Predicates()
     QVERIFY(!IsLabelText(QStringLiteral("1.货币资金")));
     QVERIFY(!IsLabelText(QStringLiteral("-")));
     QVERIFY(!IsLabelText(QString()));
-    QVERIFY(IsAmountText(QStringLiteral("1234.50")));
-    QVERIFY(IsAmountText(QStringLiteral("—")));
-    QVERIFY(!IsAmountText(QStringLiteral("1234元")));
     const WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{"#5", "1，234", "abc"}});
     QVERIFY(CellIsNumeric(sheet, 0, 0));
     QVERIFY(CellIsNumeric(sheet, 0, 1));
