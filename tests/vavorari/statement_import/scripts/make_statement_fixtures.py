@@ -143,21 +143,28 @@ INCOME = [
 BALANCE_HEADER = ["资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"]
 
 
-def balance_rows():
-    """The table body as rows of eight cells, both sides side by side."""
-    left = ASSETS + [None] * (len(LIABILITIES) - len(ASSETS)) + [ASSET_TOTAL]
-    right = LIABILITIES + [GRAND_TOTAL]
+def side_by_side(left, right):
+    """Rows of eight cells: a left entry and a right entry, padded with None."""
+    length = max(len(left), len(right))
+    left = left + [None] * (length - len(left))
+    right = right + [None] * (length - len(right))
     rows = []
     for a, b in zip(left, right):
         cells = []
         for side in (a, b):
-            if side is None:
-                cells += [None, None, None, None]
-            else:
-                name, line, closing, opening = side
-                cells += [name, line, closing, opening]
+            cells += [None] * 4 if side is None else list(side)
         rows.append(cells)
     return rows
+
+
+def two_sides(assets, asset_total, liabilities, grand_total):
+    """The table body, both sides side by side, each total on the last row."""
+    left = assets + [None] * (len(liabilities) - len(assets)) + [asset_total]
+    return side_by_side(left, liabilities + [grand_total])
+
+
+def balance_rows():
+    return two_sides(ASSETS, ASSET_TOTAL, LIABILITIES, GRAND_TOTAL)
 
 
 def write_openpyxl(path):
@@ -599,23 +606,8 @@ TEXT_INCOME = [
 ]
 
 
-def side_by_side(left, right):
-    """Rows of eight cells: a left entry and a right entry, padded with None."""
-    length = max(len(left), len(right))
-    left = left + [None] * (length - len(left))
-    right = right + [None] * (length - len(right))
-    rows = []
-    for a, b in zip(left, right):
-        cells = []
-        for side in (a, b):
-            cells += [None] * 4 if side is None else list(side)
-        rows.append(cells)
-    return rows
-
-
 def text_balance_rows():
-    left = TEXT_ASSETS + [None] * (len(TEXT_LIABILITIES) - len(TEXT_ASSETS)) + [TEXT_ASSET_TOTAL]
-    return side_by_side(left, TEXT_LIABILITIES + [TEXT_GRAND_TOTAL])
+    return two_sides(TEXT_ASSETS, TEXT_ASSET_TOTAL, TEXT_LIABILITIES, TEXT_GRAND_TOTAL)
 
 
 def text_amount_sheets():
@@ -666,50 +658,11 @@ def write_rows_xlsxwriter(path, sheets):
 
 
 def write_text_amount_pdf(path, font):
+    """The text statements printed: the amounts as the program wrote them."""
     c = canvas.Canvas(path, pagesize=landscape(A4))
-    c.setFont(font, 16)
-    c.drawString(360, 560, "资产负债表")
-    c.setFont(font, 9)
-    c.drawString(30, 535, "编制单位：" + TEXT_COMPANY)
-    c.drawString(360, 535, "2023年12月31日")
-    c.drawString(740, 535, "单位：元")
-    y = 505
-    for side, first in ((LEFT, "资产"), (RIGHT, "负债和所有者权益")):
-        c.drawString(side["name"], y, first)
-        c.drawCentredString(side["line"], y, "行次")
-        c.drawRightString(side["closing"], y, "期末余额")
-        c.drawRightString(side["opening"], y, "年初余额")
-    y -= 20
-    for row in text_balance_rows():
-        for side, cells in ((LEFT, row[:4]), (RIGHT, row[4:])):
-            name, line, closing, opening = cells
-            if name is None:
-                continue
-            c.drawString(side["name"], y, name)
-            if line is not None:
-                c.drawCentredString(side["line"], y, line)
-                c.drawRightString(side["closing"], y, closing)
-                c.drawRightString(side["opening"], y, opening)
-        y -= 16
+    draw_balance_page(c, font, False, TEXT_COMPANY, text_balance_rows(), str)
     c.showPage()
-    c.setFont(font, 16)
-    c.drawString(360, 560, "利润表")
-    c.setFont(font, 9)
-    c.drawString(30, 535, "编制单位：" + TEXT_COMPANY)
-    c.drawString(360, 535, "2023年度")
-    c.drawString(740, 535, "单位：元")
-    y = 505
-    c.drawString(30, y, "项目")
-    c.drawCentredString(300, y, "行次")
-    c.drawRightString(460, y, "本期金额")
-    c.drawRightString(600, y, "上期金额")
-    y -= 20
-    for name, line, current, previous in TEXT_INCOME:
-        c.drawString(30, y, name)
-        c.drawCentredString(300, y, line)
-        c.drawRightString(460, y, current)
-        c.drawRightString(600, y, previous)
-        y -= 16
+    draw_income_page(c, font, TEXT_COMPANY, TEXT_INCOME, str)
     c.showPage()
     c.save()
 
@@ -925,11 +878,12 @@ LEFT = {"name": 30, "line": 200, "closing": 290, "opening": 380}
 RIGHT = {"name": 420, "line": 600, "closing": 700, "opening": 800}
 
 
-def draw_balance_page(c, font, split_headers):
+def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=amount_text):
+    """rows default to the 甲乙 table body; shown writes an amount."""
     c.setFont(font, 16)
     c.drawString(360, 560, "资产负债表")
     c.setFont(font, 9)
-    c.drawString(30, 535, "编制单位：" + COMPANY)
+    c.drawString(30, 535, "编制单位：" + company)
     c.drawString(360, 535, "2023年12月31日")
     c.drawString(740, 535, "单位：元")
     y = 505
@@ -947,7 +901,7 @@ def draw_balance_page(c, font, split_headers):
             c.drawRightString(side["closing"], y, "期末余额")
             c.drawRightString(side["opening"], y, "年初余额")
     y -= 20
-    for row in balance_rows():
+    for row in balance_rows() if rows is None else rows:
         for side, cells in ((LEFT, row[:4]), (RIGHT, row[4:])):
             name, line, closing, opening = cells
             if name is None:
@@ -956,16 +910,16 @@ def draw_balance_page(c, font, split_headers):
             if line is not None:
                 c.drawCentredString(side["line"], y, str(line))
             if closing is not None:
-                c.drawRightString(side["closing"], y, amount_text(closing))
-                c.drawRightString(side["opening"], y, amount_text(opening))
+                c.drawRightString(side["closing"], y, shown(closing))
+                c.drawRightString(side["opening"], y, shown(opening))
         y -= 16
 
 
-def draw_income_page(c, font):
+def draw_income_page(c, font, company=COMPANY, lines=INCOME, shown=amount_text):
     c.setFont(font, 16)
     c.drawString(360, 560, "利润表")
     c.setFont(font, 9)
-    c.drawString(30, 535, "编制单位：" + COMPANY)
+    c.drawString(30, 535, "编制单位：" + company)
     c.drawString(360, 535, "2023年度")
     c.drawString(740, 535, "单位：元")
     y = 505
@@ -974,11 +928,11 @@ def draw_income_page(c, font):
     c.drawRightString(460, y, "本期金额")
     c.drawRightString(600, y, "上期金额")
     y -= 20
-    for name, line, current, previous in INCOME:
+    for name, line, current, previous in lines:
         c.drawString(30, y, name)
         c.drawCentredString(300, y, str(line))
-        c.drawRightString(460, y, amount_text(current))
-        c.drawRightString(600, y, amount_text(previous))
+        c.drawRightString(460, y, shown(current))
+        c.drawRightString(600, y, shown(previous))
         y -= 16
 
 
