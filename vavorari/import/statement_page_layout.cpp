@@ -155,20 +155,6 @@ bool HoldsAmount(const TextRow &row)
                        [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
 }
 
-// A dash printed where a line has no amount (-, —, －, --).
-bool IsNilMark(const QString &text)
-{
-    const QString word = RemoveWhitespace(text);
-    if (word.isEmpty())
-        return false;
-    for (const QChar c : word) {
-        const ushort u = c.unicode();
-        if (u != '-' && u != 0xFF0D && !(u >= 0x2012 && u <= 0x2015))
-            return false;
-    }
-    return true;
-}
-
 // Amounts and nil marks stand in the value columns; an amount in brackets
 // may carry the space a PDF puts after a full-width bracket.
 bool IsAmountPiece(const TextBox &box)

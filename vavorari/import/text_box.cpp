@@ -34,6 +34,19 @@ bool LooksNumeric(const QString &text)
     return true;
 }
 
+bool IsNilMark(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    if (word.isEmpty())
+        return false;
+    for (const QChar c : word) {
+        const ushort u = c.unicode();
+        if (u != '-' && u != 0xFF0D && !(u >= 0x2012 && u <= 0x2015))
+            return false;
+    }
+    return true;
+}
+
 bool ParseTextAmount(const QString &text, double *number)
 {
     static const QRegularExpression shape(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]+)?|\\.[0-9]+)$"));

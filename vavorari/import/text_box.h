@@ -26,6 +26,9 @@ QString RemoveWhitespace(const QString &text);
 // An amount or a line number: digits, "," "(" ")" "+" "-" "." and the
 // full-width "，" "（" "）" only.
 bool LooksNumeric(const QString &text);
+// A dash printed where a line has no amount (-, —, －, --, the figure and
+// en dashes too), white space aside.
+bool IsNilMark(const QString &text);
 // 1,234.50 -> 1234.5; bracketed amounts are negative. *number is written
 // whenever the text reaches the conversion, also when the result is false.
 bool ParseTextAmount(const QString &text, double *number);

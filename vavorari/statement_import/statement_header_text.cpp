@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include "common/number_format.h"
+#include "vavorari/import/text_box.h"
 
 #include <QRegularExpression>
 
@@ -56,14 +57,13 @@ int LastDay(int year, int month, const QString &day)
 
 StatementAmount ReadStatementAmount(const QString &text, double *amount)
 {
-    static const QRegularExpression nil(QStringLiteral("^[-\\x{2012}-\\x{2015}]+$"));
     static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
     const QChar yen(0x00A5);  // ￥ narrows to ¥
     QString t = Narrowed(text).remove(StatementWhiteSpace());
     t.replace(QChar(0x2212), QLatin1Char('-'));
     if (t.isEmpty())
         return StatementAmount::NotAmount;
-    if (nil.match(t).hasMatch())
+    if (IsNilMark(t))
         return StatementAmount::Nil;
     if (t.startsWith(yen))
         t.remove(0, 1);
