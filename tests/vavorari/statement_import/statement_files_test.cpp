@@ -39,6 +39,20 @@ private slots:
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
+    // The one statement set the import makes of the files, through the real
+    // reader; a failure fails the test.
+    void ImportOne(const QStringList &files, FinancialStatementSet *set) const
+    {
+        QStringList paths;
+        for (const QString &file : files)
+            paths << File(file);
+        BusinessWorkbookReader reader;
+        QList<FinancialStatementSet> sets;
+        QString error;
+        QVERIFY2(ImportFinancialStatements(paths, &sets, &error, &reader), qPrintable(error));
+        QCOMPARE(sets.size(), 1);
+        *set = sets.first();
+    }
     // The balances the closure import takes from a file, through the real reader.
     bool ClosureOf(const QString &file, QMap<QString, double> *values, QString *error) const
     {
@@ -71,12 +85,10 @@ void StatementFilesTest::ImportsBothStatements_data()
 void StatementFilesTest::ImportsBothStatements()
 {
     QFETCH(QString, file);
-    BusinessWorkbookReader reader;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
-    const FinancialStatementSet &set = sets.first();
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
     QCOMPARE(set.unit, QStringLiteral("元"));
     QCOMPARE(set.reportDate, QDate(2023, 12, 31));
@@ -311,15 +323,10 @@ void StatementFilesTest::OrdinaryExports()
     QFETCH(double, totalAssets);
     QFETCH(double, revenue);
     QFETCH(double, netProfit);
-    QStringList paths;
-    for (const QString &file : files)
-        paths << File(file);
-    BusinessWorkbookReader reader;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    QVERIFY2(ImportFinancialStatements(paths, &sets, &error, &reader), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
-    const FinancialStatementSet &set = sets.first();
+    FinancialStatementSet set;
+    ImportOne(files, &set);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(set.companyName, QStringLiteral("杭州青禾科技有限公司"));
     QCOMPARE(set.figures.companyName, QStringLiteral("杭州青禾科技有限公司"));
     QCOMPARE(set.unit, unit);
@@ -375,12 +382,10 @@ void StatementFilesTest::TextAmounts_data()
 void StatementFilesTest::TextAmounts()
 {
     QFETCH(QString, file);
-    BusinessWorkbookReader reader;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
-    const FinancialStatementSet &set = sets.first();
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(set.companyName, QStringLiteral("丙丁商贸有限公司"));
     QCOMPARE(set.reportDate, QDate(2023, 12, 31));
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 1234567.89);
@@ -473,12 +478,10 @@ void StatementFilesTest::PeriodForms()
     QFETCH(QDate, balanceDate);
     QFETCH(QString, currentLabel);
     QFETCH(QString, comparisonLabel);
-    BusinessWorkbookReader reader;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
-    const FinancialStatementSet &set = sets.first();
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
     QCOMPARE(set.figures.companyName, QStringLiteral("甲乙科技有限公司"));
     QCOMPARE(set.reportDate, balanceDate);
@@ -507,12 +510,10 @@ void StatementFilesTest::SmallEnterpriseForms()
 {
     QFETCH(QString, file);
     QFETCH(bool, annual);
-    BusinessWorkbookReader reader;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    QVERIFY2(ImportFinancialStatements({File(file)}, &sets, &error, &reader), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
-    const FinancialStatementSet &set = sets.first();
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(set.companyName, QStringLiteral("宁波小溪五金有限公司"));
     QCOMPARE(set.reportDate, QDate(2023, 12, 31));
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 86500.2);
