@@ -59,8 +59,9 @@ private:
     QString ImportStatus() const { return Find<QLabel>(QStringLiteral("invoiceImportStatus"))->text(); }
     void ChooseInDialog(const QString &button, const QString &name);
     // Generates the report of the lists chosen; *html, its page with markup
-    // only between the tags. A failure fails the test.
-    void GenerateReport(QString *html);
+    // only between the tags, and *report, when asked for, the page's path.
+    // A failure fails the test.
+    void GenerateReport(QString *html, QString *report = nullptr);
 
     TestInstallTree m_tree;
     QString m_opened;
@@ -137,20 +138,13 @@ void VavorariInvoiceRunTest::ExportedListsToReport()
     QCOMPARE(Find<QTableWidget>(QStringLiteral("invoiceSalesDetailsTable"))->item(12, 10)->text(),
              QStringLiteral("已作废"));
 
-    auto *industry = Find<QComboBox>(QStringLiteral("invoiceIndustrySelect"));
-    industry->setCurrentIndex(industry->findData(QStringLiteral("software-internet")));
-    auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
-    WAIT_VERIFY(generate->isEnabled());
-    generate->click();
-    WAIT_VERIFY(QFileInfo::exists(m_opened));
-    QFile record(m_opened);
-    QVERIFY(record.open(QIODevice::ReadOnly));
-    const QString report = QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile();
+    QString html;
+    QString report;
+    GenerateReport(&html, &report);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(QFileInfo(report).fileName(), QStringLiteral("发票分析报告.html"));
     QVERIFY(QFileInfo::exists(QFileInfo(report).dir().filePath(QStringLiteral("发票分析报告.pptx"))));
-    QFile page(report);
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
     // 41 lines of 40 invoices, three of them voided.
     QVERIFY(html.contains(QStringLiteral(">37 张</p>")));
     QVERIFY(html.contains(QStringLiteral("其中包含 38 条明细")));
@@ -160,7 +154,7 @@ void VavorariInvoiceRunTest::ExportedListsToReport()
     QVERIFY(html.contains(QStringLiteral("不含税金额：￥255,084.55元")));
 }
 
-void VavorariInvoiceRunTest::GenerateReport(QString *html)
+void VavorariInvoiceRunTest::GenerateReport(QString *html, QString *report)
 {
     auto *industry = Find<QComboBox>(QStringLiteral("invoiceIndustrySelect"));
     industry->setCurrentIndex(industry->findData(QStringLiteral("software-internet")));
@@ -170,7 +164,10 @@ void VavorariInvoiceRunTest::GenerateReport(QString *html)
     WAIT_VERIFY(QFileInfo::exists(m_opened));
     QFile record(m_opened);
     QVERIFY(record.open(QIODevice::ReadOnly));
-    QFile page(QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile());
+    const QString path = QUrl::fromEncoded(record.readAll().trimmed()).toLocalFile();
+    if (report)
+        *report = path;
+    QFile page(path);
     QVERIFY(page.open(QIODevice::ReadOnly));
     *html =
         QString::fromUtf8(page.readAll()).replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
