@@ -363,10 +363,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
                 opening.Mark(column);
         }
         if (row < assets.row) {
-            // A date in an opening column's heading, or under it, is that column's.
-            const bool openingHeading = headerRow != kNone && row >= headerRow && opening.Holds(column)
-                                        && column != assetColumn && column != liabilityColumn;
-            (openingHeading ? openingDates : collector).Add(text);
+            // A date in an opening column's heading, or under it, is that
+            // column's. The opening columns are marked on the header row,
+            // which the scan reaches first, and never on a label column.
+            (opening.Holds(column) ? openingDates : collector).Add(text);
             continue;
         }
         if (!IsLabelText(text))
