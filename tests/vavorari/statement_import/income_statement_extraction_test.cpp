@@ -343,32 +343,39 @@ void IncomeStatementExtractionTest::AmountsWrittenAsText()
 void IncomeStatementExtractionTest::PeriodsInHeadings_data()
 {
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("titleRight");  // the title at its row's end, over the comparison column
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("comparison");
     QTest::addColumn<QString>("under");  // a row under the headings, "a|b" for the two amount columns
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
-    QTest::newRow("both headings dated") << "" << "本期金额(2023年1-12月)" << "上期金额(2022年1-12月)" << ""
+    QTest::newRow("both headings dated") << "" << false << "本期金额(2023年1-12月)" << "上期金额(2022年1-12月)" << ""
                                          << QDate(2023, 1, 1) << QDate(2023, 12, 31);
-    QTest::newRow("full-width brackets") << "" << "本期金额（2023年1-12月）" << "上期金额（2022年1-12月）" << ""
+    QTest::newRow("full-width brackets") << "" << false << "本期金额（2023年1-12月）" << "上期金额（2022年1-12月）" << ""
                                          << QDate(2023, 1, 1) << QDate(2023, 12, 31);
-    QTest::newRow("only the comparison dated") << "2023年度" << "本期金额" << "上年金额(2022年1-12月)" << ""
+    QTest::newRow("only the comparison dated") << "2023年度" << false << "本期金额" << "上年金额(2022年1-12月)" << ""
                                                << QDate(2023, 1, 1) << QDate(2023, 12, 31);
-    QTest::newRow("annual heading under 上年") << "2023年度" << "本年金额" << "上年金额(2022年度)" << ""
+    QTest::newRow("annual heading under 上年") << "2023年度" << false << "本年金额" << "上年金额(2022年度)" << ""
                                                << QDate(2023, 1, 1) << QDate(2023, 12, 31);
-    QTest::newRow("periods under the headings") << "" << "本期金额" << "上期金额" << "2023年1-12月|2022年1-12月"
+    QTest::newRow("periods under the headings") << "" << false << "本期金额" << "上期金额" << "2023年1-12月|2022年1-12月"
                                                 << QDate(2023, 1, 1) << QDate(2023, 12, 31);
+    // Above the comparison heading a date is the statement's, not the column's.
+    QTest::newRow("title over the comparison column") << "2023年1-12月" << true << "本期金额" << "上期金额" << ""
+                                                      << QDate(2023, 1, 1) << QDate(2023, 12, 31);
 }
 
 void IncomeStatementExtractionTest::PeriodsInHeadings()
 {
     QFETCH(QString, title);
+    QFETCH(bool, titleRight);
     QFETCH(QString, current);
     QFETCH(QString, comparison);
     QFETCH(QString, under);
     QFETCH(QDate, start);
     QFETCH(QDate, end);
-    Rows rows = AnnualRows(title, current, comparison);
+    Rows rows = AnnualRows(titleRight ? QString() : title, current, comparison);
+    if (titleRight)
+        rows[1] << title;  // past 单位：元
     if (!under.isEmpty())
         rows.insert(3, QStringList{"", ""} + under.split(QLatin1Char('|')));
     StatementFigures figures;
