@@ -100,6 +100,7 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("a year in the name stays") << "2008年奥运纪念品有限公司" << "2008年奥运纪念品有限公司";
     QTest::newRow("full-width date") << "编制单位：甲乙有限公司　２０２３年１２月３１日" << "甲乙有限公司";
     QTest::newRow("截至 a date") << "编制单位：甲乙有限公司截至2023年12月31日" << "甲乙有限公司";
+    QTest::newRow("截至 after a name without 公司") << "甲乙集团截至2023年12月31日" << "甲乙集团";
     QTest::newRow("dotted range") << "甲乙有限公司2023.01.01-2023.12.31" << "甲乙有限公司";
     QTest::newRow("cut-off date label") << "编制单位：X公司 截止日期：2023年12月31日" << "X公司";
     QTest::newRow("cut-off date label, no spaces") << "编制单位：X公司截止日期：2023年12月31日" << "X公司";
