@@ -1,5 +1,7 @@
 #include "invoices/import/invoice_detail_row.h"
 
+#include "common/number_format.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QRegularExpression>
@@ -58,10 +60,7 @@ QString InvoiceRateText(const QString &text)
     // Rounded to a millionth of a percent, so a stored 0.13 (13.000000000000002
     // times 100) reads 13.
     QString percent = QString::number(std::round((number < 1 ? number * 100 : number) * 1e6) / 1e6, 'f', 6);
-    while (percent.endsWith(QLatin1Char('0')))
-        percent.chop(1);
-    if (percent.endsWith(QLatin1Char('.')))
-        percent.chop(1);
+    TrimTrailingZeros(percent);
     return percent + QLatin1Char('%');
 }
 

@@ -37,7 +37,8 @@ enum class InvoiceListSide { Any, Purchase, Sales };
 // given, is the reason to put behind the file name: the columns the closest
 // row names and what it lacks; empty when no row names three columns.
 // With a side, a workbook holding both a purchase and a sales list gives the
-// list of that side (InvoiceSheetSide), not the one that scores best.
+// list of that side (by its sheet's name, InvoiceSheetNameSide, else by the
+// tax ids it names), not the one that scores best.
 bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match,
                             QString *shortfall = nullptr, InvoiceListSide side = InvoiceListSide::Any);
 

@@ -155,6 +155,7 @@ bool PdfTables(const QString &path, const QString &company, bool hide, bool word
     if (!reader.RunTextWorker(path, &workbook, errorText, environment, workerFault))
         return false;
     errorText->clear();
+    // The identifiers are learned here and hidden with the whole chapter.
     if (hide && !company.isEmpty())
         for (int index = 0; index < workbook.SheetCount(); ++index) {
             const WorkbookSheet &sheet = *workbook.SheetAt(index);
@@ -165,10 +166,9 @@ bool PdfTables(const QString &path, const QString &company, bool hide, bool word
                 LearnLabelledIdentifiers(cells, identifiers);
             }
         }
-    const QStringList shownIdentifiers = hide && !company.isEmpty() ? *identifiers : QStringList();
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
-        const QString name = WithoutIdentifiers(Hidden(sheet.Name(), company, hide), shownIdentifiers);
+        const QString name = Hidden(sheet.Name(), company, hide);
         QString table = QStringLiteral("<h2>") + Escaped(name)
                         + QStringLiteral("</h2><div class='source-table' tabindex='0'><table data-business-header='true'>");
         if (word)
@@ -180,8 +180,7 @@ bool PdfTables(const QString &path, const QString &company, bool hide, bool word
             QJsonArray cells{QJsonObject{{QStringLiteral("text"), QString::number(row + 1)},
                                          {QStringLiteral("header"), true}}};
             for (int column = 0; column < sheet.LastColumn(); ++column) {
-                const QString text =
-                    WithoutIdentifiers(Hidden(CellText(sheet, row, column), company, hide), shownIdentifiers);
+                const QString text = Hidden(CellText(sheet, row, column), company, hide);
                 tableRows += QStringLiteral("<td>") + Escaped(text) + QStringLiteral("</td>");
                 cells.append(QJsonObject{{QStringLiteral("text"), text}});
             }
@@ -389,7 +388,8 @@ bool AddSourceAppendixChapter(const IntegratedReportRequest &request, const std:
         draft->warnings << QStringLiteral("有 %1 份附件无法完整展示。继续将只保留可用部分，如需完整资料，请取消并检查原文件。")
                                .arg(unshown);
     document += QStringLiteral("</body></html>");
-    // A file read later may name an identifier that an earlier one shows.
+    // Hidden once every source is read: a file read later may name an
+    // identifier that an earlier one shows.
     if (request.hideCompany && !company.isEmpty() && !companyIds.isEmpty()) {
         document = WithoutIdentifiers(document, companyIds);
         blocks = BlocksWithoutIdentifiers(blocks, companyIds).toArray();

@@ -967,7 +967,8 @@ def preview_route(request, display, out):
                     projected = [display(presented(text).strip()) for text in sources]
                     if not any(projected):
                         continue
-                    if display.learn_parties(projected, parties) or display.pattern is not None:
+                    # display() hid the identifiers known before this row.
+                    if display.learn_parties(projected, parties):
                         projected = [display.hide_identifiers(text) for text in projected]
                     if written >= DETAIL_ROW_LIMIT:
                         raise ValueFailure("单张发票表超过 Excel 容量，请分表后再导入。")

@@ -1043,10 +1043,7 @@ def tables_of_side(tables, direction):
     side; else all of them (one list on two sheets is one list)."""
     sides = [sheet_name_side(table["sheet"]) for table in tables]
     ids = [(single_id(table, "buyer"), single_id(table, "seller")) for table in tables]
-    subjects = None
-    for pair in ids:
-        named = {value for value in pair if value}
-        subjects = named if subjects is None else subjects & named
+    subjects = shared_ids(tables)
     if subjects and len(subjects) == 1:
         subject = next(iter(subjects))
         for index, (buyer, seller) in enumerate(ids):
@@ -1346,14 +1343,21 @@ def single_id(table, side):
     return None
 
 
-def resolve_invoice_directions(files):
-    tables = [table for record in files for table in invoice_tables(record)]
-    if not tables:
-        return
+def shared_ids(tables):
+    """The tax ids every table names alone on one side (its buyer's or its
+    seller's); None without tables."""
     subjects = None
     for table in tables:
         found = {value for value in (single_id(table, "buyer"), single_id(table, "seller")) if value}
         subjects = found if subjects is None else subjects & found
+    return subjects
+
+
+def resolve_invoice_directions(files):
+    tables = [table for record in files for table in invoice_tables(record)]
+    if not tables:
+        return
+    subjects = shared_ids(tables)
     names = {normalize_name(name) for record in files
              for name in (record.get("inspection") or {}).get("companies") or []}
     names.discard("")

@@ -148,6 +148,10 @@ void InvoiceHeaderPolicyTest::ListOfTheSide_data()
     unknown[1][3] = QStringLiteral("ELSE");
     QTest::newRow("the list of no known side")
         << QList<QList<QStringList>> {SideList(false), unknown} << QStringList {"销项发票", "明细"} << purchase << 1;
+    // Without a list of the other side nothing is chosen: the better table,
+    // ties to the earlier sheet, as before.
+    QTest::newRow("the side beside no known side")
+        << QList<QList<QStringList>> {unknown, SideList(false)} << QStringList {"明细", "销项发票"} << sales << 0;
 }
 
 // A workbook of both lists gives the list of the side it is imported as.

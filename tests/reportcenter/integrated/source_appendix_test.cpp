@@ -76,6 +76,24 @@ private:
     QString m_fixtures;
 };
 
+namespace {
+
+// The text of a cell of a Word table's rows.
+QString TableText(const QJsonArray &rows, int row, int column)
+{
+    return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+}
+
+// An invoice list's two routes: shown whole, and through the detail workbook.
+void AddListRoutes()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("whole list") << false;
+    QTest::newRow("detail workbook preview") << true;
+}
+
+}   // namespace
+
 void SourceAppendixTest::initTestCase()
 {
     QVERIFY(m_root.isValid());
@@ -337,9 +355,9 @@ void SourceAppendixTest::invoiceListShowsItsCounterparty()
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows.at(0).toArray().at(4).toObject().value(QStringLiteral("text")).toString(), shown.at(0));
-    QCOMPARE(rows.at(0).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(1));
-    QCOMPARE(rows.at(1).toArray().at(5).toObject().value(QStringLiteral("text")).toString(), shown.at(2));
+    QCOMPARE(TableText(rows, 0, 4), shown.at(0));
+    QCOMPARE(TableText(rows, 0, 5), shown.at(1));
+    QCOMPARE(TableText(rows, 1, 5), shown.at(2));
     QVERIFY(run.html.contains(QStringLiteral(">") + shown.at(1) + QStringLiteral("</th>")));
 }
 
@@ -384,22 +402,17 @@ void SourceAppendixTest::platformFullExport()
     QVERIFY(run.blocks.size() >= tables.size() / 3 * 2);
     for (int t = 0; t < tables.size() / 3; ++t) {
         const QJsonArray rows = run.blocks.at(2 * t + 1).toObject().value(QStringLiteral("rows")).toArray();
-        const auto text = [&rows](int row, int column) {
-            return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
-        };
-        QCOMPARE(text(0, 3), QStringLiteral("数电发票号码"));
-        QCOMPARE(text(0, 5), tables.at(3 * t));
-        QCOMPARE(text(1, 3), tables.at(3 * t + 1));
-        QCOMPARE(text(1, 2), QString());
-        QCOMPARE(text(1, 5), tables.at(3 * t + 2));
+        QCOMPARE(TableText(rows, 0, 3), QStringLiteral("数电发票号码"));
+        QCOMPARE(TableText(rows, 0, 5), tables.at(3 * t));
+        QCOMPARE(TableText(rows, 1, 3), tables.at(3 * t + 1));
+        QCOMPARE(TableText(rows, 1, 2), QString());
+        QCOMPARE(TableText(rows, 1, 5), tables.at(3 * t + 2));
     }
 }
 
 void SourceAppendixTest::registerWithPartyBlock_data()
 {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("whole list") << false;
-    QTest::newRow("detail workbook preview") << true;
+    AddListRoutes();
 }
 
 // A register's 销售方 block names its seller columns in the header's second
@@ -414,25 +427,20 @@ void SourceAppendixTest::registerWithPartyBlock()
     const Run run = ListAppendix(request, QStringLiteral("party_block.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
-    const auto text = [&rows](int row, int column) {
-        return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
-    };
     // The header, the title and the 编制单位 line shown whole (only in the
     // whole list), and the three invoices.
     QCOMPARE(rows.size(), large ? 4 : 6);
     const int first = large ? 1 : 3;
-    QCOMPARE(text(first, 2), QStringLiteral("00007730"));
-    QCOMPARE(text(first, 4), QStringLiteral("91330108SELLER0000"));
-    QCOMPARE(text(first, 5), QStringLiteral("供应商0"));
-    QCOMPARE(text(first + 2, 5), QStringLiteral("供应商2"));
+    QCOMPARE(TableText(rows, first, 2), QStringLiteral("00007730"));
+    QCOMPARE(TableText(rows, first, 4), QStringLiteral("91330108SELLER0000"));
+    QCOMPARE(TableText(rows, first, 5), QStringLiteral("供应商0"));
+    QCOMPARE(TableText(rows, first + 2, 5), QStringLiteral("供应商2"));
     QVERIFY(!run.html.contains(QStringLiteral("纳税人识别号<")));
 }
 
 void SourceAppendixTest::invoiceAmountsAsTheSheetShowsThem_data()
 {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("whole list") << false;
-    QTest::newRow("detail workbook preview") << true;
+    AddListRoutes();
 }
 
 // Amounts stored as numbers under a money format show as the sheet shows
@@ -479,7 +487,7 @@ void SourceAppendixTest::storedNumbersAsTheSheetShowsThem()
     QStringList amounts;
     for (int row = 1; row <= 2; ++row)
         for (int column = 7; column <= 9; ++column)
-            amounts << rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
+            amounts << TableText(rows, row, column);
     QCOMPARE(amounts, (QStringList{"67120.8", "8724.71", "75845.51", "0.1", "0.2", "0.3"}));
     QVERIFY(run.html.contains(QStringLiteral(">75845.51</td>")));
     QVERIFY(!run.html.contains(QStringLiteral("75845.5100")));
@@ -534,9 +542,7 @@ void SourceAppendixTest::numbersAsTheirFormatShowsThem()
 
 void SourceAppendixTest::numberedListInPreviewAndDetail_data()
 {
-    QTest::addColumn<bool>("large");
-    QTest::newRow("whole list") << false;
-    QTest::newRow("detail workbook preview") << true;
+    AddListRoutes();
 }
 
 // An invoice list whose numbers are stored as numbers: the 18-digit invoice
@@ -555,14 +561,11 @@ void SourceAppendixTest::numberedListInPreviewAndDetail()
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 4);
-    const auto text = [&rows](int row, int column) {
-        return rows.at(row).toArray().at(column).toObject().value(QStringLiteral("text")).toString();
-    };
-    QCOMPARE(text(1, 2), QStringLiteral("110101199003078000"));
-    QCOMPARE(text(2, 2), QStringLiteral("110101199003079000"));
-    QCOMPARE(text(1, 7), QStringLiteral("1,010.00"));
-    QCOMPARE(text(1, 8), QStringLiteral("0.00"));
-    QCOMPARE(text(2, 8), QStringLiteral("0.00"));
+    QCOMPARE(TableText(rows, 1, 2), QStringLiteral("110101199003078000"));
+    QCOMPARE(TableText(rows, 2, 2), QStringLiteral("110101199003079000"));
+    QCOMPARE(TableText(rows, 1, 7), QStringLiteral("1,010.00"));
+    QCOMPARE(TableText(rows, 1, 8), QStringLiteral("0.00"));
+    QCOMPARE(TableText(rows, 2, 8), QStringLiteral("0.00"));
     QVERIFY(!run.html.contains(QStringLiteral("e+17"), Qt::CaseInsensitive));
     QVERIFY(!run.html.contains(QStringLiteral(">-0")));
     if (!large)
@@ -662,9 +665,7 @@ void SourceAppendixTest::ratesAsTheirCellsShowThem()
     const int lines = expected.value(QStringLiteral("lines")).toInt();
     // The letters, then every row of the sheet, its heading row first.
     QCOMPARE(rows.size(), lines + 2);
-    const auto rate = [&rows](int row) {
-        return rows.at(row).toArray().at(18).toObject().value(QStringLiteral("text")).toString();
-    };
+    const auto rate = [&rows](int row) { return TableText(rows, row, 18); };
     QCOMPARE(rate(1), QStringLiteral("税率"));
     QStringList native;
     QStringList html;

@@ -105,6 +105,7 @@ private slots:
     void OmittedSheetsNoticed_data();
     void OmittedSheetsNoticed();
     void BothListsOfOneWorkbook();
+    void ListOfNoKnownSideBesideTheOtherSide();
     void RatesStoredAsNumbers_data();
     void RatesStoredAsNumbers();
 
@@ -1148,6 +1149,24 @@ void BatchScriptTest::BothListsOfOneWorkbook()
         const InvoiceDetailRow &streamed = rows.at(side.lines);
         QCOMPARE(side.side == InvoiceListSide::Purchase ? streamed.buyerName : streamed.sellerName,
                  QStringLiteral("杭州青禾科技有限公司"));
+    }
+}
+
+// A sales list beside a list that names no side (its buyer's tax ids left
+// out): imported as the purchases, the workbook gives the latter, through
+// the sheet reader and through the streaming reader alike.
+void BatchScriptTest::ListOfNoKnownSideBesideTheOtherSide()
+{
+    const QString path = Fixture("exports/sales_and_unnamed.xlsx");
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(path, rows, error, nullptr, InvoiceListSide::Purchase), qPrintable(error));
+    QCOMPARE(rows.size(), 25);
+    QVERIFY2(ReadLargeInvoiceTable(path, m_runtime, &rows, &error, InvoiceListSide::Purchase), qPrintable(error));
+    QCOMPARE(rows.size(), 50);   // appended to the rows read before
+    for (const InvoiceDetailRow &row : {rows.first(), rows.at(25)}) {
+        QCOMPARE(row.buyerName, QStringLiteral("杭州青禾科技有限公司"));
+        QCOMPARE(row.buyerTaxId, QString());
     }
 }
 

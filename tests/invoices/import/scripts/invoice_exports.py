@@ -49,6 +49,9 @@ values) and LibreOffice Calc for the .xls copies:
                           免税 lines
   both_lists.xlsx         one workbook of both lists in that layout: the sheet
                           销项发票 first, then 进项发票
+  sales_and_unnamed.xlsx  the sheet 销项发票 first, then the purchases on the
+                          sheet 明细 without the buyer's tax ids: a list of
+                          no known side
   rate_sales.xlsx         the company's sales in the full export's columns with
                           the 税率 cells typed as numbers, as a spreadsheet
                           program saves a list it has touched: 0.13, 0.09,
@@ -532,10 +535,10 @@ def write_full(path, lines, sheet_name="发票明细"):
     book.close()
 
 
-def write_both_lists(path, sales, purchases):
+def write_both_lists(path, sales, purchases, purchase_sheet="进项发票"):
     book = xlsxwriter.Workbook(path)
     write_full_sheet(book, book.add_worksheet("销项发票"), sales)
-    write_full_sheet(book, book.add_worksheet("进项发票"), purchases)
+    write_full_sheet(book, book.add_worksheet(purchase_sheet), purchases)
     book.close()
 
 
@@ -713,6 +716,8 @@ def write_exports(folder):
     save_as_xls(os.path.join(folder, "full_purchase.xlsx"), os.path.join(folder, "full_purchase.xls"))
     save_as_xls(os.path.join(folder, "full_sales.xlsx"), os.path.join(folder, "full_sales.xls"))
     write_both_lists(os.path.join(folder, "both_lists.xlsx"), full_sales, full_purchases)
+    write_both_lists(os.path.join(folder, "sales_and_unnamed.xlsx"), full_sales,
+                     [Line(**dict(line.__dict__, buyer_id="")) for line in full_purchases], "明细")
     full = {}
     for name, lines, purchases_side in (("full_purchase", full_purchases, True), ("full_sales", full_sales, False)):
         record = dict(figures(lines), rankings=rankings(lines, purchases_side))
