@@ -80,15 +80,6 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
 }
 
 lib::Result<Record> Record::Read(const Json &value, const std::string &recordName,
-                                 std::vector<FieldRule> fields, bool ignoreUnknown, bool nullMeansAbsent)
-{
-    RecordRules rules;
-    rules.ignoreUnknown = ignoreUnknown;
-    rules.nullMeansAbsent = nullMeansAbsent;
-    return Read(value, recordName, std::move(fields), rules);
-}
-
-lib::Result<Record> Record::Read(const Json &value, const std::string &recordName,
                                  std::vector<FieldRule> fields, const RecordRules &rules)
 {
     Record record;

@@ -45,13 +45,8 @@ struct RecordRules {
 class Record
 {
 public:
-    // ignoreUnknown: members not in the list are skipped (discovery only).
-    // nullMeansAbsent: an optional member given as null counts as absent.
     static lib::Result<Record> Read(const Json &value, const std::string &recordName,
-                                    std::vector<FieldRule> fields, bool ignoreUnknown = false,
-                                    bool nullMeansAbsent = false);
-    static lib::Result<Record> Read(const Json &value, const std::string &recordName,
-                                    std::vector<FieldRule> fields, const RecordRules &rules);
+                                    std::vector<FieldRule> fields, const RecordRules &rules = RecordRules());
 
     bool Has(const char *name) const;
     const Json *Get(const char *name) const;   // nullptr when absent
