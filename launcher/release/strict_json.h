@@ -74,5 +74,7 @@ private:
 
 // Describes the JSON type of a value the way the reader's messages do.
 std::string json_kind(const Json &value);
+// "invalid type: <kind>, expected <expected>", then the place (" at line L column C") if given.
+lib::Error json_type_error(const Json &value, const std::string &expected, const std::string &place = std::string());
 
 } // namespace manifest
