@@ -7,12 +7,8 @@
 
 namespace handoff {
 
-lib::Result<std::optional<Ready>> load_staged_ready(const manifest::JoinedPath &path)
+lib::Result<Ready> parse_ready(std::string_view bytes)
 {
-    LIB_TRY(const bool exists, lib::entry_exists(path));
-    if (!exists)
-        return std::optional<Ready>();
-    LIB_TRY(const std::string bytes, lib::read_file_limited(path, 4096));
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
     const manifest::JsonPositions positions(bytes, json);
     manifest::RecordRules rules;
@@ -32,6 +28,16 @@ lib::Result<std::optional<Ready>> load_staged_ready(const manifest::JoinedPath &
     LIB_TRY(ready.sequence, r.U64("sequence"));
     LIB_TRY(ready.manifestSha256, r.Text("manifestSha256"));
     LIB_TRY(ready.intent, r.Text("intent"));
+    return ready;
+}
+
+lib::Result<std::optional<Ready>> load_staged_ready(const manifest::JoinedPath &path)
+{
+    LIB_TRY(const bool exists, lib::entry_exists(path));
+    if (!exists)
+        return std::optional<Ready>();
+    LIB_TRY(const std::string bytes, lib::read_file_limited(path, 4096));
+    LIB_TRY(Ready ready, parse_ready(bytes));
     return std::optional<Ready>(std::move(ready));
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct Ready {
     std::string intent;   // "restart-now" or "deferred"
 };
 
+// The hand-off record read strictly: one object of all eight members, its
+// refusals naming their line and column.
+lib::Result<Ready> parse_ready(std::string_view bytes);
 // Nothing when nothing is at the path; the record (all eight members) otherwise.
 lib::Result<std::optional<Ready>> load_staged_ready(const manifest::JoinedPath &path);
 // Writes the candidate's record with intent "deferred", unless the same

@@ -21,7 +21,7 @@ lib::Result<std::vector<lib::Release>> read_retirement_queue(const std::string &
     LIB_TRY(const std::string bytes, lib::read_file_limited(path, 65536));
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
     if (!json.is_array())
-        return lib::Error("invalid type: " + manifest::json_kind(json) + ", expected a sequence");
+        return manifest::json_type_error(json, "a sequence");
     const manifest::JsonPositions positions(bytes, json);
     std::vector<lib::Release> queue;
     for (const manifest::Json &entry : json) {

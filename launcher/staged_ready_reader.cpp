@@ -2,7 +2,6 @@
 
 #include "launcher/release/install_root_files.h"
 #include "launcher/release/rooted_files.h"
-#include "launcher/release/strict_json.h"
 
 namespace handoff {
 
@@ -27,25 +26,7 @@ lib::Result<std::optional<Ready>> read_staged_ready(const lib::LauncherContext &
     if (!exists)
         return std::optional<Ready>();
     LIB_TRY(const std::string bytes, read_signed_file(path, 4096));
-    LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
-    const manifest::JsonPositions positions(bytes, json);
-    manifest::RecordRules rules;
-    rules.objectOnly = true;   // the hand-off is one object, never an array of its values
-    rules.positions = &positions;
-    LIB_TRY(const manifest::Record r,
-            manifest::Record::Read(json, "Ready",
-                                   {{"schemaVersion"}, {"product"}, {"channel"}, {"releaseId"}, {"version"},
-                                    {"sequence"}, {"manifestSha256"}, {"intent"}},
-                                   rules));
-    Ready ready;
-    LIB_TRY(ready.schemaVersion, r.U32("schemaVersion"));
-    LIB_TRY(ready.product, r.Text("product"));
-    LIB_TRY(ready.channel, r.Text("channel"));
-    LIB_TRY(ready.releaseId, r.Text("releaseId"));
-    LIB_TRY(ready.version, r.Text("version"));
-    LIB_TRY(ready.sequence, r.U64("sequence"));
-    LIB_TRY(ready.manifestSha256, r.Text("manifestSha256"));
-    LIB_TRY(ready.intent, r.Text("intent"));
+    LIB_TRY(Ready ready, parse_ready(bytes));
     if (ready.intent != "deferred" && ready.intent != "restart-now")
         return lib::Error("unknown variant `" + ready.intent + "`, expected `deferred` or `restart-now`");
     if (ready.schemaVersion != 1 || ready.product != context.config.product || ready.channel != context.config.channel

@@ -57,7 +57,7 @@ Result<State> parse_state(const std::string &bytes)
     LIB_TRY(const manifest::Json *rejected, record.Array("rejected"));
     for (const manifest::Json &id : *rejected) {
         if (!id.is_string())
-            return Error("invalid type: " + manifest::json_kind(id) + ", expected a string" + positions.Value(id));
+            return manifest::json_type_error(id, "a string", positions.Value(id));
         state.rejected.push_back(id.get<std::string>());
     }
     LIB_TRY(state.notice, record.Text("notice"));

@@ -11,11 +11,6 @@ struct DuplicateMember {
     std::size_t index;   // of the member name among all names of the text
 };
 
-lib::Error TypeError(const Json &value, const std::string &expected, const std::string &place)
-{
-    return lib::Error("invalid type: " + json_kind(value) + ", expected " + expected + place);
-}
-
 } // namespace
 
 std::string json_kind(const Json &value)
@@ -40,6 +35,11 @@ std::string json_kind(const Json &value)
     default:
         return "value";
     }
+}
+
+lib::Error json_type_error(const Json &value, const std::string &expected, const std::string &place)
+{
+    return lib::Error("invalid type: " + json_kind(value) + ", expected " + expected + place);
 }
 
 lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowedDepth)
@@ -80,15 +80,6 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
 }
 
 lib::Result<Record> Record::Read(const Json &value, const std::string &recordName,
-                                 std::vector<FieldRule> fields, bool ignoreUnknown, bool nullMeansAbsent)
-{
-    RecordRules rules;
-    rules.ignoreUnknown = ignoreUnknown;
-    rules.nullMeansAbsent = nullMeansAbsent;
-    return Read(value, recordName, std::move(fields), rules);
-}
-
-lib::Result<Record> Record::Read(const Json &value, const std::string &recordName,
                                  std::vector<FieldRule> fields, const RecordRules &rules)
 {
     Record record;
@@ -126,7 +117,7 @@ lib::Result<Record> Record::Read(const Json &value, const std::string &recordNam
             record.m_values[index] = &it.value();
         }
     } else {
-        return TypeError(value, expected, record.PlaceOf(value));
+        return json_type_error(value, expected, record.PlaceOf(value));
     }
     for (std::size_t i = 0; i < record.m_fields.size(); ++i) {
         const bool absent = !record.m_values[i]
@@ -179,7 +170,7 @@ lib::Result<std::string> Record::Text(const char *name) const
     if (!value)
         return Missing(name);
     if (!value->is_string())
-        return TypeError(*value, "a string", PlaceOf(*value));
+        return json_type_error(*value, "a string", PlaceOf(*value));
     return value->get<std::string>();
 }
 
@@ -198,7 +189,7 @@ lib::Result<std::uint64_t> Record::U64(const char *name) const
     if (value->is_number_integer() && !value->is_number_unsigned())
         return lib::Error("invalid value: " + json_kind(*value) + ", expected u64" + PlaceOf(*value));
     if (!value->is_number_unsigned())
-        return TypeError(*value, "u64", PlaceOf(*value));
+        return json_type_error(*value, "u64", PlaceOf(*value));
     return value->get<std::uint64_t>();
 }
 
@@ -211,7 +202,7 @@ lib::Result<std::uint32_t> Record::U32(const char *name) const
         || (value->is_number_unsigned() && value->get<std::uint64_t>() > 0xFFFFFFFFull))
         return lib::Error("invalid value: " + json_kind(*value) + ", expected u32" + PlaceOf(*value));
     if (!value->is_number_unsigned())
-        return TypeError(*value, "u32", PlaceOf(*value));
+        return json_type_error(*value, "u32", PlaceOf(*value));
     return static_cast<std::uint32_t>(value->get<std::uint64_t>());
 }
 
@@ -221,7 +212,7 @@ lib::Result<const Json *> Record::Array(const char *name) const
     if (!value)
         return Missing(name);
     if (!value->is_array())
-        return TypeError(*value, "a sequence", PlaceOf(*value));
+        return json_type_error(*value, "a sequence", PlaceOf(*value));
     return value;
 }
 
@@ -231,7 +222,7 @@ lib::Result<const Json *> Record::Object(const char *name) const
     if (!value)
         return Missing(name);
     if (!value->is_object())
-        return TypeError(*value, "a map", PlaceOf(*value));
+        return json_type_error(*value, "a map", PlaceOf(*value));
     return value;
 }
 

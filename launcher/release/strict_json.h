@@ -45,13 +45,8 @@ struct RecordRules {
 class Record
 {
 public:
-    // ignoreUnknown: members not in the list are skipped (discovery only).
-    // nullMeansAbsent: an optional member given as null counts as absent.
     static lib::Result<Record> Read(const Json &value, const std::string &recordName,
-                                    std::vector<FieldRule> fields, bool ignoreUnknown = false,
-                                    bool nullMeansAbsent = false);
-    static lib::Result<Record> Read(const Json &value, const std::string &recordName,
-                                    std::vector<FieldRule> fields, const RecordRules &rules);
+                                    std::vector<FieldRule> fields, const RecordRules &rules = RecordRules());
 
     bool Has(const char *name) const;
     const Json *Get(const char *name) const;   // nullptr when absent
@@ -79,5 +74,7 @@ private:
 
 // Describes the JSON type of a value the way the reader's messages do.
 std::string json_kind(const Json &value);
+// "invalid type: <kind>, expected <expected>", then the place (" at line L column C") if given.
+lib::Error json_type_error(const Json &value, const std::string &expected, const std::string &place = std::string());
 
 } // namespace manifest

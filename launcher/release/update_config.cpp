@@ -20,8 +20,7 @@ Result<Config> parse_update_config(std::string_view bytes)
     LIB_TRY(const manifest::Json *keys, record.Object("public_keys"));
     for (auto it = keys->begin(); it != keys->end(); ++it) {
         if (!it.value().is_string())
-            return Error("invalid type: " + manifest::json_kind(it.value()) + ", expected a string"
-                         + positions.Value(it.value()));
+            return manifest::json_type_error(it.value(), "a string", positions.Value(it.value()));
         config.public_keys[it.key()] = it.value().get<std::string>();
     }
     return config;

@@ -2,6 +2,7 @@
 #include "launcher/inventory.h"
 #include "launcher/release/candidate_staging.h"
 #include "launcher/release/transfer_progress.h"
+#include "launcher/retirement_queue.h"
 #include "tests/launcher/stdout_capture.h"
 #include "tests/support/test_install_tree.h"
 
@@ -22,6 +23,8 @@ private slots:
     void StagedMarker();
     void InstalledFileMatches();
     void ScanRefusesLinks();
+    void RetirementQueueIsReadStrictly_data();
+    void RetirementQueueIsReadStrictly();
 };
 
 void ReleaseHandoffTest::ProgressLines()
@@ -128,6 +131,38 @@ void ReleaseHandoffTest::ScanRefusesLinks()
     const auto scanned = inventory::scan_managed_release(folder);
     QVERIFY(!scanned.ok());
     QCOMPARE(QString::fromStdString(scanned.error().message()), QStringLiteral("linked file in managed release"));
+}
+
+void ReleaseHandoffTest::RetirementQueueIsReadStrictly_data()
+{
+    QTest::addColumn<QByteArray>("queue");
+    QTest::addColumn<QString>("message");   // empty: read
+    const QByteArray first = R"({"id":"r-1","version":"2.0.0.1","sequence":1})";
+    QTest::newRow("as written") << "[" + first + "]" << QString();
+    // Each entry is an object; a refusal inside one names its line and column.
+    QTest::newRow("entry as an array") << "[" + first + ",\n[\"r-2\",\"2.0.0.2\",2]]"
+                                       << QStringLiteral("invalid type: sequence, expected struct Release at line 2 column 1");
+    QTest::newRow("entry without a sequence") << "[" + first + ",\n {\"id\":\"r-2\",\"version\":\"2.0.0.2\"}]"
+                                              << QStringLiteral("missing field `sequence` at line 2 column 33");
+    QTest::newRow("not a list") << first << QStringLiteral("invalid type: map, expected a sequence");
+}
+
+// The queue of releases waiting to be removed is held to the state file's rules.
+void ReleaseHandoffTest::RetirementQueueIsReadStrictly()
+{
+    QFETCH(QByteArray, queue);
+    QFETCH(QString, message);
+    TestInstallTree tree;
+    tree.AddFile("state/retire-versions.json", queue);
+    const auto read = inventory::read_retirement_queue(tree.Root().toStdString());
+    if (message.isEmpty()) {
+        QVERIFY2(read.ok(), read.ok() ? "" : read.error().describe().c_str());
+        QCOMPARE(read.value().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(read.value().front().id), QStringLiteral("r-1"));
+        return;
+    }
+    QVERIFY(!read.ok());
+    QCOMPARE(QString::fromStdString(read.error().message()), message);
 }
 
 QTEST_GUILESS_MAIN(ReleaseHandoffTest)

@@ -305,6 +305,10 @@ void ReleaseTrustTest::UpdateConfig_data()
     QTest::newRow("array form") << QByteArray("[\"p\",\"c\",\"f\",{\"a\":\"k1\"}]") << true << "k1";
     QTest::newRow("array form, feed a number") << QByteArray("[\"p\",\"c\",3,{\"a\":\"k1\"}]") << false
                                                << "invalid type: integer `3`, expected a string at line 1 column 10";
+    QTest::newRow("array form, a member short") << QByteArray("[\"p\",\"c\",\"f\"]") << false
+                                                << "invalid length 3, expected struct Config with 4 elements at line 1 column 1";
+    QTest::newRow("array form, a member over") << QByteArray("[\"p\",\"c\",\"f\",{\"a\":\"k1\"},5]") << false
+                                               << "invalid length 5, expected fewer elements in array at line 1 column 1";
 }
 
 void ReleaseTrustTest::UpdateConfig()
