@@ -94,11 +94,11 @@ lib::Result<std::vector<std::string>> read_guide_journal(const std::string &byte
 {
     LIB_TRY(const manifest::Json json, manifest::parse_strict_json(bytes));
     if (!json.is_array())
-        return lib::Error("invalid type: " + manifest::json_kind(json) + ", expected a sequence");
+        return manifest::json_type_error(json, "a sequence");
     std::vector<std::string> digests;
     for (const manifest::Json &entry : json) {
         if (!entry.is_string())
-            return lib::Error("invalid type: " + manifest::json_kind(entry) + ", expected a string");
+            return manifest::json_type_error(entry, "a string");
         digests.push_back(entry.get<std::string>());
     }
     if (digests.empty() || digests.size() > 2)
