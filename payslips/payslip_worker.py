@@ -753,7 +753,7 @@ def read_book(path, runtime):
     if lower.endswith(".xls") and magic.startswith(b"PK\x03\x04"):
         raise Refusal(XLSX_AS_XLS)
     if lower.endswith(".xls") and magic != OLE_SIGNATURE and magic[:2] not in BIFF_BOF \
-            and head and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
+            and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
         raise Refusal(NOT_XLS)
     if lower.endswith(".xlsx") and magic == OLE_SIGNATURE:
         raise Refusal(NOT_XLSX)

@@ -165,6 +165,51 @@ private:
     QPointer<QWidget> m_last;
 };
 
+// A copy of the shipped region file that the workspace reads for the life
+// of the object, so that a test can change it while a calculation runs.
+class RegionFileCopy
+{
+public:
+    bool Install()
+    {
+        QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
+        if (!shipped.open(QIODevice::ReadOnly) || !m_folder.isValid())
+            return false;
+        m_shipped = shipped.readAll();
+        m_path = m_folder.filePath(QStringLiteral("regions.json"));
+        if (!WriteShipped())
+            return false;
+        m_environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(m_path));
+        return true;
+    }
+    bool WriteShipped() { return Write(m_shipped); }
+    // Every region one version on.
+    bool WriteOneVersionOn()
+    {
+        QJsonObject root = QJsonDocument::fromJson(m_shipped).object();
+        QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
+        for (int i = 0; i < regions.size(); ++i) {
+            QJsonObject region = regions.at(i).toObject();
+            region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
+            regions.replace(i, region);
+        }
+        root.insert(QStringLiteral("regions"), regions);
+        return Write(QJsonDocument(root).toJson());
+    }
+
+private:
+    bool Write(const QByteArray &bytes)
+    {
+        QFile file(m_path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_folder;
+    QString m_path;
+    QByteArray m_shipped;
+    ScopedEnvironment m_environment;
+};
+
 // The equity page with one shareholder holding everything, confirmed.
 void FillEquityBoard(SmartTaxWorkspace &workspace)
 {
@@ -331,19 +376,8 @@ void ResultDisplayTest::IntermediaryReportNeedsItsPictures()
 // answer is shown: the answer is refused at the social-insurance field.
 void ResultDisplayTest::AnnualPlanningSeesARegionChangedWhileItRan()
 {
-    QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    const QByteArray original = shipped.readAll();
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("regions.json"));
-    const auto write = [&path](const QByteArray &bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    };
-    QVERIFY(write(original));
-    ScopedEnvironment environment;
-    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(path));
+    RegionFileCopy regionFile;
+    QVERIFY(regionFile.Install());
 
     SmartTaxWorkspace workspace;
     ShowWide(workspace);
@@ -362,16 +396,7 @@ void ResultDisplayTest::AnnualPlanningSeesARegionChangedWhileItRan()
     QVERIFY(workspace.IsCalculating());
     for (QThread *thread : workspace.findChildren<QThread *>())
         QVERIFY(thread->wait(20000));
-    // Every region one version on.
-    QJsonObject root = QJsonDocument::fromJson(original).object();
-    QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
-    for (int i = 0; i < regions.size(); ++i) {
-        QJsonObject region = regions.at(i).toObject();
-        region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
-        regions.replace(i, region);
-    }
-    root.insert(QStringLiteral("regions"), regions);
-    QVERIFY(write(QJsonDocument(root).toJson()));
+    QVERIFY(regionFile.WriteOneVersionOn());
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
     QCOMPARE(workspace.LastInputError(), U("地区参数已更新，请重新打开社保配置窗口并确认。"));
     QVERIFY(workspace.ResultHtml().isEmpty());
@@ -383,19 +408,8 @@ void ResultDisplayTest::AnnualPlanningSeesARegionChangedWhileItRan()
 // contributions follow the region file as it is again.
 void ResultDisplayTest::AnnualPreviewAskedDuringARefusedRunGoesAhead()
 {
-    QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    const QByteArray original = shipped.readAll();
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("regions.json"));
-    const auto write = [&path](const QByteArray &bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    };
-    QVERIFY(write(original));
-    ScopedEnvironment environment;
-    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(path));
+    RegionFileCopy regionFile;
+    QVERIFY(regionFile.Install());
 
     SmartTaxWorkspace workspace;
     ShowWide(workspace);
@@ -411,15 +425,7 @@ void ResultDisplayTest::AnnualPreviewAskedDuringARefusedRunGoesAhead()
     workspace.StartAnnualPreview();   // waits for the calculation
     for (QThread *thread : workspace.findChildren<QThread *>())
         QVERIFY(thread->wait(20000));
-    QJsonObject root = QJsonDocument::fromJson(original).object();
-    QJsonArray regions = root.value(QStringLiteral("regions")).toArray();
-    for (int i = 0; i < regions.size(); ++i) {
-        QJsonObject region = regions.at(i).toObject();
-        region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
-        regions.replace(i, region);
-    }
-    root.insert(QStringLiteral("regions"), regions);
-    QVERIFY(write(QJsonDocument(root).toJson()));
+    QVERIFY(regionFile.WriteOneVersionOn());
     // Only the answer is delivered: no timer has run yet.
     QCoreApplication::sendPostedEvents(&workspace, QEvent::MetaCall);
     QVERIFY(!workspace.IsCalculating());
@@ -427,7 +433,7 @@ void ResultDisplayTest::AnnualPreviewAskedDuringARefusedRunGoesAhead()
     QVERIFY(workspace.ResultHtml().isEmpty());
     QVERIFY(social->text().isEmpty());
     // The region file as it was: the waiting preview fills the contributions.
-    QVERIFY(write(original));
+    QVERIFY(regionFile.WriteShipped());
     QTRY_VERIFY_WITH_TIMEOUT(!social->text().isEmpty(), 20000);
     QCOMPARE(Child<QLabel>(workspace, "smartTaxStatus")->text(),
              U("已按规划月工资更新个人缴费，点击“测算”查看完整方案。"));
@@ -438,19 +444,8 @@ void ResultDisplayTest::AnnualPreviewAskedDuringARefusedRunGoesAhead()
 // it names the region, not the engine's failure.
 void ResultDisplayTest::MultiSourceRegionChangeIsNamedBeforeAFailure()
 {
-    QFile shipped(QFINDTESTDATA("../../../resources/smarttax/social-contribution/regions.json"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    const QByteArray original = shipped.readAll();
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("regions.json"));
-    const auto write = [&path](const QByteArray &bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-    };
-    QVERIFY(write(original));
-    ScopedEnvironment environment;
-    environment.Set("QRX_SOCIAL_CONTRIBUTION_DATA", QFile::encodeName(path));
+    RegionFileCopy regionFile;
+    QVERIFY(regionFile.Install());
     QList<smarttax::SocialContributionChoice> regions;
     QVERIFY(smarttax::LoadSocialRegions(regions, nullptr));
     smarttax::SocialContributionChoice current;
@@ -484,15 +479,7 @@ void ResultDisplayTest::MultiSourceRegionChangeIsNamedBeforeAFailure()
     QVERIFY(workspace.IsCalculating());
     for (QThread *thread : workspace.findChildren<QThread *>())
         QVERIFY(thread->wait(20000));
-    QJsonObject root = QJsonDocument::fromJson(original).object();
-    QJsonArray changed = root.value(QStringLiteral("regions")).toArray();
-    for (int i = 0; i < changed.size(); ++i) {
-        QJsonObject region = changed.at(i).toObject();
-        region.insert(QStringLiteral("version"), region.value(QStringLiteral("version")).toInt() + 1);
-        changed.replace(i, region);
-    }
-    root.insert(QStringLiteral("regions"), changed);
-    QVERIFY(write(QJsonDocument(root).toJson()));
+    QVERIFY(regionFile.WriteOneVersionOn());
     QTRY_VERIFY_WITH_TIMEOUT(!workspace.IsCalculating(), 20000);
     QCOMPARE(workspace.LastInputError(), U("地区参数已更新，请重新打开社保配置窗口并确认。"));
     QVERIFY(workspace.ResultHtml().isEmpty());

@@ -20,7 +20,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -289,17 +288,9 @@ QStringList StillRunning(const SmartTaxWorkspace &workspace)
 // handed back. The limit only stops a run that would never end.
 bool WaitUntilIdle(const SmartTaxWorkspace &workspace, QString *why)
 {
-    QElapsedTimer waited;
-    waited.start();
-    QStringList running = StillRunning(workspace);
-    while (!running.isEmpty()) {
-        if (waited.elapsed() > 240000) {
-            *why = QStringLiteral("still running: ") + running.join(QStringLiteral(", "));
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        running = StillRunning(workspace);
+    if (!QTest::qWaitFor([&workspace] { return StillRunning(workspace).isEmpty(); }, 240000)) {
+        *why = QStringLiteral("still running: ") + StillRunning(workspace).join(QStringLiteral(", "));
+        return false;
     }
     Settle();
     return true;
