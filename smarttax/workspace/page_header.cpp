@@ -153,6 +153,21 @@ int FormSpacingFor(const QString &id)
 
 }   // namespace smarttax::workspace
 
+void SmartTaxWorkspace::ApplyPageTitle()
+{
+    const QString &id = m_currentId;
+    const PageFamily family = PageFamilyOf(id, m_currentCategory);
+    m_pageTitle->setText(PageTitleFor(id, m_currentCategory));
+    const bool bigTitle = id == QLatin1String("intermediary") || family.vat;
+    m_pageTitle->setAlignment((bigTitle ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    SetStyleSheetIfChanged(m_pageTitle,
+                           bigTitle            ? QStringLiteral("font-size:18px;font-weight:700;color:#164B82;")
+                               : family.salary ? QStringLiteral("font-size:14px;font-weight:400;color:#164B82;")
+                                               : QString());
+    m_pageTitle->setVisible(!family.salary && !family.sample && id != QLatin1String("property-sale")
+                            && id != QLatin1String("equity-structure"));
+}
+
 void SmartTaxWorkspace::ApplyPageFamily()
 {
     const QString id = m_currentId;
@@ -187,15 +202,7 @@ void SmartTaxWorkspace::ApplyPageFamily()
     if (sourceHelp)
         sourceHelp->setToolTip(scenario.basis);
 
-    // Title.
-    m_pageTitle->setText(PageTitleFor(id, m_currentCategory));
-    const bool bigTitle = intermediary || family.vat;
-    m_pageTitle->setAlignment((bigTitle ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    SetStyleSheetIfChanged(m_pageTitle,
-                           bigTitle            ? QStringLiteral("font-size:18px;font-weight:700;color:#164B82;")
-                               : family.salary ? QStringLiteral("font-size:14px;font-weight:400;color:#164B82;")
-                                               : QString());
-    m_pageTitle->setVisible(!family.salary && !family.sample && !propertySale && !equity);
+    ApplyPageTitle();
     ApplyPageDecorations(id, family.salary);
 
     // What the page shows.

@@ -7,6 +7,7 @@
 #include "smarttax/panels/entities/widgets/capital_assessment_panel.h"
 #include "smarttax/panels/transactions/procurement_panel.h"
 #include "smarttax/panels/transactions/vehicle_trade_panel.h"
+#include "smarttax/workspace/page_header.h"
 #include "smarttax/workspace/page_look.h"
 #include "smarttax/workspace/panel_hosts.h"
 #include "smarttax/workspace/scenario_presentation.h"
@@ -139,7 +140,9 @@ bool SmartTaxWorkspace::OpenScenario(const QString &scenarioId)
     if (m_hosts->pageSaved)
         m_hosts->tabStyle = tabStyle;
     m_currentCategory = category;
-    m_pageTitle->setText(CategoryTitle(category));   // a page built now gives its own
+    // A page built now gives its own; the salary category's pages share one
+    // title, so a salary page opened again reads as when it was built.
+    m_pageTitle->setText(category == 0 ? PageTitleFor(scenarioId, category) : CategoryTitle(category));
     if (m_home->isVisible()) {
         if (auto scroll = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
             m_homeScroll = scroll->verticalScrollBar()->value();
@@ -288,7 +291,8 @@ void SmartTaxWorkspace::ChangeScenario()
         m_unitCombo->setCurrentIndex(m_currentUnit);
     }
     const QJsonObject presentation = LoadScenarioPresentation(id);
-    m_pageTitle->setText(scenario.title);
+    // The header's title holds for the pages a panel hosts too.
+    ApplyPageTitle();
     const QString description = presentation.value(QStringLiteral("description")).toString();
     m_pageDescription->setText(description.isEmpty() ? scenario.description : description);
     m_basisLabel->setText(scenario.basis);

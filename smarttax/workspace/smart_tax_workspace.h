@@ -378,6 +378,7 @@ private:
     void LayoutScenarioPage();
     void RefitAfterResize();
     void ApplyActionRow();
+    void ApplyPageTitle();
     void ApplyPageFamily();
     void UpdateMinimumHeights();
     void FitResultViewHeight();

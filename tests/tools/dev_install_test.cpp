@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -185,6 +186,18 @@ void DevInstallTest::releaseCarriesItsContent()
     QVERIFY(QFileInfo(Program(QStringLiteral("library/templates/收据.docx"))).isFile());
     QVERIFY(index.value(QStringLiteral("relatedCategories")).isObject());
 
+    // The buttons of the teaching-animation pages draw these; without them a
+    // replay button is a blank square.
+    for (const char *icon : {"replay.png", "question.png"}) {
+        const QImage image(Program(QStringLiteral("assets/original-help/") + QLatin1String(icon)));
+        QVERIFY2(!image.isNull() && image.width() >= 24 && image.height() >= 24, icon);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY2(opaque > image.width() * image.height() / 8, icon);
+    }
+
     QSettings legacy(Program(QStringLiteral("legacy-ppt.ini")), QSettings::IniFormat);
     legacy.setIniCodec("UTF-8");
     const QDir program(Program(QString()));
@@ -207,7 +220,9 @@ void DevInstallTest::releaseCarriesItsContent()
         listed << file.toObject().value(QStringLiteral("path")).toString();
     for (const QString &needed :
          {QStringLiteral("program/runtime/python/python"), QStringLiteral("program/legacy-ppt.ini"),
-          QStringLiteral("program/library/index.json"), QStringLiteral("program/templates/ppt/sw_dark.pptx")})
+          QStringLiteral("program/library/index.json"), QStringLiteral("program/templates/ppt/sw_dark.pptx"),
+          QStringLiteral("program/assets/original-help/replay.png"),
+          QStringLiteral("program/assets/original-help/question.png")})
         QVERIFY2(listed.contains(needed), qPrintable(needed));
 }
 

@@ -207,17 +207,12 @@ Snapshot TakeSnapshot(SmartTaxWorkspace &workspace)
 
 // What a page takes from the page before it by its panel's own rule: the
 // personal-invoice panel shows its business section, on all six of its pages,
-// in the direction (before or after tax) its last business page chose. And
-// the salary page, built at start, is not built again when opened in a fresh
-// workspace: its header title, which salary pages hide, is then the
-// category's rather than the page's own.
+// in the direction (before or after tax) its last business page chose.
 bool Prescribed(const QString &before, const QString &page, const QString &key)
 {
     static const QRegularExpression direction(
         QStringLiteral("(^|/)personalInvoicePanel/.*(personalInvoiceBusiness(Gross|Net): checked"
                        "|personalInvoiceAmountLabel: text)$"));
-    if (page == QLatin1String("salary") && key == QLatin1String("smartTaxDetail/pageTitle: text"))
-        return true;
     return before.startsWith(QLatin1String("personal-business")) && smarttax::IsPersonalInvoiceScenario(page)
         && direction.match(key).hasMatch();
 }

@@ -26,6 +26,7 @@ private slots:
     void OpenedPageTakesTheFocus();
     void ReopenedPageShowsTheCategoryTitle_data();
     void ReopenedPageShowsTheCategoryTitle();
+    void SalaryTitleWhateverCameBefore();
 };
 
 namespace {
@@ -224,6 +225,35 @@ void ScenarioTabsTest::ReopenedPageShowsTheCategoryTitle()
     tile->click();
     QCOMPARE(workspace.CurrentScenarioId(), id);
     QCOMPARE(title->text(), reopened);
+}
+
+// The salary category's pages read "个税测算" (hidden on those pages),
+// whether the page was built at start and opened again or built after any
+// other page.
+void ScenarioTabsTest::SalaryTitleWhateverCameBefore()
+{
+    SmartTaxWorkspace workspace;
+    Show(workspace);
+    auto title = workspace.findChild<QLabel *>(QStringLiteral("pageTitle"));
+    QVERIFY(title);
+    QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+    QCOMPARE(title->text(), QStringLiteral("个税测算"));
+    QStringList before;
+    for (int category = 0; category < 24; ++category)
+        before << smarttax::workspace::CategoryScenarioIds(category);
+    before.removeDuplicates();
+    before.removeAll(QStringLiteral("salary"));
+    QVERIFY(before.size() > 40);
+    for (const QString &id : qAsConst(before)) {
+        if (!workspace.OpenScenario(id))
+            continue;   // worked in the main window's dialog
+        QVERIFY(workspace.OpenScenario(QStringLiteral("salary")));
+        QVERIFY2(title->text() == QStringLiteral("个税测算"), qPrintable(id + QStringLiteral(": ") + title->text()));
+        QVERIFY2(title->isHidden(), qPrintable(id));
+    }
+    // Another page of the category, reached from the salary page and back.
+    QVERIFY(workspace.OpenScenario(QStringLiteral("monthly-payroll")));
+    QCOMPARE(title->text(), QStringLiteral("个税测算"));
 }
 
 QTEST_MAIN(ScenarioTabsTest)
