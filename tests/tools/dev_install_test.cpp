@@ -222,7 +222,9 @@ void DevInstallTest::releaseCarriesItsContent()
          {QStringLiteral("program/runtime/python/python"), QStringLiteral("program/legacy-ppt.ini"),
           QStringLiteral("program/library/index.json"), QStringLiteral("program/templates/ppt/sw_dark.pptx"),
           QStringLiteral("program/assets/original-help/replay.png"),
-          QStringLiteral("program/assets/original-help/question.png")})
+          QStringLiteral("program/assets/original-help/question.png"),
+          QStringLiteral("program/invoice-turnover-worker.py"), QStringLiteral("program/invoice-turnover-template.xlsx"),
+          QStringLiteral("program/report-center-batch.py")})
         QVERIFY2(listed.contains(needed), qPrintable(needed));
 }
 
