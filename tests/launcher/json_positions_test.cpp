@@ -2,15 +2,13 @@
 // and columns after escapes, multi-byte characters and carriage returns,
 // and in texts nested far deeper than any record.
 #include "launcher/release/json_positions.h"
+#include "tests/launcher/release_fixture.h"
 
 #include <QtTest>
 
-namespace {
+using fixture::Nested;
 
-QByteArray Nested(int levels, const QByteArray &open, const QByteArray &inner, const QByteArray &close)
-{
-    return open.repeated(levels) + inner + close.repeated(levels);
-}
+namespace {
 
 // The value at a path of member names and element indexes ("a/0/b"); "*"
 // goes down the first member or element as far as the value nests.
