@@ -400,6 +400,9 @@ void LauncherCommandsTest::StatusReadsTheStateStrictly_data()
                                 << QStringLiteral("invalid type: sequence, expected a string at line 11 column 16");
     QTest::newRow("129 levels") << StateLines(Replaced(10, "  \"rejected\": " + fixture::Nested(128, "[", "", "]") + ","))
                                 << QStringLiteral("nesting deeper than 128 levels at line 11 column 142");
+    QTest::newRow("129 levels, the last an object")
+        << StateLines(Replaced(10, "  \"rejected\": " + fixture::Nested(127, "[", "{}", "]") + ","))
+        << QStringLiteral("nesting deeper than 128 levels at line 11 column 142");
     QTest::newRow("65,000 nested lists") << fixture::Nested(65000, "[", "", "]")
                                          << QStringLiteral("nesting deeper than 128 levels at line 1 column 129");
     QTest::newRow("30,000 nested objects in a release")
