@@ -38,6 +38,8 @@ class JsonPositionsTest : public QObject
 private slots:
     void Places_data();
     void Places();
+    void NthKey_data();
+    void NthKey();
     void DeeperThan_data();
     void DeeperThan();
 };
@@ -111,6 +113,33 @@ void JsonPositionsTest::Places()
     else
         found = positions.Key(*value, kind.mid(4).toStdString());
     QCOMPARE(QString::fromStdString(found), place);
+}
+
+// The place of a member named twice, told by its count among all names.
+void JsonPositionsTest::NthKey_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("spaces before the colon") << QByteArray("{\"a\" :1,\"b\"\t\r\n:2}") << 1 << " at line 1 column 9";
+    QTest::newRow("a text value is no name") << QByteArray(R"({"a":"b","c":1})") << 1 << " at line 1 column 10";
+    QTest::newRow("a text value holding a quote and a colon") << QByteArray(R"({"a":"\":","c":1})") << 1
+                                                              << " at line 1 column 12";
+    QTest::newRow("names of inner objects count in text order") << QByteArray(R"({"a":{"b":1},"c":2})") << 2
+                                                                << " at line 1 column 14";
+    QTest::newRow("after multi-byte characters and a line feed") << QByteArray("{\"名\":1,\n\"b\":2}") << 1
+                                                                 << " at line 2 column 1";
+    QTest::newRow("past the last name") << QByteArray(R"({"a":1})") << 1 << "";
+}
+
+void JsonPositionsTest::NthKey()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, index);
+    QFETCH(QString, place);
+    QCOMPARE(QString::fromStdString(
+                 manifest::JsonPositions::NthKey(std::string_view(text.constData(), text.size()), std::size_t(index))),
+             place);
 }
 
 void JsonPositionsTest::DeeperThan_data()

@@ -176,6 +176,9 @@ void ReleaseHandoffTest::RetirementQueueIsReadStrictly_data()
     QTest::newRow("wrong type after an escaped quote")
         << QByteArray(R"([{"id":"r-1","version":"2.0\"","sequence":"1"}])")
         << QStringLiteral("invalid type: string \"1\", expected u64 at line 1 column 43");
+    QTest::newRow("key twice, a space before the colon")
+        << QByteArray(R"([{"id" : "r-1", "version" : "2.0.0.1", "id" : "r-1", "sequence" : 1}])")
+        << QStringLiteral("duplicate field `id` at line 1 column 40");
     // As deep as the queue's 64 KiB allow, refused where it goes too deep.
     QTest::newRow("32,000 nested lists") << fixture::Nested(32000, "[", "", "]")
                                          << QStringLiteral("nesting deeper than 128 levels at line 1 column 129");
