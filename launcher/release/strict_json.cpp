@@ -85,8 +85,9 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
     try {
         return Json::parse(bytes.begin(), bytes.end(), callback, true, false);
     } catch (const TooDeep &) {
+        const std::size_t at = JsonPositions::DeeperThan(bytes, kMaxDepth);
         return lib::Error("nesting deeper than " + std::to_string(kMaxDepth) + " levels"
-                          + JsonPositions::At(bytes, JsonPositions::DeeperThan(bytes, kMaxDepth)));
+                          + (at == std::string_view::npos ? std::string() : JsonPositions::At(bytes, at)));
     } catch (const DuplicateMember &duplicate) {
         return lib::Error("duplicate field `" + duplicate.name + "`" + JsonPositions::NthKey(bytes, duplicate.index));
     } catch (const Json::exception &error) {
