@@ -1,5 +1,6 @@
 #include "launcher/pipe_reader.h"
 
+#include "launcher/release/json_positions.h"
 #include "launcher/utf8_text.h"
 
 #include <cerrno>
@@ -8,33 +9,7 @@
 namespace launch_update {
 namespace {
 
-constexpr int kMaxDepth = 128;
-
-bool WithinDepth(const std::string &line)
-{
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : line) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth)
-                return false;
-        } else if (c == ']' || c == '}')
-            --depth;
-    }
-    return true;
-}
+constexpr std::size_t kMaxDepth = 128;
 
 // False: the reader ends.
 bool Deliver(std::string line, JsonChannel &channel)
@@ -55,7 +30,7 @@ bool Deliver(std::string line, JsonChannel &channel)
 
 bool parse_progress_line(const std::string &line, nlohmann::json *value)
 {
-    if (!WithinDepth(line))
+    if (manifest::JsonPositions::DeeperThan(line, kMaxDepth) != std::string_view::npos)
         return false;
     *value = nlohmann::json::parse(line, nullptr, false);
     return !value->is_discarded();

@@ -40,13 +40,19 @@ std::string PlaceIn(const std::vector<std::size_t> &lineStarts, std::size_t offs
     return " at line " + std::to_string(line) + " column " + std::to_string(column);
 }
 
+// An object or array the scan is inside.
+struct Open {
+    const nlohmann::json *node;   // its value, when that has the same shape
+    bool object;
+    std::size_t index;            // of its next element (arrays)
+};
+
 } // namespace
 
 JsonPositions::JsonPositions(std::string_view bytes, const nlohmann::json &root)
     : m_bytes(bytes), m_lineStarts(LineStartsOf(bytes))
 {
-    std::size_t at = 0;
-    Scan(at, &root);
+    Scan(root);
     m_bytes = std::string_view();
 }
 
@@ -95,6 +101,26 @@ std::string JsonPositions::At(std::string_view bytes, std::size_t offset)
     return PlaceIn(LineStartsOf(bytes.substr(0, std::min(offset, bytes.size()))), offset);
 }
 
+std::size_t JsonPositions::DeeperThan(std::string_view bytes, std::size_t depth)
+{
+    std::size_t level = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        if (c == '"') {
+            i = StringEndIn(bytes, i);
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            if (++level > depth)
+                return i;
+        } else if ((c == ']' || c == '}') && level > 0) {
+            --level;
+        }
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
 std::string JsonPositions::Place(std::size_t offset) const
 {
     return PlaceIn(m_lineStarts, offset);
@@ -111,76 +137,88 @@ std::size_t JsonPositions::StringEnd(std::size_t at) const
     return StringEndIn(m_bytes, at);
 }
 
-// Walks the text and the parsed value side by side. The text parsed, so it is
-// well formed; where a member named twice was allowed, the earlier text maps
-// onto the value that won, and a part whose shape differs is walked unrecorded.
-void JsonPositions::Scan(std::size_t &at, const nlohmann::json *node)
+// Walks the text and the parsed value side by side, with a stack of its own:
+// however deep the text nests, the scan takes no deeper calls. The text
+// parsed, so it is well formed; where a member named twice was allowed, the
+// earlier text maps onto the value that won, and a part whose shape differs
+// is walked unrecorded.
+void JsonPositions::Scan(const nlohmann::json &root)
 {
-    SkipSpace(at);
-    if (at >= m_bytes.size())
-        return;
-    if (node)
-        m_starts[node] = at;
-    const char c = m_bytes[at];
-    if (c == '{') {
-        const bool object = node && node->is_object();
-        ++at;
+    std::vector<Open> open;   // innermost last
+    const nlohmann::json *node = &root;   // the value that starts next, when known
+    std::size_t at = 0;
+    for (;;) {
         SkipSpace(at);
-        while (at < m_bytes.size() && m_bytes[at] == '"') {
-            const std::size_t keyStart = at;
+        if (at >= m_bytes.size())
+            return;
+        if (node)
+            m_starts[node] = at;
+        const char c = m_bytes[at];
+        bool opened = false;
+        if (c == '{' || c == '[') {
+            const bool object = c == '{';
+            const bool sameShape = node && (object ? node->is_object() : node->is_array());
+            open.push_back({sameShape ? node : nullptr, object, 0});
+            opened = true;
+            ++at;
+        } else if (c == '"') {
             at = StringEnd(at);
-            std::string key;
-            try {
-                key = nlohmann::json::parse(m_bytes.substr(keyStart, at - keyStart)).get<std::string>();
-            } catch (const nlohmann::json::exception &) {
-                return;
-            }
-            SkipSpace(at);
-            if (at < m_bytes.size() && m_bytes[at] == ':')
+        } else {
+            const std::size_t start = at;
+            while (at < m_bytes.size() && !IsSpace(m_bytes[at]) && m_bytes[at] != ',' && m_bytes[at] != ']'
+                   && m_bytes[at] != '}')
                 ++at;
-            const nlohmann::json *member = nullptr;
-            if (object) {
-                m_keys[{node, key}] = keyStart;
-                const auto found = node->find(key);
-                if (found != node->end())
-                    member = &*found;
+            if (at == start)
+                ++at;
+        }
+        // Close what ends here, up to where the next member or element starts.
+        for (;; opened = false) {
+            if (open.empty())
+                return;
+            const Open &inner = open.back();
+            SkipSpace(at);
+            if (at < m_bytes.size() && m_bytes[at] == (inner.object ? '}' : ']')) {
+                if (inner.object && inner.node)
+                    m_ends[inner.node] = at;
+                ++at;
+                open.pop_back();
+                continue;
             }
-            Scan(at, member);
-            SkipSpace(at);
-            if (at >= m_bytes.size() || m_bytes[at] != ',')
-                break;
-            ++at;
-            SkipSpace(at);
+            if (!opened) {
+                if (at >= m_bytes.size() || m_bytes[at] != ',')
+                    return;
+                ++at;
+                SkipSpace(at);
+            }
+            break;
         }
-        if (at < m_bytes.size() && m_bytes[at] == '}') {
-            if (object)
-                m_ends[node] = at;
-            ++at;
+        Open &inner = open.back();
+        node = nullptr;
+        if (!inner.object) {
+            if (inner.node && inner.index < inner.node->size())
+                node = &(*inner.node)[inner.index];
+            ++inner.index;
+            continue;
         }
-    } else if (c == '[') {
-        const bool array = node && node->is_array();
-        ++at;
-        SkipSpace(at);
-        std::size_t index = 0;
-        while (at < m_bytes.size() && m_bytes[at] != ']') {
-            Scan(at, array && index < node->size() ? &(*node)[index] : nullptr);
-            ++index;
-            SkipSpace(at);
-            if (at >= m_bytes.size() || m_bytes[at] != ',')
-                break;
-            ++at;
-        }
-        if (at < m_bytes.size() && m_bytes[at] == ']')
-            ++at;
-    } else if (c == '"') {
+        if (at >= m_bytes.size() || m_bytes[at] != '"')
+            return;
+        const std::size_t keyStart = at;
         at = StringEnd(at);
-    } else {
-        const std::size_t start = at;
-        while (at < m_bytes.size() && !IsSpace(m_bytes[at]) && m_bytes[at] != ',' && m_bytes[at] != ']'
-               && m_bytes[at] != '}')
+        std::string key;
+        try {
+            key = nlohmann::json::parse(m_bytes.substr(keyStart, at - keyStart)).get<std::string>();
+        } catch (const nlohmann::json::exception &) {
+            return;
+        }
+        SkipSpace(at);
+        if (at < m_bytes.size() && m_bytes[at] == ':')
             ++at;
-        if (at == start)
-            ++at;
+        if (inner.node) {
+            m_keys[{inner.node, key}] = keyStart;
+            const auto found = inner.node->find(key);
+            if (found != inner.node->end())
+                node = &*found;
+        }
     }
 }
 

@@ -35,8 +35,13 @@ public:
     // " at line L column C" of a byte offset (lines and columns from 1, columns in bytes).
     static std::string At(std::string_view bytes, std::size_t offset);
 
+    // The offset of the first bracket, outside strings, that opens a value
+    // nested deeper than `depth` levels (the outermost value is level 1);
+    // npos when the text nests no deeper.
+    static std::size_t DeeperThan(std::string_view bytes, std::size_t depth);
+
 private:
-    void Scan(std::size_t &at, const nlohmann::json *node);
+    void Scan(const nlohmann::json &root);
     void SkipSpace(std::size_t &at) const;
     std::size_t StringEnd(std::size_t at) const;
     std::string Place(std::size_t offset) const;

@@ -6,10 +6,16 @@
 namespace manifest {
 namespace {
 
+// No record of ours nests past three levels. Deeper text is refused as it
+// is met, before its values are built.
+constexpr int kMaxDepth = 128;
+
 struct DuplicateMember {
     std::string name;
     std::size_t index;   // of the member name among all names of the text
 };
+
+struct TooDeep {};
 
 } // namespace
 
@@ -53,7 +59,13 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
     auto callback = [&open, &keys, duplicatesAllowedDepth](int depth, Json::parse_event_t event, Json &parsed) {
         switch (event) {
         case Json::parse_event_t::object_start:
+            if (depth >= kMaxDepth)
+                throw TooDeep{};
             open.emplace_back();
+            break;
+        case Json::parse_event_t::array_start:
+            if (depth >= kMaxDepth)
+                throw TooDeep{};
             break;
         case Json::parse_event_t::object_end:
             if (!open.empty())
@@ -72,6 +84,10 @@ lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowe
     };
     try {
         return Json::parse(bytes.begin(), bytes.end(), callback, true, false);
+    } catch (const TooDeep &) {
+        const std::size_t at = JsonPositions::DeeperThan(bytes, kMaxDepth);
+        return lib::Error("nesting deeper than " + std::to_string(kMaxDepth) + " levels"
+                          + (at == std::string_view::npos ? std::string() : JsonPositions::At(bytes, at)));
     } catch (const DuplicateMember &duplicate) {
         return lib::Error("duplicate field `" + duplicate.name + "`" + JsonPositions::NthKey(bytes, duplicate.index));
     } catch (const Json::exception &error) {

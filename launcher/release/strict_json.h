@@ -26,6 +26,7 @@ using OrderedJson = nlohmann::ordered_json;
 
 // Parses one JSON value; a member given twice is an error (with its line and
 // column), except in objects at duplicatesAllowedDepth (the later value then wins).
+// A value nested deeper than 128 levels is an error at the bracket that goes too deep.
 lib::Result<Json> parse_strict_json(std::string_view bytes, int duplicatesAllowedDepth = -1);
 
 struct FieldRule {

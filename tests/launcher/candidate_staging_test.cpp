@@ -351,6 +351,8 @@ void CandidateStagingTest::Outcomes_data()
                                                << "error: unknown field `note`, expected one of `schemaVersion`, "
                                                   "`product`, `channel`, `releaseId`, `version`, `sequence`, "
                                                   "`manifestSha256`, `intent` at line 1 column 2";
+    QTest::newRow("hand-off nested as deep as its 4 KiB allow")
+        << "ready deep" << "error: nesting deeper than 128 levels at line 1 column 129";
 }
 
 void CandidateStagingTest::Outcomes()
@@ -393,6 +395,8 @@ void CandidateStagingTest::Outcomes()
         m_tree->AddFile("state/staged-ready.json",
                         R"({"note":"x","schemaVersion":1,"product":"zembrak-expert","channel":"stable","releaseId":"r-9",)"
                         R"("version":"2.0.0.9","sequence":9,"manifestSha256":")" + QByteArray(64, 'c') + R"(","intent":"deferred"})");
+    if (setup == "ready deep")
+        m_tree->AddFile("state/staged-ready.json", Nested(2048, "[", "", "]"));
     if (setup == "link in release")
         m_tree->AddLink("versions/r-1/data/extra.txt", m_tree->Path("Tarvic2.0"));
     std::optional<lib::Result<lib::UniqueFd>> held;

@@ -46,6 +46,8 @@ private slots:
     void InitialInstallAgainKeepsTheState();
     void StatusReadsTheStateStrictly_data();
     void StatusReadsTheStateStrictly();
+    void DeepFilesDoNotStopTheLauncher_data();
+    void DeepFilesDoNotStopTheLauncher();
     void InstalledVersionAndIdentity();
     void IdentityWaitsForNoSwitch();
     void HealthCheckRunsTheSelfTest();
@@ -383,6 +385,29 @@ void LauncherCommandsTest::StatusReadsTheStateStrictly_data()
                                           << QStringLiteral("invalid type: integer `7`, expected a string at line 11 column 22");
     QTest::newRow("notice null") << StateLines(Replaced(11, "  \"notice\": null"))
                                  << QStringLiteral("invalid type: null, expected a string at line 12 column 13");
+    // A text holding \" does not move the places after it.
+    QList<QByteArray> quotedTwice = Replaced(2, "    \"id\": \"r\\\"1\",");
+    quotedTwice.insert(3, "    \"id\": \"r1\",");
+    QTest::newRow("key twice after an escaped quote")
+        << StateLines(quotedTwice) << QStringLiteral("duplicate field `id` at line 4 column 5");
+    QList<QByteArray> quotedType = Replaced(3, "    \"version\": \"2.0\\\"\",");
+    quotedType[4] = "    \"sequence\": \"5\"";
+    QTest::newRow("wrong type after an escaped quote")
+        << StateLines(quotedType) << QStringLiteral("invalid type: string \"5\", expected u64 at line 5 column 17");
+    // Nesting past what any record reaches is refused where it goes too deep,
+    // however deep the text goes.
+    QTest::newRow("128 levels") << StateLines(Replaced(10, "  \"rejected\": " + fixture::Nested(127, "[", "", "]") + ","))
+                                << QStringLiteral("invalid type: sequence, expected a string at line 11 column 16");
+    QTest::newRow("129 levels") << StateLines(Replaced(10, "  \"rejected\": " + fixture::Nested(128, "[", "", "]") + ","))
+                                << QStringLiteral("nesting deeper than 128 levels at line 11 column 142");
+    QTest::newRow("129 levels, the last an object")
+        << StateLines(Replaced(10, "  \"rejected\": " + fixture::Nested(127, "[", "{}", "]") + ","))
+        << QStringLiteral("nesting deeper than 128 levels at line 11 column 142");
+    QTest::newRow("65,000 nested lists") << fixture::Nested(65000, "[", "", "]")
+                                         << QStringLiteral("nesting deeper than 128 levels at line 1 column 129");
+    QTest::newRow("30,000 nested objects in a release")
+        << StateLines(Replaced(2, "    \"id\": " + fixture::Nested(30000, R"({"a":)", "0", "}") + ","))
+        << QStringLiteral("nesting deeper than 128 levels at line 3 column 641");
 }
 
 void LauncherCommandsTest::StatusReadsTheStateStrictly()
@@ -399,6 +424,53 @@ void LauncherCommandsTest::StatusReadsTheStateStrictly()
     }
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(ErrorMessage(run), message);
+}
+
+void LauncherCommandsTest::DeepFilesDoNotStopTheLauncher_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    // After the program ends, the maintenance reads the queue; a queue it
+    // cannot read stays for a later run, and the program's exit code passes on.
+    QTest::newRow("queue of 32,000 nested lists") << QStringLiteral("state/retire-versions.json")
+                                                  << fixture::Nested(32000, "[", "", "]") << QStringLiteral("--skip-update")
+                                                  << 0 << QString();
+    QTest::newRow("queue with 10,000 nested objects")
+        << QStringLiteral("state/retire-versions.json")
+        << R"([{"id":)" + fixture::Nested(10000, R"({"a":)", "0", "}") + "}]" << QStringLiteral("--skip-update") << 0
+        << QString();
+    // The installed manifest's envelope is read before its signature is checked.
+    QTest::newRow("manifest of 65,000 nested lists")
+        << QStringLiteral("manifests/r1.json") << fixture::Nested(65000, "[", "", "]")
+        << QStringLiteral("installed-version") << 1 << QStringLiteral("invalid signed envelope");
+    QTest::newRow("manifest with 30,000 nested objects")
+        << QStringLiteral("manifests/r1.json")
+        << R"({"key_id":"release-2026","payload":)" + fixture::Nested(30000, R"({"a":)", "0", "}") + R"(,"signature":""})"
+        << QStringLiteral("installed-version") << 1 << QStringLiteral("invalid signed envelope");
+}
+
+void LauncherCommandsTest::DeepFilesDoNotStopTheLauncher()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, word);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QVERIFY(Install());
+    m_install->WriteFile(file, text);
+    const install::Run run = m_install->Launch({word});
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(m_install->DesktopLog().last().value("mode").toString(), QStringLiteral("run"));
+        QCOMPARE(m_install->ReadFile(file), text);
+    } else {
+        QCOMPARE(ErrorMessage(run), message);
+        QCOMPARE(run.out, QByteArray());
+    }
 }
 
 void LauncherCommandsTest::InstalledVersionAndIdentity()

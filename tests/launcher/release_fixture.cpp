@@ -70,6 +70,11 @@ QByteArray Compact(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+QByteArray Nested(int levels, const QByteArray &open, const QByteArray &inner, const QByteArray &close)
+{
+    return open.repeated(levels) + inner + close.repeated(levels);
+}
+
 QString PlacedIn(QString expected, const QByteArray &text)
 {
     const auto place = [&text](int offset) {

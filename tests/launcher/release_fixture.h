@@ -34,6 +34,8 @@ QByteArray Sha256Hex(const QByteArray &bytes);
 QByteArray Envelope(const QString &keyId, const QByteArray &payload, const QByteArray &signature);
 QByteArray SignedEnvelope(const SigningKey &key, const QString &keyId, const QByteArray &payload);
 QByteArray Compact(const QJsonObject &object);
+// A value nested `levels` deep: open repeated, the innermost text, close repeated.
+QByteArray Nested(int levels, const QByteArray &open, const QByteArray &inner, const QByteArray &close);
 // The expected reader message with its places filled in from the text the
 // reader was given: "{key:name}" is " at line L column C" of the first member
 // name "name", "{value:name}" of that member's value, "{end}" of the last

@@ -1,8 +1,10 @@
 #include "launcher/handoff.h"
 #include "launcher/inventory.h"
+#include "launcher/pipe_reader.h"
 #include "launcher/release/candidate_staging.h"
 #include "launcher/release/transfer_progress.h"
 #include "launcher/retirement_queue.h"
+#include "tests/launcher/release_fixture.h"
 #include "tests/launcher/stdout_capture.h"
 #include "tests/support/test_install_tree.h"
 
@@ -19,6 +21,8 @@ class ReleaseHandoffTest : public QObject
 
 private slots:
     void ProgressLines();
+    void ProgressLineDepth_data();
+    void ProgressLineDepth();
     void StagedMarker_data();
     void StagedMarker();
     void InstalledFileMatches();
@@ -53,6 +57,26 @@ void ReleaseHandoffTest::ProgressLines()
     QCOMPARE(field(lines[2], "totalBytes"), 3000);
     QCOMPARE(QJsonDocument::fromJson(lines[2]).object()["status"].toString(), QStringLiteral("downloading"));
     QCOMPARE(lines[2].right(19), QByteArray(",\"totalBytes\":3000}"));
+}
+
+void ReleaseHandoffTest::ProgressLineDepth_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("128 levels") << fixture::Nested(127, "[", R"({"status":"x"})", "]") << true;
+    QTest::newRow("129 levels") << fixture::Nested(128, "[", R"({"status":"x"})", "]") << false;
+    QTest::newRow("brackets in a text count for nothing")
+        << fixture::Nested(127, "[", R"({"status":"[[{{\"[["})", "]") << true;
+    QTest::newRow("65,000 levels") << fixture::Nested(65000, "[", "", "]") << false;
+}
+
+// The stage child's output lines nest at most 128 levels.
+void ReleaseHandoffTest::ProgressLineDepth()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, read);
+    nlohmann::json value;
+    QCOMPARE(launch_update::parse_progress_line(line.toStdString(), &value), read);
 }
 
 void ReleaseHandoffTest::StagedMarker_data()
@@ -145,6 +169,22 @@ void ReleaseHandoffTest::RetirementQueueIsReadStrictly_data()
     QTest::newRow("entry without a sequence") << "[" + first + ",\n {\"id\":\"r-2\",\"version\":\"2.0.0.2\"}]"
                                               << QStringLiteral("missing field `sequence` at line 2 column 33");
     QTest::newRow("not a list") << first << QStringLiteral("invalid type: map, expected a sequence");
+    // A text holding \" does not move the places after it.
+    QTest::newRow("key twice after an escaped quote")
+        << QByteArray(R"([{"version":"\"","id":"r-1","id":"r-1","sequence":1}])")
+        << QStringLiteral("duplicate field `id` at line 1 column 29");
+    QTest::newRow("wrong type after an escaped quote")
+        << QByteArray(R"([{"id":"r-1","version":"2.0\"","sequence":"1"}])")
+        << QStringLiteral("invalid type: string \"1\", expected u64 at line 1 column 43");
+    QTest::newRow("key twice, a space before the colon")
+        << QByteArray(R"([{"id" : "r-1", "version" : "2.0.0.1", "id" : "r-1", "sequence" : 1}])")
+        << QStringLiteral("duplicate field `id` at line 1 column 40");
+    // As deep as the queue's 64 KiB allow, refused where it goes too deep.
+    QTest::newRow("32,000 nested lists") << fixture::Nested(32000, "[", "", "]")
+                                         << QStringLiteral("nesting deeper than 128 levels at line 1 column 129");
+    QTest::newRow("10,000 nested objects in an entry")
+        << R"([{"id":)" + fixture::Nested(10000, R"({"a":)", "0", "}") + "}]"
+        << QStringLiteral("nesting deeper than 128 levels at line 1 column 638");
 }
 
 // The queue of releases waiting to be removed is held to the state file's rules.

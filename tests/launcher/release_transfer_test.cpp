@@ -59,6 +59,8 @@ private slots:
     void MetadataBodies();
     void Discovery_data();
     void Discovery();
+    void DeepDiscovery_data();
+    void DeepDiscovery();
     void PlainDownload_data();
     void PlainDownload();
     void CompressedRoute();
@@ -266,6 +268,49 @@ void ReleaseTransferTest::Discovery()
         if (error.isEmpty())
             QCOMPARE(outcome.value().discovery.releaseId, std::string("r-5"));
     }
+}
+
+using DiscoveryText = std::function<QByteArray(const QByteArray &published)>;
+Q_DECLARE_METATYPE(DiscoveryText)
+
+// The discovery is unsigned and read at every start: nesting past 128 levels
+// is refused where it goes too deep, also in a member the reader skips.
+void ReleaseTransferTest::DeepDiscovery_data()
+{
+    QTest::addColumn<DiscoveryText>("text");
+    QTest::addColumn<QString>("error");
+    const auto member = [](int levels) {
+        return DiscoveryText([levels](const QByteArray &published) {
+            return R"({"future":)" + Nested(levels, "[", "", "]") + "," + published.mid(1);
+        });
+    };
+    QTest::newRow("65,000 nested lists") << DiscoveryText([](const QByteArray &) { return Nested(65000, "[", "", "]"); })
+                                         << "nesting deeper than 128 levels at line 1 column 129";
+    QTest::newRow("26,000 nested objects")
+        << DiscoveryText([](const QByteArray &) { return Nested(26000, R"({"":)", "0", "}"); })
+        << "nesting deeper than 128 levels at line 1 column 513";
+    QTest::newRow("an unknown member 64,000 levels deep") << member(64000)
+                                                           << "nesting deeper than 128 levels at line 1 column 138";
+    QTest::newRow("an unknown member 128 levels deep") << member(127) << QString();
+    QTest::newRow("an unknown member 129 levels deep") << member(128)
+                                                        << "nesting deeper than 128 levels at line 1 column 138";
+}
+
+void ReleaseTransferTest::DeepDiscovery()
+{
+    QFETCH(DiscoveryText, text);
+    QFETCH(QString, error);
+    const QString path = ReleaseServer::DiscoveryPath();
+    ReleaseServer::Options options;
+    options.bootstrapSha256 = QByteArray(64, 'a');
+    m_server.Publish({"r-5", 5, "2.0.0.5", {{"program/deskora", "x"}}}, options);
+    const QByteArray body = text(ReadAll(m_server.Http().Root() + path));
+    QVERIFY(body.size() <= 131072);   // within the body's limit: the depth is what is refused
+    m_server.Http().AddFile(path.mid(1), body);
+    const auto outcome = desktopdelta_http::discover_release(m_feed, m_server.Config());
+    QCOMPARE(Message(outcome), error);
+    if (error.isEmpty())
+        QCOMPARE(outcome.value().discovery.releaseId, std::string("r-5"));
 }
 
 void ReleaseTransferTest::PlainDownload_data()

@@ -1,4 +1,5 @@
 #include "launcher/release/ed25519_strict.h"
+#include "launcher/release/patch_index.h"
 #include "launcher/release/release_identity.h"
 #include "launcher/release/release_manifest.h"
 #include "launcher/release/release_receipt.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using namespace fixture;
 
@@ -84,6 +86,8 @@ private slots:
     void ManifestExpiry();
     void LegacyManifest_data();
     void LegacyManifest();
+    void DeepTextsAreRefused_data();
+    void DeepTextsAreRefused();
 };
 
 void ReleaseTrustTest::Rfc8032Vectors_data()
@@ -690,6 +694,58 @@ void ReleaseTrustTest::LegacyManifest()
         QVERIFY(!read.ok());
         QCOMPARE(ErrorOf(read.error()), error);
     }
+}
+
+// Every reader of signed and trusted documents refuses nesting past 128
+// levels where it goes too deep: the envelope before its signature is
+// checked, the payloads once it is.
+void ReleaseTrustTest::DeepTextsAreRefused_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("text");   // the envelope, or the payload signed into one
+    QTest::addColumn<QString>("error");     // with its causes
+    const QByteArray lists = Nested(65000, "[", "", "]");
+    const QByteArray objects = Nested(30000, R"({"a":)", "0", "}");
+    const QString tooDeep = QStringLiteral("nesting deeper than 128 levels at line 1 column %1");
+    QTest::newRow("envelope of 65,000 nested lists") << "envelope" << lists
+                                                     << "invalid signed envelope: " + tooDeep.arg(129);
+    QTest::newRow("envelope of 30,000 nested objects") << "envelope" << objects
+                                                       << "invalid signed envelope: " + tooDeep.arg(641);
+    QTest::newRow("envelope payload of 30,000 nested objects")
+        << "envelope" << R"({"key_id":"release-2026","payload":)" + objects + R"(,"signature":""})"
+        << "invalid signed envelope: " + tooDeep.arg(671);
+    QTest::newRow("manifest of 65,000 nested lists") << "manifest" << lists << tooDeep.arg(129);
+    QTest::newRow("manifest of 30,000 nested objects") << "manifest" << objects << tooDeep.arg(641);
+    QTest::newRow("receipt of 65,000 nested lists") << "receipt" << lists << tooDeep.arg(129);
+    QTest::newRow("patch index of 30,000 nested objects") << "patch index" << objects << tooDeep.arg(641);
+    QTest::newRow("configuration of 65,000 nested lists") << "config" << lists << tooDeep.arg(129);
+}
+
+void ReleaseTrustTest::DeepTextsAreRefused()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    const SigningKey key;
+    const lib::Config config = ConfigWith(key);
+    const std::string signedText = SignedEnvelope(key, "release-2026", text).toStdString();
+    std::optional<lib::Error> refusal;
+    const auto keep = [&refusal](const auto &read) {
+        if (!read.ok())
+            refusal = read.error();
+    };
+    if (reader == "envelope")
+        keep(manifest::open_signed_envelope(text.toStdString(), config.public_keys));
+    else if (reader == "manifest")
+        keep(manifest::parse_release_manifest(signedText, config, false));
+    else if (reader == "receipt")
+        keep(manifest::parse_release_receipt(signedText, config));
+    else if (reader == "patch index")
+        keep(desktopdelta_http::read_patch_index(signedText, config, "r-2", 2, std::string(64, 'a')));
+    else
+        keep(lib::parse_update_config(text.toStdString()));
+    QVERIFY(refusal);
+    QCOMPARE(QString::fromStdString(refusal->describe()), error);
 }
 
 QTEST_GUILESS_MAIN(ReleaseTrustTest)

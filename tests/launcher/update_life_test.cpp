@@ -230,6 +230,8 @@ void UpdateLifeTest::StageOutcomes_data()
     // Discovery is bounded to its 3 s: a 429 is not waited out but refused.
     QTest::newRow("discovery busy once") << QStringLiteral("discovery 429") << 1 << QStringLiteral("verification")
                                          << QStringLiteral("invalid metadata response");
+    QTest::newRow("discovery of 65,000 nested lists") << QStringLiteral("deep") << 1 << QStringLiteral("verification")
+                                                      << QStringLiteral("nesting deeper than 128 levels at line 1 column 129");
 }
 
 void UpdateLifeTest::StageOutcomes()
@@ -268,6 +270,8 @@ void UpdateLifeTest::StageOutcomes()
                                    QJsonArray{QJsonObject{{"status", 429}, {"headers", QJsonObject{{"Retry-After", "1"}}}}}}});
     if (publication == "held")
         m_server.Http().SetRules({{ReleaseServer::DiscoveryPath(), QJsonArray{QJsonObject{{"sleep", 4}, {"serve", true}}}}});
+    if (publication == "deep")
+        m_server.Http().AddFile(ReleaseServer::DiscoveryPath().mid(1), fixture::Nested(65000, "[", "", "]"));
 
     const install::Run run = m_install->Launch({QStringLiteral("stage")});
     QCOMPARE(run.exitCode, exitCode);
@@ -325,6 +329,7 @@ void UpdateLifeTest::SessionSkipsWhatItShould_data()
     QTest::newRow("rejected before") << QStringLiteral("rejected");
     QTest::newRow("cooling down") << QStringLiteral("cooldown");
     QTest::newRow("discovery slower than 3 s") << QStringLiteral("slow");
+    QTest::newRow("discovery of 65,000 nested lists") << QStringLiteral("deep");
 }
 
 void UpdateLifeTest::SessionSkipsWhatItShould()
@@ -340,6 +345,8 @@ void UpdateLifeTest::SessionSkipsWhatItShould()
     }
     if (situation == "cooldown")
         m_install->WriteFile(QStringLiteral("state/cooldown.json"), "{\"id\":\"r2\",\"failures\":3,\"until\":4102444800}");
+    if (situation == "deep")
+        m_server.Http().AddFile(ReleaseServer::DiscoveryPath().mid(1), fixture::Nested(65000, "[", "", "]"));
     // The slow discovery is held until the launch has ended: a session that
     // waited for it could never end.
     const QString gate = QStringLiteral("discovery-may-answer");
