@@ -21,6 +21,7 @@ import subprocess
 import sys
 import unicodedata
 import zipfile
+import zlib
 
 # openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
 # BLAS thread for every core) costs more than the reader itself; nothing here
@@ -72,8 +73,14 @@ XLS_SHAPE = "工资表须首行标题、一行一人，最多1000人、200列，
 XLS_CELL_ERROR = "单元格错误、外链或公式缺少缓存"
 NOT_FINITE = "单元格含非有限数值。"
 SECTIONS = "存在分段数字格式，请先转为普通数字格式或文本后导入。"
-NOT_XLS = "该 .xls 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
+TEXT_TABLE = "该 %s 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
 XLSX_AS_XLS = "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。"
+DAMAGED_XLSX = "该 .xlsx 文件已损坏或不完整（常见于下载或复制中断），无法作为 Excel 工作簿读取：请用 Excel 或 WPS 打开核对后" \
+               "另存，或重新导出工资表后导入。"
+DAMAGED_XLSX_AS_XLS = "该 .xls 文件实为 .xlsx 工作簿，但已损坏或不完整（常见于下载或复制中断），无法读取：请重新导出工资表，" \
+                      "或用 Excel 或 WPS 打开核对后另存为 .xlsx 再导入。"
+ODS = "该文件是 OpenDocument 表格（.ods），不是 Excel 工作簿：请用 WPS、LibreOffice 或 Excel 打开后另存为 .xlsx 再导入。"
+OTHER_PACKAGE = "该文件是压缩包或其他文档，不是 Excel 工作簿：请选择工资表本身，或用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
 NOT_XLSX = "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。"
 UNSUPPORTED_FORMAT = "存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。"
 
@@ -735,6 +742,50 @@ def _zip_entry_count(stream, limit):
     return walked
 
 
+def _local_names(path):
+    """The member names of the local headers in a ZIP file's first 64 KiB.
+    They stand in order from the start, so a package cut short still tells
+    what it held."""
+    with open(path, "rb") as stream:
+        head = stream.read(65536)
+    names = []
+    for match in re.finditer(rb"PK\x03\x04", head):
+        at = match.start()
+        if at + 30 > len(head):
+            break
+        length, = struct.unpack("<H", head[at + 26:at + 28])
+        names.append(head[at + 30:at + 30 + length].decode("utf-8", "replace"))
+    return names, head
+
+
+def package_refusal(path, xls_name):
+    """Why a ZIP file cannot be read as the payroll workbook, or None for
+    an .xlsx of sound directory under its own name."""
+    try:
+        with open(path, "rb") as stream:
+            # Counted before zipfile builds an entry for every header.
+            if _zip_entry_count(stream, MAX_ENTRIES) > MAX_ENTRIES:
+                raise Refusal(UNPACKED)
+        with zipfile.ZipFile(path) as package:
+            names, whole = package.namelist(), True
+        head = b""
+    except zipfile.BadZipFile:
+        (names, head), whole = _local_names(path), False
+    # An OpenDocument package stores its mimetype first, uncompressed.
+    if head.find(b"opendocument.spreadsheet", 0, 200) >= 0 or "content.xml" in names and (
+            "mimetype" in names or "META-INF/manifest.xml" in names):
+        return ODS
+    if whole:
+        workbook = any(name.startswith("xl/") for name in names)
+    else:
+        workbook = any(name.startswith("xl/") or name == "[Content_Types].xml" for name in names)
+    if not workbook:
+        return OTHER_PACKAGE
+    if not whole:
+        return DAMAGED_XLSX_AS_XLS if xls_name else DAMAGED_XLSX
+    return XLSX_AS_XLS if xls_name else None
+
+
 def read_book(path, runtime):
     lower = path.lower()
     if not (lower.endswith(".xls") or lower.endswith(".xlsx")) or not os.path.isfile(path) \
@@ -746,43 +797,49 @@ def read_book(path, runtime):
     with open(path, "rb") as stream:
         head = stream.read(512)
     magic = head[:8]
-    # Checked before a reader fails on it with a reason of its own. Programs
-    # that "export to Excel" often write an HTML or tab-separated table
-    # under .xls: text, without the NUL bytes of a binary file (or UTF-16
-    # text with its byte order mark).
-    if lower.endswith(".xls") and magic.startswith(b"PK\x03\x04"):
-        raise Refusal(XLSX_AS_XLS)
-    if lower.endswith(".xls") and magic != OLE_SIGNATURE and magic[:2] not in BIFF_BOF \
-            and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
-        raise Refusal(NOT_XLS)
-    if lower.endswith(".xlsx") and magic == OLE_SIGNATURE:
+    xls_name = lower.endswith(".xls")
+    # Told before a reader fails on the file with a reason of its own.
+    # Programs that "export to Excel" often write an HTML or tab-separated
+    # table under either suffix: text, without the NUL bytes of a binary
+    # file (or UTF-16 text with its byte order mark).
+    binary_workbook = magic == OLE_SIGNATURE or magic[:2] in BIFF_BOF
+    if not binary_workbook and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
+        raise Refusal(TEXT_TABLE % (".xls" if xls_name else ".xlsx"))
+    if binary_workbook and not xls_name:
         raise Refusal(NOT_XLSX)
-    if lower.endswith(".xlsx"):
-        with open(path, "rb") as stream:
-            # Counted before zipfile builds an entry for every header.
-            if _zip_entry_count(stream, MAX_ENTRIES) > MAX_ENTRIES:
-                raise Refusal(UNPACKED)
-        with zipfile.ZipFile(path) as package:
-            infos = package.infolist()
-            if len(infos) > MAX_ENTRIES or sum(i.file_size for i in infos) > MAX_UNPACKED:
-                raise Refusal(UNPACKED)
-            if any(i.filename.startswith("xl/externalLinks/") or "vbaProject" in i.filename for i in infos):
-                raise Refusal(LINKS)
-            name = None
-            match = re.search(rb'<sheet\b[^>]*\bname="([^"]*)"', package.read("xl/workbook.xml"))
-            if match:
-                import html
-                name = html.unescape(match.group(1).decode("utf-8"))
-            cells = read_fast(path, package, runtime)
-        if cells is not None:
-            sheets = sheets_from_cells([(name or "Sheet1", cells, [])], 1, XLSX_MERGED)
-        else:
-            sheets = sheets_from_cells(*read_xlsx_full(path))
+    if magic.startswith(b"PK") or not xls_name:
+        refusal = package_refusal(path, xls_name)
+        if refusal:
+            raise Refusal(refusal)
+    if not xls_name:
+        try:
+            sheets = read_xlsx(path, runtime)
+        except (zipfile.BadZipFile, zlib.error, EOFError):
+            raise Refusal(DAMAGED_XLSX) from None   # a member's data is damaged
     else:
         sheets = sheets_from_cells(*read_xls(path, runtime))
     if sha256_file(path) != first:
         raise Refusal(CHANGED_WHILE_READ)
     return {"path": os.path.abspath(path), "sha256": first, "sheets": sheets}
+
+
+def read_xlsx(path, runtime):
+    """The sheets of an .xlsx package whose directory reads."""
+    with zipfile.ZipFile(path) as package:
+        infos = package.infolist()
+        if len(infos) > MAX_ENTRIES or sum(i.file_size for i in infos) > MAX_UNPACKED:
+            raise Refusal(UNPACKED)
+        if any(i.filename.startswith("xl/externalLinks/") or "vbaProject" in i.filename for i in infos):
+            raise Refusal(LINKS)
+        name = None
+        match = re.search(rb'<sheet\b[^>]*\bname="([^"]*)"', package.read("xl/workbook.xml"))
+        if match:
+            import html
+            name = html.unescape(match.group(1).decode("utf-8"))
+        cells = read_fast(path, package, runtime)
+    if cells is not None:
+        return sheets_from_cells([(name or "Sheet1", cells, [])], 1, XLSX_MERGED)
+    return sheets_from_cells(*read_xlsx_full(path))
 
 
 def has_controls(text, single_line):

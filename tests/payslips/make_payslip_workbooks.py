@@ -44,7 +44,8 @@ its Calc conversion, accounting_renyuan.xlsx accounting.xlsx with 人员姓名.
 mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
 (电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
 
-plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged;
+plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged,
+wrong_checksum.xlsx payroll.xlsx with its sheet's checksum wrong;
 xls_truncated.xls, xls_header_only.xls, empty.xls and empty.xlsx are the
 broken files of damaged_files.
 plain_default_format.xlsx is a plain package whose default cell style is
@@ -171,6 +172,23 @@ def corrupt_member(source, path, member):
         byte = f.read(1)
         f.seek(middle)
         f.write(bytes([byte[0] ^ 0xFF]))
+
+
+def wrong_checksum(source, path, member):
+    """A copy of the package whose member's checksum in the central directory
+    no longer fits its data: zipfile fails when it has read the member."""
+    shutil.copy(source, path)
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    at = data.find(b"PK\x01\x02")
+    while at >= 0:
+        name_length, = struct.unpack("<H", data[at + 28:at + 30])
+        if data[at + 46:at + 46 + name_length] == member.encode():
+            data[at + 16] ^= 0xFF
+            break
+        at = data.find(b"PK\x01\x02", at + 46)
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def large(folder):
@@ -420,8 +438,11 @@ def other_program_exports(folder):
     written by xlwt, as older programs write BIFF: its 张三 实发 is a formula
     without a saved result. html_export.xls, text_export.xls (tab-separated
     GBK) and unicode_text.xls (UTF-16 with its byte order mark) are the
-    tables many programs save under .xls; xlsx_named.xls is payroll.xlsx and
-    xls_named.xlsx payroll.xls under the other extension."""
+    tables many programs save under .xls, html_export.xlsx and text_export.xlsx
+    the same under .xlsx; xlsx_named.xls is payroll.xlsx and xls_named.xlsx
+    payroll.xls under the other extension (ods_named.xls and ods_named.xlsx,
+    Calc's OpenDocument save of payroll.xlsx, are written in main);
+    zip_named.xlsx is an archive holding payroll.xlsx."""
     import xlwt
     book = xlwt.Workbook(encoding="utf-8")
     sheet = book.add_sheet("工资")
@@ -444,14 +465,19 @@ def other_program_exports(folder):
     for name, encoding in (("text_export.xls", "gbk"), ("unicode_text.xls", "utf-16")):
         with open(os.path.join(folder, name), "w", encoding=encoding, newline="") as f:
             f.write("姓名\t电子邮箱\t实发\r\n" + "".join("%s\t%s\t%s\r\n" % p for p in people))
+    for name in ("html_export", "text_export"):
+        shutil.copy(os.path.join(folder, name + ".xls"), os.path.join(folder, name + ".xlsx"))
     shutil.copy(os.path.join(folder, "payroll.xlsx"), os.path.join(folder, "xlsx_named.xls"))
+    with zipfile.ZipFile(os.path.join(folder, "zip_named.xlsx"), "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.write(os.path.join(folder, "payroll.xlsx"), "工资表.xlsx")
 
 
 def damaged_files(folder):
     """Payroll files as a broken copy or download leaves them: xls_truncated.xls
     is the first half of a real xlwt workbook, xls_header_only.xls only its
-    first sector (the compound file's header), empty.xls and empty.xlsx hold
-    zero bytes."""
+    first sector (the compound file's header), xlsx_truncated.xlsx the first
+    half of payroll.xlsx (xlsx_truncated.xls the same under .xls), empty.xls
+    and empty.xlsx hold zero bytes."""
     import xlwt
     book = xlwt.Workbook(encoding="utf-8")
     sheet = book.add_sheet("工资")
@@ -467,6 +493,11 @@ def damaged_files(folder):
     for name, length in (("xls_truncated.xls", len(data) // 2), ("xls_header_only.xls", 512)):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data[:length])
+    with open(os.path.join(folder, "payroll.xlsx"), "rb") as f:
+        package = f.read()
+    for name in ("xlsx_truncated.xlsx", "xlsx_truncated.xls"):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(package[:len(package) // 2])
     for name in ("empty.xls", "empty.xlsx"):
         open(os.path.join(folder, name), "wb").close()
 
@@ -501,6 +532,7 @@ def main():
     payroll(join("name_and_staff_name.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "员工姓名"))
     plain_package(join("plain.xlsx"))
     corrupt_member(join("plain.xlsx"), join("plain_damaged.xlsx"), "xl/worksheets/sheet1.xml")
+    wrong_checksum(join("payroll.xlsx"), join("wrong_checksum.xlsx"), "xl/worksheets/sheet1.xml")
 
     # Numbers that Python writes with an exponent; the cells show them
     # written out.
@@ -564,6 +596,11 @@ def main():
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
                      "accounting_formats_yuangong.xls"):
             shutil.copy(os.path.join(work, name), join(name))
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--convert-to", "ods", "--outdir", work, sources[0]], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+        for name in ("ods_named.xls", "ods_named.xlsx"):
+            shutil.copy(os.path.join(work, "payroll.ods"), join(name))
     shutil.copy(join("payroll.xls"), join("xls_named.xlsx"))
 
 

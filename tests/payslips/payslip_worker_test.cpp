@@ -821,10 +821,21 @@ void PayslipWorkerTest::Refusals_data()
     QTest::newRow("HTML table as .xls") << QJsonObject{{"operation", "load"}, {"path", "html_export.xls"}} << notXls;
     QTest::newRow("GBK text as .xls") << QJsonObject{{"operation", "load"}, {"path", "text_export.xls"}} << notXls;
     QTest::newRow("UTF-16 text as .xls") << QJsonObject{{"operation", "load"}, {"path", "unicode_text.xls"}} << notXls;
+    const QString notXlsx = QStringLiteral(
+        "该 .xlsx 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("HTML table as .xlsx") << QJsonObject{{"operation", "load"}, {"path", "html_export.xlsx"}} << notXlsx;
+    QTest::newRow("GBK text as .xlsx") << QJsonObject{{"operation", "load"}, {"path", "text_export.xlsx"}} << notXlsx;
     QTest::newRow("xlsx named .xls") << QJsonObject{{"operation", "load"}, {"path", "xlsx_named.xls"}}
                                      << "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。";
     QTest::newRow("xls named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "xls_named.xlsx"}}
                                      << "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。";
+    const QString ods = QStringLiteral(
+        "该文件是 OpenDocument 表格（.ods），不是 Excel 工作簿：请用 WPS、LibreOffice 或 Excel 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("ods named .xls") << QJsonObject{{"operation", "load"}, {"path", "ods_named.xls"}} << ods;
+    QTest::newRow("ods named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "ods_named.xlsx"}} << ods;
+    QTest::newRow("archive named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "zip_named.xlsx"}}
+                                         << "该文件是压缩包或其他文档，不是 Excel 工作簿：请选择工资表本身，或用 Excel 或 WPS "
+                                            "打开后另存为 .xlsx 再导入。";
     // Broken copies are told as broken, not as a failed formula check.
     const QString damaged = QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取：请用 "
                                            "Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
@@ -832,6 +843,18 @@ void PayslipWorkerTest::Refusals_data()
     QTest::newRow("xls cut in half") << QJsonObject{{"operation", "load"}, {"path", "xls_truncated.xls"}} << damaged;
     QTest::newRow("xls header sector only") << QJsonObject{{"operation", "load"}, {"path", "xls_header_only.xls"}}
                                             << damaged;
+    const QString damagedXlsx = QStringLiteral("该 .xlsx 文件已损坏或不完整（常见于下载或复制中断），无法作为 Excel 工作簿读取："
+                                               "请用 Excel 或 WPS 打开核对后另存，或重新导出工资表后导入。");
+    QTest::newRow("xlsx cut in half") << QJsonObject{{"operation", "load"}, {"path", "xlsx_truncated.xlsx"}}
+                                      << damagedXlsx;
+    QTest::newRow("xlsx cut in half, named .xls")
+        << QJsonObject{{"operation", "load"}, {"path", "xlsx_truncated.xls"}}
+        << "该 .xls 文件实为 .xlsx 工作簿，但已损坏或不完整（常见于下载或复制中断），无法读取：请重新导出工资表，或用 Excel 或 "
+           "WPS 打开核对后另存为 .xlsx 再导入。";
+    QTest::newRow("xlsx with a damaged sheet") << QJsonObject{{"operation", "load"}, {"path", "plain_damaged.xlsx"}}
+                                               << damagedXlsx;
+    QTest::newRow("xlsx, a sheet's checksum wrong") << QJsonObject{{"operation", "load"}, {"path", "wrong_checksum.xlsx"}}
+                                                    << damagedXlsx;
     QTest::newRow("zero-byte xls") << QJsonObject{{"operation", "load"}, {"path", "empty.xls"}} << empty;
     QTest::newRow("zero-byte xlsx") << QJsonObject{{"operation", "load"}, {"path", "empty.xlsx"}} << empty;
     QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}
