@@ -100,6 +100,8 @@ UNQUOTED = set("$-+():^'{}<>=&~ ")
 GENERAL_WORDS = ("General", "G/通用格式")
 FORMAT_SIGNS = {".": "point", ",": "comma", "%": "percent", "@": "at"}
 DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
+# A column dragged to no width is hidden as surely as one marked hidden.
+ZERO_WIDTH = re.compile(rb'<col\b[^>]*\swidth="0*(?:\.0*)?"')
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
                      b"<mergeCell", b"<f>", b"<f ", b"<f/", b"<r>", b"<r ", b't="e"', b't="d"', b"t='", b"_x"]
 FILE_NAME_REFUSED = set('<>:"/\\|?*') | {chr(c) for c in range(0x20)} | {chr(c) for c in range(0x7f, 0xa0)}
@@ -393,7 +395,7 @@ def fast_path_extent(package):
     if number_format and number_format.group(1) != b"0":
         return None
     sheet = package.read(sheets[0])
-    if any(marker in sheet for marker in FAST_PATH_REFUSED):
+    if any(marker in sheet for marker in FAST_PATH_REFUSED) or ZERO_WIDTH.search(sheet):
         return None
     if "xl/sharedStrings.xml" in names:
         strings = package.read("xl/sharedStrings.xml")
@@ -490,6 +492,7 @@ def cell_entry(value, number_format, error):
 
 def read_xlsx_full(path):
     import openpyxl
+    from openpyxl.utils import column_index_from_string
     book = openpyxl.load_workbook(path, data_only=False, keep_links=False)
     cached = None
     sheets = []
@@ -501,6 +504,13 @@ def read_xlsx_full(path):
         if sheet.max_row > MAX_ROWS or sheet.max_column > MAX_COLUMNS:
             raise Refusal(XLSX_SHAPE)
         merges = [(m.min_row - 1, m.min_col - 1, m.max_row - 1, m.max_col - 1) for m in sheet.merged_cells.ranges]
+        hidden_columns = set()
+        for dimension in sheet.column_dimensions.values():
+            # One <col> may stand for a range (min..max); an outline group
+            # collapsed leaves its columns marked hidden.
+            if dimension.hidden or dimension.width == 0:
+                first = dimension.min or column_index_from_string(dimension.index)
+                hidden_columns.update(range(first - 1, min(dimension.max or first, sheet.max_column)))
         rows = []
         for r in range(1, sheet.max_row + 1):
             hidden = r > 1 and sheet.row_dimensions[r].hidden
@@ -522,7 +532,7 @@ def read_xlsx_full(path):
                         error = XLSX_CELL_ERROR
                 cells.append(cell_entry(value, cell.number_format, error))
             rows.append(cells)
-        sheets.append((sheet.title, rows, merges))
+        sheets.append((sheet.title, rows, merges, hidden_columns))
     return sheets, visible, XLSX_MERGED
 
 
@@ -564,6 +574,7 @@ def read_xls(path, runtime):
         if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS:
             raise Refusal(XLS_SHAPE)
         merges = [(top, left, bottom - 1, right - 1) for top, bottom, left, right in sheet.merged_cells]
+        hidden_columns = {c for c, info in sheet.colinfo_map.items() if info.hidden or info.width == 0}
         rows = []
         for r in range(sheet.nrows):
             info = sheet.rowinfo_map.get(r)
@@ -591,7 +602,7 @@ def read_xls(path, runtime):
                     number_format = book.format_map[xf.format_key].format_str or "General"
                 cells.append(cell_entry(value, number_format, error))
             rows.append(cells)
-        sheets.append((sheet.name, rows, merges))
+        sheets.append((sheet.name, rows, merges, hidden_columns))
     return sheets, visible, XLS_SHAPE
 
 
@@ -657,8 +668,9 @@ def merges_allowed(rows, first, merges, name_column):
     return True
 
 
-def table_of(name, rows, merges, merged_message):
-    """One sheet's header and row entries."""
+def table_of(name, rows, merges, merged_message, hidden=frozenset()):
+    """One sheet's header and row entries, and which of its columns the
+    workbook hides (hidden: their sheet column indexes)."""
     top = header_row(rows)
     if not rows or all(text == "" and not error for text, error in rows[top]):
         raise Refusal(EMPTY_SHEET)
@@ -685,17 +697,17 @@ def table_of(name, rows, merges, merged_message):
         if any(text or error for text, error in row):
             entries.append({"sourceRow": index + 1, "values": [text for text, _ in row],
                             "error": joined_errors(error for _, error in row)})
-    return {"name": name, "headers": headers, "rows": entries}
+    return {"name": name, "headers": headers, "rows": entries,
+            "hiddenColumns": [i for i, c in enumerate(used) if c in hidden]}
 
 
 def sheets_from_cells(sheets, visible, merged_message):
     if visible == 0:
         raise Refusal(NO_VISIBLE)
-    sheets = [(name, rows, merges) for name, rows, merges in sheets
-              if any(text or error for row in rows for text, error in row)]
+    sheets = [sheet for sheet in sheets if any(text or error for row in sheet[1] for text, error in row)]
     if not sheets:
         raise Refusal(NO_DATA)
-    return [table_of(name, rows, merges, merged_message) for name, rows, merges in sheets]
+    return [table_of(name, rows, merges, merged_message, hidden) for name, rows, merges, hidden in sheets]
 
 
 def _zip_entry_count(stream, limit):
@@ -838,7 +850,7 @@ def read_xlsx(path, runtime):
             name = html.unescape(match.group(1).decode("utf-8"))
         cells = read_fast(path, package, runtime)
     if cells is not None:
-        return sheets_from_cells([(name or "Sheet1", cells, [])], 1, XLSX_MERGED)
+        return sheets_from_cells([(name or "Sheet1", cells, [], set())], 1, XLSX_MERGED)
     return sheets_from_cells(*read_xlsx_full(path))
 
 

@@ -92,10 +92,10 @@ def column_letters(index):
     return letters
 
 
-def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=()):
+def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=(), columns=""):
     """default_format is the number format id of cellXfs[0], the style of
     every cell without one of its own (2 is 0.00); hidden_rows are hidden,
-    merges ("A2:B2") merged."""
+    merges ("A2:B2") merged; columns is the sheet's <col> elements."""
     rows = rows or [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 7321.5], ["李四", "li@example.com", 100]]
     strings = []
     cells = []
@@ -150,8 +150,9 @@ def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=()):
             '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>'
             % (main, len(strings), len(strings), "".join("<si><t>%s</t></si>" % s for s in strings)),
         "xl/worksheets/sheet1.xml":
-            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/><sheetData>%s</sheetData>%s</worksheet>'
-            % (main, column_letters(len(rows[0]) - 1), len(rows), "".join(cells), merged),
+            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/>%s<sheetData>%s</sheetData>%s</worksheet>'
+            % (main, column_letters(len(rows[0]) - 1), len(rows), "<cols>%s</cols>" % columns if columns else "",
+               "".join(cells), merged),
     }
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         for name, text in files.items():
@@ -433,6 +434,56 @@ def mail_header_variants(folder):
             lambda book, sheet: setattr(sheet["C1"], "value", "电子邮箱"))
 
 
+# An HR system's export: the columns it keeps for itself are hidden.
+HR_HEADERS = ["工号", "姓名", "邮箱", "身份证号", "银行账号", "部门", "基本工资", "社保基数", "公积金基数", "应发工资",
+              "个人所得税", "实发工资"]
+HR_ROWS = [
+    ["A001", "张三", "zhangsan@example.com", "110101199001011234", "6222020200112233445", "财务部", 8000, 8000, 8000,
+     8000, 145, 6255],
+    ["A002", "李四", "lisi@example.com", "110101198812125678", "6222020200998877665", "销售部", 6500, 6500, 6500,
+     6500, 43.5, 5156.5],
+]
+
+
+def hidden_columns(folder):
+    """Payroll whose workbook hides columns. hidden_columns.xlsx is written
+    as Excel writes it (xlsxwriter), its table under a title and after an
+    empty column A: 身份证号 marked hidden, 银行账号 dragged
+    to no width, 社保基数 and 公积金基数 an outline group collapsed (one
+    <col> over both, hidden, the summary column after it marked collapsed);
+    hidden_columns.xls is Calc's conversion of it (converted in main: Calc
+    keeps the hidden marks and gives the no-width column its width back);
+    hidden_columns_xlwt.xls, as xlwt writes BIFF, hides 身份证号 by no width
+    and 银行账号 by its mark; plain_zero_width.xlsx is the fast path's shape
+    with 身份证号 at no width."""
+    book = xlsxwriter.Workbook(os.path.join(folder, "hidden_columns.xlsx"))
+    sheet = book.add_worksheet("工资")
+    # A title over the table, which starts after a narrow empty column.
+    sheet.merge_range(0, 1, 0, len(HR_HEADERS), "杭州青禾科技有限公司2025年12月工资表")
+    sheet.set_column("A:A", 2)
+    sheet.write_row(1, 1, HR_HEADERS)
+    for r, row in enumerate(HR_ROWS, start=2):
+        sheet.write_row(r, 1, row)
+    sheet.set_column("E:E", 20, None, {"hidden": True})
+    sheet.set_column("F:F", 0)
+    sheet.set_column("I:J", 10, None, {"level": 1, "hidden": True})
+    sheet.set_column("K:K", None, None, {"collapsed": True})
+    book.close()
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    for r, row in enumerate([HR_HEADERS] + HR_ROWS):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value)
+    sheet.col(3).width = 0
+    sheet.col(4).hidden = True
+    book.save(os.path.join(folder, "hidden_columns_xlwt.xls"))
+    plain_package(os.path.join(folder, "plain_zero_width.xlsx"),
+                  [["姓名", "邮箱", "身份证号", "实发"], ["张三", "zhang@example.com", "110101199001011234", 7321.5],
+                   ["李四", "li@example.com", "110101198812125678", 100]],
+                  columns='<col min="3" max="3" width="0" customWidth="1"/>')
+
+
 def other_program_exports(folder):
     """Payroll as other programs write it. xlwt_uncached.xls is payroll.xlsx
     written by xlwt, as older programs write BIFF: its 张三 实发 is a formula
@@ -566,6 +617,7 @@ def main():
     plain_package(join("plain_merged.xlsx"), merges=["A2:B2"])
     many_entries(join("entries.xlsx"))
     mail_header_variants(folder)
+    hidden_columns(folder)
     other_program_exports(folder)
     damaged_files(folder)
     accounting_workbook(join("accounting.xlsx"))
@@ -587,14 +639,14 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         sources = []
         for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
-                     "accounting_formats_yuangong.xlsx"):
+                     "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
-                     "accounting_formats_yuangong.xls"):
+                     "accounting_formats_yuangong.xls", "hidden_columns.xls"):
             shutil.copy(os.path.join(work, name), join(name))
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "ods", "--outdir", work, sources[0]], check=True,

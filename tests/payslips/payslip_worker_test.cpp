@@ -52,6 +52,8 @@ private slots:
     void Load_data();
     void Load();
     void FastPathAndItsFallback();
+    void HiddenColumns_data();
+    void HiddenColumns();
     void FastPathWorkerRunsWhileThePackageIsInspected_data();
     void FastPathWorkerRunsWhileThePackageIsInspected();
     void WorkerThatEndsBeforeReading();
@@ -296,6 +298,42 @@ void PayslipWorkerTest::FastPathAndItsFallback()
     QCOMPARE(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xls")}}, nullptr, empty.path())
                  .value("error").toString(),
              QStringLiteral("XLS公式检查组件缺失，请使用完整运行包。"));
+}
+
+void PayslipWorkerTest::HiddenColumns_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("hidden");   // the titles of the columns the workbook hides
+    QTest::addColumn<QString>("identity");      // 张三's 身份证号, still read
+    const QString id = QStringLiteral("110101199001011234");
+    QTest::newRow("marked, no width, an outline group over two columns")
+        << "hidden_columns.xlsx" << QStringList{"身份证号", "银行账号", "社保基数", "公积金基数"} << id;
+    // Calc gives the no-width column its width back when it saves.
+    QTest::newRow("xls through Calc") << "hidden_columns.xls" << QStringList{"身份证号", "社保基数", "公积金基数"} << id;
+    QTest::newRow("xls by xlwt, no width and marked") << "hidden_columns_xlwt.xls" << QStringList{"身份证号", "银行账号"}
+                                                      << id;
+    // The fast path's shape but for a column of no width: the full path.
+    QTest::newRow("plain package, a column of no width") << "plain_zero_width.xlsx" << QStringList{"身份证号"} << id;
+    QTest::newRow("nothing hidden") << "payroll.xlsx" << QStringList() << QStringLiteral("007");
+}
+
+// The load answer names the columns the workbook hides; they are read like
+// any other, so that the panel can leave them out and the user add them.
+void PayslipWorkerTest::HiddenColumns()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, identity);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject sheet = answer.value("result").toObject().value("sheets").toArray().at(0).toObject();
+    const QStringList headers = sheet.value("headers").toVariant().toStringList();
+    QStringList found;
+    for (const QJsonValue &index : sheet.value("hiddenColumns").toArray())
+        found << headers.value(index.toInt(-1), QStringLiteral("(none)"));
+    QCOMPARE(found, hidden);
+    const QJsonArray first = sheet.value("rows").toArray().at(0).toObject().value("values").toArray();
+    QCOMPARE(first.at(headers.indexOf(hidden.value(0, QStringLiteral("工号")))).toString(), identity);
 }
 
 void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected_data()
