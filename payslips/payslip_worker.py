@@ -631,12 +631,30 @@ def header_row(rows):
     return 0
 
 
-def header_texts(rows, top, merges):
+def group_row_above(rows, top, merges):
+    """Whether the row above the header row names groups only: some exports
+    merge 应发工资 and 扣款 over their items there and write every title, 姓名
+    among them, in the header row (so both groups may hold a 合计). A title
+    or a unit line ("单位：元", a label and a colon) is no group, nor is a
+    title merged over the whole table, 姓名 under it too."""
+    if top == 0:
+        return False
+    for m in merges:
+        title = compact(rows[top - 1][m[1]][0]) if m[0] == m[2] == top - 1 and m[3] > m[1] else ""
+        if title and ":" not in title and "：" not in title:
+            spanned = [compact(rows[top][c][0]) for c in range(m[1], min(m[3] + 1, len(rows[top])))]
+            if all(spanned) and not any("姓名" in t for t in spanned):
+                return True
+    return False
+
+
+def header_texts(rows, top, merges, groups_only=False):
     """The column titles and the number of header rows (1 or 2). The header
     takes two rows when a group title of the header row (应发工资, 扣款) is
     merged across columns that all carry titles of their own in the next
     row; a grouped column's title is the group's, "-" and its own. (A title
-    merged down into the next row leaves that row empty in its column.)"""
+    merged down into the next row leaves that row empty in its column.)
+    With groups_only the upper row names the groups and nothing else."""
     below = rows[top + 1] if top + 1 < len(rows) else None
     groups = [m for m in merges if m[0] == m[2] == top and m[3] > m[1]]
     two = below is not None and any(all(below[c][0].strip() for c in range(m[1], m[3] + 1)) for m in groups)
@@ -645,7 +663,7 @@ def header_texts(rows, top, merges):
     titles = []
     for column in range(len(rows[top])):
         group = next((m for m in groups if m[1] <= column <= m[3]), None)
-        upper = rows[top][group[1] if group else column][0].strip()
+        upper = rows[top][group[1] if group else column][0].strip() if group or not groups_only else ""
         lower = below[column][0].strip()
         titles.append(upper + "-" + lower if upper and lower else upper or lower)
     return titles, 2
@@ -674,7 +692,10 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     top = header_row(rows)
     if not rows or all(text == "" and not error for text, error in rows[top]):
         raise Refusal(EMPTY_SHEET)
-    titles, header_rows = header_texts(rows, top, merges)
+    above = group_row_above(rows, top, merges)
+    if above:
+        top -= 1
+    titles, header_rows = header_texts(rows, top, merges, groups_only=above)
     first = top + header_rows
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):

@@ -25,6 +25,10 @@ path's shape) hold the same employees under a one-row header, values only,
 with the blank row, the 合计 row and the footer; the flat one's 实发工资 has
 Excel's padded 数值 format "#,##0.00_ ".
 
+accounting_lower_titles.xlsx (xlsxwriter) writes the group titles in a row
+of their own above every other title, each group ending in 合计, and the
+amounts as text; accounting_lower_titles.xls is its Calc conversion.
+
 accounting_formats.xlsx (xlsxwriter) is a sheet without 序号 as Chinese
 Excel formats it: titles spaced out to line up ("姓  名", "邮　箱" with a
 full-width space), amounts in 会计专用 (zeros show "-"), 数值 with a red
@@ -291,6 +295,32 @@ def accounting_workbook(path, merged_departments=False, singles_merged_down=True
         sheet.write_formula(total, 4 + offset, "=SUM(%s5:%s12)" % (letter, letter), formats[offset], value)
     sheet.merge_range(total + 2, 0, total + 2, 3, "制表人：王芳", None)
     sheet.merge_range(total + 2, 8, total + 2, 11, "审核人：李明", None)
+    book.close()
+
+
+def accounting_lower_titles(path):
+    """The accountants' sheet as other payroll programs export it: the group
+    titles 应发工资 and 扣款 merged over their items in a row of their own,
+    every title below them (序号 and 姓名 too, so each group ends in 合计),
+    the amounts written as text with separators and two decimals."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("2025年12月")
+    sheet.merge_range("A1:P1", "杭州青禾科技有限公司2025年12月工资表", None)
+    sheet.merge_range("A2:P2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
+    sheet.merge_range("E3:H3", "应发工资", None)
+    sheet.merge_range("I3:N3", "扣款", None)
+    items = ITEMS[:3] + ["合计"] + ITEMS[4:9] + ["合计"]
+    sheet.write_row(3, 0, ["序号", "姓名", "邮箱", "部门"] + items + ["实发工资", "备注"])
+    text = lambda value: "{:,.2f}".format(value)  # noqa: E731
+    for index, employee in enumerate(EMPLOYEES):
+        sheet.write_number(4 + index, 0, employee[0])
+        sheet.write_row(4 + index, 1, list(employee[1:4]) + [text(value) for value in amounts(employee)])
+    totals = [sum(amounts(employee)[offset] for employee in EMPLOYEES) for offset in range(len(ITEMS) + 1)]
+    total = 4 + len(EMPLOYEES) + 1
+    sheet.merge_range(total, 0, total, 3, "合计", None)
+    sheet.write_row(total, 4, [text(value) for value in totals])
+    sheet.write_string(total + 2, 0, "制表人：王芳")
+    sheet.write_string(total + 2, 8, "审核人：李明")
     book.close()
 
 
@@ -624,6 +654,7 @@ def main():
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)
     accounting_flat(join("accounting_flat.xlsx"))
+    accounting_lower_titles(join("accounting_lower_titles.xlsx"))
     accounting_plain(join("accounting_plain.xlsx"))
     accounting_formats(join("accounting_formats.xlsx"))
     accounting_formats(join("accounting_formats_unmerged.xlsx"), merged_total=False)
@@ -639,14 +670,14 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         sources = []
         for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
-                     "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx"):
+                     "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx", "accounting_lower_titles.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
-                     "accounting_formats_yuangong.xls", "hidden_columns.xls"):
+                     "accounting_formats_yuangong.xls", "hidden_columns.xls", "accounting_lower_titles.xls"):
             shutil.copy(os.path.join(work, name), join(name))
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "ods", "--outdir", work, sources[0]], check=True,

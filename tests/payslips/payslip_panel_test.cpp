@@ -336,6 +336,8 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
     QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << "7845.51" << "6594.93";
     QTest::newRow("人员姓名") << "accounting_renyuan.xlsx" << grouped << "7845.51" << "6,594.93";
+    QTest::newRow("group titles above all others, amounts as text")
+        << "accounting_lower_titles.xlsx" << grouped << "7,845.51" << "6,594.93";
 }
 
 // Payroll sheets as accountants export them, through the import button: the
@@ -369,6 +371,11 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
     QTest::addColumn<QString>("excluded");
     QTest::newRow("合计 and 制表人 beside the 姓名 column")
         << "accounting.xlsx" << QStringList{"来源行：5\n员工：张三\n", "应发工资-应发合计：7845.51\n"}
+        << "第14行：缺少姓名\n第16行：缺少姓名";
+    // Both groups end in 合计: each is named by its group.
+    QTest::newRow("group titles above all others")
+        << "accounting_lower_titles.xlsx"
+        << QStringList{"来源行：5\n员工：张三\n", "应发工资-合计：7,845.51\n", "扣款-合计：1,250.58\n"}
         << "第14行：缺少姓名\n第16行：缺少姓名";
     QTest::newRow("合计 and 制表人 in the 姓名 column")
         << "accounting_formats.xlsx"

@@ -465,6 +465,7 @@ void PayslipWorkerTest::AccountantsSheets_data()
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("total");
+    QTest::addColumn<QString>("bonus");   // 赵六's 绩效奖金, 0.1 + 0.2
 
     // The title, the unit line and the two header rows above; the blank
     // row before 合计 and the one before the footer skipped; the bordered
@@ -485,24 +486,39 @@ void PayslipWorkerTest::AccountantsSheets_data()
                                  "239", "5736", "1653.96", "12408.96", "54123.7", ""};
     QTest::newRow("xlsx, title and two-row header") << "accounting.xlsx" << grouped
                                                     << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
-                                                    << groupedTotal;
+                                                    << groupedTotal << "0.3";
     QTest::newRow("group titles merged, the others not")
         << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
-        << groupedTotal;
+        << groupedTotal << "0.3";
     QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16}
-                                      << formatted << groupedTotal;
+                                      << formatted << groupedTotal << "0.3";
     QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
-                                    << formatted << plainTotal;
+                                    << formatted << plainTotal << "0.3";
     QStringList renyuan = grouped;
     renyuan[1] = QStringLiteral("人员姓名");
     QTest::newRow("人员姓名, 合计 merged over 序号 to 部门")
         << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
-        << groupedTotal;
+        << groupedTotal << "0.3";
+    // The group titles in a row of their own over every other title, both
+    // groups ending in 合计; the amounts written as text.
+    const QStringList texts{"1", "张三", "zhangsan@example.com", "财务部", "5,000.00", "800.40", "2,045.11", "7,845.51",
+                            "400.00", "100.00", "25.00", "600.00", "125.58", "1,250.58", "6,594.93", ""};
+    const QStringList textTotal{"合计", "", "", "", "47,800.00", "5,300.40", "13,432.26", "66,532.66", "3,824.00",
+                                "956.00", "239.00", "5,736.00", "1,653.96", "12,408.96", "54,123.70", ""};
+    QStringList lowerTitles = grouped;
+    lowerTitles[7] = QStringLiteral("应发工资-合计");
+    lowerTitles[13] = QStringLiteral("扣款-合计");
+    QTest::newRow("group titles above all others, amounts as text")
+        << "accounting_lower_titles.xlsx" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << texts
+        << textTotal << "0.30";
+    QTest::newRow("the same, xls through Calc")
+        << "accounting_lower_titles.xls" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << texts
+        << textTotal << "0.30";
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
                                    << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
                                                   "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
                                                   "1250.58", "6594.93", ""}
-                                   << plainTotal;
+                                   << plainTotal << "0.3";
 }
 
 void PayslipWorkerTest::AccountantsSheets()
@@ -512,6 +528,7 @@ void PayslipWorkerTest::AccountantsSheets()
     QFETCH(QList<int>, rows);
     QFETCH(QStringList, first);
     QFETCH(QStringList, total);
+    QFETCH(QString, bonus);
     const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
     QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
     const QJsonArray sheets = answer.value("result").toObject().value("sheets").toArray();
@@ -526,7 +543,7 @@ void PayslipWorkerTest::AccountantsSheets()
     }
     QCOMPARE(found, rows);
     QCOMPARE(entries.at(0).toObject().value("values").toVariant().toStringList(), first);
-    QCOMPARE(entries.at(3).toObject().value("values").toArray().at(6).toString(), QStringLiteral("0.3"));
+    QCOMPARE(entries.at(3).toObject().value("values").toArray().at(6).toString(), bonus);
     QCOMPARE(entries.at(8).toObject().value("values").toVariant().toStringList(), total);
     const QJsonArray footer = entries.at(9).toObject().value("values").toArray();
     QCOMPARE(footer.at(0).toString(), QStringLiteral("制表人：王芳"));
@@ -673,6 +690,24 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{grouped, QJsonArray{"", "", "", "社保", "个税"}, QJsonArray{"1", "张三", "z@example.com", "1", "2"}}
         << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-个税"}
         << QList<int>{3};
+    // Some exports name the groups in a row of their own above every title.
+    const QJsonArray items{"序号", "姓名", "邮箱", "社保", "合计"};
+    const QJsonArray withheld{"1", "张三", "z@example.com", "1", "2"};
+    QTest::newRow("group above the titles")
+        << QJsonArray{QJsonArray{"", "", "", "扣款", ""}, items, withheld} << QJsonArray{QJsonArray{0, 3, 0, 4}}
+        << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-合计"} << QList<int>{3};
+    QTest::newRow("group above the titles, a unit beside it")
+        << QJsonArray{QJsonArray{"", "", "", "扣款", "", "单位：元"}, QJsonArray{"序号", "姓名", "邮箱", "社保", "合计", "实发"},
+                      QJsonArray{"1", "张三", "z@example.com", "1", "2", "3"}}
+        << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-合计", "实发"}
+        << QList<int>{3};
+    const QStringList plainItems{"序号", "姓名", "邮箱", "社保", "合计"};
+    QTest::newRow("title merged over the whole table")
+        << QJsonArray{QJsonArray{"工资表", "", "", "", ""}, items, withheld} << QJsonArray{QJsonArray{0, 0, 0, 4}}
+        << plainItems << QList<int>{3};
+    QTest::newRow("unit merged over the amounts")
+        << QJsonArray{QJsonArray{"工资表", "", "", "单位：元", ""}, items, withheld} << QJsonArray{QJsonArray{0, 3, 0, 4}}
+        << plainItems << QList<int>{3};
     // An error is content: its column stays, and wants a title.
     const QString badHeader = QStringLiteral("首行含空标题或错误，请先补齐标题。");
     QTest::newRow("an error under no title")
