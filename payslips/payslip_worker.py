@@ -805,8 +805,8 @@ def package_refusal(path, xls_name):
     except zipfile.BadZipFile:
         (names, head), whole = _local_names(path), False
     # An OpenDocument package stores its mimetype first, uncompressed.
-    if head.find(b"opendocument.spreadsheet", 0, 200) >= 0 or "content.xml" in names and (
-            "mimetype" in names or "META-INF/manifest.xml" in names):
+    if head.find(b"opendocument.spreadsheet", 0, 200) >= 0 or (
+            "content.xml" in names and ("mimetype" in names or "META-INF/manifest.xml" in names)):
         return ODS
     if whole:
         workbook = any(name.startswith("xl/") for name in names)
