@@ -998,8 +998,17 @@ void PayslipPanel::ChooseRecipientColumns()
     m_emailColumn = email;
     m_attachmentColumns.clear();
     m_shownColumns.clear();
+    // Columns the workbook hides (an ID or account number the HR system
+    // keeps) start out of the table and the payslips; the columns dialog
+    // can add them.
+    const QJsonArray hidden = CurrentSheet().value(QStringLiteral("hiddenColumns")).toArray();
     for (int i = 0; i < headers.size(); ++i)
-        m_shownColumns.append(i);
+        if (!hidden.contains(i))
+            m_shownColumns.append(i);
+    if (m_shownColumns.isEmpty()) {   // a sheet of hidden columns only: all of them, not none
+        for (int i = 0; i < headers.size(); ++i)
+            m_shownColumns.append(i);
+    }
     m_chosenColumns = m_shownColumns;
     m_attachmentColumns = m_shownColumns;
     FillTable();

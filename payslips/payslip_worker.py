@@ -21,6 +21,7 @@ import subprocess
 import sys
 import unicodedata
 import zipfile
+import zlib
 
 # openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
 # BLAS thread for every core) costs more than the reader itself; nothing here
@@ -72,8 +73,14 @@ XLS_SHAPE = "工资表须首行标题、一行一人，最多1000人、200列，
 XLS_CELL_ERROR = "单元格错误、外链或公式缺少缓存"
 NOT_FINITE = "单元格含非有限数值。"
 SECTIONS = "存在分段数字格式，请先转为普通数字格式或文本后导入。"
-NOT_XLS = "该 .xls 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
+TEXT_TABLE = "该 %s 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
 XLSX_AS_XLS = "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。"
+DAMAGED_XLSX = "该 .xlsx 文件已损坏或不完整（常见于下载或复制中断），无法作为 Excel 工作簿读取：请用 Excel 或 WPS 打开核对后" \
+               "另存，或重新导出工资表后导入。"
+DAMAGED_XLSX_AS_XLS = "该 .xls 文件实为 .xlsx 工作簿，但已损坏或不完整（常见于下载或复制中断），无法读取：请重新导出工资表，" \
+                      "或用 Excel 或 WPS 打开核对后另存为 .xlsx 再导入。"
+ODS = "该文件是 OpenDocument 表格（.ods），不是 Excel 工作簿：请用 WPS、LibreOffice 或 Excel 打开后另存为 .xlsx 再导入。"
+OTHER_PACKAGE = "该文件是压缩包或其他文档，不是 Excel 工作簿：请选择工资表本身，或用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
 NOT_XLSX = "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。"
 UNSUPPORTED_FORMAT = "存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。"
 
@@ -93,6 +100,8 @@ UNQUOTED = set("$-+():^'{}<>=&~ ")
 GENERAL_WORDS = ("General", "G/通用格式")
 FORMAT_SIGNS = {".": "point", ",": "comma", "%": "percent", "@": "at"}
 DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
+# A column dragged to no width is hidden as surely as one marked hidden.
+ZERO_WIDTH = re.compile(rb'<col\b[^>]*\swidth="0*(?:\.0*)?"')
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
                      b"<mergeCell", b"<f>", b"<f ", b"<f/", b"<r>", b"<r ", b't="e"', b't="d"', b"t='", b"_x"]
 FILE_NAME_REFUSED = set('<>:"/\\|?*') | {chr(c) for c in range(0x20)} | {chr(c) for c in range(0x7f, 0xa0)}
@@ -386,7 +395,7 @@ def fast_path_extent(package):
     if number_format and number_format.group(1) != b"0":
         return None
     sheet = package.read(sheets[0])
-    if any(marker in sheet for marker in FAST_PATH_REFUSED):
+    if any(marker in sheet for marker in FAST_PATH_REFUSED) or ZERO_WIDTH.search(sheet):
         return None
     if "xl/sharedStrings.xml" in names:
         strings = package.read("xl/sharedStrings.xml")
@@ -483,6 +492,7 @@ def cell_entry(value, number_format, error):
 
 def read_xlsx_full(path):
     import openpyxl
+    from openpyxl.utils import column_index_from_string
     book = openpyxl.load_workbook(path, data_only=False, keep_links=False)
     cached = None
     sheets = []
@@ -494,6 +504,13 @@ def read_xlsx_full(path):
         if sheet.max_row > MAX_ROWS or sheet.max_column > MAX_COLUMNS:
             raise Refusal(XLSX_SHAPE)
         merges = [(m.min_row - 1, m.min_col - 1, m.max_row - 1, m.max_col - 1) for m in sheet.merged_cells.ranges]
+        hidden_columns = set()
+        for dimension in sheet.column_dimensions.values():
+            # One <col> may stand for a range (min..max); an outline group
+            # collapsed leaves its columns marked hidden.
+            if dimension.hidden or dimension.width == 0:
+                first = dimension.min or column_index_from_string(dimension.index)
+                hidden_columns.update(range(first - 1, min(dimension.max or first, sheet.max_column)))
         rows = []
         for r in range(1, sheet.max_row + 1):
             hidden = r > 1 and sheet.row_dimensions[r].hidden
@@ -515,7 +532,7 @@ def read_xlsx_full(path):
                         error = XLSX_CELL_ERROR
                 cells.append(cell_entry(value, cell.number_format, error))
             rows.append(cells)
-        sheets.append((sheet.title, rows, merges))
+        sheets.append((sheet.title, rows, merges, hidden_columns))
     return sheets, visible, XLSX_MERGED
 
 
@@ -557,6 +574,7 @@ def read_xls(path, runtime):
         if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS:
             raise Refusal(XLS_SHAPE)
         merges = [(top, left, bottom - 1, right - 1) for top, bottom, left, right in sheet.merged_cells]
+        hidden_columns = {c for c, info in sheet.colinfo_map.items() if info.hidden or info.width == 0}
         rows = []
         for r in range(sheet.nrows):
             info = sheet.rowinfo_map.get(r)
@@ -584,7 +602,7 @@ def read_xls(path, runtime):
                     number_format = book.format_map[xf.format_key].format_str or "General"
                 cells.append(cell_entry(value, number_format, error))
             rows.append(cells)
-        sheets.append((sheet.name, rows, merges))
+        sheets.append((sheet.name, rows, merges, hidden_columns))
     return sheets, visible, XLS_SHAPE
 
 
@@ -613,12 +631,30 @@ def header_row(rows):
     return 0
 
 
-def header_texts(rows, top, merges):
+def group_row_above(rows, top, merges):
+    """Whether the row above the header row names groups only: some exports
+    merge 应发工资 and 扣款 over their items there and write every title, 姓名
+    among them, in the header row (so both groups may hold a 合计). A title
+    or a unit line ("单位：元", a label and a colon) is no group, nor is a
+    title merged over the whole table, 姓名 under it too."""
+    if top == 0:
+        return False
+    for m in merges:
+        title = compact(rows[top - 1][m[1]][0]) if m[0] == m[2] == top - 1 and m[3] > m[1] else ""
+        if title and ":" not in title and "：" not in title:
+            spanned = [compact(rows[top][c][0]) for c in range(m[1], min(m[3] + 1, len(rows[top])))]
+            if all(spanned) and not any("姓名" in t for t in spanned):
+                return True
+    return False
+
+
+def header_texts(rows, top, merges, groups_only=False):
     """The column titles and the number of header rows (1 or 2). The header
     takes two rows when a group title of the header row (应发工资, 扣款) is
     merged across columns that all carry titles of their own in the next
     row; a grouped column's title is the group's, "-" and its own. (A title
-    merged down into the next row leaves that row empty in its column.)"""
+    merged down into the next row leaves that row empty in its column.)
+    With groups_only the upper row names the groups and nothing else."""
     below = rows[top + 1] if top + 1 < len(rows) else None
     groups = [m for m in merges if m[0] == m[2] == top and m[3] > m[1]]
     two = below is not None and any(all(below[c][0].strip() for c in range(m[1], m[3] + 1)) for m in groups)
@@ -627,7 +663,7 @@ def header_texts(rows, top, merges):
     titles = []
     for column in range(len(rows[top])):
         group = next((m for m in groups if m[1] <= column <= m[3]), None)
-        upper = rows[top][group[1] if group else column][0].strip()
+        upper = rows[top][group[1] if group else column][0].strip() if group or not groups_only else ""
         lower = below[column][0].strip()
         titles.append(upper + "-" + lower if upper and lower else upper or lower)
     return titles, 2
@@ -650,12 +686,16 @@ def merges_allowed(rows, first, merges, name_column):
     return True
 
 
-def table_of(name, rows, merges, merged_message):
-    """One sheet's header and row entries."""
+def table_of(name, rows, merges, merged_message, hidden=frozenset()):
+    """One sheet's header and row entries, and which of its columns the
+    workbook hides (hidden: their sheet column indexes)."""
     top = header_row(rows)
     if not rows or all(text == "" and not error for text, error in rows[top]):
         raise Refusal(EMPTY_SHEET)
-    titles, header_rows = header_texts(rows, top, merges)
+    above = group_row_above(rows, top, merges)
+    if above:
+        top -= 1
+    titles, header_rows = header_texts(rows, top, merges, groups_only=above)
     first = top + header_rows
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
@@ -678,17 +718,17 @@ def table_of(name, rows, merges, merged_message):
         if any(text or error for text, error in row):
             entries.append({"sourceRow": index + 1, "values": [text for text, _ in row],
                             "error": joined_errors(error for _, error in row)})
-    return {"name": name, "headers": headers, "rows": entries}
+    return {"name": name, "headers": headers, "rows": entries,
+            "hiddenColumns": [i for i, c in enumerate(used) if c in hidden]}
 
 
 def sheets_from_cells(sheets, visible, merged_message):
     if visible == 0:
         raise Refusal(NO_VISIBLE)
-    sheets = [(name, rows, merges) for name, rows, merges in sheets
-              if any(text or error for row in rows for text, error in row)]
+    sheets = [sheet for sheet in sheets if any(text or error for row in sheet[1] for text, error in row)]
     if not sheets:
         raise Refusal(NO_DATA)
-    return [table_of(name, rows, merges, merged_message) for name, rows, merges in sheets]
+    return [table_of(name, rows, merges, merged_message, hidden) for name, rows, merges, hidden in sheets]
 
 
 def _zip_entry_count(stream, limit):
@@ -735,6 +775,50 @@ def _zip_entry_count(stream, limit):
     return walked
 
 
+def _local_names(path):
+    """The member names of the local headers in a ZIP file's first 64 KiB.
+    They stand in order from the start, so a package cut short still tells
+    what it held."""
+    with open(path, "rb") as stream:
+        head = stream.read(65536)
+    names = []
+    for match in re.finditer(rb"PK\x03\x04", head):
+        at = match.start()
+        if at + 30 > len(head):
+            break
+        length, = struct.unpack("<H", head[at + 26:at + 28])
+        names.append(head[at + 30:at + 30 + length].decode("utf-8", "replace"))
+    return names, head
+
+
+def package_refusal(path, xls_name):
+    """Why a ZIP file cannot be read as the payroll workbook, or None for
+    an .xlsx of sound directory under its own name."""
+    try:
+        with open(path, "rb") as stream:
+            # Counted before zipfile builds an entry for every header.
+            if _zip_entry_count(stream, MAX_ENTRIES) > MAX_ENTRIES:
+                raise Refusal(UNPACKED)
+        with zipfile.ZipFile(path) as package:
+            names, whole = package.namelist(), True
+        head = b""
+    except zipfile.BadZipFile:
+        (names, head), whole = _local_names(path), False
+    # An OpenDocument package stores its mimetype first, uncompressed.
+    if head.find(b"opendocument.spreadsheet", 0, 200) >= 0 or (
+            "content.xml" in names and ("mimetype" in names or "META-INF/manifest.xml" in names)):
+        return ODS
+    if whole:
+        workbook = any(name.startswith("xl/") for name in names)
+    else:
+        workbook = any(name.startswith("xl/") or name == "[Content_Types].xml" for name in names)
+    if not workbook:
+        return OTHER_PACKAGE
+    if not whole:
+        return DAMAGED_XLSX_AS_XLS if xls_name else DAMAGED_XLSX
+    return XLSX_AS_XLS if xls_name else None
+
+
 def read_book(path, runtime):
     lower = path.lower()
     if not (lower.endswith(".xls") or lower.endswith(".xlsx")) or not os.path.isfile(path) \
@@ -746,43 +830,49 @@ def read_book(path, runtime):
     with open(path, "rb") as stream:
         head = stream.read(512)
     magic = head[:8]
-    # Checked before a reader fails on it with a reason of its own. Programs
-    # that "export to Excel" often write an HTML or tab-separated table
-    # under .xls: text, without the NUL bytes of a binary file (or UTF-16
-    # text with its byte order mark).
-    if lower.endswith(".xls") and magic.startswith(b"PK\x03\x04"):
-        raise Refusal(XLSX_AS_XLS)
-    if lower.endswith(".xls") and magic != OLE_SIGNATURE and magic[:2] not in BIFF_BOF \
-            and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
-        raise Refusal(NOT_XLS)
-    if lower.endswith(".xlsx") and magic == OLE_SIGNATURE:
+    xls_name = lower.endswith(".xls")
+    # Told before a reader fails on the file with a reason of its own.
+    # Programs that "export to Excel" often write an HTML or tab-separated
+    # table under either suffix: text, without the NUL bytes of a binary
+    # file (or UTF-16 text with its byte order mark).
+    binary_workbook = magic == OLE_SIGNATURE or magic[:2] in BIFF_BOF
+    if not binary_workbook and (b"\x00" not in head or head[:2] in (b"\xff\xfe", b"\xfe\xff")):
+        raise Refusal(TEXT_TABLE % (".xls" if xls_name else ".xlsx"))
+    if binary_workbook and not xls_name:
         raise Refusal(NOT_XLSX)
-    if lower.endswith(".xlsx"):
-        with open(path, "rb") as stream:
-            # Counted before zipfile builds an entry for every header.
-            if _zip_entry_count(stream, MAX_ENTRIES) > MAX_ENTRIES:
-                raise Refusal(UNPACKED)
-        with zipfile.ZipFile(path) as package:
-            infos = package.infolist()
-            if len(infos) > MAX_ENTRIES or sum(i.file_size for i in infos) > MAX_UNPACKED:
-                raise Refusal(UNPACKED)
-            if any(i.filename.startswith("xl/externalLinks/") or "vbaProject" in i.filename for i in infos):
-                raise Refusal(LINKS)
-            name = None
-            match = re.search(rb'<sheet\b[^>]*\bname="([^"]*)"', package.read("xl/workbook.xml"))
-            if match:
-                import html
-                name = html.unescape(match.group(1).decode("utf-8"))
-            cells = read_fast(path, package, runtime)
-        if cells is not None:
-            sheets = sheets_from_cells([(name or "Sheet1", cells, [])], 1, XLSX_MERGED)
-        else:
-            sheets = sheets_from_cells(*read_xlsx_full(path))
+    if magic.startswith(b"PK") or not xls_name:
+        refusal = package_refusal(path, xls_name)
+        if refusal:
+            raise Refusal(refusal)
+    if not xls_name:
+        try:
+            sheets = read_xlsx(path, runtime)
+        except (zipfile.BadZipFile, zlib.error, EOFError):
+            raise Refusal(DAMAGED_XLSX) from None   # a member's data is damaged
     else:
         sheets = sheets_from_cells(*read_xls(path, runtime))
     if sha256_file(path) != first:
         raise Refusal(CHANGED_WHILE_READ)
     return {"path": os.path.abspath(path), "sha256": first, "sheets": sheets}
+
+
+def read_xlsx(path, runtime):
+    """The sheets of an .xlsx package whose directory reads."""
+    with zipfile.ZipFile(path) as package:
+        infos = package.infolist()
+        if len(infos) > MAX_ENTRIES or sum(i.file_size for i in infos) > MAX_UNPACKED:
+            raise Refusal(UNPACKED)
+        if any(i.filename.startswith("xl/externalLinks/") or "vbaProject" in i.filename for i in infos):
+            raise Refusal(LINKS)
+        name = None
+        match = re.search(rb'<sheet\b[^>]*\bname="([^"]*)"', package.read("xl/workbook.xml"))
+        if match:
+            import html
+            name = html.unescape(match.group(1).decode("utf-8"))
+        cells = read_fast(path, package, runtime)
+    if cells is not None:
+        return sheets_from_cells([(name or "Sheet1", cells, [], set())], 1, XLSX_MERGED)
+    return sheets_from_cells(*read_xlsx_full(path))
 
 
 def has_controls(text, single_line):

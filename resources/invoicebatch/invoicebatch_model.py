@@ -101,6 +101,17 @@ _ITEM_LABELS = [
 _PEOPLE = [("issuer", "开票人"), ("reviewer", "复核"), ("payee", "收款人")]
 _PEOPLE_TAIL = r"(?:人)?:([^:;；]+?)(?=收款人:|复核(?:人)?:|开票人:|[;；]|$)"
 _ID_PATTERN = re.compile(r"(?:识别号|信用代码):?([A-Z0-9]{15,20})(?![A-Z0-9])")
+# A red-letter invoice names in its 备注 the blue invoice it reverses
+# (被红冲蓝字数电发票号码, 对应正数发票代码…号码…, 原发票号码): the words glued
+# before the label say that number and code are another invoice's.
+_OTHER_INVOICE = re.compile(r"(?:红冲|蓝字|蓝票|正数|对应)(?:数电|全电|电子)?$|^[备注]*原$")
+_WORDS_BEFORE = re.compile(r"[\u4e00-\u9fff]*$")
+
+
+def _own_matches(pattern, text):
+    """The matches of pattern in text whose label names this invoice."""
+    return [m for m in re.finditer(pattern, text)
+            if not _OTHER_INVOICE.search(_WORDS_BEFORE.search(text, 0, m.start()).group(0))]
 
 
 def _left(cell):
@@ -136,14 +147,14 @@ class _Parser:
 
     def row_rules(self, row, page, width):
         t = row["compact"]
-        for match in re.finditer(r"发票号码:?([0-9]{8,20})(?![0-9])", t):
+        for match in _own_matches(r"发票号码:?([0-9]{8,20})(?![0-9])", t):
             self.numbers.add(match.group(1))
             self.put("number", match.group(1), page, row)
         for key, pattern in (("code", r"发票代码:?([0-9]{10,12})"), ("check", r"校验码:?([0-9]{6,20})"),
                              ("machine", r"机器编号:?([0-9]+)")):
-            match = re.search(pattern, t)
-            if match:
-                self.put(key, match.group(1), page, row)
+            matches = _own_matches(pattern, t)
+            if matches:
+                self.put(key, matches[0].group(1), page, row)
         match = re.search(r"开票日期:?(\d{4})[年/-](\d{1,2})[月/-](\d{1,2})日?", t)
         if match:
             self.put("date", "%s-%02d-%02d" % (match.group(1), int(match.group(2)), int(match.group(3))), page, row)
@@ -313,8 +324,8 @@ def parse_document(document):
         rows = rows_of(page)
         raw.append(_text(page.get("text")))
         if parser.kind != "traditional":
-            joined = "\n".join(r["compact"] for r in rows)
-            if "发票代码" in joined or "校验码" in joined:
+            # A digital red-letter invoice may name a paper invoice's code.
+            if any(_own_matches("发票代码|校验码", r["compact"]) for r in rows):
                 parser.kind = "traditional"
         for row in rows:
             parser.row_rules(row, number, width)

@@ -25,6 +25,10 @@ path's shape) hold the same employees under a one-row header, values only,
 with the blank row, the 合计 row and the footer; the flat one's 实发工资 has
 Excel's padded 数值 format "#,##0.00_ ".
 
+accounting_lower_titles.xlsx (xlsxwriter) writes the group titles in a row
+of their own above every other title, each group ending in 合计, and the
+amounts as text; accounting_lower_titles.xls is its Calc conversion.
+
 accounting_formats.xlsx (xlsxwriter) is a sheet without 序号 as Chinese
 Excel formats it: titles spaced out to line up ("姓  名", "邮　箱" with a
 full-width space), amounts in 会计专用 (zeros show "-"), 数值 with a red
@@ -44,7 +48,8 @@ its Calc conversion, accounting_renyuan.xlsx accounting.xlsx with 人员姓名.
 mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
 (电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
 
-plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged;
+plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged,
+wrong_checksum.xlsx payroll.xlsx with its sheet's checksum wrong;
 xls_truncated.xls, xls_header_only.xls, empty.xls and empty.xlsx are the
 broken files of damaged_files.
 plain_default_format.xlsx is a plain package whose default cell style is
@@ -91,10 +96,10 @@ def column_letters(index):
     return letters
 
 
-def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=()):
+def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=(), columns=""):
     """default_format is the number format id of cellXfs[0], the style of
     every cell without one of its own (2 is 0.00); hidden_rows are hidden,
-    merges ("A2:B2") merged."""
+    merges ("A2:B2") merged; columns is the sheet's <col> elements."""
     rows = rows or [["姓名", "邮箱", "实发"], ["张三", "zhang@example.com", 7321.5], ["李四", "li@example.com", 100]]
     strings = []
     cells = []
@@ -149,8 +154,9 @@ def plain_package(path, rows=None, default_format=0, hidden_rows=(), merges=()):
             '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>'
             % (main, len(strings), len(strings), "".join("<si><t>%s</t></si>" % s for s in strings)),
         "xl/worksheets/sheet1.xml":
-            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/><sheetData>%s</sheetData>%s</worksheet>'
-            % (main, column_letters(len(rows[0]) - 1), len(rows), "".join(cells), merged),
+            '<worksheet xmlns="%s"><dimension ref="A1:%s%d"/>%s<sheetData>%s</sheetData>%s</worksheet>'
+            % (main, column_letters(len(rows[0]) - 1), len(rows), "<cols>%s</cols>" % columns if columns else "",
+               "".join(cells), merged),
     }
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         for name, text in files.items():
@@ -171,6 +177,23 @@ def corrupt_member(source, path, member):
         byte = f.read(1)
         f.seek(middle)
         f.write(bytes([byte[0] ^ 0xFF]))
+
+
+def wrong_checksum(source, path, member):
+    """A copy of the package whose member's checksum in the central directory
+    no longer fits its data: zipfile fails when it has read the member."""
+    shutil.copy(source, path)
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    at = data.find(b"PK\x01\x02")
+    while at >= 0:
+        name_length, = struct.unpack("<H", data[at + 28:at + 30])
+        if data[at + 46:at + 46 + name_length] == member.encode():
+            data[at + 16] ^= 0xFF
+            break
+        at = data.find(b"PK\x01\x02", at + 46)
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def large(folder):
@@ -272,6 +295,32 @@ def accounting_workbook(path, merged_departments=False, singles_merged_down=True
         sheet.write_formula(total, 4 + offset, "=SUM(%s5:%s12)" % (letter, letter), formats[offset], value)
     sheet.merge_range(total + 2, 0, total + 2, 3, "制表人：王芳", None)
     sheet.merge_range(total + 2, 8, total + 2, 11, "审核人：李明", None)
+    book.close()
+
+
+def accounting_lower_titles(path):
+    """The accountants' sheet as other payroll programs export it: the group
+    titles 应发工资 and 扣款 merged over their items in a row of their own,
+    every title below them (序号 and 姓名 too, so each group ends in 合计),
+    the amounts written as text with separators and two decimals."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("2025年12月")
+    sheet.merge_range("A1:P1", "杭州青禾科技有限公司2025年12月工资表", None)
+    sheet.merge_range("A2:P2", "编制单位：杭州青禾科技有限公司　　　　所属期间：2025年12月　　　　单位：元", None)
+    sheet.merge_range("E3:H3", "应发工资", None)
+    sheet.merge_range("I3:N3", "扣款", None)
+    items = ITEMS[:3] + ["合计"] + ITEMS[4:9] + ["合计"]
+    sheet.write_row(3, 0, ["序号", "姓名", "邮箱", "部门"] + items + ["实发工资", "备注"])
+    text = lambda value: "{:,.2f}".format(value)  # noqa: E731
+    for index, employee in enumerate(EMPLOYEES):
+        sheet.write_number(4 + index, 0, employee[0])
+        sheet.write_row(4 + index, 1, list(employee[1:4]) + [text(value) for value in amounts(employee)])
+    totals = [sum(amounts(employee)[offset] for employee in EMPLOYEES) for offset in range(len(ITEMS) + 1)]
+    total = 4 + len(EMPLOYEES) + 1
+    sheet.merge_range(total, 0, total, 3, "合计", None)
+    sheet.write_row(total, 4, [text(value) for value in totals])
+    sheet.write_string(total + 2, 0, "制表人：王芳")
+    sheet.write_string(total + 2, 8, "审核人：李明")
     book.close()
 
 
@@ -415,13 +464,66 @@ def mail_header_variants(folder):
             lambda book, sheet: setattr(sheet["C1"], "value", "电子邮箱"))
 
 
+# An HR system's export: the columns it keeps for itself are hidden.
+HR_HEADERS = ["工号", "姓名", "邮箱", "身份证号", "银行账号", "部门", "基本工资", "社保基数", "公积金基数", "应发工资",
+              "个人所得税", "实发工资"]
+HR_ROWS = [
+    ["A001", "张三", "zhangsan@example.com", "110101199001011234", "6222020200112233445", "财务部", 8000, 8000, 8000,
+     8000, 145, 6255],
+    ["A002", "李四", "lisi@example.com", "110101198812125678", "6222020200998877665", "销售部", 6500, 6500, 6500,
+     6500, 43.5, 5156.5],
+]
+
+
+def hidden_columns(folder):
+    """Payroll whose workbook hides columns. hidden_columns.xlsx is written
+    as Excel writes it (xlsxwriter), its table under a title and after an
+    empty column A: 身份证号 marked hidden, 银行账号 dragged
+    to no width, 社保基数 and 公积金基数 an outline group collapsed (one
+    <col> over both, hidden, the summary column after it marked collapsed);
+    hidden_columns.xls is Calc's conversion of it (converted in main: Calc
+    keeps the hidden marks and gives the no-width column its width back);
+    hidden_columns_xlwt.xls, as xlwt writes BIFF, hides 身份证号 by no width
+    and 银行账号 by its mark; plain_zero_width.xlsx is the fast path's shape
+    with 身份证号 at no width."""
+    book = xlsxwriter.Workbook(os.path.join(folder, "hidden_columns.xlsx"))
+    sheet = book.add_worksheet("工资")
+    # A title over the table, which starts after a narrow empty column.
+    sheet.merge_range(0, 1, 0, len(HR_HEADERS), "杭州青禾科技有限公司2025年12月工资表")
+    sheet.set_column("A:A", 2)
+    sheet.write_row(1, 1, HR_HEADERS)
+    for r, row in enumerate(HR_ROWS, start=2):
+        sheet.write_row(r, 1, row)
+    sheet.set_column("E:E", 20, None, {"hidden": True})
+    sheet.set_column("F:F", 0)
+    sheet.set_column("I:J", 10, None, {"level": 1, "hidden": True})
+    sheet.set_column("K:K", None, None, {"collapsed": True})
+    book.close()
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    for r, row in enumerate([HR_HEADERS] + HR_ROWS):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value)
+    sheet.col(3).width = 0
+    sheet.col(4).hidden = True
+    book.save(os.path.join(folder, "hidden_columns_xlwt.xls"))
+    plain_package(os.path.join(folder, "plain_zero_width.xlsx"),
+                  [["姓名", "邮箱", "身份证号", "实发"], ["张三", "zhang@example.com", "110101199001011234", 7321.5],
+                   ["李四", "li@example.com", "110101198812125678", 100]],
+                  columns='<col min="3" max="3" width="0" customWidth="1"/>')
+
+
 def other_program_exports(folder):
     """Payroll as other programs write it. xlwt_uncached.xls is payroll.xlsx
     written by xlwt, as older programs write BIFF: its 张三 实发 is a formula
     without a saved result. html_export.xls, text_export.xls (tab-separated
     GBK) and unicode_text.xls (UTF-16 with its byte order mark) are the
-    tables many programs save under .xls; xlsx_named.xls is payroll.xlsx and
-    xls_named.xlsx payroll.xls under the other extension."""
+    tables many programs save under .xls, html_export.xlsx and text_export.xlsx
+    the same under .xlsx; xlsx_named.xls is payroll.xlsx and xls_named.xlsx
+    payroll.xls under the other extension (ods_named.xls and ods_named.xlsx,
+    Calc's OpenDocument save of payroll.xlsx, are written in main);
+    zip_named.xlsx is an archive holding payroll.xlsx."""
     import xlwt
     book = xlwt.Workbook(encoding="utf-8")
     sheet = book.add_sheet("工资")
@@ -444,14 +546,19 @@ def other_program_exports(folder):
     for name, encoding in (("text_export.xls", "gbk"), ("unicode_text.xls", "utf-16")):
         with open(os.path.join(folder, name), "w", encoding=encoding, newline="") as f:
             f.write("姓名\t电子邮箱\t实发\r\n" + "".join("%s\t%s\t%s\r\n" % p for p in people))
+    for name in ("html_export", "text_export"):
+        shutil.copy(os.path.join(folder, name + ".xls"), os.path.join(folder, name + ".xlsx"))
     shutil.copy(os.path.join(folder, "payroll.xlsx"), os.path.join(folder, "xlsx_named.xls"))
+    with zipfile.ZipFile(os.path.join(folder, "zip_named.xlsx"), "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.write(os.path.join(folder, "payroll.xlsx"), "工资表.xlsx")
 
 
 def damaged_files(folder):
     """Payroll files as a broken copy or download leaves them: xls_truncated.xls
     is the first half of a real xlwt workbook, xls_header_only.xls only its
-    first sector (the compound file's header), empty.xls and empty.xlsx hold
-    zero bytes."""
+    first sector (the compound file's header), xlsx_truncated.xlsx the first
+    half of payroll.xlsx (xlsx_truncated.xls the same under .xls), empty.xls
+    and empty.xlsx hold zero bytes."""
     import xlwt
     book = xlwt.Workbook(encoding="utf-8")
     sheet = book.add_sheet("工资")
@@ -467,6 +574,11 @@ def damaged_files(folder):
     for name, length in (("xls_truncated.xls", len(data) // 2), ("xls_header_only.xls", 512)):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data[:length])
+    with open(os.path.join(folder, "payroll.xlsx"), "rb") as f:
+        package = f.read()
+    for name in ("xlsx_truncated.xlsx", "xlsx_truncated.xls"):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(package[:len(package) // 2])
     for name in ("empty.xls", "empty.xlsx"):
         open(os.path.join(folder, name), "wb").close()
 
@@ -501,6 +613,7 @@ def main():
     payroll(join("name_and_staff_name.xlsx"), lambda book, sheet: setattr(sheet["C1"], "value", "员工姓名"))
     plain_package(join("plain.xlsx"))
     corrupt_member(join("plain.xlsx"), join("plain_damaged.xlsx"), "xl/worksheets/sheet1.xml")
+    wrong_checksum(join("payroll.xlsx"), join("wrong_checksum.xlsx"), "xl/worksheets/sheet1.xml")
 
     # Numbers that Python writes with an exponent; the cells show them
     # written out.
@@ -534,12 +647,14 @@ def main():
     plain_package(join("plain_merged.xlsx"), merges=["A2:B2"])
     many_entries(join("entries.xlsx"))
     mail_header_variants(folder)
+    hidden_columns(folder)
     other_program_exports(folder)
     damaged_files(folder)
     accounting_workbook(join("accounting.xlsx"))
     accounting_workbook(join("accounting_departments.xlsx"), merged_departments=True)
     accounting_workbook(join("accounting_groups.xlsx"), singles_merged_down=False)
     accounting_flat(join("accounting_flat.xlsx"))
+    accounting_lower_titles(join("accounting_lower_titles.xlsx"))
     accounting_plain(join("accounting_plain.xlsx"))
     accounting_formats(join("accounting_formats.xlsx"))
     accounting_formats(join("accounting_formats_unmerged.xlsx"), merged_total=False)
@@ -555,15 +670,20 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         sources = []
         for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
-                     "accounting_formats_yuangong.xlsx"):
+                     "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx", "accounting_lower_titles.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
-                     "accounting_formats_yuangong.xls"):
+                     "accounting_formats_yuangong.xls", "hidden_columns.xls", "accounting_lower_titles.xls"):
             shutil.copy(os.path.join(work, name), join(name))
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--convert-to", "ods", "--outdir", work, sources[0]], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+        for name in ("ods_named.xls", "ods_named.xlsx"):
+            shutil.copy(os.path.join(work, "payroll.ods"), join(name))
     shutil.copy(join("payroll.xls"), join("xls_named.xlsx"))
 
 

@@ -92,6 +92,9 @@ private slots:
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
     void ColumnsDialogSetsOrderAndAttachment();
+    void HiddenColumnsStayOutOfThePayslips_data();
+    void HiddenColumnsStayOutOfThePayslips();
+    void HiddenColumnCanBeAdded();
     void WrongWorkerOutputIsRefused();
     void BrokenFileIsToldAsBroken_data();
     void BrokenFileIsToldAsBroken();
@@ -333,6 +336,8 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
     QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << "7845.51" << "6594.93";
     QTest::newRow("人员姓名") << "accounting_renyuan.xlsx" << grouped << "7845.51" << "6,594.93";
+    QTest::newRow("group titles above all others, amounts as text")
+        << "accounting_lower_titles.xlsx" << grouped << "7,845.51" << "6,594.93";
 }
 
 // Payroll sheets as accountants export them, through the import button: the
@@ -366,6 +371,11 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
     QTest::addColumn<QString>("excluded");
     QTest::newRow("合计 and 制表人 beside the 姓名 column")
         << "accounting.xlsx" << QStringList{"来源行：5\n员工：张三\n", "应发工资-应发合计：7845.51\n"}
+        << "第14行：缺少姓名\n第16行：缺少姓名";
+    // Both groups end in 合计: each is named by its group.
+    QTest::newRow("group titles above all others")
+        << "accounting_lower_titles.xlsx"
+        << QStringList{"来源行：5\n员工：张三\n", "应发工资-合计：7,845.51\n", "扣款-合计：1,250.58\n"}
         << "第14行：缺少姓名\n第16行：缺少姓名";
     QTest::newRow("合计 and 制表人 in the 姓名 column")
         << "accounting_formats.xlsx"
@@ -677,6 +687,80 @@ void PayslipPanelTest::ColumnsDialogSetsOrderAndAttachment()
     QVERIFY(table->isColumnHidden(6 + 1));
 }
 
+void PayslipPanelTest::HiddenColumnsStayOutOfThePayslips_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("columns");   // the attachment's
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("xlsx") << "hidden_columns.xlsx" << QList<int>{0, 1, 2, 5, 6, 9, 10, 11}
+                          << "工号、姓名、邮箱、部门、基本工资、应发工资、个人所得税、实发工资";
+    // Calc gives the no-width 银行账号 its width back.
+    QTest::newRow("xls through Calc") << "hidden_columns.xls" << QList<int>{0, 1, 2, 4, 5, 6, 9, 10, 11}
+                                      << "工号、姓名、邮箱、银行账号、部门、基本工资、应发工资、个人所得税、实发工资";
+}
+
+// An HR export with the columns it keeps for itself hidden, loaded with the
+// import button: they are neither shown nor sent.
+void PayslipPanelTest::HiddenColumnsStayOutOfThePayslips()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, columns);
+    QFETCH(QString, fields);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
+             QStringLiteral("共2人，可发送2人，附件包含%1列。").arg(columns.size()));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    for (int j = 0; j < 12; ++j)
+        QCOMPARE(table->isColumnHidden(6 + j), !columns.contains(j));
+    QJsonArray expected;
+    for (int column : columns)
+        expected.append(column);
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("columns").toArray(), expected);
+    SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("\n附件字段：") + fields + QLatin1Char('\n')), qPrintable(g_lastBoxText));
+    QVERIFY(!g_lastBoxText.contains(QStringLiteral("110101199001011234")));
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
+    QCOMPARE(m_relay->Ledger().size(), 2);
+}
+
+void PayslipPanelTest::HiddenColumnCanBeAdded()
+{
+    // The columns dialog lists the hidden columns after the shown ones,
+    // unticked; ticking 身份证号 puts it into the table and the payslips.
+    LoadFile(m_files.filePath("hidden_columns.xlsx"));
+    auto listed = std::make_shared<QStringList>();
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [timer, listed] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("payslipColumnsDialog"))
+                continue;
+            auto *list = dialog->findChild<QListWidget *>("payslipColumnList");
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem *item = list->item(i);
+                *listed << item->text() + (item->checkState() == Qt::Checked ? QStringLiteral("+") : QString());
+                if (item->text() == QStringLiteral("身份证号"))
+                    item->setCheckState(Qt::Checked);
+            }
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("确定"))
+                    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            timer->stop();
+            return;
+        }
+    });
+    timer->start(50);
+    m_panel->findChild<QPushButton *>("payslipDisplayColumns")->click();
+    QCOMPARE(*listed, (QStringList{"工号+", "姓名+", "邮箱+", "部门+", "基本工资+", "应发工资+", "个人所得税+", "实发工资+",
+                                   "身份证号", "银行账号", "社保基数", "公积金基数"}));
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("columns").toArray(),
+             QJsonArray({0, 1, 2, 5, 6, 9, 10, 11, 3}));
+    QVERIFY(!m_panel->findChild<QTableWidget *>("payslipTable")->isColumnHidden(6 + 3));
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含9列。"));
+}
+
 void PayslipPanelTest::WrongWorkerOutputIsRefused()
 {
     // An interpreter that writes garbage, and one that crashes: the page
@@ -721,6 +805,15 @@ void PayslipPanelTest::BrokenFileIsToldAsBroken_data()
                                      << QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取："
                                                        "请用 Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
     QTest::newRow("zero bytes") << "empty.xls" << QStringLiteral("该工资表文件为空（0 字节），请重新保存或导出工资表后导入。");
+    QTest::newRow("xlsx cut in half") << "xlsx_truncated.xlsx"
+                                      << QStringLiteral("该 .xlsx 文件已损坏或不完整（常见于下载或复制中断），无法作为 Excel "
+                                                        "工作簿读取：请用 Excel 或 WPS 打开核对后另存，或重新导出工资表后导入。");
+    QTest::newRow("ods under .xls") << "ods_named.xls"
+                                    << QStringLiteral("该文件是 OpenDocument 表格（.ods），不是 Excel 工作簿：请用 WPS、"
+                                                      "LibreOffice 或 Excel 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("web table under .xlsx") << "html_export.xlsx"
+                                           << QStringLiteral("该 .xlsx 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），"
+                                                             "请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
 }
 
 // A broken payroll file chosen with the import button: the page says what

@@ -52,6 +52,8 @@ private slots:
     void Load_data();
     void Load();
     void FastPathAndItsFallback();
+    void HiddenColumns_data();
+    void HiddenColumns();
     void FastPathWorkerRunsWhileThePackageIsInspected_data();
     void FastPathWorkerRunsWhileThePackageIsInspected();
     void WorkerThatEndsBeforeReading();
@@ -298,6 +300,42 @@ void PayslipWorkerTest::FastPathAndItsFallback()
              QStringLiteral("XLS公式检查组件缺失，请使用完整运行包。"));
 }
 
+void PayslipWorkerTest::HiddenColumns_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("hidden");   // the titles of the columns the workbook hides
+    QTest::addColumn<QString>("identity");      // 张三's 身份证号, still read
+    const QString id = QStringLiteral("110101199001011234");
+    QTest::newRow("marked, no width, an outline group over two columns")
+        << "hidden_columns.xlsx" << QStringList{"身份证号", "银行账号", "社保基数", "公积金基数"} << id;
+    // Calc gives the no-width column its width back when it saves.
+    QTest::newRow("xls through Calc") << "hidden_columns.xls" << QStringList{"身份证号", "社保基数", "公积金基数"} << id;
+    QTest::newRow("xls by xlwt, no width and marked") << "hidden_columns_xlwt.xls" << QStringList{"身份证号", "银行账号"}
+                                                      << id;
+    // The fast path's shape but for a column of no width: the full path.
+    QTest::newRow("plain package, a column of no width") << "plain_zero_width.xlsx" << QStringList{"身份证号"} << id;
+    QTest::newRow("nothing hidden") << "payroll.xlsx" << QStringList() << QStringLiteral("007");
+}
+
+// The load answer names the columns the workbook hides; they are read like
+// any other, so that the panel can leave them out and the user add them.
+void PayslipWorkerTest::HiddenColumns()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, identity);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject sheet = answer.value("result").toObject().value("sheets").toArray().at(0).toObject();
+    const QStringList headers = sheet.value("headers").toVariant().toStringList();
+    QStringList found;
+    for (const QJsonValue &index : sheet.value("hiddenColumns").toArray())
+        found << headers.value(index.toInt(-1), QStringLiteral("(none)"));
+    QCOMPARE(found, hidden);
+    const QJsonArray first = sheet.value("rows").toArray().at(0).toObject().value("values").toArray();
+    QCOMPARE(first.at(headers.indexOf(hidden.value(0, QStringLiteral("工号")))).toString(), identity);
+}
+
 void PayslipWorkerTest::FastPathWorkerRunsWhileThePackageIsInspected_data()
 {
     QTest::addColumn<QString>("file");
@@ -427,6 +465,7 @@ void PayslipWorkerTest::AccountantsSheets_data()
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("total");
+    QTest::addColumn<QString>("bonus");   // 赵六's 绩效奖金, 0.1 + 0.2
 
     // The title, the unit line and the two header rows above; the blank
     // row before 合计 and the one before the footer skipped; the bordered
@@ -447,24 +486,39 @@ void PayslipWorkerTest::AccountantsSheets_data()
                                  "239", "5736", "1653.96", "12408.96", "54123.7", ""};
     QTest::newRow("xlsx, title and two-row header") << "accounting.xlsx" << grouped
                                                     << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
-                                                    << groupedTotal;
+                                                    << groupedTotal << "0.3";
     QTest::newRow("group titles merged, the others not")
         << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
-        << groupedTotal;
+        << groupedTotal << "0.3";
     QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16}
-                                      << formatted << groupedTotal;
+                                      << formatted << groupedTotal << "0.3";
     QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
-                                    << formatted << plainTotal;
+                                    << formatted << plainTotal << "0.3";
     QStringList renyuan = grouped;
     renyuan[1] = QStringLiteral("人员姓名");
     QTest::newRow("人员姓名, 合计 merged over 序号 to 部门")
         << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
-        << groupedTotal;
+        << groupedTotal << "0.3";
+    // The group titles in a row of their own over every other title, both
+    // groups ending in 合计; the amounts written as text.
+    const QStringList texts{"1", "张三", "zhangsan@example.com", "财务部", "5,000.00", "800.40", "2,045.11", "7,845.51",
+                            "400.00", "100.00", "25.00", "600.00", "125.58", "1,250.58", "6,594.93", ""};
+    const QStringList textTotal{"合计", "", "", "", "47,800.00", "5,300.40", "13,432.26", "66,532.66", "3,824.00",
+                                "956.00", "239.00", "5,736.00", "1,653.96", "12,408.96", "54,123.70", ""};
+    QStringList lowerTitles = grouped;
+    lowerTitles[7] = QStringLiteral("应发工资-合计");
+    lowerTitles[13] = QStringLiteral("扣款-合计");
+    QTest::newRow("group titles above all others, amounts as text")
+        << "accounting_lower_titles.xlsx" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << texts
+        << textTotal << "0.30";
+    QTest::newRow("the same, xls through Calc")
+        << "accounting_lower_titles.xls" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << texts
+        << textTotal << "0.30";
     QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
                                    << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
                                                   "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
                                                   "1250.58", "6594.93", ""}
-                                   << plainTotal;
+                                   << plainTotal << "0.3";
 }
 
 void PayslipWorkerTest::AccountantsSheets()
@@ -474,6 +528,7 @@ void PayslipWorkerTest::AccountantsSheets()
     QFETCH(QList<int>, rows);
     QFETCH(QStringList, first);
     QFETCH(QStringList, total);
+    QFETCH(QString, bonus);
     const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
     QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
     const QJsonArray sheets = answer.value("result").toObject().value("sheets").toArray();
@@ -488,7 +543,7 @@ void PayslipWorkerTest::AccountantsSheets()
     }
     QCOMPARE(found, rows);
     QCOMPARE(entries.at(0).toObject().value("values").toVariant().toStringList(), first);
-    QCOMPARE(entries.at(3).toObject().value("values").toArray().at(6).toString(), QStringLiteral("0.3"));
+    QCOMPARE(entries.at(3).toObject().value("values").toArray().at(6).toString(), bonus);
     QCOMPARE(entries.at(8).toObject().value("values").toVariant().toStringList(), total);
     const QJsonArray footer = entries.at(9).toObject().value("values").toArray();
     QCOMPARE(footer.at(0).toString(), QStringLiteral("制表人：王芳"));
@@ -635,6 +690,24 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{grouped, QJsonArray{"", "", "", "社保", "个税"}, QJsonArray{"1", "张三", "z@example.com", "1", "2"}}
         << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-个税"}
         << QList<int>{3};
+    // Some exports name the groups in a row of their own above every title.
+    const QJsonArray items{"序号", "姓名", "邮箱", "社保", "合计"};
+    const QJsonArray withheld{"1", "张三", "z@example.com", "1", "2"};
+    QTest::newRow("group above the titles")
+        << QJsonArray{QJsonArray{"", "", "", "扣款", ""}, items, withheld} << QJsonArray{QJsonArray{0, 3, 0, 4}}
+        << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-合计"} << QList<int>{3};
+    QTest::newRow("group above the titles, a unit beside it")
+        << QJsonArray{QJsonArray{"", "", "", "扣款", "", "单位：元"}, QJsonArray{"序号", "姓名", "邮箱", "社保", "合计", "实发"},
+                      QJsonArray{"1", "张三", "z@example.com", "1", "2", "3"}}
+        << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{"序号", "姓名", "邮箱", "扣款-社保", "扣款-合计", "实发"}
+        << QList<int>{3};
+    const QStringList plainItems{"序号", "姓名", "邮箱", "社保", "合计"};
+    QTest::newRow("title merged over the whole table")
+        << QJsonArray{QJsonArray{"工资表", "", "", "", ""}, items, withheld} << QJsonArray{QJsonArray{0, 0, 0, 4}}
+        << plainItems << QList<int>{3};
+    QTest::newRow("unit merged over the amounts")
+        << QJsonArray{QJsonArray{"工资表", "", "", "单位：元", ""}, items, withheld} << QJsonArray{QJsonArray{0, 3, 0, 4}}
+        << plainItems << QList<int>{3};
     // An error is content: its column stays, and wants a title.
     const QString badHeader = QStringLiteral("首行含空标题或错误，请先补齐标题。");
     QTest::newRow("an error under no title")
@@ -821,10 +894,21 @@ void PayslipWorkerTest::Refusals_data()
     QTest::newRow("HTML table as .xls") << QJsonObject{{"operation", "load"}, {"path", "html_export.xls"}} << notXls;
     QTest::newRow("GBK text as .xls") << QJsonObject{{"operation", "load"}, {"path", "text_export.xls"}} << notXls;
     QTest::newRow("UTF-16 text as .xls") << QJsonObject{{"operation", "load"}, {"path", "unicode_text.xls"}} << notXls;
+    const QString notXlsx = QStringLiteral(
+        "该 .xlsx 文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("HTML table as .xlsx") << QJsonObject{{"operation", "load"}, {"path", "html_export.xlsx"}} << notXlsx;
+    QTest::newRow("GBK text as .xlsx") << QJsonObject{{"operation", "load"}, {"path", "text_export.xlsx"}} << notXlsx;
     QTest::newRow("xlsx named .xls") << QJsonObject{{"operation", "load"}, {"path", "xlsx_named.xls"}}
                                      << "该文件实为 .xlsx 工作簿，请将扩展名改为 .xlsx 后导入。";
     QTest::newRow("xls named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "xls_named.xlsx"}}
                                      << "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。";
+    const QString ods = QStringLiteral(
+        "该文件是 OpenDocument 表格（.ods），不是 Excel 工作簿：请用 WPS、LibreOffice 或 Excel 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("ods named .xls") << QJsonObject{{"operation", "load"}, {"path", "ods_named.xls"}} << ods;
+    QTest::newRow("ods named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "ods_named.xlsx"}} << ods;
+    QTest::newRow("archive named .xlsx") << QJsonObject{{"operation", "load"}, {"path", "zip_named.xlsx"}}
+                                         << "该文件是压缩包或其他文档，不是 Excel 工作簿：请选择工资表本身，或用 Excel 或 WPS "
+                                            "打开后另存为 .xlsx 再导入。";
     // Broken copies are told as broken, not as a failed formula check.
     const QString damaged = QStringLiteral("该 .xls 文件已损坏、不完整或设有打开密码，无法作为 Excel 工作簿读取：请用 "
                                            "Excel 或 WPS 打开核对（取消打开密码）后另存，或重新导出工资表后导入。");
@@ -832,6 +916,18 @@ void PayslipWorkerTest::Refusals_data()
     QTest::newRow("xls cut in half") << QJsonObject{{"operation", "load"}, {"path", "xls_truncated.xls"}} << damaged;
     QTest::newRow("xls header sector only") << QJsonObject{{"operation", "load"}, {"path", "xls_header_only.xls"}}
                                             << damaged;
+    const QString damagedXlsx = QStringLiteral("该 .xlsx 文件已损坏或不完整（常见于下载或复制中断），无法作为 Excel 工作簿读取："
+                                               "请用 Excel 或 WPS 打开核对后另存，或重新导出工资表后导入。");
+    QTest::newRow("xlsx cut in half") << QJsonObject{{"operation", "load"}, {"path", "xlsx_truncated.xlsx"}}
+                                      << damagedXlsx;
+    QTest::newRow("xlsx cut in half, named .xls")
+        << QJsonObject{{"operation", "load"}, {"path", "xlsx_truncated.xls"}}
+        << "该 .xls 文件实为 .xlsx 工作簿，但已损坏或不完整（常见于下载或复制中断），无法读取：请重新导出工资表，或用 Excel 或 "
+           "WPS 打开核对后另存为 .xlsx 再导入。";
+    QTest::newRow("xlsx with a damaged sheet") << QJsonObject{{"operation", "load"}, {"path", "plain_damaged.xlsx"}}
+                                               << damagedXlsx;
+    QTest::newRow("xlsx, a sheet's checksum wrong") << QJsonObject{{"operation", "load"}, {"path", "wrong_checksum.xlsx"}}
+                                                    << damagedXlsx;
     QTest::newRow("zero-byte xls") << QJsonObject{{"operation", "load"}, {"path", "empty.xls"}} << empty;
     QTest::newRow("zero-byte xlsx") << QJsonObject{{"operation", "load"}, {"path", "empty.xlsx"}} << empty;
     QTest::newRow("missing file") << QJsonObject{{"operation", "load"}, {"path", "gone.xlsx"}}

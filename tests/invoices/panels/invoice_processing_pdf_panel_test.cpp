@@ -53,6 +53,7 @@ private slots:
     void OfdLimits_data();
     void OfdLimits();
     void ReimbursementFailurePrompt();
+    void RedLetterInvoicesReimbursed();
     void ExportRequests();
     void LateInspectionDropped();
     void OfdRequest();
@@ -499,6 +500,48 @@ void InvoiceProcessingPdfPanelTest::ReimbursementFailurePrompt()
     m_panel->SetFiles({Fixture("digital-special.pdf")});
     QTRY_VERIFY(failure.isNull());
     QVERIFY(WaitIdle());
+}
+
+void InvoiceProcessingPdfPanelTest::RedLetterInvoicesReimbursed()
+{
+    // Red-letter invoices name the blue invoice they reverse in their 备注:
+    // the press recognises each under its own number, the list marks it,
+    // and the sheet claims the blue invoice less both.
+    m_panel->SetFiles({Fixture("digital-special.pdf"), Fixture("red-letter.pdf"), Fixture("red-letter-two-pages.pdf")});
+    QVERIFY(WaitIdle());
+    QTemporaryDir out;
+    WhenModalShown([&](QDialog *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(picker);
+        picker->setDirectory(out.path());
+        picker->selectFile(out.path());
+        static_cast<QDialog *>(picker)->accept();
+    });
+    m_panel->Recognize(QStringLiteral("reimbursement"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"))
+                                 || m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchFailurePrompt")),
+                             120000);
+    QVERIFY2(!m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchFailurePrompt")), qPrintable(Status()));
+    QStringList numbers, totals;
+    for (const QJsonValue &record : m_panel->Records()) {
+        numbers << record.toObject().value("fields").toObject().value("number").toString();
+        totals << record.toObject().value("fields").toObject().value("total").toString();
+    }
+    QCOMPARE(numbers, (QStringList {"24322000000012345678", "24322000000099990001", "24322000000099990002"}));
+    QCOMPARE(totals, (QStringList {"1113.00", "-1113.00", "-1113.00"}));
+    QCOMPARE(Cell(1, 5), QStringLiteral("红字发票"));
+    QCOMPARE(Cell(2, 5), QStringLiteral("红字发票"));
+    const QString sheet = m_panel->findChild<QMessageBox *>(QStringLiteral("invoiceBatchCompletionPrompt"))->informativeText();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl; s = openpyxl.load_workbook(sys.argv[1])['报销单']; "
+                                 "print(s.cell(3, 16).value, *[c.value for r in s.iter_rows() for c in r "
+                                 "if str(c.value).startswith('243220')])"),
+                  sheet});
+    QVERIFY(WaitForOutsideProgram(python));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+             QStringLiteral("-1113 24322000000012345678 24322000000099990001 24322000000099990002"));
 }
 
 namespace {

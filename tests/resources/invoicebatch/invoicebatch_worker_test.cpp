@@ -103,6 +103,8 @@ private slots:
     void RecognisesAMixedBatch();
     void Layouts_data();
     void Layouts();
+    void RedLetterInvoices_data();
+    void RedLetterInvoices();
     void PageLimit();
     void DetailWorkbook();
     void TraceSourceHeight_data();
@@ -536,6 +538,96 @@ void InvoiceBatchWorkerTest::Layouts()
         QCOMPARE(item.value("unit").toString(), QStringLiteral("个"));
         QCOMPARE(item.value("quantity").toString(), QStringLiteral("2"));
     }
+}
+
+void InvoiceBatchWorkerTest::RedLetterInvoices_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QStringList>("totals");   // amount, tax, total
+    QTest::addColumn<QStringList>("itemAmounts");
+    QTest::addColumn<QString>("blue");          // the reversed invoice's number, named in 备注
+    const QStringList reversed {"-984.96", "-128.04", "-1113.00"};
+    const QStringList items {"-884.96", "-100.00"};
+    QTest::newRow("digital, one page") << "red-letter.pdf" << "digital" << "" << "24322000000099990001" << reversed
+                                       << items << "24322000000012345678";
+    QTest::newRow("digital, items over two pages") << "red-letter-two-pages.pdf" << "digital" << ""
+                                                   << "24322000000099990002" << reversed << items
+                                                   << "24322000000012345678";
+    QTest::newRow("digital, reversing a paper invoice") << "red-letter-of-paper.pdf" << "digital" << ""
+                                                        << "24322000000099990003" << reversed << items << "12345678";
+    QTest::newRow("paper-style") << "red-letter-paper.pdf" << "traditional" << "044001900333" << "12345999"
+                                 << QStringList {"-100.00", "-13.00", "-113.00"} << QStringList {"-100.00"}
+                                 << "12345678";
+}
+
+// A red-letter invoice names in its 备注 the blue invoice it reverses; that
+// number and code are not its own. Recognised, listed and reimbursed with
+// its negative amounts, as the panel's press runs the batch.
+void InvoiceBatchWorkerTest::RedLetterInvoices()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QStringList, totals);
+    QFETCH(QStringList, itemAmounts);
+    QFETCH(QString, blue);
+    const QJsonArray records = Recognised({"digital-special.pdf", file});
+    QCOMPARE(records.size(), 2);
+    const QJsonObject record = records.at(1).toObject();
+    const QJsonObject fields = record.value("fields").toObject();
+    QCOMPARE(record.value("kind").toString(), kind);
+    QCOMPARE(record.value("requiresSplit"), QJsonValue(false));
+    QCOMPARE(fields.value("code").toString(), code);
+    QCOMPARE(fields.value("number").toString(), number);
+    QCOMPARE((QStringList {fields.value("amount").toString(), fields.value("tax").toString(),
+                           fields.value("total").toString()}),
+             totals);
+    QCOMPARE(fields.value("sellerId").toString(), kind == QLatin1String("digital") ? QStringLiteral("91330100MA2B00002Y")
+                                                                                   : QStringLiteral("91440100MA3C00003Z"));
+    if (kind == QLatin1String("digital"))
+        QVERIFY2(fields.value("remarks").toString().contains(blue), qPrintable(fields.value("remarks").toString()));
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        QVERIFY2(it.value().toString() != blue, qPrintable(it.key()));
+    QStringList gotItems;
+    for (const QJsonValue &item : record.value("items").toArray())
+        gotItems << item.toObject().value("amount").toString();
+    QCOMPARE(gotItems, itemAmounts);
+    QCOMPARE(record.value("notes").toArray(), QJsonArray());
+    QCOMPARE(record.value("warnings").toVariant().toStringList(), QStringList {"红字发票"});
+
+    // The detail workbook lists it under its own number with its negative total.
+    QTemporaryDir listed;
+    const QStringList paths {Fixture("digital-special.pdf"), Fixture(file)};
+    QJsonObject request = Request(QStringLiteral("excel"), paths);
+    request.insert("outputDirectory", listed.path());
+    request.insert("records", records);
+    Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    const QJsonArray rows = ReadWorkbook(listed.filePath(QStringLiteral("发票明细.xlsx")))
+                                .value("发票明细").toObject().value("rows").toArray();
+    QCOMPARE(rows.size(), 3);
+    const QJsonArray row = rows.at(2).toArray();
+    QCOMPARE(row.at(1).toArray().at(0).toString(), code);
+    QCOMPARE(row.at(2).toArray().at(0).toString(), number);
+    QCOMPARE(row.at(21).toArray().at(0).toDouble(), totals.at(2).toDouble());
+
+    // The reimbursement takes it: the blue invoice's 1113.00 less this one.
+    QTemporaryDir claimed;
+    request = Request(QStringLiteral("reimbursement"), paths);
+    request.insert("outputDirectory", claimed.path());
+    request.insert("records", records);
+    request.insert("options", QJsonObject());
+    answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    QCOMPARE(answer.json.value("total").toString(),
+             QString::number(1113.00 + totals.at(2).toDouble(), 'f', 2));
+    const QJsonArray form = ReadWorkbook(claimed.filePath("费用报销单.xlsx")).value("报销单").toObject().value("rows").toArray();
+    QCOMPARE(form.at(6).toArray().at(15).toArray().at(0).toString(), number);
+    QCOMPARE(form.at(6).toArray().at(18).toArray().at(0).toDouble(), totals.at(2).toDouble());
 }
 
 void InvoiceBatchWorkerTest::PageLimit()

@@ -4,7 +4,11 @@ Usage: make_invoice_pdfs.py OUTDIR. Every field is written where an
 invoice prints it; numbers are right-aligned in their columns like real
 invoices. Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
 traditional-other-code.pdf, total-off.pdf, glyph-split.pdf, wrapped-name.pdf,
-discount.pdf, two-numbers.pdf,
+discount.pdf, two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf
+(a red-letter digital invoice whose 备注 names the blue invoice it
+reverses; the second spreads its items over two pages), red-letter-of-paper.pdf
+(one reversing a paper invoice, by its code and number), red-letter-paper.pdf
+(a red-letter paper-style invoice naming its blue invoice's code and number),
 encrypted.pdf, truncated.pdf (digital-special.pdf cut short), pages-100.pdf
 and pages-101.pdf."""
 
@@ -84,7 +88,12 @@ def item_row(sheet, y, item):
 
 
 def digital(path, invoice, encrypt=None, pages=1):
+    """pages copies of the invoice; or, with "pageItems" (the items of each
+    page), one invoice over as many pages, its totals on the last."""
     sheet = Sheet(path, encrypt)
+    spread = invoice.get("pageItems")
+    if spread:
+        pages = len(spread)
     for page in range(pages):
         sheet.text(230, 370, invoice.get("title", "电子发票（增值税专用发票）"), 14)
         sheet.text(480, 372, "发票号码：" + invoice["number"])
@@ -98,9 +107,13 @@ def digital(path, invoice, encrypt=None, pages=1):
         sheet.text(505, 304, invoice["sellerId"])
         header_row(sheet, 272, split=invoice.get("split", False))
         y = 254
-        for item in invoice["items"]:
+        for item in spread[page] if spread else invoice["items"]:
             item_row(sheet, y, item)
             y -= 16
+        if spread and page + 1 < pages:
+            sheet.text(560, 20, "共%d页 第%d页" % (pages, page + 1))
+            sheet.page()
+            continue
         sheet.text(40, 200, "合")
         sheet.text(70, 200, "计")
         sheet.right(RIGHT["amount"], 200, "¥" + invoice["amount"])
@@ -121,7 +134,7 @@ def digital(path, invoice, encrypt=None, pages=1):
 
 def traditional(path, invoice):
     sheet = Sheet(path)
-    sheet.text(250, 370, "增值税普通发票", 14)
+    sheet.text(250, 370, invoice.get("title", "增值税普通发票"), 14)
     sheet.text(470, 372, "发票代码：" + invoice["code"])
     sheet.text(470, 358, "发票号码：" + invoice["number"])
     sheet.text(470, 344, "开票日期：" + invoice["dateText"])
@@ -142,6 +155,8 @@ def traditional(path, invoice):
     sheet.text(450, 180, "（小写）¥" + invoice["total"])
     sheet.text(40, 150, "名 称：" + invoice["seller"])
     sheet.text(40, 136, "纳税人识别号：" + invoice["sellerId"])
+    for n, line in enumerate(invoice.get("remarks", "").split("\n") if invoice.get("remarks") else []):
+        sheet.text(360, 150 - 14 * n, line)
     sheet.text(40, 100, "收款人：" + invoice["payee"])
     sheet.text(220, 100, "复核：" + invoice["reviewer"])
     sheet.text(400, 100, "开票人：" + invoice["issuer"])
@@ -189,6 +204,25 @@ def main():
             dict(ordinary, items=[GOODS, discount], amount="90.00", tax="11.70", total="101.70",
                  number="24322000000000000013",
                  totalWords="壹佰零壹圆柒角整"))
+    # A red-letter invoice reverses DIGITAL_SPECIAL: every amount negative,
+    # the blue invoice's number and the confirmation form's in its 备注.
+    red_items = [dict(SERVICE, quantity="-1", amount="-884.96", tax="-115.04"),
+                 dict(GOODS, quantity="-2", amount="-100.00", tax="-13.00")]
+    red = dict(DIGITAL_SPECIAL, number="24322000000099990001", dateText="2024年02月20日", items=red_items,
+               amount="-984.96", tax="-128.04", total="-1113.00", totalWords="（负数）壹仟壹佰壹拾叁圆整",
+               remarks="被红冲蓝字数电发票号码：24322000000012345678\n红字发票信息确认单编号：32010024022000012345")
+    digital(os.path.join(out, "red-letter.pdf"), red)
+    digital(os.path.join(out, "red-letter-two-pages.pdf"),
+            dict(red, number="24322000000099990002", pageItems=[red_items[:1], red_items[1:]]))
+    # A digital red-letter invoice reversing a paper invoice names its code.
+    digital(os.path.join(out, "red-letter-of-paper.pdf"),
+            dict(red, number="24322000000099990003",
+                 remarks="被红冲蓝字发票代码：044001900111\n被红冲蓝字发票号码：12345678"))
+    traditional(os.path.join(out, "red-letter-paper.pdf"),
+                dict(paper, title="增值税普通发票（销项负数）", code="044001900333", number="12345999", items=[red_items[1]],
+                     amount="-100.00", tax="-13.00", total="-113.00", totalWords="（负数）壹佰壹拾叁圆整",
+                     remarks="对应正数发票代码:044001900111号码:12345678\n"
+                             "开具红字增值税专用发票信息表编号4401002312000123"))
     two = os.path.join(out, "two-numbers.pdf")
     sheet = Sheet(two)
     for number in ("24322000000000000001", "24322000000000000002"):
