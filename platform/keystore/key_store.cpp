@@ -20,6 +20,7 @@ namespace {
 using Json = nlohmann::json;
 
 const char kValuesFile[] = "values.json";
+constexpr int kMaxValueDepth = 8;
 
 int StatusOf(int error)
 {
@@ -162,8 +163,19 @@ int ReadValues(const std::string &folder, Json *values)
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    *values = Json::parse(bytes, nullptr, false);
-    if (values->is_discarded() || !values->is_object())
+    // A value holds a text, a number or base64 in an object of its own: a
+    // file nested deeper is not ours, and writing it back would recurse once
+    // a level.
+    bool tooDeep = false;
+    *values = Json::parse(
+        bytes,
+        [&tooDeep](int depth, Json::parse_event_t, Json &) {
+            if (depth > kMaxValueDepth)
+                tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep || values->is_discarded() || !values->is_object())
         return kInvalidData;
     return kSuccess;
 }

@@ -21,6 +21,8 @@ private slots:
     void typesRoundTrip();
     void damagedValuesFile_data();
     void damagedValuesFile();
+    void deeplyNestedValuesFile_data();
+    void deeplyNestedValuesFile();
     void renameAndDelete();
     void refusedKeyPaths_data();
     void refusedKeyPaths();
@@ -133,6 +135,43 @@ void KeyStoreTest::damagedValuesFile()
     values.close();
     keystore::Value value;
     QCOMPARE(key.Get("V", &value), status);
+}
+
+void KeyStoreTest::deeplyNestedValuesFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const auto inData = [](const QByteArray &open, const QByteArray &close, int levels) {
+        return QByteArray(R"({"V": {"type": "REG_SZ", "data": )") + open.repeated(levels) + close.repeated(levels)
+            + QByteArray("}}");
+    };
+    QTest::newRow("65,000 arrays") << inData("[", "]", 65000);
+    QTest::newRow("30,000 objects") << inData(R"({"a":)", "}", 30000);
+    QTest::newRow("arrays beside the value") << QByteArray(R"({"V": {"type": "REG_SZ", "data": "x"}, "W": )")
+                                                    + QByteArray("[").repeated(65000)
+                                                    + QByteArray("]").repeated(65000) + QByteArray("}");
+    QTest::newRow("just past what a value holds") << inData("[", "]", 8);
+}
+
+// The file is refused as damaged, by every read and by a write that would
+// rewrite it, and stays as it was.
+void KeyStoreTest::deeplyNestedValuesFile()
+{
+    QFETCH(QByteArray, content);
+    keystore::Key key;
+    QCOMPARE(keystore::Key::Create("Software\\Deep", &key), keystore::kSuccess);
+    const QString path = QString::fromStdString(key.Folder()) + QStringLiteral("/values.json");
+    QFile values(path);
+    QVERIFY(values.open(QIODevice::WriteOnly));
+    values.write(content);
+    values.close();
+    keystore::Value value;
+    QCOMPARE(key.Get("V", &value), keystore::kInvalidData);
+    std::vector<std::string> names;
+    QCOMPARE(key.ValueNames(&names), keystore::kInvalidData);
+    QCOMPARE(key.SetString("X", "new"), keystore::kInvalidData);
+    QCOMPARE(key.DeleteValue("V"), keystore::kInvalidData);
+    QVERIFY(values.open(QIODevice::ReadOnly));
+    QCOMPARE(values.readAll(), content);
 }
 
 void KeyStoreTest::renameAndDelete()
