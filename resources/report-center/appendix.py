@@ -571,7 +571,7 @@ def cell_value(cell, facts, date):
         raw = facts.get("raw") if facts else None
         value = stored_number(cell.get("number"), raw)
         if value is None:
-            return raw or ""
+            return raw if isinstance(raw, str) else ""   # no number a double holds: the cell's own text
         return shown_number(value, facts.get("format") if facts else None)
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"
