@@ -64,7 +64,10 @@ DIRECTION_LABELS = {"借方", "贷方", "借方金额", "贷方金额"}
 BUILTIN_FORMATS = {0: "General", 1: "0", 2: "0.00", 3: "#,##0", 4: "#,##0.00", 9: "0%", 10: "0.00%",
                    11: "0.00E+00", 12: "# ?/?", 13: "# ??/??", 14: "mm-dd-yy", 15: "d-mmm-yy", 16: "d-mmm",
                    17: "mmm-yy", 18: "h:mm AM/PM", 19: "h:mm:ss AM/PM", 20: "h:mm", 21: "h:mm:ss",
-                   22: "m/d/yy h:mm", 45: "mm:ss", 46: "[h]:mm:ss", 47: "mmss.0", 49: "@"}
+                   22: "m/d/yy h:mm", 37: "#,##0_);(#,##0)", 38: "#,##0_);[Red](#,##0)", 39: "#,##0.00_);(#,##0.00)",
+                   40: "#,##0.00_);[Red](#,##0.00)", 45: "mm:ss", 46: "[h]:mm:ss", 47: "mmss.0", 48: "##0.0E+0",
+                   49: "@"}
+UNKNOWN_BUILTIN = "内置格式 "
 SPACE = re.compile(r"\s+")
 HEADER_NOISE = re.compile(r"[\s:：()（）_\-]")
 COMPANY_NOISE = re.compile(r"[\s()（）]")
@@ -252,7 +255,8 @@ def read_metadata(path):
                                 value = child.text
                         style = int(node.get("s", "0"))
                         format_id = style_formats[style] if style < len(style_formats) else 0
-                        code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) or "内置格式 %d" % format_id
+                        code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) \
+                            or UNKNOWN_BUILTIN + str(format_id)
                         cells[(row, column)] = {"formula": formula,
                                                 "cached": formula is None or bool(value) or node.get("t") == "str",
                                                 "raw": value, "format": code}
@@ -518,6 +522,8 @@ def shown_number(value, code):
     nothing (;;; hides every number). General, and pictures this reader
     does not draw (dates, fractions, text), show as General."""
     value = significant(value)
+    if (code or "").startswith(UNKNOWN_BUILTIN):
+        return general_text(value)   # a built-in format of the program's locale (its currency), not known here
     sections = format_sections(code or "")
     index = 1 if value < 0 and len(sections) >= 2 else 2 if not value and len(sections) >= 3 else 0
     section = sections[index].strip()
