@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void RandomCellsNeverRaise_data();
     void RandomCellsNeverRaise();
+    void StoredNumberShownAsASpreadsheetShowsIt_data();
+    void StoredNumberShownAsASpreadsheetShowsIt();
     void OneOddCellLeavesTheListReadable_data();
     void OneOddCellLeavesTheListReadable();
     void OddDateOfAListImports_data();
@@ -91,6 +93,45 @@ void CellDisplayTest::RandomCellsNeverRaise()
     QVERIFY(run.answer.value(QStringLiteral("checked")).toInt() >= rounds);
     const QJsonArray failures = run.answer.value(QStringLiteral("failures")).toArray();
     QVERIFY2(failures.isEmpty(), QJsonDocument(failures).toJson().left(4000).constData());
+}
+
+void CellDisplayTest::StoredNumberShownAsASpreadsheetShowsIt_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    // No double holds these: the cell shows the package's own text.
+    QTest::newRow("1E+400") << "1E+400" << "0" << "1E+400";
+    QTest::newRow("1E+1300 under decimals") << "1E+1300" << "#,##0.00" << "1E+1300";
+    QTest::newRow("a negative past a double") << "-2E+308" << "General" << "-2E+308";
+    // A double holds it as zero.
+    QTest::newRow("1E-400 under decimals") << "1E-400" << "0.00" << "0.00";
+    QTest::newRow("1E-400 in General") << "1E-400" << "General" << "0";
+    // The largest double in full digits, as its format writes it.
+    QTest::newRow("the largest double under 0") << "1.7976931348623157E+308" << "0"
+                                                 << QStringLiteral("179769313486232") + QString(294, QLatin1Char('0'));
+    // Every digit a format asks for, past the 1200 a double written out takes.
+    QTest::newRow("1E+300 under a thousand decimals")
+        << "1E+300" << QStringLiteral("0.") + QString(1000, QLatin1Char('0'))
+        << QStringLiteral("1") + QString(300, QLatin1Char('0')) + QStringLiteral(".") + QString(1000, QLatin1Char('0'));
+    // A format past any number's digits: as General.
+    QTest::newRow("six hundred thousand percent signs") << "5" << QStringLiteral("0") + QString(600000, QLatin1Char('%'))
+                                                        << "5";
+}
+
+// A stored number as the appendix shows it, whatever its digits.
+void CellDisplayTest::StoredNumberShownAsASpreadsheetShowsIt()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    const QJsonObject request{{"appendix", m_appendix}, {"part", "cell"}, {"raw", raw}, {"format", format}};
+    const BatchScriptRun run =
+        RunBatchScript(m_runtime, QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/fuzz_cell_display.py"),
+                       QJsonDocument(request).toJson(QJsonDocument::Compact));
+    QVERIFY(run.finished);
+    QVERIFY2(run.exitCode == 0, run.out.constData());
+    QCOMPARE(run.answer.value(QStringLiteral("text")).toString(), shown);
 }
 
 void CellDisplayTest::OneOddCellLeavesTheListReadable_data()

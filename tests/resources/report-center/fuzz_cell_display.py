@@ -4,7 +4,9 @@ formatter: whatever a cell holds, each gives a text and never raises.
 Runs under the embedded runtime (-I -B -S). Request line on standard input:
 {"appendix": path, "batch": path, "folder": scratch folder, "part": one of
 PARTS, "seed": int, "rounds": int}. Answer line: {"checked": count,
-"failures": [{"input": repr, "error": text}, ...]} (at most ten failures)."""
+"failures": [{"input": repr, "error": text}, ...]} (at most ten failures).
+The part "cell" instead shows one stored cell ("raw": the package's text,
+"format": its number format) as the appendix does: {"text": ...}."""
 
 import datetime
 import decimal
@@ -223,6 +225,11 @@ PARTS = ("formats", "stored values", "serials", "workbook cells")
 def main():
     request = json.loads(sys.stdin.readline())
     appendix = load("appendix", request["appendix"])
+    if request["part"] == "cell":
+        facts = {"raw": request["raw"], "format": request["format"], "formula": None, "cached": True}
+        text = appendix.cell_value({"type": "number", "number": 0}, facts, None)
+        sys.stdout.write(json.dumps({"text": text}, ensure_ascii=False) + "\n")
+        return
     batch = load("report_center_batch", request["batch"])
     rng = random.Random(request["seed"])
     checker = Checker()
