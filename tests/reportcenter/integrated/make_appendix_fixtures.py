@@ -11,6 +11,28 @@ import openpyxl
 folder = sys.argv[1]
 os.makedirs(folder, exist_ok=True)
 
+
+def rewrite_part(name, part, edit):
+    """Rewrites one part of a saved package through edit(bytes) -> bytes:
+    what no writer would write."""
+    path = os.path.join(folder, name)
+    with zipfile.ZipFile(path) as source:
+        parts = [(item, source.read(item.filename)) for item in source.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
+        for item, data in parts:
+            target.writestr(item, edit(data) if item.filename == part else data)
+
+
+def both_parties_sheet(sheet, title):
+    """Three invoices of suppliers to the company, both parties named."""
+    sheet.title = title
+    sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期", "金额", "税额",
+                  "价税合计"])
+    for index in range(3):
+        sheet.append(["0%011d" % index, "%08d" % (index + 1), "91110000SELLER%04d" % index, "供应商%d" % index,
+                      "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
+
+
 book = openpyxl.Workbook()
 sheet = book.active
 sheet.title = "余额表"
@@ -67,13 +89,7 @@ invoice_book("small_invoices.xlsx", 30, 0, 0)
 
 # An export that names both parties, as the tax system's lists do.
 book = openpyxl.Workbook()
-sheet = book.active
-sheet.title = "发票"
-sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期", "金额", "税额",
-              "价税合计"])
-for index in range(3):
-    sheet.append(["0%011d" % index, "%08d" % (index + 1), "91110000SELLER%04d" % index, "供应商%d" % index,
-                  "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
+both_parties_sheet(book.active, "发票")
 book.save(os.path.join(folder, "both_parties.xlsx"))
 
 # An accountant's purchase register: the 销售方 block merged over its 名称 and
@@ -176,13 +192,7 @@ with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
 book = openpyxl.Workbook()
 book.active.append(["科目名称", 5])
 book.save(os.path.join(folder, "bad_style.xlsx"))
-with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        if item.filename == "xl/worksheets/sheet1.xml":
-            data = data.replace(b'<c r="B1"', b'<c r="B1" s="x"')
-        target.writestr(item, data)
+rewrite_part("bad_style.xlsx", "xl/worksheets/sheet1.xml", lambda data: data.replace(b'<c r="B1"', b'<c r="B1" s="x"'))
 
 book = openpyxl.Workbook()
 sheet = book.active
@@ -190,11 +200,8 @@ sheet.append(["发票代码", "发票号码", "购买方名称", "金额"])
 sheet.append(["011001", "00000001", "LONG-CELL", "10.00"])
 book.save(os.path.join(folder, "long_cell.xlsx"))
 # openpyxl cuts texts at Excel's 32767 characters: put the long one into the package itself.
-with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        target.writestr(item, data.replace(b"LONG-CELL", ("长" * 40000).encode("utf-8")))
+rewrite_part("long_cell.xlsx", "xl/worksheets/sheet1.xml",
+             lambda data: data.replace(b"LONG-CELL", ("长" * 40000).encode("utf-8")))
 
 # Figures as accounting programs save them, each under the format a
 # spreadsheet shows it with: a formula's summed residue under 0.00, tiny and
@@ -252,13 +259,7 @@ numbered_invoices("numbered_invoices.xlsx", 3)
 # A large invoice list whose worksheet breaks off in the middle of its XML:
 # the package opens, the rows cannot be read to the end.
 invoice_book("damaged_invoices.xlsx", 200, 0, 0)
-with zipfile.ZipFile(os.path.join(folder, "damaged_invoices.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "damaged_invoices.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        if item.filename == "xl/worksheets/sheet1.xml":
-            data = data[:len(data) // 2]
-        target.writestr(item, data)
+rewrite_part("damaged_invoices.xlsx", "xl/worksheets/sheet1.xml", lambda data: data[:len(data) // 2])
 
 # The company's own files with its 统一社会信用代码: a statement that names it
 # under its label, a note sheet that shows it bare, and a purchase list of
@@ -324,14 +325,8 @@ party_list("short_name_purchases.xlsx", OWN_ID, "示例北京")
 # A workbook of both lists whose sheets say their side: 取得发票 the
 # purchases (its sellers are the counterparties), 开具发票 the sales.
 book = openpyxl.Workbook()
-for title in ("取得发票", "开具发票"):
-    sheet = book.active if title == "取得发票" else book.create_sheet()
-    sheet.title = title
-    sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期", "金额",
-                  "税额", "价税合计"])
-    for index in range(3):
-        sheet.append(["0%011d" % index, "%08d" % (index + 1), "91110000SELLER%04d" % index, "供应商%d" % index,
-                      "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
+both_parties_sheet(book.active, "取得发票")
+both_parties_sheet(book.create_sheet(), "开具发票")
 book.save(os.path.join(folder, "obtained_issued.xlsx"))
 
 # A large invoice list of one odd cell a line, as no spreadsheet program
@@ -350,14 +345,9 @@ sheet["D6"] = datetime.datetime(9999, 12, 31, 23, 59, 59, 600000)
 for cell in ("D5", "D6"):
     sheet[cell].number_format = "yyyy-mm-dd hh:mm:ss"
 book.save(os.path.join(folder, "odd_invoices.xlsx"))
-with zipfile.ZipFile(os.path.join(folder, "odd_invoices.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "odd_invoices.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        if item.filename == "xl/worksheets/sheet1.xml":
-            for placeholder, raw in ((b"9000001", b"NaN"), (b"9000002", b"1E+400"), (b"9000003", b"2958466")):
-                data = data.replace(b"<v>" + placeholder + b"</v>", b"<v>" + raw + b"</v>")
-        target.writestr(item, data)
+rewrite_part("odd_invoices.xlsx", "xl/worksheets/sheet1.xml",
+             lambda data: data.replace(b"<v>9000001</v>", b"<v>NaN</v>").replace(b"<v>9000002</v>", b"<v>1E+400</v>")
+             .replace(b"<v>9000003</v>", b"<v>2958466</v>"))
 
 # Numbers under the formats of financial workbooks, each cell's text as
 # LibreOffice shows it recorded beside the workbook (format_sections.json):

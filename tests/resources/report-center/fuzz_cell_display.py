@@ -211,7 +211,8 @@ def random_cell_value(rng):
         return rng.choice([datetime.datetime(9999, 12, 31, 23, 59, 59, 999999),
                            datetime.datetime(9999, 12, 31, 23, 59, 59, 500000),
                            datetime.datetime(1900, 1, 1), datetime.datetime(1900, 2, 28, 23, 59, 59, 600000),
-                           datetime.datetime(1899, 12, 31), datetime.date(9999, 12, 31), datetime.time(23, 59, 59, 999999),
+                           datetime.datetime(1899, 12, 31), datetime.date(9999, 12, 31),
+                           datetime.time(23, 59, 59, 999999),
                            datetime.timedelta(days=rng.randint(0, 10 ** 6), seconds=rng.random()),
                            datetime.datetime(2024, 3, 1, 8, 0, 0, rng.randint(0, 999999))])
     if choice < 0.8:
