@@ -211,6 +211,12 @@ def sheet_part(target):
     return part
 
 
+def index_of(text, default):
+    """A package's index attribute (a style, a format id), default when it
+    is no index: one odd cell shows as General instead of failing the file."""
+    return int(text) if isinstance(text, str) and text.isascii() and text.isdigit() else default
+
+
 def read_metadata(path):
     """{sheet name: {"cells": {(row, column): facts}, "merges": [range]}}."""
     with zipfile.ZipFile(path) as archive:
@@ -225,9 +231,9 @@ def read_metadata(path):
             for element in styles:
                 if local(element.tag) == "numFmts":
                     for item in element:
-                        custom[int(item.get("numFmtId", "0"))] = item.get("formatCode", "")
+                        custom[index_of(item.get("numFmtId"), -1)] = item.get("formatCode", "")
                 elif local(element.tag) == "cellXfs":
-                    style_formats = [int(item.get("numFmtId", "0")) for item in element]
+                    style_formats = [index_of(item.get("numFmtId"), 0) for item in element]
         metadata = {}
         for element in workbook.iter():
             if local(element.tag) != "sheet":
@@ -238,13 +244,22 @@ def read_metadata(path):
                 continue
             cells = {}
             merges = []
+            row_number = column = 0
             with archive.open(part) as stream:
-                for _, node in ElementTree.iterparse(stream):
+                for event, node in ElementTree.iterparse(stream, events=("start", "end")):
                     name = local(node.tag)
+                    if event == "start":
+                        if name == "row":
+                            row_number = index_of(node.get("r"), row_number + 1)
+                            column = 0
+                        continue
                     if name == "mergeCell":
                         merges.append(node.get("ref", ""))
                     elif name == "c":
-                        row, column = parse_reference(node.get("r"))
+                        if node.get("r") is None:   # references are optional: the cell follows the one before
+                            row, column = row_number, column + 1
+                        else:
+                            row, column = parse_reference(node.get("r"))
                         formula = None
                         value = None
                         for child in node:
@@ -253,7 +268,7 @@ def read_metadata(path):
                                 formula = child.text or "共享/数组公式"
                             elif kind == "v":
                                 value = child.text
-                        style = int(node.get("s", "0"))
+                        style = index_of(node.get("s"), 0)
                         format_id = style_formats[style] if style < len(style_formats) else 0
                         code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) \
                             or UNKNOWN_BUILTIN + str(format_id)
@@ -606,6 +621,8 @@ def business_header(grid, columns, merges):
         if ":" not in reference:
             continue
         first, last = reference.split(":", 1)
+        if not REFERENCE.match(first) or not REFERENCE.match(last):
+            continue   # a range that does not read merges nothing
         top, left = parse_reference(first)
         bottom, right = parse_reference(last)
         if top not in read or right > columns or left < 1:

@@ -194,6 +194,38 @@ book.active.append(["科目名称", 5])
 book.save(os.path.join(folder, "bad_style.xlsx"))
 rewrite_part("bad_style.xlsx", "xl/worksheets/sheet1.xml", lambda data: data.replace(b'<c r="B1"', b'<c r="B1" s="x"'))
 
+# Package attributes that do not read, each in a file the worker reads: a
+# format id that is no number, cells without their optional references, a
+# merged range that names no cells.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5, 7])
+book.active["B1"].number_format = "0.00"
+book.active["C1"].number_format = "0.000"   # a custom format of its own id, in numFmts and cellXfs
+book.save(os.path.join(folder, "odd_format_id.xlsx"))
+rewrite_part("odd_format_id.xlsx", "xl/styles.xml",
+             lambda data: data.replace(b'numFmtId="2"', b'numFmtId="two"').replace(b'numFmtId="164"', b'numFmtId="x"'))
+book.save(os.path.join(folder, "no_references.xlsx"))
+rewrite_part("no_references.xlsx", "xl/worksheets/sheet1.xml",
+             lambda data: data.replace(b' r="A1"', b"").replace(b' r="B1"', b""))
+book = openpyxl.Workbook()
+book.active.append(["科目名称", "期末余额", "年初余额"])
+book.active.append(["货币资金", 1200.5, 800])
+book.active.merge_cells("B1:C1")
+book.save(os.path.join(folder, "odd_merge.xlsx"))
+rewrite_part("odd_merge.xlsx", "xl/worksheets/sheet1.xml", lambda data: data.replace(b'ref="B1:C1"', b'ref="B1:C"'))
+# A sheet whose part lies outside xl/: the worker reads it, the appendix
+# takes no part from outside the workbook's folder.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5])
+book.save(os.path.join(folder, "outside_part.xlsx"))
+with zipfile.ZipFile(os.path.join(folder, "outside_part.xlsx")) as source:
+    parts = [(item.filename, source.read(item.filename)) for item in source.infolist()]
+with zipfile.ZipFile(os.path.join(folder, "outside_part.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
+    for name, data in parts:
+        data = data.replace(b"/xl/worksheets/sheet1.xml", b"/sheet1.xml").replace(b'"worksheets/sheet1.xml"',
+                                                                                  b'"../sheet1.xml"')
+        target.writestr("sheet1.xml" if name == "xl/worksheets/sheet1.xml" else name, data)
+
 book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(["发票代码", "发票号码", "购买方名称", "金额"])

@@ -544,6 +544,13 @@ void SourceAppendixTest::numbersAsTheirFormatShowsThem_data()
     QTest::newRow("scientific") << figures << "B13" << "1.23E+04";
     QTest::newRow("currency symbol") << figures << "B14" << "¥1,234.50";
     QTest::newRow("a negative rounding to 0") << figures << "B15" << "0";
+    // Package attributes that do not read: the cell shows, under General
+    // where its format cannot be known.
+    QTest::newRow("a style index that is no number") << "bad_style.xlsx" << "B1" << "5";
+    QTest::newRow("a format id that is no number") << "odd_format_id.xlsx" << "B1" << "5";
+    QTest::newRow("a custom format's id that is no number") << "odd_format_id.xlsx" << "C1" << "7";
+    QTest::newRow("cells without references") << "no_references.xlsx" << "B1" << "5.00";
+    QTest::newRow("a merged range that names no cells") << "odd_merge.xlsx" << "B2" << "1200.5";
     // Formats written by their built-in ids alone.
     const QString sections = QStringLiteral("format_sections.xlsx");
     QTest::newRow("built-in 38") << sections << "A31" << "(1,234)";
@@ -962,11 +969,11 @@ void SourceAppendixTest::componentsMissingOrCancelled()
     QVERIFY(!error.isEmpty());
     QVERIFY(!blocking);
 
-    // So is a package whose own metadata cannot be read, though the worker
-    // read its cells.
-    run = Appendix(word, QStringLiteral("bad_style.xlsx"));
+    // So is a package whose sheet the appendix does not take, though the
+    // worker read its cells.
+    run = Appendix(word, QStringLiteral("outside_part.xlsx"));
     QVERIFY(!run.ok);
-    QCOMPARE(run.error, QStringLiteral("附件无法完整读取，请检查文件或组件"));
+    QCOMPARE(run.error, QStringLiteral("工作表路径无效"));
     QVERIFY(!run.blocking);
 }
 
