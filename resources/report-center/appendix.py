@@ -1137,9 +1137,9 @@ def main():
         answer = {"status": "error", "failureKind": "source", "message": str(failure)}
     except ComponentFailure as failure:
         answer = {"status": "error", "failureKind": "component", "message": str(failure)}
-    except (zipfile.BadZipFile, ValueError):
-        # A damaged package or a value it cannot read: the file, not the
-        # components, is at fault.
+    except (zipfile.BadZipFile, ElementTree.ParseError, ValueError):
+        # A damaged package, a part that is no XML or a value it cannot
+        # read: the file, not the components, is at fault.
         answer = {"status": "error", "failureKind": "source", "message": GENERIC}
     except Exception:
         answer = {"status": "error", "failureKind": "component", "message": GENERIC}

@@ -213,6 +213,11 @@ book.active.append(["货币资金", 1200.5, 800])
 book.active.merge_cells("B1:C1")
 book.save(os.path.join(folder, "odd_merge.xlsx"))
 rewrite_part("odd_merge.xlsx", "xl/worksheets/sheet1.xml", lambda data: data.replace(b'ref="B1:C1"', b'ref="B1:C"'))
+# Bytes after the workbook's relationships, which the worker reads past.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5])
+book.save(os.path.join(folder, "junk_relations.xlsx"))
+rewrite_part("junk_relations.xlsx", "xl/_rels/workbook.xml.rels", lambda data: data + b"<junk>")
 # A sheet whose part lies outside xl/: the worker reads it, the appendix
 # takes no part from outside the workbook's folder.
 book = openpyxl.Workbook()

@@ -975,6 +975,11 @@ void SourceAppendixTest::componentsMissingOrCancelled()
     QVERIFY(!run.ok);
     QCOMPARE(run.error, QStringLiteral("工作表路径无效"));
     QVERIFY(!run.blocking);
+    // And one of its parts that is no XML.
+    run = Appendix(word, QStringLiteral("junk_relations.xlsx"));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("附件无法完整读取，请检查文件或组件"));
+    QVERIFY(!run.blocking);
 }
 
 QTEST_GUILESS_MAIN(SourceAppendixTest)

@@ -75,6 +75,10 @@ void CellDisplayTest::RandomCellsNeverRaise_data()
     // Workbooks of random cells and formats, some number texts replaced in
     // the package, read by the streaming reader in each presentation.
     QTest::newRow("workbook cells") << "workbook cells" << 1 << 30;
+    // Packages whose cell attributes (style, reference, type), values,
+    // format ids and merged ranges are replaced, through the appendix's
+    // package reader.
+    QTest::newRow("packages") << "packages" << 1 << 100;
 }
 
 void CellDisplayTest::RandomCellsNeverRaise()

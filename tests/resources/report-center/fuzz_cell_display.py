@@ -15,6 +15,7 @@ import json
 import math
 import os
 import random
+import re
 import sys
 import traceback
 import zipfile
@@ -191,16 +192,12 @@ def workbook_cells(appendix, batch, rng, checker, rounds, folder):
 def replace_values(path, raw):
     """Puts number texts no writer makes into the package: "NaN", "1E+400",
     four hundred digits."""
-    with zipfile.ZipFile(path) as source:
-        parts = [(item, source.read(item.filename)) for item in source.infolist()]
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
-        for item, data in parts:
-            if item.filename.startswith("xl/worksheets/"):
-                text = data.decode("utf-8")
-                for placeholder, value in raw.items():
-                    text = text.replace(placeholder, value)
-                data = text.encode("utf-8")
-            target.writestr(item, data)
+    def edit(data):
+        text = data.decode("utf-8")
+        for placeholder, value in raw.items():
+            text = text.replace(placeholder, value)
+        return text.encode("utf-8")
+    rewrite(path, {"xl/worksheets/sheet1.xml": edit})
 
 
 def random_cell_value(rng):
@@ -220,7 +217,89 @@ def random_cell_value(rng):
     return random_float(rng)
 
 
-PARTS = ("formats", "stored values", "serials", "workbook cells")
+ATTRIBUTES = [b"s", b"r", b"t"]
+ATTRIBUTE_VALUES = [b"", b"x", b"-1", b"99999999999999999999", b"1", b"0", b"A", b"1A", b"A1", b"ZZZZ9", b"n", b"str",
+                    b"e", b"\xef\xbc\x91", b"01"]
+
+
+def packages(appendix, rng, checker, rounds, folder):
+    """Workbooks whose cells' attributes, values, format ids and merged
+    ranges are replaced at random, through the appendix's package reader and
+    cell value: a file either reads or is refused for a reason the file
+    gives (a cell reference that does not read, a sheet outside xl/)."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+        os.path.abspath(sys.executable)))), "payslip-deps"))
+    import openpyxl
+    for round_number in range(rounds):
+        path = os.path.join(folder, "package-%d.xlsx" % round_number)
+        book = openpyxl.Workbook()
+        sheet = book.active
+        for row in range(1, 5):
+            for column in range(1, 4):
+                cell = sheet.cell(row, column, rng.choice([1.5, -2, "科目", "=1+1", 45000.5]))
+                cell.number_format = rng.choice(["0.00", "General", "yyyy-mm-dd", "#,##0.0,,", '0.0"元"'])
+        sheet.merge_cells("A3:B3")
+        book.save(path)
+        edits = []
+
+        def mutate(data):
+            for _ in range(rng.randint(1, 6)):
+                choice = rng.random()
+                if choice < 0.4:
+                    at = data.find(b"<c ", rng.randrange(len(data)))
+                    if at >= 0:
+                        end = data.find(b">", at)
+                        name, value = rng.choice(ATTRIBUTES), rng.choice(ATTRIBUTE_VALUES)
+                        tag = re.sub(rb"\s" + name + rb'="[^"]*"', b"", data[at:end])
+                        data = data[:at] + tag[:2] + b" " + name + b'="' + value + b'"' + tag[2:] + data[end:]
+                        edits.append((name, value))
+                elif choice < 0.6:
+                    data = data.replace(b'r="A1"', b"", 1) if rng.random() < 0.5 else data.replace(b' r="1"', b"", 1)
+                    edits.append("reference dropped")
+                elif choice < 0.8:
+                    value = random_number_text(rng).encode("ascii", "replace")
+                    data = data.replace(b"<v>", b"<v>" + value, 1)
+                    edits.append(value)
+                else:
+                    ref = rng.choice([b"A3:", b":B3", b"A3:B", b"3:3", b"", b"B3:A3", b"A0:B0", b"A3:ZZZZ99999"])
+                    data = data.replace(b'ref="A3:B3"', b'ref="' + ref + b'"')
+                    edits.append(ref)
+            return data
+
+        def styles(data):
+            for _ in range(rng.randint(0, 3)):
+                value = rng.choice([b"x", b"-5", b"", b"164", b"99999", b"48"])
+                data = data.replace(b'numFmtId="%d"' % rng.choice([0, 2, 14, 164, 165]), b'numFmtId="' + value + b'"', 1)
+                edits.append(b"numFmtId " + value)
+            return data
+
+        rewrite(path, {"xl/worksheets/sheet1.xml": mutate, "xl/styles.xml": styles})
+
+        def read():
+            try:
+                metadata = appendix.read_metadata(path)
+            except appendix.ValueFailure as failure:
+                if str(failure) not in ("单元格坐标无效", "工作表路径无效"):
+                    raise
+                return ""
+            texts = []
+            for sheet_facts in metadata.values():
+                for facts in sheet_facts["cells"].values():
+                    texts.append(appendix.cell_value({"type": "number", "number": 1.5}, facts, None))
+                appendix.business_header([["科目名称", "期末余额"], ["", ""], ["x", "y"]], 2, sheet_facts["merges"])
+            return "".join(texts)
+        checker.run("package edits %r" % (edits,), read)
+
+
+def rewrite(path, edits):
+    with zipfile.ZipFile(path) as source:
+        parts = [(item, source.read(item.filename)) for item in source.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
+        for item, data in parts:
+            target.writestr(item, edits[item.filename](data) if item.filename in edits else data)
+
+
+PARTS = ("formats", "stored values", "serials", "workbook cells", "packages")
 
 
 def main():
@@ -244,6 +323,8 @@ def main():
         serials(batch, rng, checker, rounds)
     elif part == "workbook cells":
         workbook_cells(appendix, batch, rng, checker, rounds, request["folder"])
+    elif part == "packages":
+        packages(appendix, rng, checker, rounds, request["folder"])
     else:
         raise SystemExit("unknown part %r" % part)
     sys.stdout.write(json.dumps({"checked": checker.checked, "failures": checker.failures}, ensure_ascii=False) + "\n")
