@@ -357,6 +357,7 @@ def party_list(name, identifier, buyer):
 
 
 party_list("long_id_purchases.xlsx", LONG_ID, "示例（北京）有限公司")
+text_pdf("long_id_statement.pdf", LONG_ID)
 party_list("short_name_purchases.xlsx", OWN_ID, "示例北京")
 
 # A workbook of both lists whose sheets say their side: 取得发票 the
