@@ -427,9 +427,9 @@ for value, number_format in SECTIONED:
     sheet.cell(sheet.max_row, 1).number_format = number_format
 # Built-in formats, written by their ids alone (from row 30): 5's currency
 # symbol is the spreadsheet program's locale's, 38 and 39 are the same
-# everywhere.
+# everywhere; then General as Chinese spreadsheet programs write it.
 for row, (value, number_format) in enumerate(((1234.5, '"$"#,##0_);("$"#,##0)'), (-1234, "#,##0_);[Red](#,##0)"),
-                                              (-1234.5, "#,##0.00_);(#,##0.00)")), 30):
+                                              (-1234.5, "#,##0.00_);(#,##0.00)"), (1234.5, 'G/通用格式"元"')), 30):
     sheet.cell(row, 1, value).number_format = number_format
 book.save(os.path.join(folder, "format_sections.xlsx"))
 with tempfile.TemporaryDirectory() as work:

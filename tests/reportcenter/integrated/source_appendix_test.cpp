@@ -558,6 +558,7 @@ void SourceAppendixTest::numbersAsTheirFormatShowsThem_data()
     // 5 to 8 carry the currency of the program's locale: shown as General,
     // never as the format's name.
     QTest::newRow("a built-in currency of the locale") << sections << "A30" << "1234.5";
+    QTest::newRow("General written G/通用格式, before a literal") << sections << "A33" << "1234.5元";
 }
 
 // A number shows as its cell's format shows it in a spreadsheet: rounded
