@@ -244,38 +244,42 @@ def read_metadata(path):
                 continue
             cells = {}
             merges = []
-            row_number = column = 0
+            row_number = 0
             with archive.open(part) as stream:
-                for event, node in ElementTree.iterparse(stream, events=("start", "end")):
+                # A row's cells are read at its end: its number serves cells
+                # without their optional references, which follow the one before.
+                for _, node in ElementTree.iterparse(stream):
                     name = local(node.tag)
-                    if event == "start":
-                        if name == "row":
-                            row_number = index_of(node.get("r"), row_number + 1)
-                            column = 0
-                        continue
                     if name == "mergeCell":
                         merges.append(node.get("ref", ""))
-                    elif name == "c":
-                        if node.get("r") is None:   # references are optional: the cell follows the one before
+                        continue
+                    if name != "row":
+                        continue
+                    row_number = index_of(node.get("r"), row_number + 1)
+                    column = 0
+                    for cell in node:
+                        if local(cell.tag) != "c":
+                            continue
+                        if cell.get("r") is None:
                             row, column = row_number, column + 1
                         else:
-                            row, column = parse_reference(node.get("r"))
+                            row, column = parse_reference(cell.get("r"))
                         formula = None
                         value = None
-                        for child in node:
+                        for child in cell:
                             kind = local(child.tag)
                             if kind == "f":
                                 formula = child.text or "共享/数组公式"
                             elif kind == "v":
                                 value = child.text
-                        style = index_of(node.get("s"), 0)
+                        style = index_of(cell.get("s"), 0)
                         format_id = style_formats[style] if style < len(style_formats) else 0
                         code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) \
                             or UNKNOWN_BUILTIN + str(format_id)
                         cells[(row, column)] = {"formula": formula,
-                                                "cached": formula is None or bool(value) or node.get("t") == "str",
+                                                "cached": formula is None or bool(value) or cell.get("t") == "str",
                                                 "raw": value, "format": code}
-                        node.clear()
+                    node.clear()
             metadata[element.get("name", "")] = {"cells": cells, "merges": merges}
         return metadata
 

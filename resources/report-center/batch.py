@@ -173,7 +173,7 @@ def number_text(value):
     if isinstance(value, int):
         if abs(value) < 10 ** 15:
             return str(value)
-        # Past a double: read as the same digits with an exponent are.
+        # Past a double, as the same number written with an exponent (1E+400) reads.
         value = float(value) if abs(value) <= sys.float_info.max else math.inf if value > 0 else -math.inf
     elif not isinstance(value, float):
         return ""   # no number (a list or an object where a number belongs)
