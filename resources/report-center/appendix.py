@@ -12,6 +12,7 @@ import hashlib
 import html
 import importlib.util
 import json
+import math
 import os
 import posixpath
 import re
@@ -63,7 +64,10 @@ DIRECTION_LABELS = {"借方", "贷方", "借方金额", "贷方金额"}
 BUILTIN_FORMATS = {0: "General", 1: "0", 2: "0.00", 3: "#,##0", 4: "#,##0.00", 9: "0%", 10: "0.00%",
                    11: "0.00E+00", 12: "# ?/?", 13: "# ??/??", 14: "mm-dd-yy", 15: "d-mmm-yy", 16: "d-mmm",
                    17: "mmm-yy", 18: "h:mm AM/PM", 19: "h:mm:ss AM/PM", 20: "h:mm", 21: "h:mm:ss",
-                   22: "m/d/yy h:mm", 45: "mm:ss", 46: "[h]:mm:ss", 47: "mmss.0", 49: "@"}
+                   22: "m/d/yy h:mm", 37: "#,##0_);(#,##0)", 38: "#,##0_);[Red](#,##0)", 39: "#,##0.00_);(#,##0.00)",
+                   40: "#,##0.00_);[Red](#,##0.00)", 45: "mm:ss", 46: "[h]:mm:ss", 47: "mmss.0", 48: "##0.0E+0",
+                   49: "@"}
+UNKNOWN_BUILTIN = "内置格式 "
 SPACE = re.compile(r"\s+")
 HEADER_NOISE = re.compile(r"[\s:：()（）_\-]")
 COMPANY_NOISE = re.compile(r"[\s()（）]")
@@ -207,6 +211,12 @@ def sheet_part(target):
     return part
 
 
+def index_of(text, default):
+    """A package's index attribute (a style, a format id), default when it
+    is no index: one odd cell shows as General instead of failing the file."""
+    return int(text) if isinstance(text, str) and text.isascii() and text.isdigit() else default
+
+
 def read_metadata(path):
     """{sheet name: {"cells": {(row, column): facts}, "merges": [range]}}."""
     with zipfile.ZipFile(path) as archive:
@@ -221,9 +231,9 @@ def read_metadata(path):
             for element in styles:
                 if local(element.tag) == "numFmts":
                     for item in element:
-                        custom[int(item.get("numFmtId", "0"))] = item.get("formatCode", "")
+                        custom[index_of(item.get("numFmtId"), -1)] = item.get("formatCode", "")
                 elif local(element.tag) == "cellXfs":
-                    style_formats = [int(item.get("numFmtId", "0")) for item in element]
+                    style_formats = [index_of(item.get("numFmtId"), 0) for item in element]
         metadata = {}
         for element in workbook.iter():
             if local(element.tag) != "sheet":
@@ -234,28 +244,42 @@ def read_metadata(path):
                 continue
             cells = {}
             merges = []
+            row_number = 0
             with archive.open(part) as stream:
+                # A row's cells are read at its end: its number serves cells
+                # without their optional references, which follow the one before.
                 for _, node in ElementTree.iterparse(stream):
                     name = local(node.tag)
                     if name == "mergeCell":
                         merges.append(node.get("ref", ""))
-                    elif name == "c":
-                        row, column = parse_reference(node.get("r"))
+                        continue
+                    if name != "row":
+                        continue
+                    row_number = index_of(node.get("r"), row_number + 1)
+                    column = 0
+                    for cell in node:
+                        if local(cell.tag) != "c":
+                            continue
+                        if cell.get("r") is None:
+                            row, column = row_number, column + 1
+                        else:
+                            row, column = parse_reference(cell.get("r"))
                         formula = None
                         value = None
-                        for child in node:
+                        for child in cell:
                             kind = local(child.tag)
                             if kind == "f":
                                 formula = child.text or "共享/数组公式"
                             elif kind == "v":
                                 value = child.text
-                        style = int(node.get("s", "0"))
+                        style = index_of(cell.get("s"), 0)
                         format_id = style_formats[style] if style < len(style_formats) else 0
-                        code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) or "内置格式 %d" % format_id
+                        code = custom.get(format_id) or BUILTIN_FORMATS.get(format_id) \
+                            or UNKNOWN_BUILTIN + str(format_id)
                         cells[(row, column)] = {"formula": formula,
-                                                "cached": formula is None or bool(value) or node.get("t") == "str",
+                                                "cached": formula is None or bool(value) or cell.get("t") == "str",
                                                 "raw": value, "format": code}
-                        node.clear()
+                    node.clear()
             metadata[element.get("name", "")] = {"cells": cells, "merges": merges}
         return metadata
 
@@ -266,20 +290,29 @@ def read_metadata(path):
 # number to 14 decimals needs 29, more than decimal's default 28.
 EXACT = decimal.Context(prec=1200, Emin=-999999, Emax=999999)
 NUMBER_LITERAL = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
+GENERAL_WORD = re.compile(r"General|G/通用格式", re.IGNORECASE)
 DATE_LETTERS = re.compile(r"[yYmMdDhHsS]|AM/PM|A/P|上午/下午", re.IGNORECASE)
 
 
 def stored_number(value, raw=None):
     """The stored number as a Decimal: the package's own digits when it has
     them (no second float conversion), else the shortest text of the double;
-    None when neither reads as a number."""
+    None when neither reads as a number a double holds (a raw 1E+400 is no
+    number a spreadsheet keeps: the cell shows its text)."""
     if isinstance(raw, str) and NUMBER_LITERAL.match(raw.strip()):
-        return decimal.Decimal(raw.strip())
+        double = float(raw)
+        if math.isinf(double):
+            return None
+        return decimal.Decimal(raw.strip()) if double else decimal.Decimal(0)
     if isinstance(value, bool) or not isinstance(value, (int, float)):
         return None
     if isinstance(value, int):
+        try:
+            float(value)
+        except OverflowError:
+            return None
         return decimal.Decimal(value)
-    if value != value or value in (float("inf"), float("-inf")):
+    if not math.isfinite(value):
         return None
     return decimal.Decimal(repr(value))
 
@@ -342,12 +375,18 @@ def format_sections(code):
 
 def section_tokens(section):
     """[(kind, text)] with kind "digit" (0 # ?), "point", "comma", "percent",
-    "exponent" (E+ or E-) or "literal"; None for a section that pictures no
+    "exponent" (E+ or E-), "general" (General, which Chinese spreadsheets
+    write G/通用格式) or "literal"; None for a section that pictures no
     plain number (dates, times, fractions, text, conditions)."""
     tokens = []
     index = 0
     while index < len(section):
         character = section[index]
+        general = GENERAL_WORD.match(section, index)
+        if general:
+            tokens.append(("general", ""))
+            index = general.end()
+            continue
         if character == '"':
             end = section.find('"', index + 1)
             end = len(section) if end < 0 else end
@@ -431,23 +470,36 @@ def decimal_text(tokens, digits):
     return "".join(pieces)
 
 
+def rounded_to(magnitude, decimals):
+    """magnitude rounded half up to decimals places, with all the digits it
+    takes (a 1E+300 under 0.00 is 303 of them)."""
+    context = decimal.Context(prec=max(EXACT.prec, magnitude.adjusted() + decimals + 3), Emin=EXACT.Emin,
+                              Emax=EXACT.Emax)
+    return magnitude.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP, context=context)
+
+
+def scaling_commas(tokens):
+    """Commas after a section's last digit placeholder: each divides by a
+    thousand (#,##0.0,, shows millions)."""
+    digits = [index for index, (kind, _) in enumerate(tokens) if kind == "digit"]
+    return sum(1 for index, (kind, _) in enumerate(tokens) if kind == "comma" and digits and index > digits[-1])
+
+
 def fixed_picture(tokens, magnitude):
     """(text, zero) of a non-negative number under one plain section."""
     percent = sum(1 for kind, _ in tokens if kind == "percent")
-    magnitude = magnitude.scaleb(2 * percent)
+    magnitude = magnitude.scaleb(2 * percent, context=EXACT)
     point = next((index for index, (kind, _) in enumerate(tokens) if kind == "point"), None)
     whole = tokens if point is None else tokens[:point]
-    part = [] if point is None else [token for token in tokens[point + 1:] if token[0] != "comma"]
+    part = [] if point is None else tokens[point + 1:]
     digit_positions = [index for index, (kind, _) in enumerate(whole) if kind == "digit"]
     grouped = any(kind == "comma" and digit_positions and digit_positions[0] < index < digit_positions[-1]
                   for index, (kind, _) in enumerate(whole))
-    scaling = sum(1 for index, (kind, _) in enumerate(whole)
-                  if kind == "comma" and digit_positions and index > digit_positions[-1])
-    magnitude = magnitude.scaleb(-3 * scaling)
+    magnitude = magnitude.scaleb(-3 * (scaling_commas(whole) + scaling_commas(part)), context=EXACT)
     whole = [token for token in whole if token[0] != "comma"]
+    part = [token for token in part if token[0] != "comma"]
     decimals = sum(1 for kind, _ in part if kind == "digit")
-    rounded = magnitude.quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP,
-                                 context=EXACT)
+    rounded = rounded_to(magnitude, decimals)
     integer, _, fraction = format(rounded, "f").partition(".")
     text = integer_text(whole, "" if integer == "0" else integer, grouped)
     if point is not None:
@@ -456,20 +508,20 @@ def fixed_picture(tokens, magnitude):
 
 
 def scientific_picture(tokens, magnitude):
-    """(text, zero) of a non-negative number under an E+00 section."""
+    """(text, zero) of a non-negative number under an E+00 section. The
+    exponent is a multiple of the integer placeholders (##0.0E+0 shows
+    12345 as 12.3E+3, engineering notation)."""
     at = next(index for index, (kind, _) in enumerate(tokens) if kind == "exponent")
-    mantissa_tokens = tokens[:at]
+    mantissa_tokens = [token for token in tokens[:at] if token[0] not in ("percent", "comma")]
     point = next((index for index, (kind, _) in enumerate(mantissa_tokens) if kind == "point"), len(mantissa_tokens))
     whole = max(1, sum(1 for kind, _ in mantissa_tokens[:point] if kind == "digit"))
     decimals = sum(1 for kind, _ in mantissa_tokens[point + 1:] if kind == "digit")
-    exponent = magnitude.adjusted() - whole + 1 if magnitude else 0
-    step = decimal.Decimal(1).scaleb(-decimals)
-    mantissa = magnitude.scaleb(-exponent, context=EXACT).quantize(step, rounding=decimal.ROUND_HALF_UP, context=EXACT)
+    exponent = magnitude.adjusted() // whole * whole if magnitude else 0
+    mantissa = rounded_to(magnitude.scaleb(-exponent, context=EXACT), decimals)
     if mantissa >= decimal.Decimal(10) ** whole:
-        exponent += 1
-        mantissa = magnitude.scaleb(-exponent, context=EXACT).quantize(step, rounding=decimal.ROUND_HALF_UP,
-                                                                        context=EXACT)
-    text, _ = fixed_picture([token for token in mantissa_tokens if token[0] != "percent"], mantissa)
+        exponent += whole
+        mantissa = rounded_to(magnitude.scaleb(-exponent, context=EXACT), decimals)
+    text, _ = fixed_picture(mantissa_tokens, mantissa)
     rest = tokens[at + 1:]
     width = 0
     while width < len(rest) and rest[width][0] == "digit":
@@ -484,22 +536,32 @@ def shown_number(value, code):
     """A stored number (Decimal) as its cell's number format shows it in a
     spreadsheet: 0.00 shows 1010 as 1010.00 and a residue of 1E-13 as 0.00,
     0 shows an 18-digit number in full digits, a negative that rounds to
-    zero shows no minus sign. General, and pictures this reader does not
-    draw (dates, fractions, text), show as General."""
+    zero shows no minus sign. The value picks the section, not its rounding
+    (0.001 under 0.00;-0.00;"-" shows 0.00), and an empty section shows
+    nothing (;;; hides every number). General, and pictures this reader
+    does not draw (dates, fractions, text), show as General."""
     value = significant(value)
+    if (code or "").startswith(UNKNOWN_BUILTIN):
+        return general_text(value)   # a built-in format of the program's locale (its currency), not known here
     sections = format_sections(code or "")
     index = 1 if value < 0 and len(sections) >= 2 else 2 if not value and len(sections) >= 3 else 0
     section = sections[index].strip()
+    if not section and len(sections) >= 2:
+        return ""
     tokens = section_tokens(section) if section.lower() not in ("", "general") else None
     if tokens is None or not any(kind == "digit" for kind, _ in tokens):
-        if tokens is not None and section:
-            return "".join(text for _, text in tokens).strip()   # such as "-" for zero
-        return general_text(value)
+        if tokens is None or not section:
+            return general_text(value)
+        # Literals alone ("-" for zero), or around the General number (G/通用格式"元").
+        general = any(kind == "general" for kind, _ in tokens)
+        text = "".join(general_text(abs(value)) if kind == "general" else text for kind, text in tokens).strip()
+        return "-" + text if general and value < 0 and index == 0 else text
     picture = scientific_picture if any(kind == "exponent" for kind, _ in tokens) else fixed_picture
-    text, zero = picture(tokens, abs(value))
-    if zero and value:
-        return shown_number(decimal.Decimal(0), code)   # a tiny negative shows as zero does
-    if value < 0 and index == 0:
+    try:
+        text, zero = picture(tokens, abs(value))
+    except decimal.DecimalException:
+        return general_text(value)   # a picture past any number's digits (a thousand % signs)
+    if value < 0 and index == 0 and not zero:
         text = "-" + text
     return text.strip()
 
@@ -534,7 +596,7 @@ def cell_value(cell, facts, date):
         raw = facts.get("raw") if facts else None
         value = stored_number(cell.get("number"), raw)
         if value is None:
-            return raw or ""
+            return raw if isinstance(raw, str) else ""   # no number a double holds: the cell's own text
         return shown_number(value, facts.get("format") if facts else None)
     if isinstance(cell.get("boolean"), bool):
         return "TRUE" if cell["boolean"] else "FALSE"
@@ -563,6 +625,8 @@ def business_header(grid, columns, merges):
         if ":" not in reference:
             continue
         first, last = reference.split(":", 1)
+        if not REFERENCE.match(first) or not REFERENCE.match(last):
+            continue   # a range that does not read merges nothing
         top, left = parse_reference(first)
         bottom, right = parse_reference(last)
         if top not in read or right > columns or left < 1:
@@ -1077,9 +1141,9 @@ def main():
         answer = {"status": "error", "failureKind": "source", "message": str(failure)}
     except ComponentFailure as failure:
         answer = {"status": "error", "failureKind": "component", "message": str(failure)}
-    except (zipfile.BadZipFile, ValueError):
-        # A damaged package or a value it cannot read: the file, not the
-        # components, is at fault.
+    except (zipfile.BadZipFile, ElementTree.ParseError, ValueError):
+        # A damaged package, a part that is no XML or a value it cannot
+        # read: the file, not the components, is at fault.
         answer = {"status": "error", "failureKind": "source", "message": GENERIC}
     except Exception:
         answer = {"status": "error", "failureKind": "component", "message": GENERIC}

@@ -171,9 +171,14 @@ def number_text(value):
     if isinstance(value, bool):
         return "TRUE" if value else "FALSE"
     if isinstance(value, int):
-        value = float(value) if abs(value) >= 10 ** 15 else value
-        if isinstance(value, int):
+        if abs(value) < 10 ** 15:
             return str(value)
+        # Past a double, as the same number written with an exponent (1E+400) reads.
+        value = float(value) if abs(value) <= sys.float_info.max else math.inf if value > 0 else -math.inf
+    elif not isinstance(value, float):
+        return ""   # no number (a list or an object where a number belongs)
+    if not math.isfinite(value):
+        return "NaN" if value != value else "INF" if value > 0 else "-INF"   # as spreadsheets show them
     return format(value, ".15g")
 
 
@@ -605,6 +610,8 @@ def serial_day(number):
     days = math.floor(number)
     seconds = int(math.floor((number - days) * 86400 + 0.5))
     if seconds == 86400:
+        if days == 2958465:
+            return "9999-12-31 23:59:59"   # the last day's last half second stays on the last day of the dates
         days += 1
         seconds = 0
     # Serials up to 60 count from 1899-12-31: 60 is the 1900-02-29 that never was.
@@ -840,10 +847,42 @@ def check_xlsx_container(path):
         raise ImportFailure("工作簿结构异常或展开后超过安全容量，请拆分后导入。")
 
 
+def tolerate_odd_numbers():
+    """openpyxl's sheet parser raises on a number it cannot cast (<v>NaN</v>,
+    more digits than an int takes) and turns a serial past the dates under a
+    date format into an error value, which the reader refuses: one odd cell
+    would fail the whole list. Both read as the number, or the text, the
+    cell holds."""
+    from openpyxl.worksheet import _reader
+    if getattr(_reader, "odd_numbers_tolerated", False):
+        return
+    cast, from_excel = _reader._cast_number, _reader.from_excel
+
+    def cast_number(value):
+        try:
+            return cast(value)
+        except ValueError:
+            try:
+                return float(value)
+            except ValueError:
+                return value
+
+    def date_or_number(value, *args, **kwargs):
+        try:
+            return from_excel(value, *args, **kwargs)
+        except (OverflowError, ValueError, TypeError):
+            return value
+
+    _reader._cast_number = cast_number
+    _reader.from_excel = date_or_number
+    _reader.odd_numbers_tolerated = True
+
+
 def xlsx_sheets(path, presentation):
     import openpyxl
     from openpyxl.utils.datetime import to_excel
     check_xlsx_container(path)
+    tolerate_odd_numbers()
     workbook = openpyxl.load_workbook(path, read_only=True, data_only=False, keep_links=False)
     if len(workbook.worksheets) > 64 or workbook.chartsheets:
         workbook.close()
@@ -857,7 +896,7 @@ def xlsx_sheets(path, presentation):
             raise ImportFailure("大表中有公式或错误值，请先在 Excel/WPS 核对并另存为数值后导入。")
         if isinstance(value, bool):
             return "TRUE" if value else "FALSE"
-        if getattr(cell, "is_date", False) or hasattr(value, "isoformat") or hasattr(value, "total_seconds"):
+        if hasattr(value, "isoformat") or hasattr(value, "total_seconds"):
             if presentation:
                 # To the second, as the serial reads: 23:59:59.5 is the next day.
                 return (isinstance(value, datetime.datetime) and serial_day(to_excel(value))) or timeless(str(value))
@@ -866,7 +905,7 @@ def xlsx_sheets(path, presentation):
             fmt = getattr(cell, "number_format", "") or ""
             if presentation == "shown":
                 return ShownNumber(number_text(value), value, fmt)
-            if presentation and zero_padded(fmt) and float(value).is_integer():
+            if presentation and zero_padded(fmt) and (isinstance(value, int) or value.is_integer()):
                 return str(int(value)).zfill(len(fmt))
             return NumberText(number_text(value))
         return checked_text(str(value))

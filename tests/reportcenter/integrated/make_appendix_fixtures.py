@@ -1,5 +1,7 @@
 """Writes the source workbooks of the appendix tests into the given folder."""
 
+import datetime
+import json
 import os
 import sys
 import zipfile
@@ -8,6 +10,28 @@ import openpyxl
 
 folder = sys.argv[1]
 os.makedirs(folder, exist_ok=True)
+
+
+def rewrite_part(name, part, edit):
+    """Rewrites one part of a saved package through edit(bytes) -> bytes:
+    what no writer would write."""
+    path = os.path.join(folder, name)
+    with zipfile.ZipFile(path) as source:
+        parts = [(item, source.read(item.filename)) for item in source.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
+        for item, data in parts:
+            target.writestr(item, edit(data) if item.filename == part else data)
+
+
+def both_parties_sheet(sheet, title):
+    """Three invoices of suppliers to the company, both parties named."""
+    sheet.title = title
+    sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期", "金额", "税额",
+                  "价税合计"])
+    for index in range(3):
+        sheet.append(["0%011d" % index, "%08d" % (index + 1), "91110000SELLER%04d" % index, "供应商%d" % index,
+                      "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
+
 
 book = openpyxl.Workbook()
 sheet = book.active
@@ -65,13 +89,7 @@ invoice_book("small_invoices.xlsx", 30, 0, 0)
 
 # An export that names both parties, as the tax system's lists do.
 book = openpyxl.Workbook()
-sheet = book.active
-sheet.title = "发票"
-sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购方名称", "开票日期", "金额", "税额",
-              "价税合计"])
-for index in range(3):
-    sheet.append(["0%011d" % index, "%08d" % (index + 1), "91110000SELLER%04d" % index, "供应商%d" % index,
-                  "91110000BUYER0000", "本公司", "2024-03-01", "1010", "131.3", "1141.3"])
+both_parties_sheet(book.active, "发票")
 book.save(os.path.join(folder, "both_parties.xlsx"))
 
 # An accountant's purchase register: the 销售方 block merged over its 名称 and
@@ -174,13 +192,44 @@ with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
 book = openpyxl.Workbook()
 book.active.append(["科目名称", 5])
 book.save(os.path.join(folder, "bad_style.xlsx"))
-with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "bad_style.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        if item.filename == "xl/worksheets/sheet1.xml":
-            data = data.replace(b'<c r="B1"', b'<c r="B1" s="x"')
-        target.writestr(item, data)
+rewrite_part("bad_style.xlsx", "xl/worksheets/sheet1.xml", lambda data: data.replace(b'<c r="B1"', b'<c r="B1" s="x"'))
+
+# Package attributes that do not read, each in a file the worker reads: a
+# format id that is no number, cells without their optional references, a
+# merged range that names no cells.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5, 7])
+book.active["B1"].number_format = "0.00"
+book.active["C1"].number_format = "0.000"   # a custom format of its own id, in numFmts and cellXfs
+book.save(os.path.join(folder, "odd_format_id.xlsx"))
+rewrite_part("odd_format_id.xlsx", "xl/styles.xml",
+             lambda data: data.replace(b'numFmtId="2"', b'numFmtId="two"').replace(b'numFmtId="164"', b'numFmtId="x"'))
+book.save(os.path.join(folder, "no_references.xlsx"))
+rewrite_part("no_references.xlsx", "xl/worksheets/sheet1.xml",
+             lambda data: data.replace(b' r="A1"', b"").replace(b' r="B1"', b""))
+book = openpyxl.Workbook()
+book.active.append(["科目名称", "期末余额", "年初余额"])
+book.active.append(["货币资金", 1200.5, 800])
+book.active.merge_cells("B1:C1")
+book.save(os.path.join(folder, "odd_merge.xlsx"))
+rewrite_part("odd_merge.xlsx", "xl/worksheets/sheet1.xml", lambda data: data.replace(b'ref="B1:C1"', b'ref="B1:C"'))
+# Bytes after the workbook's relationships, which the worker reads past.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5])
+book.save(os.path.join(folder, "junk_relations.xlsx"))
+rewrite_part("junk_relations.xlsx", "xl/_rels/workbook.xml.rels", lambda data: data + b"<junk>")
+# A sheet whose part lies outside xl/: the worker reads it, the appendix
+# takes no part from outside the workbook's folder.
+book = openpyxl.Workbook()
+book.active.append(["科目名称", 5])
+book.save(os.path.join(folder, "outside_part.xlsx"))
+with zipfile.ZipFile(os.path.join(folder, "outside_part.xlsx")) as source:
+    parts = [(item.filename, source.read(item.filename)) for item in source.infolist()]
+with zipfile.ZipFile(os.path.join(folder, "outside_part.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
+    for name, data in parts:
+        data = data.replace(b"/xl/worksheets/sheet1.xml", b"/sheet1.xml").replace(b'"worksheets/sheet1.xml"',
+                                                                                  b'"../sheet1.xml"')
+        target.writestr("sheet1.xml" if name == "xl/worksheets/sheet1.xml" else name, data)
 
 book = openpyxl.Workbook()
 sheet = book.active
@@ -188,11 +237,8 @@ sheet.append(["发票代码", "发票号码", "购买方名称", "金额"])
 sheet.append(["011001", "00000001", "LONG-CELL", "10.00"])
 book.save(os.path.join(folder, "long_cell.xlsx"))
 # openpyxl cuts texts at Excel's 32767 characters: put the long one into the package itself.
-with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "long_cell.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        target.writestr(item, data.replace(b"LONG-CELL", ("长" * 40000).encode("utf-8")))
+rewrite_part("long_cell.xlsx", "xl/worksheets/sheet1.xml",
+             lambda data: data.replace(b"LONG-CELL", ("长" * 40000).encode("utf-8")))
 
 # Figures as accounting programs save them, each under the format a
 # spreadsheet shows it with: a formula's summed residue under 0.00, tiny and
@@ -250,13 +296,7 @@ numbered_invoices("numbered_invoices.xlsx", 3)
 # A large invoice list whose worksheet breaks off in the middle of its XML:
 # the package opens, the rows cannot be read to the end.
 invoice_book("damaged_invoices.xlsx", 200, 0, 0)
-with zipfile.ZipFile(os.path.join(folder, "damaged_invoices.xlsx")) as source:
-    parts = [(item, source.read(item.filename)) for item in source.infolist()]
-with zipfile.ZipFile(os.path.join(folder, "damaged_invoices.xlsx"), "w", zipfile.ZIP_DEFLATED) as target:
-    for item, data in parts:
-        if item.filename == "xl/worksheets/sheet1.xml":
-            data = data[:len(data) // 2]
-        target.writestr(item, data)
+rewrite_part("damaged_invoices.xlsx", "xl/worksheets/sheet1.xml", lambda data: data[:len(data) // 2])
 
 # The company's own files with its 统一社会信用代码: a statement that names it
 # under its label, a note sheet that shows it bare, and a purchase list of
@@ -289,3 +329,115 @@ for index in range(40):
                   "示例（北京）有限公司", "2025-01-05", "100.00", "13.00", "113.00"])
 book.save(os.path.join(folder, "own_purchases.xlsx"))
 text_pdf("own_statement.pdf", OWN_ID)
+
+# The same files with a 20-character identifier (an individual's 18-digit
+# number and two more, as older tax registrations read), and a list that
+# names the company's own identifier beside a short name it does not hide.
+LONG_ID = "11010519491231002X01"
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "资产负债表"
+sheet.append(["资产负债表"])
+sheet.append(["编制单位：示例（北京）有限公司", None, "纳税人识别号：" + LONG_ID])
+sheet.append(["项目", "期末余额", "年初余额"])
+sheet.append(["货币资金", 1200.5, 800])
+book.save(os.path.join(folder, "long_id_statement.xlsx"))
+
+
+def party_list(name, identifier, buyer):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "发票明细"
+    sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称", "开票日期", "金额",
+                  "税额", "价税合计"])
+    for index in range(40):
+        sheet.append(["3300241130", "%08d" % (8800 + index), "91330108SELLER%04d" % index, "供应商%d" % index,
+                      identifier, buyer, "2025-01-05", "100.00", "13.00", "113.00"])
+    book.save(os.path.join(folder, name))
+
+
+party_list("long_id_purchases.xlsx", LONG_ID, "示例（北京）有限公司")
+text_pdf("long_id_statement.pdf", LONG_ID)
+party_list("short_name_purchases.xlsx", OWN_ID, "示例北京")
+
+# A workbook of both lists whose sheets say their side: 取得发票 the
+# purchases (its sellers are the counterparties), 开具发票 the sales.
+book = openpyxl.Workbook()
+both_parties_sheet(book.active, "取得发票")
+both_parties_sheet(book.create_sheet(), "开具发票")
+book.save(os.path.join(folder, "obtained_issued.xlsx"))
+
+# A large invoice list of one odd cell a line, as no spreadsheet program
+# writes them: an amount "NaN", one "1E+400", an issue date serial past the
+# dates under a date format, and 9999-12-31 23:59:59.6 typed as a date-time.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "发票"
+sheet.append(["发票代码", "发票号码", "购买方名称", "开票日期", "金额", "税额", "价税合计"])
+for index in range(6):
+    sheet.append(["011001900111", "%08d" % (index + 1), "购方%d" % index, "2025-03-01", 100 + index, 13, 113 + index])
+sheet["E3"] = 9000001
+sheet["E4"] = 9000002
+sheet["D5"] = 9000003
+sheet["D6"] = datetime.datetime(9999, 12, 31, 23, 59, 59, 600000)
+for cell in ("D5", "D6"):
+    sheet[cell].number_format = "yyyy-mm-dd hh:mm:ss"
+book.save(os.path.join(folder, "odd_invoices.xlsx"))
+rewrite_part("odd_invoices.xlsx", "xl/worksheets/sheet1.xml",
+             lambda data: data.replace(b"<v>9000001</v>", b"<v>NaN</v>").replace(b"<v>9000002</v>", b"<v>1E+400</v>")
+             .replace(b"<v>9000003</v>", b"<v>2958466</v>"))
+
+# Numbers under the formats of financial workbooks, each cell's text as
+# LibreOffice shows it recorded beside the workbook (format_sections.json):
+# thousands and millions, empty sections, a section chosen by the value not
+# its rounding, engineering exponents, General among literals.
+SECTIONED = [  # (value, format)
+    (1234567, "#,##0.0,,"),
+    (2312000, "0.000,"),
+    (1234567, '#,##0," K"'),
+    (-1234567, "#,##0.0,,;(#,##0.0,,)"),
+    (4195, ";;;"),
+    (-5, "0.00;;"),
+    (0, "0.00;;"),
+    (5, "0.00;;"),
+    (-5, "0;"),
+    (0.001, '#,##0.00;-#,##0.00;"-"'),
+    (-0.004, '#,##0.00;-#,##0.00;"-"'),
+    (0, '#,##0;-#,##0;"-"'),
+    (0, '#,##0.00;(#,##0.00);"-";@'),
+    (12345, "##0.0E+0"),
+    (0.00012345, "##0.0E+0"),
+    (999999, "##0.0E+0"),
+    (123456789, "##0.00E+00"),
+    (12345, "000.0E+0"),
+    (12345, "#0.0E+0"),
+    (12345, "0.0E+0"),
+    (1234.5, 'General"元"'),
+    (-7, 'General" 件"'),
+]
+import subprocess  # noqa: E402
+import csv  # noqa: E402
+import tempfile  # noqa: E402
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "格式"
+sheet.append(["数值", "格式"])
+for value, number_format in SECTIONED:
+    sheet.append([value, number_format])
+    sheet.cell(sheet.max_row, 1).number_format = number_format
+# Built-in formats, written by their ids alone (from row 30): 5's currency
+# symbol is the spreadsheet program's locale's, 38 and 39 are the same
+# everywhere; then General as Chinese spreadsheet programs write it.
+for row, (value, number_format) in enumerate(((1234.5, '"$"#,##0_);("$"#,##0)'), (-1234, "#,##0_);[Red](#,##0)"),
+                                              (-1234.5, "#,##0.00_);(#,##0.00)"), (1234.5, 'G/通用格式"元"')), 30):
+    sheet.cell(row, 1, value).number_format = number_format
+book.save(os.path.join(folder, "format_sections.xlsx"))
+with tempfile.TemporaryDirectory() as work:
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                    "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true", "--outdir", work,
+                    os.path.join(folder, "format_sections.xlsx")],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+    with open(os.path.join(work, "format_sections.csv"), encoding="utf-8", newline="") as stream:
+        shown = {"A%d" % number: row[0].strip() for number, row in enumerate(csv.reader(stream), 1) if number > 1}
+with open(os.path.join(folder, "format_sections.json"), "w", encoding="utf-8") as stream:
+    json.dump(shown, stream, ensure_ascii=False)

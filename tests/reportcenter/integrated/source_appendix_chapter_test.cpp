@@ -231,10 +231,18 @@ void SourceAppendixChapterTest::identifiersHiddenAcrossSources_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("hide");
     QTest::addColumn<bool>("pdfAlone");
-    QTest::newRow("Word, hidden") << "docx" << true << false;
-    QTest::newRow("HTML, hidden") << "html" << true << false;
-    QTest::newRow("Word, shown") << "docx" << false << false;
-    QTest::newRow("a text PDF alone") << "docx" << true << true;
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<QString>("identifier");
+    const QString pdf = QStringLiteral("own_statement.pdf");
+    const QString own = QStringLiteral("91110108MA01ABCD2X");
+    QTest::newRow("Word, hidden") << "docx" << true << false << pdf << own;
+    QTest::newRow("HTML, hidden") << "html" << true << false << pdf << own;
+    QTest::newRow("Word, shown") << "docx" << false << false << pdf << own;
+    QTest::newRow("a text PDF alone") << "docx" << true << true << pdf << own;
+    QTest::newRow("a text PDF alone, a 20-character identifier")
+        << "docx" << true << true << "long_id_statement.pdf" << "11010519491231002X01";
+    // Without the PDF, the list alone names the identifier the notes show.
+    QTest::newRow("workbooks alone") << "docx" << true << false << QString() << own;
 }
 
 // The company's identifier that one source shows bare (a note sheet, read
@@ -246,33 +254,39 @@ void SourceAppendixChapterTest::identifiersHiddenAcrossSources()
     QFETCH(QString, format);
     QFETCH(bool, hide);
     QFETCH(bool, pdfAlone);
+    QFETCH(QString, pdf);
+    QFETCH(QString, identifier);
     IntegratedReportRequest request = Request(format);
     request.hideCompany = hide;
-    request.attachments = {Attachment(QStringLiteral("own_notes.xlsx"), false, 0),
-                           Attachment(QStringLiteral("own_statement.pdf"), false, 0),
-                           Attachment(QStringLiteral("own_purchases.xlsx"), true, 400)};
     if (pdfAlone)
-        request.attachments = {request.attachments.at(1)};
+        request.attachments = {Attachment(pdf, false, 0)};
+    else if (pdf.isEmpty())
+        request.attachments = {Attachment(QStringLiteral("own_notes.xlsx"), false, 0),
+                               Attachment(QStringLiteral("own_purchases.xlsx"), true, 400)};
+    else
+        request.attachments = {Attachment(QStringLiteral("own_notes.xlsx"), false, 0), Attachment(pdf, false, 0),
+                               Attachment(QStringLiteral("own_purchases.xlsx"), true, 400)};
+    const int shown = pdf.isEmpty() ? 41 : 42;   // the notes' one, the list's 40, the PDF's one
     const Result result = Build(request);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.chapter->status, QStringLiteral("ready"));
     const QString &content = result.chapter->content;
     const QString blocks =
         QString::fromUtf8(QJsonDocument(result.chapter->nativeBlocks).toJson(QJsonDocument::Compact));
-    const QString identifier = QStringLiteral("91110108MA01ABCD2X");
     if (!hide) {
-        QCOMPARE(content.count(identifier), 42);
+        QCOMPARE(content.count(identifier), shown);
         QVERIFY(!content.contains(QStringLiteral("********")));
         return;
     }
     QVERIFY2(!content.contains(identifier), qPrintable(content.mid(content.indexOf(identifier) - 120, 240)));
     QVERIFY(!blocks.contains(identifier));
-    QVERIFY(content.contains(QStringLiteral("<td>纳税人识别号： ********</td>")));   // the PDF's own spacing
+    if (!pdf.isEmpty())
+        QVERIFY(content.contains(QStringLiteral("<td>纳税人识别号： ********</td>")));   // the PDF's own spacing
     if (pdfAlone)
         return;
     QVERIFY(content.contains(QStringLiteral("<td data-cell='B1'>********</td>")));
-    QCOMPARE(content.count(QStringLiteral("********")), 42);
-    QCOMPARE(blocks.count(QStringLiteral("********")), format == QLatin1String("docx") ? 42 : 0);
+    QCOMPARE(content.count(QStringLiteral("********")), shown);
+    QCOMPARE(blocks.count(QStringLiteral("********")), format == QLatin1String("docx") ? shown : 0);
     QVERIFY(content.contains(QStringLiteral("开户银行")));
 }
 

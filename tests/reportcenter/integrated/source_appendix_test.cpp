@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -40,6 +41,9 @@ private slots:
     void storedNumbersAsTheSheetShowsThem();
     void numbersAsTheirFormatShowsThem_data();
     void numbersAsTheirFormatShowsThem();
+    void numbersAsASpreadsheetShowsThem_data();
+    void numbersAsASpreadsheetShowsThem();
+    void oddCellsOfALargeList();
     void numberedListInPreviewAndDetail_data();
     void numberedListInPreviewAndDetail();
     void identifiersHiddenWithTheName_data();
@@ -70,10 +74,13 @@ private:
     Run ListAppendix(const IntegratedReportRequest &request, const QString &file, bool large);
     // The values of the first sheet of a detail workbook, row by row.
     QJsonArray DetailRows(const QString &path) const;
+    // The HTML appendix of a fixture, made once.
+    const Run &Shown(const QString &file);
 
     QTemporaryDir m_root;
     QString m_runtime;
     QString m_fixtures;
+    QHash<QString, Run> m_shown;
 };
 
 namespace {
@@ -146,6 +153,13 @@ SourceAppendixTest::Run SourceAppendixTest::Appendix(const IntegratedReportReque
     run.ok = RunSourceAppendix(request, cancel, QDir(m_fixtures).filePath(file), company, environment, &run.html,
                                &run.blocks, &run.error, &run.blocking, detail, previewRows, companyIds);
     return run;
+}
+
+const SourceAppendixTest::Run &SourceAppendixTest::Shown(const QString &file)
+{
+    if (!m_shown.contains(file))
+        m_shown.insert(file, Appendix(Request(QStringLiteral("html")), file));
+    return m_shown[file];
 }
 
 QJsonArray SourceAppendixTest::DetailRows(const QString &path) const
@@ -325,33 +339,40 @@ void SourceAppendixTest::notesAroundTheInvoiceList()
 
 void SourceAppendixTest::invoiceListShowsItsCounterparty_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("purchase");
     QTest::addColumn<bool>("sales");
     QTest::addColumn<bool>("large");
     QTest::addColumn<QStringList>("shown");
     const QStringList sellers {QStringLiteral("销方识别号"), QStringLiteral("销售方名称"), QStringLiteral("供应商0")};
     const QStringList buyers {QStringLiteral("购方识别号"), QStringLiteral("购买方名称"), QStringLiteral("本公司")};
-    QTest::newRow("purchase list") << true << false << false << sellers;
-    QTest::newRow("purchase list, detail workbook") << true << false << true << sellers;
-    QTest::newRow("sales list") << false << true << false << buyers;
-    QTest::newRow("one file for both sides") << true << true << false << buyers;
+    const QString list = QStringLiteral("both_parties.xlsx");
+    QTest::newRow("purchase list") << list << true << false << false << sellers;
+    QTest::newRow("purchase list, detail workbook") << list << true << false << true << sellers;
+    QTest::newRow("sales list") << list << false << true << false << buyers;
+    QTest::newRow("one file for both sides") << list << true << true << false << buyers;
+    // Listed for both sides, a sheet whose name says purchases (取得发票)
+    // shows its sellers.
+    QTest::newRow("both lists in one workbook, purchases on 取得发票")
+        << "obtained_issued.xlsx" << true << true << false << sellers;
 }
 
 // A purchase list's counterparty is its seller; a sales list's its buyer.
 void SourceAppendixTest::invoiceListShowsItsCounterparty()
 {
+    QFETCH(QString, file);
     QFETCH(bool, purchase);
     QFETCH(bool, sales);
     QFETCH(bool, large);
     QFETCH(QStringList, shown);
-    const QString path = QDir(m_fixtures).filePath(QStringLiteral("both_parties.xlsx"));
+    const QString path = QDir(m_fixtures).filePath(file);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     if (purchase)
         request.purchaseFiles << path;
     if (sales)
         request.salesFiles << path;
     request.invoiceFiles = QStringList{request.purchaseFiles.value(0), request.salesFiles.value(0)};
-    const Run run = ListAppendix(request, QStringLiteral("both_parties.xlsx"), large);
+    const Run run = ListAppendix(request, file, large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
     QCOMPARE(rows.size(), 4);
@@ -523,6 +544,21 @@ void SourceAppendixTest::numbersAsTheirFormatShowsThem_data()
     QTest::newRow("scientific") << figures << "B13" << "1.23E+04";
     QTest::newRow("currency symbol") << figures << "B14" << "¥1,234.50";
     QTest::newRow("a negative rounding to 0") << figures << "B15" << "0";
+    // Package attributes that do not read: the cell shows, under General
+    // where its format cannot be known.
+    QTest::newRow("a style index that is no number") << "bad_style.xlsx" << "B1" << "5";
+    QTest::newRow("a format id that is no number") << "odd_format_id.xlsx" << "B1" << "5";
+    QTest::newRow("a custom format's id that is no number") << "odd_format_id.xlsx" << "C1" << "7";
+    QTest::newRow("cells without references") << "no_references.xlsx" << "B1" << "5.00";
+    QTest::newRow("a merged range that names no cells") << "odd_merge.xlsx" << "B2" << "1200.5";
+    // Formats written by their built-in ids alone.
+    const QString sections = QStringLiteral("format_sections.xlsx");
+    QTest::newRow("built-in 38") << sections << "A31" << "(1,234)";
+    QTest::newRow("built-in 39") << sections << "A32" << "(1,234.50)";
+    // 5 to 8 carry the currency of the program's locale: shown as General,
+    // never as the format's name.
+    QTest::newRow("a built-in currency of the locale") << sections << "A30" << "1234.5";
+    QTest::newRow("General written G/通用格式, before a literal") << sections << "A33" << "1234.5元";
 }
 
 // A number shows as its cell's format shows it in a spreadsheet: rounded
@@ -534,10 +570,84 @@ void SourceAppendixTest::numbersAsTheirFormatShowsThem()
     QFETCH(QString, file);
     QFETCH(QString, cell);
     QFETCH(QString, shown);
-    const Run run = Appendix(Request(QStringLiteral("html")), file);
+    const Run &run = Shown(file);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QString expected = QStringLiteral("data-cell='%1'>%2</td>").arg(cell, shown);
     QVERIFY2(run.html.contains(expected), qPrintable(expected));
+}
+
+void SourceAppendixTest::numbersAsASpreadsheetShowsThem_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    // Commas after the last digit divide by a thousand each.
+    QTest::newRow("millions, one decimal") << "A2" << "1.2";
+    QTest::newRow("thousands, three decimals") << "A3" << "2312.000";
+    QTest::newRow("thousands before a literal") << "A4" << "1,235 K";
+    QTest::newRow("millions of a negative in parentheses") << "A5" << "(1.2)";
+    // An empty section shows nothing.
+    QTest::newRow("three empty sections") << "A6" << "";
+    QTest::newRow("an empty negative section") << "A7" << "";
+    QTest::newRow("an empty zero section") << "A8" << "";
+    QTest::newRow("a positive beside empty sections") << "A9" << "5.00";
+    QTest::newRow("an empty negative section of two") << "A10" << "";
+    // The value picks the section; its rounding only shows in it.
+    QTest::newRow("a small positive, a dash for zero") << "A11" << "0.00";
+    QTest::newRow("a small negative, a dash for zero") << "A12" << "-0.00";
+    QTest::newRow("zero under three sections") << "A13" << "-";
+    QTest::newRow("zero under four sections") << "A14" << "-";
+    // The exponent a multiple of the integer placeholders.
+    QTest::newRow("engineering") << "A15" << "12.3E+3";
+    QTest::newRow("engineering, a small number") << "A16" << "123.5E-6";
+    QTest::newRow("engineering, rounded up to the next step") << "A17" << "1.0E+6";
+    QTest::newRow("engineering, two exponent digits") << "A18" << "123.46E+06";
+    QTest::newRow("engineering, zeros padding") << "A19" << "012.3E+3";
+    QTest::newRow("an exponent of steps of two") << "A20" << "1.2E+4";
+    QTest::newRow("scientific, one integer digit") << "A21" << "1.2E+4";
+    QTest::newRow("General before a literal") << "A22" << "1234.5元";
+    QTest::newRow("a negative General before a literal") << "A23" << "-7 件";
+}
+
+// Financial workbooks' formats show a cell as a spreadsheet shows it: the
+// expected texts are LibreOffice's for the same workbook, as the fixture
+// recorded them.
+void SourceAppendixTest::numbersAsASpreadsheetShowsThem()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    QFile record(QDir(m_fixtures).filePath(QStringLiteral("format_sections.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(record.readAll()).object().value(cell).toString(), shown);
+    const Run &run = Shown(QStringLiteral("format_sections.xlsx"));
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QString expected = QStringLiteral("data-cell='%1'>%2</td>").arg(cell, shown.toHtmlEscaped());
+    QVERIFY2(run.html.contains(expected), qPrintable(expected));
+}
+
+// A large list of one odd cell a line is streamed whole: each odd cell shows
+// its text, every line is in the detail workbook.
+void SourceAppendixTest::oddCellsOfALargeList()
+{
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.invoiceFiles = QStringList{QString(), QDir(m_fixtures).filePath(QStringLiteral("odd_invoices.xlsx"))};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
+    const Run run = Appendix(request, QStringLiteral("odd_invoices.xlsx"), &detail);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(detail.rows, qint64(6));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 7);
+    QCOMPARE(TableText(rows, 1, 7), QStringLiteral("100"));
+    QCOMPARE(TableText(rows, 2, 7), QStringLiteral("NaN"));
+    QCOMPARE(TableText(rows, 3, 7), QStringLiteral("INF"));
+    QCOMPARE(TableText(rows, 4, 6), QStringLiteral("2958466"));
+    QCOMPARE(TableText(rows, 5, 6), QStringLiteral("9999-12-31 23:59:59"));
+    QCOMPARE(TableText(rows, 6, 9), QStringLiteral("118"));
+    const QJsonArray values = DetailRows(detail.stagedPath);
+    QCOMPARE(values.size(), 7);
+    QCOMPARE(values.at(2).toArray().at(7).toString(), QStringLiteral("NaN"));
+    QCOMPARE(values.at(6).toArray().at(9).toDouble(), 118.0);
 }
 
 void SourceAppendixTest::numberedListInPreviewAndDetail_data()
@@ -587,14 +697,36 @@ void SourceAppendixTest::identifiersHiddenWithTheName_data()
     QTest::addColumn<bool>("hide");
     QTest::addColumn<int>("hidden");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QStringList>("known");   // learned from the sources before
     const QString purchases = QStringLiteral("own_purchases.xlsx");
+    const QString own = QStringLiteral("91110108MA01ABCD2X");
     // Listed for both sides, the list shows its buyers: the company itself.
-    QTest::newRow("the company as buyer") << purchases << "both" << false << true << 40 << "00008839";
-    QTest::newRow("the company as buyer, preview") << purchases << "both" << true << true << 10 << "00008809";
+    QTest::newRow("the company as buyer") << purchases << "both" << false << true << 40 << "00008839" << own
+                                          << QStringList();
+    QTest::newRow("the company as buyer, preview") << purchases << "both" << true << true << 10 << "00008809" << own
+                                                   << QStringList();
     QTest::newRow("sellers shown: theirs stay")
-        << purchases << "purchase" << false << true << 0 << "91330108SELLER0039";
-    QTest::newRow("a statement's labelled identifier") << "own_statement.xlsx" << "" << false << true << 2 << "1200.5";
-    QTest::newRow("not hidden without the flag") << purchases << "both" << false << false << 0 << "91110108MA01ABCD2X";
+        << purchases << "purchase" << false << true << 0 << "91330108SELLER0039" << own << QStringList();
+    QTest::newRow("a statement's labelled identifier")
+        << "own_statement.xlsx" << "" << false << true << 2 << "1200.5" << own << QStringList();
+    QTest::newRow("not hidden without the flag")
+        << purchases << "both" << false << false << 0 << "91110108MA01ABCD2X" << own << QStringList();
+    // Identifiers run to 20 characters.
+    const QString longId = QStringLiteral("11010519491231002X01");
+    QTest::newRow("a statement's 20-character identifier")
+        << "long_id_statement.xlsx" << "" << false << true << 1 << "1200.5" << longId << QStringList();
+    QTest::newRow("the company as buyer, a 20-character identifier")
+        << "long_id_purchases.xlsx" << "both" << false << true << 40 << "00008839" << longId << QStringList();
+    QTest::newRow("the company as buyer, a 20-character identifier, preview")
+        << "long_id_purchases.xlsx" << "both" << true << true << 10 << "00008809" << longId << QStringList();
+    // Beside a short name the list does not hide, the identifier is hidden
+    // only as one an earlier source named.
+    const QString shortName = QStringLiteral("short_name_purchases.xlsx");
+    QTest::newRow("known before, beside a short name")
+        << shortName << "both" << false << true << 40 << "示例北京" << own << QStringList{own};
+    QTest::newRow("known before, beside a short name, preview and detail workbook")
+        << shortName << "both" << true << true << 10 << "示例北京" << own << QStringList{own};
 }
 
 // The company's 统一社会信用代码 names it as surely as its name: hidden
@@ -607,6 +739,8 @@ void SourceAppendixTest::identifiersHiddenWithTheName()
     QFETCH(bool, hide);
     QFETCH(int, hidden);
     QFETCH(QString, kept);
+    QFETCH(QString, identifier);
+    QFETCH(QStringList, known);
     const QString path = QDir(m_fixtures).filePath(file);
     IntegratedReportRequest request = Request(QStringLiteral("docx"));
     request.hideCompany = hide;
@@ -619,12 +753,11 @@ void SourceAppendixTest::identifiersHiddenWithTheName()
     QTemporaryDir staged;
     InvoiceDetailFile detail;
     detail.stagedPath = staged.filePath(QStringLiteral("detail.xlsx"));
-    QStringList identifiers;
+    QStringList identifiers = known;
     const Run run = Appendix(request, file, large ? &detail : nullptr, 10, QStringLiteral("示例（北京）有限公司"), false,
                              &identifiers);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QString blocks = QString::fromUtf8(QJsonDocument(run.blocks).toJson(QJsonDocument::Compact));
-    const QString identifier = QStringLiteral("91110108MA01ABCD2X");
     QCOMPARE(run.html.count(QStringLiteral("********")), hidden);
     QCOMPARE(blocks.count(QStringLiteral("********")), hidden);
     QVERIFY(run.html.contains(kept));
@@ -837,9 +970,14 @@ void SourceAppendixTest::componentsMissingOrCancelled()
     QVERIFY(!error.isEmpty());
     QVERIFY(!blocking);
 
-    // So is a package whose own metadata cannot be read, though the worker
-    // read its cells.
-    run = Appendix(word, QStringLiteral("bad_style.xlsx"));
+    // So is a package whose sheet the appendix does not take, though the
+    // worker read its cells.
+    run = Appendix(word, QStringLiteral("outside_part.xlsx"));
+    QVERIFY(!run.ok);
+    QCOMPARE(run.error, QStringLiteral("工作表路径无效"));
+    QVERIFY(!run.blocking);
+    // And one of its parts that is no XML.
+    run = Appendix(word, QStringLiteral("junk_relations.xlsx"));
     QVERIFY(!run.ok);
     QCOMPARE(run.error, QStringLiteral("附件无法完整读取，请检查文件或组件"));
     QVERIFY(!run.blocking);
