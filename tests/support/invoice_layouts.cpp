@@ -134,16 +134,19 @@ QString InvoiceFigureDifferences(const QVector<InvoiceDetailRow> &rows, const QJ
     for (auto it = byRate.cbegin(); it != byRate.cend(); ++it)
         if (!rateTruth.contains(it.key()))
             out << QStringLiteral("rate \"%1\" 价税合计 %2 (no such rate)").arg(it.key(), Amount(it.value()));
-    QMap<QString, int> monthTruth;
+    // The reports bucket a date under its first seven characters, in text
+    // order: 2023/03 names March as 2023-03 does, 2023年3月 (beside 2023年10)
+    // does not, and two forms in one list split a month.
+    QStringList monthTruth;
     for (const QJsonValue &value : truth.value(QStringLiteral("invoicesByMonth")).toArray())
-        monthTruth.insert(value.toArray().at(0).toString(), value.toArray().at(1).toInt());
-    QMap<QString, int> months;
+        monthTruth << QStringLiteral("%1:%2").arg(value.toArray().at(0).toString()).arg(value.toArray().at(1).toInt());
+    QStringList months;
     for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
-        months.insert(it.key(), it.value().size());
+        months << QStringLiteral("%1:%2").arg(QString(it.key()).replace(QLatin1Char('/'), QLatin1Char('-'))).arg(it.value().size());
     if (months != monthTruth) {
         QStringList read;
-        for (auto it = months.cbegin(); it != months.cend(); ++it)
-            read << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+        for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
+            read << QStringLiteral("%1:%2").arg(it.key()).arg(it.value().size());
         out << QStringLiteral("invoices by month %1").arg(read.join(QLatin1Char(' ')));
     }
     if (!redKey.isEmpty()) {

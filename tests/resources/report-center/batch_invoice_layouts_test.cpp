@@ -8,6 +8,7 @@
 #include "invoices/import/invoice_large_table_reader.h"
 #include "reportcenter/integrated/invoice_source_merge.h"
 #include "reportcenter/integrated/report_request_sources.h"
+#include "reportcenter/integrated/source_appendix.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/invoice_layouts.h"
 #include "tests/support/test_part.h"
@@ -19,11 +20,24 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
+#include <cmath>
+
 namespace {
 
 QString Fresh()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// An amount as the appendix shows it (1,234.50, ¥1,234.50, -¥4,594.56);
+// false for an empty cell.
+bool ShownAmount(QString text, double *value)
+{
+    text.remove(QLatin1Char(',')).remove(QChar(0xA5)).remove(QChar(0xFFE5));
+    bool ok = false;
+    *value = text.trimmed().toDouble(&ok);
+    return ok;
 }
 
 }   // namespace
@@ -37,6 +51,8 @@ private slots:
     void ImportedAsTheListsRead();
     void SameInvoicesTwiceCountOnce_data();
     void SameInvoicesTwiceCountOnce();
+    void AppendixShowsEveryLine_data();
+    void AppendixShowsEveryLine();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -169,7 +185,8 @@ void BatchInvoiceLayoutsTest::ImportedAsTheListsRead()
             differences << QStringLiteral("inspected lines %1 (true %2)")
                                .arg(lines)
                                .arg(truth.value(QStringLiteral("lines")).toInt());
-        const QString period = inspection.value(QStringLiteral("period")).toString();
+        // 2023/03/30 is the same day written otherwise; the period shows it so.
+        const QString period = inspection.value(QStringLiteral("period")).toString().replace(QLatin1Char('/'), QLatin1Char('-'));
         if (period != truth.value(QStringLiteral("period")).toString())
             differences << QStringLiteral("period \"%1\" (true %2)").arg(period, truth.value(QStringLiteral("period")).toString());
     }
@@ -209,6 +226,101 @@ void BatchInvoiceLayoutsTest::SameInvoicesTwiceCountOnce()
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     const QStringList differences = ChapterDifferences(run, {merge.side});
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
+}
+
+void BatchInvoiceLayoutsTest::AppendixShowsEveryLine_data()
+{
+    QTest::addColumn<int>("entry");
+    for (int i = 0; i < m_manifest.files.size(); ++i)
+        if (InTestPart(i) && m_manifest.files.at(i).refusal.isEmpty())
+            QTest::newRow(qPrintable(m_manifest.files.at(i).file + QStringLiteral(": ") + m_manifest.files.at(i).shows))
+                << i;
+}
+
+// The source appendix of the integrated report, for a Word report: each list
+// shown as its lines in the invoice columns, every line once, its amounts
+// as the sheet holds them.
+void BatchInvoiceLayoutsTest::AppendixShowsEveryLine()
+{
+    QFETCH(int, entry);
+    const InvoiceLayoutFile &layout = m_manifest.files.at(entry);
+    const QString path = Fixture(layout.file);
+    IntegratedReportRequest request;
+    request.runtime = m_runtime;
+    request.format = QStringLiteral("docx");
+    request.hideCompany = false;
+    QStringList sides;   // of the tables, in sheet order
+    if (layout.side != QLatin1String("purchase")) {
+        request.salesFiles << path;
+        sides << QStringLiteral("sales");
+    }
+    if (layout.side != QLatin1String("sales")) {
+        request.purchaseFiles << path;
+        sides << QStringLiteral("purchase");
+    }
+    request.invoiceFiles = QStringList {request.purchaseFiles.value(0), request.salesFiles.value(0)};
+    QTemporaryDir job;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TEMP"), job.path());
+    environment.insert(QStringLiteral("TMP"), job.path());
+    std::atomic_bool cancel {false};
+    QString html;
+    QJsonArray blocks;
+    QString error;
+    bool blocking = false;
+    QVERIFY2(RunSourceAppendix(request, cancel, path, QString(), environment, &html, &blocks, &error, &blocking,
+                               nullptr, 10),
+             qPrintable(error));
+    QList<QJsonArray> tables;
+    for (const QJsonValue &block : blocks)
+        if (block.toObject().value(QStringLiteral("kind")) == QStringLiteral("table"))
+            tables << block.toObject().value(QStringLiteral("rows")).toArray();
+    QCOMPARE(tables.size(), sides.size());
+    QStringList differences;
+    for (int t = 0; t < tables.size(); ++t) {
+        const QJsonObject &truth = m_manifest.Side(sides.at(t) == QLatin1String("purchase"));
+        const QJsonArray rows = tables.at(t);
+        QStringList head;
+        for (const QJsonValue &cell : rows.at(0).toArray())
+            head << cell.toObject().value(QStringLiteral("text")).toString();
+        int lines = 0;
+        QMap<QString, double> sums;
+        QMap<QString, int> filled;
+        for (int r = 1; r < rows.size(); ++r) {
+            QStringList cells;
+            for (const QJsonValue &cell : rows.at(r).toArray())
+                cells << cell.toObject().value(QStringLiteral("text")).toString();
+            if (cells.contains(QStringLiteral("合计")))
+                continue;   // the list's own total, shown as it stands
+            ++lines;
+            for (const char *name : {"金额", "税额", "价税合计"}) {
+                double value = 0;
+                if (ShownAmount(cells.value(head.indexOf(QString::fromUtf8(name))), &value)) {
+                    sums[QString::fromUtf8(name)] += value;
+                    ++filled[QString::fromUtf8(name)];
+                }
+            }
+        }
+        if (lines != truth.value(QStringLiteral("lines")).toInt())
+            differences << QStringLiteral("%1 table: %2 lines (true %3)")
+                               .arg(sides.at(t))
+                               .arg(lines)
+                               .arg(truth.value(QStringLiteral("lines")).toInt());
+        const struct {
+            const char *name;
+            const char *key;
+        } amounts[] = {{"金额", "amount"}, {"税额", "tax"}, {"价税合计", "total"}};
+        for (const auto &amount : amounts) {
+            const QString name = QString::fromUtf8(amount.name);
+            const double expected = truth.value(QLatin1String(amount.key)).toString().toDouble();
+            // A list without 价税合计 shows that column empty, as it is.
+            if ((filled.value(name) > 0 || name != QStringLiteral("价税合计")) && std::fabs(sums.value(name) - expected) >= 0.005)
+                differences << QStringLiteral("%1 table: %2 %3 (true %4)")
+                                   .arg(sides.at(t), name, QString::number(sums.value(name), 'f', 2),
+                                        QString::number(expected, 'f', 2));
+        }
+    }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
 }
 

@@ -12,8 +12,8 @@ layout writes the same invoices as another program lays them out: the
 platform's full export, older exports (数电发票号码, 全面数字化电子发票号码),
 title rows, goods lines under one invoice with the number and parties on
 the first line only, no 价税合计, rates as 13% or 0.13, amounts as numbers
-or text (¥1,234.50), dates as 2023-03-30, 2023/03/30, 2023年3月30日 or
-typed, a 合计 row, hidden columns, another column order, both lists in one
+or text (¥1,234.50), dates as 2023-03-30, 2023/03/30, 2023年3月30日,
+typed, or two of these forms in one list, a 合计 row, hidden columns, another column order, both lists in one
 workbook, openpyxl or XlsxWriter, .xls saved by LibreOffice Calc (all in
 one soffice run), CSV in UTF-8 with a byte-order mark and in GBK.
 
@@ -240,7 +240,7 @@ MONEY = {"amount", "tax", "total"}
 class Layout:
     """How one program lays a list out. dates: "iso" 2023-03-30, "iso_time"
     2023-03-30 09:13:29, "slash" 2023/03/30, "chinese" 2023年3月30日, "typed"
-    a date cell; rates: "percent" 13%, "fraction" 0.13 under 0%, "fraction_text"
+    a date cell, "mixed" 2023/03/29 beside 2023-03-30 (by odd and even days); rates: "percent" 13%, "fraction" 0.13 under 0%, "fraction_text"
     the text 0.13; amounts: "number", "yen" ¥1,234.50, "comma" 1,234.50."""
 
     def __init__(self, columns=None, titles=None, dates="iso_time", rates="percent", amounts="number",
@@ -263,7 +263,8 @@ class Layout:
             return {"iso": line.date.isoformat(), "iso_time": moment.strftime("%Y-%m-%d %H:%M:%S"),
                     "slash": line.date.strftime("%Y/%m/%d"),
                     "chinese": "%d年%d月%d日" % (line.date.year, line.date.month, line.date.day),
-                    "typed": datetime.datetime.combine(line.date, datetime.time())}[self.dates], \
+                    "typed": datetime.datetime.combine(line.date, datetime.time()),
+                    "mixed": line.date.strftime("%Y/%m/%d" if line.date.day % 2 else "%Y-%m-%d")}[self.dates], \
                 "yyyy-mm-dd" if self.dates == "typed" else None
         if key == "rate":
             if line.rate is None:
@@ -414,6 +415,7 @@ def list_layouts(title):
          False),
         ("date_chinese", "dates 2023年3月30日", Layout(dates="chinese"), False),
         ("date_typed", "dates typed as dates", Layout(dates="typed", writer="xlsxwriter"), True),
+        ("date_mixed", "dates in two forms in one list: 2023/03/29 and 2023-03-30", Layout(dates="mixed"), False),
         ("total_row", "a 合计 row below the lines", Layout(total_row=True), True),
         ("hidden_columns", "税收分类编码, 规格型号 and 发票来源 hidden",
          Layout(hidden=("class_code", "model", "source")), True),
