@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,6 +125,14 @@ QString InvoiceFigureDifferences(const QVector<InvoiceDetailRow> &rows, const QJ
             redTotal += row.totalAmount;
         }
     }
+    // The days the lists span, as the reports and the report centre date them.
+    QStringList days;
+    for (const InvoiceDetailRow &row : counted)
+        days << row.issueDate.left(10).replace(QLatin1Char('/'), QLatin1Char('-'));
+    std::sort(days.begin(), days.end());
+    const QString period = days.isEmpty() ? QString() : days.first() + QStringLiteral(" ~ ") + days.last();
+    if (period != truth.value(QStringLiteral("period")).toString())
+        out << QStringLiteral("days %1 (true %2)").arg(period, truth.value(QStringLiteral("period")).toString());
     QMap<QString, double> rateTruth;
     for (const QJsonValue &value : truth.value(QStringLiteral("rateTotals")).toArray())
         rateTruth.insert(value.toArray().at(0).toString(), value.toArray().at(1).toString().toDouble());

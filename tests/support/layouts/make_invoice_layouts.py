@@ -26,6 +26,7 @@ file its side ("purchase", "sales" or "both"), what it shows, and
 "merges" lists pairs of files of one side holding the same invoices
 written differently: imported together, they count each invoice once.
 """
+import calendar
 import csv
 import datetime
 import json
@@ -107,6 +108,8 @@ def sales_invoices():
         customer = CUSTOMERS[(0, 0, 1, 2, 1, 0, 2)[i % 7]]
         month = 1 + i * 12 // 30
         day = 3 + (i * 11) % 25
+        if i in (8, 29):
+            day = calendar.monthrange(YEAR, month)[1]   # a month's last day, the year's
         paper = i < 6   # early in the year, paper invoices under 发票代码 and 发票号码
         invoice = Invoice(
             code="3200224130" if paper else "", number="%08d" % (4418200 + i) if paper else "",
