@@ -31,10 +31,7 @@ import csv
 import datetime
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 from decimal import Decimal, ROUND_HALF_UP
 
 import openpyxl
@@ -42,6 +39,7 @@ import xlsxwriter
 from openpyxl.utils import get_column_letter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calc import save_as_xls  # noqa: E402
 from company import COMPANY_NAME, COMPANY_TAX_ID, CUSTOMERS, SUPPLIERS, YEAR  # noqa: E402
 
 CENT = Decimal("0.01")
@@ -373,21 +371,6 @@ def write_csv(path, layout, invoices, encoding):
         out.writerow([text for _, text in layout.columns])
         for row in layout.rows(invoices):
             out.writerow(["" if value is None else value for value, _ in row])
-
-
-def save_as_xls(pairs):
-    """LibreOffice Calc's .xls of each (source, target), in one run."""
-    with tempfile.TemporaryDirectory() as work:
-        copies = []
-        for index, (source, _) in enumerate(pairs):
-            copy = os.path.join(work, "%02d_%s" % (index, os.path.basename(source)))
-            shutil.copy(source, copy)
-            copies.append(copy)
-        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
-                        "--convert-to", "xls", "--outdir", work] + copies, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
-        for copy, (_, target) in zip(copies, pairs):
-            shutil.copy(os.path.splitext(copy)[0] + ".xls", target)
 
 
 def renamed(columns, key, text):

@@ -23,10 +23,7 @@ words the true reason names.
 import datetime
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 from decimal import Decimal, ROUND_HALF_UP
 
 import openpyxl
@@ -34,6 +31,7 @@ import xlsxwriter
 from openpyxl.utils import get_column_letter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calc import save_as_xls  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
 
 MONTH = 3
@@ -267,20 +265,6 @@ LAYOUTS = [
     ("merged_departments", "each department's 部门 merged over its employees",
      Layout(merged_departments=True, refusal=["合并单元格"]), True),
 ]
-
-
-def save_as_xls(pairs):
-    with tempfile.TemporaryDirectory() as work:
-        copies = []
-        for index, (source, _) in enumerate(pairs):
-            copy = os.path.join(work, "%02d_%s" % (index, os.path.basename(source)))
-            shutil.copy(source, copy)
-            copies.append(copy)
-        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
-                        "--convert-to", "xls", "--outdir", work] + copies, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
-        for copy, (_, target) in zip(copies, pairs):
-            shutil.copy(os.path.splitext(copy)[0] + ".xls", target)
 
 
 def main():
