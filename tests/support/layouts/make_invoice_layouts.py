@@ -1,0 +1,459 @@
+#!/usr/bin/env python3
+"""Writes one company's invoice lists of a year in many layouts.
+
+Usage: make_invoice_layouts.py <folder>
+
+The company of company.py issued SALES and received PURCHASES, defined
+once below: fully digital invoices (数电, a 20-digit number) and, early in
+the year, paper ones under 发票代码 and 发票号码; several with two or three
+goods lines; rates 13%, 9%, 6% and 免税; one red-letter sales invoice with
+negative amounts, its 备注 naming the blue invoice it partly cancels. Each
+layout writes the same invoices as another program lays them out: the
+platform's full export, older exports (数电发票号码, 全面数字化电子发票号码),
+title rows, goods lines under one invoice with the number and parties on
+the first line only, no 价税合计, rates as 13% or 0.13, amounts as numbers
+or text (¥1,234.50), dates as 2023-03-30, 2023/03/30, 2023年3月30日,
+typed, or two of these forms in one list, a 合计 row, hidden columns, another column order, both lists in one
+workbook, openpyxl or XlsxWriter, .xls saved by LibreOffice Calc (all in
+one soffice run), CSV in UTF-8 with a byte-order mark and in GBK.
+
+invoice_layouts.json beside them says what the imports must give: the
+true figures of each side ("sides": invoices, lines, 金额/税额/价税合计,
+each counterparty's invoices, amount and 价税合计, each rate's 价税合计, the
+invoices of each month, the red-letter invoice, the period) and for each
+file its side ("purchase", "sales" or "both"), what it shows, and
+"figures" or the refusal it must meet ("refusal": words the reason names).
+"merges" lists pairs of files of one side holding the same invoices
+written differently: imported together, they count each invoice once.
+"""
+import calendar
+import csv
+import datetime
+import json
+import os
+import sys
+from decimal import Decimal, ROUND_HALF_UP
+
+import openpyxl
+import xlsxwriter
+from openpyxl.utils import get_column_letter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calc import save_as_xls  # noqa: E402
+from company import COMPANY_NAME, COMPANY_TAX_ID, CUSTOMERS, SUPPLIERS, YEAR  # noqa: E402
+
+CENT = Decimal("0.01")
+
+
+def money(value):
+    return Decimal(value).quantize(CENT, rounding=ROUND_HALF_UP)
+
+
+# (goods, tax classification code, unit, rate as a fraction or None for 免税)
+SALES_GOODS = [
+    ("*金属制品*精密轴承座", "1080399000000000000", "件", Decimal("0.13")),
+    ("*通用设备*传动齿轮", "1090124000000000000", "件", Decimal("0.13")),
+    ("*研发和技术服务*技术服务费", "3040105000000000000", "次", Decimal("0.06")),
+    ("*运输服务*国内道路货物运输服务", "3010101020101000000", "次", Decimal("0.09")),
+    ("*研发和技术服务*技术转让", "3040105010000000000", "项", None),
+]
+PURCHASE_GOODS = {
+    0: [("*黑色金属冶炼压延品*冷轧钢板", "1080206000000000000", "吨", Decimal("0.13")),
+        ("*黑色金属冶炼压延品*圆钢", "1080204000000000000", "吨", Decimal("0.13"))],
+    1: [("*纸制品*瓦楞纸箱", "1060201990000000000", "个", Decimal("0.13")),
+        ("*塑料制品*珍珠棉", "1070214990000000000", "卷", Decimal("0.13"))],
+    2: [("*运输服务*国内道路货物运输服务", "3010101020101000000", "次", Decimal("0.09")),
+        ("*物流辅助服务*仓储服务", "3040408000000000000", "月", Decimal("0.06")),
+        ("*物流辅助服务*国际货物运输代理服务", "3040409000000000000", "次", None)],
+}
+
+
+class Line:
+    """One goods line of an invoice; the invoice's own fields are shared."""
+
+    def __init__(self, invoice, product, class_code, unit, rate, quantity, amount, model):
+        self.invoice = invoice
+        self.product, self.class_code, self.unit, self.rate = product, class_code, unit, rate
+        self.quantity, self.amount, self.model = quantity, amount, model
+        self.tax = Decimal(0) if rate is None else money(amount * rate)
+        self.total = amount + self.tax
+
+    @property
+    def rate_text(self):
+        return "免税" if self.rate is None else "%d%%" % int(self.rate * 100)
+
+    @property
+    def price(self):
+        return (self.amount / self.quantity).quantize(Decimal("0.000001"), rounding=ROUND_HALF_UP)
+
+    def __getattr__(self, name):
+        return getattr(self.invoice, name)
+
+
+class Invoice:
+    def __init__(self, **fields):
+        self.__dict__.update(fields)
+        self.lines = []
+
+    @property
+    def key(self):
+        return self.digital or self.code + "/" + self.number
+
+
+def sales_invoices():
+    invoices = []
+    for i in range(30):
+        customer = CUSTOMERS[(0, 0, 1, 2, 1, 0, 2)[i % 7]]
+        month = 1 + i * 12 // 30
+        day = 3 + (i * 11) % 25
+        if i in (8, 29):
+            day = calendar.monthrange(YEAR, month)[1]   # a month's last day, the year's
+        paper = i < 6   # early in the year, paper invoices under 发票代码 and 发票号码
+        invoice = Invoice(
+            code="3200224130" if paper else "", number="%08d" % (4418200 + i) if paper else "",
+            digital="" if paper else "2332200000%010d" % (10370 + i * 7),
+            seller=COMPANY_NAME, seller_id=COMPANY_TAX_ID, buyer=customer[0], buyer_id=customer[1],
+            date=datetime.date(YEAR, month, day), time=datetime.time(9 + i % 8, (i * 13) % 60, (i * 29) % 60),
+            kind="增值税专用发票" if paper else "数电发票（增值税专用发票）", status="正常", positive="是",
+            risk="正常", issuer="陆文静", source="增值税发票管理系统" if paper else "电子发票服务平台", remarks="",
+            business="")
+        goods = [SALES_GOODS[(i * 3) % 5]]
+        if i in (3, 11, 19):
+            goods.append(SALES_GOODS[(i * 3 + 1) % 5])
+        if i in (7, 23):
+            goods += [SALES_GOODS[(i * 3 + 1) % 5], SALES_GOODS[(i * 3 + 2) % 5]]
+        for part, (product, class_code, unit, rate) in enumerate(goods):
+            quantity = Decimal(4 + (i * 5 + part * 3) % 37)
+            amount = money(Decimal(6800 + (i * 7919 + part * 2711) % 61000) + Decimal((i * 37 + part) % 100) / 100)
+            invoice.lines.append(Line(invoice, product, class_code, unit, rate, quantity, amount,
+                                      "HY-%d" % (120 + (i + part) % 9) if rate == Decimal("0.13") else ""))
+        invoices.append(invoice)
+    # The red-letter invoice: a return of part of invoice 14's goods.
+    blue = invoices[14]
+    blue.status = "部分红冲"
+    red = Invoice(code="", number="", digital="2332200000%010d" % 10990, seller=COMPANY_NAME,
+                  seller_id=COMPANY_TAX_ID, buyer=blue.buyer, buyer_id=blue.buyer_id,
+                  date=datetime.date(YEAR, 11, 21), time=datetime.time(15, 40, 12),
+                  kind="数电发票（增值税专用发票）", status="正常", positive="否", risk="正常", issuer="陆文静",
+                  source="电子发票服务平台",
+                  remarks="被红冲蓝字数电发票号码：%s 红字发票信息确认单编号：32022311000000812345" % blue.digital,
+                  business="")
+    first = blue.lines[0]
+    red.lines.append(Line(red, first.product, first.class_code, first.unit, first.rate, -Decimal(3),
+                          -money(first.amount * 3 / first.quantity), first.model))
+    invoices.append(red)
+    return invoices
+
+
+def purchase_invoices():
+    invoices = []
+    for i in range(24):
+        which = (0, 1, 2, 0, 2, 1)[i % 6]
+        supplier = SUPPLIERS[which]
+        month = 1 + i * 12 // 24
+        paper = i < 5
+        invoice = Invoice(
+            code="3200223130" if paper else "", number="%08d" % (2210500 + i) if paper else "",
+            digital="" if paper else "2332000000%010d" % (58200 + i * 11),
+            seller=supplier[0], seller_id=supplier[1], buyer=COMPANY_NAME, buyer_id=COMPANY_TAX_ID,
+            date=datetime.date(YEAR, month, 2 + (i * 7) % 26), time=datetime.time(10 + i % 7, (i * 17) % 60, 8),
+            kind="增值税专用发票" if paper else "数电发票（增值税专用发票）", status="正常", positive="是",
+            risk="正常", issuer=("周建国", "钱晓燕", "孙立伟")[which],
+            source="增值税发票管理系统" if paper else "电子发票服务平台", remarks="", business="")
+        goods = PURCHASE_GOODS[which]
+        if which == 2:
+            chosen = [goods[(i // 6 + i) % 3]]
+        elif i in (6, 13):
+            chosen = list(goods) + [goods[0]]   # three lines
+        elif i in (1, 9, 18):
+            chosen = list(goods)
+        else:
+            chosen = [goods[i % 2]]
+        for part, (product, class_code, unit, rate) in enumerate(chosen):
+            quantity = Decimal(2 + (i * 3 + part * 5) % 19)
+            amount = money(Decimal(3200 + (i * 6151 + part * 1877) % 47000) + Decimal((i * 53 + part * 7) % 100) / 100)
+            invoice.lines.append(Line(invoice, product, class_code, unit, rate, quantity, amount,
+                                      "Q235-%d" % (2 + part) if which == 0 else ""))
+        invoices.append(invoice)
+    return invoices
+
+
+def lines_of(invoices):
+    return [line for invoice in invoices for line in invoice.lines]
+
+
+def side_figures(invoices, purchases):
+    lines = lines_of(invoices)
+    parties = {}
+    for invoice in invoices:
+        name = invoice.seller if purchases else invoice.buyer
+        entry = parties.setdefault(name, {"name": name, "invoices": 0, "amount": Decimal(0), "total": Decimal(0)})
+        entry["invoices"] += 1
+        for line in invoice.lines:
+            entry["amount"] += line.amount
+            entry["total"] += line.total
+    rates = {}
+    for line in lines:
+        rates[line.rate_text] = rates.get(line.rate_text, Decimal(0)) + line.total
+    months = {}
+    for invoice in invoices:
+        month = invoice.date.strftime("%Y-%m")
+        months[month] = months.get(month, 0) + 1
+    red = [invoice for invoice in invoices if invoice.positive == "否"]
+    days = sorted(invoice.date for invoice in invoices)
+    figures = {
+        "invoices": len(invoices), "lines": len(lines),
+        "amount": str(sum((line.amount for line in lines), Decimal(0))),
+        "tax": str(sum((line.tax for line in lines), Decimal(0))),
+        "total": str(sum((line.total for line in lines), Decimal(0))),
+        "counterparties": [dict(e, amount=str(e["amount"]), total=str(e["total"]))
+                           for e in sorted(parties.values(), key=lambda e: -abs(e["total"]))],
+        "rateTotals": [[rate, str(total)] for rate, total in rates.items()],
+        "invoicesByMonth": [[month, months[month]] for month in sorted(months)],
+        "period": days[0].isoformat() + " ~ " + days[-1].isoformat(),
+        "company": COMPANY_NAME,
+    }
+    if red:
+        invoice = red[0]
+        figures["redLetter"] = {"key": invoice.key, "lines": len(invoice.lines),
+                                "amount": str(sum((l.amount for l in invoice.lines), Decimal(0))),
+                                "tax": str(sum((l.tax for l in invoice.lines), Decimal(0))),
+                                "total": str(sum((l.total for l in invoice.lines), Decimal(0)))}
+    return figures
+
+
+# Column keys, in the order of the platform's full export, with its titles.
+FULL_COLUMNS = [("index", "序号"), ("code", "发票代码"), ("number", "发票号码"), ("digital", "数电票号码"),
+                ("seller_id", "销方识别号"), ("seller", "销方名称"), ("buyer_id", "购方识别号"),
+                ("buyer", "购买方名称"), ("date", "开票日期"), ("class_code", "税收分类编码"),
+                ("business", "特定业务类型"), ("product", "货物或应税劳务名称"), ("model", "规格型号"),
+                ("unit", "单位"), ("quantity", "数量"), ("price", "单价"), ("amount", "金额"), ("rate", "税率"),
+                ("tax", "税额"), ("total", "价税合计"), ("source", "发票来源"), ("kind", "发票票种"),
+                ("status", "发票状态"), ("positive", "是否正数发票"), ("risk", "发票风险等级"),
+                ("issuer", "开票人"), ("remarks", "备注")]
+# The fields of the invoice itself, left empty on its further goods lines
+# where a program writes them on the first line only.
+INVOICE_FIELDS = {"code", "number", "digital", "seller_id", "seller", "buyer_id", "buyer", "date", "source", "kind",
+                  "status", "positive", "risk", "issuer", "remarks", "business"}
+MONEY = {"amount", "tax", "total"}
+
+
+class Layout:
+    """How one program lays a list out. dates: "iso" 2023-03-30, "iso_time"
+    2023-03-30 09:13:29, "slash" 2023/03/30, "chinese" 2023年3月30日, "typed"
+    a date cell, "mixed" 2023/03/29 beside 2023-03-30 (by odd and even days); rates: "percent" 13%, "fraction" 0.13 under 0%, "fraction_text"
+    the text 0.13; amounts: "number", "yen" ¥1,234.50, "comma" 1,234.50."""
+
+    def __init__(self, columns=None, titles=None, dates="iso_time", rates="percent", amounts="number",
+                 first_line_only=False, total_row=False, hidden=(), order=None, writer="openpyxl"):
+        columns = list(columns or FULL_COLUMNS)
+        if order:
+            columns = [next(c for c in columns if c[0] == key) for key in order]
+        self.columns, self.titles = columns, titles or []
+        self.dates, self.rates, self.amounts = dates, rates, amounts
+        self.first_line_only, self.total_row, self.hidden, self.writer = first_line_only, total_row, hidden, writer
+
+    def cell(self, line, key, index, first):
+        """(value, number format) of one cell; value None leaves it empty."""
+        if self.first_line_only and not first and key in INVOICE_FIELDS:
+            return None, None
+        if key == "index":
+            return index, None
+        if key == "date":
+            moment = datetime.datetime.combine(line.date, line.time)
+            return {"iso": line.date.isoformat(), "iso_time": moment.strftime("%Y-%m-%d %H:%M:%S"),
+                    "slash": line.date.strftime("%Y/%m/%d"),
+                    "chinese": "%d年%d月%d日" % (line.date.year, line.date.month, line.date.day),
+                    "typed": datetime.datetime.combine(line.date, datetime.time()),
+                    "mixed": line.date.strftime("%Y/%m/%d" if line.date.day % 2 else "%Y-%m-%d")}[self.dates], \
+                "yyyy-mm-dd" if self.dates == "typed" else None
+        if key == "rate":
+            if line.rate is None:
+                return "免税", None
+            if self.rates == "fraction":
+                return float(line.rate), "0%"
+            if self.rates == "fraction_text":
+                return str(line.rate.normalize()), None
+            return line.rate_text, None
+        if key in MONEY:
+            value = getattr(line, key)
+            if self.amounts == "yen":
+                return ("-¥" if value < 0 else "¥") + "{:,.2f}".format(abs(value)), None
+            if self.amounts == "comma":
+                return "{:,.2f}".format(value), None
+            return float(value), "#,##0.00"
+        if key == "quantity":
+            return float(line.quantity), None
+        if key == "price":
+            return float(line.price), None
+        value = getattr(line, key)
+        return (value or None), None
+
+    def rows(self, invoices):
+        """[(value, format)] rows below the header."""
+        out = []
+        index = 0
+        for invoice in invoices:
+            for part, line in enumerate(invoice.lines):
+                index += 1
+                out.append([self.cell(line, key, index, part == 0) for key, _ in self.columns])
+        if self.total_row:
+            lines = lines_of(invoices)
+            row = [(None, None)] * len(self.columns)
+            row[0] = ("合计", None)
+            for column, (key, _) in enumerate(self.columns):
+                if key in MONEY:
+                    value = sum((getattr(line, key) for line in lines), Decimal(0))
+                    row[column] = (float(value), "#,##0.00") if self.amounts == "number" \
+                        else ("{:,.2f}".format(value), None)
+            out.append(row)
+        return out
+
+
+def write_openpyxl_sheet(sheet, layout, invoices):
+    for title in layout.titles:
+        sheet.append(title)
+    sheet.append([text for _, text in layout.columns])
+    for row in layout.rows(invoices):
+        sheet.append([value for value, _ in row])
+        for column, (_, number_format) in enumerate(row, start=1):
+            if number_format:
+                sheet.cell(sheet.max_row, column).number_format = number_format
+    for column, (key, _) in enumerate(layout.columns, start=1):
+        if key in layout.hidden:
+            sheet.column_dimensions[get_column_letter(column)].hidden = True
+
+
+def write_openpyxl(path, sheets):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for name, layout, invoices in sheets:
+        write_openpyxl_sheet(book.create_sheet(name), layout, invoices)
+    book.save(path)
+
+
+def write_xlsxwriter(path, sheets):
+    book = xlsxwriter.Workbook(path)
+    formats = {}
+    for name, layout, invoices in sheets:
+        sheet = book.add_worksheet(name)
+        row = 0
+        for title in layout.titles:
+            for column, text in enumerate(title):
+                if text is not None:
+                    sheet.write_string(row, column, text)
+            row += 1
+        for column, (_, text) in enumerate(layout.columns):
+            sheet.write_string(row, column, text)
+        for values in layout.rows(invoices):
+            row += 1
+            for column, (value, number_format) in enumerate(values):
+                if number_format and number_format not in formats:
+                    formats[number_format] = book.add_format({"num_format": number_format})
+                style = formats.get(number_format)
+                if value is None:
+                    continue
+                if isinstance(value, datetime.datetime):
+                    sheet.write_datetime(row, column, value, style)
+                elif isinstance(value, (int, float)):
+                    sheet.write_number(row, column, value, style)
+                else:
+                    sheet.write_string(row, column, value)
+        for column, (key, _) in enumerate(layout.columns):
+            if key in layout.hidden:
+                sheet.set_column(column, column, None, None, {"hidden": True})
+    book.close()
+
+
+def write_csv(path, layout, invoices, encoding):
+    with open(path, "w", encoding=encoding, newline="") as stream:
+        out = csv.writer(stream)
+        out.writerow([text for _, text in layout.columns])
+        for row in layout.rows(invoices):
+            out.writerow(["" if value is None else value for value, _ in row])
+
+
+def renamed(columns, key, text):
+    return [(k, text if k == key else t) for k, t in columns]
+
+
+# The layouts of one list: (file stem, what it shows, layout, xls copy).
+def list_layouts(title):
+    older = [c for c in FULL_COLUMNS if c[0] not in ("index", "business", "source", "risk")]
+    titled = [[title], ["导出时间：%d-01-08 09:14:51" % (YEAR + 1)], []]
+    return [
+        ("platform", "the platform's full export", Layout(), True),
+        ("platform_xlsxwriter", "the full export written by XlsxWriter, date only", Layout(dates="iso",
+                                                                                              writer="xlsxwriter"),
+         False),
+        ("older_digital", "an older export: 数电发票号码, title and export-time rows above the header",
+         Layout(renamed(older, "digital", "数电发票号码"), titles=titled), False),
+        ("older_full_digital", "an older export: 全面数字化电子发票号码, dates 2023/03/30",
+         Layout(renamed(older, "digital", "全面数字化电子发票号码"), dates="slash"), True),
+        ("first_line_only", "goods lines under one invoice, number, parties and date on its first line only",
+         Layout(first_line_only=True), True),
+        ("no_total", "no 价税合计 column",
+         Layout([c for c in FULL_COLUMNS if c[0] != "total"]), True),
+        ("rate_fraction", "税率 as 0.13 under the format 0%", Layout(rates="fraction"), True),
+        ("rate_fraction_text", "税率 as the text 0.13", Layout(rates="fraction_text"), False),
+        ("amount_yen", "amounts as text: ¥1,234.50", Layout(amounts="yen"), False),
+        ("amount_comma", "amounts as text: 1,234.50, a 合计 row as text", Layout(amounts="comma", total_row=True),
+         False),
+        ("date_chinese", "dates 2023年3月30日", Layout(dates="chinese"), False),
+        ("date_typed", "dates typed as dates", Layout(dates="typed", writer="xlsxwriter"), True),
+        ("date_mixed", "dates in two forms in one list: 2023/03/29 and 2023-03-30", Layout(dates="mixed"), False),
+        ("total_row", "a 合计 row below the lines", Layout(total_row=True), True),
+        ("hidden_columns", "税收分类编码, 规格型号 and 发票来源 hidden",
+         Layout(hidden=("class_code", "model", "source")), True),
+        ("column_order", "another column order",
+         Layout(order=["date", "digital", "code", "number", "buyer", "buyer_id", "seller", "seller_id", "product",
+                       "quantity", "unit", "price", "total", "amount", "rate", "tax", "kind", "status", "positive",
+                       "remarks", "issuer"]), False),
+    ]
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    sales, purchases = sales_invoices(), purchase_invoices()
+    sides = {"sales": sales, "purchase": purchases}
+    manifest = {"company": COMPANY_NAME, "taxId": COMPANY_TAX_ID,
+                "sides": {"sales": side_figures(sales, False), "purchase": side_figures(purchases, True)},
+                "files": [], "merges": []}
+    conversions = []
+
+    def record(name, side, shows, refusal=None):
+        entry = {"file": name, "side": side, "shows": shows}
+        if refusal:
+            entry["refusal"] = refusal
+        manifest["files"].append(entry)
+
+    for side, invoices in sides.items():
+        label = "销项" if side == "sales" else "进项"
+        sheet = "%s发票" % label
+        for stem, shows, layout, xls in list_layouts("%d年%s发票明细" % (YEAR, label)):
+            name = "%s_%s.xlsx" % (side, stem)
+            path = os.path.join(folder, name)
+            (write_xlsxwriter if layout.writer == "xlsxwriter" else write_openpyxl)(path, [(sheet, layout, invoices)])
+            record(name, side, shows)
+            if xls:
+                conversions.append((path, os.path.join(folder, name[:-1])))
+                record(name[:-1], side, shows + ", .xls saved by LibreOffice Calc")
+            if stem != "platform":
+                manifest["merges"].append({"side": side, "files": ["%s_platform.xlsx" % side, name],
+                                           "shows": "the full export beside " + shows})
+        for encoding, tag in (("utf-8-sig", "utf8_bom"), ("gbk", "gbk")):
+            name = "%s_platform_%s.csv" % (side, tag)
+            write_csv(os.path.join(folder, name), Layout(dates="iso"), invoices, encoding)
+            record(name, side, "the full export as CSV, %s" % tag, refusal=["XLS"])
+    for stem, names in (("both_lists", ("销项发票", "进项发票")), ("both_lists_issued", ("开具发票", "取得发票"))):
+        name = stem + ".xlsx"
+        write_openpyxl(os.path.join(folder, name), [(names[0], Layout(), sales), (names[1], Layout(), purchases)])
+        record(name, "both", "both lists in one workbook, sheets %s and %s" % names)
+    save_as_xls(conversions)
+    with open(os.path.join(folder, "invoice_layouts.json"), "w", encoding="utf-8") as stream:
+        json.dump(manifest, stream, ensure_ascii=False, indent=1)
+
+
+if __name__ == "__main__":
+    main()
