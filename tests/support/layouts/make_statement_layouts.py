@@ -388,17 +388,14 @@ HIDDEN_CLAIM_ROWS = [("交易性金融负债", 26, 0.0, 0.0), ("持有待售负�
 HIDDEN_INCOME_ROWS = [("净敞口套期收益（损失以“－”号填列）", None, 0.0, 0.0, 0.0)]
 
 
-def with_hidden_rows(rows, hidden, after):
-    """rows with the hidden zero lines put after the row named after."""
-    out = []
-    marks = []
-    for row in rows:
-        out.append(row)
-        if row[0] == after:
-            for extra in hidden:
-                marks.append(len(out))
-                out.append(extra)
-    return out, marks
+# Where the hidden lines go on either side of the balance sheet: the same
+# sheet rows, so that a hidden row hides nothing else.
+HIDDEN_AT = 4
+
+
+def with_hidden_rows(rows, hidden):
+    """rows with the hidden zero lines put at HIDDEN_AT, and their places."""
+    return rows[:HIDDEN_AT] + hidden + rows[HIDDEN_AT:], list(range(HIDDEN_AT, HIDDEN_AT + len(hidden)))
 
 
 def balance_sheet(spec):
@@ -419,8 +416,8 @@ def balance_sheet(spec):
     assets, claims = list(ASSETS), list(LIABILITIES)
     asset_marks, claim_marks = [], []
     if hidden_rows:
-        assets, asset_marks = with_hidden_rows(assets, HIDDEN_ASSET_ROWS, "应收账款")
-        claims, claim_marks = with_hidden_rows(claims, HIDDEN_CLAIM_ROWS, "短期借款")
+        assets, asset_marks = with_hidden_rows(assets, HIDDEN_ASSET_ROWS)
+        claims, claim_marks = with_hidden_rows(claims, HIDDEN_CLAIM_ROWS)
     if spec["sides"] == "two":
         left = side_columns("资产")
         right = side_columns("负债和所有者权益（或股东权益）")
@@ -624,7 +621,6 @@ def write_reportlab(path, sheets):
             left[column] = x
             x += sheet.widths.get(column, 10) * scale_x
         right_edge = x
-        amount_columns = {column for _, column in sheet.numbers}
         step = min(16, (page_height - 80) / max(len(rows), 1))
         size = min(9, step * 0.7)
         y = page_height - 40
@@ -643,7 +639,9 @@ def write_reportlab(path, sheets):
                     c.drawCentredString((30 + right_edge) / 2, y, text)
                     continue
                 c.setFont(font, size)
-                if (row, column) in sheet.numbers or row == sheet.header_row and column in amount_columns:
+                if row == sheet.header_row:
+                    c.drawCentredString(left[column] + width / 2, y, text)
+                elif (row, column) in sheet.numbers:
                     c.drawRightString(left[column] + width - 4, y, text)
                 elif sheet.widths.get(column, 10) <= 6:
                     c.drawCentredString(left[column] + width / 2, y, text)

@@ -42,6 +42,7 @@ VavorariParameters StatementLayoutsTest::Parameters()
 void StatementLayoutsTest::initTestCase()
 {
     RegisterVavorariMetaTypes();
+    m_tree.KeepOnFailure();
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
