@@ -9,7 +9,8 @@ Each layout lays them out as another program would: title and info rows,
 the company line's forms, 元/万元/千元 in a 单位 line or in the amount
 headings, the period and heading wordings of real exports, the two-sided or
 the one-sided balance sheet, the closing or the opening column first, a 行次
-column, hidden columns and rows, amounts as numbers or as text. Each layout
+column, hidden columns and rows, amounts as numbers or as text, headings
+printed centred or over the right edge of their amounts. Each layout
 is written by one or more writers: openpyxl, XlsxWriter, LibreOffice's .xls,
 LibreOffice's PDF print (landscape fitted to the page, or portrait), and
 ReportLab.
@@ -197,6 +198,7 @@ DEFAULT = {
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
     "files": "one",              # one | two (balance and income apart)
+    "rightHeadings": False,      # printed: amount headings over the right edge of their column
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -226,6 +228,7 @@ LAYOUTS = [
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab"], sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-two-files", ["openpyxl", "xls"], files="two"),
+    layout("annual-right-headings", ["reportlab"], rightHeadings=True),
     # Company lines.
     layout("company-one-line", XL + PRINTS, info="line"),
     layout("company-bracket-date", XL + PRINTS, info="bracket"),
@@ -605,7 +608,7 @@ def cjk_font():
     raise SystemExit("no CJK TrueType font found (install fonts-wqy-microhei)")
 
 
-def write_reportlab(path, sheets):
+def write_reportlab(path, sheets, right_headings=False):
     """Each sheet on one landscape page, as a statement printer draws it: the
     visible columns only, labels left-aligned, amounts right-aligned."""
     font = cjk_font()
@@ -621,6 +624,7 @@ def write_reportlab(path, sheets):
             left[column] = x
             x += sheet.widths.get(column, 10) * scale_x
         right_edge = x
+        amount_columns = {column for _, column in sheet.numbers}
         step = min(16, (page_height - 80) / max(len(rows), 1))
         size = min(9, step * 0.7)
         y = page_height - 40
@@ -639,7 +643,9 @@ def write_reportlab(path, sheets):
                     c.drawCentredString((30 + right_edge) / 2, y, text)
                     continue
                 c.setFont(font, size)
-                if row == sheet.header_row:
+                if row == sheet.header_row and right_headings and column in amount_columns:
+                    c.drawRightString(left[column] + width - 4, y, text)
+                elif row == sheet.header_row:
                     c.drawCentredString(left[column] + width / 2, y, text)
                 elif (row, column) in sheet.numbers:
                     c.drawRightString(left[column] + width - 4, y, text)
@@ -710,7 +716,7 @@ def ratios(balance, lines):
 def describe(spec):
     parts = [spec["kind"]]
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
-                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "files"):
+                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "files", "rightHeadings"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -792,7 +798,7 @@ def main():
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))
                     elif writer == "reportlab":
                         name = stem + ".pdf"
-                        write_reportlab(os.path.join(folder, name), sheets)
+                        write_reportlab(os.path.join(folder, name), sheets, spec["rightHeadings"])
                     else:
                         raise ValueError(writer)
                     files.append(name)
