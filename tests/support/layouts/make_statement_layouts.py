@@ -10,7 +10,7 @@ the company line's forms, 元/万元/千元 in a 单位 line or in the amount
 headings, the period and heading wordings of real exports, the two-sided or
 the one-sided balance sheet, the closing or the opening column first, a 行次
 column, hidden columns and rows, amounts as numbers or as text, headings
-printed centred or over the right edge of their amounts. Each layout
+printed centred or aligned as their column's text. Each layout
 is written by one or more writers: openpyxl, XlsxWriter, LibreOffice's .xls,
 LibreOffice's PDF print (landscape fitted to the page, or portrait), and
 ReportLab.
@@ -198,7 +198,7 @@ DEFAULT = {
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
     "files": "one",              # one | two (balance and income apart)
-    "rightHeadings": False,      # printed: amount headings over the right edge of their column
+    "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -643,8 +643,13 @@ def write_reportlab(path, sheets, right_headings=False):
                     c.drawCentredString((30 + right_edge) / 2, y, text)
                     continue
                 c.setFont(font, size)
-                if row == sheet.header_row and right_headings and column in amount_columns:
-                    c.drawRightString(left[column] + width - 4, y, text)
+                if row == sheet.header_row and right_headings:
+                    # Each heading where its column's text stands: amounts
+                    # at the right edge, names at the left.
+                    if column in amount_columns:
+                        c.drawRightString(left[column] + width - 4, y, text)
+                    else:
+                        c.drawString(left[column] + 2, y, text)
                 elif row == sheet.header_row:
                     c.drawCentredString(left[column] + width / 2, y, text)
                 elif (row, column) in sheet.numbers:
