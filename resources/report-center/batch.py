@@ -453,6 +453,10 @@ NOT_COMPANY = {"元", "万元", "人民币", "人民币元", "人民币万元", 
                "科目余额表", "项目", "行次"}
 STATEMENT_TITLES = (("资产负债表", "balance"), ("利润表", "profit"), ("现金流量表", "cashflow"),
                     ("科目余额表", "ledger"))
+# A statement printed or exported without its title is known by its lines,
+# as the statement analysis knows it.
+STATEMENT_LINES = (("流动资产", "balance"), ("资产合计", "balance"), ("资产总计", "balance"),
+                   ("营业收入", "profit"), ("利润总额", "profit"), ("净利润", "profit"), ("所得税费用", "profit"))
 PDF_TITLES = {"资产负债表": "资产负债表", "利润表": "利润表", "损益表": "利润表", "现金流量表": "现金流量表",
               "科目余额表": "科目余额表"}
 
@@ -737,6 +741,10 @@ def describe_workbook(workbook, keep_headers=False):
         roles = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
         if not roles and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
             roles.append("ledger")
+        if not roles:
+            found = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
+            if found:
+                roles.append(found[0][1])
         for company in heading_companies(rows, ordered):
             if company not in record["companies"]:
                 record["companies"].append(company)

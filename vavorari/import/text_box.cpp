@@ -79,8 +79,11 @@ bool IsLabelHeader(const QString &text)
 
 bool IsPeriodHeader(const QString &text)
 {
+    // 期末数 and 本年累计数 head the columns of older forms as 期末余额 does
+    // of newer ones; a heading may carry its unit or its date in brackets.
     static const QRegularExpression shape(QStringLiteral(
-        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末).*(余额|金额|累计|发生额)$"));
+        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末).*(余额|金额|累计|发生额|数|同期)"
+        "(?:[(（][^()（）]*[)）])?$"));
     return shape.match(text).hasMatch();
 }
 

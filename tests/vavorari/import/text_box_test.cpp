@@ -94,8 +94,12 @@ void TextBoxTest::Headers()
     QVERIFY(IsPeriodHeader(QStringLiteral("期末余额")));
     QVERIFY(IsPeriodHeader(QStringLiteral("本年累计金额")));
     QVERIFY(IsPeriodHeader(QStringLiteral("上期发生额")));
-    QVERIFY(!IsPeriodHeader(QStringLiteral("期末数")));
-    QVERIFY(!IsPeriodHeader(QStringLiteral("余额")));
+    // The headings of older forms, and headings that carry a unit or a date.
+    for (const char *heading : {"期末数", "年初数", "本月数", "本年累计数", "上年同期累计数", "上年同期", "期末余额（万元）",
+                                "本期金额(元)", "年初余额(2023年1月1日)"})
+        QVERIFY2(IsPeriodHeader(QString::fromUtf8(heading)), heading);
+    for (const char *text : {"余额", "数", "期末余额（万元）合计", "本期金额(元", "期末数字说明"})
+        QVERIFY2(!IsPeriodHeader(QString::fromUtf8(text)), text);
     QVERIFY(IsPeriodHeader(RemoveWhitespace(QStringLiteral("期末 余额"))));
     QVERIFY(IsLabelHeader(QStringLiteral("负债和所有者权益（或股东权益）")));
     QVERIFY(!IsLabelHeader(QStringLiteral("资 产")));

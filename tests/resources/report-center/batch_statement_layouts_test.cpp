@@ -1,0 +1,186 @@
+// One company's statements in every layout of make_statement_layouts.py,
+// taken in by the report centre: the batch script run as the report centre
+// runs it (the embedded runtime, the real workers), its record of each file,
+// then the readiness check's review of the analysis copies it prepared and
+// the import those copies give. Every layout must name the company, take
+// both statement roles and give the same figures as the statement analysis,
+// or be refused for its true reason.
+#include "reportcenter/integrated/integrated_report_records.h"
+#include "reportcenter/integrated/report_readiness_task.h"
+#include "reportcenter/integrated/report_request_sources.h"
+#include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/statement_layouts.h"
+#include "tests/support/test_part.h"
+#include "vavorari/business_vavorari_adapter.h"
+#include "vavorari/business_vavorari_worker.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+QStringList Strings(const QJsonValue &value)
+{
+    QStringList out;
+    for (const QJsonValue &item : value.toArray())
+        out << item.toString();
+    return out;
+}
+
+}   // namespace
+
+class BatchStatementLayoutsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void SameFiguresFromEveryLayout_data();
+    void SameFiguresFromEveryLayout();
+
+private:
+    static VavorariParameters Parameters();
+    BatchScriptRun Import(const QStringList &paths);
+
+    QTemporaryDir m_dir;
+    QString m_runtime;
+    QString m_script;
+    QList<StatementLayout> m_layouts;
+};
+
+VavorariParameters BatchStatementLayoutsTest::Parameters()
+{
+    VavorariParameters parameters;
+    parameters.industry = QStringLiteral("manufacturing");
+    parameters.taxpayerType = QStringLiteral("general");
+    parameters.enterpriseSize = QStringLiteral("small-micro");
+    parameters.region = QStringLiteral("urban");
+    return parameters;
+}
+
+void BatchStatementLayoutsTest::initTestCase()
+{
+    RegisterVavorariMetaTypes();
+    QVERIFY(m_dir.isValid());
+    m_runtime = m_dir.filePath(QStringLiteral("runtime-root"));
+    const QString laid = LayOutReportRuntime(m_runtime);
+    QVERIFY2(laid.isEmpty(), qPrintable(laid));
+    // The readiness check reads the copies through the same workers.
+    qputenv("QRX_SHEETLYNX_PATH", (m_runtime + QStringLiteral("/sheetlynx")).toUtf8());
+    qputenv("QRX_PAGEGLEAM_PATH", (m_runtime + QStringLiteral("/pagegleam")).toUtf8());
+    m_script = ExtractBatchScript(m_dir.path(), QStringLiteral("batch-")
+                                                    + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                                    + QStringLiteral(".py"));
+    QVERIFY(!m_script.isEmpty());
+    const QString folder = m_dir.filePath(QStringLiteral("layouts"));
+    const QString made = MakeStatementLayouts(folder);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QString error;
+    m_layouts = ReadStatementLayouts(folder, &error);
+    QVERIFY2(!m_layouts.isEmpty(), qPrintable(error));
+}
+
+BatchScriptRun BatchStatementLayoutsTest::Import(const QStringList &paths)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString staging = m_dir.filePath(QStringLiteral("run-") + id);
+    QDir().mkpath(staging);
+    const QJsonObject request{
+        {QStringLiteral("sources"), QJsonArray::fromStringList(paths)},
+        {QStringLiteral("preserveChoices"), true},
+        {QStringLiteral("vavorariRoles"), QJsonArray::fromStringList({"balance", "profit", "purchase", "sales"})},
+        {QStringLiteral("requestId"), id},
+        {QStringLiteral("stagingParent"), staging},
+        {QStringLiteral("progressPath"), staging + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
+        {QStringLiteral("runtimeRoot"), m_runtime},
+    };
+    return RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
+}
+
+void BatchStatementLayoutsTest::SameFiguresFromEveryLayout_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_layouts.size(); ++i)
+        if (InTestPart(i))
+            QTest::newRow(qPrintable(m_layouts.at(i).name + QStringLiteral(" (") + m_layouts.at(i).layout
+                                     + QLatin1Char(')')))
+                << i;
+}
+
+void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
+{
+    QFETCH(int, index);
+    const StatementLayout &layout = m_layouts.at(index);
+    const BatchScriptRun run = Import(layout.files);
+    QVERIFY(run.finished);
+    QVERIFY2(run.exitCode == 0, run.out.constData());
+    QStringList faults;
+    QStringList roles;
+    QStringList companies;
+    for (const QJsonValue &value : run.answer.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject file = value.toObject();
+        const QString source = Strings(file.value(QStringLiteral("sources"))).join(QLatin1Char(','));
+        if (file.value(QStringLiteral("status")).toString() != QLatin1String("recognized"))
+            faults << QStringLiteral("%1: %2 %3").arg(source, file.value(QStringLiteral("status")).toString(),
+                                                    file.value(QStringLiteral("message")).toString());
+        const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
+        roles << Strings(inspection.value(QStringLiteral("roles")));
+        for (const QString &company : Strings(inspection.value(QStringLiteral("companies"))))
+            if (!companies.contains(company))
+                companies << company;
+        const QString period = inspection.value(QStringLiteral("period")).toString();
+        if (!period.isEmpty() && !period.contains(QStringLiteral("2023")))
+            faults << QStringLiteral("%1: period \"%2\"").arg(source, period);
+    }
+    for (const QString &role : {QStringLiteral("balance"), QStringLiteral("profit")})
+        if (!roles.contains(role))
+            faults << QStringLiteral("no %1 sheet among %2").arg(role, roles.join(QLatin1Char(',')));
+    const QStringList company = layout.company.isEmpty() ? QStringList() : QStringList {layout.company};
+    if (companies != company)
+        faults << QStringLiteral("companies \"%1\"").arg(companies.join(QStringLiteral("\", \"")));
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    if (!selection.value(QStringLiteral("ready")).toBool()) {
+        QStringList reasons;
+        for (const QJsonValue &problem : selection.value(QStringLiteral("problems")).toArray())
+            reasons << problem.toObject().value(QStringLiteral("reason")).toString();
+        faults << QStringLiteral("not ready: ") + reasons.join(QStringLiteral("; "));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // The readiness check reviews the analysis copies the page would send.
+    ReportReadinessTask task;
+    task.request.financialFiles = SelectedSourcePaths(run.answer, selection, QStringLiteral("financial"));
+    task.request.parameters = Parameters();
+    task.reviewStatements = true;
+    QVERIFY(!task.request.financialFiles.isEmpty());
+    task.start();
+    QVERIFY(task.wait());
+    if (!layout.refusal.isEmpty() || !task.moduleReady.at(0)) {
+        QVERIFY2(!task.moduleReady.at(0), "ready for a layout that must be refused");
+        const QString fault = RefusalMismatch(layout, task.moduleMessages.at(0));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+
+    // The figures of the analysis those copies give.
+    BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_dir.filePath(QStringLiteral("out"))));
+    QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
+    worker.Validate(QStringLiteral("financial-statements"), 1, task.request.financialFiles, Parameters());
+    QCOMPARE(previews.size(), 1);
+    faults << PreviewMismatches(layout, previews.first().at(2).value<FinancialPreviewData>());
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements(task.request.financialFiles, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    faults << StatementLayoutMismatches(layout, sets.first());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(BatchStatementLayoutsTest)
+#include "batch_statement_layouts_test.moc"

@@ -1,0 +1,328 @@
+#include "tests/support/statement_layouts.h"
+
+#include "reports/commentary/indicator_commentary.h"
+#include "reports/templates/financial/financial_template_sections.h"
+#include "tests/support/fixture_script.h"
+#include "vavorari/statement/financial_statement_set.h"
+#include "vavorari/vavorari_types.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const char *const kLineNames[kIncomeLineCount] = {
+    "Revenue", "CostOfRevenue", "TaxesAndSurcharges", "CityConstructionTax", "SellingExpenses",
+    "AdministrativeExpenses", "EntertainmentExpenses", "ResearchExpenses", "FinanceExpenses", "InterestExpense",
+    "InterestIncome", "InvestmentIncome", "OtherIncome", "NetExposureHedgingGain", "FairValueChangeGain",
+    "CreditImpairmentLoss", "AssetImpairmentLoss", "AssetDisposalGain", "OperatingProfit", "NonOperatingIncome",
+    "NonOperatingExpense", "TotalProfit", "IncomeTaxExpense", "NetProfit"};
+
+// The manifest's company for a file without one, as the analysis names it.
+const QStringList kUnknownCompany {QStringLiteral("未知有限公司"), QStringLiteral("企业名称未识别")};
+
+QMap<QString, double> Numbers(const QJsonValue &value)
+{
+    QMap<QString, double> out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        out.insert(it.key(), it.value().toDouble());
+    return out;
+}
+
+bool Same(double got, double want)
+{
+    return std::fabs(got - want) <= std::max(0.01, std::fabs(want) * 1e-9);
+}
+
+bool SameRatio(double got, double want)
+{
+    return std::fabs(got - want) <= std::max(1e-9, std::fabs(want) * 1e-6);
+}
+
+QString Money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// The yuan one unit of the set stands for; 0 for a unit the analysis cannot
+// scale.
+double YuanPerUnit(const QString &text)
+{
+    const QString unit = text.trimmed();
+    if (unit == QStringLiteral("万元"))
+        return 10000;
+    if (unit == QStringLiteral("元"))
+        return 1;
+    return 0;
+}
+
+const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
+{
+    for (const StatementItem &item : items) {
+        if (item.name.trimmed() == name)
+            return &item;
+        if (const StatementItem *child = FindItem(item.children, name))
+            return child;
+    }
+    return nullptr;
+}
+
+bool CompanyHolds(const StatementLayout &layout, const QString &company)
+{
+    return layout.company.isEmpty() ? kUnknownCompany.contains(company) : company == layout.company;
+}
+
+bool PeriodLabelHolds(const StatementLayout &layout, const QString &label)
+{
+    const QString year = QStringLiteral("2023年");
+    return layout.kind == QLatin1String("annual") ? label == year : label.startsWith(year);
+}
+
+// The income statement read as the year beside the prior year (current =
+// 本年, comparison = 上年) or as a month beside the year to date (current =
+// 本月数, comparison = 本年累计数, comparisonCumulative): empty when the set
+// holds either reading of the file, else the faults of the reading meant.
+QStringList IncomeMismatches(const StatementLayout &layout, const StatementFigures &figures, double perUnit)
+{
+    const auto columnHolds = [&](const QMap<QString, double> &want, bool current, QStringList *wrong) {
+        for (int i = 0; i < kIncomeLineCount; ++i) {
+            const QString name = QString::fromLatin1(kLineNames[i]);
+            const IncomeLineAmounts &line = figures.lines[static_cast<size_t>(i)];
+            const double got = (current ? line.current : line.comparison) * perUnit;
+            const double expected = want.value(name, 0.0);
+            if (!Same(got, expected))
+                *wrong << QStringLiteral("%1 %2 %3 for %4")
+                              .arg(name, current ? QStringLiteral("current") : QStringLiteral("comparison"),
+                                   Money(got), Money(expected));
+        }
+    };
+    QStringList asYear;
+    if (layout.priorLines.isEmpty()) {
+        asYear << QStringLiteral("read as the year beside a prior year, which the file does not hold");
+    } else {
+        if (figures.comparisonCumulative)
+            asYear << QStringLiteral("the comparison marked as the year to date");
+        columnHolds(layout.yearLines, true, &asYear);
+        columnHolds(layout.priorLines, false, &asYear);
+    }
+    QStringList asMonth;
+    if (layout.monthLines.isEmpty()) {
+        asMonth << QStringLiteral("read as a month beside the year, which the file does not hold");
+    } else {
+        if (!figures.comparisonCumulative)
+            asMonth << QStringLiteral("the year to date not marked as such");
+        columnHolds(layout.monthLines, true, &asMonth);
+        columnHolds(layout.yearLines, false, &asMonth);
+    }
+    if (asYear.isEmpty() || asMonth.isEmpty())
+        return {};
+    // Report the reading the file is meant to have first.
+    const QStringList &meant = layout.monthLines.isEmpty() ? asYear : asMonth;
+    QStringList out;
+    for (const QString &fault : meant)
+        out << QStringLiteral("income: ") + fault;
+    return out;
+}
+
+// A ratio row of the key-indicator table: its shown value, empty when the
+// table has no such row.
+QString KeyIndicatorShown(const QStringList &page, const QString &name)
+{
+    const QString html = page.join(QLatin1Char('\n'));
+    const QRegularExpression row(QRegularExpression::escape(name)
+                                 + QStringLiteral("\\s*(?:<[^>]*>\\s*)+([-−]?[0-9][0-9,.]*%?)"));
+    const QRegularExpressionMatch match = row.match(html);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}   // namespace
+
+QString MakeStatementLayouts(const QString &folder)
+{
+    return RunFixtureScript(
+        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"), {folder},
+        600000);
+}
+
+QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error)
+{
+    QFile file(folder + QStringLiteral("/manifest.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("no manifest in ") + folder;
+        return {};
+    }
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !document.isArray()) {
+        *error = QStringLiteral("manifest.json is no array: ") + parsed.errorString();
+        return {};
+    }
+    QList<StatementLayout> layouts;
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject entry = value.toObject();
+        StatementLayout layout;
+        layout.name = entry.value(QStringLiteral("name")).toString();
+        layout.layout = entry.value(QStringLiteral("layout")).toString();
+        layout.kind = entry.value(QStringLiteral("kind")).toString();
+        layout.writer = entry.value(QStringLiteral("writer")).toString();
+        layout.unit = entry.value(QStringLiteral("unit")).toString();
+        layout.scale = entry.value(QStringLiteral("scale")).toDouble(1);
+        layout.company = entry.value(QStringLiteral("company")).toString();
+        for (const QJsonValue &name : entry.value(QStringLiteral("files")).toArray())
+            layout.files << folder + QLatin1Char('/') + name.toString();
+        const QJsonObject balance = entry.value(QStringLiteral("balance")).toObject();
+        for (auto it = balance.begin(); it != balance.end(); ++it) {
+            const QJsonArray pair = it.value().toArray();
+            layout.balance.insert(it.key(), {pair.at(0).toDouble(), pair.at(1).toDouble()});
+        }
+        layout.yearLines = Numbers(entry.value(QStringLiteral("year_lines")));
+        layout.priorLines = Numbers(entry.value(QStringLiteral("prior_lines")));
+        layout.monthLines = Numbers(entry.value(QStringLiteral("month_lines")));
+        layout.ratios = Numbers(entry.value(QStringLiteral("ratios")));
+        layout.monthRatios = Numbers(entry.value(QStringLiteral("month_ratios")));
+        layout.refusal = entry.value(QStringLiteral("refusal")).toString();
+        layout.refusalAccepted = entry.value(QStringLiteral("refusalAccepted")).toString();
+        if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
+            || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
+            *error = QStringLiteral("incomplete manifest entry ") + layout.name;
+            return {};
+        }
+        layouts << layout;
+    }
+    if (layouts.isEmpty())
+        *error = QStringLiteral("the manifest lists no layout");
+    return layouts;
+}
+
+QStringList StatementLayoutMismatches(const StatementLayout &layout, const FinancialStatementSet &set)
+{
+    QStringList out;
+    const double perUnit = YuanPerUnit(set.unit);
+    if (perUnit == 0)
+        return {QStringLiteral("unit \"%1\" (balance) / \"%2\" (income)").arg(set.unit, set.figures.unit)};
+    if (YuanPerUnit(set.figures.unit) != perUnit)
+        out << QStringLiteral("income unit \"%1\" beside balance unit \"%2\"").arg(set.figures.unit, set.unit);
+
+    for (auto it = layout.balance.begin(); it != layout.balance.end(); ++it) {
+        const StatementItem *item = FindItem(set.items, it.key());
+        if (!item) {
+            out << QStringLiteral("balance: no item %1").arg(it.key());
+            continue;
+        }
+        if (!Same(item->opening * perUnit, it.value().first))
+            out << QStringLiteral("balance: %1 opening %2 for %3")
+                       .arg(it.key(), Money(item->opening * perUnit), Money(it.value().first));
+        if (!Same(item->closing * perUnit, it.value().second))
+            out << QStringLiteral("balance: %1 closing %2 for %3")
+                       .arg(it.key(), Money(item->closing * perUnit), Money(it.value().second));
+    }
+    out << IncomeMismatches(layout, set.figures, perUnit);
+
+    if (!CompanyHolds(layout, set.companyName))
+        out << QStringLiteral("company \"%1\"").arg(set.companyName);
+    if (!layout.company.isEmpty() && set.figures.companyName != layout.company)
+        out << QStringLiteral("income statement's company \"%1\"").arg(set.figures.companyName);
+
+    const QDate yearEnd(2023, 12, 31);
+    const QDate balanceEnd = set.periodEnd.isValid() ? set.periodEnd : set.reportDate;
+    if (balanceEnd != yearEnd)
+        out << QStringLiteral("balance sheet dated %1").arg(balanceEnd.toString(Qt::ISODate));
+    const StatementFigures &f = set.figures;
+    if (f.periodStart.isValid() && f.periodEnd.isValid()) {
+        const bool year = f.periodStart == QDate(2023, 1, 1) && f.periodEnd == yearEnd;
+        const bool december = f.periodStart == QDate(2023, 12, 1) && f.periodEnd == yearEnd;
+        if (!(year || (layout.kind == QLatin1String("month") && december)))
+            out << QStringLiteral("income period %1 to %2")
+                       .arg(f.periodStart.toString(Qt::ISODate), f.periodEnd.toString(Qt::ISODate));
+    } else if (f.reportDate.isValid()
+               && (f.reportDate.year() != 2023
+                   || (layout.kind == QLatin1String("month") && f.reportDate.month() != 12))) {
+        out << QStringLiteral("income statement dated %1").arg(f.reportDate.toString(Qt::ISODate));
+    }
+
+    const FinancialVavorariResult result =
+        BuildIndicatorCommentary(set, FinancialRuleResults(), TaxRiskScore(), QString());
+    if (!PeriodLabelHolds(layout, result.periodLabel))
+        out << QStringLiteral("period label \"%1\"").arg(result.periodLabel);
+    if (!CompanyHolds(layout, result.companyName))
+        out << QStringLiteral("commentary company \"%1\"").arg(result.companyName);
+    // Margins of the year; on a month pack December's margins are true too,
+    // all of them of the same column.
+    const QStringList margins {QStringLiteral("毛利率"), QStringLiteral("营业利润率"), QStringLiteral("净利率"),
+                               QStringLiteral("期间费用率")};
+    QStringList balanceFaults;
+    QStringList yearMargins;
+    QStringList monthMargins;
+    for (const RatioIndicator &ratio : result.ratios) {
+        if (!layout.ratios.contains(ratio.name))
+            continue;
+        const double want = layout.ratios.value(ratio.name);
+        const QString fault =
+            QStringLiteral("%1 %2 for %3").arg(ratio.name).arg(ratio.value, 0, 'f', 4).arg(want, 0, 'f', 4);
+        const bool year = ratio.available && SameRatio(ratio.value, want);
+        if (!margins.contains(ratio.name)) {
+            if (!year)
+                balanceFaults << fault;
+            continue;
+        }
+        if (!year)
+            yearMargins << fault;
+        if (!layout.monthRatios.contains(ratio.name) || !ratio.available
+            || !SameRatio(ratio.value, layout.monthRatios.value(ratio.name)))
+            monthMargins << fault;
+    }
+    if (!yearMargins.isEmpty() && !monthMargins.isEmpty())
+        balanceFaults << yearMargins;
+    if (!balanceFaults.isEmpty())
+        out << QStringLiteral("ratios: ") + balanceFaults.join(QStringLiteral("; "));
+
+    // The turnovers take a year's revenue and cost, as the key-indicator
+    // section shows them.
+    QStringList chart;
+    QStringList page;
+    QString error;
+    EmitKeyIndicatorsSection(set, chart, page, error, 0, 0);
+    for (const QString &name : {QStringLiteral("应收账款周转率"), QStringLiteral("存货周转率")}) {
+        const QString shown = KeyIndicatorShown(page, name);
+        const QString want = QString::number(layout.ratios.value(name), 'f', 2);
+        if (shown != want)
+            out << QStringLiteral("%1 shown \"%2\" for %3").arg(name, shown, want);
+    }
+    return out;
+}
+
+QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview)
+{
+    QStringList out;
+    if (!CompanyHolds(layout, preview.companyName))
+        out << QStringLiteral("overview company \"%1\"").arg(preview.companyName);
+    if (!PeriodLabelHolds(layout, preview.periodLabel))
+        out << QStringLiteral("overview period \"%1\"").arg(preview.periodLabel);
+    if (preview.amountUnit != QStringLiteral("万元"))
+        out << QStringLiteral("overview unit \"%1\"").arg(preview.amountUnit);
+    // The revenue card: the year's, or on a month pack December's.
+    double revenue = -1;
+    for (const VavorariSummaryMetric &metric : preview.metrics)
+        if (metric.label == QStringLiteral("收入金额"))
+            revenue = metric.value * 10000;
+    const double year = layout.yearLines.value(QStringLiteral("Revenue"));
+    const bool month = !layout.monthLines.isEmpty() && Same(revenue, layout.monthLines.value(QStringLiteral("Revenue")));
+    if (!Same(revenue, year) && !month)
+        out << QStringLiteral("overview revenue %1 for %2").arg(Money(revenue), Money(year));
+    return out;
+}
+
+QString RefusalMismatch(const StatementLayout &layout, const QString &message)
+{
+    if (!layout.refusal.isEmpty() && message.contains(layout.refusal))
+        return QString();
+    if (!layout.refusalAccepted.isEmpty() && message.contains(layout.refusalAccepted))
+        return QString();
+    return QStringLiteral("refused: ") + message;
+}

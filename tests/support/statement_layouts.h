@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+struct FinancialStatementSet;
+struct FinancialPreviewData;
+
+// One layout of make_statement_layouts.py: its files and what an import of
+// them must give. Amounts are the yuan the file shows (an amount of a 万元
+// file times 10000); ratios are fractions, turnovers times a year.
+struct StatementLayout {
+    QString name;       // the layout and its writer, e.g. "month-third.xls"
+    QString layout;     // what the layout changes from the ordinary export
+    QString kind;       // "annual" or "month" (the December pack)
+    QString writer;
+    QString unit;
+    double scale = 1;
+    QString company;    // empty: the files name no company
+    QStringList files;
+    QMap<QString, QPair<double, double>> balance;   // item -> opening, closing
+    QMap<QString, double> yearLines;    // 本年 / 本年累计数, by IncomeLine name
+    QMap<QString, double> priorLines;   // 上年 / 上年同期累计数; empty when the files have none
+    QMap<QString, double> monthLines;   // 本月数; empty for an annual statement
+    QMap<QString, double> ratios;       // of the year's figures
+    QMap<QString, double> monthRatios;  // of December's (month packs)
+    QString refusal;          // not empty: the import must refuse, naming this
+    QString refusalAccepted;  // not empty: a refusal naming this is true as well
+};
+
+// Writes the layouts and their manifest into folder; empty on success, else
+// what the generator printed.
+QString MakeStatementLayouts(const QString &folder);
+// The layouts of the manifest in folder; empty with the reason on failure.
+QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error);
+
+// What an imported set gives otherwise than the layout's truth: each
+// statement line, the period, the company and the commentary's ratios (the
+// turnovers as the key-indicator section shows them). Empty when it holds.
+QStringList StatementLayoutMismatches(const StatementLayout &layout, const FinancialStatementSet &set);
+// What the analysis page's overview (company, period, revenue card,
+// margins) gives otherwise than the truth.
+QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview);
+// A refusal's fault: empty when the layout must or may be refused with this
+// message, else why the refusal is wrong.
+QString RefusalMismatch(const StatementLayout &layout, const QString &message);
