@@ -36,6 +36,8 @@ private slots:
     void PeriodForms();
     void SmallEnterpriseForms_data();
     void SmallEnterpriseForms();
+    void ThirdIncomeColumn_data();
+    void ThirdIncomeColumn();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -543,6 +545,45 @@ void StatementFilesTest::SmallEnterpriseForms()
     QCOMPARE(figures.Line(IncomeLine::EntertainmentExpenses).current, annual ? 9600.0 : 800.0);
     QCOMPARE(figures.Line(IncomeLine::InterestExpense).current, annual ? 6400.0 : 530.0);
     QVERIFY(figures.hasCityTaxLine);
+}
+
+// December's statement with the month, the year to date and the prior
+// year's cumulative figures: the year's figures are the year to date, and
+// the prior year's are their comparison, also where the column is hidden.
+void StatementFilesTest::ThirdIncomeColumn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("comparison");
+    QTest::newRow("本月数 本年累计数 上年同期累计数") << "three-columns.xlsx" << "本年累计数" << "上年同期累计数";
+    QTest::newRow("xls, the third column hidden") << "three-columns-hidden.xls" << "本年累计数" << "上年同期累计数";
+    QTest::newRow("本期金额 本年累计 上年同期, hidden") << "three-columns-hidden.xlsx" << "本年累计" << "上年同期";
+    QTest::newRow("本年累计金额 本月金额 上年同期金额") << "three-columns-order.xlsx" << "本年累计金额" << "上年同期金额";
+}
+
+void StatementFilesTest::ThirdIncomeColumn()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, current);
+    QFETCH(QString, comparison);
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.currentLabel, current);
+    QCOMPARE(figures.comparisonLabel, comparison);
+    QVERIFY(!figures.comparisonCumulative);
+    QVERIFY(figures.fullYear);
+    QCOMPARE(figures.reportDate, QDate(2023, 12, 1));
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 420000.0);
+    QCOMPARE(figures.Line(IncomeLine::CityConstructionTax).current, 1200.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestIncome).comparison, 400.0);
+    QCOMPARE(figures.Line(IncomeLine::TotalProfit).current, 83500.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 79325.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 57095.0);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

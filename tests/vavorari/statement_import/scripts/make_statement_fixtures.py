@@ -60,6 +60,10 @@ for 2023 unless named):
   company-line forms (COMPANY_LINE_FILES): the balance date in the company's
                       cell: 截至2023年12月31日, full-width digits, 2023.12.31
 
+Monthly income statements of 2023年12月 with a third amount column (甲乙
+figures; THREE_COLUMN_FILES): 本月数 / 本年累计数 / 上年同期累计数 and other
+forms, the third column visible or hidden as older exports leave it.
+
 Balance sheets whose headings carry their column's date (甲乙 figures):
   dated-headings.xlsx       期末余额(2023年12月31日) and 上年年末余额(2022年12月31日),
                             no date above them; the income statement of 2023年度
@@ -621,7 +625,8 @@ def text_amount_sheets():
     return [("资产负债表", balance), ("利润表", income)]
 
 
-def write_rows_openpyxl(path, sheets):
+def write_rows_openpyxl(path, sheets, hidden=()):
+    """hidden: (sheet name, 0-based column) pairs of hidden columns."""
     book = openpyxl.Workbook()
     book.remove(book.active)
     for name, rows in sheets:
@@ -630,10 +635,12 @@ def write_rows_openpyxl(path, sheets):
             for c, value in enumerate(row, start=1):
                 if value is not None:
                     sheet.cell(row=r, column=c, value=value)
+        for _, column in [pair for pair in hidden if pair[0] == name]:
+            sheet.column_dimensions[letter(column)].hidden = True
     book.save(path)
 
 
-def write_rows_xlwt(path, sheets):
+def write_rows_xlwt(path, sheets, hidden=()):
     book = xlwt.Workbook(encoding="utf-8")
     for name, rows in sheets:
         sheet = book.add_sheet(name)
@@ -641,6 +648,8 @@ def write_rows_xlwt(path, sheets):
             for c, value in enumerate(row):
                 if value is not None:
                     sheet.write(r, c, value)
+        for _, column in [pair for pair in hidden if pair[0] == name]:
+            sheet.col(column).hidden = True
     book.save(path)
 
 
@@ -860,6 +869,38 @@ def write_other_programs(folder):
                     small_enterprise_sheets("2023年度", "上年金额"))
 
 
+# Monthly income statements of December 2023 with three amount columns: the
+# month (a twelfth of the year), the year to date (the 甲乙 year's figures)
+# and the prior year's cumulative figures. (file, writer, headings in column
+# order as "heading=kind", hidden: the third column hidden as older exports
+# leave it.)
+THREE_COLUMN_FILES = [
+    ("three-columns.xlsx", "openpyxl", ["本月数=month", "本年累计数=year", "上年同期累计数=prior"], False),
+    ("three-columns-hidden.xls", "xlwt", ["本月数=month", "本年累计数=year", "上年同期累计数=prior"], True),
+    ("three-columns-hidden.xlsx", "openpyxl", ["本期金额=month", "本年累计=year", "上年同期=prior"], True),
+    ("three-columns-order.xlsx", "xlsxwriter", ["本年累计金额=year", "本月金额=month", "上年同期金额=prior"], False),
+]
+
+
+def three_column_sheets(columns):
+    balance, _ = jiayi_sheets("2023年12月31日", None)
+    income = [["利润表"], ["编制单位：" + COMPANY, "2023年12月", None, "单位：元"],
+              ["项目", "行次"] + [column.split("=")[0] for column in columns]]
+    for name, line, year, prior in INCOME:
+        amounts = {"month": round(year / 12, 2), "year": year, "prior": prior}
+        income.append([name, line] + [amounts[column.split("=")[1]] for column in columns])
+    return [balance, ("利润表", income)]
+
+
+def write_three_columns(folder):
+    for name, writer, columns, hidden in THREE_COLUMN_FILES:
+        path = os.path.join(folder, name)
+        if hidden:   # the last amount column, as the program that wrote the file hides it
+            WRITERS[writer](path, three_column_sheets(columns), hidden=[("利润表", 4)])
+        else:
+            WRITERS[writer](path, three_column_sheets(columns))
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -983,6 +1024,7 @@ def main():
     convert_to_xls(os.path.join(folder, "statements.xlsx"), folder)
     write_ordinary_exports(folder)
     write_other_programs(folder)
+    write_three_columns(folder)
 
 
 if __name__ == "__main__":
