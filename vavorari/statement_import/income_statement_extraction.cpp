@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QSet>
@@ -355,20 +356,19 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         }
     }
 
-    // Step 9: company and unit above the headings, then the amounts.
+    // Step 9: the company above the headings, the unit above the first line
+    // (金额（千元） heads the amounts), then the amounts.
+    StatementUnitCollector units;
     for (const auto &position : positions) {
         const int row = position.first;
         const int column = position.second;
         QString text = StatementScanText(sheet, row, column);
         if (text.isEmpty())
             continue;
-        if (row < headingRow) {
-            if (text.indexOf(QStringLiteral("公司")) >= 1)
-                figures->companyName = CleanCompanyName(text);
-            const QString unit = UnitFromText(text);
-            if (!unit.isEmpty())
-                figures->unit = unit;
-        }
+        if (row < headingRow && text.indexOf(QStringLiteral("公司")) >= 1)
+            figures->companyName = CleanCompanyName(text);
+        if (row < revenueRow)
+            units.Add(text);
         if (column != currentColumn && column != comparisonColumn)
             continue;
         double amount = 0.0;  // a text that is no amount, and a dash, read 0
@@ -381,7 +381,11 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             break;
         }
     }
-    if (figures->unit.isEmpty())
-        figures->unit = QStringLiteral("元");
+    // Step 10: amounts in 千元 or 亿元 are kept in 元 or 万元.
+    double factor = 1.0;
+    if (!units.Decide(QStringLiteral("利润表"), &figures->unit, &factor, errorText))
+        return false;
+    if (factor != 1.0)
+        ScaleStatementAmounts(*figures, factor, figures->unit);
     return true;
 }

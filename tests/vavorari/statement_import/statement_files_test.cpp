@@ -38,6 +38,10 @@ private slots:
     void SmallEnterpriseForms();
     void ThirdIncomeColumn_data();
     void ThirdIncomeColumn();
+    void ThousandYuan_data();
+    void ThousandYuan();
+    void UnitRefusals_data();
+    void UnitRefusals();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -248,6 +252,7 @@ void StatementFilesTest::ClosureBalances_data()
     QTest::addColumn<double>("retainedProfit");
     QTest::newRow("2019 form, text amounts") << "closure.xlsx" << -300.0 << 0.0 << 40200.5;
     QTest::newRow("万元 headers") << "closure-wanyuan.xlsx" << -300.0 << 0.0 << 40200.5;
+    QTest::newRow("单位：千元") << "closure-qianyuan.xlsx" << -300.0 << 0.0 << 40200.5;
     QTest::newRow("text PDF") << "statements.pdf" << 0.0 << 12000.0 << 48100.5;
     QTest::newRow("text PDF, split headers") << "split.pdf" << 0.0 << 12000.0 << 48100.5;
 }
@@ -277,7 +282,6 @@ void StatementFilesTest::ClosureRefusals_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("千元") << "closure-qianyuan.xlsx" << "原表金额单位不是元或万元，请使用明确单位的资产负债表。";
     QTest::newRow("mixed units") << "closure-mixed.xlsx" << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
     QTest::newRow("an income statement only") << "income.xlsx"
                                               << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
@@ -584,6 +588,73 @@ void StatementFilesTest::ThirdIncomeColumn()
     QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 79325.0);
     QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 57095.0);
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+}
+
+// The 甲乙 statements in 千元 with two decimals: the analysis keeps them in
+// 元 and the closure page takes the same yuan.
+void StatementFilesTest::ThousandYuan_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("单位：千元 on the company line") << "qianyuan.xlsx";
+    QTest::newRow("金额（千元） over the headings") << "qianyuan-heading.xlsx";
+    QTest::newRow("a title cell 人民币千元, xls") << "qianyuan-title.xls";
+}
+
+void StatementFilesTest::ThousandYuan()
+{
+    QFETCH(QString, file);
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(set.unit, QStringLiteral("元"));
+    QCOMPARE(set.figures.unit, QStringLiteral("元"));
+    QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.0);  // 125.00 千元
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 98000.0);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), 274000.0);
+    QCOMPARE(set.Amount(QStringLiteral("应付职工薪酬"), false), 8500.0);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), true), 243000.0);
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 420000.0);
+    QCOMPARE(figures.Line(IncomeLine::CityConstructionTax).current, 1200.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestIncome).current, 500.0);
+    QCOMPARE(figures.Line(IncomeLine::TotalProfit).current, 83500.0);
+
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
+    QCOMPARE(values.value("cash"), 125000.0);
+    QCOMPARE(values.value("totalAssets"), 274000.0);
+    QCOMPARE(values.value("payroll"), 8500.0);
+}
+
+// One rule of units for the analysis and the closure page: a sheet that
+// names two units is refused by both.
+void StatementFilesTest::UnitRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("analysis");
+    QTest::addColumn<QString>("closure");
+    QTest::newRow("单位：元 beside 期末余额（万元）")
+        << "closure-mixed.xlsx" << "资产负债表的金额单位不一致（元、万元），无法确定金额，请使用金额单位一致的报表。"
+        << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
+}
+
+void StatementFilesTest::UnitRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, analysis);
+    QFETCH(QString, closure);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({File(file)}, &sets, &error, &reader));
+    QCOMPARE(error, analysis);
+    QMap<QString, double> values;
+    QVERIFY(!ClosureOf(file, &values, &error));
+    QCOMPARE(error, closure);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

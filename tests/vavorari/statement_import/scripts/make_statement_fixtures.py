@@ -17,7 +17,7 @@ balance sheet 2023-12-31, income statement for the year 2023.
   closure.xlsx      the 2019 general-enterprise form (上年年末余额) with amounts
                     written as text: ￥125,000.50, （300.00）, —
   closure-wanyuan.xlsx   XlsxWriter, 期末余额（万元） headers
-  closure-qianyuan.xlsx  单位：千元
+  closure-qianyuan.xlsx  单位：千元, the amounts in 千元
   closure-mixed.xlsx     单位：元 beside 期末余额（万元）
 
 Ordinary exports of 杭州青禾科技有限公司 for 2025, as accounting software
@@ -63,6 +63,11 @@ for 2023 unless named):
 Monthly income statements of 2023年12月 with a third amount column (甲乙
 figures; THREE_COLUMN_FILES): 本月数 / 本年累计数 / 上年同期累计数 and other
 forms, the third column visible or hidden as older exports leave it.
+
+The 甲乙 statements in 千元, the unit where exports put it:
+  qianyuan.xlsx        openpyxl: 单位：千元 on the company line
+  qianyuan-heading.xlsx  XlsxWriter: 金额（千元） over the amount headings
+  qianyuan-title.xls   xlwt: a title-row cell 人民币千元
 
 Balance sheets whose headings carry their column's date (甲乙 figures):
   dated-headings.xlsx       期末余额(2023年12月31日) and 上年年末余额(2022年12月31日),
@@ -309,7 +314,8 @@ def write_closure(folder):
             for col, value in enumerate(row):
                 value = numbers.get(value, value)
                 if isinstance(value, (int, float)):
-                    ws.write_number(r, col, value / 10000 if "万元" in unit + header_unit else value)
+                    ws.write_number(r, col, value / 10000 if "万元" in unit + header_unit
+                                    else value / 1000 if "千元" in unit else value)
                 elif value:
                     ws.write_string(r, col, value)
         wb.close()
@@ -901,6 +907,36 @@ def write_three_columns(folder):
             WRITERS[writer](path, three_column_sheets(columns))
 
 
+def thousands(value):
+    return None if value is None else round(value / 1000, 2)
+
+
+def qianyuan_sheets(form):
+    """The 甲乙 statements in 千元 (two decimals), the unit where form puts it:
+    "line" a 单位：千元 cell on the company line, "heading" 金额（千元） merged
+    over the amount headings, "title" a title-row cell 人民币千元 alone."""
+    unit = "单位：千元" if form == "line" else None
+    title = ["人民币千元"] if form == "title" else []
+    body = [[thousands(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)] for row in balance_rows()]
+    balance = [["资产负债表"] + [None] * 6 + title, ["编制单位：" + COMPANY, None, "2023年12月31日"] + [None] * 4 + [unit]]
+    income = [["利润表", None, None] + title, ["编制单位：" + COMPANY, "2023年度", None, unit]]
+    if form == "heading":
+        balance += [["资产", "行次", "金额（千元）", None, "负债和所有者权益", "行次", "金额（千元）", None],
+                    [None, None, "期末余额", "年初余额", None, None, "期末余额", "年初余额"]]
+        income += [["项目", "行次", "金额（千元）", None], [None, None, "本期金额", "上期金额"]]
+    else:
+        balance.append(list(BALANCE_HEADER))
+        income.append(["项目", "行次", "本期金额", "上期金额"])
+    income += [[name, line, thousands(current), thousands(previous)] for name, line, current, previous in INCOME]
+    return [("资产负债表", balance + body), ("利润表", income)]
+
+
+def write_qianyuan(folder):
+    write_rows_openpyxl(os.path.join(folder, "qianyuan.xlsx"), qianyuan_sheets("line"))
+    write_rows_xlsxwriter(os.path.join(folder, "qianyuan-heading.xlsx"), qianyuan_sheets("heading"))
+    write_rows_xlwt(os.path.join(folder, "qianyuan-title.xls"), qianyuan_sheets("title"))
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -1025,6 +1061,7 @@ def main():
     write_ordinary_exports(folder)
     write_other_programs(folder)
     write_three_columns(folder)
+    write_qianyuan(folder)
 
 
 if __name__ == "__main__":
