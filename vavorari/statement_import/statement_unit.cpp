@@ -46,7 +46,7 @@ QString StatementUnitOfText(const QString &text, bool *named)
         const QRegularExpressionMatch match = form->match(t);
         if (match.hasMatch()) {
             *named = true;
-            return match.captured(1) == QLatin1String("港币") ? QStringLiteral("港元") : match.captured(1);
+            return match.captured(1) == QStringLiteral("港币") ? QStringLiteral("港元") : match.captured(1);
         }
     }
     const QRegularExpressionMatch hint = larger.match(t);
