@@ -113,8 +113,16 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             boxes.append(box);
         }
-        if (!boxes.isEmpty())
-            workbook->AppendSheet(RebuildSheetRowsFromTextBoxes(number, text, boxes));
+        if (boxes.isEmpty())
+            continue;
+        QString problem;
+        workbook->AppendSheet(RebuildSheetRowsFromTextBoxes(number, text, boxes, &problem));
+        // Figures that cannot be read are refused rather than read wrong; a
+        // cash-flow page is read by no import.
+        if (!problem.isEmpty() && !workbook->SheetAt(workbook->SheetCount() - 1)->Name().startsWith(QStringLiteral("现金流量表"))) {
+            *errorText = problem;
+            return false;
+        }
     }
     if (workbook->SheetCount() == 0) {
         *errorText = QStringLiteral("PDF 未解析出可识别的文本表格");

@@ -42,6 +42,10 @@ private slots:
     void ThousandYuan();
     void UnitRefusals_data();
     void UnitRefusals();
+    void PrintedByASpreadsheet_data();
+    void PrintedByASpreadsheet();
+    void PrintedWithoutDigits_data();
+    void PrintedWithoutDigits();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -655,6 +659,94 @@ void StatementFilesTest::UnitRefusals()
     QMap<QString, double> values;
     QVERIFY(!ClosureOf(file, &values, &error));
     QCOMPARE(error, closure);
+}
+
+namespace {
+
+// Every balance-sheet line with its amounts, children under their parent.
+QStringList BalanceLines(const QList<StatementItem> &items, const QString &indent = QString())
+{
+    QStringList lines;
+    for (const StatementItem &item : items) {
+        lines << QStringLiteral("%1%2 %3 %4").arg(indent, item.name).arg(item.opening, 0, 'f', 2).arg(item.closing, 0, 'f', 2);
+        lines << BalanceLines(item.children, indent + QLatin1Char(' '));
+    }
+    return lines;
+}
+
+QStringList IncomeLines(const StatementFigures &figures)
+{
+    QStringList lines{figures.currentLabel + QLatin1Char(' ') + figures.comparisonLabel};
+    for (const IncomeLineAmounts &line : figures.lines)
+        lines << QStringLiteral("%1 %2").arg(line.current, 0, 'f', 2).arg(line.comparison, 0, 'f', 2);
+    return lines;
+}
+
+} // namespace
+
+// A workbook printed to a text PDF by LibreOffice reads as the workbook
+// itself: every line of both statements, and the closure balances.
+void StatementFilesTest::PrintedByASpreadsheet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("landscape, fit to page") << "printed-landscape";
+    QTest::newRow("portrait, fit to the width, headings centred") << "printed-portrait";
+    QTest::newRow("narrow amount columns") << "printed-narrow";
+    QTest::newRow("amounts typed as text") << "printed-text";
+}
+
+void StatementFilesTest::PrintedByASpreadsheet()
+{
+    QFETCH(QString, name);
+    FinancialStatementSet workbook;
+    ImportOne({name + QStringLiteral(".xlsx")}, &workbook);
+    FinancialStatementSet printed;
+    ImportOne({name + QStringLiteral(".pdf")}, &printed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(workbook.Amount(QStringLiteral("货币资金"), false), 12500050.0);
+    QCOMPARE(workbook.figures.Line(IncomeLine::Revenue).current, 50000000.0);
+    QCOMPARE(BalanceLines(printed.items), BalanceLines(workbook.items));
+    QCOMPARE(IncomeLines(printed.figures), IncomeLines(workbook.figures));
+    QCOMPARE(printed.companyName, workbook.companyName);
+    QCOMPARE(printed.reportDate, workbook.reportDate);
+    QCOMPARE(printed.openingLabel, workbook.openingLabel);
+    QCOMPARE(printed.figures.periodEnd, workbook.figures.periodEnd);
+
+    QMap<QString, double> fromWorkbook;
+    QMap<QString, double> fromPrint;
+    QString error;
+    QVERIFY2(ClosureOf(name + QStringLiteral(".xlsx"), &fromWorkbook, &error), qPrintable(error));
+    QVERIFY2(ClosureOf(name + QStringLiteral(".pdf"), &fromPrint, &error), qPrintable(error));
+    QCOMPARE(fromPrint, fromWorkbook);
+}
+
+// Columns too narrow for their amounts print no digits: the PDF is refused
+// by the analysis and by the closure page, with the reason.
+void StatementFilesTest::PrintedWithoutDigits_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("###") << "printed-hashes.pdf"
+                         << "PDF第1页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 Excel "
+                            "报表，或加宽金额列后重新打印为 PDF。";
+    QTest::newRow("1E+07") << "printed-general.pdf"
+                           << "PDF第1页的金额印成了“1E+07”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
+                              "Excel 报表，或加宽金额列后重新打印为 PDF。";
+}
+
+void StatementFilesTest::PrintedWithoutDigits()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({File(file)}, &sets, &error, &reader));
+    QCOMPARE(error, message);
+    QMap<QString, double> values;
+    QVERIFY(!ClosureOf(file, &values, &error));
+    QCOMPARE(error, message);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

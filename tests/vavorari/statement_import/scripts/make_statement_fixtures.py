@@ -69,6 +69,14 @@ The 甲乙 statements in 千元, the unit where exports put it:
   qianyuan-heading.xlsx  XlsxWriter: 金额（千元） over the amount headings
   qianyuan-title.xls   xlwt: a title-row cell 人民币千元
 
+The 甲乙 statements a hundred times larger (PRINTED_FILES), printed to PDF by
+LibreOffice from the workbook beside each: printed-landscape (fit to one
+page, headings as typed), printed-portrait (fit to the width, headings
+centred), printed-narrow (amount columns that just hold their amounts),
+printed-text (the amounts typed as text), printed-hashes (amount columns
+too narrow: LibreOffice prints ###) and printed-general (numbers without a
+format in columns too narrow: LibreOffice prints 1E+07).
+
 Balance sheets whose headings carry their column's date (甲乙 figures):
   dated-headings.xlsx       期末余额(2023年12月31日) and 上年年末余额(2022年12月31日),
                             no date above them; the income statement of 2023年度
@@ -86,6 +94,7 @@ import sys
 import tempfile
 
 import openpyxl
+from openpyxl.styles import Alignment
 import xlsxwriter
 import xlwt
 from reportlab.lib.pagesizes import A4, landscape
@@ -937,6 +946,83 @@ def write_qianyuan(folder):
     write_rows_xlwt(os.path.join(folder, "qianyuan-title.xls"), qianyuan_sheets("title"))
 
 
+# The 甲乙 statements a hundred times larger, printed to PDF by LibreOffice
+# as a user prints a workbook: (name, orientation, fit the whole sheet on one
+# page, amount column width, headings centred, amounts: "#,##0.00" numbers,
+# "text" typed as text and aligned right as exports align them, or
+# "general" numbers without a format).
+PRINTED_FILES = [
+    ("printed-landscape", "landscape", True, 16, False, "#,##0.00"),
+    ("printed-portrait", "portrait", False, 16, True, "#,##0.00"),
+    ("printed-narrow", "landscape", True, 12.5, False, "#,##0.00"),
+    ("printed-text", "landscape", True, 16, False, "text"),
+    ("printed-hashes", "landscape", True, 7, False, "#,##0.00"),
+    ("printed-general", "landscape", True, 6, False, "general"),
+]
+
+
+# Cells the printed statements leave blank (name, place in its side): a line
+# with the year's amount only, and one with the prior year's only.
+PRINTED_BLANKS = {("无形资产", 3), ("研发费用", 3), ("利息收入", 2)}
+
+
+def printed_sheets(as_text):
+    def amount(value):
+        if value is None:
+            return None
+        return "{:,.2f}".format(value * 100) if as_text else value * 100
+
+    def blanked(row):   # rows of one or two sides of four cells: name, line, two amounts
+        out = list(row)
+        for side in range(0, len(row), 4):
+            for name, column in PRINTED_BLANKS:
+                if row[side] == name:
+                    out[side + column] = None
+        return out
+
+    body = [blanked([amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)]) for row in balance_rows()]
+    balance = [["资产负债表"], ["编制单位：" + COMPANY, None, None, "2023年12月31日", None, None, None, "单位：元"],
+               list(BALANCE_HEADER)] + body
+    income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
+    income += [blanked([name, line, amount(current), amount(previous)]) for name, line, current, previous in INCOME]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_printed(folder):
+    sources = []
+    for name, orientation, whole_page, width, centred, amounts in PRINTED_FILES:
+        path = os.path.join(folder, name + ".xlsx")
+        write_rows_openpyxl(path, printed_sheets(amounts == "text"))
+        book = openpyxl.load_workbook(path)
+        for sheet, widths, columns in ((book["资产负债表"], [24, 6, width, width, 30, 6, width, width], (3, 4, 7, 8)),
+                                       (book["利润表"], [34, 6, width, width], (3, 4))):
+            for index, value in enumerate(widths):
+                sheet.column_dimensions[letter(index)].width = value
+            for row in sheet.iter_rows(min_row=4):
+                for cell in row:
+                    if cell.column not in columns or cell.value is None:
+                        continue
+                    if amounts == "text":
+                        cell.alignment = Alignment(horizontal="right")
+                    elif amounts != "general":
+                        cell.number_format = amounts
+            if centred:
+                for cell in sheet[3]:
+                    cell.alignment = Alignment(horizontal="center")
+            sheet.page_setup.orientation = orientation
+            sheet.page_setup.paperSize = sheet.PAPERSIZE_A4
+            sheet.sheet_properties.pageSetUpPr.fitToPage = True
+            sheet.page_setup.fitToWidth = 1
+            sheet.page_setup.fitToHeight = 1 if whole_page else 0
+        book.save(path)
+        sources.append(path)
+    with tempfile.TemporaryDirectory() as profile:
+        subprocess.run(
+            ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+             "--convert-to", "pdf", "--outdir", folder] + sources,
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -1062,6 +1148,7 @@ def main():
     write_other_programs(folder)
     write_three_columns(folder)
     write_qianyuan(folder)
+    write_printed(folder)
 
 
 if __name__ == "__main__":
