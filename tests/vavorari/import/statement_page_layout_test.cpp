@@ -255,12 +255,17 @@ void StatementPageLayoutTest::AnAmountAloneTakesTheColumnThatHoldsIt()
 {
     QList<TextBox> page = TwoSidedPage().mid(0, 10);
     page << Box("1,000.00", 150, 680, 180, 690);
+    // A line number right at the start of an amount is no part of it.
+    page << Box("应收账款", 20, 660, 60, 670) << Box("2", 108, 660, 113, 670) << Box("500.00", 115, 660, 140, 670);
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QCOMPARE(problem, QString());
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
     QCOMPARE(sheet.CellType(data, 1), 0);
     QCOMPARE(sheet.CellNumber(data, 2), 1000.0);
+    const int next = RowOf(sheet, QStringLiteral("应收账款"));
+    QCOMPARE(sheet.CellNumber(next, 1), 2.0);
+    QCOMPARE(sheet.CellNumber(next, 2), 500.0);
 }
 
 void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
