@@ -79,8 +79,11 @@ bool IsLabelHeader(const QString &text)
 
 bool IsPeriodHeader(const QString &text)
 {
+    // 本月数 / 本年累计数 / 上年同期累计数 and 期末数 / 年初数 head the older
+    // forms; a heading may carry its period or unit in brackets after it.
     static const QRegularExpression shape(QStringLiteral(
-        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末).*(余额|金额|累计|发生额)$"));
+        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末|当月|本季|当季|全年|去年)"
+        ".*(余额|金额|累计|发生额|数|同期)(?:[(（][^()（）]*[)）])?$"));
     return shape.match(text).hasMatch();
 }
 

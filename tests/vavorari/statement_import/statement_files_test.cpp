@@ -693,6 +693,7 @@ void StatementFilesTest::PrintedByASpreadsheet_data()
     QTest::newRow("portrait, fit to the width, headings centred") << "printed-portrait";
     QTest::newRow("narrow amount columns") << "printed-narrow";
     QTest::newRow("amounts typed as text") << "printed-text";
+    QTest::newRow("期末数, 本月数 本年累计数 上年同期累计数") << "printed-older";
 }
 
 void StatementFilesTest::PrintedByASpreadsheet()

@@ -73,7 +73,8 @@ The 甲乙 statements a hundred times larger (PRINTED_FILES), printed to PDF by
 LibreOffice from the workbook beside each: printed-landscape (fit to one
 page, headings as typed), printed-portrait (fit to the width, headings
 centred), printed-narrow (amount columns that just hold their amounts),
-printed-text (the amounts typed as text), printed-hashes (amount columns
+printed-text (the amounts typed as text), printed-older (期末数 / 年初数, and
+December's 本月数 / 本年累计数 / 上年同期累计数), printed-hashes (amount columns
 too narrow: LibreOffice prints ###) and printed-general (numbers without a
 format in columns too narrow: LibreOffice prints 1E+07).
 
@@ -950,14 +951,16 @@ def write_qianyuan(folder):
 # as a user prints a workbook: (name, orientation, fit the whole sheet on one
 # page, amount column width, headings centred, amounts: "#,##0.00" numbers,
 # "text" typed as text and aligned right as exports align them, or
-# "general" numbers without a format).
+# "general" numbers without a format; older: the older forms' headings, 期末数
+# and 年初数, and December's 本月数 / 本年累计数 / 上年同期累计数).
 PRINTED_FILES = [
-    ("printed-landscape", "landscape", True, 16, False, "#,##0.00"),
-    ("printed-portrait", "portrait", False, 16, True, "#,##0.00"),
-    ("printed-narrow", "landscape", True, 12.5, False, "#,##0.00"),
-    ("printed-text", "landscape", True, 16, False, "text"),
-    ("printed-hashes", "landscape", True, 7, False, "#,##0.00"),
-    ("printed-general", "landscape", True, 6, False, "general"),
+    ("printed-landscape", "landscape", True, 16, False, "#,##0.00", False),
+    ("printed-portrait", "portrait", False, 16, True, "#,##0.00", False),
+    ("printed-narrow", "landscape", True, 12.5, False, "#,##0.00", False),
+    ("printed-text", "landscape", True, 16, False, "text", False),
+    ("printed-older", "landscape", True, 16, True, "#,##0.00", True),
+    ("printed-hashes", "landscape", True, 7, False, "#,##0.00", False),
+    ("printed-general", "landscape", True, 6, False, "general", False),
 ]
 
 
@@ -966,7 +969,7 @@ PRINTED_FILES = [
 PRINTED_BLANKS = {("无形资产", 3), ("研发费用", 3), ("利息收入", 2)}
 
 
-def printed_sheets(as_text):
+def printed_sheets(as_text, older):
     def amount(value):
         if value is None:
             return None
@@ -981,21 +984,31 @@ def printed_sheets(as_text):
         return out
 
     body = [blanked([amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)]) for row in balance_rows()]
+    header = list(BALANCE_HEADER)
+    if older:
+        header[2] = header[6] = "期末数"
+        header[3] = header[7] = "年初数"
     balance = [["资产负债表"], ["编制单位：" + COMPANY, None, None, "2023年12月31日", None, None, None, "单位：元"],
-               list(BALANCE_HEADER)] + body
-    income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
-    income += [blanked([name, line, amount(current), amount(previous)]) for name, line, current, previous in INCOME]
+               header] + body
+    if older:
+        income = [["利润表"], ["编制单位：" + COMPANY, "2023年12月", None, "单位：元"],
+                  ["项目", "行次", "本月数", "本年累计数", "上年同期累计数"]]
+        income += [blanked([name, line, amount(round(current / 12, 2)), amount(current), amount(previous)])
+                   for name, line, current, previous in INCOME]
+    else:
+        income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
+        income += [blanked([name, line, amount(current), amount(previous)]) for name, line, current, previous in INCOME]
     return [("资产负债表", balance), ("利润表", income)]
 
 
 def write_printed(folder):
     sources = []
-    for name, orientation, whole_page, width, centred, amounts in PRINTED_FILES:
+    for name, orientation, whole_page, width, centred, amounts, older in PRINTED_FILES:
         path = os.path.join(folder, name + ".xlsx")
-        write_rows_openpyxl(path, printed_sheets(amounts == "text"))
+        write_rows_openpyxl(path, printed_sheets(amounts == "text", older))
         book = openpyxl.load_workbook(path)
         for sheet, widths, columns in ((book["资产负债表"], [24, 6, width, width, 30, 6, width, width], (3, 4, 7, 8)),
-                                       (book["利润表"], [34, 6, width, width], (3, 4))):
+                                       (book["利润表"], [34, 6, width, width, width], (3, 4, 5))):
             for index, value in enumerate(widths):
                 sheet.column_dimensions[letter(index)].width = value
             for row in sheet.iter_rows(min_row=4):
