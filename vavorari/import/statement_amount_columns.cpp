@@ -55,10 +55,7 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
             && JoinsAmount(joined.last(), box, rowHeight)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + box.text.trimmed();
-            last.left = std::min(last.left, box.left);
-            last.bottom = std::min(last.bottom, box.bottom);
-            last.right = std::max(last.right, box.right);
-            last.top = std::max(last.top, box.top);
+            UniteTextBox(last, box);
             continue;
         }
         joined.append(box);

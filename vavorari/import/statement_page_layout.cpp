@@ -110,10 +110,7 @@ StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &
                     continue;
                 TextBox joined = b;
                 joined.text = QStringLiteral("行次");
-                joined.left = std::min(b.left, c.left);
-                joined.bottom = std::min(b.bottom, c.bottom);
-                joined.right = std::max(b.right, c.right);
-                joined.top = std::max(b.top, c.top);
+                UniteTextBox(joined, c);
                 candidates.append(joined);
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 QString RemoveWhitespace(const QString &text)
@@ -90,6 +91,14 @@ bool IsPeriodHeader(const QString &text)
 bool SameTextBox(const TextBox &a, const TextBox &b)
 {
     return a.left == b.left && a.bottom == b.bottom && a.text == b.text;
+}
+
+void UniteTextBox(TextBox &box, const TextBox &other)
+{
+    box.left = std::min(box.left, other.left);
+    box.bottom = std::min(box.bottom, other.bottom);
+    box.right = std::max(box.right, other.right);
+    box.top = std::max(box.top, other.top);
 }
 
 double ColumnAnchor(const TextBox &box)
