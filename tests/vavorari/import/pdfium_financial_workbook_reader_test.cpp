@@ -234,7 +234,7 @@ void PdfiumFinancialWorkbookReaderTest::UnprintedAmountsRefuseAStatement_data()
                                            "Excel 报表，或加宽金额列后重新打印为 PDF。");
     QTest::newRow("an income statement") << QByteArray("利润表\r\n项目") << refused;
     QTest::newRow("lines of one, no title") << QByteArray("项目 本期金额\r\n营业收入") << refused;
-    QTest::newRow("a cash-flow statement") << QByteArray("现金流量表") << QString();
+    QTest::newRow("a cash-flow statement") << QByteArray("现金流量表\\r\\n将净利润调节为经营活动现金流量") << QString();
     QTest::newRow("a page of notes") << QByteArray("应收账款明细") << QString();
 }
 
