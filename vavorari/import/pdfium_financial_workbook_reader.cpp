@@ -70,6 +70,22 @@ TextBox BoxFrom(const QJsonObject &object, bool *usable)
 }
 
 // Turns the pages of an "ok" answer into sheets.
+// A page the statement imports read: a balance sheet or an income
+// statement by its title or its lines. A cash-flow page, or a page of notes
+// on other items, is read by none.
+bool ReadAsStatement(const QString &sheetName, const QString &pageText)
+{
+    if (sheetName.startsWith(QStringLiteral("资产负债表")) || sheetName.startsWith(QStringLiteral("利润表")))
+        return true;
+    if (sheetName.startsWith(QStringLiteral("现金流量表")))
+        return false;
+    for (const char *line : {"流动资产", "资产总计", "营业收入", "利润总额", "净利润"}) {
+        if (pageText.contains(QString::fromUtf8(line)))
+            return true;
+    }
+    return false;
+}
+
 bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
 {
     const QJsonArray pages =
@@ -113,8 +129,15 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             boxes.append(box);
         }
-        if (!boxes.isEmpty())
-            workbook->AppendSheet(RebuildSheetRowsFromTextBoxes(number, text, boxes));
+        if (boxes.isEmpty())
+            continue;
+        QString problem;
+        workbook->AppendSheet(RebuildSheetRowsFromTextBoxes(number, text, boxes, &problem));
+        // Figures that cannot be read are refused rather than read wrong.
+        if (!problem.isEmpty() && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), text)) {
+            *errorText = problem;
+            return false;
+        }
     }
     if (workbook->SheetCount() == 0) {
         *errorText = QStringLiteral("PDF 未解析出可识别的文本表格");

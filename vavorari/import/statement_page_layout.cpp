@@ -1,6 +1,9 @@
 #include "vavorari/import/statement_page_layout.h"
 
+#include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/text_box_rows.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +11,6 @@
 namespace {
 
 const QString kBalance = QStringLiteral("余额");
-
-struct Header
-{
-    QList<TextBox> boxes;  // sorted by left; box i heads column i
-    double line = 0.0;     // the header row's centre
-    QList<bool> labelColumn;
-
-    bool Found() const { return !boxes.isEmpty(); }
-};
 
 bool IsLabelBox(const TextBox &box)
 {
@@ -76,9 +70,9 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
 }
 
 // Step 2: the first row with a label word and two period words.
-Header FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
+StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
 {
-    Header header;
+    StatementHeader header;
     const QList<TextRow> rows = GroupTextBoxRows(working, true);
     for (const TextRow &row : rows) {
         QList<TextBox> candidates;
@@ -116,10 +110,7 @@ Header FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
                     continue;
                 TextBox joined = b;
                 joined.text = QStringLiteral("行次");
-                joined.left = std::min(b.left, c.left);
-                joined.bottom = std::min(b.bottom, c.bottom);
-                joined.right = std::max(b.right, c.right);
-                joined.top = std::max(b.top, c.top);
+                UniteTextBox(joined, c);
                 candidates.append(joined);
                 break;
             }
@@ -135,7 +126,7 @@ Header FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
     return header;
 }
 
-bool InsideLineNumberHeader(const TextBox &box, const Header &header)
+bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
 {
     const QString word = RemoveWhitespace(box.text);
     if (word != QStringLiteral("行") && word != QStringLiteral("次"))
@@ -155,56 +146,9 @@ bool HoldsAmount(const TextRow &row)
                        [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
 }
 
-// Amounts and nil marks stand in the value columns; an amount in brackets
-// may carry the space a PDF puts after a full-width bracket.
-bool IsAmountPiece(const TextBox &box)
-{
-    double number = 0.0;
-    return !box.labelTail && (LooksNumeric(box.text) || IsNilMark(box.text) || ParseTextAmount(box.text, &number));
-}
-
-int ColumnOf(const TextBox &box, const Header &header)
+void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, const StatementHeader &header)
 {
     const int n = header.boxes.size();
-    if (IsAmountPiece(box)) {
-        int target = 0;
-        bool any = false;
-        double best = 0.0;
-        for (int i = 0; i < n; ++i) {
-            if (header.labelColumn.at(i))
-                continue;
-            const double distance = std::fabs(box.right - header.boxes.at(i).CentreX());
-            if (!any || distance < best) {
-                target = i;
-                best = distance;
-                any = true;
-            }
-        }
-        int label = 0;
-        for (int i = target; i >= 1; --i) {
-            if (header.labelColumn.at(i)) {
-                label = i;
-                break;
-            }
-        }
-        if (label + 1 < n && box.right < header.boxes.at(label + 1).left - 2)
-            return label;  // an item number standing inside the label column
-        return target;
-    }
-    int column = 0;
-    for (int i = 1; i < n; ++i) {
-        if (header.labelColumn.at(i) && box.left > header.boxes.at(i - 1).CentreX())
-            column = i;
-    }
-    return column;
-}
-
-void FillDataRow(WorkbookSheet &sheet, int r, const TextRow &row, const Header &header)
-{
-    const int n = header.boxes.size();
-    QVector<QList<TextBox>> buckets(n);
-    for (const TextBox &box : row.boxes)
-        buckets[ColumnOf(box, header)].append(box);
     for (int c = 0; c < n; ++c) {
         QList<TextBox> &bucket = buckets[c];
         if (bucket.isEmpty())
@@ -230,14 +174,42 @@ void FillDataRow(WorkbookSheet &sheet, int r, const TextRow &row, const Header &
     }
 }
 
+// An amount a spreadsheet printed without its digits: ### in a column too
+// narrow for it, 1E+07 for a number without a format. Empty for none.
+QString UnprintedAmount(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("#{2,}|(?<![0-9.])[0-9]+(?:\\.[0-9]+)?[Ee][+-][0-9]+"));
+    return shape.match(text).captured(0);
+}
+
+QString PageProblem(int pageNumber, const QString &problem)
+{
+    return QStringLiteral("PDF第%1页%2，未导入。请导入原始 Excel 报表，或加宽金额列后重新打印为 PDF。")
+        .arg(pageNumber)
+        .arg(problem);
+}
+
 } // namespace
 
-WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes)
+WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
+                                            QString *problem)
 {
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
-    const Header header = FindHeader(working, boxes);
+    const StatementHeader header = FindHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
+    const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
+                               || generic.Name().startsWith(QStringLiteral("利润表"));
+    for (const TextBox &box : qAsConst(working)) {
+        const QString unprinted = statementPage && (!header.Found() || box.CentreY() < header.line)
+                                      ? UnprintedAmount(box.text)
+                                      : QString();
+        if (problem && !unprinted.isEmpty()) {
+            *problem = PageProblem(pageNumber,
+                                   QStringLiteral("的金额印成了“%1”（打印时金额列太窄，数字未全部印出）").arg(unprinted));
+            break;
+        }
+    }
     if (!header.Found())
         return generic;
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
@@ -286,8 +258,21 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         rows[i].boxes.clear();
     }
 
+    // The columns of the data rows, for the whole page at once: a column's
+    // amounts line up down the page.
+    QList<TextRow> dataRows;
+    for (const TextRow &row : qAsConst(rows)) {
+        if (!row.boxes.isEmpty() && row.centre < header.line - 1)
+            dataRows.append(row);
+    }
+    QString pageProblem;
+    const QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
+    if (problem && problem->isEmpty() && !pageProblem.isEmpty())
+        *problem = PageProblem(pageNumber, pageProblem);
+
     // 5.4 and 5.5: the sheet.
     const int columns = std::max(int(generic.LastColumn()), int(header.boxes.size()));
+    int data = 0;
     WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), rows.size(), columns);
     int r = 0;
     for (const TextRow &row : qAsConst(rows)) {
@@ -311,7 +296,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                 sheet.SetCell(r, c, cell);
             }
         } else {
-            FillDataRow(sheet, r, row, header);
+            FillDataRow(sheet, r, placed.at(data++), header);
         }
         ++r;
     }

@@ -11,5 +11,9 @@
 // under the column it stands under and every label under its label column,
 // so both halves of a two-sided balance sheet stay apart; otherwise the page
 // gets the generic column clustering. Never fails; the worst case is an
-// empty sheet. The page number and text serve the sheet name only.
-WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes);
+// empty sheet. The page number and text serve the sheet name and *problem.
+// *problem, when asked for, tells the user why the page's amounts cannot be
+// read (an amount under two columns, "###" printed for an amount); it is
+// left alone otherwise.
+WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
+                                            QString *problem = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 QString RemoveWhitespace(const QString &text)
@@ -79,17 +80,25 @@ bool IsLabelHeader(const QString &text)
 
 bool IsPeriodHeader(const QString &text)
 {
-    // 期末数 and 本年累计数 head the columns of older forms as 期末余额 does
-    // of newer ones; a heading may carry its unit or its date in brackets.
+    // 本月数 / 本年累计数 / 上年同期累计数 and 期末数 / 年初数 head the older
+    // forms; a heading may carry its period or unit in brackets after it.
     static const QRegularExpression shape(QStringLiteral(
-        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末).*(余额|金额|累计|发生额|数|同期)"
-        "(?:[(（][^()（）]*[)）])?$"));
+        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末|当月|本季|当季|全年|去年)"
+        ".*(余额|金额|累计|发生额|数|同期)(?:[(（][^()（）]*[)）])?$"));
     return shape.match(text).hasMatch();
 }
 
 bool SameTextBox(const TextBox &a, const TextBox &b)
 {
     return a.left == b.left && a.bottom == b.bottom && a.text == b.text;
+}
+
+void UniteTextBox(TextBox &box, const TextBox &other)
+{
+    box.left = std::min(box.left, other.left);
+    box.bottom = std::min(box.bottom, other.bottom);
+    box.right = std::max(box.right, other.right);
+    box.top = std::max(box.top, other.top);
 }
 
 double ColumnAnchor(const TextBox &box)

@@ -37,6 +37,8 @@ bool IsLabelHeader(const QString &text);
 // 期末余额, 本年累计金额, 上期发生额 and the like.
 bool IsPeriodHeader(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
+// Widens box to the union of both boxes; its text and parts stay.
+void UniteTextBox(TextBox &box, const TextBox &other);
 // An amount is anchored at its centre, any other text at its right edge.
 double ColumnAnchor(const TextBox &box);
 // "资产负债表-PDF-3", "利润表-PDF-3", "现金流量表-PDF-3" or "PDF第3页".

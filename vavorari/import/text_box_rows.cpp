@@ -26,10 +26,7 @@ void MergeNumericFragments(TextRow &row)
             const double gap = box.left - last.right;
             if (LooksNumeric(last.text) && LooksNumeric(box.text) && gap >= -1 && gap <= gapLimit) {
                 last.text += box.text.trimmed();
-                last.left = std::min(last.left, box.left);
-                last.bottom = std::min(last.bottom, box.bottom);
-                last.right = std::max(last.right, box.right);
-                last.top = std::max(last.top, box.top);
+                UniteTextBox(last, box);
                 continue;
             }
         }

@@ -4,6 +4,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QStringList>
@@ -290,13 +291,12 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     bool issuerFound = false;
     Cell assets;
     Cell liabilities;
+    StatementUnitCollector units;
     for (const auto &position : positions) {
         const QString text = StatementScanText(sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
-        const QString unit = UnitFromText(text);
-        if (!unit.isEmpty())
-            set->unit = unit;
+        units.Add(text);
         const bool total = HasTotalWord(text);
         if (text.indexOf(QStringLiteral("公司")) >= 1 && !text.contains(QStringLiteral("归属于"))) {
             set->companyName = CleanCompanyName(text);
@@ -464,8 +464,12 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             item.closing += child.closing;
         }
     }
-    if (set->unit.isEmpty())
-        set->unit = QStringLiteral("元");
+    // Step 8: amounts in 千元 or 亿元 are kept in 元 or 万元.
+    double factor = 1.0;
+    if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText))
+        return false;
+    if (factor != 1.0)
+        ScaleStatementAmounts(set->items, factor, set->unit);
     return true;
 }
 

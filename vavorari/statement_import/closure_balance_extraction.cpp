@@ -1,5 +1,7 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
+#include "vavorari/statement_import/statement_unit.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -96,32 +98,27 @@ bool Fail(QMap<QString, double> *values, QString *errorText, const QString &mess
     return false;
 }
 
-// The sheet's amount scale, or 0 with the message set.
+// The sheet's amount scale to yuan, or 0 with the message set. Only units
+// the sheet names count: a company name holding 元 scales nothing.
 double SheetScale(const WorkbookSheet &sheet, QString *errorText)
 {
-    static const QRegularExpression labelled(QStringLiteral("(?:金额)?单位(?:人民币)?(万元|千元|百元|亿元|元)"));
-    static const QRegularExpression trailing(QStringLiteral("(?:人民币)?(万元|千元|百元|亿元|元)$"));
-    QSet<QString> units;
+    StatementUnitCollector units;
     for (const auto &position : sheet.CellPositions()) {
-        const QString s = NormalizeClosureText(sheet.CellText(position.first, position.second));
-        const QRegularExpressionMatch unit = labelled.match(s);
-        if (unit.hasMatch())
-            units.insert(unit.captured(1));
-        const QRegularExpressionMatch header = trailing.match(s);
-        if (header.hasMatch() && ClassifyPeriodHeader(s.left(header.capturedStart())) != 0)
-            units.insert(header.captured(1));
+        bool named = false;
+        const QString text = sheet.CellText(position.first, position.second);
+        if (!StatementUnitOfText(text, &named).isEmpty() && named)
+            units.Add(text);
     }
-    if (units.size() > 1) {
+    if (units.Mixed()) {
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
     }
-    if (units.contains(QStringLiteral("万元")))
-        return 10000.0;
-    if (!units.isEmpty() && !units.contains(QStringLiteral("元"))) {
+    if (units.Unit().isEmpty())
+        return 1.0;
+    const double scale = YuanPerStatementUnit(units.Unit());
+    if (scale == 0.0)
         *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
-        return 0.0;
-    }
-    return 1.0;
+    return scale;
 }
 
 } // namespace
@@ -163,7 +160,7 @@ QString NormalizeClosureText(const QString &text)
 
 int ClassifyPeriodHeader(const QString &text)
 {
-    static const QRegularExpression unit(QStringLiteral("(?:人民币)?(?:万元|元)$"));
+    static const QRegularExpression unit(QStringLiteral("(?:人民币)?(?:千万元|百万元|亿元|万元|千元|百元|元)$"));
     const QString rest = QString(text).remove(unit);
     if (EndWords().contains(rest))
         return 1;
@@ -269,7 +266,7 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
     static const QRegularExpression currency(QStringLiteral("^[¥￥]\\s*"));
     static const QRegularExpression shape(
         QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)(?:\\.[0-9]+)?$"));
-    if (scale != 1.0 && scale != 10000.0) {
+    if (!IsYuanPerStatementUnit(scale)) {
         *errorText = QStringLiteral("原表金额单位无效。");
         return false;
     }

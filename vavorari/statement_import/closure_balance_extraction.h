@@ -45,6 +45,7 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
 int ClassifyPeriodHeader(const QString &text);
 // NFKC, without white space, colons, parentheses and a leading serial number.
 QString NormalizeClosureText(const QString &text);
-// The cell as yuan (scale 1 or 10000) rounded to the cent.
+// The cell as yuan (scale: the yuan of one unit, 1 for 元, 1000 for 千元 …)
+// rounded to the cent.
 bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double scale, double *amount,
                         QString *errorText);

@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QSet>
@@ -95,6 +96,63 @@ int Nearest(const QList<int> &columns, int target, int excluded)
     return best;
 }
 
+bool IsPriorHeading(const QString &text)
+{
+    return StartsWithAny(text, {"上年", "上期", "去年", "往年", "往期"});
+}
+
+// The columns of a monthly (or quarterly) statement that heads its year to
+// date beside its month: 本月数 / 本年累计数, 本年累计金额 / 本月金额. With a
+// third column of the prior year's cumulative figures (本月数 / 本年累计数 /
+// 上年同期累计数, 本期金额 / 本年累计 / 上年同期), the year to date is the
+// statement's figure and the prior year's its comparison, and the month is
+// left out. Otherwise the month is the current figure and the year to date
+// the cumulative comparison (month beside year); any other column (上期金额,
+// a prior year's column that holds no amount, as older exports leave it) is
+// left out. Both stay kNone for headings without a month and a year to date.
+struct MonthAndYearColumns
+{
+    int current = kNone;
+    int comparison = kNone;
+    bool monthBesideYear = false;
+};
+
+MonthAndYearColumns FindMonthAndYearColumns(const WorkbookSheet &sheet, const QVector<QString> &headings,
+                                            const std::array<int, kIncomeLineCount> &rows)
+{
+    int month = kNone;
+    int year = kNone;
+    int prior = kNone;
+    for (int column = 0; column < headings.size(); ++column) {
+        const QString &text = headings.at(column);
+        if (text.isEmpty() || ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"}))
+            continue;
+        const bool cumulative = text.contains(QStringLiteral("累计"));
+        if (IsPriorHeading(text)) {
+            // 上期金额 is the period before the month, no comparison of the year.
+            const bool ofYear = cumulative || text.contains(QStringLiteral("同期"))
+                                || StartsWithAny(text, {"上年", "去年", "往年"});
+            if (ofYear && (prior == kNone || (cumulative && !headings.at(prior).contains(QStringLiteral("累计")))))
+                prior = column;
+        } else if (cumulative) {
+            if (year == kNone)
+                year = column;
+        } else if (month == kNone && StartsWithAny(text, {"本月", "本期", "当月", "本次", "当季", "本季"})) {
+            month = column;
+        }
+    }
+    if (month == kNone || year == kNone)
+        return {};
+    for (const int row : rows) {
+        double amount = 0.0;
+        if (prior != kNone && row != kNone
+            && ReadStatementAmount(StatementScanText(sheet, row, prior), &amount) == StatementAmount::Number
+            && amount != 0.0)
+            return {year, prior, false};
+    }
+    return {month, year, true};
+}
+
 } // namespace
 
 bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figures, QString *errorText)
@@ -153,13 +211,10 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // Step 5: the period from the texts above the revenue line. A date in
     // the comparison column's heading (上期金额(2022年1-12月), or under it)
     // is that column's period, not the statement's.
-    const auto isPriorWord = [](const QString &text) {
-        return StartsWithAny(text, {"上年", "上期", "去年", "往年", "往期"});
-    };
     QSet<int> priorColumns;
     for (int row = headingRow; row < revenueRow; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
-            if (isPriorWord(StatementScanText(sheet, row, column)))
+            if (IsPriorHeading(StatementScanText(sheet, row, column)))
                 priorColumns.insert(column);
         }
     }
@@ -173,7 +228,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         if (text.isEmpty())
             continue;
         currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
-        priorWord = priorWord || isPriorWord(text);
+        priorWord = priorWord || IsPriorHeading(text);
         if (position.first >= headingRow && priorColumns.contains(position.second))
             continue;
         collector.Add(text);
@@ -192,31 +247,9 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     figures->periodEnd = period.periodEnd;
     figures->reportDate = period.reportDate;
 
-    // Step 6: annual or interim.
-    bool decided = false;
-    if (figures->periodStart.isValid()) {
-        if (figures->periodStart.year() == figures->periodEnd.year() && figures->periodStart.month() == 1) {
-            figures->fullYear = figures->periodEnd.month() == 12;
-        } else {
-            figures->fullYear = false;
-            AppendVavorariLog(kLogInterimIncome);
-            decided = true;
-        }
-    } else if (figures->reportDate.isValid()) {
-        figures->fullYear = currentYearWord;
-    }
-    if (!decided) {
-        if (figures->fullYear && !priorWord) {
-            figures->fullYear = false;
-            AppendVavorariLog(kLogInterimIncome);
-        } else {
-            AppendVavorariLog(figures->fullYear ? kLogAnnualIncome : kLogInterimIncome);
-        }
-    }
-
-    // Step 7: the current and the comparison column from the headings. A
-    // heading merged over both amount columns (金额 over 本期金额 and 上期金额)
-    // leaves their own headings to the rows below it, above the first line.
+    // The headings of the amount columns. A heading merged over both amount
+    // columns (金额 over 本期金额 and 上期金额) leaves their own headings to the
+    // rows below it, above the first line.
     QVector<QString> headings(sheet.LastColumn());
     for (int column = 0; column < sheet.LastColumn(); ++column)
         headings[column] = StatementScanText(sheet, headingRow, column);
@@ -228,9 +261,42 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
                 headings[column] = text;
         }
     }
-    int currentColumn = kNone;
-    int comparisonColumn = kNone;
-    for (int column = 0; column < sheet.LastColumn(); ++column) {
+    const MonthAndYearColumns monthAndYear = FindMonthAndYearColumns(sheet, headings, rows);
+
+    // Step 6: annual or interim.
+    bool decided = false;
+    if (figures->periodStart.isValid()) {
+        if (figures->periodStart.year() == figures->periodEnd.year() && figures->periodStart.month() == 1) {
+            figures->fullYear = figures->periodEnd.month() == 12;
+        } else {
+            figures->fullYear = false;
+            AppendVavorariLog(kLogInterimIncome);
+            decided = true;
+        }
+    } else if (figures->reportDate.isValid()) {
+        // A month's statement read by its year to date covers the year in December only.
+        const bool byYearToDate = monthAndYear.current != kNone && !monthAndYear.monthBesideYear;
+        figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : currentYearWord;
+    }
+    if (!decided) {
+        if (figures->fullYear && !priorWord) {
+            figures->fullYear = false;
+            AppendVavorariLog(kLogInterimIncome);
+        } else {
+            AppendVavorariLog(figures->fullYear ? kLogAnnualIncome : kLogInterimIncome);
+        }
+    }
+
+    // Step 7: the current and the comparison column from the headings.
+    const bool monthAndYearFound = monthAndYear.current != kNone;
+    int currentColumn = monthAndYear.current;
+    int comparisonColumn = monthAndYear.comparison;
+    if (monthAndYearFound) {
+        figures->currentLabel = headings.at(currentColumn);
+        figures->comparisonLabel = headings.at(comparisonColumn);
+        figures->comparisonCumulative = monthAndYear.monthBesideYear;
+    }
+    for (int column = 0; !monthAndYearFound && column < sheet.LastColumn(); ++column) {
         const QString &text = headings.at(column);
         if (text.isEmpty() || ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"}))
             continue;
@@ -290,20 +356,19 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         }
     }
 
-    // Step 9: company and unit above the headings, then the amounts.
+    // Step 9: the company above the headings, the unit above the first line
+    // (金额（千元） heads the amounts), then the amounts.
+    StatementUnitCollector units;
     for (const auto &position : positions) {
         const int row = position.first;
         const int column = position.second;
         QString text = StatementScanText(sheet, row, column);
         if (text.isEmpty())
             continue;
-        if (row < headingRow) {
-            if (text.indexOf(QStringLiteral("公司")) >= 1)
-                figures->companyName = CleanCompanyName(text);
-            const QString unit = UnitFromText(text);
-            if (!unit.isEmpty())
-                figures->unit = unit;
-        }
+        if (row < headingRow && text.indexOf(QStringLiteral("公司")) >= 1)
+            figures->companyName = CleanCompanyName(text);
+        if (row < revenueRow)
+            units.Add(text);
         if (column != currentColumn && column != comparisonColumn)
             continue;
         double amount = 0.0;  // a text that is no amount, and a dash, read 0
@@ -316,7 +381,11 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             break;
         }
     }
-    if (figures->unit.isEmpty())
-        figures->unit = QStringLiteral("元");
+    // Step 10: amounts in 千元 or 亿元 are kept in 元 or 万元.
+    double factor = 1.0;
+    if (!units.Decide(QStringLiteral("利润表"), &figures->unit, &factor, errorText))
+        return false;
+    if (factor != 1.0)
+        ScaleStatementAmounts(*figures, factor, figures->unit);
     return true;
 }

@@ -74,6 +74,8 @@ private slots:
     void Answers_data();
     void Answers();
     void PagesAndSegments();
+    void UnprintedAmountsRefuseAStatement_data();
+    void UnprintedAmountsRefuseAStatement();
     void PieceLimit();
     void TimeOutKillsTheWorker();
     void EnvironmentRunsInTempAndInAJob();
@@ -222,6 +224,36 @@ void PdfiumFinancialWorkbookReaderTest::PagesAndSegments()
     QVERIFY2(wideReader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
     QCOMPARE(workbook.SheetCount(), 1);
     QCOMPARE(workbook.SheetAt(0)->LastRow(), 0);
+}
+
+void PdfiumFinancialWorkbookReaderTest::UnprintedAmountsRefuseAStatement_data()
+{
+    QTest::addColumn<QByteArray>("pageText");
+    QTest::addColumn<QString>("message");  // empty: read
+    const QString refused = QStringLiteral("PDF第1页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
+                                           "Excel 报表，或加宽金额列后重新打印为 PDF。");
+    QTest::newRow("an income statement") << QByteArray("利润表\r\n项目") << refused;
+    QTest::newRow("lines of one, no title") << QByteArray("项目 本期金额\r\n营业收入") << refused;
+    QTest::newRow("a cash-flow statement") << QByteArray("现金流量表\\r\\n将净利润调节为经营活动现金流量") << QString();
+    QTest::newRow("a page of notes") << QByteArray("应收账款明细") << QString();
+}
+
+// A statement whose amounts did not print is refused with the reason; pages
+// no import reads are read as they are.
+void PdfiumFinancialWorkbookReaderTest::UnprintedAmountsRefuseAStatement()
+{
+    QFETCH(QByteArray, pageText);
+    QFETCH(QString, message);
+    const QByteArray segments = Segment("项目", 20, 700) + "," + Segment("本期金额", 150, 700) + ","
+                                + Segment("上期金额", 250, 700) + "," + Segment("营业收入", 20, 680) + ","
+                                + Segment("###", 150, 680) + "," + Segment("900.00", 250, 680);
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + Page(1, segments, pageText) + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    bool workerFault = true;
+    QCOMPARE(reader.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &workerFault), message.isEmpty());
+    QCOMPARE(error, message);
+    QVERIFY(!workerFault);
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

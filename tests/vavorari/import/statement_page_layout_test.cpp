@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QList<TextBox>)
+
 namespace {
 
 TextBox Box(const QString &text, double left, double bottom, double right, double top)
@@ -63,6 +65,10 @@ private slots:
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
     void ItemNumberRunStaysInTheLabel();
+    void AmountsInPiecesTakeTheirColumns();
+    void AnAmountAloneTakesTheColumnThatHoldsIt();
+    void UnreadableAmountsAreNamed_data();
+    void UnreadableAmountsAreNamed();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -182,6 +188,119 @@ void StatementPageLayoutTest::ItemNumberRunStaysInTheLabel()
     QVERIFY(row > 0);
     QCOMPARE(sheet.CellType(row, 0), 1);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
+}
+
+namespace {
+
+// An income statement as a spreadsheet prints it: headings at their cells'
+// left edges, line numbers and amounts at their cells' right edges, each
+// amount in the pieces the PDF worker gives ("12" "," "580" …).
+QList<TextBox> Pieces(const QString &amount, double right, double bottom)
+{
+    const QStringList parts = amount.split(QRegularExpression(QStringLiteral("(?=[,.])|(?<=[,.])")));
+    const auto width = [](const QString &part) { return part.at(0).isDigit() ? 4.5 * part.size() : 1.5; };
+    double left = right + 1.5;
+    for (const QString &part : parts)
+        left -= width(part) + 1.5;
+    QList<TextBox> pieces;
+    for (const QString &part : parts) {
+        // A comma or a stop sits on the line, lower than the digits.
+        pieces << Box(part, left, part.at(0).isDigit() ? bottom : bottom - 1, left + width(part), bottom + 8);
+        left += width(part) + 1.5;
+    }
+    return pieces;
+}
+
+QList<TextBox> PrintedIncomePage()
+{
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 708), Box("行次", 150, 700, 165, 708),
+                           Box("本期金额", 200, 700, 236, 708), Box("上期金额", 300, 700, 336, 708),
+                           Box("营业收入", 20, 680, 56, 688), Box("1", 192, 680, 196, 688),
+                           Box("营业成本", 20, 665, 56, 673), Box("2", 192, 665, 196, 673),
+                           // 研发费用 has no prior year's amount.
+                           Box("研发费用", 20, 650, 56, 658), Box("3", 192, 650, 196, 658)};
+    page << Pieces(QStringLiteral("12,580,000.00"), 296, 680) << Pieces(QStringLiteral("10,567,200.00"), 396, 680)
+         << Pieces(QStringLiteral("7,548,000.00"), 296, 665) << Pieces(QStringLiteral("6,541,600.00"), 396, 665)
+         << Pieces(QStringLiteral("503,200.00"), 296, 650);
+    return page;
+}
+
+} // namespace
+
+// The amounts stand right of their headings, nearer the next one: each goes
+// whole to the column that holds it.
+void StatementPageLayoutTest::AmountsInPiecesTakeTheirColumns()
+{
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), PrintedIncomePage(), &problem);
+    QCOMPARE(problem, QString());
+    const int revenue = RowOf(sheet, QStringLiteral("营业收入"));
+    QCOMPARE(sheet.CellNumber(revenue, 1), 1.0);
+    QCOMPARE(sheet.CellNumber(revenue, 2), 12580000.0);
+    QCOMPARE(sheet.CellNumber(revenue, 3), 10567200.0);
+    const int cost = RowOf(sheet, QStringLiteral("营业成本"));
+    QCOMPARE(sheet.CellNumber(cost, 2), 7548000.0);
+    QCOMPARE(sheet.CellNumber(cost, 3), 6541600.0);
+    // Alone in its row, the amount could stand under either amount heading;
+    // it lines up with the year's amounts above it.
+    const int research = RowOf(sheet, QStringLiteral("研发费用"));
+    QCOMPARE(sheet.CellNumber(research, 1), 3.0);
+    QCOMPARE(sheet.CellNumber(research, 2), 503200.0);
+    QCOMPARE(sheet.CellType(research, 3), 0);
+}
+
+// An amount under a heading of its own, alone on the page, reaches into no
+// other column's heading.
+void StatementPageLayoutTest::AnAmountAloneTakesTheColumnThatHoldsIt()
+{
+    QList<TextBox> page = TwoSidedPage().mid(0, 10);
+    page << Box("1,000.00", 150, 680, 180, 690);
+    // A line number right at the start of an amount is no part of it.
+    page << Box("应收账款", 20, 660, 60, 670) << Box("2", 108, 660, 113, 670) << Box("500.00", 115, 660, 140, 670);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellType(data, 1), 0);
+    QCOMPARE(sheet.CellNumber(data, 2), 1000.0);
+    const int next = RowOf(sheet, QStringLiteral("应收账款"));
+    QCOMPARE(sheet.CellNumber(next, 1), 2.0);
+    QCOMPARE(sheet.CellNumber(next, 2), 500.0);
+}
+
+void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("problem");
+    const QString tail = QStringLiteral("，未导入。请导入原始 Excel 报表，或加宽金额列后重新打印为 PDF。");
+    // Nothing else on the page says under which heading it stands.
+    QList<TextBox> alone = PrintedIncomePage().mid(0, 5);
+    alone << Pieces(QStringLiteral("12,580,000.00"), 296, 680);
+    QTest::newRow("one amount between two headings")
+        << alone << QStringLiteral("PDF第2页“营业收入”一行的金额 12,580,000.00 无法确定属于“本期金额”列还是“上期金额”列") + tail;
+    QList<TextBox> two = TwoSidedPage();
+    two << Box("2.00", 140, 680, 148, 690);
+    QTest::newRow("two amounts under one heading")
+        << two << QStringLiteral("PDF第2页“货币资金”一行有两个金额（2.00、1,000.00）落在“期末余额”列下，无法区分各列") + tail;
+    QList<TextBox> hashes = TwoSidedPage();
+    hashes[11].text = QStringLiteral("###");
+    QTest::newRow("###") << hashes
+                         << QStringLiteral("PDF第2页的金额印成了“###”（打印时金额列太窄，数字未全部印出）") + tail;
+    QList<TextBox> exponent = TwoSidedPage();
+    exponent[11].text = QStringLiteral("1E+03");
+    QTest::newRow("1E+03") << exponent
+                           << QStringLiteral("PDF第2页的金额印成了“1E+03”（打印时金额列太窄，数字未全部印出）") + tail;
+}
+
+// Amounts that cannot be read whole are named, so the file is refused
+// rather than read wrong.
+void StatementPageLayoutTest::UnreadableAmountsAreNamed()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, problem);
+    QString found;
+    RebuildSheetRowsFromTextBoxes(2, QStringLiteral("资产负债表"), page, &found);
+    QCOMPARE(found, problem);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

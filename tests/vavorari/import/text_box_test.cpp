@@ -100,6 +100,14 @@ void TextBoxTest::Headers()
         QVERIFY2(IsPeriodHeader(QString::fromUtf8(heading)), heading);
     for (const char *text : {"余额", "数", "期末余额（万元）合计", "本期金额(元", "期末数字说明"})
         QVERIFY2(!IsPeriodHeader(QString::fromUtf8(text)), text);
+    QVERIFY(!IsPeriodHeader(QStringLiteral("余额")));
+    QVERIFY(!IsPeriodHeader(QStringLiteral("本期")));
+    QVERIFY(!IsPeriodHeader(QStringLiteral("期末余额合计")));
+    // The older forms' headings, and headings with their period or unit.
+    for (const char *heading : {"期末数", "年初数", "本月数", "本年累计数", "上年同期累计数", "本年累计", "上年同期",
+                                "当月数", "本季金额", "去年同期金额", "本期金额(2023年1-12月)",
+                                "上期金额（2022年1-12月）", "期末余额（千元）"})
+        QVERIFY2(IsPeriodHeader(QString::fromUtf8(heading)), heading);
     QVERIFY(IsPeriodHeader(RemoveWhitespace(QStringLiteral("期末 余额"))));
     QVERIFY(IsLabelHeader(QStringLiteral("负债和所有者权益（或股东权益）")));
     QVERIFY(!IsLabelHeader(QStringLiteral("资 产")));

@@ -61,6 +61,8 @@ private slots:
     void HeldBackNameSpansTheNextLine();
     void ChildrenOfASpan();
     void UnitFromAFootnote();
+    void Units_data();
+    void Units();
     void Predicates();
     void HeadingPeriodEnd_data();
     void HeadingPeriodEnd();
@@ -243,17 +245,69 @@ void BalanceSheetExtractionTest::ChildrenOfASpan()
 void BalanceSheetExtractionTest::UnitFromAFootnote()
 {
     Rows rows = StandardRows();
+    rows[1][6] = QString();
     rows << QStringList{"注：单位：万元"};
     FinancialStatementSet set;
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(set.unit, QStringLiteral("万元"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 1000.0);
 
     Rows anonymous = StandardRows();
     anonymous[1][0] = QString();
     FinancialStatementSet unnamed;
     QVERIFY(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), anonymous), &unnamed, &error));
     QCOMPARE(unnamed.companyName, QStringLiteral("未知有限公司"));
+}
+
+void BalanceSheetExtractionTest::Units_data()
+{
+    QTest::addColumn<QString>("unitCell");       // the cell of 单位：元
+    QTest::addColumn<QString>("closingHeader");  // both 期末余额 headers
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("cash");            // 货币资金's closing amount, 1000 in the sheet
+    QTest::addColumn<QString>("message");
+    QTest::newRow("单位：元") << "单位：元" << "期末余额" << "元" << 1000.0 << "";
+    QTest::newRow("no unit") << "" << "期末余额" << "元" << 1000.0 << "";
+    QTest::newRow("单位：万元") << "单位：万元" << "期末余额" << "万元" << 1000.0 << "";
+    QTest::newRow("单位：千元") << "单位：千元" << "期末余额" << "元" << 1000000.0 << "";
+    QTest::newRow("金额单位：人民币千元") << "金额单位：人民币千元" << "期末余额" << "元" << 1000000.0 << "";
+    QTest::newRow("单位：百元") << "单位：百元" << "期末余额" << "元" << 100000.0 << "";
+    QTest::newRow("headings 期末余额（千元）") << "" << "期末余额（千元）" << "元" << 1000000.0 << "";
+    QTest::newRow("a title cell 千元") << "千元" << "期末余额" << "元" << 1000000.0 << "";
+    QTest::newRow("单位：百万元") << "单位：百万元" << "期末余额" << "万元" << 100000.0 << "";
+    QTest::newRow("单位：亿元") << "单位：亿元" << "期末余额" << "万元" << 10000000.0 << "";
+    QTest::newRow("千元 beside headings in 千元") << "单位：千元" << "期末余额（千元）" << "元" << 1000000.0 << "";
+    QTest::newRow("元 beside headings in 万元") << "单位：元" << "期末余额（万元）" << "" << 0.0
+                                           << "资产负债表的金额单位不一致（元、万元），无法确定金额，请使用金额单位一致的报表。";
+    QTest::newRow("单位：美元") << "单位：美元" << "期末余额" << "" << 0.0
+                             << "资产负债表的金额单位是美元，只能分析以人民币计的报表，请使用人民币报表。";
+}
+
+// Amounts in 千元 or 百元 are kept in 元, in 百万元 or 亿元 in 万元.
+void BalanceSheetExtractionTest::Units()
+{
+    QFETCH(QString, unitCell);
+    QFETCH(QString, closingHeader);
+    QFETCH(QString, unit);
+    QFETCH(double, cash);
+    QFETCH(QString, message);
+    Rows rows = StandardRows();
+    rows[1][6] = unitCell;
+    rows[2][2] = rows[2][6] = closingHeader;
+    FinancialStatementSet set;
+    QString error;
+    const bool ok = ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error);
+    QCOMPARE(error, message);
+    QCOMPARE(ok, message.isEmpty());
+    if (!ok)
+        return;
+    QCOMPARE(set.unit, unit);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), cash);
+    const double scale = cash / 1000.0;
+    QCOMPARE(set.Amount(QStringLiteral("应收账款"), false), 1234.5 * scale);  // a text amount
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益总计"), true), 1200.0 * scale);
+    QCOMPARE(set.companyName, QStringLiteral("甲乙有限公司"));
 }
 
 void BalanceSheetExtractionTest::Predicates()

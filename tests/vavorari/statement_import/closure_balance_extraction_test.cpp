@@ -178,7 +178,13 @@ void ClosureBalanceExtractionTest::Units_data()
     QTest::newRow("no unit") << "" << "期末余额" << 125000.5 << "";
     QTest::newRow("单位：万元") << "金额单位：万元" << "期末余额" << 1250005000.0 << "货币资金：金额超出本场景单科目 10 亿元范围。";
     QTest::newRow("header in 万元") << "" << "期末余额（万元）" << 1250005000.0 << "货币资金：金额超出本场景单科目 10 亿元范围。";
-    QTest::newRow("单位：千元") << "单位：千元" << "期末余额" << 0.0 << "原表金额单位不是元或万元，请使用明确单位的资产负债表。";
+    QTest::newRow("单位：千元") << "单位：千元" << "期末余额" << 125000500.0 << "";
+    QTest::newRow("header in 千元") << "" << "期末余额（千元）" << 125000500.0 << "";
+    QTest::newRow("单位：百元") << "单位：百元" << "期末余额" << 12500050.0 << "";
+    QTest::newRow("单位：亿元") << "单位：亿元" << "期末余额" << 0.0 << "实收资本：金额超出本场景单科目 10 亿元范围。";
+    QTest::newRow("单位：美元") << "单位：美元" << "期末余额" << 0.0 << "原表金额单位不是元或万元，请使用明确单位的资产负债表。";
+    // 编制单位 names the company: its 元 is no unit.
+    QTest::newRow("a company named 元") << "编制单位：元丰有限公司" << "期末余额（千元）" << 125000500.0 << "";
     QTest::newRow("元 beside 万元") << "单位：元" << "期末余额（万元）" << 0.0
                                  << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
 }
@@ -301,8 +307,10 @@ void ClosureBalanceExtractionTest::ParserChecks()
     const WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{"#-0.001", "#2.5"}});
     double amount = 1.0;
     QString error;
-    QVERIFY(!ParseClosureAmount(sheet, 0, 0, 100.0, &amount, &error));
+    QVERIFY(!ParseClosureAmount(sheet, 0, 0, 3.0, &amount, &error));
     QCOMPARE(error, QStringLiteral("原表金额单位无效。"));
+    QVERIFY(ParseClosureAmount(sheet, 1, 0, 1000.0, &amount, &error));
+    QCOMPARE(amount, 2500.0);
     QVERIFY(!ParseClosureAmount(sheet, 2, 0, 1.0, &amount, &error));
     QCOMPARE(error, QStringLiteral("单元格不存在。"));
     QVERIFY(ParseClosureAmount(sheet, 0, 0, 1.0, &amount, &error));

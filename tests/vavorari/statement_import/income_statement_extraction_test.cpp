@@ -57,6 +57,8 @@ private slots:
     void InterimStatement();
     void MonthAndYearToDate();
     void AnnualWithSwappedColumns();
+    void YearToDateBesideMonthAndPriorYear_data();
+    void YearToDateBesideMonthAndPriorYear();
     void OlderRevenueSpellings();
     void Failures_data();
     void Failures();
@@ -204,6 +206,94 @@ void IncomeStatementExtractionTest::AnnualWithSwappedColumns()
     QVERIFY(figures.comparisonCumulative);
     QCOMPARE(Current(figures, IncomeLine::Revenue), 900.0);
     QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 1000.0);
+}
+
+void IncomeStatementExtractionTest::YearToDateBesideMonthAndPriorYear_data()
+{
+    // Headings of three amount columns "heading=kind": the year to date
+    // holds the lines' current amounts, the prior year's cumulative column
+    // their comparison amounts and the month a fifth of the year.
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<bool>("priorEmpty");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("comparison");
+    QTest::addColumn<bool>("fullYear");
+    const QStringList plain{"本月数=month", "本年累计数=year", "上年同期累计数=prior"};
+    QTest::newRow("本月数 本年累计数 上年同期累计数, December")
+        << "2023年12月" << plain << false << "本年累计数" << "上年同期累计数" << true;
+    QTest::newRow("the same for June") << "2023年6月" << plain << false << "本年累计数" << "上年同期累计数" << false;
+    QTest::newRow("the same with the year's range")
+        << "2023年1月1日至2023年12月31日" << plain << false << "本年累计数" << "上年同期累计数" << true;
+    QTest::newRow("本期金额 本年累计 上年同期")
+        << "2023年12月" << QStringList{"本期金额=month", "本年累计=year", "上年同期=prior"} << false << "本年累计"
+        << "上年同期" << true;
+    QTest::newRow("本月金额 本年累计金额 上年同期金额")
+        << "2023年12月" << QStringList{"本月金额=month", "本年累计金额=year", "上年同期金额=prior"} << false
+        << "本年累计金额" << "上年同期金额" << true;
+    QTest::newRow("year to date first")
+        << "2023年12月" << QStringList{"本年累计数=year", "本月数=month", "上年同期累计数=prior"} << false
+        << "本年累计数" << "上年同期累计数" << true;
+    QTest::newRow("prior year first")
+        << "2023年12月" << QStringList{"上年同期累计数=prior", "本年累计数=year", "本月数=month"} << false
+        << "本年累计数" << "上年同期累计数" << true;
+    QTest::newRow("上年同月 beside 上年同期累计")
+        << "2023年12月" << QStringList{"本月数=month", "上年同月数=month", "本年累计数=year", "上年同期累计数=prior"}
+        << false << "本年累计数" << "上年同期累计数" << true;
+    // 上期金额 is the month before: the month stays beside the year.
+    QTest::newRow("上期金额 beside the month")
+        << "2023年12月" << QStringList{"本月数=month", "本年累计数=year", "上期金额=prior"} << false << "本月数"
+        << "本年累计数" << true;
+    // An older export leaves the third column without figures: the month
+    // stays beside the year.
+    QTest::newRow("prior year's column empty") << "2023年12月" << plain << true << "本月数" << "本年累计数" << true;
+}
+
+// A monthly statement with a third column: the year's figures are the year
+// to date, the prior year's cumulative column is their comparison.
+void IncomeStatementExtractionTest::YearToDateBesideMonthAndPriorYear()
+{
+    QFETCH(QString, period);
+    QFETCH(QStringList, columns);
+    QFETCH(bool, priorEmpty);
+    QFETCH(QString, current);
+    QFETCH(QString, comparison);
+    QFETCH(bool, fullYear);
+    const Rows annual = AnnualRows(period);
+    Rows rows = annual.mid(0, 2);
+    QStringList heading{"项目", "行次"};
+    for (const QString &column : columns)
+        heading << column.section(QLatin1Char('='), 0, 0);
+    rows << heading;
+    for (int r = 3; r < annual.size(); ++r) {
+        QStringList row = annual.at(r).mid(0, 2);
+        for (const QString &column : columns) {
+            const QString kind = column.section(QLatin1Char('='), 1);
+            const double year = annual.at(r).at(2).mid(1).toDouble();
+            const double prior = annual.at(r).at(3).mid(1).toDouble();
+            if (kind == QLatin1String("year"))
+                row << QStringLiteral("#%1").arg(year);
+            else if (kind == QLatin1String("prior"))
+                row << (priorEmpty ? QString() : QStringLiteral("#%1").arg(prior));
+            else
+                row << QStringLiteral("#%1").arg(year / 5);
+        }
+        rows << row;
+    }
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(figures.currentLabel, current);
+    QCOMPARE(figures.comparisonLabel, comparison);
+    // Month beside year only where the month is the current figure.
+    QCOMPARE(figures.comparisonCumulative, current.startsWith(QStringLiteral("本月")));
+    QCOMPARE(figures.fullYear, fullYear);
+    const bool monthFirst = figures.comparisonCumulative;
+    QCOMPARE(Current(figures, IncomeLine::Revenue), monthFirst ? 200.0 : 1000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, monthFirst ? 1000.0 : 900.0);
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), monthFirst ? 41.25 : 206.25);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, monthFirst ? 206.25 : 219.0);
 }
 
 void IncomeStatementExtractionTest::OlderRevenueSpellings()

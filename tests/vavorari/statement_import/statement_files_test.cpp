@@ -36,6 +36,16 @@ private slots:
     void PeriodForms();
     void SmallEnterpriseForms_data();
     void SmallEnterpriseForms();
+    void ThirdIncomeColumn_data();
+    void ThirdIncomeColumn();
+    void ThousandYuan_data();
+    void ThousandYuan();
+    void UnitRefusals_data();
+    void UnitRefusals();
+    void PrintedByASpreadsheet_data();
+    void PrintedByASpreadsheet();
+    void PrintedWithoutDigits_data();
+    void PrintedWithoutDigits();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -246,6 +256,7 @@ void StatementFilesTest::ClosureBalances_data()
     QTest::addColumn<double>("retainedProfit");
     QTest::newRow("2019 form, text amounts") << "closure.xlsx" << -300.0 << 0.0 << 40200.5;
     QTest::newRow("万元 headers") << "closure-wanyuan.xlsx" << -300.0 << 0.0 << 40200.5;
+    QTest::newRow("单位：千元") << "closure-qianyuan.xlsx" << -300.0 << 0.0 << 40200.5;
     QTest::newRow("text PDF") << "statements.pdf" << 0.0 << 12000.0 << 48100.5;
     QTest::newRow("text PDF, split headers") << "split.pdf" << 0.0 << 12000.0 << 48100.5;
 }
@@ -275,7 +286,6 @@ void StatementFilesTest::ClosureRefusals_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("千元") << "closure-qianyuan.xlsx" << "原表金额单位不是元或万元，请使用明确单位的资产负债表。";
     QTest::newRow("mixed units") << "closure-mixed.xlsx" << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
     QTest::newRow("an income statement only") << "income.xlsx"
                                               << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
@@ -543,6 +553,201 @@ void StatementFilesTest::SmallEnterpriseForms()
     QCOMPARE(figures.Line(IncomeLine::EntertainmentExpenses).current, annual ? 9600.0 : 800.0);
     QCOMPARE(figures.Line(IncomeLine::InterestExpense).current, annual ? 6400.0 : 530.0);
     QVERIFY(figures.hasCityTaxLine);
+}
+
+// December's statement with the month, the year to date and the prior
+// year's cumulative figures: the year's figures are the year to date, and
+// the prior year's are their comparison, also where the column is hidden.
+void StatementFilesTest::ThirdIncomeColumn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("comparison");
+    QTest::newRow("本月数 本年累计数 上年同期累计数") << "three-columns.xlsx" << "本年累计数" << "上年同期累计数";
+    QTest::newRow("xls, the third column hidden") << "three-columns-hidden.xls" << "本年累计数" << "上年同期累计数";
+    QTest::newRow("本期金额 本年累计 上年同期, hidden") << "three-columns-hidden.xlsx" << "本年累计" << "上年同期";
+    QTest::newRow("本年累计金额 本月金额 上年同期金额") << "three-columns-order.xlsx" << "本年累计金额" << "上年同期金额";
+}
+
+void StatementFilesTest::ThirdIncomeColumn()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, current);
+    QFETCH(QString, comparison);
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.currentLabel, current);
+    QCOMPARE(figures.comparisonLabel, comparison);
+    QVERIFY(!figures.comparisonCumulative);
+    QVERIFY(figures.fullYear);
+    QCOMPARE(figures.reportDate, QDate(2023, 12, 1));
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 420000.0);
+    QCOMPARE(figures.Line(IncomeLine::CityConstructionTax).current, 1200.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestIncome).comparison, 400.0);
+    QCOMPARE(figures.Line(IncomeLine::TotalProfit).current, 83500.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 79325.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 57095.0);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+}
+
+// The 甲乙 statements in 千元 with two decimals: the analysis keeps them in
+// 元 and the closure page takes the same yuan.
+void StatementFilesTest::ThousandYuan_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("单位：千元 on the company line") << "qianyuan.xlsx";
+    QTest::newRow("金额（千元） over the headings") << "qianyuan-heading.xlsx";
+    QTest::newRow("a title cell 人民币千元, xls") << "qianyuan-title.xls";
+}
+
+void StatementFilesTest::ThousandYuan()
+{
+    QFETCH(QString, file);
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(set.unit, QStringLiteral("元"));
+    QCOMPARE(set.figures.unit, QStringLiteral("元"));
+    QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.0);  // 125.00 千元
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 98000.0);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), 274000.0);
+    QCOMPARE(set.Amount(QStringLiteral("应付职工薪酬"), false), 8500.0);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), true), 243000.0);
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 420000.0);
+    QCOMPARE(figures.Line(IncomeLine::CityConstructionTax).current, 1200.0);
+    QCOMPARE(figures.Line(IncomeLine::InterestIncome).current, 500.0);
+    QCOMPARE(figures.Line(IncomeLine::TotalProfit).current, 83500.0);
+
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ClosureOf(file, &values, &error), qPrintable(error));
+    QCOMPARE(values.value("cash"), 125000.0);
+    QCOMPARE(values.value("totalAssets"), 274000.0);
+    QCOMPARE(values.value("payroll"), 8500.0);
+}
+
+// One rule of units for the analysis and the closure page: a sheet that
+// names two units is refused by both.
+void StatementFilesTest::UnitRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("analysis");
+    QTest::addColumn<QString>("closure");
+    QTest::newRow("单位：元 beside 期末余额（万元）")
+        << "closure-mixed.xlsx" << "资产负债表的金额单位不一致（元、万元），无法确定金额，请使用金额单位一致的报表。"
+        << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
+}
+
+void StatementFilesTest::UnitRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, analysis);
+    QFETCH(QString, closure);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({File(file)}, &sets, &error, &reader));
+    QCOMPARE(error, analysis);
+    QMap<QString, double> values;
+    QVERIFY(!ClosureOf(file, &values, &error));
+    QCOMPARE(error, closure);
+}
+
+namespace {
+
+// Every balance-sheet line with its amounts, children under their parent.
+QStringList BalanceLines(const QList<StatementItem> &items, const QString &indent = QString())
+{
+    QStringList lines;
+    for (const StatementItem &item : items) {
+        lines << QStringLiteral("%1%2 %3 %4").arg(indent, item.name).arg(item.opening, 0, 'f', 2).arg(item.closing, 0, 'f', 2);
+        lines << BalanceLines(item.children, indent + QLatin1Char(' '));
+    }
+    return lines;
+}
+
+QStringList IncomeLines(const StatementFigures &figures)
+{
+    QStringList lines{figures.currentLabel + QLatin1Char(' ') + figures.comparisonLabel};
+    for (const IncomeLineAmounts &line : figures.lines)
+        lines << QStringLiteral("%1 %2").arg(line.current, 0, 'f', 2).arg(line.comparison, 0, 'f', 2);
+    return lines;
+}
+
+} // namespace
+
+// A workbook printed to a text PDF by LibreOffice reads as the workbook
+// itself: every line of both statements, and the closure balances.
+void StatementFilesTest::PrintedByASpreadsheet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("landscape, fit to page") << "printed-landscape";
+    QTest::newRow("portrait, fit to the width, headings centred") << "printed-portrait";
+    QTest::newRow("narrow amount columns") << "printed-narrow";
+    QTest::newRow("amounts typed as text") << "printed-text";
+    QTest::newRow("期末数, 本月数 本年累计数 上年同期累计数") << "printed-older";
+}
+
+void StatementFilesTest::PrintedByASpreadsheet()
+{
+    QFETCH(QString, name);
+    FinancialStatementSet workbook;
+    ImportOne({name + QStringLiteral(".xlsx")}, &workbook);
+    FinancialStatementSet printed;
+    ImportOne({name + QStringLiteral(".pdf")}, &printed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(workbook.Amount(QStringLiteral("货币资金"), false), 12500050.0);
+    QCOMPARE(workbook.figures.Line(IncomeLine::Revenue).current, 50000000.0);
+    QCOMPARE(BalanceLines(printed.items), BalanceLines(workbook.items));
+    QCOMPARE(IncomeLines(printed.figures), IncomeLines(workbook.figures));
+    QCOMPARE(printed.companyName, workbook.companyName);
+    QCOMPARE(printed.reportDate, workbook.reportDate);
+    QCOMPARE(printed.openingLabel, workbook.openingLabel);
+    QCOMPARE(printed.figures.periodEnd, workbook.figures.periodEnd);
+
+    QMap<QString, double> fromWorkbook;
+    QMap<QString, double> fromPrint;
+    QString error;
+    QVERIFY2(ClosureOf(name + QStringLiteral(".xlsx"), &fromWorkbook, &error), qPrintable(error));
+    QVERIFY2(ClosureOf(name + QStringLiteral(".pdf"), &fromPrint, &error), qPrintable(error));
+    QCOMPARE(fromPrint, fromWorkbook);
+}
+
+// Columns too narrow for their amounts print no digits: the PDF is refused
+// by the analysis and by the closure page, with the reason.
+void StatementFilesTest::PrintedWithoutDigits_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("###") << "printed-hashes.pdf"
+                         << "PDF第1页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 Excel "
+                            "报表，或加宽金额列后重新打印为 PDF。";
+    QTest::newRow("1E+07") << "printed-general.pdf"
+                           << "PDF第1页的金额印成了“1E+07”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
+                              "Excel 报表，或加宽金额列后重新打印为 PDF。";
+}
+
+void StatementFilesTest::PrintedWithoutDigits()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({File(file)}, &sets, &error, &reader));
+    QCOMPARE(error, message);
+    QMap<QString, double> values;
+    QVERIFY(!ClosureOf(file, &values, &error));
+    QCOMPARE(error, message);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -17,7 +17,7 @@ balance sheet 2023-12-31, income statement for the year 2023.
   closure.xlsx      the 2019 general-enterprise form (上年年末余额) with amounts
                     written as text: ￥125,000.50, （300.00）, —
   closure-wanyuan.xlsx   XlsxWriter, 期末余额（万元） headers
-  closure-qianyuan.xlsx  单位：千元
+  closure-qianyuan.xlsx  单位：千元, the amounts in 千元
   closure-mixed.xlsx     单位：元 beside 期末余额（万元）
 
 Ordinary exports of 杭州青禾科技有限公司 for 2025, as accounting software
@@ -60,6 +60,24 @@ for 2023 unless named):
   company-line forms (COMPANY_LINE_FILES): the balance date in the company's
                       cell: 截至2023年12月31日, full-width digits, 2023.12.31
 
+Monthly income statements of 2023年12月 with a third amount column (甲乙
+figures; THREE_COLUMN_FILES): 本月数 / 本年累计数 / 上年同期累计数 and other
+forms, the third column visible or hidden as older exports leave it.
+
+The 甲乙 statements in 千元, the unit where exports put it:
+  qianyuan.xlsx        openpyxl: 单位：千元 on the company line
+  qianyuan-heading.xlsx  XlsxWriter: 金额（千元） over the amount headings
+  qianyuan-title.xls   xlwt: a title-row cell 人民币千元
+
+The 甲乙 statements a hundred times larger (PRINTED_FILES), printed to PDF by
+LibreOffice from the workbook beside each: printed-landscape (fit to one
+page, headings as typed), printed-portrait (fit to the width, headings
+centred), printed-narrow (amount columns that just hold their amounts),
+printed-text (the amounts typed as text), printed-older (期末数 / 年初数, and
+December's 本月数 / 本年累计数 / 上年同期累计数), printed-hashes (amount columns
+too narrow: LibreOffice prints ###) and printed-general (numbers without a
+format in columns too narrow: LibreOffice prints 1E+07).
+
 Balance sheets whose headings carry their column's date (甲乙 figures):
   dated-headings.xlsx       期末余额(2023年12月31日) and 上年年末余额(2022年12月31日),
                             no date above them; the income statement of 2023年度
@@ -77,6 +95,7 @@ import sys
 import tempfile
 
 import openpyxl
+from openpyxl.styles import Alignment
 import xlsxwriter
 import xlwt
 from reportlab.lib.pagesizes import A4, landscape
@@ -305,7 +324,8 @@ def write_closure(folder):
             for col, value in enumerate(row):
                 value = numbers.get(value, value)
                 if isinstance(value, (int, float)):
-                    ws.write_number(r, col, value / 10000 if "万元" in unit + header_unit else value)
+                    ws.write_number(r, col, value / 10000 if "万元" in unit + header_unit
+                                    else value / 1000 if "千元" in unit else value)
                 elif value:
                     ws.write_string(r, col, value)
         wb.close()
@@ -621,7 +641,8 @@ def text_amount_sheets():
     return [("资产负债表", balance), ("利润表", income)]
 
 
-def write_rows_openpyxl(path, sheets):
+def write_rows_openpyxl(path, sheets, hidden=()):
+    """hidden: (sheet name, 0-based column) pairs of hidden columns."""
     book = openpyxl.Workbook()
     book.remove(book.active)
     for name, rows in sheets:
@@ -630,10 +651,12 @@ def write_rows_openpyxl(path, sheets):
             for c, value in enumerate(row, start=1):
                 if value is not None:
                     sheet.cell(row=r, column=c, value=value)
+        for _, column in [pair for pair in hidden if pair[0] == name]:
+            sheet.column_dimensions[letter(column)].hidden = True
     book.save(path)
 
 
-def write_rows_xlwt(path, sheets):
+def write_rows_xlwt(path, sheets, hidden=()):
     book = xlwt.Workbook(encoding="utf-8")
     for name, rows in sheets:
         sheet = book.add_sheet(name)
@@ -641,6 +664,8 @@ def write_rows_xlwt(path, sheets):
             for c, value in enumerate(row):
                 if value is not None:
                     sheet.write(r, c, value)
+        for _, column in [pair for pair in hidden if pair[0] == name]:
+            sheet.col(column).hidden = True
     book.save(path)
 
 
@@ -860,6 +885,157 @@ def write_other_programs(folder):
                     small_enterprise_sheets("2023年度", "上年金额"))
 
 
+# Monthly income statements of December 2023 with three amount columns: the
+# month (a twelfth of the year), the year to date (the 甲乙 year's figures)
+# and the prior year's cumulative figures. (file, writer, headings in column
+# order as "heading=kind", hidden: the third column hidden as older exports
+# leave it.)
+THREE_COLUMN_FILES = [
+    ("three-columns.xlsx", "openpyxl", ["本月数=month", "本年累计数=year", "上年同期累计数=prior"], False),
+    ("three-columns-hidden.xls", "xlwt", ["本月数=month", "本年累计数=year", "上年同期累计数=prior"], True),
+    ("three-columns-hidden.xlsx", "openpyxl", ["本期金额=month", "本年累计=year", "上年同期=prior"], True),
+    ("three-columns-order.xlsx", "xlsxwriter", ["本年累计金额=year", "本月金额=month", "上年同期金额=prior"], False),
+]
+
+
+def three_column_sheets(columns):
+    balance, _ = jiayi_sheets("2023年12月31日", None)
+    income = [["利润表"], ["编制单位：" + COMPANY, "2023年12月", None, "单位：元"],
+              ["项目", "行次"] + [column.split("=")[0] for column in columns]]
+    for name, line, year, prior in INCOME:
+        amounts = {"month": round(year / 12, 2), "year": year, "prior": prior}
+        income.append([name, line] + [amounts[column.split("=")[1]] for column in columns])
+    return [balance, ("利润表", income)]
+
+
+def write_three_columns(folder):
+    for name, writer, columns, hidden in THREE_COLUMN_FILES:
+        path = os.path.join(folder, name)
+        if hidden:   # the last amount column, as the program that wrote the file hides it
+            WRITERS[writer](path, three_column_sheets(columns), hidden=[("利润表", 4)])
+        else:
+            WRITERS[writer](path, three_column_sheets(columns))
+
+
+def thousands(value):
+    return None if value is None else round(value / 1000, 2)
+
+
+def qianyuan_sheets(form):
+    """The 甲乙 statements in 千元 (two decimals), the unit where form puts it:
+    "line" a 单位：千元 cell on the company line, "heading" 金额（千元） merged
+    over the amount headings, "title" a title-row cell 人民币千元 alone."""
+    unit = "单位：千元" if form == "line" else None
+    title = ["人民币千元"] if form == "title" else []
+    body = [[thousands(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)] for row in balance_rows()]
+    balance = [["资产负债表"] + [None] * 6 + title, ["编制单位：" + COMPANY, None, "2023年12月31日"] + [None] * 4 + [unit]]
+    income = [["利润表", None, None] + title, ["编制单位：" + COMPANY, "2023年度", None, unit]]
+    if form == "heading":
+        balance += [["资产", "行次", "金额（千元）", None, "负债和所有者权益", "行次", "金额（千元）", None],
+                    [None, None, "期末余额", "年初余额", None, None, "期末余额", "年初余额"]]
+        income += [["项目", "行次", "金额（千元）", None], [None, None, "本期金额", "上期金额"]]
+    else:
+        balance.append(list(BALANCE_HEADER))
+        income.append(["项目", "行次", "本期金额", "上期金额"])
+    income += [[name, line, thousands(current), thousands(previous)] for name, line, current, previous in INCOME]
+    return [("资产负债表", balance + body), ("利润表", income)]
+
+
+def write_qianyuan(folder):
+    write_rows_openpyxl(os.path.join(folder, "qianyuan.xlsx"), qianyuan_sheets("line"))
+    write_rows_xlsxwriter(os.path.join(folder, "qianyuan-heading.xlsx"), qianyuan_sheets("heading"))
+    write_rows_xlwt(os.path.join(folder, "qianyuan-title.xls"), qianyuan_sheets("title"))
+
+
+# The 甲乙 statements a hundred times larger, printed to PDF by LibreOffice
+# as a user prints a workbook: (name, orientation, fit the whole sheet on one
+# page, amount column width, headings centred, amounts: "#,##0.00" numbers,
+# "text" typed as text and aligned right as exports align them, or
+# "general" numbers without a format; older: the older forms' headings, 期末数
+# and 年初数, and December's 本月数 / 本年累计数 / 上年同期累计数).
+PRINTED_FILES = [
+    ("printed-landscape", "landscape", True, 16, False, "#,##0.00", False),
+    ("printed-portrait", "portrait", False, 16, True, "#,##0.00", False),
+    ("printed-narrow", "landscape", True, 12.5, False, "#,##0.00", False),
+    ("printed-text", "landscape", True, 16, False, "text", False),
+    ("printed-older", "landscape", True, 16, True, "#,##0.00", True),
+    ("printed-hashes", "landscape", True, 7, False, "#,##0.00", False),
+    ("printed-general", "landscape", True, 6, False, "general", False),
+]
+
+
+# Cells the printed statements leave blank (name, place in its side): a line
+# with the year's amount only, and one with the prior year's only.
+PRINTED_BLANKS = {("无形资产", 3), ("研发费用", 3), ("利息收入", 2)}
+
+
+def printed_sheets(as_text, older):
+    def amount(value):
+        if value is None:
+            return None
+        return "{:,.2f}".format(value * 100) if as_text else value * 100
+
+    def blanked(row):   # rows of one or two sides of four cells: name, line, two amounts
+        out = list(row)
+        for side in range(0, len(row), 4):
+            for name, column in PRINTED_BLANKS:
+                if row[side] == name:
+                    out[side + column] = None
+        return out
+
+    body = [blanked([amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)]) for row in balance_rows()]
+    header = list(BALANCE_HEADER)
+    if older:
+        header[2] = header[6] = "期末数"
+        header[3] = header[7] = "年初数"
+    balance = [["资产负债表"], ["编制单位：" + COMPANY, None, None, "2023年12月31日", None, None, None, "单位：元"],
+               header] + body
+    if older:
+        income = [["利润表"], ["编制单位：" + COMPANY, "2023年12月", None, "单位：元"],
+                  ["项目", "行次", "本月数", "本年累计数", "上年同期累计数"]]
+        income += [blanked([name, line, amount(round(current / 12, 2)), amount(current), amount(previous)])
+                   for name, line, current, previous in INCOME]
+    else:
+        income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
+        income += [blanked([name, line, amount(current), amount(previous)]) for name, line, current, previous in INCOME]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_printed(folder):
+    sources = []
+    for name, orientation, whole_page, width, centred, amounts, older in PRINTED_FILES:
+        path = os.path.join(folder, name + ".xlsx")
+        write_rows_openpyxl(path, printed_sheets(amounts == "text", older))
+        book = openpyxl.load_workbook(path)
+        for sheet, widths, columns in ((book["资产负债表"], [24, 6, width, width, 30, 6, width, width], (3, 4, 7, 8)),
+                                       (book["利润表"], [34, 6, width, width, width], (3, 4, 5))):
+            for index, value in enumerate(widths):
+                sheet.column_dimensions[letter(index)].width = value
+            for row in sheet.iter_rows(min_row=4):
+                for cell in row:
+                    if cell.column not in columns or cell.value is None:
+                        continue
+                    if amounts == "text":
+                        cell.alignment = Alignment(horizontal="right")
+                    elif amounts != "general":
+                        cell.number_format = amounts
+            if centred:
+                for cell in sheet[3]:
+                    cell.alignment = Alignment(horizontal="center")
+            sheet.page_setup.orientation = orientation
+            sheet.page_setup.paperSize = sheet.PAPERSIZE_A4
+            sheet.sheet_properties.pageSetUpPr.fitToPage = True
+            sheet.page_setup.fitToWidth = 1
+            sheet.page_setup.fitToHeight = 1 if whole_page else 0
+        book.save(path)
+        sources.append(path)
+    with tempfile.TemporaryDirectory() as profile:
+        subprocess.run(
+            ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+             "--convert-to", "pdf", "--outdir", folder] + sources,
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
@@ -983,6 +1159,9 @@ def main():
     convert_to_xls(os.path.join(folder, "statements.xlsx"), folder)
     write_ordinary_exports(folder)
     write_other_programs(folder)
+    write_three_columns(folder)
+    write_qianyuan(folder)
+    write_printed(folder)
 
 
 if __name__ == "__main__":

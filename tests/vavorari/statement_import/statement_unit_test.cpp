@@ -1,0 +1,99 @@
+#include "vavorari/statement_import/statement_unit.h"
+
+#include <QtTest>
+
+class StatementUnitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void UnitOfText_data();
+    void UnitOfText();
+    void Decide_data();
+    void Decide();
+};
+
+void StatementUnitTest::UnitOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("单位：元") << "单位：元" << "元" << true;
+    QTest::newRow("金额单位：人民币万元") << "金额单位：人民币万元" << "万元" << true;
+    QTest::newRow("单位: 千元 with spaces") << "单位:  千 元" << "千元" << true;
+    QTest::newRow("单位为千元") << "本表单位为千元" << "千元" << true;
+    QTest::newRow("单位：RMB千元") << "单位：RMB千元" << "千元" << true;
+    QTest::newRow("in brackets") << "（单位：千元）" << "千元" << true;
+    QTest::newRow("heading in brackets") << "期末余额（千元）" << "千元" << true;
+    QTest::newRow("金额(百元)") << "金额(百元)" << "百元" << true;
+    QTest::newRow("heading ending in its unit") << "本期金额千元" << "千元" << true;
+    QTest::newRow("a cell alone") << "人民币千元" << "千元" << true;
+    QTest::newRow("百万元 is no 万元") << "单位：百万元" << "百万元" << true;
+    QTest::newRow("千万元 is no 千元") << "单位：千万元" << "千万元" << true;
+    QTest::newRow("亿元") << "单位：亿元" << "亿元" << true;
+    QTest::newRow("full-width colon and brackets") << "（单位：万元）" << "万元" << true;
+    QTest::newRow("a foreign currency") << "单位：美元" << "美元" << true;
+    QTest::newRow("港币") << "单位：港币" << "港元" << true;
+    QTest::newRow("the company line with its unit") << "编制单位：甲乙有限公司 单位：千元" << "千元" << true;
+    // Only hints: the words stand elsewhere.
+    QTest::newRow("编制单位 names a company") << "编制单位：万元堂有限公司" << "万元" << false;
+    QTest::newRow("an amount in yuan") << "1,234元" << "元" << false;
+    QTest::newRow("a note") << "以千元列示" << "千元" << false;
+    QTest::newRow("no unit") << "期末余额" << "" << false;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+void StatementUnitTest::UnitOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unit);
+    QFETCH(bool, named);
+    bool isNamed = !named;
+    QCOMPARE(StatementUnitOfText(text, &isNamed), unit);
+    QCOMPARE(isNamed, named);
+}
+
+void StatementUnitTest::Decide_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QStringList{"资产负债表"} << "元" << 1.0 << "";
+    QTest::newRow("元") << QStringList{"单位：元"} << "元" << 1.0 << "";
+    QTest::newRow("万元") << QStringList{"单位：万元"} << "万元" << 1.0 << "";
+    QTest::newRow("千元") << QStringList{"单位：千元"} << "元" << 1000.0 << "";
+    QTest::newRow("百元") << QStringList{"百元"} << "元" << 100.0 << "";
+    QTest::newRow("百万元") << QStringList{"单位：百万元"} << "万元" << 100.0 << "";
+    QTest::newRow("亿元") << QStringList{"单位：亿元"} << "万元" << 10000.0 << "";
+    QTest::newRow("a named unit over a hint") << QStringList{"单位：千元", "编制单位：万元堂有限公司"} << "元"
+                                             << 1000.0 << "";
+    QTest::newRow("the last hint") << QStringList{"1元", "合计万元"} << "万元" << 1.0 << "";
+    QTest::newRow("one unit twice") << QStringList{"单位：千元", "期末余额（千元）"} << "元" << 1000.0 << "";
+    QTest::newRow("two units") << QStringList{"单位：千元", "期末余额（万元）"} << "" << 0.0
+                               << "利润表的金额单位不一致（千元、万元），无法确定金额，请使用金额单位一致的报表。";
+    QTest::newRow("a foreign currency") << QStringList{"单位：欧元"} << "" << 0.0
+                                        << "利润表的金额单位是欧元，只能分析以人民币计的报表，请使用人民币报表。";
+}
+
+void StatementUnitTest::Decide()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, unit);
+    QFETCH(double, factor);
+    QFETCH(QString, message);
+    StatementUnitCollector units;
+    for (const QString &text : texts)
+        units.Add(text);
+    QString kept;
+    double scale = 0.0;
+    QString error;
+    QCOMPARE(units.Decide(QStringLiteral("利润表"), &kept, &scale, &error), message.isEmpty());
+    QCOMPARE(error, message);
+    if (!message.isEmpty())
+        return;
+    QCOMPARE(kept, unit);
+    QCOMPARE(scale, factor);
+}
+
+QTEST_GUILESS_MAIN(StatementUnitTest)
+#include "statement_unit_test.moc"

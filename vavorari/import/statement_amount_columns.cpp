@@ -1,0 +1,305 @@
+#include "vavorari/import/statement_amount_columns.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The pieces of an amount stand close; two amounts of neighbouring columns
+// stand at least a cell's padding apart, and their joined text is no amount.
+constexpr double kPieceGap = 2.5;
+constexpr double kPieceGapPerHeight = 0.4;
+// A column's amounts share their right edge (right-aligned) or left edge.
+constexpr double kSharedEdge = 1.0;
+// Within this much a box still counts as clear of a neighbour's heading.
+constexpr double kHeadingSlack = 1.0;
+constexpr int kConsistencyPasses = 4;
+
+// Amounts and nil marks stand in the value columns; an amount in brackets
+// may carry the space a PDF puts after a full-width bracket.
+bool IsAmountPiece(const TextBox &box)
+{
+    double number = 0.0;
+    return !box.labelTail && (LooksNumeric(box.text) || IsNilMark(box.text) || ParseTextAmount(box.text, &number));
+}
+
+// "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
+// one run together), and neither do two whole amounts ("1,000.00" "5.00").
+bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
+{
+    static const QRegularExpression prefix(
+        QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
+    const double gap = next.left - last.right;
+    if (gap < -1 || gap > std::max(kPieceGap, kPieceGapPerHeight * rowHeight))
+        return false;
+    const QString a = last.text.trimmed();
+    const QString b = next.text.trimmed();
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    static const QString opening = QStringLiteral(",.(（+-");
+    static const QString closing = QStringLiteral(",.)）");
+    if (!opening.contains(a.back()) && !closing.contains(b.front()))
+        return false;
+    return prefix.match(a + b).hasMatch();
+}
+
+void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
+{
+    QList<TextBox> joined;
+    for (const TextBox &box : qAsConst(boxes)) {
+        if (!joined.isEmpty() && IsAmountPiece(joined.last()) && IsAmountPiece(box)
+            && JoinsAmount(joined.last(), box, rowHeight)) {
+            TextBox &last = joined.last();
+            last.text = last.text.trimmed() + box.text.trimmed();
+            UniteTextBox(last, box);
+            continue;
+        }
+        joined.append(box);
+    }
+    boxes = joined;
+}
+
+// Text goes to column 0 unless a later label column claims it.
+int TextColumn(const TextBox &box, const StatementHeader &header)
+{
+    int column = 0;
+    for (int i = 1; i < header.boxes.size(); ++i) {
+        if (header.labelColumn.at(i) && box.left > header.boxes.at(i - 1).CentreX())
+            column = i;
+    }
+    return column;
+}
+
+// The value column whose heading's centre is nearest to the amount's right
+// edge, the lower on a tie; 0 when there is none.
+int NearestValueColumn(const TextBox &box, const StatementHeader &header)
+{
+    int target = 0;
+    bool any = false;
+    double best = 0.0;
+    for (int i = 0; i < header.boxes.size(); ++i) {
+        if (header.labelColumn.at(i))
+            continue;
+        const double distance = std::fabs(box.right - header.boxes.at(i).CentreX());
+        if (!any || distance < best) {
+            target = i;
+            best = distance;
+            any = true;
+        }
+    }
+    return target;
+}
+
+// An item number in front of a name (1. 货币资金) stays in its label column:
+// it ends well left of the column after it. -1 for any other amount.
+int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
+{
+    int label = 0;
+    for (int i = NearestValueColumn(box, header); i >= 1; --i) {
+        if (header.labelColumn.at(i)) {
+            label = i;
+            break;
+        }
+    }
+    if (label + 1 < header.boxes.size() && box.right < header.boxes.at(label + 1).left - 2)
+        return label;
+    return -1;
+}
+
+// The value columns that can hold the amount whole: it reaches into neither
+// neighbouring heading.
+QList<int> ColumnsHolding(const TextBox &box, const StatementHeader &header)
+{
+    QList<int> columns;
+    const int n = header.boxes.size();
+    for (int i = 0; i < n; ++i) {
+        if (header.labelColumn.at(i))
+            continue;
+        if (i > 0 && box.left < header.boxes.at(i - 1).right - kHeadingSlack)
+            continue;
+        if (i + 1 < n && box.right > header.boxes.at(i + 1).left + kHeadingSlack)
+            continue;
+        columns.append(i);
+    }
+    return columns;
+}
+
+struct Amount
+{
+    int row = 0;
+    TextBox box;
+    QList<int> columns;  // ascending; one when decided
+};
+
+// The amounts of one row keep their order across the columns: the k-th
+// amount cannot stand right of a column the later ones need.
+bool KeepRowOrder(QList<Amount *> &row, int columnCount)
+{
+    QVector<int> low(row.size());
+    QVector<int> high(row.size());
+    int previous = -1;
+    for (int j = 0; j < row.size(); ++j) {
+        const auto it = std::find_if(row.at(j)->columns.begin(), row.at(j)->columns.end(),
+                                     [previous](int c) { return c > previous; });
+        if (it == row.at(j)->columns.end())
+            return false;  // two amounts need one column
+        low[j] = previous = *it;
+    }
+    int next = columnCount;
+    for (int j = row.size() - 1; j >= 0; --j) {
+        const QList<int> &columns = row.at(j)->columns;
+        int found = -1;
+        for (int k = columns.size() - 1; k >= 0; --k) {
+            if (columns.at(k) < next) {
+                found = columns.at(k);
+                break;
+            }
+        }
+        if (found < 0)
+            return false;
+        high[j] = next = found;
+    }
+    bool changed = false;
+    for (int j = 0; j < row.size(); ++j) {
+        QList<int> &columns = row[j]->columns;
+        const int before = columns.size();
+        columns.erase(std::remove_if(columns.begin(), columns.end(),
+                                     [&](int c) { return c < low.at(j) || c > high.at(j); }),
+                      columns.end());
+        changed = changed || columns.size() != before;
+    }
+    return changed;
+}
+
+int EdgeKey(double edge)
+{
+    return int(std::floor(edge));
+}
+
+// Undecided amounts take the column of the decided amounts they line up with.
+bool FollowAlignedAmounts(QList<Amount> &amounts)
+{
+    QHash<int, QSet<int>> byRight;
+    QHash<int, QSet<int>> byLeft;
+    for (const Amount &a : qAsConst(amounts)) {
+        if (a.columns.size() != 1)
+            continue;
+        byRight[EdgeKey(a.box.right)].insert(a.columns.first());
+        byLeft[EdgeKey(a.box.left)].insert(a.columns.first());
+    }
+    const auto near = [](const QHash<int, QSet<int>> &edges, double edge, QSet<int> *columns) {
+        for (int key = EdgeKey(edge - kSharedEdge); key <= EdgeKey(edge + kSharedEdge); ++key)
+            columns->unite(edges.value(key));
+    };
+    bool changed = false;
+    for (Amount &a : amounts) {
+        if (a.columns.size() < 2)
+            continue;
+        QSet<int> aligned;
+        near(byRight, a.box.right, &aligned);
+        near(byLeft, a.box.left, &aligned);
+        QList<int> kept;
+        for (const int c : qAsConst(a.columns)) {
+            if (aligned.contains(c))
+                kept.append(c);
+        }
+        if (kept.size() == 1) {
+            a.columns = kept;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QString RowLabel(const QVector<QList<TextBox>> &buckets, const StatementHeader &header)
+{
+    for (int c = 0; c < buckets.size(); ++c) {
+        if (!header.labelColumn.at(c) || buckets.at(c).isEmpty())
+            continue;
+        QString label;
+        for (const TextBox &box : buckets.at(c))
+            label += RemoveWhitespace(box.text);
+        return label;
+    }
+    return QString();
+}
+
+QString HeadingText(const StatementHeader &header, int column)
+{
+    return RemoveWhitespace(header.boxes.at(column).text);
+}
+
+} // namespace
+
+QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,
+                                                    QString *problem)
+{
+    const int n = header.boxes.size();
+    QVector<QVector<QList<TextBox>>> placed(rows.size(), QVector<QList<TextBox>>(n));
+    QList<Amount> amounts;
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<TextBox> boxes = rows.at(r).boxes;
+        JoinAmountPieces(boxes, rows.at(r).height);
+        for (const TextBox &box : qAsConst(boxes)) {
+            if (!IsAmountPiece(box)) {
+                placed[r][TextColumn(box, header)].append(box);
+                continue;
+            }
+            const int item = ItemNumberColumn(box, header);
+            if (item >= 0) {
+                placed[r][item].append(box);
+                continue;
+            }
+            QList<int> columns = ColumnsHolding(box, header);
+            if (columns.isEmpty())
+                columns = {NearestValueColumn(box, header)};  // the nearest heading, as before
+            amounts.append({r, box, columns});
+        }
+    }
+
+    // The amounts of a row in their order, for the order rule.
+    QVector<QList<Amount *>> byRow(rows.size());
+    for (Amount &a : amounts)
+        byRow[a.row].append(&a);
+    for (int pass = 0; pass < kConsistencyPasses; ++pass) {
+        bool changed = false;
+        for (QList<Amount *> &row : byRow)
+            changed = KeepRowOrder(row, n) || changed;
+        changed = FollowAlignedAmounts(amounts) || changed;
+        if (!changed)
+            break;
+    }
+
+    QString undecided;
+    for (const Amount &a : qAsConst(amounts)) {
+        placed[a.row][a.columns.first()].append(a.box);
+        if (a.columns.size() > 1 && undecided.isEmpty()) {
+            undecided = QStringLiteral("“%1”一行的金额 %2 无法确定属于“%3”列还是“%4”列")
+                            .arg(RowLabel(placed.at(a.row), header), a.box.text.trimmed(),
+                                 HeadingText(header, a.columns.at(0)), HeadingText(header, a.columns.at(1)));
+        }
+    }
+    if (!undecided.isEmpty()) {
+        *problem = undecided;
+        return placed;
+    }
+    for (int r = 0; r < placed.size(); ++r) {
+        for (int c = 0; c < n; ++c) {
+            const QList<TextBox> &bucket = placed.at(r).at(c);
+            if (header.labelColumn.at(c) || bucket.size() < 2)
+                continue;
+            const int counted = std::count_if(bucket.begin(), bucket.end(), IsAmountPiece);
+            if (counted < 2)
+                continue;
+            *problem = QStringLiteral("“%1”一行有两个金额（%2、%3）落在“%4”列下，无法区分各列")
+                           .arg(RowLabel(placed.at(r), header), bucket.at(0).text.trimmed(),
+                                bucket.at(1).text.trimmed(), HeadingText(header, c));
+            return placed;
+        }
+    }
+    return placed;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "vavorari/import/text_box_rows.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// The header row of a statement page: box i heads column i.
+struct StatementHeader
+{
+    QList<TextBox> boxes;  // sorted by left
+    double line = 0.0;     // the header row's centre
+    QList<bool> labelColumn;
+
+    bool Found() const { return !boxes.isEmpty(); }
+};
+
+// The boxes of each data row, bucketed by the header column they stand
+// under (one list per column, in row order). An amount the PDF worker gave
+// in pieces ("12" "," "580" "," "000" "." "00") is joined first, and the
+// whole amount goes to a column that can hold it: one whose neighbours'
+// headings it does not reach into. Where that leaves two columns, the other
+// amounts of its row (in their order) and the amounts of the page that line
+// up with it (a column's amounts share their right or left edge) decide.
+// *problem names the first amount no rule decides, or two amounts under one
+// column; it stays empty otherwise.
+QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,
+                                                    QString *problem);

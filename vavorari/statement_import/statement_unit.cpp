@@ -1,0 +1,133 @@
+#include "vavorari/statement_import/statement_unit.h"
+
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Longer units first: 百万元 is not 万元, 千万元 not 千元.
+const char kUnits[] = "千万元|百万元|亿元|万元|千元|百元|元";
+const char kAnyUnit[] = "美元|港元|港币|欧元|日元|英镑|千万元|百万元|亿元|万元|千元|百元|元";
+const char kYuan[] = "(?:人民币|RMB|CNY)?";
+
+QRegularExpression UnitPattern(const char *shape, const char *units)
+{
+    return QRegularExpression(QString::fromUtf8(shape).arg(QString::fromUtf8(kYuan), QString::fromUtf8(units)),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// The amount to the cent of a yuan, kept in units of keptYuan.
+double Scaled(double amount, double factor, double keptYuan)
+{
+    const double cents = std::round(amount * factor * keptYuan * 100.0);
+    const double scaled = cents / 100.0 / keptYuan;
+    return scaled == 0.0 ? 0.0 : scaled;  // no -0
+}
+
+} // namespace
+
+QString StatementUnitOfText(const QString &text, bool *named)
+{
+    // 编制单位, 填报单位 and the like name the company, not a unit.
+    static const QRegularExpression labelled =
+        UnitPattern("(?<!编制|填报|报送|纳税|申报|使用)单位(?!名称)(?:为|是)?:?%1(%2)", kAnyUnit);
+    static const QRegularExpression bracketed = UnitPattern("\\((?:(?:金额)?单位:?)?%1(%2)\\)", kAnyUnit);
+    static const QRegularExpression headingEnd =
+        UnitPattern("(?:余额|金额|数|发生额|累计|合计|期末|期初|年初|年末)%1(%2)$", kUnits);
+    static const QRegularExpression alone = UnitPattern("^%1(%2)$", kAnyUnit);
+    static const QRegularExpression larger(QStringLiteral("千万元|百万元|亿元|万元|千元|百元"));
+    *named = false;
+    const QString t = text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace());
+    for (const QRegularExpression *form : {&labelled, &bracketed, &headingEnd, &alone}) {
+        const QRegularExpressionMatch match = form->match(t);
+        if (match.hasMatch()) {
+            *named = true;
+            return match.captured(1) == QStringLiteral("港币") ? QStringLiteral("港元") : match.captured(1);
+        }
+    }
+    const QRegularExpressionMatch hint = larger.match(t);
+    if (hint.hasMatch())
+        return hint.captured(0);
+    return t.contains(QStringLiteral("元")) ? QStringLiteral("元") : QString();
+}
+
+namespace {
+
+const QHash<QString, double> &UnitYuan()
+{
+    static const QHash<QString, double> yuan = {
+        {QStringLiteral("元"), 1.0},          {QStringLiteral("百元"), 100.0},
+        {QStringLiteral("千元"), 1000.0},     {QStringLiteral("万元"), 10000.0},
+        {QStringLiteral("百万元"), 1.0e6},    {QStringLiteral("千万元"), 1.0e7},
+        {QStringLiteral("亿元"), 1.0e8},
+    };
+    return yuan;
+}
+
+} // namespace
+
+double YuanPerStatementUnit(const QString &unit)
+{
+    return UnitYuan().value(unit, 0.0);
+}
+
+bool IsYuanPerStatementUnit(double yuan)
+{
+    const QList<double> sizes = UnitYuan().values();
+    return sizes.contains(yuan);
+}
+
+void StatementUnitCollector::Add(const QString &text)
+{
+    bool named = false;
+    const QString unit = StatementUnitOfText(text, &named);
+    if (unit.isEmpty())
+        return;
+    if (!named)
+        m_hint = unit;
+    else if (!m_named.contains(unit))
+        m_named.append(unit);
+}
+
+bool StatementUnitCollector::Decide(const QString &statement, QString *unit, double *factor,
+                                    QString *errorText) const
+{
+    if (Mixed()) {
+        *errorText = QStringLiteral("%1的金额单位不一致（%2），无法确定金额，请使用金额单位一致的报表。")
+                         .arg(statement, NamedList());
+        return false;
+    }
+    const QString named = Unit().isEmpty() ? QStringLiteral("元") : Unit();
+    const double yuan = YuanPerStatementUnit(named);
+    if (yuan == 0.0) {
+        *errorText = QStringLiteral("%1的金额单位是%2，只能分析以人民币计的报表，请使用人民币报表。").arg(statement, named);
+        return false;
+    }
+    const double kept = yuan >= 10000.0 ? 10000.0 : 1.0;
+    *unit = kept == 1.0 ? QStringLiteral("元") : QStringLiteral("万元");
+    *factor = yuan / kept;
+    return true;
+}
+
+void ScaleStatementAmounts(QList<StatementItem> &items, double factor, const QString &unit)
+{
+    const double kept = YuanPerStatementUnit(unit);
+    for (StatementItem &item : items) {
+        item.opening = Scaled(item.opening, factor, kept);
+        item.closing = Scaled(item.closing, factor, kept);
+        ScaleStatementAmounts(item.children, factor, unit);
+    }
+}
+
+void ScaleStatementAmounts(StatementFigures &figures, double factor, const QString &unit)
+{
+    const double kept = YuanPerStatementUnit(unit);
+    for (IncomeLineAmounts &line : figures.lines) {
+        line.current = Scaled(line.current, factor, kept);
+        line.comparison = Scaled(line.comparison, factor, kept);
+    }
+}

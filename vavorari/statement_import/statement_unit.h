@@ -1,0 +1,56 @@
+#pragma once
+
+#include "vavorari/statement/statement_figures.h"
+#include "vavorari/statement/statement_item.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The amount unit of a statement, as exports name it: a unit line
+// (单位：千元, 金额单位：人民币万元), a unit in brackets after a heading or a
+// title (期末余额（千元）, 利润表（万元）), a heading ending in its unit
+// (本期金额千元), or a cell that holds the unit alone (千元, 人民币元). A text
+// that merely contains a unit word elsewhere only hints at it. The one rule
+// of the statement import, the analysis and the closure balances alike.
+// Pure functions, safe from any thread.
+
+// The unit a text names or hints at: 元, 百元, 千元, 万元, 百万元, 千万元, 亿元,
+// or a foreign currency (美元, 港元, 欧元, 日元, 英镑); empty for none. named
+// tells a naming form from a hint.
+QString StatementUnitOfText(const QString &text, bool *named);
+
+// Yuan per unit: 1 for 元, 10000 for 万元 and so on; 0 for a foreign
+// currency or an empty unit.
+double YuanPerStatementUnit(const QString &unit);
+// Whether yuan is the size of one of the units above.
+bool IsYuanPerStatementUnit(double yuan);
+
+// The units of one sheet's texts, in the order they are added.
+class StatementUnitCollector
+{
+public:
+    void Add(const QString &text);
+
+    // Two different units named in one sheet.
+    bool Mixed() const { return m_named.size() > 1; }
+    // The units named, in order ("元、万元" for a message).
+    QString NamedList() const { return m_named.join(QStringLiteral("、")); }
+    // The unit named, else the last hint; empty when the sheet gives none.
+    QString Unit() const { return m_named.isEmpty() ? m_hint : m_named.first(); }
+
+    // The unit a statement's amounts are kept in, 元 or 万元, and the factor
+    // that brings the sheet's amounts to it (千元 to 元 ×1000, 亿元 to 万元
+    // ×10000); false with the user's message for two units or a foreign
+    // currency. statement names the sheet in the message (资产负债表, 利润表).
+    bool Decide(const QString &statement, QString *unit, double *factor, QString *errorText) const;
+
+private:
+    QStringList m_named;
+    QString m_hint;
+};
+
+// Multiplies every amount by factor, to the cent of a yuan; unit is the one
+// the amounts are then in (元 or 万元).
+void ScaleStatementAmounts(QList<StatementItem> &items, double factor, const QString &unit);
+void ScaleStatementAmounts(StatementFigures &figures, double factor, const QString &unit);
