@@ -5,8 +5,43 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <cmath>
+
+namespace {
+
+struct IssueMoment {
+    QDate day;   // null: the text names no date
+    QTime time;
+    bool timed = false;
+};
+
+IssueMoment ReadIssueMoment(const QString &text)
+{
+    // Full-width digits and signs read as ASCII first.
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4})\\s*(?:[-/.年]\\s*(\\d{1,2})\\s*[-/.月]\\s*(\\d{1,2})\\s*日?|(\\d{2})(\\d{2}))"
+        "(?:[\\sT]*(\\d{1,2})\\s*[:时]\\s*(\\d{1,2})(?:\\s*[:分]\\s*(\\d{1,2})(?:\\.\\d*)?\\s*秒?)?)?$"));
+    IssueMoment moment;
+    const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+    if (!match.hasMatch())
+        return moment;
+    const bool separated = !match.captured(2).isEmpty();
+    const QDate day(match.captured(1).toInt(), match.captured(separated ? 2 : 4).toInt(),
+                    match.captured(separated ? 3 : 5).toInt());
+    const bool timed = !match.captured(6).isEmpty();
+    const QTime time = timed ? QTime(match.captured(6).toInt(), match.captured(7).toInt(), match.captured(8).toInt())
+                             : QTime(0, 0);
+    if (!day.isValid() || !time.isValid())
+        return moment;
+    moment.day = day;
+    moment.time = time;
+    moment.timed = timed;
+    return moment;
+}
+
+}   // namespace
 
 QString InvoiceIdentityKey(const InvoiceDetailRow &row)
 {
@@ -91,7 +126,23 @@ QString NormalizeCompanyText(const QString &text)
     // Unicode white space too: names come typed with ideographic spaces.
     static const QRegularExpression pattern(QStringLiteral("[\\s\\r\\n()（）]"),
                                             QRegularExpression::UseUnicodePropertiesOption);
-    return text.trimmed().toLower().remove(pattern);
+    // One company's name typed with full-width letters, digits or brackets
+    // in one list and narrow ones in another.
+    return text.normalized(QString::NormalizationForm_KC).trimmed().toLower().remove(pattern);
+}
+
+QString InvoiceDateText(const QString &text)
+{
+    const IssueMoment moment = ReadIssueMoment(text);
+    if (moment.day.isNull())
+        return text;
+    const QString day = moment.day.toString(QStringLiteral("yyyy-MM-dd"));
+    return moment.timed ? day + QLatin1Char(' ') + moment.time.toString(QStringLiteral("HH:mm:ss")) : day;
+}
+
+QDate InvoiceIssueDay(const QString &text)
+{
+    return ReadIssueMoment(text).day;
 }
 
 double LargestShare(const QMap<QString, double> &amounts, double total)

@@ -2,7 +2,6 @@
 
 #include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_import.h"
-#include "reportcenter/integrated/report_build_helpers.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -18,10 +17,28 @@ QString Identity(const InvoiceDetailRow &row)
     return key == QLatin1String("/") ? QString() : key;
 }
 
+// The day of an issue date, whatever its form or time of day; a text that
+// names no date as it stands.
+QString IssueDayKey(const QString &issueDate)
+{
+    const QDate day = InvoiceIssueDay(issueDate);
+    return day.isNull() ? issueDate.trimmed() : day.toString(Qt::ISODate);
+}
+
 QString PartyKey(const InvoiceDetailRow &row)
 {
-    return NormalizeCompanyName(row.sellerTaxId) + QLatin1Char('|') + NormalizeCompanyName(row.buyerTaxId)
-           + QLatin1Char('|') + row.issueDate;
+    return NormalizeCompanyText(row.sellerTaxId) + QLatin1Char('|') + NormalizeCompanyText(row.buyerTaxId)
+           + QLatin1Char('|') + IssueDayKey(row.issueDate);
+}
+
+// The row as two lists of one invoice compare it: the day it was issued,
+// the parties' names and tax ids without white space and width differences.
+QByteArray ComparedDigest(InvoiceDetailRow row)
+{
+    for (QString *text : {&row.sellerTaxId, &row.sellerName, &row.buyerTaxId, &row.buyerName})
+        *text = NormalizeCompanyText(*text);
+    row.issueDate = IssueDayKey(row.issueDate);
+    return InvoiceRowDigest(row);
 }
 
 QByteArray LineKey(const QString &identity, const InvoiceDetailRow &row)
@@ -76,7 +93,7 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
                 merged->append(row);
                 continue;
             }
-            const QByteArray digest = InvoiceRowDigest(row);
+            const QByteArray digest = ComparedDigest(row);
             const int n = ++countHere[digest];
             if (!identity.isEmpty())
                 linesHere[LineKey(identity, row)].insert(digest);

@@ -215,6 +215,20 @@ void InvoiceImportTest::ExportedLists_data()
     // The same columns with the rates stored as numbers.
     QTest::newRow("rates as fractions under 0%") << "rate_sales.xlsx" << false << 5 << "2025-01-04 10:10:00";
     QTest::newRow("rates as plain numbers, xls") << "plain_rate_sales.xls" << false << 5 << "2025-01-04 10:10:00";
+    // The full export without its 价税合计 column: 金额 + 税额 is the total.
+    QTest::newRow("no 价税合计, purchases, xlsx") << "no_total_purchase.xlsx" << true << 4 << "2025-01-02 09:10:05";
+    QTest::newRow("no 价税合计, purchases, xls") << "no_total_purchase.xls" << true << 4 << "2025-01-02 09:10:05";
+    QTest::newRow("no 价税合计, sales, xlsx") << "no_total_sales.xlsx" << false << 5 << "2025-01-03 10:20:30";
+    QTest::newRow("no 价税合计, sales, xls") << "no_total_sales.xls" << false << 5 << "2025-01-03 10:20:30";
+    // An invoice's number, parties and date on its first goods line only:
+    // paper invoices with a voided one and two lines naming a supplier but
+    // no number; digital numbers with a red-letter invoice; numbers under
+    // 发票号码 alone.
+    QTest::newRow("goods lines, codes and numbers, xlsx") << "goods_purchase.xlsx" << true << 4 << "2025-01-04";
+    QTest::newRow("goods lines, codes and numbers, xls") << "goods_purchase.xls" << true << 4 << "2025-01-04";
+    QTest::newRow("goods lines, digital numbers, xlsx") << "goods_sales.xlsx" << false << 5 << "2025-01-06 14:10:00";
+    QTest::newRow("goods lines, digital numbers, xls") << "goods_sales.xls" << false << 5 << "2025-01-06 14:10:00";
+    QTest::newRow("goods lines, numbers alone") << "goods_numbered_sales.xlsx" << false << 5 << "2025-01-06 14:10:00";
 }
 
 void InvoiceImportTest::ExportedLists()
@@ -245,6 +259,10 @@ void InvoiceImportTest::ExportedLists()
     QCOMPARE(QString::number(stats.grossTotal, 'f', 2), expected.value("total").toString());
     QVERIFY(stats.voidedRows >= rows.size() - stats.rowCount);
     QCOMPARE(stats.amountByCounterparty.size(), counterparties);
+    // Each supplier's or customer's amount, its goods lines counted.
+    const QJsonObject amounts = expected.value(QStringLiteral("amounts")).toObject();
+    for (auto it = amounts.begin(); it != amounts.end(); ++it)
+        QCOMPARE(QString::number(stats.amountByCounterparty.value(it.key()), 'f', 2), it.value().toString());
 }
 
 void InvoiceImportTest::ExportedPair()
