@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -50,6 +51,23 @@ QByteArray LineKey(const QString &identity, const InvoiceDetailRow &row)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
+// Several lists name one party in their own writing: the rows kept take
+// the writing seen first, so that the party has one total, not one a list.
+InvoiceDetailRow FirstWriting(InvoiceDetailRow row, QHash<QString, QString> *writings)
+{
+    for (QString *text : {&row.sellerTaxId, &row.sellerName, &row.buyerTaxId, &row.buyerName}) {
+        const QString form = NormalizeCompanyText(*text);
+        if (form.isEmpty())
+            continue;
+        const auto known = writings->constFind(form);
+        if (known == writings->constEnd())
+            writings->insert(form, *text);
+        else
+            *text = known.value();
+    }
+    return row;
+}
+
 bool Contradicts(const QSet<QByteArray> &earlier, const QSet<QByteArray> &now)
 {
     bool earlierOnly = false;
@@ -73,6 +91,7 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
     QMap<QString, QString> partyOf;
     QMap<QByteArray, int> mostInOneFile;
     QMap<QByteArray, QSet<QByteArray>> digestsOfLine;
+    QHash<QString, QString> writings;
     for (const QVector<InvoiceDetailRow> &rows : files) {
         QMap<QByteArray, int> countHere;
         QMap<QByteArray, QSet<QByteArray>> linesHere;
@@ -98,7 +117,7 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
             if (!identity.isEmpty())
                 linesHere[LineKey(identity, row)].insert(digest);
             if (mostInOneFile.value(digest, 0) < n)
-                merged->append(row);
+                merged->append(FirstWriting(row, &writings));
             else
                 ++stats->merged;
         }
