@@ -108,6 +108,8 @@ private slots:
     void ListOfNoKnownSideBesideTheOtherSide();
     void RatesStoredAsNumbers_data();
     void RatesStoredAsNumbers();
+    void ListFiguresWhateverTheLayout_data();
+    void ListFiguresWhateverTheLayout();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1027,6 +1029,9 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts_data()
         << "exports/full_sales.xls" << false << 19 << "2025-01-03 ~ 2025-03-23" << "" << false;
     QTest::newRow("full export, sales, streamed")
         << "exports/full_sales.xlsx" << false << 19 << "2025-01-03 ~ 2025-03-23" << "" << true;
+    // The same list's later export, its dates in every form a list writes.
+    QTest::newRow("dates in other forms")
+        << "exports/dated_sales_late.xlsx" << false << 9 << "2025-02-12 ~ 2025-04-21" << "" << false;
     // The date-times past the worker's cell limit, its 合计 in the goods
     // column.
     QTest::newRow("register past the worker's limit")
@@ -1218,6 +1223,66 @@ void BatchScriptTest::RatesStoredAsNumbers()
     QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, InvoiceListSide::Sales), qPrintable(error));
     QCOMPARE(readRates(rows), rates);
     QCOMPARE(rows.first().taxRate, 13.0);
+}
+
+void BatchScriptTest::ListFiguresWhateverTheLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("purchases");
+    // The full export without its 价税合计 column.
+    QTest::newRow("no 价税合计, purchases, xlsx") << "exports/no_total_purchase.xlsx" << true;
+    QTest::newRow("no 价税合计, sales, xls") << "exports/no_total_sales.xls" << false;
+    // An invoice's number, parties and date on its first goods line only.
+    QTest::newRow("goods lines, codes and numbers, xls") << "exports/goods_purchase.xls" << true;
+    QTest::newRow("goods lines, digital numbers, xlsx") << "exports/goods_sales.xlsx" << false;
+    QTest::newRow("goods lines, numbers alone") << "exports/goods_numbered_sales.xlsx" << false;
+}
+
+// A list laid out as other programs lay it out, read as the report centre
+// reads it: its side is told without asking, and the copy the selection
+// gives the analysis and the streaming reader both give the list's counts,
+// sums and each counterparty's amount.
+void BatchScriptTest::ListFiguresWhateverTheLayout()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, purchases);
+    QFile record(Fixture(QStringLiteral("exports/exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject expected =
+        QJsonDocument::fromJson(record.readAll()).object().value(QFileInfo(file).fileName()).toObject();
+    QVERIFY(!expected.isEmpty());
+    const QString side = purchases ? QStringLiteral("purchase") : QStringLiteral("sales");
+
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject imported = run.answer.value(QStringLiteral("files")).toArray().at(0).toObject();
+    QCOMPARE(imported.value(QStringLiteral("direction")).toString(), side);
+    QCOMPARE(imported.value(QStringLiteral("needsConfirmation")).toBool(), false);
+    const QJsonObject invoice = imported.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("invoice")).toObject();
+    QCOMPARE(invoice.value(QStringLiteral("rowCount")).toInt(), expected.value(QStringLiteral("countedLines")).toInt());
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    const QJsonArray copies = selection.value(QStringLiteral("vavorariPaths")).toObject().value(side).toArray();
+    QCOMPARE(copies.size(), 1);
+
+    const InvoiceListSide listSide = purchases ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
+    for (const bool streamed : {false, true}) {
+        QVector<InvoiceDetailRow> rows;
+        QString error;
+        QVERIFY2(streamed ? ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, listSide)
+                          : ReadInvoiceWorkbookInto(copies.at(0).toString(), rows, error, nullptr, listSide),
+                 qPrintable(error));
+        const InvoiceDirectionStats stats = ComputeInvoiceDirectionStats(rows, purchases);
+        QCOMPARE(stats.rowCount, expected.value(QStringLiteral("countedLines")).toInt());
+        QCOMPARE(stats.invoiceCount, expected.value(QStringLiteral("countedInvoices")).toInt());
+        QCOMPARE(QString::number(stats.amountTotal, 'f', 2), expected.value(QStringLiteral("amount")).toString());
+        QCOMPARE(QString::number(stats.taxTotal, 'f', 2), expected.value(QStringLiteral("tax")).toString());
+        QCOMPARE(QString::number(stats.grossTotal, 'f', 2), expected.value(QStringLiteral("total")).toString());
+        const QJsonObject amounts = expected.value(QStringLiteral("amounts")).toObject();
+        QCOMPARE(stats.amountByCounterparty.size(), amounts.size());
+        for (auto it = amounts.begin(); it != amounts.end(); ++it)
+            QCOMPARE(QString::number(stats.amountByCounterparty.value(it.key()), 'f', 2), it.value().toString());
+    }
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)
