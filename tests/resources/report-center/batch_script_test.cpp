@@ -110,6 +110,8 @@ private slots:
     void RatesStoredAsNumbers();
     void ListFiguresWhateverTheLayout_data();
     void ListFiguresWhateverTheLayout();
+    void GoodsLinesJoinTheirInvoice_data();
+    void GoodsLinesJoinTheirInvoice();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1282,6 +1284,93 @@ void BatchScriptTest::ListFiguresWhateverTheLayout()
         QCOMPARE(stats.amountByCounterparty.size(), amounts.size());
         for (auto it = amounts.begin(); it != amounts.end(); ++it)
             QCOMPARE(QString::number(stats.amountByCounterparty.value(it.key()), 'f', 2), it.value().toString());
+    }
+}
+
+void BatchScriptTest::GoodsLinesJoinTheirInvoice_data()
+{
+    QTest::addColumn<QString>("above");     // numbered, parties, none
+    QTest::addColumn<QString>("between");   // blank, 合计
+    QTest::addColumn<QString>("own");       // the field the goods line names itself
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("under an invoice's line") << "numbered" << "" << "" << true;
+    QTest::newRow("a blank line between") << "numbered" << "blank" << "" << true;
+    QTest::newRow("a 合计 line between") << "numbered" << "合计" << "" << false;
+    QTest::newRow("first line of the table") << "none" << "" << "" << false;
+    QTest::newRow("under a line with parties, no number") << "parties" << "" << "" << false;
+    QTest::newRow("its own buyer") << "numbered" << "" << "buyerName" << false;
+    QTest::newRow("its own buyer's tax id") << "numbered" << "" << "buyerTaxId" << false;
+    QTest::newRow("its own date") << "numbered" << "" << "issueDate" << false;
+    QTest::newRow("its own number") << "numbered" << "" << "invoiceNumber" << false;
+}
+
+// The batch script's tally of a table, as the invoice import reads the same
+// lines: a goods line under its invoice's line names the invoice's parties
+// and date, and a voided invoice's goods line is voided with it.
+void BatchScriptTest::GoodsLinesJoinTheirInvoice()
+{
+    QFETCH(QString, above);
+    QFETCH(QString, between);
+    QFETCH(QString, own);
+    QFETCH(bool, joined);
+    const QJsonObject invoice {{"invoiceNumber", "00031500"},  {"sellerTaxId", "91330108MA2B1K7X1F"},
+                               {"sellerName", "浙江华通电子有限公司"}, {"buyerTaxId", "91330106MA2H8QX01K"},
+                               {"buyerName", "杭州青禾科技有限公司"}, {"issueDate", "2025/1/4"},
+                               {"productName", "*钢材*冷轧钢板"},     {"amount", "12750"},
+                               {"status", "作废"}};
+    QJsonArray records;
+    if (above == QLatin1String("numbered"))
+        records << invoice;
+    if (above == QLatin1String("parties")) {
+        QJsonObject parties = invoice;
+        parties.insert("invoiceNumber", "");
+        records << parties;
+    }
+    if (between == QLatin1String("blank"))
+        records << QJsonObject {{"invoiceNumber", ""}, {"productName", ""}, {"amount", ""}};
+    if (between == QStringLiteral("合计"))
+        records << QJsonObject {{"invoiceNumber", ""}, {"productName", "合计"}, {"amount", "12750"}};
+    QJsonObject goods {{"invoiceNumber", ""}, {"productName", "*钢材*镀锌卷板"}, {"amount", "15140"}};
+    if (!own.isEmpty())
+        goods.insert(own, own == QLatin1String("issueDate") ? "2025-01-05"
+                          : own == QLatin1String("buyerName") ? "江苏苏南运输有限公司"
+                                                              : "00031599");
+    records << goods;
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+tally = batch.InvoiceTally()
+for record in json.loads(sys.argv[2]):
+    tally.add(record)
+print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject tally = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonArray rows = tally.value(QStringLiteral("rows")).toArray();
+    QVERIFY(!rows.isEmpty());
+    const QJsonObject last = rows.last().toObject();
+    if (joined) {
+        // One identity: the goods line names the invoice's parties; voided,
+        // it counts in no row and no period.
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(last.value(QStringLiteral("buyerId")).toString(), QStringLiteral("91330106MA2H8QX01K"));
+        QCOMPARE(last.value(QStringLiteral("sellerName")).toString(), QStringLiteral("浙江华通电子有限公司"));
+        QCOMPARE(last.value(QStringLiteral("date")).toString(), QString());
+        QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), 0);
+    } else {
+        QCOMPARE(last.value(QStringLiteral("sellerName")).toString(), QString());
+        QCOMPARE(last.value(QStringLiteral("buyerId")).toString(),
+                 own == QLatin1String("buyerTaxId") ? QStringLiteral("00031599") : QString());
+        QCOMPARE(last.value(QStringLiteral("date")).toString(),
+                 own == QLatin1String("issueDate") ? QStringLiteral("2025-01-05") : QString());
+        QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), 1);   // the lines above are voided
     }
 }
 
