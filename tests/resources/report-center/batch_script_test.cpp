@@ -112,6 +112,7 @@ private slots:
     void ListFiguresWhateverTheLayout();
     void GoodsLinesJoinTheirInvoice_data();
     void GoodsLinesJoinTheirInvoice();
+    void ExportsOfOneListInOtherWritings();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1285,6 +1286,26 @@ void BatchScriptTest::ListFiguresWhateverTheLayout()
         for (auto it = amounts.begin(); it != amounts.end(); ++it)
             QCOMPARE(QString::number(stats.amountByCounterparty.value(it.key()), 'f', 2), it.value().toString());
     }
+}
+
+// Two exports of one sales list, the later with the company's tax id and
+// the customers' names full-width or spaced and its dates in other forms:
+// one company's sales, told without asking, and ready for the analysis.
+void BatchScriptTest::ExportsOfOneListInOtherWritings()
+{
+    const BatchScriptRun run = Import({"exports/dated_sales_early.xlsx", "exports/dated_sales_late.xlsx"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.answer.value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 2);
+    for (const QJsonValue &file : files) {
+        QCOMPARE(file.toObject().value(QStringLiteral("direction")).toString(), QStringLiteral("sales"));
+        QCOMPARE(file.toObject().value(QStringLiteral("needsConfirmation")).toBool(), false);
+    }
+    QCOMPARE(files.at(1).toObject().value(QStringLiteral("inspection")).toObject().value(QStringLiteral("period")).toString(),
+             QStringLiteral("2025-02-12 ~ 2025-04-21"));
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QCOMPARE(selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray().size(), 2);
 }
 
 void BatchScriptTest::GoodsLinesJoinTheirInvoice_data()

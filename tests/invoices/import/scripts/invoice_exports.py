@@ -645,23 +645,24 @@ LATE_DATES = ["%Y-%m-%d", "%Y年%-m月%-d日", None, "%Y-%m-%d %H:%M:%S", "%Y.%m
               "%Y-%m-%dT%H:%M:%S"]
 
 
-def dated_copy(line, form, customers):
+def dated_copy(line, form, customers, seller):
     """The line as a list writes it: its date in form, its customer as
-    customers names it."""
+    customers names it, the company as seller (name, tax id)."""
     customer = customers[DATED_CUSTOMERS.index((line.buyer, line.buyer_id))]
     date = line.date if form == "typed-time" else \
         line.date.replace(hour=0, minute=0) if form is None else line.date.strftime(form)
-    return Line(**dict(line.__dict__, date=date, buyer=customer[0], buyer_id=customer[1]))
+    return Line(**dict(line.__dict__, date=date, buyer=customer[0], buyer_id=customer[1], seller=seller[0],
+                       seller_id=seller[1]))
 
 
 def write_dated_sales(folder, lines):
     """Two exports of one sales list that share invoices 4 to 7 (five
-    lines): invoices 0 to 7 dated 2025/01/03 and the customers' names
-    narrow, then invoices 4 to 11 with their dates in the other forms and
-    the names full-width or spaced."""
-    early = [dated_copy(line, EARLY_DATE, DATED_CUSTOMERS) for line in lines if line.invoice < 8]
-    late = [dated_copy(line, LATE_DATES[line.invoice - 4], DATED_WIDE_CUSTOMERS) for line in lines
-            if line.invoice >= 4]
+    lines): invoices 0 to 7 dated 2025/01/03 and the names narrow, then
+    invoices 4 to 11 with their dates in the other forms, the customers'
+    names full-width or spaced and the company's tax id full-width."""
+    early = [dated_copy(line, EARLY_DATE, DATED_CUSTOMERS, (COMPANY, COMPANY_ID)) for line in lines if line.invoice < 8]
+    late = [dated_copy(line, LATE_DATES[line.invoice - 4], DATED_WIDE_CUSTOMERS,
+                       (COMPANY.replace("科技", "科技\u3000"), wide(COMPANY_ID))) for line in lines if line.invoice >= 4]
     header = [name for name in FULL_HEADER if name != "序号"]
     write_columns(os.path.join(folder, "dated_sales_early.xlsx"), early, header)
     write_columns(os.path.join(folder, "dated_sales_late.xlsx"), late, header)
