@@ -579,15 +579,17 @@ INVOICE_COLUMNS = ("序号", "发票代码", "发票号码", "数电票号码", 
                    "备注")
 
 
-def write_columns(path, lines, header, sheet_name="发票明细"):
+def write_columns(path, lines, header, sheet_name="发票明细", money=None):
     """A list in those of the full export's columns the header names, in
     its order; a goods line of the invoice above leaves the invoice's
     columns empty. A date given as a datetime is typed as a date (a
-    date-time when it has a time of day)."""
+    date-time when it has a time of day); money, when given, is the number
+    format of the amounts."""
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet(sheet_name)
     day = book.add_format({"num_format": "yyyy-mm-dd"})
     moment = book.add_format({"num_format": "yyyy-mm-dd hh:mm:ss"})
+    amount = book.add_format({"num_format": money}) if money else None
     for column, text in enumerate(header):
         sheet.write_string(0, column, text)
     for index, line in enumerate(lines, start=1):
@@ -598,6 +600,8 @@ def write_columns(path, lines, header, sheet_name="发票明细"):
             value = values[name]
             if isinstance(value, datetime.datetime):
                 sheet.write_datetime(index, column, value, moment if value.time() != datetime.time() else day)
+            elif amount and name in ("单价", "金额", "税额", "价税合计") and isinstance(value, Decimal):
+                number_cell(sheet, index, column, value, amount)
             else:
                 write_cell(sheet, index, column, value)
     book.close()
@@ -927,7 +931,7 @@ def write_exports(folder):
     goods_purchases = goods_purchase_lines()
     goods_sales = goods_sales_lines()
     numbered_sales = goods_sales_lines(digital=False)
-    write_columns(os.path.join(folder, "no_total_purchase.xlsx"), full_purchases, no_total)
+    write_columns(os.path.join(folder, "no_total_purchase.xlsx"), full_purchases, no_total, money="#,##0.00")
     write_columns(os.path.join(folder, "no_total_sales.xlsx"), full_sales, no_total)
     write_columns(os.path.join(folder, "goods_purchase.xlsx"), goods_purchases, FULL_HEADER)
     write_columns(os.path.join(folder, "goods_sales.xlsx"), goods_sales, FULL_HEADER)
