@@ -69,15 +69,29 @@ QByteArray InvoiceRowDigest(const InvoiceDetailRow &row)
 
 double ParseInvoiceAmount(const QString &text)
 {
-    QString value = text.trimmed();
+    // Full-width digits, signs and brackets read as ASCII, ￥ as ¥.
+    QString value = text.normalized(QString::NormalizationForm_KC).trimmed();
+    // Programs write amounts as text with their currency: ¥1,234.50,
+    // -¥1,234.50, (¥1,234.50), 1,234.50元.
+    const auto dropCurrency = [](QString &amount) {
+        const QChar yen(0x00A5);
+        if (amount.endsWith(QStringLiteral("元")))
+            amount.chop(1);
+        if (amount.startsWith(yen))
+            amount.remove(0, 1);
+        else if (amount.size() > 1 && (amount.at(0) == QLatin1Char('-') || amount.at(0) == QLatin1Char('+'))
+                 && amount.at(1) == yen)
+            amount.remove(1, 1);
+        amount = amount.trimmed();
+    };
+    dropCurrency(value);
     bool bracketed = false;
-    if (value.size() >= 2
-        && ((value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')')))
-            || (value.startsWith(QChar(0xFF08)) && value.endsWith(QChar(0xFF09))))) {
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')'))) {
         value = value.mid(1, value.size() - 2);
         bracketed = true;
+        dropCurrency(value);
     }
-    value.remove(QLatin1Char(',')).remove(QChar(0xFF0C)).remove(QLatin1Char('%'));
+    value.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)

@@ -5,10 +5,12 @@
 #include "invoices/import/invoice_large_table_reader.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/statement_import/statement_header_text.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -48,6 +50,19 @@ QString IssueDateText(const WorkbookSheet &sheet, int row, const QMap<QString, i
     const QString date = QDate(1899, 12, days < 61 ? 31 : 30).addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
     return seconds == 0 ? date
                         : date + QLatin1Char(' ') + QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// 合计 as lists write their sums' lines: spaced to align (合 计), with a
+// colon, or as 小计, 总计, 累计, 本页合计 and the like.
+bool IsSumLine(const InvoiceDetailRow &row)
+{
+    static const QRegularExpression sum(
+        QStringLiteral("^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$"));
+    for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName}) {
+        if (sum.match(QString(*text).remove(StatementWhiteSpace())).hasMatch())
+            return true;
+    }
+    return IsTotalRow(row);
 }
 
 bool NamesNoInvoice(const InvoiceDetailRow &row)
@@ -108,7 +123,7 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row)
     if (!NamesAnInvoice(row.digitalNumber) && !NamesAnInvoice(row.invoiceNumber) && !NamesAnInvoice(row.invoiceCode)
         && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
         return false;
-    return !IsTotalRow(row);
+    return !IsSumLine(row);
 }
 
 void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove)

@@ -29,7 +29,8 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 // with 金额 and 税额 but no 价税合计 column gives their sum as the total.
 template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf);
 
-// Whether a built row is kept: not a blank line and not a 合计 line.
+// Whether a built row is kept: not a blank line and not a line of sums (合计,
+// also spaced or with a colon, 小计, 总计, 累计, 本页合计 ...).
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
 // Appends a built row that KeepInvoiceRow keeps. Lists write an invoice of

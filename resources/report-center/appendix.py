@@ -663,7 +663,7 @@ def second_header_row(above, below, found, columns):
 
 # ---------------------------------------------------------------- invoice lines
 
-TOTAL_MARKS = ("合计", "小计", "总计")
+TOTAL_MARKS = ("合计", "小计", "总计", "累计")
 LINE_PARTIES = ("购方识别号", "购买方名称", "销方识别号", "销售方名称", "开票日期")
 CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
 
@@ -728,7 +728,7 @@ class InvoiceLines:
             return
         named = any(names_an_invoice(cell(column)) for column in self.numbers)
         if self.invoice is not None and not named and not any(cell(column) for column in self.parties) \
-                and not any(mark in str(value) for value in values for mark in TOTAL_MARKS):
+                and not any(mark in SPACE.sub("", str(value)) for value in values for mark in TOTAL_MARKS):
             for index in self.joined:
                 texts[index], sources[index] = self.invoice[0][index], self.invoice[1][index]
             named = True

@@ -642,12 +642,19 @@ def joined_goods_line(fields, invoice):
     return joined
 
 
+# 合计 as lists write their sums' lines: spaced to align (合 计), with a
+# colon, or as 小计, 总计, 累计, 本页合计 and the like.
+SUM_LINE = re.compile(r"^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$")
+WHITE_SPACE = re.compile(r"\s+")
+
+
 def kept_invoice_row(fields):
-    """Not a blank line and not a 合计 line; fields are trimmed."""
+    """Not a blank line and not a line of sums; fields are trimmed."""
     if not any(names_an_invoice(fields.get(field, "")) for field in ("digitalNumber", "invoiceNumber", "invoiceCode")) \
             and not fields.get("sellerName") and not fields.get("buyerName") and not fields.get("productName"):
         return False
-    return "合计" not in (fields.get("productName"), fields.get("sellerName"), fields.get("buyerName"))
+    return not any(SUM_LINE.match(WHITE_SPACE.sub("", fields.get(field) or ""))
+                   for field in ("productName", "sellerName", "buyerName"))
 
 
 def serial_day(number):

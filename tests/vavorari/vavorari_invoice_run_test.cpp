@@ -192,6 +192,9 @@ void VavorariInvoiceRunTest::FullExportToReport_data()
     // The same lists without their 价税合计 column.
     QTest::newRow("no 价税合计, xls and xlsx") << "no_total_purchase.xls" << "no_total_sales.xlsx";
     QTest::newRow("no 价税合计, xlsx and xls") << "no_total_purchase.xlsx" << "no_total_sales.xls";
+    // The sales as another program writes them: amounts as ¥ texts, 0.13
+    // for the rate, 2025年01月03日, a 合 计 line at the bottom.
+    QTest::newRow("sales amounts as ¥ texts") << "full_purchase.xlsx" << "text_amount_sales.xls";
 }
 
 void VavorariInvoiceRunTest::FullExportToReport()

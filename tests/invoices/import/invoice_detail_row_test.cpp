@@ -34,6 +34,17 @@ void InvoiceDetailRowTest::Amounts_data()
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("tax free") << "免税" << 0.0;
     QTest::newRow("blank inside") << "1 234" << 0.0;
+    // Amounts as programs write them as text, with their currency.
+    QTest::newRow("yuan sign") << "¥1,234.50" << 1234.5;
+    QTest::newRow("full-width yuan sign") << "￥1,234.50" << 1234.5;
+    QTest::newRow("yuan sign and a blank") << "¥ 1,234.50" << 1234.5;
+    QTest::newRow("negative, yuan sign") << "-¥38,051.75" << -38051.75;
+    QTest::newRow("yuan sign, negative") << "¥-38,051.75" << -38051.75;
+    QTest::newRow("yuan sign in brackets") << "(¥1,000.00)" << -1000.0;
+    QTest::newRow("yuan sign before brackets") << "¥(1,000.00)" << -1000.0;
+    QTest::newRow("yuan after") << "1,234.50元" << 1234.5;
+    QTest::newRow("full-width digits") << "１，２３４．５" << 1234.5;
+    QTest::newRow("yuan sign alone") << "¥" << 0.0;
 }
 
 void InvoiceDetailRowTest::Amounts()

@@ -233,6 +233,11 @@ void InvoiceImportTest::ExportedLists_data()
     QTest::newRow("goods lines, digital numbers, xlsx") << "goods_sales.xlsx" << false << 5 << "2025-01-06 14:10:00";
     QTest::newRow("goods lines, digital numbers, xls") << "goods_sales.xls" << false << 5 << "2025-01-06 14:10:00";
     QTest::newRow("goods lines, numbers alone") << "goods_numbered_sales.xlsx" << false << 5 << "2025-01-06 14:10:00";
+    // Another program's list: amounts as text with ¥ and separators (a
+    // red-letter line -¥38,051.75), 0.13 for the rate, dates as 2025年01月03日
+    // and a 合 计 line of the sums at the bottom.
+    QTest::newRow("amounts as ¥ texts, xlsx") << "text_amount_sales.xlsx" << false << 5 << "2025-01-03";
+    QTest::newRow("amounts as ¥ texts, xls") << "text_amount_sales.xls" << false << 5 << "2025-01-03";
 }
 
 void InvoiceImportTest::ExportedLists()
@@ -436,6 +441,14 @@ void InvoiceImportTest::KeptRows_data()
     QTest::newRow("dashes for nothing") << "—" << "--" << "" << "" << "" << "" << false;
     QTest::newRow("制表人 line") << "制表人：周晓兰　日期：2025年4月3日" << "" << "" << "" << "" << "" << false;
     QTest::newRow("合计 as the product") << "" << "00007730" << "" << "" << "" << "合计" << false;
+    // Lines of sums as registers write them.
+    QTest::newRow("合 计, spaced") << "" << "" << "" << "" << "" << "合 计" << false;
+    QTest::newRow("合计 with a colon") << "" << "" << "" << "" << "" << "合计：" << false;
+    QTest::newRow("小计") << "" << "" << "" << "" << "" << "小计" << false;
+    QTest::newRow("总计 as the seller") << "" << "" << "" << "总　计" << "" << "" << false;
+    QTest::newRow("本页合计 as the buyer") << "" << "" << "" << "" << "本页合计" << "" << false;
+    QTest::newRow("本月累计") << "" << "" << "" << "" << "" << "本月累计" << false;
+    QTest::newRow("合计 inside a product's name") << "" << "" << "" << "" << "" << "*合计服务*咨询" << true;
 }
 
 void InvoiceImportTest::KeptRows()

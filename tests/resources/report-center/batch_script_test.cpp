@@ -1239,6 +1239,8 @@ void BatchScriptTest::ListFiguresWhateverTheLayout_data()
     QTest::newRow("goods lines, codes and numbers, xls") << "exports/goods_purchase.xls" << true;
     QTest::newRow("goods lines, digital numbers, xlsx") << "exports/goods_sales.xlsx" << false;
     QTest::newRow("goods lines, numbers alone") << "exports/goods_numbered_sales.xlsx" << false;
+    // Amounts as ¥ texts, 0.13 for the rate and a 合 计 line at the bottom.
+    QTest::newRow("amounts as ¥ texts, xls") << "exports/text_amount_sales.xls" << false;
 }
 
 // A list laid out as other programs lay it out, read as the report centre

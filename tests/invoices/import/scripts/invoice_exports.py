@@ -834,6 +834,38 @@ def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账
     book.close()
 
 
+def yuan(value):
+    """An amount as a program writes it as text: ¥6,420.15, -¥38,051.75."""
+    return ("-" if value < 0 else "") + "¥" + format(abs(value), ",.2f")
+
+
+def write_text_amounts(path, lines):
+    """A sales list as another program writes it: dates as 2025年01月03日,
+    the amounts as text with ¥ and thousands separators (a red-letter line
+    -¥38,051.75), the rate as the plain fraction 0.13 in General format, and
+    a 合 计 line (spaced to align) of the sums at the bottom."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("销项发票")
+    header = ["数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "销售方名称", "销售方纳税人识别号",
+              "货物或应税劳务名称", "金额", "税率", "税额", "价税合计", "发票状态"]
+    for column, text in enumerate(header):
+        sheet.write_string(0, column, text)
+    row = 0
+    for row, line in enumerate(lines, start=1):
+        day = datetime.datetime.strptime(line.date[:10], "%Y-%m-%d")
+        for column, value in enumerate([line.digital, day.strftime("%Y年%m月%d日"), line.buyer, line.buyer_id,
+                                        line.seller, line.seller_id, line.product, yuan(line.amount)]):
+            sheet.write_string(row, column, value)
+        sheet.write_number(row, 8, float(text_rate(line.rate_text)))
+        for column, value in enumerate([yuan(line.tax), yuan(line.total), line.status], start=9):
+            sheet.write_string(row, column, value)
+    counted = [line for line in lines]
+    sheet.write_string(row + 1, 6, "合 计")
+    for column, field in ((7, "amount"), (9, "tax"), (10, "total")):
+        sheet.write_string(row + 1, column, yuan(sum((getattr(line, field) for line in counted), Decimal(0))))
+    book.close()
+
+
 def write_no_rate(path, lines):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("销项发票")
@@ -937,8 +969,10 @@ def write_exports(folder):
     write_columns(os.path.join(folder, "goods_sales.xlsx"), goods_sales, FULL_HEADER)
     write_columns(os.path.join(folder, "goods_numbered_sales.xlsx"), numbered_sales,
                   [name for name in FULL_HEADER if name not in ("发票代码", "数电票号码")])
+    write_text_amounts(os.path.join(folder, "text_amount_sales.xlsx"), full_sales)
     save_all_as_xls([os.path.join(folder, name + ".xlsx") for name in
-                     ("no_total_purchase", "no_total_sales", "goods_purchase", "goods_sales")], folder)
+                     ("no_total_purchase", "no_total_sales", "goods_purchase", "goods_sales", "text_amount_sales")],
+                    folder)
     dated_sales = dated_sales_lines()
     write_dated_sales(folder, dated_sales)
     for names, lines, purchases_side in ((("no_total_purchase.xlsx", "no_total_purchase.xls"), full_purchases, True),
@@ -946,6 +980,7 @@ def write_exports(folder):
                                          (("goods_purchase.xlsx", "goods_purchase.xls"), goods_purchases, True),
                                          (("goods_sales.xlsx", "goods_sales.xls"), goods_sales, False),
                                          (("goods_numbered_sales.xlsx",), numbered_sales, False),
+                                         (("text_amount_sales.xlsx", "text_amount_sales.xls"), full_sales, False),
                                          (("dated_sales",), dated_sales, False)):
         record = dict(figures(lines), rankings=rankings(lines, purchases_side),
                       amounts=amounts(lines, purchases_side))
