@@ -524,6 +524,17 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
         QCOMPARE(detailRows.at(3).toArray().at(5).toString(), QStringLiteral("浙江华通电子有限公司"));
     }
 
+    // Amounts headed with their unit, 金额（元）: the amount columns.
+    const QString units = QDir(m_fixtures).filePath(QStringLiteral("exports/unit_headed_purchase.xlsx"));
+    request = Request(QStringLiteral("docx"));
+    request.purchaseFiles << units;
+    request.invoiceFiles = QStringList{units, QString()};
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_6.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    run = Appendix(request, QStringLiteral("exports/unit_headed_purchase.xlsx"), large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(columns(tableOf(run), 1, 7, 9), (QStringList{"1836.7", "238.77", "2075.47"}));
+
     // A register's 合计 line under its last invoice is no goods line of it
     // (its formulas keep it out of the detail workbook).
     if (large)

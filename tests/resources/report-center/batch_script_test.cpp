@@ -1241,6 +1241,7 @@ void BatchScriptTest::ListFiguresWhateverTheLayout_data()
     QTest::newRow("goods lines, numbers alone") << "exports/goods_numbered_sales.xlsx" << false;
     // Amounts as ¥ texts, 0.13 for the rate and a 合 计 line at the bottom.
     QTest::newRow("amounts as ¥ texts, xls") << "exports/text_amount_sales.xls" << false;
+    QTest::newRow("amounts headed 金额（元）") << "exports/unit_headed_purchase.xlsx" << true;
 }
 
 // A list laid out as other programs lay it out, read as the report centre

@@ -579,19 +579,19 @@ INVOICE_COLUMNS = ("序号", "发票代码", "发票号码", "数电票号码", 
                    "备注")
 
 
-def write_columns(path, lines, header, sheet_name="发票明细", money=None):
+def write_columns(path, lines, header, sheet_name="发票明细", money=None, titles=None):
     """A list in those of the full export's columns the header names, in
     its order; a goods line of the invoice above leaves the invoice's
     columns empty. A date given as a datetime is typed as a date (a
     date-time when it has a time of day); money, when given, is the number
-    format of the amounts."""
+    format of the amounts; titles, the heading written for a column."""
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet(sheet_name)
     day = book.add_format({"num_format": "yyyy-mm-dd"})
     moment = book.add_format({"num_format": "yyyy-mm-dd hh:mm:ss"})
     amount = book.add_format({"num_format": money}) if money else None
     for column, text in enumerate(header):
-        sheet.write_string(0, column, text)
+        sheet.write_string(0, column, (titles or {}).get(text, text))
     for index, line in enumerate(lines, start=1):
         values = dict(zip(FULL_HEADER, platform_detail_row(line, index)))
         for name in INVOICE_COLUMNS if line.goods else ():
@@ -970,6 +970,8 @@ def write_exports(folder):
     write_columns(os.path.join(folder, "goods_numbered_sales.xlsx"), numbered_sales,
                   [name for name in FULL_HEADER if name not in ("发票代码", "数电票号码")])
     write_text_amounts(os.path.join(folder, "text_amount_sales.xlsx"), full_sales)
+    write_columns(os.path.join(folder, "unit_headed_purchase.xlsx"), full_purchases, FULL_HEADER,
+                  titles={name: name + "（元）" for name in ("单价", "金额", "税额", "价税合计")})
     save_all_as_xls([os.path.join(folder, name + ".xlsx") for name in
                      ("no_total_purchase", "no_total_sales", "goods_purchase", "goods_sales", "text_amount_sales")],
                     folder)
@@ -981,6 +983,7 @@ def write_exports(folder):
                                          (("goods_sales.xlsx", "goods_sales.xls"), goods_sales, False),
                                          (("goods_numbered_sales.xlsx",), numbered_sales, False),
                                          (("text_amount_sales.xlsx", "text_amount_sales.xls"), full_sales, False),
+                                         (("unit_headed_purchase.xlsx",), full_purchases, True),
                                          (("dated_sales",), dated_sales, False)):
         record = dict(figures(lines), rankings=rankings(lines, purchases_side),
                       amounts=amounts(lines, purchases_side))
