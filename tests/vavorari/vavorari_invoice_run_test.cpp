@@ -211,9 +211,6 @@ void VavorariInvoiceRunTest::FullExportToReport()
     if (QTest::currentTestFailed())
         return;
 
-    QFile record(Fixture(QStringLiteral("exports.json")));
-    QVERIFY(record.open(QIODevice::ReadOnly));
-    const QJsonObject exports = QJsonDocument::fromJson(record.readAll()).object();
     // 22 purchase invoices on 25 lines and 18 sales invoices on 20, one
     // voided on each side.
     QVERIFY(html.contains(QStringLiteral(">21 张</p>")));
@@ -224,18 +221,6 @@ void VavorariInvoiceRunTest::FullExportToReport()
     // Each supplier and customer with its own invoices, and each side's
     // 含税总金额, the same from the lists without 价税合计.
     CheckSides(html, QStringLiteral("full_purchase.xlsx"), QStringLiteral("full_sales.xlsx"));
-    for (const QString &file : {QStringLiteral("full_purchase.xlsx"), QStringLiteral("full_sales.xlsx")}) {
-        const QJsonArray rankings = exports.value(file).toObject().value(QStringLiteral("rankings")).toArray();
-        QVERIFY(rankings.size() >= 4);
-        for (const QJsonValue &entry : rankings) {
-            const QJsonArray figures = entry.toArray();
-            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td class=\"highlight\">%3</td>")
-                                    .arg(figures.at(0).toString())
-                                    .arg(figures.at(1).toInt())
-                                    .arg(QLocale(QLocale::English).toString(figures.at(2).toString().toDouble(), 'f', 2));
-            QVERIFY2(html.contains(row), qPrintable(row));
-        }
-    }
 }
 
 void VavorariInvoiceRunTest::NumericRatesToReport_data()

@@ -461,15 +461,22 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
             texts << TableText(rows, row, column);
         return texts;
     };
-    IntegratedReportRequest request = Request(QStringLiteral("docx"));
-    const QString noTotal = QDir(m_fixtures).filePath(QStringLiteral("exports/no_total_sales.xlsx"));
-    request.salesFiles << noTotal;
-    request.invoiceFiles = QStringList{QString(), noTotal};
     QTemporaryDir staged;
     InvoiceDetailFile detail;
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_3.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    Run run = Appendix(request, QStringLiteral("exports/no_total_sales.xlsx"), large ? &detail : nullptr);
+    int made = 0;
+    // The list's appendix as one side's list, through the detail workbook
+    // when large.
+    const auto appendixOf = [&](const QString &file, bool purchases) {
+        const QString path = QDir(m_fixtures).filePath(QStringLiteral("exports/") + file);
+        IntegratedReportRequest request = Request(QStringLiteral("docx"));
+        (purchases ? request.purchaseFiles : request.salesFiles) << path;
+        request.invoiceFiles = purchases ? QStringList{path, QString()} : QStringList{QString(), path};
+        detail = InvoiceDetailFile();
+        detail.fileName = QStringLiteral("发票明细_0123456789abcdef_%1.xlsx").arg(++made);
+        detail.stagedPath = staged.filePath(detail.fileName);
+        return Appendix(request, QStringLiteral("exports/") + file, large ? &detail : nullptr);
+    };
+    Run run = appendixOf(QStringLiteral("no_total_sales.xlsx"), false);
     QVERIFY2(run.ok, qPrintable(run.error));
     QJsonArray rows = tableOf(run);
     QCOMPARE(rows.size(), large ? 11 : 21);
@@ -484,13 +491,7 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
     }
     // The amounts under #,##0.00: the sum shows as they show, and the detail
     // workbook holds it as a number.
-    const QString money = QDir(m_fixtures).filePath(QStringLiteral("exports/no_total_purchase.xlsx"));
-    request = Request(QStringLiteral("docx"));
-    request.purchaseFiles << money;
-    request.invoiceFiles = QStringList{money, QString()};
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_5.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    run = Appendix(request, QStringLiteral("exports/no_total_purchase.xlsx"), large ? &detail : nullptr);
+    run = appendixOf(QStringLiteral("no_total_purchase.xlsx"), true);
     QVERIFY2(run.ok, qPrintable(run.error));
     QCOMPARE(columns(tableOf(run), 1, 7, 9), (QStringList{"1,836.70", "238.77", "2,075.47"}));
     if (large) {
@@ -499,13 +500,7 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
         QCOMPARE(sum.toDouble(), 2075.47);
     }
 
-    request = Request(QStringLiteral("docx"));
-    const QString goods = QDir(m_fixtures).filePath(QStringLiteral("exports/goods_purchase.xlsx"));
-    request.purchaseFiles << goods;
-    request.invoiceFiles = QStringList{goods, QString()};
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_4.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    run = Appendix(request, QStringLiteral("exports/goods_purchase.xlsx"), large ? &detail : nullptr);
+    run = appendixOf(QStringLiteral("goods_purchase.xlsx"), true);
     QVERIFY2(run.ok, qPrintable(run.error));
     rows = tableOf(run);
     QCOMPARE(rows.size(), large ? 11 : 13);
@@ -525,13 +520,7 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
     }
 
     // Amounts headed with their unit, 金额（元）: the amount columns.
-    const QString units = QDir(m_fixtures).filePath(QStringLiteral("exports/unit_headed_purchase.xlsx"));
-    request = Request(QStringLiteral("docx"));
-    request.purchaseFiles << units;
-    request.invoiceFiles = QStringList{units, QString()};
-    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_6.xlsx");
-    detail.stagedPath = staged.filePath(detail.fileName);
-    run = Appendix(request, QStringLiteral("exports/unit_headed_purchase.xlsx"), large ? &detail : nullptr);
+    run = appendixOf(QStringLiteral("unit_headed_purchase.xlsx"), true);
     QVERIFY2(run.ok, qPrintable(run.error));
     QCOMPARE(columns(tableOf(run), 1, 7, 9), (QStringList{"1836.7", "238.77", "2075.47"}));
 
@@ -539,11 +528,7 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
     // (its formulas keep it out of the detail workbook).
     if (large)
         return;
-    request = Request(QStringLiteral("docx"));
-    const QString ledger = QDir(m_fixtures).filePath(QStringLiteral("exports/ledger_purchase.xlsx"));
-    request.purchaseFiles << ledger;
-    request.invoiceFiles = QStringList{ledger, QString()};
-    run = Appendix(request, QStringLiteral("exports/ledger_purchase.xlsx"));
+    run = appendixOf(QStringLiteral("ledger_purchase.xlsx"), true);
     QVERIFY2(run.ok, qPrintable(run.error));
     rows = tableOf(run);
     int totals = 0;
