@@ -120,8 +120,7 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 
 bool KeepInvoiceRow(const InvoiceDetailRow &row)
 {
-    if (!NamesAnInvoice(row.digitalNumber) && !NamesAnInvoice(row.invoiceNumber) && !NamesAnInvoice(row.invoiceCode)
-        && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
+    if (NamesNoInvoice(row) && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
         return false;
     return !IsSumLine(row);
 }
