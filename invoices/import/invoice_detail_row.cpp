@@ -5,8 +5,43 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <cmath>
+
+namespace {
+
+struct IssueMoment {
+    QDate day;   // null: the text names no date
+    QTime time;
+    bool timed = false;
+};
+
+IssueMoment ReadIssueMoment(const QString &text)
+{
+    // Full-width digits and signs read as ASCII first.
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4})\\s*(?:[-/.年]\\s*(\\d{1,2})\\s*[-/.月]\\s*(\\d{1,2})\\s*日?|(\\d{2})(\\d{2}))"
+        "(?:[\\sT]*(\\d{1,2})\\s*[:时]\\s*(\\d{1,2})(?:\\s*[:分]\\s*(\\d{1,2})(?:\\.\\d*)?\\s*秒?)?)?$"));
+    IssueMoment moment;
+    const QRegularExpressionMatch match = form.match(text.normalized(QString::NormalizationForm_KC).trimmed());
+    if (!match.hasMatch())
+        return moment;
+    const bool separated = !match.captured(2).isEmpty();
+    const QDate day(match.captured(1).toInt(), match.captured(separated ? 2 : 4).toInt(),
+                    match.captured(separated ? 3 : 5).toInt());
+    const bool timed = !match.captured(6).isEmpty();
+    const QTime time = timed ? QTime(match.captured(6).toInt(), match.captured(7).toInt(), match.captured(8).toInt())
+                             : QTime(0, 0);
+    if (!day.isValid() || !time.isValid())
+        return moment;
+    moment.day = day;
+    moment.time = time;
+    moment.timed = timed;
+    return moment;
+}
+
+}   // namespace
 
 QString InvoiceIdentityKey(const InvoiceDetailRow &row)
 {
@@ -34,15 +69,29 @@ QByteArray InvoiceRowDigest(const InvoiceDetailRow &row)
 
 double ParseInvoiceAmount(const QString &text)
 {
-    QString value = text.trimmed();
+    // Full-width digits, signs and brackets read as ASCII, ￥ as ¥.
+    QString value = text.normalized(QString::NormalizationForm_KC).trimmed();
+    // Programs write amounts as text with their currency: ¥1,234.50,
+    // -¥1,234.50, (¥1,234.50), 1,234.50元.
+    const auto dropCurrency = [](QString &amount) {
+        const QChar yen(0x00A5);
+        if (amount.endsWith(QStringLiteral("元")))
+            amount.chop(1);
+        if (amount.startsWith(yen))
+            amount.remove(0, 1);
+        else if (amount.size() > 1 && (amount.at(0) == QLatin1Char('-') || amount.at(0) == QLatin1Char('+'))
+                 && amount.at(1) == yen)
+            amount.remove(1, 1);
+        amount = amount.trimmed();
+    };
+    dropCurrency(value);
     bool bracketed = false;
-    if (value.size() >= 2
-        && ((value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')')))
-            || (value.startsWith(QChar(0xFF08)) && value.endsWith(QChar(0xFF09))))) {
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')'))) {
         value = value.mid(1, value.size() - 2);
         bracketed = true;
+        dropCurrency(value);
     }
-    value.remove(QLatin1Char(',')).remove(QChar(0xFF0C)).remove(QLatin1Char('%'));
+    value.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
@@ -91,7 +140,23 @@ QString NormalizeCompanyText(const QString &text)
     // Unicode white space too: names come typed with ideographic spaces.
     static const QRegularExpression pattern(QStringLiteral("[\\s\\r\\n()（）]"),
                                             QRegularExpression::UseUnicodePropertiesOption);
-    return text.trimmed().toLower().remove(pattern);
+    // One company's name typed with full-width letters, digits or brackets
+    // in one list and narrow ones in another.
+    return text.normalized(QString::NormalizationForm_KC).trimmed().toLower().remove(pattern);
+}
+
+QString InvoiceDateText(const QString &text)
+{
+    const IssueMoment moment = ReadIssueMoment(text);
+    if (moment.day.isNull())
+        return text;
+    const QString day = moment.day.toString(QStringLiteral("yyyy-MM-dd"));
+    return moment.timed ? day + QLatin1Char(' ') + moment.time.toString(QStringLiteral("HH:mm:ss")) : day;
+}
+
+QDate InvoiceIssueDay(const QString &text)
+{
+    return ReadIssueMoment(text).day;
 }
 
 double LargestShare(const QMap<QString, double> &amounts, double total)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -88,8 +89,16 @@ bool IsTotalRow(const InvoiceDetailRow &row);
 bool IsVoidedInvoice(const InvoiceDetailRow &row);
 // The rows that count in the figures, in their order.
 QVector<InvoiceDetailRow> CountedInvoiceRows(const QVector<InvoiceDetailRow> &rows);
-// Trimmed, lower case, without whitespace and parentheses of both widths.
+// Trimmed, lower case, full-width letters, digits and signs as ASCII, without
+// whitespace and parentheses of both widths.
 QString NormalizeCompanyText(const QString &text);
+// An issue date as one text whatever form the list wrote it in: 2025/3/30,
+// 2025.03.30, 2025年3月30日, 20250330 and full-width digits read 2025-03-30,
+// a time of day behind it HH:mm:ss (2025-03-30 10:20:30). A text that names
+// no valid date stays as it is.
+QString InvoiceDateText(const QString &text);
+// The day an issue date names; null when it names none.
+QDate InvoiceIssueDay(const QString &text);
 // The largest absolute value of the map over |total|; the caller guards a
 // zero total.
 double LargestShare(const QMap<QString, double> &amounts, double total);

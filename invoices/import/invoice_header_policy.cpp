@@ -29,6 +29,8 @@ QMap<QString, QStringList> BuildAliases()
             out << QString::fromUtf8(text);
         return out;
     };
+    // Amounts headed with their unit, 金额(元), are the amounts; a list in
+    // another unit names no column.
     QMap<QString, QStringList> aliases;
     aliases.insert(QStringLiteral("invoiceCode"), list({"发票代码"}));
     aliases.insert(QStringLiteral("invoiceNumber"), list({"发票号码"}));
@@ -44,11 +46,11 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("specification"), list({"规格型号"}));
     aliases.insert(QStringLiteral("unit"), list({"单位"}));
     aliases.insert(QStringLiteral("quantity"), list({"数量"}));
-    aliases.insert(QStringLiteral("unitPrice"), list({"单价"}));
-    aliases.insert(QStringLiteral("amount"), list({"金额", "不含税金额"}));
+    aliases.insert(QStringLiteral("unitPrice"), list({"单价", "单价(元)"}));
+    aliases.insert(QStringLiteral("amount"), list({"金额", "不含税金额", "金额(元)", "不含税金额(元)"}));
     aliases.insert(QStringLiteral("taxRate"), list({"税率", "征收率"}));
-    aliases.insert(QStringLiteral("taxAmount"), list({"税额"}));
-    aliases.insert(QStringLiteral("totalAmount"), list({"价税合计", "含税金额"}));
+    aliases.insert(QStringLiteral("taxAmount"), list({"税额", "税额(元)"}));
+    aliases.insert(QStringLiteral("totalAmount"), list({"价税合计", "含税金额", "价税合计(元)", "含税金额(元)"}));
     aliases.insert(QStringLiteral("source"), list({"发票来源"}));
     aliases.insert(QStringLiteral("invoiceType"), list({"发票票种", "发票类型"}));
     aliases.insert(QStringLiteral("status"), list({"发票状态"}));

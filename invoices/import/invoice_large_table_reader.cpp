@@ -98,10 +98,9 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
     }
     ++state.lines;
     try {
-        InvoiceDetailRow row =
-            BuildInvoiceRow([&](const QString &key) { return ReaderColumnText(state.columns, values, key); });
-        if (KeepInvoiceRow(row))
-            state.rows->append(std::move(row));
+        InvoiceDetailRow row = BuildInvoiceRow(
+            state.columns, [&](const QString &key) { return ReaderColumnText(state.columns, values, key); });
+        AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove);
     } catch (const std::bad_alloc &) {
         *state.error = QStringLiteral("可用内存不足，未采用部分数据，请分批导入。");
         return false;

@@ -5,10 +5,12 @@
 #include "invoices/import/invoice_large_table_reader.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/statement_import/statement_header_text.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -50,6 +52,64 @@ QString IssueDateText(const WorkbookSheet &sheet, int row, const QMap<QString, i
                         : date + QLatin1Char(' ') + QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
 }
 
+// 合计 as lists write their sums' lines: spaced to align (合 计), with a
+// colon, or as 小计, 总计, 累计, 本页合计 and the like.
+bool IsSumLine(const InvoiceDetailRow &row)
+{
+    static const QRegularExpression sum(
+        QStringLiteral("^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$"));
+    for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName}) {
+        if (sum.match(QString(*text).remove(StatementWhiteSpace())).hasMatch())
+            return true;
+    }
+    return IsTotalRow(row);
+}
+
+bool NamesNoInvoice(const InvoiceDetailRow &row)
+{
+    return !NamesAnInvoice(row.digitalNumber) && !NamesAnInvoice(row.invoiceNumber)
+           && !NamesAnInvoice(row.invoiceCode);
+}
+
+bool HoldsNothing(const InvoiceDetailRow &row)
+{
+    for (const QString *text :
+         {&row.invoiceCode, &row.invoiceNumber, &row.digitalNumber, &row.sellerTaxId, &row.sellerName,
+          &row.buyerTaxId, &row.buyerName, &row.issueDate, &row.taxClassCode, &row.businessType, &row.productName,
+          &row.specification, &row.unit, &row.quantityText, &row.unitPriceText, &row.taxRateText, &row.source,
+          &row.invoiceType, &row.status, &row.positive, &row.riskLevel, &row.issuer, &row.remarks}) {
+        if (!text->isEmpty())
+            return false;
+    }
+    return row.amount == 0 && row.taxAmount == 0 && row.totalAmount == 0;
+}
+
+bool IsBareGoodsLine(const InvoiceDetailRow &row)
+{
+    return NamesNoInvoice(row) && row.sellerTaxId.isEmpty() && row.sellerName.isEmpty() && row.buyerTaxId.isEmpty()
+           && row.buyerName.isEmpty() && row.issueDate.isEmpty();
+}
+
+void JoinInvoice(InvoiceDetailRow &line, const InvoiceDetailRow &invoice)
+{
+    line.invoiceCode = invoice.invoiceCode;
+    line.invoiceNumber = invoice.invoiceNumber;
+    line.digitalNumber = invoice.digitalNumber;
+    line.sellerTaxId = invoice.sellerTaxId;
+    line.sellerName = invoice.sellerName;
+    line.buyerTaxId = invoice.buyerTaxId;
+    line.buyerName = invoice.buyerName;
+    line.issueDate = invoice.issueDate;
+    // The invoice's marks, where the goods line leaves them out: a voided or
+    // red-letter invoice's goods lines are voided or red-letter too.
+    for (auto field : {&InvoiceDetailRow::businessType, &InvoiceDetailRow::source, &InvoiceDetailRow::invoiceType,
+                       &InvoiceDetailRow::status, &InvoiceDetailRow::positive, &InvoiceDetailRow::riskLevel,
+                       &InvoiceDetailRow::issuer, &InvoiceDetailRow::remarks}) {
+        if ((line.*field).isEmpty())
+            line.*field = invoice.*field;
+    }
+}
+
 }   // namespace
 
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
@@ -60,10 +120,22 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 
 bool KeepInvoiceRow(const InvoiceDetailRow &row)
 {
-    if (!NamesAnInvoice(row.digitalNumber) && !NamesAnInvoice(row.invoiceNumber) && !NamesAnInvoice(row.invoiceCode)
-        && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
+    if (NamesNoInvoice(row) && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
         return false;
-    return !IsTotalRow(row);
+    return !IsSumLine(row);
+}
+
+void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove)
+{
+    if (!KeepInvoiceRow(row)) {
+        if (!HoldsNothing(row))
+            *invoiceAbove = false;
+        return;
+    }
+    if (*invoiceAbove && IsBareGoodsLine(row))
+        JoinInvoice(row, rows->last());
+    *invoiceAbove = !NamesNoInvoice(row);
+    rows->append(std::move(row));
 }
 
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
@@ -93,13 +165,13 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     }
     const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     const int before = rows->size();
+    bool invoiceAbove = false;
     for (int r = match.lastHeaderRow + 1; r < sheet.LastRow(); ++r) {
-        InvoiceDetailRow row = BuildInvoiceRow([&](const QString &key) {
+        InvoiceDetailRow row = BuildInvoiceRow(match.columns, [&](const QString &key) {
             return key == QLatin1String("issueDate") ? IssueDateText(sheet, r, match.columns)
                                                      : SheetColumnText(sheet, r, match.columns, key);
         });
-        if (KeepInvoiceRow(row))
-            rows->append(std::move(row));
+        AppendInvoiceLine(rows, std::move(row), &invoiceAbove);
     }
     if (rows->size() == before) {
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);

@@ -22,15 +22,27 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
 // The trimmed cell at the key's column; empty when the key has no column.
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);
 
-// A row from the texts of its columns, by canonical key; the numbers are
-// parsed from the amount, quantity, price and rate texts. A rate stored as a
-// number reads as its percentage (InvoiceRateText).
-template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf);
+// A row from the texts of its columns (the table's keys to columns), by
+// canonical key; the numbers are parsed from the amount, quantity, price and
+// rate texts. A rate stored as a number reads as its percentage
+// (InvoiceRateText), the issue date in one form (InvoiceDateText). A list
+// with 金额 and 税额 but no 价税合计 column gives their sum as the total.
+template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf);
 
-// Whether a built row is kept: not a blank line and not a 合计 line.
+// Whether a built row is kept: not a blank line and not a line of sums (合计,
+// also spaced or with a colon, 小计, 总计, 累计, 本页合计 ...).
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
-template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
+// Appends a built row that KeepInvoiceRow keeps. Lists write an invoice of
+// several goods lines with its number, parties and date on the first line
+// only: a line that names no invoice, no party and no date right under an
+// invoice's line is that invoice's goods line, and takes its number,
+// parties, date and marks (kind, status, risk ...). *invoiceAbove tells
+// whether the last row appended names an invoice; start with false. A line
+// dropped that holds anything (a 合计 line) ends the invoice above.
+void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove);
+
+template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf)
 {
     InvoiceDetailRow row;
     row.invoiceCode = textOf(QStringLiteral("invoiceCode"));
@@ -40,7 +52,7 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
     row.sellerName = textOf(QStringLiteral("sellerName"));
     row.buyerTaxId = textOf(QStringLiteral("buyerTaxId"));
     row.buyerName = textOf(QStringLiteral("buyerName"));
-    row.issueDate = textOf(QStringLiteral("issueDate"));
+    row.issueDate = InvoiceDateText(textOf(QStringLiteral("issueDate")));
     row.taxClassCode = textOf(QStringLiteral("taxClassCode"));
     row.businessType = textOf(QStringLiteral("businessType"));
     row.productName = textOf(QStringLiteral("productName"));
@@ -61,6 +73,9 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(TextOf textOf)
     row.amount = ParseInvoiceAmount(textOf(QStringLiteral("amount")));
     row.taxRate = ParseInvoiceAmount(row.taxRateText);
     row.taxAmount = ParseInvoiceAmount(textOf(QStringLiteral("taxAmount")));
-    row.totalAmount = ParseInvoiceAmount(textOf(QStringLiteral("totalAmount")));
+    const QString total = QStringLiteral("totalAmount");
+    row.totalAmount = columns.contains(total) || !columns.contains(QStringLiteral("taxAmount"))
+                          ? ParseInvoiceAmount(textOf(total))
+                          : row.amount + row.taxAmount;
     return row;
 }

@@ -2,11 +2,11 @@
 
 #include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_import.h"
-#include "reportcenter/integrated/report_build_helpers.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -18,10 +18,28 @@ QString Identity(const InvoiceDetailRow &row)
     return key == QLatin1String("/") ? QString() : key;
 }
 
+// The day of an issue date, whatever its form or time of day; a text that
+// names no date as it stands.
+QString IssueDayKey(const QString &issueDate)
+{
+    const QDate day = InvoiceIssueDay(issueDate);
+    return day.isNull() ? issueDate.trimmed() : day.toString(Qt::ISODate);
+}
+
 QString PartyKey(const InvoiceDetailRow &row)
 {
-    return NormalizeCompanyName(row.sellerTaxId) + QLatin1Char('|') + NormalizeCompanyName(row.buyerTaxId)
-           + QLatin1Char('|') + row.issueDate;
+    return NormalizeCompanyText(row.sellerTaxId) + QLatin1Char('|') + NormalizeCompanyText(row.buyerTaxId)
+           + QLatin1Char('|') + IssueDayKey(row.issueDate);
+}
+
+// The row as two lists of one invoice compare it: the day it was issued,
+// the parties' names and tax ids without white space and width differences.
+QByteArray ComparedDigest(InvoiceDetailRow row)
+{
+    for (QString *text : {&row.sellerTaxId, &row.sellerName, &row.buyerTaxId, &row.buyerName})
+        *text = NormalizeCompanyText(*text);
+    row.issueDate = IssueDayKey(row.issueDate);
+    return InvoiceRowDigest(row);
 }
 
 QByteArray LineKey(const QString &identity, const InvoiceDetailRow &row)
@@ -31,6 +49,23 @@ QByteArray LineKey(const QString &identity, const InvoiceDetailRow &row)
     stream.setVersion(QDataStream::Qt_5_6);   // version 17, as the row digest
     stream << identity << row.productName << row.specification << row.unit << row.taxClassCode << row.businessType;
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+}
+
+// Several lists name one party in their own writing: the rows kept take
+// the writing seen first, so that the party has one total, not one a list.
+InvoiceDetailRow FirstWriting(InvoiceDetailRow row, QHash<QString, QString> *writings)
+{
+    for (QString *text : {&row.sellerTaxId, &row.sellerName, &row.buyerTaxId, &row.buyerName}) {
+        const QString form = NormalizeCompanyText(*text);
+        if (form.isEmpty())
+            continue;
+        const auto known = writings->constFind(form);
+        if (known == writings->constEnd())
+            writings->insert(form, *text);
+        else
+            *text = known.value();
+    }
+    return row;
 }
 
 bool Contradicts(const QSet<QByteArray> &earlier, const QSet<QByteArray> &now)
@@ -56,6 +91,7 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
     QMap<QString, QString> partyOf;
     QMap<QByteArray, int> mostInOneFile;
     QMap<QByteArray, QSet<QByteArray>> digestsOfLine;
+    QHash<QString, QString> writings;
     for (const QVector<InvoiceDetailRow> &rows : files) {
         QMap<QByteArray, int> countHere;
         QMap<QByteArray, QSet<QByteArray>> linesHere;
@@ -76,12 +112,12 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
                 merged->append(row);
                 continue;
             }
-            const QByteArray digest = InvoiceRowDigest(row);
+            const QByteArray digest = ComparedDigest(row);
             const int n = ++countHere[digest];
             if (!identity.isEmpty())
                 linesHere[LineKey(identity, row)].insert(digest);
             if (mostInOneFile.value(digest, 0) < n)
-                merged->append(row);
+                merged->append(FirstWriting(row, &writings));
             else
                 ++stats->merged;
         }

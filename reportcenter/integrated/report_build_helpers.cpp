@@ -96,8 +96,6 @@ QString NormalizeCompanyName(const QString &company)
 
 QString InvoicePeriodText(const InvoiceDataSet &invoices)
 {
-    static const QRegularExpression withTime(
-        QStringLiteral("^([0-9]{4}-[0-9]{1,2}-[0-9]{1,2})[ T]([0-9]{2}):([0-9]{2}):([0-9]{2})$"));
     QStringList dates;
     bool unrecognised = false;
     for (const QVector<InvoiceDetailRow> *rows : {&invoices.purchaseRows, &invoices.salesRows}) {
@@ -105,20 +103,7 @@ QString InvoicePeriodText(const InvoiceDataSet &invoices)
             // A voided invoice never took effect: its day is no part of the period.
             if (IsVoidedInvoice(row))
                 continue;
-            QString text = row.issueDate.trimmed();
-            text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
-            text.replace(QStringLiteral("年"), QStringLiteral("-")).replace(QStringLiteral("月"), QStringLiteral("-"));
-            text.remove(QStringLiteral("日"));
-            const QRegularExpressionMatch match = withTime.match(text);
-            if (match.hasMatch()
-                && QTime(match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()).isValid())
-                text = match.captured(1);
-            QDate date;
-            for (const char *format : {"yyyy-MM-dd", "yyyy-M-d", "yyyyMMdd"}) {
-                date = QDate::fromString(text, QString::fromLatin1(format));
-                if (date.isValid())
-                    break;
-            }
+            const QDate date = InvoiceIssueDay(row.issueDate);
             if (date.isValid())
                 dates << date.toString(QStringLiteral("yyyy-MM-dd"));
             else

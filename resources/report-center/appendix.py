@@ -54,7 +54,9 @@ PARTY_LOOKUP = INVOICE_COLUMNS + ("销方识别号", "销售方名称")
 SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "购方识别号", "全面数字化电子发票号码": "数电发票号码",
             "数电票号码": "数电发票号码",
             "销方名称": "销售方名称", "销售方纳税人识别号": "销方识别号",
-            "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级"}
+            "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级",
+            # Amounts headed with their unit 元.
+            "金额元": "金额", "不含税金额元": "金额", "税额元": "税额", "价税合计元": "价税合计", "含税金额元": "价税合计"}
 NUMBER_COLUMNS = ("金额", "税额", "价税合计")
 KEY_COLUMNS = ("发票代码", "发票号码", "数电发票号码")
 BUSINESS_LABELS = {"科目编码", "科目代码", "科目名称", "科目", "期初余额", "期末余额", "本期发生额", "本年累计发生额",
@@ -725,6 +727,80 @@ def second_header_row(above, below, found, columns):
     return added
 
 
+# ---------------------------------------------------------------- invoice lines
+
+TOTAL_MARKS = ("合计", "小计", "总计", "累计")
+LINE_PARTIES = ("购方识别号", "购买方名称", "销方识别号", "销售方名称", "开票日期")
+CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
+
+
+def shown_amount(text):
+    """An amount as a list shows it (1,010.00, ￥1,010.00, (26.00)) as a
+    Decimal; None when the text shows none."""
+    value = text.strip().replace(",", "").replace("，", "").lstrip("¥￥")
+    negative = len(value) > 2 and value[0] in "(（" and value[-1] in ")）"
+    if negative:
+        value = value[1:-1]
+    if not DECIMAL.match(value):
+        return None
+    return -decimal.Decimal(value) if negative else decimal.Decimal(value)
+
+
+def summed_total(amount, tax):
+    """价税合计 of a list without that column, as the invoice import takes it:
+    金额 + 税额 (no 税额 counting 0), written as the 金额 is written; None when
+    the 金额 shows no amount."""
+    first = shown_amount(amount)
+    if first is None:
+        return None
+    second = shown_amount(tax) or 0
+    total = first + second
+    places = max((len(text.strip().rpartition(".")[2].rstrip(")）")) if "." in text else 0) for text in (amount, tax))
+    return total, format(total, "%s.%df" % ("," if "," in amount else "", places))
+
+
+def names_an_invoice(text):
+    return any("0" <= character <= "9" for character in text) and not CJK.search(text)
+
+
+class InvoiceLines:
+    """An invoice table's lines as the invoice import reads them: where the
+    list has no 价税合计 column, 金额 + 税额 is the line's total; a line that
+    names no invoice, no party and no date right under an invoice's line is
+    that invoice's goods line, and shows its numbers, parties and date.
+
+    columns: the invoice columns shown; found: {column name: sheet column
+    (from 1)} of the header, both parties looked up (PARTY_LOOKUP)."""
+
+    def __init__(self, columns, found):
+        self.columns = columns
+        self.summed = "价税合计" in columns and "价税合计" not in found and "金额" in found and "税额" in found
+        self.numbers = [found[name] for name in KEY_COLUMNS if name in found]
+        self.parties = [found[name] for name in LINE_PARTIES if name in found]
+        self.joined = [index for index, name in enumerate(columns) if name in KEY_COLUMNS + LINE_PARTIES]
+        self.invoice = None   # the texts and sources of the last line when it names an invoice
+
+    def read(self, values, texts, sources):
+        """values: the sheet row's cells; texts: the shown invoice columns'
+        texts, sources their cells (lists in columns' order, changed in
+        place)."""
+        cell = lambda column: str(values[column - 1]).strip() if column - 1 < len(values) else ""
+        if self.summed:
+            total = summed_total(texts[self.columns.index("金额")], texts[self.columns.index("税额")])
+            index = self.columns.index("价税合计")
+            texts[index] = total[1] if total else ""
+            sources[index] = total[0] if total else ""
+        if not any(texts):
+            return
+        named = any(names_an_invoice(cell(column)) for column in self.numbers)
+        if self.invoice is not None and not named and not any(cell(column) for column in self.parties) \
+                and not any(mark in SPACE.sub("", str(value)) for value in values for mark in TOTAL_MARKS):
+            for index in self.joined:
+                texts[index], sources[index] = self.invoice[0][index], self.invoice[1][index]
+            named = True
+        self.invoice = (list(texts), list(sources)) if named else None
+
+
 # ---------------------------------------------------------------- rendering
 
 class Sheet:
@@ -775,10 +851,13 @@ def worker_sheet(sheet, facts, display):
 def render_sheet(sheet, fragment, blocks, columns):
     """columns: the invoice columns in invoice mode, else None."""
     header = invoice_header(sheet.grid, columns) if columns else None
+    lines = None
     if header is not None:
         header_row, last_header_row, found = header
         shown = [found.get(name) for name in columns]
         header_rows = [list(columns)]
+        parties = invoice_header(sheet.grid, PARTY_LOOKUP)
+        lines = InvoiceLines(columns, parties[2] if parties else found)
     else:
         header_row = last_header_row = 0
         shown = list(range(1, sheet.columns + 1))
@@ -799,12 +878,14 @@ def render_sheet(sheet, fragment, blocks, columns):
         if header is None:
             parts.append("<th scope='row'>%d</th>" % row)
             native.append({"text": str(row), "header": True})
-        for column in shown:
+        texts = [values[column - 1] if column is not None and column - 1 < len(values) else "" for column in shown]
+        if lines is not None and row > last_header_row:
+            lines.read(values, texts, [None] * len(texts))
+        for column, text in zip(shown, texts):
             if column is None:
-                parts.append("<td></td>")
-                native.append({"text": ""})
+                parts.append("<td>%s</td>" % escape(text))
+                native.append({"text": text})
                 continue
-            text = values[column - 1] if column - 1 < len(values) else ""
             parts.append("<td data-cell='%s%d'>%s</td>" % (column_letters(column), row, escape(text)))
             cell = {"text": text}
             if (row, column) in sheet.formulas:
@@ -941,6 +1022,8 @@ def detail_value(name, text, source=""):
         return None
     number = getattr(source, "number", None)
     value = stored_number(number) if name in NUMBER_COLUMNS and number is not None else None
+    if isinstance(source, decimal.Decimal) and name in NUMBER_COLUMNS:
+        value = source   # a sum the list leaves out: 价税合计 as 金额 + 税额
     if value is not None:
         value = significant(value)
         return int(value) if value == value.to_integral_value() and abs(value) < 10 ** 15 else float(value)
@@ -1015,6 +1098,8 @@ def preview_route(request, display, out):
                 _, header_row, found = header
                 parties = [(columns.index(identifier) + 1, columns.index(name) + 1)
                            for identifier, name in PARTIES if identifier in columns and name in columns]
+                both = invoice_header(head, PARTY_LOOKUP)
+                lines = InvoiceLines(columns, both[2] if both else found)
                 invoice_sheets += 1
                 target = workbook.create_sheet("发票明细%d" % number)
                 target.freeze_panes = "A2"
@@ -1029,6 +1114,7 @@ def preview_route(request, display, out):
                     sources = [values[found[name] - 1] if name in found and found[name] - 1 < len(values) else ""
                                for name in columns]
                     projected = [display(presented(text).strip()) for text in sources]
+                    lines.read(values, projected, sources)
                     if not any(projected):
                         continue
                     # display() hid the identifiers known before this row.

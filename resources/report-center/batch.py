@@ -146,7 +146,9 @@ NAME_NOISE = re.compile(r"[\s()（）]")
 
 @functools.lru_cache(maxsize=65536)
 def normalized_text(text):
-    return NAME_NOISE.sub("", text).lower()
+    # One company typed with full-width letters, digits or brackets in one
+    # list and narrow ones in another.
+    return NAME_NOISE.sub("", unicodedata.normalize("NFKC", text)).lower()
 
 
 def normalize_name(text):
@@ -597,12 +599,71 @@ def names_an_invoice(text):
     return not HAN.search(text) and any(character.isdecimal() for character in text)
 
 
+INVOICE_NUMBERS = ("digitalNumber", "invoiceNumber", "invoiceCode")
+INVOICE_PARTIES = ("sellerTaxId", "sellerName", "buyerTaxId", "buyerName", "issueDate")
+# What an invoice writes once, on its first goods line, beside its numbers
+# and parties; a goods line without them takes its invoice's.
+INVOICE_MARKS = ("businessType", "source", "invoiceType", "status", "positive", "riskLevel", "issuer", "remarks")
+ISSUE_DATE = re.compile(r"^(\d{4})\s*(?:[-/.年]\s*(\d{1,2})\s*[-/.月]\s*(\d{1,2})\s*日?|(\d{2})(\d{2}))"
+                        r"(?:[\sT]*(\d{1,2})\s*[:时]\s*(\d{1,2})(?:\s*[:分]\s*(\d{1,2})(?:\.\d*)?\s*秒?)?)?$", re.ASCII)
+
+
+def issue_date_text(text):
+    """An issue date in one form, as the invoice import reads it: 2025/3/30,
+    2025.03.30, 2025年3月30日, 20250330 and full-width digits read
+    2025-03-30, a time of day behind it HH:mm:ss; a text that names no
+    valid date stays as it is."""
+    match = ISSUE_DATE.match(unicodedata.normalize("NFKC", text).strip())
+    if not match:
+        return text
+    year, month, day = (int(part) for part in (match.group(1), match.group(2) or match.group(4),
+                                                 match.group(3) or match.group(5)))
+    hour, minute, second = (int(part or 0) for part in match.group(6, 7, 8))
+    try:
+        date = datetime.date(year, month, day)
+    except ValueError:
+        return text
+    if hour > 23 or minute > 59 or second > 59:
+        return text
+    shown = "%04d-%02d-%02d" % (date.year, date.month, date.day)
+    return shown + " %02d:%02d:%02d" % (hour, minute, second) if match.group(6) else shown
+
+
+def names_invoice(fields):
+    return any(names_an_invoice(fields.get(field, "")) for field in INVOICE_NUMBERS)
+
+
+def joined_goods_line(fields, invoice):
+    """Lists write an invoice of several goods lines with its number,
+    parties and date on the first line only: a line naming no invoice, no
+    party and no date right under an invoice's line (invoice, None when the
+    line above names none) is that invoice's goods line, with its numbers,
+    parties, date and marks. Any other line stays as it is."""
+    if invoice is None or names_invoice(fields) or any(fields.get(field) for field in INVOICE_PARTIES):
+        return fields
+    joined = dict(fields)
+    for field in INVOICE_NUMBERS + INVOICE_PARTIES:
+        if field in invoice:
+            joined[field] = invoice[field]
+    for field in INVOICE_MARKS:
+        if not joined.get(field) and invoice.get(field):
+            joined[field] = invoice[field]
+    return joined
+
+
+# 合计 as lists write their sums' lines: spaced to align (合 计), with a
+# colon, or as 小计, 总计, 累计, 本页合计 and the like.
+SUM_LINE = re.compile(r"^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$")
+WHITE_SPACE = re.compile(r"\s+")
+
+
 def kept_invoice_row(fields):
-    """Not a blank line and not a 合计 line; fields are trimmed."""
+    """Not a blank line and not a line of sums; fields are trimmed."""
     if not any(names_an_invoice(fields.get(field, "")) for field in ("digitalNumber", "invoiceNumber", "invoiceCode")) \
             and not fields.get("sellerName") and not fields.get("buyerName") and not fields.get("productName"):
         return False
-    return "合计" not in (fields.get("productName"), fields.get("sellerName"), fields.get("buyerName"))
+    return not any(SUM_LINE.match(WHITE_SPACE.sub("", fields.get(field) or ""))
+                   for field in ("productName", "sellerName", "buyerName"))
 
 
 def serial_day(number):
@@ -638,11 +699,16 @@ class InvoiceTally:
         self.identities = []
         self.seen = set()
         self.invoices = set()
+        self.invoice = None   # the fields of the last kept line when it names an invoice
 
     def add(self, record, trimmed=False):
         fields = record if trimmed else {field: text.strip() for field, text in record.items()}
         if not kept_invoice_row(fields):
+            if any(fields.values()):
+                self.invoice = None   # a 合计 line ends the invoice above
             return
+        fields = joined_goods_line(fields, self.invoice)
+        self.invoice = fields if names_invoice(fields) else None
         if self.records:
             self.digest.update(b", ")
         self.digest.update(json.dumps(record, sort_keys=True, ensure_ascii=False).encode("utf-8"))
@@ -656,7 +722,7 @@ class InvoiceTally:
         if number:
             self.invoices.add(number)
         marker = tuple(fields.get(field, "") for field in IDENTITY_FIELDS[:-1]) + \
-            ("" if voided else fields.get("issueDate", ""),)
+            ("" if voided else issue_date_text(fields.get("issueDate", "")),)
         if marker not in self.seen:
             self.seen.add(marker)
             self.identities.append(dict(zip(IDENTITY_KEYS, marker)))

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -50,6 +51,8 @@ private slots:
     void FullExportToReport();
     void NumericRatesToReport_data();
     void NumericRatesToReport();
+    void GoodsLinesToReport_data();
+    void GoodsLinesToReport();
     void RefusedListSaysWhy();
 
 private:
@@ -62,6 +65,9 @@ private:
     // only between the tags, and *report, when asked for, the page's path.
     // A failure fails the test.
     void GenerateReport(QString *html, QString *report = nullptr);
+    // Each side's cards and its ranking of suppliers or customers (name,
+    // invoices, 价税合计) as exports.json records them for the file.
+    void CheckSides(const QString &html, const QString &purchases, const QString &sales);
 
     TestInstallTree m_tree;
     QString m_opened;
@@ -183,6 +189,12 @@ void VavorariInvoiceRunTest::FullExportToReport_data()
     QTest::newRow("full exports, xlsx and xls") << "full_purchase.xlsx" << "full_sales.xls";
     // Both lists in one workbook, 销项发票 its first sheet.
     QTest::newRow("one workbook of both lists") << "both_lists.xlsx" << "both_lists.xlsx";
+    // The same lists without their 价税合计 column.
+    QTest::newRow("no 价税合计, xls and xlsx") << "no_total_purchase.xls" << "no_total_sales.xlsx";
+    QTest::newRow("no 价税合计, xlsx and xls") << "no_total_purchase.xlsx" << "no_total_sales.xls";
+    // The sales as another program writes them: amounts as ¥ texts, 0.13
+    // for the rate, 2025年01月03日, a 合 计 line at the bottom.
+    QTest::newRow("sales amounts as ¥ texts") << "full_purchase.xlsx" << "text_amount_sales.xls";
 }
 
 void VavorariInvoiceRunTest::FullExportToReport()
@@ -199,9 +211,6 @@ void VavorariInvoiceRunTest::FullExportToReport()
     if (QTest::currentTestFailed())
         return;
 
-    QFile record(Fixture(QStringLiteral("exports.json")));
-    QVERIFY(record.open(QIODevice::ReadOnly));
-    const QJsonObject exports = QJsonDocument::fromJson(record.readAll()).object();
     // 22 purchase invoices on 25 lines and 18 sales invoices on 20, one
     // voided on each side.
     QVERIFY(html.contains(QStringLiteral(">21 张</p>")));
@@ -209,19 +218,9 @@ void VavorariInvoiceRunTest::FullExportToReport()
     QVERIFY(html.contains(QStringLiteral(">17 张</p>")));
     QVERIFY(html.contains(QStringLiteral("其中包含 19 条明细")));
     QVERIFY(html.contains(QStringLiteral("增值税税负率分析")));
-    // Each supplier and customer with its own invoices.
-    for (const QString &file : {QStringLiteral("full_purchase.xlsx"), QStringLiteral("full_sales.xlsx")}) {
-        const QJsonArray rankings = exports.value(file).toObject().value(QStringLiteral("rankings")).toArray();
-        QVERIFY(rankings.size() >= 4);
-        for (const QJsonValue &entry : rankings) {
-            const QJsonArray figures = entry.toArray();
-            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td class=\"highlight\">%3</td>")
-                                    .arg(figures.at(0).toString())
-                                    .arg(figures.at(1).toInt())
-                                    .arg(QLocale(QLocale::English).toString(figures.at(2).toString().toDouble(), 'f', 2));
-            QVERIFY2(html.contains(row), qPrintable(row));
-        }
-    }
+    // Each supplier and customer with its own invoices, and each side's
+    // 含税总金额, the same from the lists without 价税合计.
+    CheckSides(html, QStringLiteral("full_purchase.xlsx"), QStringLiteral("full_sales.xlsx"));
 }
 
 void VavorariInvoiceRunTest::NumericRatesToReport_data()
@@ -275,6 +274,78 @@ void VavorariInvoiceRunTest::NumericRatesToReport()
     const QString ratio = expected.value(QStringLiteral("burdenRatio")).toString();
     if (!ratio.isEmpty())
         QVERIFY2(html.contains(QStringLiteral("\"data\":[%1]").arg(ratio)), qPrintable(ratio));
+}
+
+void VavorariInvoiceRunTest::CheckSides(const QString &html, const QString &purchases, const QString &sales)
+{
+    QFile record(Fixture(QStringLiteral("exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject exports = QJsonDocument::fromJson(record.readAll()).object();
+    const QLocale english(QLocale::English);
+    for (const QString &file : {purchases, sales}) {
+        const QJsonObject expected = exports.value(file).toObject();
+        const QString side = file == purchases ? QStringLiteral("进项") : QStringLiteral("销项");
+        // A card: its heading, its figure (the paragraph's style fits the
+        // figure) and its note.
+        const auto card = [&html](const QString &heading, const QString &figure, const QString &note) {
+            const QRegularExpression shown(QRegularExpression::escape(heading + QStringLiteral("</h3></div><p "))
+                                           + QStringLiteral("[^>]*>")
+                                           + QRegularExpression::escape(figure + QStringLiteral("</p><p class=\"text-sm "
+                                                                                                "text-gray-600\">")
+                                                                        + note + QStringLiteral("</p>")));
+            return html.contains(shown);
+        };
+        const QString invoices = QStringLiteral("%1 张").arg(expected.value(QStringLiteral("countedInvoices")).toInt());
+        const QString lines =
+            QStringLiteral("其中包含 %1 条明细").arg(expected.value(QStringLiteral("countedLines")).toInt());
+        QVERIFY2(card(side + QStringLiteral("发票数量"), invoices, lines), qPrintable(side + invoices + lines));
+        const QString total = QStringLiteral("￥%1元").arg(
+            english.toString(expected.value(QStringLiteral("total")).toString().toDouble(), 'f', 2));
+        const QString amount = QStringLiteral("不含税金额：￥%1元").arg(
+            english.toString(expected.value(QStringLiteral("amount")).toString().toDouble(), 'f', 2));
+        QVERIFY2(card(side + QStringLiteral("含税总金额"), total, amount), qPrintable(side + total + amount));
+        const QJsonArray rankings = expected.value(QStringLiteral("rankings")).toArray();
+        QVERIFY(rankings.size() >= 4);
+        for (const QJsonValue &entry : rankings) {
+            const QJsonArray figures = entry.toArray();
+            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td class=\"highlight\">%3</td>")
+                                    .arg(figures.at(0).toString())
+                                    .arg(figures.at(1).toInt())
+                                    .arg(english.toString(figures.at(2).toString().toDouble(), 'f', 2));
+            QVERIFY2(html.contains(row), qPrintable(row));
+        }
+    }
+}
+
+void VavorariInvoiceRunTest::GoodsLinesToReport_data()
+{
+    QTest::addColumn<QString>("purchases");
+    QTest::addColumn<QString>("sales");
+    // An invoice's number, parties and date on its first goods line only:
+    // paper invoices of a code and a number (one voided, two lines naming a
+    // supplier but no number) and fully digital ones (one red-letter).
+    QTest::newRow("codes and numbers, digital numbers, xlsx") << "goods_purchase.xlsx" << "goods_sales.xlsx";
+    QTest::newRow("codes and numbers, digital numbers, xls") << "goods_purchase.xls" << "goods_sales.xls";
+    // The sales numbered under 发票号码 alone.
+    QTest::newRow("numbers alone") << "goods_purchase.xlsx" << "goods_numbered_sales.xlsx";
+}
+
+// Each goods line counts with its invoice: one invoice a number, and the
+// supplier's or customer's total holds every goods line.
+void VavorariInvoiceRunTest::GoodsLinesToReport()
+{
+    QFETCH(QString, purchases);
+    QFETCH(QString, sales);
+    ChooseInDialog(QStringLiteral("invoiceImportPurchase"), purchases);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoicePurchaseCount"))->text(), QStringLiteral("共 12 条记录"));
+    ChooseInDialog(QStringLiteral("invoiceImportSales"), sales);
+    WAIT_COMPARE(Find<QLabel>(QStringLiteral("invoiceSalesCount"))->text(), QStringLiteral("共 11 条记录"));
+    QVERIFY2(!ImportStatus().contains(QStringLiteral("不一致")), qPrintable(ImportStatus()));
+    QString html;
+    GenerateReport(&html);
+    if (QTest::currentTestFailed())
+        return;
+    CheckSides(html, purchases, sales);
 }
 
 void VavorariInvoiceRunTest::RefusedListSaysWhy()

@@ -15,6 +15,8 @@ private slots:
     void Digests();
     void TotalRows();
     void CompanyTexts();
+    void IssueDates_data();
+    void IssueDates();
     void LargestShares();
 };
 
@@ -32,6 +34,17 @@ void InvoiceDetailRowTest::Amounts_data()
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("tax free") << "免税" << 0.0;
     QTest::newRow("blank inside") << "1 234" << 0.0;
+    // Amounts as programs write them as text, with their currency.
+    QTest::newRow("yuan sign") << "¥1,234.50" << 1234.5;
+    QTest::newRow("full-width yuan sign") << "￥1,234.50" << 1234.5;
+    QTest::newRow("yuan sign and a blank") << "¥ 1,234.50" << 1234.5;
+    QTest::newRow("negative, yuan sign") << "-¥38,051.75" << -38051.75;
+    QTest::newRow("yuan sign, negative") << "¥-38,051.75" << -38051.75;
+    QTest::newRow("yuan sign in brackets") << "(¥1,000.00)" << -1000.0;
+    QTest::newRow("yuan sign before brackets") << "¥(1,000.00)" << -1000.0;
+    QTest::newRow("yuan after") << "1,234.50元" << 1234.5;
+    QTest::newRow("full-width digits") << "１，２３４．５" << 1234.5;
+    QTest::newRow("yuan sign alone") << "¥" << 0.0;
 }
 
 void InvoiceDetailRowTest::Amounts()
@@ -153,6 +166,48 @@ void InvoiceDetailRowTest::CompanyTexts()
     // Names typed with ideographic or no-break spaces between their parts.
     QCOMPARE(NormalizeCompanyText(QStringLiteral("ABC科技\u3000（上海）\u00a0有限公司")),
              NormalizeCompanyText(QStringLiteral("abc科技上海有限公司")));
+    // Letters, digits and brackets typed full-width.
+    QCOMPARE(NormalizeCompanyText(QStringLiteral("ＡＢＣ科技［上海］有限公司")),
+             NormalizeCompanyText(QStringLiteral("abc科技[上海]有限公司")));
+    QCOMPARE(NormalizeCompanyText(QStringLiteral("９１３１００００ＭＡ１ＦＬ０００１Ｘ")), QStringLiteral("91310000ma1fl0001x"));
+}
+
+void InvoiceDetailRowTest::IssueDates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("date");   // InvoiceDateText
+    QTest::addColumn<QDate>("day");      // InvoiceIssueDay
+    const QDate day(2025, 3, 30);
+    QTest::newRow("one form") << "2025-03-30" << "2025-03-30" << day;
+    QTest::newRow("slashes") << "2025/03/30" << "2025-03-30" << day;
+    QTest::newRow("slashes, no zeros") << "2025/3/5" << "2025-03-05" << QDate(2025, 3, 5);
+    QTest::newRow("dots") << "2025.03.30" << "2025-03-30" << day;
+    QTest::newRow("Chinese") << "2025年3月30日" << "2025-03-30" << day;
+    QTest::newRow("Chinese, spaced") << "2025 年 03 月 30 日" << "2025-03-30" << day;
+    QTest::newRow("eight digits") << "20250330" << "2025-03-30" << day;
+    QTest::newRow("full-width digits") << "２０２５－０３－３０" << "2025-03-30" << day;
+    QTest::newRow("date-time") << "2025-03-30 10:20:30" << "2025-03-30 10:20:30" << day;
+    QTest::newRow("date-time, slashes, minutes") << "2025/3/30 9:05" << "2025-03-30 09:05:00" << day;
+    QTest::newRow("date-time with a T") << "2025-03-30T10:20:30" << "2025-03-30 10:20:30" << day;
+    QTest::newRow("Chinese date-time") << "2025年3月30日 10时20分30秒" << "2025-03-30 10:20:30" << day;
+    QTest::newRow("blanks around") << " 2025-03-30 " << "2025-03-30" << day;
+    // Texts that name no day stay as they are.
+    QTest::newRow("a month") << "2025年3月" << "2025年3月" << QDate();
+    QTest::newRow("no such day") << "2025-02-30" << "2025-02-30" << QDate();
+    QTest::newRow("no such time") << "2025-03-30 25:00:00" << "2025-03-30 25:00:00" << QDate();
+    QTest::newRow("seven digits") << "2025033" << "2025033" << QDate();
+    QTest::newRow("a serial day") << "45746" << "45746" << QDate();
+    QTest::newRow("text") << "待开票" << "待开票" << QDate();
+    QTest::newRow("empty") << "" << "" << QDate();
+}
+
+void InvoiceDetailRowTest::IssueDates()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, date);
+    QFETCH(QDate, day);
+    QCOMPARE(InvoiceDateText(text), date);
+    QCOMPARE(InvoiceIssueDay(text), day);
 }
 
 void InvoiceDetailRowTest::LargestShares()

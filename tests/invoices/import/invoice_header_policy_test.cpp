@@ -341,8 +341,8 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 40);
-    QCOMPARE(forms.size(), 40);
+    QCOMPARE(count, 46);
+    QCOMPARE(forms.size(), 46);
     QCOMPARE(aliases.value("productName").toArray(), QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
 }
@@ -352,7 +352,8 @@ void InvoiceHeaderPolicyTest::PolicyObject()
 void InvoiceHeaderPolicyTest::EveryKeyInOrder()
 {
     const QList<QPair<QString, QStringList>> expected {
-        {"amount", {"金额", "不含税金额"}},
+        // Amounts headed with their unit 元.
+        {"amount", {"金额", "不含税金额", "金额(元)", "不含税金额(元)"}},
         {"businessType", {"特定业务类型"}},
         {"buyerName", {"购方名称", "购买方名称"}},
         {"buyerTaxId", {"购方识别号", "购买方纳税人识别号"}},
@@ -373,12 +374,12 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"source", {"发票来源"}},
         {"specification", {"规格型号"}},
         {"status", {"发票状态"}},
-        {"taxAmount", {"税额"}},
+        {"taxAmount", {"税额", "税额(元)"}},
         {"taxClassCode", {"税收分类编码"}},
         {"taxRate", {"税率", "征收率"}},
-        {"totalAmount", {"价税合计", "含税金额"}},
+        {"totalAmount", {"价税合计", "含税金额", "价税合计(元)", "含税金额(元)"}},
         {"unit", {"单位"}},
-        {"unitPrice", {"单价"}},
+        {"unitPrice", {"单价", "单价(元)"}},
     };
     const QMap<QString, QStringList> &aliases = InvoiceHeaderAliases();
     QCOMPARE(aliases.size(), expected.size());

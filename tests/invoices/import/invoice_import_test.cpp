@@ -36,6 +36,10 @@ private slots:
     void TypedDates();
     void KeptRows_data();
     void KeptRows();
+    void GoodsLines_data();
+    void GoodsLines();
+    void GoodsLinesOfAList();
+    void IssueDatesInOneForm();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -215,6 +219,27 @@ void InvoiceImportTest::ExportedLists_data()
     // The same columns with the rates stored as numbers.
     QTest::newRow("rates as fractions under 0%") << "rate_sales.xlsx" << false << 5 << "2025-01-04 10:10:00";
     QTest::newRow("rates as plain numbers, xls") << "plain_rate_sales.xls" << false << 5 << "2025-01-04 10:10:00";
+    // The full export without its 价税合计 column: 金额 + 税额 is the total.
+    QTest::newRow("no 价税合计, purchases, xlsx") << "no_total_purchase.xlsx" << true << 4 << "2025-01-02 09:10:05";
+    QTest::newRow("no 价税合计, purchases, xls") << "no_total_purchase.xls" << true << 4 << "2025-01-02 09:10:05";
+    QTest::newRow("no 价税合计, sales, xlsx") << "no_total_sales.xlsx" << false << 5 << "2025-01-03 10:20:30";
+    QTest::newRow("no 价税合计, sales, xls") << "no_total_sales.xls" << false << 5 << "2025-01-03 10:20:30";
+    // An invoice's number, parties and date on its first goods line only:
+    // paper invoices with a voided one and two lines naming a supplier but
+    // no number; digital numbers with a red-letter invoice; numbers under
+    // 发票号码 alone.
+    QTest::newRow("goods lines, codes and numbers, xlsx") << "goods_purchase.xlsx" << true << 4 << "2025-01-04";
+    QTest::newRow("goods lines, codes and numbers, xls") << "goods_purchase.xls" << true << 4 << "2025-01-04";
+    QTest::newRow("goods lines, digital numbers, xlsx") << "goods_sales.xlsx" << false << 5 << "2025-01-06 14:10:00";
+    QTest::newRow("goods lines, digital numbers, xls") << "goods_sales.xls" << false << 5 << "2025-01-06 14:10:00";
+    QTest::newRow("goods lines, numbers alone") << "goods_numbered_sales.xlsx" << false << 5 << "2025-01-06 14:10:00";
+    // Another program's list: amounts as text with ¥ and separators (a
+    // red-letter line -¥38,051.75), 0.13 for the rate, dates as 2025年01月03日
+    // and a 合 计 line of the sums at the bottom.
+    QTest::newRow("amounts as ¥ texts, xlsx") << "text_amount_sales.xlsx" << false << 5 << "2025-01-03";
+    QTest::newRow("amounts as ¥ texts, xls") << "text_amount_sales.xls" << false << 5 << "2025-01-03";
+    // Amounts headed with their unit: 金额（元）, 税额（元）, 价税合计（元）.
+    QTest::newRow("amounts headed 金额（元）") << "unit_headed_purchase.xlsx" << true << 4 << "2025-01-02 09:10:05";
 }
 
 void InvoiceImportTest::ExportedLists()
@@ -245,6 +270,10 @@ void InvoiceImportTest::ExportedLists()
     QCOMPARE(QString::number(stats.grossTotal, 'f', 2), expected.value("total").toString());
     QVERIFY(stats.voidedRows >= rows.size() - stats.rowCount);
     QCOMPARE(stats.amountByCounterparty.size(), counterparties);
+    // Each supplier's or customer's amount, its goods lines counted.
+    const QJsonObject amounts = expected.value(QStringLiteral("amounts")).toObject();
+    for (auto it = amounts.begin(); it != amounts.end(); ++it)
+        QCOMPARE(QString::number(stats.amountByCounterparty.value(it.key()), 'f', 2), it.value().toString());
 }
 
 void InvoiceImportTest::ExportedPair()
@@ -414,6 +443,14 @@ void InvoiceImportTest::KeptRows_data()
     QTest::newRow("dashes for nothing") << "—" << "--" << "" << "" << "" << "" << false;
     QTest::newRow("制表人 line") << "制表人：周晓兰　日期：2025年4月3日" << "" << "" << "" << "" << "" << false;
     QTest::newRow("合计 as the product") << "" << "00007730" << "" << "" << "" << "合计" << false;
+    // Lines of sums as registers write them.
+    QTest::newRow("合 计, spaced") << "" << "" << "" << "" << "" << "合 计" << false;
+    QTest::newRow("合计 with a colon") << "" << "" << "" << "" << "" << "合计：" << false;
+    QTest::newRow("小计") << "" << "" << "" << "" << "" << "小计" << false;
+    QTest::newRow("总计 as the seller") << "" << "" << "" << "总　计" << "" << "" << false;
+    QTest::newRow("本页合计 as the buyer") << "" << "" << "" << "" << "本页合计" << "" << false;
+    QTest::newRow("本月累计") << "" << "" << "" << "" << "" << "本月累计" << false;
+    QTest::newRow("合计 inside a product's name") << "" << "" << "" << "" << "" << "*合计服务*咨询" << true;
 }
 
 void InvoiceImportTest::KeptRows()
@@ -433,6 +470,163 @@ void InvoiceImportTest::KeptRows()
     row.buyerName = buyer;
     row.productName = product;
     QCOMPARE(KeepInvoiceRow(row), kept);
+}
+
+void InvoiceImportTest::GoodsLines_data()
+{
+    QTest::addColumn<QString>("above");     // the line above the goods line: numbered, a goods line, parties, none
+    QTest::addColumn<QString>("between");   // a line between them: blank, 合计
+    QTest::addColumn<QString>("own");       // what the goods line names itself
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("under an invoice's line") << "numbered" << "" << "" << true;
+    QTest::newRow("under its invoice's goods line") << "a goods line" << "" << "" << true;
+    QTest::newRow("a blank line between") << "numbered" << "blank" << "" << true;
+    QTest::newRow("a 合计 line between") << "numbered" << "合计" << "" << false;
+    QTest::newRow("first line of the list") << "none" << "" << "" << false;
+    // A line with parties but no number is an invoice of its own, and so is
+    // any line naming a party, a date or a number of its own.
+    QTest::newRow("under a line with parties, no number") << "parties" << "" << "" << false;
+    QTest::newRow("its own seller") << "numbered" << "" << "sellerName" << false;
+    QTest::newRow("its own seller's tax id") << "numbered" << "" << "sellerTaxId" << false;
+    QTest::newRow("its own buyer") << "numbered" << "" << "buyerName" << false;
+    QTest::newRow("its own buyer's tax id") << "numbered" << "" << "buyerTaxId" << false;
+    QTest::newRow("its own date") << "numbered" << "" << "issueDate" << false;
+    QTest::newRow("its own number") << "numbered" << "" << "invoiceNumber" << false;
+    QTest::newRow("its own digital number") << "numbered" << "" << "digitalNumber" << false;
+    QTest::newRow("its own code") << "numbered" << "" << "invoiceCode" << false;
+    // Dashes in the number columns name no invoice.
+    QTest::newRow("dashes for its number") << "numbered" << "" << "dashes" << true;
+}
+
+void InvoiceImportTest::GoodsLines()
+{
+    QFETCH(QString, above);
+    QFETCH(QString, between);
+    QFETCH(QString, own);
+    QFETCH(bool, joined);
+    InvoiceDetailRow invoice;
+    invoice.invoiceCode = QStringLiteral("3200241130");
+    invoice.invoiceNumber = QStringLiteral("00031500");
+    invoice.sellerTaxId = QStringLiteral("91330108MA2B1K7X1F");
+    invoice.sellerName = QStringLiteral("浙江华通电子有限公司");
+    invoice.buyerTaxId = QStringLiteral("91330106MA2H8QX01K");
+    invoice.buyerName = QStringLiteral("杭州青禾科技有限公司");
+    invoice.issueDate = QStringLiteral("2025-01-04");
+    invoice.status = QStringLiteral("作废");
+    invoice.invoiceType = QStringLiteral("增值税专用发票");
+    invoice.productName = QStringLiteral("*钢材*冷轧钢板");
+    invoice.amount = 12750;
+    InvoiceDetailRow goods;
+    goods.productName = QStringLiteral("*钢材*镀锌卷板");
+    goods.amount = 15140;
+    goods.invoiceType = QStringLiteral("增值税普通发票");   // its own mark stays
+    QVector<InvoiceDetailRow> lines;
+    if (above == QLatin1String("numbered") || above == QLatin1String("a goods line"))
+        lines << invoice;
+    if (above == QLatin1String("a goods line"))
+        lines << goods;
+    if (above == QLatin1String("parties")) {
+        invoice.invoiceCode.clear();
+        invoice.invoiceNumber.clear();
+        lines << invoice;
+    }
+    if (between == QLatin1String("blank"))
+        lines << InvoiceDetailRow();
+    if (between == QStringLiteral("合计")) {
+        InvoiceDetailRow total;
+        total.productName = QStringLiteral("合计");
+        total.amount = 12750;
+        lines << total;
+    }
+    InvoiceDetailRow line = goods;
+    if (own == QLatin1String("dashes")) {
+        line.invoiceCode = QStringLiteral("—");
+        line.invoiceNumber = QStringLiteral("--");
+    } else if (!own.isEmpty()) {
+        const QMap<QString, QString *> fields {
+            {"sellerName", &line.sellerName},   {"sellerTaxId", &line.sellerTaxId}, {"buyerName", &line.buyerName},
+            {"buyerTaxId", &line.buyerTaxId},   {"issueDate", &line.issueDate},     {"invoiceNumber", &line.invoiceNumber},
+            {"digitalNumber", &line.digitalNumber}, {"invoiceCode", &line.invoiceCode}};
+        *fields.value(own) = own.endsWith(QLatin1String("Name")) ? QStringLiteral("江苏苏南运输有限公司")
+                             : own == QLatin1String("issueDate") ? QStringLiteral("2025-01-05")
+                                                                 : QStringLiteral("32002411");
+    }
+    lines << line;
+    QVector<InvoiceDetailRow> rows;
+    bool invoiceAbove = false;
+    for (const InvoiceDetailRow &each : lines)
+        AppendInvoiceLine(&rows, each, &invoiceAbove);
+    QCOMPARE(rows.size(), int(lines.size() - (between.isEmpty() ? 0 : 1)));
+    const InvoiceDetailRow &read = rows.last();
+    QCOMPARE(read.productName, goods.productName);
+    QCOMPARE(read.amount, goods.amount);
+    QCOMPARE(read.invoiceType, goods.invoiceType);
+    if (joined) {
+        QCOMPARE(read.invoiceCode, invoice.invoiceCode);
+        QCOMPARE(read.invoiceNumber, invoice.invoiceNumber);
+        QCOMPARE(read.sellerTaxId, invoice.sellerTaxId);
+        QCOMPARE(read.sellerName, invoice.sellerName);
+        QCOMPARE(read.buyerTaxId, invoice.buyerTaxId);
+        QCOMPARE(read.buyerName, invoice.buyerName);
+        QCOMPARE(read.issueDate, invoice.issueDate);
+        QCOMPARE(read.status, invoice.status);   // a voided invoice's goods line is voided
+        QCOMPARE(InvoiceIdentityKey(read), InvoiceIdentityKey(invoice));
+    } else {
+        QCOMPARE(InvoiceIdentityKey(read), InvoiceIdentityKey(line));
+        QCOMPARE(read.sellerName, line.sellerName);
+        QCOMPARE(read.issueDate, line.issueDate);
+        QVERIFY(read.status.isEmpty());
+    }
+}
+
+// A list of several goods lines an invoice, its number, parties and date on
+// the first line only: each goods line is its invoice's, on both routes.
+void InvoiceImportTest::GoodsLinesOfAList()
+{
+    for (const char *file : {"goods_purchase.xlsx", "goods_purchase.xls"}) {
+        QVector<InvoiceDetailRow> rows;
+        QString error;
+        QVERIFY2(ReadInvoiceWorkbookInto(File(file), rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), 12);
+        QStringList keys;
+        QStringList statuses;
+        for (const InvoiceDetailRow &row : rows) {
+            keys << InvoiceIdentityKey(row);
+            statuses << row.status;
+        }
+        QCOMPARE(keys, (QStringList {"3200241130/00031500", "3200241130/00031500", "3200241130/00031500",
+                                     "3200241130/00031501", "3200241130/00031502", "3200241130/00031502",
+                                     "3200241130/00031503", "", "3200241130/00031505", "3200241130/00031505",
+                                     "3200241130/00031506", ""}));
+        // The voided invoice's goods line is voided with it.
+        QCOMPARE(statuses.mid(8, 2), (QStringList {"作废", "作废"}));
+        QCOMPARE(rows.at(2).sellerName, QStringLiteral("浙江华通电子有限公司"));
+        QCOMPARE(rows.at(2).buyerTaxId, QStringLiteral("91330106MA2H8QX01K"));
+        QCOMPARE(rows.at(2).issueDate, QStringLiteral("2025-01-04"));
+        QCOMPARE(rows.at(2).productName, QStringLiteral("*包装材料*木托盘"));
+        QCOMPARE(rows.at(2).amount, 17530.0);
+        // The lines naming a supplier but no number stay invoices of their own.
+        QCOMPARE(rows.at(7).sellerName, QStringLiteral("江苏苏南运输有限公司"));
+        QCOMPARE(rows.at(11).sellerName, QStringLiteral("杭州西溪物业管理有限公司"));
+    }
+}
+
+// Two exports of one list, the same invoices dated in the forms lists use:
+// every date reads in one form.
+void InvoiceImportTest::IssueDatesInOneForm()
+{
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(File("dated_sales_early.xlsx"), rows, error), qPrintable(error));
+    QCOMPARE(rows.first().issueDate, QStringLiteral("2025-01-03"));
+    QVERIFY2(ReadInvoiceWorkbookInto(File("dated_sales_late.xlsx"), rows, error), qPrintable(error));
+    QStringList dates;
+    for (const InvoiceDetailRow &row : rows)
+        dates << row.issueDate;
+    // -, 年月日 (two goods lines), a typed date, a date-time, dots, eight
+    // digits, a typed date-time, a date-time with a T.
+    QCOMPARE(dates, (QStringList {"2025-02-12", "2025-02-21", "2025-02-21", "2025-03-03", "2025-03-12 16:15:00",
+                                  "2025-03-21", "2025-04-03", "2025-04-12 19:15:00", "2025-04-21 20:15:00"}));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

@@ -16,6 +16,7 @@ private slots:
     void Lines_data();
     void Lines();
     void BlankAndTotalLinesAreDropped();
+    void GoodsLinesAndSummedTotals();
     void MemoryLeftForTheList_data();
     void MemoryLeftForTheList();
     void ColumnText();
@@ -122,6 +123,37 @@ void InvoiceLargeTableReaderTest::BlankAndTotalLinesAreDropped()
     QCOMPARE(rows.first().amount, 100.0);
     QCOMPARE(rows.first().productName, QStringLiteral("*货物*钢材"));
     QCOMPARE(rows.first().invoiceNumber, QStringLiteral("00012345"));
+}
+
+// A streamed list without 价税合计, an invoice over two goods lines with
+// its number and seller on the first only: the goods line is the invoice's,
+// each total 金额 + 税额; past a 合计 line a bare line is no invoice's.
+void InvoiceLargeTableReaderTest::GoodsLinesAndSummedTotals()
+{
+    QString text;
+    QVector<InvoiceDetailRow> rows;
+    InvoiceReaderState state;
+    state.requestId = kId;
+    state.error = &text;
+    state.rows = &rows;
+    QVERIFY(ParseInvoiceReaderLine(state, Object(",\"columns\":[\"invoiceNumber\",\"issueDate\",\"sellerName\","
+                                                 "\"productName\",\"amount\",\"taxAmount\"]")));
+    for (const QByteArray &line : {QByteArray("[\"00012345\",\"2024/1/5\",\"甲公司\",\"*钢材*板\",\"100.00\",\"13.00\"]\n"),
+                                   QByteArray("[\"\",\"\",\"\",\"*钢材*卷\",\"200.00\",\"26.00\"]\n"),
+                                   QByteArray("[\"\",\"\",\"\",\"合计\",\"300.00\",\"39.00\"]\n"),
+                                   QByteArray("[\"\",\"\",\"\",\"*钢材*管\",\"50.00\",\"6.50\"]\n")})
+        QVERIFY(ParseInvoiceReaderLine(state, line));
+    QVERIFY(ParseInvoiceReaderLine(state, Object(",\"complete\":4")));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).issueDate, QStringLiteral("2024-01-05"));
+    QCOMPARE(rows.at(0).totalAmount, 113.0);
+    QCOMPARE(rows.at(1).invoiceNumber, QStringLiteral("00012345"));
+    QCOMPARE(rows.at(1).sellerName, QStringLiteral("甲公司"));
+    QCOMPARE(rows.at(1).issueDate, QStringLiteral("2024-01-05"));
+    QCOMPARE(rows.at(1).totalAmount, 226.0);
+    QVERIFY(rows.at(2).invoiceNumber.isEmpty());
+    QVERIFY(rows.at(2).sellerName.isEmpty());
+    QCOMPARE(rows.at(2).totalAmount, 56.5);
 }
 
 // The list is refused, nothing kept, once the memory left is less than twice

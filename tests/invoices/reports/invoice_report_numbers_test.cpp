@@ -22,26 +22,32 @@ private slots:
 void InvoiceReportNumbersTest::CountKey_data()
 {
     QTest::addColumn<QString>("digital");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("digital") << "24320000000000000001" << "24320000000000000001";
-    QTest::newRow("no digital") << "" << "044001-00012345";
-    QTest::newRow("two hyphens") << "--" << "044001-00012345";
+    QTest::newRow("digital") << "24320000000000000001" << "044001" << "00012345" << "24320000000000000001";
+    QTest::newRow("no digital") << "" << "044001" << "00012345" << "044001-00012345";
+    QTest::newRow("two hyphens") << "--" << "044001" << "00012345" << "044001-00012345";
+    // A list of 发票号码 alone (neither 发票代码 nor 数电发票号码): the goods
+    // lines of one number are one invoice.
+    QTest::newRow("a number without a code") << "" << "" << "00012345" << "-00012345";
+    QTest::newRow("a code without a number") << "" << "044001" << "" << "044001-";
     // A line without any number is an invoice of its own, not one with all
     // the other lines that lack one.
-    QTest::newRow("no number at all") << "" << "row:7";
-    QTest::newRow("a digital number with a hyphen, nothing else") << "2532-00" << "row:7";
+    QTest::newRow("no number at all") << "" << "" << "" << "row:7";
+    QTest::newRow("a digital number with a hyphen, nothing else") << "2532-00" << "" << "" << "row:7";
 }
 
 void InvoiceReportNumbersTest::CountKey()
 {
     QFETCH(QString, digital);
+    QFETCH(QString, code);
+    QFETCH(QString, number);
     QFETCH(QString, expected);
     InvoiceRowTexts row;
     row.digitalNumber = digital;
-    if (!expected.startsWith(QLatin1String("row:"))) {
-        row.invoiceCode = QStringLiteral("044001");
-        row.invoiceNumber = QStringLiteral("00012345");
-    }
+    row.invoiceCode = code;
+    row.invoiceNumber = number;
     QCOMPARE(InvoiceCountKey(row, 7), expected);
 }
 
@@ -57,6 +63,8 @@ void InvoiceReportNumbersTest::Credit_data()
     const QString special = QStringLiteral("增值税专用发票");
     const QString general = QStringLiteral("普通发票");
     QTest::newRow("A excluded code") << "某某公司" << special << "3070401000" << "6%" << "" << "" << -1.0;
+    for (const char *code : {"3050000000", "3070200000", "3060100000", "3070500000", "3070300000"})
+        QTest::addRow("A excluded code %s", code) << "某某公司" << special << code << "6%" << "" << "" << -1.0;
     QTest::newRow("B processing at 3%") << "甲食品有限公司" << special << "1010101" << "3%" << "" << "" << 90.0;
     QTest::newRow("B processing by 加工") << "乙加工厂" << special << "1010101" << "3%" << "" << "" << 90.0;
     QTest::newRow("C processing at 9%") << "甲食品有限公司" << special << "1010101" << "9%" << "" << "" << 9.0;
@@ -65,6 +73,11 @@ void InvoiceReportNumbersTest::Credit_data()
     QTest::newRow("F own produce") << "甲食品有限公司" << general << "1010101" << "免税" << "自产自销" << "某商贸" << 90.0;
     QTest::newRow("F purchase") << "甲食品有限公司" << general << "1010101" << "免税" << "收购" << "" << 90.0;
     QTest::newRow("G trading seller") << "甲食品有限公司" << general << "1010101" << "免税" << "" << "某商贸" << -1.0;
+    for (const char *seller : {"某供应链", "某贸易", "某食品", "某销售"})
+        QTest::addRow("G trading seller %s", seller)
+            << "甲食品有限公司" << general << "1010101" << "免税" << "" << seller << -1.0;
+    QTest::newRow("B processing by 农业开发") << "丙农业开发公司" << special << "1010101" << "3%" << "" << "" << 90.0;
+    QTest::newRow("B processing by 产加销") << "丁产加销合作社" << special << "1010101" << "3%" << "" << "" << 90.0;
     QTest::newRow("H other seller") << "甲食品有限公司" << general << "1010101" << "免税" << "" << "张三农场" << 90.0;
     QTest::newRow("I rail ticket") << "某某科技" << general << "3010101" << "9%" << "铁路电子客票" << "" << 9.0;
     QTest::newRow("I passenger") << "某某科技" << general << "3010101" << "9%" << "旅客运输服务" << "" << 9.0;

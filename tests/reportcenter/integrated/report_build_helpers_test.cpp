@@ -60,7 +60,8 @@ void ReportBuildHelpersTest::InvoicePeriod()
 {
     InvoiceDataSet invoices;
     InvoiceDetailRow row;
-    for (const char *date : {"2024/3/5", "2024年03月31日", "20240310 12:00:00"}) {
+    // A month names no day.
+    for (const char *date : {"2024/3/5", "2024年03月31日", "2024年3月"}) {
         row.issueDate = QString::fromUtf8(date);
         invoices.purchaseRows << row;
     }

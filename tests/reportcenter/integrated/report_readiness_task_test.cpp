@@ -2,6 +2,7 @@
 // of the analysis fixtures and invoice lists of the batch fixtures, read
 // through the spreadsheet worker.
 #include "reportcenter/integrated/invoice_source_merge.h"
+#include "reportcenter/integrated/report_build_helpers.h"
 #include "reportcenter/integrated/report_readiness_task.h"
 
 #include "tests/resources/report-center/batch_fixtures.h"
@@ -9,6 +10,8 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -35,7 +38,10 @@ private slots:
     void initTestCase();
     void MergeSides();
     void MergeConflicts();
+    void OneInvoiceWrittenTwoWays_data();
+    void OneInvoiceWrittenTwoWays();
     void ImportsAndMergesFiles();
+    void MergesExportsOfOtherForms();
     void ChecksEachKind();
     void StatementsNotReviewedWhenNotAsked();
 
@@ -50,7 +56,7 @@ void ReportReadinessTaskTest::initTestCase()
     RegisterVavorariMetaTypes();
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    const QString made = MakeBatchFixtures(m_tree.Path(QStringLiteral("fixtures")), false);
+    const QString made = MakeBatchFixtures(m_tree.Path(QStringLiteral("fixtures")), false, true);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString statements = MakeStatementFixtures(m_tree.Path(QStringLiteral("fixtures")));
     QVERIFY2(statements.isEmpty(), qPrintable(statements));
@@ -97,6 +103,58 @@ void ReportReadinessTaskTest::MergeConflicts()
     QCOMPARE(error, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
 }
 
+// The same invoice line in two lists, written as each list writes it: one
+// line, as long as its day and parties are the same; another day or party
+// is still refused.
+void ReportReadinessTaskTest::OneInvoiceWrittenTwoWays_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");   // empty: merged
+    const QString party = QStringLiteral("同一发票在不同资料中的购销方或日期冲突，请核对文件版本。");
+    const QString line = QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。");
+    QTest::newRow("date with slashes") << "issueDate" << "2024/03/01" << "";
+    QTest::newRow("date in Chinese") << "issueDate" << "2024年3月1日" << "";
+    QTest::newRow("date in eight digits") << "issueDate" << "20240301" << "";
+    QTest::newRow("date with dots") << "issueDate" << "2024.03.01" << "";
+    QTest::newRow("date-time") << "issueDate" << "2024-03-01 10:20:30" << "";
+    QTest::newRow("another day") << "issueDate" << "2024-03-02" << party;
+    QTest::newRow("buyer's tax id full-width") << "buyerTaxId" << "ｂ１" << "";
+    QTest::newRow("another buyer") << "buyerTaxId" << "B2" << party;
+    QTest::newRow("seller's tax id spaced") << "sellerTaxId" << " S 1" << "";
+    QTest::newRow("seller's name, full-width brackets") << "sellerName" << "甲乙（上海）科技有限公司" << "";
+    QTest::newRow("seller's name, spaced") << "sellerName" << "甲乙 (上海)\u3000科技有限公司" << "";
+    QTest::newRow("another seller's name") << "sellerName" << "丙丁(上海)科技有限公司" << line;
+    QTest::newRow("buyer's name, full-width") << "buyerName" << "ＡＢＣ 公司" << "";
+}
+
+void ReportReadinessTaskTest::OneInvoiceWrittenTwoWays()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    InvoiceDetailRow first = Row("001", "B1", 100);
+    first.sellerName = QStringLiteral("甲乙(上海)科技有限公司");
+    first.buyerName = QStringLiteral("ABC公司");
+    InvoiceDetailRow second = first;
+    const QMap<QString, QString *> fields {{"issueDate", &second.issueDate},   {"buyerTaxId", &second.buyerTaxId},
+                                           {"sellerTaxId", &second.sellerTaxId}, {"sellerName", &second.sellerName},
+                                           {"buyerName", &second.buyerName}};
+    *fields.value(field) = text;
+    const InvoiceDetailRow other = Row("002", "B1", 50, "另一行");
+    QVector<InvoiceDetailRow> merged;
+    InvoiceSideStats stats;
+    QString message;
+    QCOMPARE(MergeInvoiceSide({{first}, {second, other}}, &merged, &stats, &message), error.isEmpty());
+    QCOMPARE(message, error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(merged.size(), 2);
+    QCOMPARE(stats.merged, 1);
+    QCOMPARE(merged.first().issueDate, first.issueDate);
+    QCOMPARE(merged.first().sellerName, first.sellerName);
+}
+
 void ReportReadinessTaskTest::ImportsAndMergesFiles()
 {
     InvoiceDataSet invoices;
@@ -138,6 +196,44 @@ void ReportReadinessTaskTest::ImportsAndMergesFiles()
     QCOMPARE(error, QStringLiteral("发票导入已取消。"));
     QCOMPARE(asked, 2);
     QVERIFY(invoices.purchaseRows.isEmpty());
+}
+
+// Two exports of one sales list sharing four invoices (five lines): the
+// earlier dated 2025/01/03 with narrow names, the later in every other date
+// form, typed dates and date-times among them, and with full-width or spaced
+// names. The report centre counts each invoice once and each customer under
+// one name, and the analysis is ready.
+void ReportReadinessTaskTest::MergesExportsOfOtherForms()
+{
+    QFile record(Fixture("exports/exports.json"));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(record.readAll()).object().value("dated_sales").toObject();
+    QVERIFY(!expected.isEmpty());
+    const QStringList files {Fixture("exports/dated_sales_early.xlsx"), Fixture("exports/dated_sales_late.xlsx")};
+    InvoiceDataSet invoices;
+    QString error;
+    InvoiceSideStats sales;
+    QVERIFY2(ImportInvoiceSources({}, files, QString(), nullptr, &invoices, &error, nullptr, &sales),
+             qPrintable(error));
+    QCOMPARE(sales.rows, 18);
+    QCOMPARE(sales.merged, 5);
+    QCOMPARE(invoices.salesRows.size(), expected.value("lines").toInt());
+    QCOMPARE(invoices.salesStats.invoiceCount, expected.value("invoices").toInt());
+    QCOMPARE(QString::number(invoices.salesStats.amountTotal, 'f', 2), expected.value("amount").toString());
+    QCOMPARE(QString::number(invoices.salesStats.grossTotal, 'f', 2), expected.value("total").toString());
+    const QJsonObject amounts = expected.value("amounts").toObject();
+    QCOMPARE(invoices.salesStats.amountByCounterparty.size(), amounts.size());
+    for (auto it = amounts.begin(); it != amounts.end(); ++it)
+        QCOMPARE(QString::number(invoices.salesStats.amountByCounterparty.value(it.key()), 'f', 2),
+                 it.value().toString());
+    QCOMPARE(InvoicePeriodText(invoices), QStringLiteral("2025-01-03 至 2025-04-21"));
+
+    ReportReadinessTask task;
+    task.request.salesFiles = files;
+    task.start();
+    QVERIFY(task.wait(240000));
+    QVERIFY2(task.moduleReady[2], qPrintable(task.moduleMessages[2]));
+    QCOMPARE(task.moduleMessages[2], QStringLiteral("已合并重复5行"));
 }
 
 void ReportReadinessTaskTest::ChecksEachKind()

@@ -35,6 +35,8 @@ private slots:
     void platformFullExport();
     void registerWithPartyBlock_data();
     void registerWithPartyBlock();
+    void listsAsTheImportReadsThem_data();
+    void listsAsTheImportReadsThem();
     void invoiceAmountsAsTheSheetShowsThem_data();
     void invoiceAmountsAsTheSheetShowsThem();
     void storedNumbersAsTheSheetShowsThem_data();
@@ -457,6 +459,107 @@ void SourceAppendixTest::registerWithPartyBlock()
     QCOMPARE(TableText(rows, first, 5), QStringLiteral("供应商0"));
     QCOMPARE(TableText(rows, first + 2, 5), QStringLiteral("供应商2"));
     QVERIFY(!run.html.contains(QStringLiteral("纳税人识别号<")));
+}
+
+void SourceAppendixTest::listsAsTheImportReadsThem_data()
+{
+    AddListRoutes();
+}
+
+// Lists as other programs write them, shown with the figures the invoice
+// import reads from them: without a 价税合计 column, 金额 + 税额; an
+// invoice over several goods lines with its number, parties and date on
+// the first line only, each goods line with its invoice's.
+void SourceAppendixTest::listsAsTheImportReadsThem()
+{
+    QFETCH(bool, large);
+    const auto tableOf = [](const Run &run) {
+        return run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    };
+    const auto columns = [](const QJsonArray &rows, int row, int from, int to) {
+        QStringList texts;
+        for (int column = from; column <= to; ++column)
+            texts << TableText(rows, row, column);
+        return texts;
+    };
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    int made = 0;
+    // The list's appendix as one side's list, through the detail workbook
+    // when large.
+    const auto appendixOf = [&](const QString &file, bool purchases) {
+        const QString path = QDir(m_fixtures).filePath(QStringLiteral("exports/") + file);
+        IntegratedReportRequest request = Request(QStringLiteral("docx"));
+        (purchases ? request.purchaseFiles : request.salesFiles) << path;
+        request.invoiceFiles = purchases ? QStringList{path, QString()} : QStringList{QString(), path};
+        detail = InvoiceDetailFile();
+        detail.fileName = QStringLiteral("发票明细_0123456789abcdef_%1.xlsx").arg(++made);
+        detail.stagedPath = staged.filePath(detail.fileName);
+        return Appendix(request, QStringLiteral("exports/") + file, large ? &detail : nullptr);
+    };
+    Run run = appendixOf(QStringLiteral("no_total_sales.xlsx"), false);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QJsonArray rows = tableOf(run);
+    QCOMPARE(rows.size(), large ? 11 : 21);
+    QCOMPARE(columns(rows, 1, 7, 9), (QStringList{"6420.15", "834.62", "7254.77"}));
+    // The red-letter invoice: both amounts negative.
+    if (!large)
+        QCOMPARE(columns(rows, 19, 7, 9), (QStringList{"-38051.75", "-4946.73", "-42998.48"}));
+    if (large) {
+        const QJsonArray detailRows = DetailRows(detail.stagedPath);
+        QCOMPARE(detailRows.size(), 21);
+        QCOMPARE(detailRows.at(1).toArray().at(9).toDouble(), 7254.77);
+    }
+    // The amounts under #,##0.00: the sum shows as they show, and the detail
+    // workbook holds it as a number.
+    run = appendixOf(QStringLiteral("no_total_purchase.xlsx"), true);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(columns(tableOf(run), 1, 7, 9), (QStringList{"1,836.70", "238.77", "2,075.47"}));
+    if (large) {
+        const QJsonValue sum = DetailRows(detail.stagedPath).at(1).toArray().at(9);
+        QVERIFY(sum.isDouble());
+        QCOMPARE(sum.toDouble(), 2075.47);
+    }
+
+    run = appendixOf(QStringLiteral("goods_purchase.xlsx"), true);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    rows = tableOf(run);
+    QCOMPARE(rows.size(), large ? 11 : 13);
+    const QStringList invoice {"3200241130", "00031500", "", "91330108MA2B1K7X1F", "浙江华通电子有限公司", "2025-01-04"};
+    QCOMPARE(columns(rows, 1, 1, 6), invoice);
+    QCOMPARE(columns(rows, 2, 1, 6), invoice);
+    QCOMPARE(columns(rows, 3, 1, 6), invoice);
+    QCOMPARE(columns(rows, 3, 7, 9), (QStringList{"17530", "2278.9", "19808.9"}));
+    // A line naming its supplier but no number stays as it is written.
+    QCOMPARE(columns(rows, 8, 1, 6),
+             (QStringList{"", "", "", "91320583MA1NB5E92J", "江苏苏南运输有限公司", "2025-02-13"}));
+    if (large) {
+        const QJsonArray detailRows = DetailRows(detail.stagedPath);
+        QCOMPARE(detailRows.size(), 13);
+        QCOMPARE(detailRows.at(3).toArray().at(2).toString(), QStringLiteral("00031500"));
+        QCOMPARE(detailRows.at(3).toArray().at(5).toString(), QStringLiteral("浙江华通电子有限公司"));
+    }
+
+    // Amounts headed with their unit, 金额（元）: the amount columns.
+    run = appendixOf(QStringLiteral("unit_headed_purchase.xlsx"), true);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    QCOMPARE(columns(tableOf(run), 1, 7, 9), (QStringList{"1836.7", "238.77", "2075.47"}));
+
+    // A register's 合计 line under its last invoice is no goods line of it
+    // (its formulas keep it out of the detail workbook).
+    if (large)
+        return;
+    run = appendixOf(QStringLiteral("ledger_purchase.xlsx"), true);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    rows = tableOf(run);
+    int totals = 0;
+    for (int row = 1; row < rows.size(); ++row) {
+        if (TableText(rows, row, 0) != QStringLiteral("合计"))
+            continue;
+        ++totals;
+        QCOMPARE(columns(rows, row, 1, 6), (QStringList{"", "", "", "", "", ""}));
+    }
+    QCOMPARE(totals, 1);
 }
 
 void SourceAppendixTest::invoiceAmountsAsTheSheetShowsThem_data()

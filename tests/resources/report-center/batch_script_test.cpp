@@ -108,6 +108,11 @@ private slots:
     void ListOfNoKnownSideBesideTheOtherSide();
     void RatesStoredAsNumbers_data();
     void RatesStoredAsNumbers();
+    void ListFiguresWhateverTheLayout_data();
+    void ListFiguresWhateverTheLayout();
+    void GoodsLinesJoinTheirInvoice_data();
+    void GoodsLinesJoinTheirInvoice();
+    void ExportsOfOneListInOtherWritings();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1027,6 +1032,9 @@ void BatchScriptTest::ListsCountedAsTheInvoiceAnalysisCounts_data()
         << "exports/full_sales.xls" << false << 19 << "2025-01-03 ~ 2025-03-23" << "" << false;
     QTest::newRow("full export, sales, streamed")
         << "exports/full_sales.xlsx" << false << 19 << "2025-01-03 ~ 2025-03-23" << "" << true;
+    // The same list's later export, its dates in every form a list writes.
+    QTest::newRow("dates in other forms")
+        << "exports/dated_sales_late.xlsx" << false << 9 << "2025-02-12 ~ 2025-04-21" << "" << false;
     // The date-times past the worker's cell limit, its 合计 in the goods
     // column.
     QTest::newRow("register past the worker's limit")
@@ -1218,6 +1226,176 @@ void BatchScriptTest::RatesStoredAsNumbers()
     QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, InvoiceListSide::Sales), qPrintable(error));
     QCOMPARE(readRates(rows), rates);
     QCOMPARE(rows.first().taxRate, 13.0);
+}
+
+void BatchScriptTest::ListFiguresWhateverTheLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("purchases");
+    // The full export without its 价税合计 column.
+    QTest::newRow("no 价税合计, purchases, xlsx") << "exports/no_total_purchase.xlsx" << true;
+    QTest::newRow("no 价税合计, sales, xls") << "exports/no_total_sales.xls" << false;
+    // An invoice's number, parties and date on its first goods line only.
+    QTest::newRow("goods lines, codes and numbers, xls") << "exports/goods_purchase.xls" << true;
+    QTest::newRow("goods lines, digital numbers, xlsx") << "exports/goods_sales.xlsx" << false;
+    QTest::newRow("goods lines, numbers alone") << "exports/goods_numbered_sales.xlsx" << false;
+    // Amounts as ¥ texts, 0.13 for the rate and a 合 计 line at the bottom.
+    QTest::newRow("amounts as ¥ texts, xls") << "exports/text_amount_sales.xls" << false;
+    QTest::newRow("amounts headed 金额（元）") << "exports/unit_headed_purchase.xlsx" << true;
+}
+
+// A list laid out as other programs lay it out, read as the report centre
+// reads it: its side is told without asking, and the copy the selection
+// gives the analysis and the streaming reader both give the list's counts,
+// sums and each counterparty's amount.
+void BatchScriptTest::ListFiguresWhateverTheLayout()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, purchases);
+    QFile record(Fixture(QStringLiteral("exports/exports.json")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QJsonObject expected =
+        QJsonDocument::fromJson(record.readAll()).object().value(QFileInfo(file).fileName()).toObject();
+    QVERIFY(!expected.isEmpty());
+    const QString side = purchases ? QStringLiteral("purchase") : QStringLiteral("sales");
+
+    const BatchScriptRun run = Import({file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject imported = run.answer.value(QStringLiteral("files")).toArray().at(0).toObject();
+    QCOMPARE(imported.value(QStringLiteral("direction")).toString(), side);
+    QCOMPARE(imported.value(QStringLiteral("needsConfirmation")).toBool(), false);
+    const QJsonObject invoice = imported.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("invoice")).toObject();
+    QCOMPARE(invoice.value(QStringLiteral("rowCount")).toInt(), expected.value(QStringLiteral("countedLines")).toInt());
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    const QJsonArray copies = selection.value(QStringLiteral("vavorariPaths")).toObject().value(side).toArray();
+    QCOMPARE(copies.size(), 1);
+
+    const InvoiceListSide listSide = purchases ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
+    for (const bool streamed : {false, true}) {
+        QVector<InvoiceDetailRow> rows;
+        QString error;
+        QVERIFY2(streamed ? ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, listSide)
+                          : ReadInvoiceWorkbookInto(copies.at(0).toString(), rows, error, nullptr, listSide),
+                 qPrintable(error));
+        const InvoiceDirectionStats stats = ComputeInvoiceDirectionStats(rows, purchases);
+        QCOMPARE(stats.rowCount, expected.value(QStringLiteral("countedLines")).toInt());
+        QCOMPARE(stats.invoiceCount, expected.value(QStringLiteral("countedInvoices")).toInt());
+        QCOMPARE(QString::number(stats.amountTotal, 'f', 2), expected.value(QStringLiteral("amount")).toString());
+        QCOMPARE(QString::number(stats.taxTotal, 'f', 2), expected.value(QStringLiteral("tax")).toString());
+        QCOMPARE(QString::number(stats.grossTotal, 'f', 2), expected.value(QStringLiteral("total")).toString());
+        const QJsonObject amounts = expected.value(QStringLiteral("amounts")).toObject();
+        QCOMPARE(stats.amountByCounterparty.size(), amounts.size());
+        for (auto it = amounts.begin(); it != amounts.end(); ++it)
+            QCOMPARE(QString::number(stats.amountByCounterparty.value(it.key()), 'f', 2), it.value().toString());
+    }
+}
+
+// Two exports of one sales list, the later with the company's tax id and
+// the customers' names full-width or spaced and its dates in other forms:
+// one company's sales, told without asking, and ready for the analysis.
+void BatchScriptTest::ExportsOfOneListInOtherWritings()
+{
+    const BatchScriptRun run = Import({"exports/dated_sales_early.xlsx", "exports/dated_sales_late.xlsx"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.answer.value(QStringLiteral("files")).toArray();
+    QCOMPARE(files.size(), 2);
+    for (const QJsonValue &file : files) {
+        QCOMPARE(file.toObject().value(QStringLiteral("direction")).toString(), QStringLiteral("sales"));
+        QCOMPARE(file.toObject().value(QStringLiteral("needsConfirmation")).toBool(), false);
+    }
+    QCOMPARE(files.at(1).toObject().value(QStringLiteral("inspection")).toObject().value(QStringLiteral("period")).toString(),
+             QStringLiteral("2025-02-12 ~ 2025-04-21"));
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QCOMPARE(selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray().size(), 2);
+}
+
+void BatchScriptTest::GoodsLinesJoinTheirInvoice_data()
+{
+    QTest::addColumn<QString>("above");     // numbered, parties, none
+    QTest::addColumn<QString>("between");   // blank, 合计
+    QTest::addColumn<QString>("own");       // the field the goods line names itself
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("under an invoice's line") << "numbered" << "" << "" << true;
+    QTest::newRow("a blank line between") << "numbered" << "blank" << "" << true;
+    QTest::newRow("a 合计 line between") << "numbered" << "合计" << "" << false;
+    QTest::newRow("first line of the table") << "none" << "" << "" << false;
+    QTest::newRow("under a line with parties, no number") << "parties" << "" << "" << false;
+    QTest::newRow("its own buyer") << "numbered" << "" << "buyerName" << false;
+    QTest::newRow("its own buyer's tax id") << "numbered" << "" << "buyerTaxId" << false;
+    QTest::newRow("its own date") << "numbered" << "" << "issueDate" << false;
+    QTest::newRow("its own number") << "numbered" << "" << "invoiceNumber" << false;
+}
+
+// The batch script's tally of a table, as the invoice import reads the same
+// lines: a goods line under its invoice's line names the invoice's parties
+// and date, and a voided invoice's goods line is voided with it.
+void BatchScriptTest::GoodsLinesJoinTheirInvoice()
+{
+    QFETCH(QString, above);
+    QFETCH(QString, between);
+    QFETCH(QString, own);
+    QFETCH(bool, joined);
+    const QJsonObject invoice {{"invoiceNumber", "00031500"},  {"sellerTaxId", "91330108MA2B1K7X1F"},
+                               {"sellerName", "浙江华通电子有限公司"}, {"buyerTaxId", "91330106MA2H8QX01K"},
+                               {"buyerName", "杭州青禾科技有限公司"}, {"issueDate", "2025/1/4"},
+                               {"productName", "*钢材*冷轧钢板"},     {"amount", "12750"},
+                               {"status", "作废"}};
+    QJsonArray records;
+    if (above == QLatin1String("numbered"))
+        records << invoice;
+    if (above == QLatin1String("parties")) {
+        QJsonObject parties = invoice;
+        parties.insert("invoiceNumber", "");
+        records << parties;
+    }
+    if (between == QLatin1String("blank"))
+        records << QJsonObject {{"invoiceNumber", ""}, {"productName", ""}, {"amount", ""}};
+    if (between == QStringLiteral("合计"))
+        records << QJsonObject {{"invoiceNumber", ""}, {"productName", "合计"}, {"amount", "12750"}};
+    QJsonObject goods {{"invoiceNumber", ""}, {"productName", "*钢材*镀锌卷板"}, {"amount", "15140"}};
+    if (!own.isEmpty())
+        goods.insert(own, own == QLatin1String("issueDate") ? "2025-01-05"
+                          : own == QLatin1String("buyerName") ? "江苏苏南运输有限公司"
+                                                              : "00031599");
+    records << goods;
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+tally = batch.InvoiceTally()
+for record in json.loads(sys.argv[2]):
+    tally.add(record)
+print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject tally = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonArray rows = tally.value(QStringLiteral("rows")).toArray();
+    QVERIFY(!rows.isEmpty());
+    const QJsonObject last = rows.last().toObject();
+    if (joined) {
+        // One identity: the goods line names the invoice's parties; voided,
+        // it counts in no row and no period.
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(last.value(QStringLiteral("buyerId")).toString(), QStringLiteral("91330106MA2H8QX01K"));
+        QCOMPARE(last.value(QStringLiteral("sellerName")).toString(), QStringLiteral("浙江华通电子有限公司"));
+        QCOMPARE(last.value(QStringLiteral("date")).toString(), QString());
+        QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), 0);
+    } else {
+        QCOMPARE(last.value(QStringLiteral("sellerName")).toString(), QString());
+        QCOMPARE(last.value(QStringLiteral("buyerId")).toString(),
+                 own == QLatin1String("buyerTaxId") ? QStringLiteral("00031599") : QString());
+        QCOMPARE(last.value(QStringLiteral("date")).toString(),
+                 own == QLatin1String("issueDate") ? QStringLiteral("2025-01-05") : QString());
+        QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), 1);   // the lines above are voided
+    }
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

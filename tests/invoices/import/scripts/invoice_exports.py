@@ -125,7 +125,15 @@ class Line:
 
     @property
     def key(self):
-        return self.digital or (self.code + "/" + self.number)
+        if self.digital or self.code or self.number:
+            return self.digital or (self.code + "/" + self.number)
+        return "line:%d" % id(self)   # no number: an invoice of its own
+
+    @property
+    def goods(self):
+        """A further goods line of the invoice above, written without its
+        number, parties, date and marks."""
+        return self.__dict__.get("goods_line", False)
 
     @property
     def voided(self):
@@ -144,6 +152,16 @@ def rankings(lines, purchases):
         entry[1] += line.total
     ordered = sorted(names.items(), key=lambda item: -abs(item[1][1]))
     return [[name, len(keys), str(total)] for name, (keys, total) in ordered]
+
+
+def amounts(lines, purchases):
+    """Counterparty → the amount (金额) of its lines that count."""
+    names = {}
+    for line in lines:
+        if not line.voided:
+            name = line.seller if purchases else line.buyer
+            names[name] = names.get(name, Decimal(0)) + line.amount
+    return {name: str(amount) for name, amount in names.items()}
 
 
 def figures(lines):
@@ -508,6 +526,152 @@ def year_purchase_lines():
     return lines
 
 
+def goods_purchase_lines():
+    """Eight purchases from the four suppliers on twelve lines, paper
+    invoices of a code and a number: invoice 0 of three goods lines, 2 and
+    the voided 5 of two, and 4 and 7 naming their supplier but no number
+    (each an invoice of its own)."""
+    lines = []
+    parts = {0: 3, 2: 2, 5: 2}
+    for i in range(8):
+        supplier = SUPPLIERS[(0, 1, 0, 2, 3, 1, 0, 2)[i]]
+        numbered = i not in (4, 7)
+        base = dict(code="3200241130" if numbered else "", number="%08d" % (31500 + i) if numbered else "",
+                    digital="", seller=supplier[0], seller_id=supplier[1], buyer=COMPANY, buyer_id=COMPANY_ID,
+                    date="2025-%02d-%02d" % (1 + i // 3, 4 + (i % 3) * 9), status="作废" if i == 5 else "正常",
+                    positive="是", risk="无", issuer="陈立", unit="件", quantity=Decimal(2), rate_text="13%",
+                    class_code="1090511030000000000", kind="增值税专用发票")
+        for part in range(parts.get(i, 1)):
+            amount = money(Decimal("12750.00") + Decimal(i) * Decimal("3108.40") + Decimal(part) * Decimal("2390.00"))
+            lines.append(Line(product=("*钢材*冷轧钢板", "*钢材*镀锌卷板", "*包装材料*木托盘")[part],
+                              model="SPCC-%d" % (1 + part), amount=amount, rate=Decimal("0.13"),
+                              goods_line=part > 0, **base))
+    return lines
+
+
+def goods_sales_lines(digital=True):
+    """Six sales to five customers on eleven lines: invoices 0 and 3 of two
+    goods lines, 2 of three, and the red-letter 4 (negative, 是否正数发票
+    否) of two; the fully digital number under 数电票号码, else a number
+    under 发票号码 alone."""
+    lines = []
+    parts = {0: 2, 2: 3, 3: 2, 4: 2}
+    for i in range(6):
+        customer = CUSTOMERS[(0, 1, 2, 3, 0, 4)[i]]
+        number = "2533200000%010d" % (64200 + i) if digital else "%08d" % (64200 + i)
+        base = dict(code="", number="" if digital else number, digital=number if digital else "", seller=COMPANY,
+                    seller_id=COMPANY_ID, buyer=customer[0], buyer_id=customer[1],
+                    date="2025-%02d-%02d 14:%02d:00" % (1 + i // 2, 6 + (i % 2) * 11, 10 + i), status="正常",
+                    positive="否" if i == 4 else "是", risk="中风险" if i == 1 else "无", issuer="周晓兰", unit="台",
+                    quantity=Decimal(1), rate_text="13%", class_code="1090511020000000000",
+                    kind="数电发票（增值税专用发票）")
+        for part in range(parts.get(i, 1)):
+            amount = money(Decimal("23480.00") + Decimal(i) * Decimal("4115.70") + Decimal(part) * Decimal("1830.00"))
+            lines.append(Line(product=("*电子计算机*工控主机", "*电子计算机*显示器", "*电子计算机*键盘")[part],
+                              model="QH-%d" % (400 + i), amount=-amount if i == 4 else amount, rate=Decimal("0.13"),
+                              goods_line=part > 0, **base))
+    return lines
+
+
+# The columns an invoice writes once, on its first line only.
+INVOICE_COLUMNS = ("序号", "发票代码", "发票号码", "数电票号码", "销方识别号", "销方名称", "购方识别号", "购买方名称",
+                   "开票日期", "特定业务类型", "发票来源", "发票票种", "发票状态", "是否正数发票", "发票风险等级", "开票人",
+                   "备注")
+
+
+def write_columns(path, lines, header, sheet_name="发票明细", money=None, titles=None):
+    """A list in those of the full export's columns the header names, in
+    its order; a goods line of the invoice above leaves the invoice's
+    columns empty. A date given as a datetime is typed as a date (a
+    date-time when it has a time of day); money, when given, is the number
+    format of the amounts; titles, the heading written for a column."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet(sheet_name)
+    day = book.add_format({"num_format": "yyyy-mm-dd"})
+    moment = book.add_format({"num_format": "yyyy-mm-dd hh:mm:ss"})
+    amount = book.add_format({"num_format": money}) if money else None
+    for column, text in enumerate(header):
+        sheet.write_string(0, column, (titles or {}).get(text, text))
+    for index, line in enumerate(lines, start=1):
+        values = dict(zip(FULL_HEADER, platform_detail_row(line, index)))
+        for name in INVOICE_COLUMNS if line.goods else ():
+            values[name] = ""
+        for column, name in enumerate(header):
+            value = values[name]
+            if isinstance(value, datetime.datetime):
+                sheet.write_datetime(index, column, value, moment if value.time() != datetime.time() else day)
+            elif amount and name in ("单价", "金额", "税额", "价税合计") and isinstance(value, Decimal):
+                number_cell(sheet, index, column, value, amount)
+            else:
+                write_cell(sheet, index, column, value)
+    book.close()
+
+
+# The same customers written as another program writes them: brackets,
+# letters and digits full-width, an ideographic space inside a name.
+DATED_CUSTOMERS = [("宁波港湾物流有限公司(北仑)", "91330206MA2AF3L52B"), ("上海ABC软件有限公司", "91310115MA1K4Q2X3C"),
+                   ("杭州云帆贸易有限公司", "91330100MA27W1C0XA")]
+
+
+def wide(text):
+    """ASCII letters, digits and brackets as their full-width forms."""
+    return "".join(chr(ord(c) + 0xFEE0) if c.isascii() and (c.isalnum() or c in "()") else c for c in text)
+
+
+DATED_WIDE_CUSTOMERS = [(wide(DATED_CUSTOMERS[0][0]), DATED_CUSTOMERS[0][1]),
+                        (wide(DATED_CUSTOMERS[1][0]), DATED_CUSTOMERS[1][1]),
+                        ("杭州云帆\u3000贸易有限公司", wide(DATED_CUSTOMERS[2][1]))]
+
+
+def dated_sales_lines():
+    """Twelve sales to three customers, January to April, each on one line
+    but invoice 5 (two goods lines)."""
+    lines = []
+    for i in range(12):
+        customer = DATED_CUSTOMERS[i % 3]
+        base = dict(code="", number="", digital="2533200000%010d" % (71800 + i), seller=COMPANY,
+                    seller_id=COMPANY_ID, buyer=customer[0], buyer_id=customer[1],
+                    date=datetime.datetime(2025, 1 + i // 3, 3 + (i % 3) * 9, 9 + i, 15, 0), status="正常",
+                    positive="是", risk="无", issuer="周晓兰", unit="项", quantity=Decimal(1), rate_text="6%",
+                    class_code="3040201010000000000", kind="数电发票（增值税专用发票）", model="", invoice=i)
+        for part in range(2 if i == 5 else 1):
+            amount = money(Decimal("18600.00") + Decimal(i) * Decimal("2231.50") + Decimal(part) * Decimal("900.00"))
+            lines.append(Line(product="*信息技术服务*软件开发服务" if part == 0 else "*信息技术服务*运维服务",
+                              amount=amount, rate=Decimal("0.06"), **base))
+    return lines
+
+
+# How each list writes the dates of its invoices: the earlier export
+# 2025/01/03, the later one in every other form a list holds (None: typed
+# as a date, "typed-time": typed as a date-time).
+EARLY_DATE = "%Y/%m/%d"
+LATE_DATES = ["%Y-%m-%d", "%Y年%-m月%-d日", None, "%Y-%m-%d %H:%M:%S", "%Y.%m.%d", "%Y%m%d", "typed-time",
+              "%Y-%m-%dT%H:%M:%S"]
+
+
+def dated_copy(line, form, customers, seller):
+    """The line as a list writes it: its date in form, its customer as
+    customers names it, the company as seller (name, tax id)."""
+    customer = customers[DATED_CUSTOMERS.index((line.buyer, line.buyer_id))]
+    date = line.date if form == "typed-time" else \
+        line.date.replace(hour=0, minute=0) if form is None else line.date.strftime(form)
+    return Line(**dict(line.__dict__, date=date, buyer=customer[0], buyer_id=customer[1], seller=seller[0],
+                       seller_id=seller[1]))
+
+
+def write_dated_sales(folder, lines):
+    """Two exports of one sales list that share invoices 4 to 7 (five
+    lines): invoices 0 to 7 dated 2025/01/03 and the names narrow, then
+    invoices 4 to 11 with their dates in the other forms, the customers'
+    names full-width or spaced and the company's tax id full-width."""
+    early = [dated_copy(line, EARLY_DATE, DATED_CUSTOMERS, (COMPANY, COMPANY_ID)) for line in lines if line.invoice < 8]
+    late = [dated_copy(line, LATE_DATES[line.invoice - 4], DATED_WIDE_CUSTOMERS,
+                       (COMPANY.replace("科技", "科技\u3000"), wide(COMPANY_ID))) for line in lines if line.invoice >= 4]
+    header = [name for name in FULL_HEADER if name != "序号"]
+    write_columns(os.path.join(folder, "dated_sales_early.xlsx"), early, header)
+    write_columns(os.path.join(folder, "dated_sales_late.xlsx"), late, header)
+
+
 def number_cell(sheet, row, column, value, cell_format=None, noise=False):
     sheet.write_number(row, column, noisy(value) if noise else float(value), cell_format)
 
@@ -565,16 +729,18 @@ def total_formulas(sheet, row, first, lines, columns, cell_format=None):
                             float(value))
 
 
+def write_cell(sheet, row, column, value, noise=False):
+    if isinstance(value, Decimal):
+        number_cell(sheet, row, column, value, noise=noise)
+    elif isinstance(value, int):
+        sheet.write_number(row, column, value)
+    elif value is not None and value != "":
+        sheet.write_string(row, column, value)
+
+
 def write_platform_row(sheet, row, values, noise):
     for column, value in enumerate(values):
-        if isinstance(value, Decimal):
-            number_cell(sheet, row, column, value, noise=noise and column in (16, 18, 19))
-        elif isinstance(value, int):
-            sheet.write_number(row, column, value)
-        elif value is None or value == "":
-            continue
-        else:
-            sheet.write_string(row, column, value)
+        write_cell(sheet, row, column, value, noise and column in (16, 18, 19))
 
 
 def write_platform(path, lines, title):
@@ -668,6 +834,38 @@ def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账
     book.close()
 
 
+def yuan(value):
+    """An amount as a program writes it as text: ¥6,420.15, -¥38,051.75."""
+    return ("-" if value < 0 else "") + "¥" + format(abs(value), ",.2f")
+
+
+def write_text_amounts(path, lines):
+    """A sales list as another program writes it: dates as 2025年01月03日,
+    the amounts as text with ¥ and thousands separators (a red-letter line
+    -¥38,051.75), the rate as the plain fraction 0.13 in General format, and
+    a 合 计 line (spaced to align) of the sums at the bottom."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("销项发票")
+    header = ["数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "销售方名称", "销售方纳税人识别号",
+              "货物或应税劳务名称", "金额", "税率", "税额", "价税合计", "发票状态"]
+    for column, text in enumerate(header):
+        sheet.write_string(0, column, text)
+    row = 0
+    for row, line in enumerate(lines, start=1):
+        day = datetime.datetime.strptime(line.date[:10], "%Y-%m-%d")
+        for column, value in enumerate([line.digital, day.strftime("%Y年%m月%d日"), line.buyer, line.buyer_id,
+                                        line.seller, line.seller_id, line.product, yuan(line.amount)]):
+            sheet.write_string(row, column, value)
+        sheet.write_number(row, 8, float(text_rate(line.rate_text)))
+        for column, value in enumerate([yuan(line.tax), yuan(line.total), line.status], start=9):
+            sheet.write_string(row, column, value)
+    counted = [line for line in lines]
+    sheet.write_string(row + 1, 6, "合 计")
+    for column, field in ((7, "amount"), (9, "tax"), (10, "total")):
+        sheet.write_string(row + 1, column, yuan(sum((getattr(line, field) for line in counted), Decimal(0))))
+    book.close()
+
+
 def write_no_rate(path, lines):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("销项发票")
@@ -690,6 +888,21 @@ def save_as_xls(source, target):
                         "--convert-to", "xls", "--outdir", work, copy], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         shutil.copy(os.path.splitext(copy)[0] + ".xls", target)
+
+
+def save_all_as_xls(sources, folder):
+    """Each workbook saved by LibreOffice Calc as the .xls of its name in
+    folder, all in one run of it."""
+    with tempfile.TemporaryDirectory() as work:
+        copies = []
+        for source in sources:
+            copies.append(os.path.join(work, os.path.basename(source)))
+            shutil.copy(source, copies[-1])
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--convert-to", "xls", "--outdir", work] + copies, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180 * len(copies))
+        for copy in copies:
+            shutil.copy(os.path.splitext(copy)[0] + ".xls", folder)
 
 
 def write_exports(folder):
@@ -741,6 +954,39 @@ def write_exports(folder):
                       rateTotals=rate_totals(lines))
         if names == ("food_sales.xlsx",):
             record["burdenRatio"] = burden_ratio(food_purchases, food_sales)
+        for name in names:
+            full[name] = record
+    # Lists without 价税合计, lists writing an invoice's number, parties and
+    # date on its first goods line only, and two exports of one list in
+    # other date forms and name widths.
+    no_total = [name for name in FULL_HEADER if name != "价税合计"]
+    goods_purchases = goods_purchase_lines()
+    goods_sales = goods_sales_lines()
+    numbered_sales = goods_sales_lines(digital=False)
+    write_columns(os.path.join(folder, "no_total_purchase.xlsx"), full_purchases, no_total, money="#,##0.00")
+    write_columns(os.path.join(folder, "no_total_sales.xlsx"), full_sales, no_total)
+    write_columns(os.path.join(folder, "goods_purchase.xlsx"), goods_purchases, FULL_HEADER)
+    write_columns(os.path.join(folder, "goods_sales.xlsx"), goods_sales, FULL_HEADER)
+    write_columns(os.path.join(folder, "goods_numbered_sales.xlsx"), numbered_sales,
+                  [name for name in FULL_HEADER if name not in ("发票代码", "数电票号码")])
+    write_text_amounts(os.path.join(folder, "text_amount_sales.xlsx"), full_sales)
+    write_columns(os.path.join(folder, "unit_headed_purchase.xlsx"), full_purchases, FULL_HEADER,
+                  titles={name: name + "（元）" for name in ("单价", "金额", "税额", "价税合计")})
+    save_all_as_xls([os.path.join(folder, name + ".xlsx") for name in
+                     ("no_total_purchase", "no_total_sales", "goods_purchase", "goods_sales", "text_amount_sales")],
+                    folder)
+    dated_sales = dated_sales_lines()
+    write_dated_sales(folder, dated_sales)
+    for names, lines, purchases_side in ((("no_total_purchase.xlsx", "no_total_purchase.xls"), full_purchases, True),
+                                         (("no_total_sales.xlsx", "no_total_sales.xls"), full_sales, False),
+                                         (("goods_purchase.xlsx", "goods_purchase.xls"), goods_purchases, True),
+                                         (("goods_sales.xlsx", "goods_sales.xls"), goods_sales, False),
+                                         (("goods_numbered_sales.xlsx",), numbered_sales, False),
+                                         (("text_amount_sales.xlsx", "text_amount_sales.xls"), full_sales, False),
+                                         (("unit_headed_purchase.xlsx",), full_purchases, True),
+                                         (("dated_sales",), dated_sales, False)):
+        record = dict(figures(lines), rankings=rankings(lines, purchases_side),
+                      amounts=amounts(lines, purchases_side))
         for name in names:
             full[name] = record
     with open(os.path.join(folder, "exports.json"), "w", encoding="utf-8") as f:
