@@ -1,6 +1,7 @@
 // The browser the report tests read pages with: it waits for what a page
 // records, however late, reads the whole page, gives up on one that never
 // settles with the reason, and never outlives the test that started it.
+#include "common/chart_report_composer.h"
 #include "platform/process_list/process_list.h"
 #include "tests/support/report_browser.h"
 
@@ -123,6 +124,7 @@ private slots:
     void GivesUpOnAPageThatNeverSettles_data();
     void GivesUpOnAPageThatNeverSettles();
     void WaitEndsBeforeTheWatchdog();
+    void InkIsCountedAtRest();
     void BrowserEndsWithTheTest_data();
     void BrowserEndsWithTheTest();
 };
@@ -203,6 +205,45 @@ void ReportBrowserTest::WaitEndsBeforeTheWatchdog()
     QVERIFY2(set && watchdog > 0, "CTest gives every test its watchdog");
     QVERIFY(RenderedPageWaitMs() > 0);
     QVERIFY2(RenderedPageWaitMs() < watchdog, qPrintable(QString::number(RenderedPageWaitMs())));
+}
+
+// Each chart is drawn twice, once with an entry animation far longer than
+// any test and once without: at rest both show the same ink.
+void ReportBrowserTest::InkIsCountedAtRest()
+{
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(CopyReportAssets(dir.path(), &error), qPrintable(error));
+    const QString page =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">") + PageErrorMarker() + ChartsAtRestScript()
+        + QStringLiteral(
+            "<script src=\"assets/historical/echarts.min.js\"></script>"
+            "<script src=\"assets/historical/chart.umd.js\"></script></head><body>"
+            "<div id=\"pieMoving\" style=\"width:300px;height:300px\"></div>"
+            "<div id=\"pieStill\" style=\"width:300px;height:300px\"></div>"
+            "<canvas id=\"ringMoving\"></canvas><canvas id=\"ringStill\"></canvas><script>"
+            "function pie(id,animation){echarts.init(document.getElementById(id)).setOption({animation:animation,"
+            "animationDuration:600000,series:[{type:'pie',label:{show:false},data:[{value:1},{value:2}]}]});}"
+            "function ring(id,animation){new Chart(document.getElementById(id),{type:'doughnut',"
+            "data:{datasets:[{data:[1,2]}]},options:{animation:animation?{duration:600000}:false,responsive:false,"
+            "plugins:{legend:{display:false}}}});}"
+            "pie('pieMoving',true);pie('pieStill',false);ring('ringMoving',true);ring('ringStill',false);</script>")
+        + InkCheckScript() + QStringLiteral("</body></html>");
+    const QString path = dir.filePath(QStringLiteral("charts.html"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(page.toUtf8());
+    file.close();
+    const QString dom = DumpRenderedDom(path, {QStringLiteral("data-ink-check")}, &error);
+    QVERIFY2(!dom.isEmpty(), qPrintable(error));
+    PageInk ink;
+    QString why;
+    QVERIFY2(ReadPageInk(dom, &ink, &why), qPrintable(why));
+    QVERIFY2(ink.pageError.isEmpty(), qPrintable(ink.pageError));
+    QVERIFY(ink.echarts.value(QStringLiteral("pieStill")) > 0);
+    QCOMPARE(ink.echarts.value(QStringLiteral("pieMoving")), ink.echarts.value(QStringLiteral("pieStill")));
+    QVERIFY(ink.canvases.value(QStringLiteral("ringStill")) > 0);
+    QCOMPARE(ink.canvases.value(QStringLiteral("ringMoving")), ink.canvases.value(QStringLiteral("ringStill")));
 }
 
 void ReportBrowserTest::BrowserEndsWithTheTest_data()
