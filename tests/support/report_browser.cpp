@@ -84,13 +84,9 @@ QString ReadSettledPage(DevToolsSession &browser, const QString &context, const 
                         const QStringList &records, const QDeadlineTimer &deadline, QString *error)
 {
     QJsonObject result;
-    // The window of a plain "chromium --headless" run, so that pages lay
-    // out as they always did.
     if (!browser.Call(QStringLiteral("Target.createTarget"),
                       QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
-                                  {QStringLiteral("browserContextId"), context},
-                                  {QStringLiteral("width"), 800},
-                                  {QStringLiteral("height"), 600}},
+                                  {QStringLiteral("browserContextId"), context}},
                       &result, QString(), Remaining(deadline))) {
         *error = QStringLiteral("chromium made no page");
         return QString();
@@ -103,6 +99,17 @@ QString ReadSettledPage(DevToolsSession &browser, const QString &context, const 
         return QString();
     }
     const QString session = result.value(QLatin1String("sessionId")).toString();
+    // The viewport of a plain "chromium --headless --dump-dom" run, so that
+    // pages lay out as they always did.
+    if (!browser.Call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                      QJsonObject{{QStringLiteral("width"), 780},
+                                  {QStringLiteral("height"), 437},
+                                  {QStringLiteral("deviceScaleFactor"), 1},
+                                  {QStringLiteral("mobile"), false}},
+                      &result, session, Remaining(deadline))) {
+        *error = QStringLiteral("chromium did not take the page's viewport");
+        return QString();
+    }
     if (!browser.Call(QStringLiteral("Page.navigate"), QJsonObject{{QStringLiteral("url"), url}}, &result, session,
                       Remaining(deadline))
         || result.contains(QLatin1String("errorText"))) {
