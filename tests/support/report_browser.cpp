@@ -50,11 +50,10 @@ QString StateExpression(const QStringList &records)
                                  : QJsonArray{record.left(equals), record.mid(equals + 1)});
     }
     return QStringLiteral(
-               "(function(wanted){var root=document.documentElement,seen=[],missing=[];"
+               "(function(wanted){var root=document.documentElement,missing=[];"
                "if(location.protocol==='about:'||!root)return{ready:false,state:'not yet navigated'};"
                "wanted.forEach(function(w){var v=root.getAttribute(w[0]);"
-               "if(v!==null&&(w[1]===null||v===w[1]))seen.push(w[0]);"
-               "else missing.push(w[0]+(v===null?' (not set)':' is \"'+v+'\"'));});"
+               "if(v===null||(w[1]!==null&&v!==w[1]))missing.push(w[0]+(v===null?' (not set)':' is \"'+v+'\"'));});"
                "var errors=root.getAttributeNames().filter(function(n){return /error/.test(n);})"
                ".map(function(n){return n+'=\"'+root.getAttribute(n)+'\"';});"
                "var state='document '+document.readyState+'; waiting for '+(missing.join(', ')||'nothing')"
