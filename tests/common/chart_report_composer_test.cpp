@@ -263,7 +263,7 @@ void ChartReportComposerTest::ComposedReportRendersInBrowser()
     QVERIFY(!document.contains(QLatin1String("https://")));
     const QString path = folder.filePath(QString::fromUtf8("财务状况分析报告.html"));
     QVERIFY(SaveText(path, document));
-    const QString dom = DumpRenderedDom(path, &error);
+    const QString dom = DumpRenderedDom(path, ChartCheckRecords(), &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QString why;
     QVERIFY2(ChartsRendered(dom, 12, &why), qPrintable(why + QStringLiteral(" in ") + path));
@@ -287,7 +287,7 @@ void ChartReportComposerTest::InlinedReportRendersInBrowser()
     QVERIFY(!document.contains(QLatin1String("assets/historical")));
     const QString path = folder.filePath(QStringLiteral("report.html"));
     QVERIFY(SaveText(path, document));
-    const QString dom = DumpRenderedDom(path, &error);
+    const QString dom = DumpRenderedDom(path, ChartCheckRecords(), &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QString why;
     QVERIFY2(ChartsRendered(dom, 9, &why), qPrintable(why + QStringLiteral(" in ") + path));
@@ -310,14 +310,14 @@ void ChartReportComposerTest::BrowserCheckSeesFaults()
              qPrintable(error));
     const QString path = folder.filePath(QStringLiteral("broken.html"));
     QVERIFY(SaveText(path, document));
-    const QString dom = DumpRenderedDom(path, &error);
+    const QString dom = DumpRenderedDom(path, ChartCheckRecords(), &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QString why;
     QVERIFY(!ChartsRendered(dom, 2, &why));
     QVERIFY2(why.contains(QLatin1String("notDefinedAnywhere")), qPrintable(why));
     document.remove(QLatin1String("<script>notDefinedAnywhere();</script>"));
     QVERIFY(SaveText(path, document));
-    const QString second = DumpRenderedDom(path, &error);
+    const QString second = DumpRenderedDom(path, ChartCheckRecords(), &error);
     QVERIFY(!ChartsRendered(second, 2, &why));
     QVERIFY2(why.contains(QLatin1String("chart empty not rendered")), qPrintable(why));
 }

@@ -365,8 +365,8 @@ void ReportSnippetsTest::PagesRenderInBrowser()
         "<script>window.addEventListener('load', function () {{ var ids = ['overallScoreChart', 'radarChart', 'dn', 'ln', 'br', 'mb']; "
         "var drawn = ids.filter(function (id) {{ return !!Chart.getChart(id); }}).length; "
         "document.documentElement.setAttribute('data-chartjs', String(drawn)); "
-        "setTimeout(function () {{ document.documentElement.setAttribute('data-accent', "
-        "getComputedStyle(document.getElementById('tt')).color); }}, 500); }});</script>");
+        "document.documentElement.setAttribute('data-accent', getComputedStyle(document.getElementById('tt')).color); "
+        "}});</script>");
     QString errorMarker = ScriptErrorMarker();
     errorMarker.replace(QLatin1String("{"), QLatin1String("{{")).replace(QLatin1String("}"), QLatin1String("}}"));
     // The blocks hold no backslashes, so the page can be a template as it is.
@@ -386,7 +386,7 @@ void ReportSnippetsTest::PagesRenderInBrowser()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(document.toUtf8());
     QVERIFY(file.commit());
-    const QString dom = DumpRenderedDom(path, &error);
+    const QString dom = DumpRenderedDom(path, {QStringLiteral("data-chartjs"), QStringLiteral("data-accent")}, &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     const QRegularExpression scriptError(QStringLiteral("data-script-error=\"([^\"]*)\""));
     QVERIFY2(!scriptError.match(dom).hasMatch(), qPrintable(scriptError.match(dom).captured(1) + QStringLiteral(" in ") + path));

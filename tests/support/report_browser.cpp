@@ -1,22 +1,24 @@
 #include "tests/support/report_browser.h"
-#include "tests/support/outside_program.h"
+#include "workers/docweave/devtools_session.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
-#include <unistd.h>
-
 namespace {
+
+// Read in pieces: the pipe session takes a few MiB a message, and a report
+// with its chart libraries inlined comes near that.
+constexpr int kDomPiece = 262144;
 
 QString BrowserPath()
 {
@@ -31,54 +33,178 @@ QString BrowserPath()
     return QString();
 }
 
+int Remaining(const QDeadlineTimer &deadline)
+{
+    return int(qMax<qint64>(1, deadline.remainingTime()));
+}
+
+// The page's state as one object: whether it has loaded with every record,
+// what it has so far (for the reason of a failed wait), and once ready the
+// length of its DOM, kept on the page for the pieces that follow.
+QString StateExpression(const QStringList &records)
+{
+    QJsonArray wanted;
+    for (const QString &record : records) {
+        const int equals = record.indexOf(QLatin1Char('='));
+        wanted.append(equals < 0 ? QJsonArray{record, QJsonValue()}
+                                 : QJsonArray{record.left(equals), record.mid(equals + 1)});
+    }
+    return QStringLiteral(
+               "(function(wanted){var root=document.documentElement,missing=[];"
+               "if(location.protocol==='about:'||!root)return{ready:false,state:'not yet navigated'};"
+               "wanted.forEach(function(w){var v=root.getAttribute(w[0]);"
+               "if(v===null||(w[1]!==null&&v!==w[1]))missing.push(w[0]+(v===null?' (not set)':' is \"'+v+'\"'));});"
+               "var errors=root.getAttributeNames().filter(function(n){return /error/.test(n);})"
+               ".map(function(n){return n+'=\"'+root.getAttribute(n)+'\"';});"
+               "var state='document '+document.readyState+'; waiting for '+(missing.join(', ')||'nothing')"
+               "+(errors.length?'; '+errors.join('; '):'');"
+               "if(document.readyState!=='complete'||missing.length)return{ready:false,state:state};"
+               "window.__dumpedDom=root.outerHTML;return{ready:true,length:window.__dumpedDom.length};})(")
+        + QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact)) + QStringLiteral(")");
+}
+
+// The value of a Runtime.evaluate that returned by value; false when it threw.
+bool Evaluate(DevToolsSession &browser, const QString &session, const QString &expression,
+              const QDeadlineTimer &deadline, QJsonValue *value)
+{
+    QJsonObject result;
+    if (!browser.Call(QStringLiteral("Runtime.evaluate"),
+                      QJsonObject{{QStringLiteral("expression"), expression}, {QStringLiteral("returnByValue"), true}},
+                      &result, session, Remaining(deadline))
+        || result.contains(QLatin1String("exceptionDetails")))
+        return false;
+    *value = result.value(QLatin1String("result")).toObject().value(QLatin1String("value"));
+    return true;
+}
+
+// Opens the page in a new context of the running browser and reads it once
+// ready; the context is disposed of by the caller.
+QString ReadSettledPage(DevToolsSession &browser, const QString &context, const QString &url,
+                        const QStringList &records, const QDeadlineTimer &deadline, QString *error)
+{
+    QJsonObject result;
+    if (!browser.Call(QStringLiteral("Target.createTarget"),
+                      QJsonObject{{QStringLiteral("url"), QStringLiteral("about:blank")},
+                                  {QStringLiteral("browserContextId"), context}},
+                      &result, QString(), Remaining(deadline))) {
+        *error = QStringLiteral("chromium made no page");
+        return QString();
+    }
+    const QString target = result.value(QLatin1String("targetId")).toString();
+    if (!browser.Call(QStringLiteral("Target.attachToTarget"),
+                      QJsonObject{{QStringLiteral("targetId"), target}, {QStringLiteral("flatten"), true}}, &result,
+                      QString(), Remaining(deadline))) {
+        *error = QStringLiteral("chromium did not attach to its page");
+        return QString();
+    }
+    const QString session = result.value(QLatin1String("sessionId")).toString();
+    // The viewport of a plain "chromium --headless --dump-dom" run, so that
+    // pages lay out as they always did.
+    if (!browser.Call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                      QJsonObject{{QStringLiteral("width"), 780},
+                                  {QStringLiteral("height"), 437},
+                                  {QStringLiteral("deviceScaleFactor"), 1},
+                                  {QStringLiteral("mobile"), false}},
+                      &result, session, Remaining(deadline))) {
+        *error = QStringLiteral("chromium did not take the page's viewport");
+        return QString();
+    }
+    if (!browser.Call(QStringLiteral("Page.navigate"), QJsonObject{{QStringLiteral("url"), url}}, &result, session,
+                      Remaining(deadline))
+        || result.contains(QLatin1String("errorText"))) {
+        *error = QStringLiteral("chromium cannot open %1: %2").arg(url, result.value(QLatin1String("errorText")).toString());
+        return QString();
+    }
+    const QString state = StateExpression(records);
+    const qint64 allowed = deadline.remainingTime();
+    QString last = QStringLiteral("no answer from the page");
+    int length = -1;
+    while (length < 0) {
+        QJsonValue value;
+        // An evaluation meets no page while the navigation commits; the next
+        // one does.
+        if (Evaluate(browser, session, state, deadline, &value)) {
+            const QJsonObject answer = value.toObject();
+            if (answer.value(QLatin1String("ready")).toBool())
+                length = answer.value(QLatin1String("length")).toInt();
+            else
+                last = answer.value(QLatin1String("state")).toString();
+        }
+        if (length >= 0)
+            break;
+        if (!browser.IsRunning()) {
+            *error = QStringLiteral("chromium ended while %1 loaded").arg(url);
+            return QString();
+        }
+        if (deadline.hasExpired()) {
+            *error = QStringLiteral("%1 did not settle within %2 s: %3").arg(url).arg((allowed + 999) / 1000).arg(last);
+            return QString();
+        }
+        QThread::msleep(25);
+    }
+    QString dom;
+    dom.reserve(length);
+    while (dom.size() < length) {
+        QJsonValue piece;
+        if (!Evaluate(browser, session,
+                      QStringLiteral("window.__dumpedDom.substr(%1,%2)").arg(dom.size()).arg(kDomPiece), deadline,
+                      &piece)
+            || !piece.isString() || piece.toString().isEmpty()) {
+            *error = QStringLiteral("the DOM of %1 broke off after %2 of %3 characters").arg(url).arg(dom.size()).arg(length);
+            return QString();
+        }
+        dom += piece.toString();
+    }
+    return dom;
+}
+
 } // namespace
 
-QString DumpRenderedDom(const QString &htmlPath, QString *error)
+int RenderedPageWaitMs()
 {
-    const QString browser = BrowserPath();
-    if (browser.isEmpty()) {
+    bool set = false;
+    const int watchdog = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &set);
+    return (set && watchdog > 0 ? watchdog : 300000) / 2;   // Qt Test's own default: 300 s
+}
+
+QString DumpRenderedDom(const QString &htmlPath, const QStringList &records, QString *error, int waitMs)
+{
+    const QString path = BrowserPath();
+    if (path.isEmpty()) {
         *error = QStringLiteral("chromium not found (tools/setup.sh installs it)");
         return QString();
     }
-    QTemporaryDir profile;
-    if (!profile.isValid()) {
-        *error = QStringLiteral("no temporary profile folder");
+    const QDeadlineTimer deadline(waitMs < 0 ? RenderedPageWaitMs() : waitMs);
+    DevToolsSession &browser = DevToolsSession::Shared();
+    browser.TimingsForChange().command = Remaining(deadline);   // the start's own calls
+    if (!browser.IsRunning()) {
+        static bool closedAtExit = false;
+        if (!closedAtExit) {
+            qAddPostRoutine(CloseDevToolsSession);
+            closedAtExit = true;
+        }
+        bool timedOut = false;
+        if (!browser.Launch(path, Remaining(deadline), &timedOut)) {
+            *error = timedOut ? QStringLiteral("chromium did not answer in time") : QStringLiteral("chromium did not start");
+            return QString();
+        }
+    }
+    QJsonObject result;
+    if (!browser.Call(QStringLiteral("Target.createBrowserContext"), QJsonObject{{QStringLiteral("disposeOnDetach"), true}},
+                      &result, QString(), Remaining(deadline))) {
+        browser.Reset();
+        *error = QStringLiteral("chromium made no browser context");
         return QString();
     }
-    QStringList arguments = {QStringLiteral("--headless"),
-                             QStringLiteral("--disable-gpu"),
-                             QStringLiteral("--no-first-run"),
-                             QStringLiteral("--disable-background-networking"),
-                             QStringLiteral("--disable-component-update"),
-                             QStringLiteral("--disable-sync"),
-                             QStringLiteral("--user-data-dir=") + profile.path(),
-                             QStringLiteral("--virtual-time-budget=15000"),
-                             QStringLiteral("--dump-dom")};
-    if (geteuid() == 0)
-        arguments.append(QStringLiteral("--no-sandbox"));
-    arguments.append(QUrl::fromLocalFile(QFileInfo(htmlPath).absoluteFilePath()).toString());
-    QProcess process;
-    process.setProgram(browser);
-    process.setArguments(arguments);
-    process.start();
-    if (!process.waitForStarted(10000)) {
-        *error = QStringLiteral("chromium did not start: ") + process.errorString();
-        return QString();
-    }
-    process.closeWriteChannel();
-    if (!WaitForOutsideProgram(process)) {
-        process.kill();
-        process.waitForFinished(5000);
-        *error = QStringLiteral("chromium did not finish in time");
-        return QString();
-    }
-    const QString dom = QString::fromUtf8(process.readAllStandardOutput());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || dom.isEmpty()) {
-        *error = QStringLiteral("chromium failed (%1): %2")
-                     .arg(process.exitCode())
-                     .arg(QString::fromUtf8(process.readAllStandardError().right(2000)));
-        return QString();
-    }
+    const QString context = result.value(QLatin1String("browserContextId")).toString();
+    const QString url = QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(htmlPath).absoluteFilePath()).toEncoded());
+    const QString dom = ReadSettledPage(browser, context, url, records, deadline, error);
+    // A page that did not settle may still be busy: the browser goes with it.
+    if (dom.isEmpty()
+        || !browser.Call(QStringLiteral("Target.disposeBrowserContext"),
+                         QJsonObject{{QStringLiteral("browserContextId"), context}}, &result, QString(),
+                         qMax(Remaining(deadline), 10000)))
+        browser.Reset();
     return dom;
 }
 
@@ -87,6 +213,23 @@ QString ScriptErrorMarker()
     return QStringLiteral(
         "<script>window.onerror=function(message,source,line){document.documentElement.setAttribute("
         "'data-script-error',String(message)+' @'+String(source).slice(-60)+':'+line);};</script>");
+}
+
+QString ChartsAtRestScript()
+{
+    // As the Word export does before it draws a chart: turning animation off
+    // alone would leave one that runs where it stands.
+    return QStringLiteral(
+        "<script>window.addEventListener('load',function(){"
+        "function finish(el){if(el.animators&&el.animators.length)el.stopAnimation(null,true);"
+        "[el.getClipPath&&el.getClipPath(),el.getTextContent&&el.getTextContent(),"
+        "el.getTextGuideLine&&el.getTextGuideLine()].forEach(function(part){if(part)finish(part);});"
+        "if(el.isGroup)el.childrenRef().forEach(finish);}"
+        "if(window.echarts)document.querySelectorAll('[_echarts_instance_]').forEach(function(el){"
+        "var chart=echarts.getInstanceByDom(el);if(!chart)return;var zr=chart.getZr();"
+        "zr.storage.getRoots().forEach(finish);zr.flush();});"
+        "if(window.Chart&&Chart.instances)Object.keys(Chart.instances).forEach(function(key){"
+        "var chart=Chart.instances[key];chart.stop();chart.update('none');});});</script>");
 }
 
 QString ChartCheckScript()
@@ -98,6 +241,11 @@ QString ChartCheckScript()
         "var instance=(window.echarts&&echarts.getInstanceByDom(el))?1:0;"
         "result[el.id]=(drawn?1:0)+instance;});"
         "document.documentElement.setAttribute('data-chart-check',JSON.stringify(result));});</script>");
+}
+
+QStringList ChartCheckRecords()
+{
+    return {QStringLiteral("data-chart-check"), QStringLiteral("data-report-charts-ready=true")};
 }
 
 bool ChartsRendered(const QString &dom, int expectedCharts, QString *why)
@@ -148,10 +296,9 @@ QString PageErrorMarker()
 
 QString InkCheckScript()
 {
-    // Painted pixels: any pixel with some opacity. Charts animate in, so the
-    // count is taken once the page has settled in the browser's virtual time.
+    // Painted pixels: any pixel with some opacity.
     return QStringLiteral(
-        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "<script>window.addEventListener('load',function(){"
         "function ink(canvas){try{var c=canvas.getContext('2d');if(!c||!canvas.width||!canvas.height)return 0;"
         "var d=c.getImageData(0,0,canvas.width,canvas.height).data,n=0;"
         "for(var i=3;i<d.length;i+=4){if(d[i]>0)n++;}return n;}catch(e){return -2;}}"
@@ -163,7 +310,7 @@ QString InkCheckScript()
         "var key=c.id||('canvas'+index);index++;"
         "var chart=window.Chart&&Chart.getChart?Chart.getChart(c):null;"
         "result.canvases[key]=chart?ink(c):-1;});"
-        "document.documentElement.setAttribute('data-ink-check',JSON.stringify(result));},3000);});</script>");
+        "document.documentElement.setAttribute('data-ink-check',JSON.stringify(result));});</script>");
 }
 
 namespace {
@@ -207,8 +354,11 @@ QString FitCheckScript()
     // slack for sub-pixel layout. A card is a grid cell or a stat item that
     // holds an amount; what flows in it (not what is placed absolutely, nor
     // what a box inside it clips or scrolls) must keep within its border.
+    // The layout asks for the fonts it uses; once they are in, it is final
+    // (no frame is waited for: a frame out of view draws none).
     return QStringLiteral(
-        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "<script>window.addEventListener('load',function(){document.body.getBoundingClientRect();"
+        "document.fonts.ready.then(function(){"
         "var amount=/[\\uFFE5\\u00A5]?(\\d{1,3}(,\\d{3})+(\\.\\d+)?|\\d+\\.\\d\\d(?!\\d))(\\u4E07\\u5143|\\u4E07|\\u5143|%)?/g;"
         "var result={viewport:document.documentElement.clientWidth,checked:[],unfit:[]};"
         "function where(el){var parts=[];for(var a=el;a&&a!==document.body&&parts.length<3;a=a.parentElement)"
@@ -253,7 +403,7 @@ QString FitCheckScript()
         "if(past)result.unfit.push(text+' | '+where(card)+' | past: '+past);});"
         "document.documentElement.setAttribute('data-fit-check',JSON.stringify(result));"
         "if(window.parent!==window)window.parent.postMessage({fitCheck:result},'*');"
-        "},2000);});</script>");
+        "});});</script>");
 }
 
 QString FramedWidthsPage(const QString &pageFile, const QList<int> &widths)
@@ -316,7 +466,7 @@ bool CheckFitAtWidths(const QString &folder, QString page, const QList<int> &wid
     }
     frames.close();
     QString error;
-    const QString dom = DumpRenderedDom(frames.fileName(), &error);
+    const QString dom = DumpRenderedDom(frames.fileName(), {QStringLiteral("data-fit-checks")}, &error);
     if (dom.isEmpty()) {
         *why = error;
         return false;

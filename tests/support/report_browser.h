@@ -5,15 +5,34 @@
 #include <QString>
 #include <QStringList>
 
-// Opens a page in headless Chromium and returns the DOM after the scripts ran
-// (a virtual-time budget), or an empty text with the reason in *error.
-QString DumpRenderedDom(const QString &htmlPath, QString *error);
+// Opens a page in headless Chromium and returns its whole DOM once it has
+// loaded and its root element carries every record named: "name" for an
+// attribute that is there, "name=value" for one with that value (set by the
+// page itself, as its ready flag, or by a check script). Empty with the
+// reason in *error when they are not all there within waitMs (-1:
+// RenderedPageWaitMs()). The browser runs in a process group of its own that
+// dies with this process (killed or ended by Qt Test's watchdog too); it is
+// kept for the next page, each page in a browser context of its own.
+QString DumpRenderedDom(const QString &htmlPath, const QStringList &records, QString *error, int waitMs = -1);
+
+// How long DumpRenderedDom waits for a page: half of Qt Test's watchdog of a
+// test function (QTEST_FUNCTION_TIMEOUT), so that a page that never settles
+// fails with its reason rather than being ended by the watchdog.
+int RenderedPageWaitMs();
+
+// A script for a page head: once the page has loaded, before any load
+// listener added after it, every ECharts chart is moved to the end of its
+// animations and painted, and every Chart.js chart drawn at its end state,
+// so that what a check reads at load is what the page shows once settled.
+QString ChartsAtRestScript();
 
 // A script for a page head: records script errors on the root element.
 QString ScriptErrorMarker();
 // A script for a page end: after load, records for each ".chart-container"
-// whether it holds a canvas or svg and an ECharts instance.
+// whether it holds a canvas or svg and an ECharts instance
+// ("data-chart-check", ChartCheckRecords() with the page's ready flag).
 QString ChartCheckScript();
+QStringList ChartCheckRecords();
 
 // Checks the dumped DOM: no script error and every expected chart rendered.
 bool ChartsRendered(const QString &dom, int expectedCharts, QString *why);
@@ -21,9 +40,10 @@ bool ChartsRendered(const QString &dom, int expectedCharts, QString *why);
 // A script for a page head: records script errors and failed loads of
 // scripts, styles and images on the root element.
 QString PageErrorMarker();
-// A script for a page end: a moment after load, records the painted pixels of
-// every ECharts instance (by element id) and of every other canvas (Chart.js,
-// by canvas id; -1 for a canvas without a chart).
+// A script for a page end: at load, records the painted pixels of every
+// ECharts instance (by element id) and of every other canvas (Chart.js, by
+// canvas id; -1 for a canvas without a chart) in "data-ink-check". The
+// charts must be at rest by then (ChartsAtRestScript in the head).
 QString InkCheckScript();
 
 struct PageInk
@@ -36,7 +56,8 @@ struct PageInk
 // false when the ink check did not run.
 bool ReadPageInk(const QString &dom, PageInk *ink, QString *why);
 
-// A script for a page end: once the page has settled, looks at every text
+// A script for a page end: once the page has loaded and the fonts its layout
+// uses are in, looks at every text
 // node that shows an amount (digits with a thousands separator, or two
 // decimals, with its sign and unit) and notes where it does not fit: wider
 // than its own element ("wider"), cut off by an ancestor that clips ("cut")
@@ -50,7 +71,8 @@ QString FitCheckScript();
 
 // A page that shows pageFile (a name beside it) in one frame per width,
 // without scroll bars, so that each frame's viewport is exactly that wide;
-// once every frame has sent its fit check, it records them in width order.
+// once every frame has sent its fit check, it records them in width order
+// ("data-fit-checks").
 QString FramedWidthsPage(const QString &pageFile, const QList<int> &widths);
 
 struct FitCheck

@@ -263,7 +263,7 @@ void TemplateInvoiceReportTest::RendersEveryChart()
     out.close();
     const int charts = Code(dataSet).count(QStringLiteral(".render_embed()"));
     QVERIFY(charts >= 5);
-    const QString dom = DumpRenderedDom(checked, &error);
+    const QString dom = DumpRenderedDom(checked, ChartCheckRecords(), &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QString why;
     QVERIFY2(ChartsRendered(dom, charts, &why), qPrintable(why));

@@ -172,7 +172,7 @@ void IntegratedReportHtmlTest::OutlineRunsInChromium()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(draft.document.toUtf8());
     file.close();
-    const QString dom = DumpRenderedDom(path, &error);
+    const QString dom = DumpRenderedDom(path, {QStringLiteral("data-integrated-report-ready=true")}, &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QVERIFY2(dom.contains(QStringLiteral("data-integrated-report-ready=\"true\"")), qPrintable(dom.left(400)));
     // The second-level headings of the chapter in the table of contents,
@@ -184,7 +184,7 @@ void IntegratedReportHtmlTest::OutlineRunsInChromium()
     // The exchange copy: typed text goes into the saved copy, which carries
     // no readiness flag and no filled table of contents.
     const QString probe = QStringLiteral(
-        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "<script>(function(){var root=document.documentElement;function typed(){"
         "var frame=document.querySelector('[data-report-key=\"exchange\"] iframe');"
         "var field=frame.contentDocument.querySelector('[data-exchange-field=\"record\"]');"
         "field.textContent='第一行\\n第二行';"
@@ -195,14 +195,19 @@ void IntegratedReportHtmlTest::OutlineRunsInChromium()
         "document.documentElement.dataset.copyRecord=inner.querySelector('[data-exchange-field=\"record\"]').textContent;"
         "document.documentElement.dataset.copyReady=String(copy.documentElement.hasAttribute('data-integrated-report-ready'));"
         "document.documentElement.dataset.copyToc=String(copy.querySelectorAll('[data-toc-children] li').length);"
-        "});},500);});</script>");
+        "});}"
+        "if(root.dataset.integratedReportReady==='true')typed();"
+        "else new MutationObserver(function(changes,observer){if(root.dataset.integratedReportReady!=='true')return;"
+        "observer.disconnect();typed();}).observe(root,{attributes:true});})();</script>");
     QString withProbe = draft.document;
     withProbe.replace(QStringLiteral("</body></html>"), probe + QStringLiteral("</body></html>"));
     QFile probed(path);
     QVERIFY(probed.open(QIODevice::WriteOnly | QIODevice::Truncate));
     probed.write(withProbe.toUtf8());
     probed.close();
-    const QString copied = DumpRenderedDom(path, &error);
+    const QString copied = DumpRenderedDom(
+        path, {QStringLiteral("data-copy-record"), QStringLiteral("data-copy-ready"), QStringLiteral("data-copy-toc")},
+        &error);
     QVERIFY2(copied.contains(QStringLiteral("data-copy-record=\"第一行\n第二行\"")), qPrintable(copied.left(600)));
     QVERIFY(copied.contains(QStringLiteral("data-copy-ready=\"false\"")));
     QVERIFY(copied.contains(QStringLiteral("data-copy-toc=\"0\"")));

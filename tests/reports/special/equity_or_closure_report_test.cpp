@@ -296,7 +296,7 @@ void EquityOrClosureReportTest::ReportsRenderInBrowser()
     file.write(page.toUtf8());
     file.close();
     QString error;
-    const QString dom = DumpRenderedDom(path, &error);
+    const QString dom = DumpRenderedDom(path, ChartCheckRecords(), &error);
     QVERIFY2(!dom.isEmpty(), qPrintable(error));
     QString why;
     QVERIFY2(ChartsRendered(dom, charts, &why), qPrintable(why));

@@ -699,7 +699,7 @@ void FinancialTemplateProgramTest::KeyAssetNamesHaveRoom()
     // The painted labels of the chart whose title starts 资产重点项目: each
     // name's text box in the chart's own pixels.
     const QString probe = QStringLiteral(
-        "<script>window.addEventListener('load',function(){setTimeout(function(){"
+        "<script>window.addEventListener('load',function(){"
         "var out={charts:0,labels:{},width:0};"
         "document.querySelectorAll('[_echarts_instance_]').forEach(function(el){"
         "var chart=echarts.getInstanceByDom(el),option=chart.getOption();"
@@ -711,7 +711,7 @@ void FinancialTemplateProgramTest::KeyAssetNamesHaveRoom()
         "var text=shape.style&&shape.style.text;if(text==null||names.indexOf(String(text))<0)return;"
         "var box=shape.getBoundingRect().clone();if(shape.transform)box.applyTransform(shape.transform);"
         "out.labels[String(text)]=[box.x,box.x+box.width];});});"
-        "document.documentElement.setAttribute('data-key-labels',JSON.stringify(out));},3000);});</script>");
+        "document.documentElement.setAttribute('data-key-labels',JSON.stringify(out));});</script>");
     QString dom;
     QString why;
     QVERIFY2(CheckReportInBrowser(html, probe, &dom, &why), qPrintable(why));

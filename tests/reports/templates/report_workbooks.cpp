@@ -57,7 +57,7 @@ bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QStr
     }
     const int charts = html.count(QStringLiteral("class=\"chart-container\" style=\"width:"));
     QString page = html;
-    page.replace(QStringLiteral("<head>"), QStringLiteral("<head>") + PageErrorMarker());
+    page.replace(QStringLiteral("<head>"), QStringLiteral("<head>") + PageErrorMarker() + ChartsAtRestScript());
     page.replace(QStringLiteral("</body>"), extraScripts + InkCheckScript() + QStringLiteral("</body>"));
     const QString path = QDir(folder.path()).filePath(QStringLiteral("report.html"));
     QFile file(path);
@@ -66,7 +66,7 @@ bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QStr
         return false;
     }
     file.close();
-    *dom = DumpRenderedDom(path, &error);
+    *dom = DumpRenderedDom(path, {QStringLiteral("data-ink-check")}, &error);
     if (dom->isEmpty()) {
         *why = error;
         return false;

@@ -19,8 +19,9 @@ bool ImportReportWorkbooks(TestInstallTree &tree, QMap<QString, FinancialStateme
 // Writes the page into a new folder beside the report assets, opens it in
 // headless Chromium and checks it: no script or load error, every ECharts
 // instance and every Chart.js canvas painted, as many ECharts instances as
-// the page places. Extra scripts go before "</body>"; the dumped DOM is
-// returned in *dom. False with the reason in *why.
+// the page places, its charts at rest. Extra scripts go before "</body>"; what
+// their load listeners record is in the dumped DOM, returned in *dom. False
+// with the reason in *why.
 bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QString *dom, QString *why);
 
 // Hand-made statements that take each branch of the sections' chart scripts:
