@@ -283,7 +283,7 @@ bool WriteProfitAndGainsSlides(const FinancialStatementSet &statements, GainsTab
                                 line.comparison, table, industryIndex, taxpayerType, enterpriseType);
     }
     const bool cumulative = figures.comparisonCumulative;
-    const QString first = cumulative ? figures.comparisonLabel : figures.currentLabel;
+    const QString first = figures.ReportedLabel();
     const QString second = cumulative ? figures.currentLabel : figures.comparisonLabel;
     for (int page = 0; page < 3; ++page) {
         if (page > 0 && table.size() <= 3 * page)
