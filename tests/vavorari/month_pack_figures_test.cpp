@@ -30,15 +30,15 @@ const QList<QPair<QString, QString>> &YearIndicators()
         {QStringLiteral("速动比率"), QStringLiteral("2.03")},
         {QStringLiteral("资产负债率"), QStringLiteral("39.96%")},
         {QStringLiteral("毛利率"), QStringLiteral("39.59%")},          // December 34.62%
-        {QStringLiteral("利润率"), QStringLiteral("13.37%")},          // 3.08%
-        {QStringLiteral("净利率"), QStringLiteral("9.94%")},           // 2.02%
-        {QStringLiteral("净资产收益率"), QStringLiteral("14.25%")},    // 0.3%
+        {QStringLiteral("利润率"), QStringLiteral("13.37%")},          // -3.08%
+        {QStringLiteral("净利率"), QStringLiteral("9.94%")},           // -3.46%
+        {QStringLiteral("净资产收益率"), QStringLiteral("14.25%")},    // -0.51%
         {QStringLiteral("应收账款周转率"), QStringLiteral("5.85")},    // 0.60
         {QStringLiteral("存货周转率"), QStringLiteral("17.27")},       // 1.93
-        {QStringLiteral("营业费用率"), QStringLiteral("20.87%")},      // 26%
-        {QStringLiteral("费用收入比"), QStringLiteral("81.29%")},      // 91.38%
+        {QStringLiteral("营业费用率"), QStringLiteral("20.87%")},      // 32.15%
+        {QStringLiteral("费用收入比"), QStringLiteral("81.29%")},      // 97.54%
         {QStringLiteral("投资收益占比"), QStringLiteral("0.28%")},     // 0.23%
-        {QStringLiteral("利息保障倍数"), QStringLiteral("16.11")},     // 4.89
+        {QStringLiteral("利息保障倍数"), QStringLiteral("16.11")},     // -4.00
     };
     return indicators;
 }
@@ -58,16 +58,17 @@ const QList<QPair<QString, double>> &YearCommentaryRatios()
     return ratios;
 }
 
-// Figures only December gives: its ratios above, its commentary 期间费用率
-// (31.08%), its shares (营业成本 of the costs 67.30%, 营业收入 of the income
-// lines 99.77%, 销售, 管理 and 研发费用 of revenue 12.31%, 13.08% and 5.08%,
-// 投资收益 of operating profit 7.5%) and its amounts in 万元 (revenue 130.00,
-// cost 85.00, net profit 2.63).
+// Figures only December gives, without their sign: its ratios above (but
+// the coverage, whose 4.00 other amounts share), its commentary 期间费用率
+// (37.23%), its shares (营业成本 of the costs 63.29%, 营业收入 of the income
+// lines 99.77%, 销售, 管理 and 研发费用 of revenue 12.31%, 19.23% and 5.08%,
+// 投资收益 of operating profit -7.5%) and its amounts in 万元 (revenue 130.00,
+// cost 85.00, net loss 4.50).
 const QStringList &DecemberFigures()
 {
-    static const QStringList figures {"34.62%", "3.08%", "2.02%", "0.3%",   "0.60",   "1.93",   "26%",
-                                      "91.38%", "0.23%", "4.89",  "31.08%", "67.30%", "99.77%", "12.31%",
-                                      "13.08%", "5.08%", "7.5%",  "130.00", "85.00",  "2.63"};
+    static const QStringList figures {"34.62%", "3.08%", "3.46%",  "0.51%",  "0.60",   "1.93",   "32.15%",
+                                      "97.54%", "0.23%", "37.23%", "63.29%", "99.77%", "12.31%", "19.23%",
+                                      "5.08%",  "7.5%",  "130.00", "85.00",  "4.50"};
     return figures;
 }
 
@@ -487,9 +488,11 @@ void MonthPackFiguresTest::NoDecemberFigure()
                 continue;
             shown += slide.join(QLatin1Char('\n')) + QLatin1Char('\n');
         }
-        const QRegularExpression monthNote(QStringLiteral("本月[^：\\n]{1,6}：[-0-9.,]+%?(万元)?"));
-        QVERIFY2(monthNote.match(shown).hasMatch(), qPrintable(shown));
-        shown.remove(monthNote);
+        // The profitability slide sets December's result and margins under the year's.
+        for (const QString &note : {QStringLiteral("本月净利润：-4.50万元"), QStringLiteral("本月毛利率：34.62%"),
+                                    QStringLiteral("本月利润率：-3.08%"), QStringLiteral("本月净利率：-3.46%")})
+            QVERIFY2(shown.contains(note), qPrintable(note + QLatin1Char('\n') + shown));
+        shown.remove(QRegularExpression(QStringLiteral("本月[^：\\n]{1,6}：[-0-9.,]+%?(万元)?")));
     }
     const QStringList december = FiguresIn(shown, DecemberFigures());
     QVERIFY2(december.isEmpty(), qPrintable(december.join(QLatin1Char(' ')) + QLatin1Char('\n') + shown));

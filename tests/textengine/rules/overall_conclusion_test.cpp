@@ -468,8 +468,9 @@ void ConclusionTest::VerdictClauses_data()
     QTest::newRow("revenue down 26%") << StatementFixture(Established()).Income(IncomeLine::Revenue, 74, 100)
                                       << Utf8("主业衰退趋势明显，需果断推进主业改革或战略调整，同时需关注")
                                       << Utf8("，以实现可持续发展");
+    // Beside a month the second column is the year to date, the revenue read.
     QTest::newRow("cumulative, small revenue")
-        << StatementFixture(Established()).Income(IncomeLine::Revenue, 50, 100).Cumulative(true)
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 5, 50).Cumulative(true)
         << Utf8("需优先解决收入端疲软问题，同时需关注") << Utf8("，以实现良性健康发展");
 }
 

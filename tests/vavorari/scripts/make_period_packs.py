@@ -12,9 +12,10 @@ forms, each workbook holding both statements:
   year.xlsx                  openpyxl: 2023年度, 本期金额 (the year) and
                              上期金额 (2022)
 
-December's figures are far from a twelfth of the year's, and its margins and
-expense shares differ from the year's, so a figure taken from the month
-column instead of the year's reads wrong.
+December's figures are far from a twelfth of the year's, its margins and
+expense shares differ from the year's, and December closes at a loss in a
+profitable year, so a figure taken from the month column instead of the
+year's reads wrong.
 """
 import os
 import sys
@@ -69,18 +70,18 @@ INCOME = [
     ("减：营业成本", 2, 7600000, 6700000, 850000),
     ("税金及附加", 3, 86500, 74200, 9000),
     ("销售费用", 4, 1150000, 980000, 160000),
-    ("管理费用", 5, 1380000, 1250000, 170000),
+    ("管理费用", 5, 1380000, 1250000, 250000),
     ("研发费用", 6, 620000, 540000, 66000),
     ("财务费用", 7, 96000, 110000, 8000),
     ("其中：利息费用", 8, 110000, 125000, 9000),
     ("利息收入", 9, 18000, 16000, 1200),
     ("加：投资收益", 10, 35000, 28000, 3000),
-    ("二、营业利润", 11, 1682500, 1333800, 40000),
+    ("二、营业利润", 11, 1682500, 1333800, -40000),
     ("加：营业外收入", 12, 20000, 15000, 0),
     ("减：营业外支出", 13, 40000, 30000, 5000),
-    ("三、利润总额", 14, 1662500, 1318800, 35000),
-    ("减：所得税费用", 15, 412500, 329700, 8750),
-    ("四、净利润", 16, 1250000, 989100, 26250),
+    ("三、利润总额", 14, 1662500, 1318800, -45000),
+    ("减：所得税费用", 15, 412500, 329700, 0),
+    ("四、净利润", 16, 1250000, 989100, -45000),
 ]
 
 
