@@ -59,7 +59,8 @@ const QList<QPair<QString, double>> &YearCommentaryRatios()
 }
 
 // Figures only December gives, without their sign: its ratios above (but
-// the coverage, whose 4.00 other amounts share), its commentary 期间费用率
+// the coverage, whose 4.00 other amounts share; the receivables turnover
+// also as the item text writes it, 0.6), its commentary 期间费用率
 // (37.23%), its shares (营业成本 of the costs 63.29%, 营业收入 of the income
 // lines 99.77%, 销售, 管理 and 研发费用 of revenue 12.31%, 19.23% and 5.08%,
 // 投资收益 of operating profit -7.5%) and its amounts in 万元 (revenue 130.00,
@@ -68,7 +69,7 @@ const QStringList &DecemberFigures()
 {
     static const QStringList figures {"34.62%", "3.08%", "3.46%",  "0.51%",  "0.60",   "1.93",   "32.15%",
                                       "97.54%", "0.23%", "37.23%", "63.29%", "99.77%", "12.31%", "19.23%",
-                                      "5.08%",  "7.5%",  "130.00", "85.00",  "4.50"};
+                                      "5.08%",  "7.5%",  "130.00", "85.00",  "4.50",   "0.6"};
     return figures;
 }
 
@@ -189,12 +190,14 @@ private slots:
     void IndicatorSlides();
     void NoDecemberFigure_data();
     void NoDecemberFigure();
+    void TaxBurden_data();
+    void TaxBurden();
 
 private:
     struct Run {
         std::unique_ptr<BusinessVavorariWorker> worker;
         VavorariSummary summary;
-        std::map<QString, QString> exports;   // "type format" -> path
+        std::map<QString, QString> exports;   // "type format route" -> path
     };
     static void AddFileRows();
     Run &Reviewed(const QString &file);
@@ -269,7 +272,9 @@ MonthPackFiguresTest::Run &MonthPackFiguresTest::Reviewed(const QString &file)
 QString MonthPackFiguresTest::Export(const QString &file, const QString &type, const QString &format)
 {
     Run &run = Reviewed(file);
-    QString &path = run.exports[type + QLatin1Char(' ') + format];
+    // The generic tax page where its template is not installed.
+    const bool generic = !ReportRouteTable().BuildTaxRiskTemplateProgram;
+    QString &path = run.exports[type + QLatin1Char(' ') + format + (generic ? QStringLiteral(" generic") : QString())];
     if (!path.isEmpty())
         return path;
     VavorariExportRequest request;
@@ -344,6 +349,14 @@ void MonthPackFiguresTest::KeyIndicatorSection()
     QCOMPARE(rows.size(), YearIndicators().size() + 1);
     const QStringList heading = rows.first();
     QCOMPARE(heading.value(1), month ? QStringLiteral("本年累计值") : QStringLiteral("本期值"));
+    // The revenue and cost structure beside it names the same column.
+    for (const QString &caption : {QStringLiteral("收入项目变动情况说明（<b>单位：万元</b>）"),
+                                   QStringLiteral("成本项目变动情况说明（<b>单位：万元</b>）")}) {
+        const QList<QStringList> structure = CaptionedTable(ReadText(report), caption);
+        QVERIFY2(!structure.isEmpty(), qPrintable(caption));
+        const QString column = structure.first().value(1);
+        QVERIFY2(column.startsWith(month ? QStringLiteral("本年累计") : QStringLiteral("本期")), qPrintable(column));
+    }
     QCOMPARE(heading.size(), month ? 4 : 6);   // no comparison column beside the year to date
     for (int i = 0; i < YearIndicators().size(); ++i) {
         const QStringList &row = rows.at(i + 1);
@@ -498,6 +511,30 @@ void MonthPackFiguresTest::NoDecemberFigure()
     QVERIFY2(december.isEmpty(), qPrintable(december.join(QLatin1Char(' ')) + QLatin1Char('\n') + shown));
     const QStringList missing = FiguresMissing(shown, YearFigures());
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' ')) + QLatin1Char('\n') + shown));
+}
+
+void MonthPackFiguresTest::TaxBurden_data()
+{
+    AddFileRows();
+}
+
+// The tax report's burden indicators take the year's revenue, cost, income
+// tax and expenses too.
+void MonthPackFiguresTest::TaxBurden()
+{
+    QFETCH(QString, file);
+    const QString report = Export(file, QStringLiteral("tax"), QStringLiteral("html"));
+    QVERIFY(!report.isEmpty());
+    const QString shown = ShownBesideStatement(ReadText(report));
+    // Each under its name, as a card "毛利率 (39.59%)" or a table row, as the
+    // section lays them out.
+    for (const auto &indicator : {qMakePair(QStringLiteral("毛利率"), QStringLiteral("39.59")),
+                                  qMakePair(QStringLiteral("所得税税负率"), QStringLiteral("3.28")),
+                                  qMakePair(QStringLiteral("费用率"), QStringLiteral("20.87"))}) {
+        const QRegularExpression named(indicator.first + QStringLiteral("\\s*\\(?\\s*")
+                                       + QRegularExpression::escape(indicator.second) + QStringLiteral("\\s*%"));
+        QVERIFY2(named.match(shown).hasMatch(), qPrintable(indicator.first + QLatin1Char(' ') + indicator.second));
+    }
 }
 
 QTEST_MAIN(MonthPackFiguresTest)
