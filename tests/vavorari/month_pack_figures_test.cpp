@@ -5,6 +5,7 @@
 #include "tests/reports/scripted/scripted_test_support.h"
 #include "tests/support/fixture_script.h"
 #include "tests/support/test_install_tree.h"
+#include "tests/vavorari/workspace_over_worker.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_worker.h"
 
@@ -219,12 +220,7 @@ void MonthPackFiguresTest::initTestCase()
     m_fixedTexts = std::make_unique<ScopedRandomPicker>(m_picker);
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
-    const QString ini = m_tree.AddFile(
-        QStringLiteral("legacy/legacy-ppt.ini"),
-        QStringLiteral("[runtime]\npythonPath=%1/runtime/python/python\ntemplateDirectory=%1/templates/ppt\n")
-            .arg(QStringLiteral(QRX_BIN_DIR))
-            .toUtf8());
-    m_tree.Environment().Set("QRX_LEGACY_PPT_CONFIG", ini.toUtf8());
+    UseBuiltScriptedPresentations(m_tree);
     const QString made = RunFixtureScript(
         QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/scripts/make_period_packs.py"),
         {m_tree.Path(QStringLiteral("fixtures"))});
