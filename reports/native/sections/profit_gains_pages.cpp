@@ -128,7 +128,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
                                         JoinNumberedLines(advice)};
     }
     const QString mainLabel = figures.ReportedLabel();
-    const QString otherLabel = cumulative ? figures.currentLabel : figures.comparisonLabel;
+    const QString otherLabel = figures.BesideLabel();
     for (int j = 0; j < 3; ++j) {
         const int page = 89 + j;
         if (3 * j >= data.detailRows.size()) {

@@ -216,10 +216,10 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
             text += QStringLiteral("（转回/收益）");
         return text;
     };
-    const double reporting = cumulative ? v2 : v1;
-    const double other = cumulative ? v1 : v2;
+    const double reporting = figures.Reported(line.line);
+    const double other = figures.Beside(line.line);
     const QString firstLabel = EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel()));
-    const QString secondLabel = EscapeTemplateText(StripMeasureSuffix(cumulative ? figures.currentLabel : figures.comparisonLabel));
+    const QString secondLabel = EscapeTemplateText(StripMeasureSuffix(figures.BesideLabel()));
     const QString firstAmount = amountText(reporting);
     const QString secondAmount = amountText(other);
 
