@@ -159,7 +159,7 @@ QList<StatementTrendRow> IncomeRows(const FinancialStatementSet &statements,
         }
         // The month beside the year to date: no period to compare with.
         StatementTrendRow row = MakeTrendRow(line.first, 0.0, statements.figures.Reported(line.second), factor);
-        row.opening = amounts.current / factor;
+        row.opening = statements.figures.Beside(line.second) / factor;
         row.changeText = QStringLiteral("无比较期数据");
         rows << row;
     }
