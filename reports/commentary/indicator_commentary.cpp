@@ -68,15 +68,6 @@ QString PeriodLabel(const FinancialStatementSet &statements)
     return QStringLiteral("未提供");
 }
 
-// The amount of a line the analysis reports: the year to date when the
-// comparison column holds it (本年累计金额 beside 本月金额), else the
-// current amount.
-double ReportedAmount(const StatementFigures &figures, IncomeLine line)
-{
-    const IncomeLineAmounts &amounts = figures.Line(line);
-    return figures.comparisonCumulative ? amounts.comparison : amounts.current;
-}
-
 double UnitFactor(const FinancialStatementSet &statements)
 {
     QString unit = statements.unit.trimmed();
@@ -167,8 +158,8 @@ QList<StatementTrendRow> IncomeRows(const FinancialStatementSet &statements,
             continue;
         }
         // The month beside the year to date: no period to compare with.
-        StatementTrendRow row = MakeTrendRow(line.first, 0.0, amounts.comparison, factor);
-        row.opening = amounts.current / factor;
+        StatementTrendRow row = MakeTrendRow(line.first, 0.0, statements.figures.Reported(line.second), factor);
+        row.opening = statements.figures.Beside(line.second) / factor;
         row.changeText = QStringLiteral("无比较期数据");
         rows << row;
     }
@@ -334,7 +325,7 @@ FinancialVavorariResult BuildIndicatorCommentary(const FinancialStatementSet &st
     const double currentAssets = Closing(statements, {s("流动资产合计")});
     const double currentDebt = Closing(statements, {s("流动负债合计")});
     const double inventory = Closing(statements, {s("存货")});
-    const auto current = [&statements](IncomeLine line) { return ReportedAmount(statements.figures, line); };
+    const auto current = [&statements](IncomeLine line) { return statements.figures.Reported(line); };
     const double revenue = current(IncomeLine::Revenue);
     result.ratios << EvaluateRatioIndicator(s("资产负债率"), s("负债合计 ÷ 资产合计"), totalDebt, totalAssets,
                                             s("财务杠杆较低"), s("负债水平处于常规区间"), s("负债水平偏高"), 0.2, 0.7)

@@ -110,7 +110,7 @@ QList<Indicator> Indicators(const FinancialStatementSet &s)
 {
     const Sheet c = SheetOf(s, false);
     const Sheet p = SheetOf(s, true);
-    const auto cur = [&](int line) { return s.figures.lines[static_cast<size_t>(line)].current; };
+    const auto cur = [&](int line) { return s.figures.Reported(static_cast<IncomeLine>(line)); };
     const auto cmp = [&](int line) { return s.figures.lines[static_cast<size_t>(line)].comparison; };
     const bool cumulative = s.figures.comparisonCumulative;
     QList<Indicator> rows;
@@ -308,7 +308,7 @@ bool WriteFinancialIndicatorSlides(const FinancialStatementSet &s, const QList<I
         lines << QStringLiteral("    replace_table_cell_text(prs, %1, 0, 0, %2, %3, defaultcolor_cwzbfx)")
                      .arg(number, QString::number(column), variable);
     };
-    const QString current = StripMeasureSuffix(s.figures.currentLabel);
+    const QString current = StripMeasureSuffix(s.figures.ReportedLabel());
     if (narrow) {
         lines << QStringLiteral("    table_cell_cwzbfx = %1").arg(Quoted(current));
         cell(1, QStringLiteral("table_cell_cwzbfx"));

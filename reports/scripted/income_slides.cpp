@@ -39,6 +39,12 @@ double Comparison(const FinancialStatementSet &s, int line)
     return s.figures.lines[static_cast<size_t>(line)].comparison;
 }
 
+// The reported period's amount, which the shares and margins take.
+double Reported(const FinancialStatementSet &s, int line)
+{
+    return s.figures.Reported(static_cast<IncomeLine>(line));
+}
+
 // X0 against X1: the rise or fall and, when X1 is not 0, the rate.
 QString ChangeTail(double x0, double x1, const QString &unit)
 {
@@ -57,7 +63,7 @@ template <size_t N>
 bool SideIsZero(const FinancialStatementSet &s, const SideLine (&side)[N])
 {
     for (const SideLine &line : side) {
-        if (Current(s, line.index) != 0.0)
+        if (Reported(s, line.index) != 0.0)
             return false;
     }
     return true;
@@ -98,7 +104,7 @@ bool WriteSideChart(const FinancialStatementSet &s, const SideLine (&side)[N], c
     const QString unit = s.figures.unit;
     QStringList labels, values;
     for (size_t i = 0; i < N; ++i) {
-        const double value = Current(s, side[i].index);
+        const double value = Reported(s, side[i].index);
         if (i > 0 && !NotZero(value))
             continue;
         labels << Quoted(QString::fromUtf8(side[i].name));
@@ -108,7 +114,7 @@ bool WriteSideChart(const FinancialStatementSet &s, const SideLine (&side)[N], c
     ScriptLines chart;
     chart << QStringLiteral("    %1_labels = [%2]").arg(prefix, labels.join(QStringLiteral(", ")));
     chart << QStringLiteral("    %1_values = [%2]").arg(prefix, values.join(QStringLiteral(", ")));
-    chart << ChartBody(prefix, colour, StripMeasureSuffix(s.figures.currentLabel),
+    chart << ChartBody(prefix, colour, StripMeasureSuffix(s.figures.ReportedLabel()),
                        dark ? QStringLiteral("#d9d9d9") : QStringLiteral("#1B2940"));
     if (dark)
         chart << DarkAxesEntry(QStringLiteral("ax.set_ylabel('金额（万元）', color='white')"));
@@ -140,7 +146,7 @@ void WriteSideSlides(const FinancialStatementSet &s, const SideLine (&side)[N], 
     QList<IncomeItemRow> rows;
     IncomeItemRow row;
     for (size_t i = 0; i < N; ++i) {
-        const double current = Current(s, side[i].index);
+        const double current = Reported(s, side[i].index);
         if (i > 0 && !NotZero(current))
             continue;
         AppendIncomeItemRow(s, QString::fromUtf8(side[i].name), cumulative, yuan, current,
@@ -158,7 +164,7 @@ void WriteSideSlides(const FinancialStatementSet &s, const SideLine (&side)[N], 
             const IncomeItemRow &r = rows.at(n - 1);
             const QString key = QString::number(n) + QLatin1Char('-');
             const QList<QPair<QString, QString>> map {{key + QLatin1Char('1'), r.at(0)},
-                                                      {key + QLatin1Char('2'), s.figures.currentLabel},
+                                                      {key + QLatin1Char('2'), s.figures.ReportedLabel()},
                                                       {key + QLatin1Char('3'), r.at(1) + QStringLiteral("万")},
                                                       {key + QLatin1Char('4'), QStringLiteral("占比")},
                                                       {key + QLatin1Char('5'), r.at(2)},
@@ -184,7 +190,7 @@ void WriteSideSlides(const FinancialStatementSet &s, const SideLine (&side)[N], 
                      .arg(slideNumber, QString::number(column), group.cellVariable, group.colourVariable);
     };
     if (cumulative) {
-        header(s.figures.currentLabel, 1);
+        header(s.figures.ReportedLabel(), 1);
     } else {
         header(s.figures.comparisonLabel, 1);
         header(s.figures.currentLabel, 2);
@@ -434,12 +440,14 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
     const NarrativePhrases words;
     const FinancialTexts texts;
     const QString unit = s.figures.unit;
-    const QString s1 = StripMeasureSuffix(s.figures.comparisonLabel);
+    // The reported period's margins beside those of the other column.
+    const QString s1 = StripMeasureSuffix(s.figures.BesideLabel());
     const auto A = [&](double v) { return ShownAmountText(v, unit); };
     const auto F = [&](double v) { return ShownNumberText(v, unit); };
-    const double e0 = Current(s, 23), e1 = Comparison(s, 23);
-    const Margins m0 = MarginsOf(Current(s, 0), Current(s, 1), Current(s, 18), e0);
-    const Margins m1 = MarginsOf(Comparison(s, 0), Comparison(s, 1), Comparison(s, 18), e1);
+    const auto beside = [&s](int line) { return s.figures.Beside(static_cast<IncomeLine>(line)); };
+    const double e0 = Reported(s, 23), e1 = beside(23);
+    const Margins m0 = MarginsOf(Reported(s, 0), Reported(s, 1), Reported(s, 18), e0);
+    const Margins m1 = MarginsOf(beside(0), beside(1), beside(18), e1);
     QList<QPair<QString, QString>> net, gross, operating, netMargin;
     if (s.figures.comparisonCumulative) {
         net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},

@@ -282,9 +282,8 @@ bool WriteProfitAndGainsSlides(const FinancialStatementSet &statements, GainsTab
         AppendGainLossDetailRow(statements, QString::fromUtf8(ProfitGainLines()[k].name), yuan, line.current,
                                 line.comparison, table, industryIndex, taxpayerType, enterpriseType);
     }
-    const bool cumulative = figures.comparisonCumulative;
-    const QString first = cumulative ? figures.comparisonLabel : figures.currentLabel;
-    const QString second = cumulative ? figures.currentLabel : figures.comparisonLabel;
+    const QString first = figures.ReportedLabel();
+    const QString second = figures.BesideLabel();
     for (int page = 0; page < 3; ++page) {
         if (page > 0 && table.size() <= 3 * page)
             slides << 89 + page;

@@ -27,8 +27,7 @@ const IncomeLineAmounts &Amounts(const FinancialStatementSet &s, IncomeLine line
 
 double Reporting(const FinancialStatementSet &s, IncomeLine line)
 {
-    const IncomeLineAmounts &a = Amounts(s, line);
-    return s.figures.comparisonCumulative ? a.comparison : a.current;
+    return s.figures.Reported(line);
 }
 
 // The line row 4 of the revenue-cost table and chart 1 add for a code of

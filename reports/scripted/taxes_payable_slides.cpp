@@ -285,12 +285,11 @@ bool WriteTaxesPayableSlides(const FinancialStatementSet &statements, ScriptLine
     const StatementFigures &f = s.figures;
     const auto box = [&](int key, IncomeLine line, const QString &label, const QString &suffix) {
         const IncomeLineAmounts &amounts = f.Line(line);
-        const double reporting = f.comparisonCumulative ? amounts.comparison : amounts.current;
-        WriteTaxesPayableIndicatorMap(s, key, yuan, reporting, amounts.current, amounts.comparison, label, suffix,
+        WriteTaxesPayableIndicatorMap(s, key, yuan, f.Reported(line), amounts.current, amounts.comparison, label, suffix,
                                       slide, lines);
     };
     const QString revenueLabel =
-        StripMeasureSuffix(f.comparisonCumulative ? f.comparisonLabel : f.currentLabel) + QStringLiteral("营业收入");
+        StripMeasureSuffix(f.ReportedLabel()) + QStringLiteral("营业收入");
     box(2, IncomeLine::Revenue, revenueLabel, QStringLiteral("yysr"));
     box(3, IncomeLine::TaxesAndSurcharges, QStringLiteral("税金及附加"), QStringLiteral("sjjfj"));
     box(4, IncomeLine::IncomeTaxExpense, QStringLiteral("所得税费用"), QStringLiteral("sdsfy"));

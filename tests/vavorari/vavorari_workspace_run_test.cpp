@@ -311,12 +311,7 @@ QTEST_MAIN(VavorariWorkspaceRunTest)
 void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
 {
     InstallScriptedPresentations();
-    const QString ini = m_tree.AddFile(
-        QStringLiteral("legacy/legacy-ppt.ini"),
-        QStringLiteral("[runtime]\npythonPath=%1/runtime/python/python\ntemplateDirectory=%1/templates/ppt\n")
-            .arg(QStringLiteral(QRX_BIN_DIR))
-            .toUtf8());
-    m_tree.Environment().Set("QRX_LEGACY_PPT_CONFIG", ini.toUtf8());
+    UseBuiltScriptedPresentations(m_tree);
 
     ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
     QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);

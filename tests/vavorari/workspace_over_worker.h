@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/test_install_tree.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_controller.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -7,6 +8,18 @@
 
 #include <QObject>
 #include <QScrollArea>
+
+// Points the scripted presentations at the runtime and templates the build
+// lays into bin/, by a configuration of the tree's own.
+inline void UseBuiltScriptedPresentations(TestInstallTree &tree)
+{
+    const QString ini = tree.AddFile(
+        QStringLiteral("legacy/legacy-ppt.ini"),
+        QStringLiteral("[runtime]\npythonPath=%1/runtime/python/python\ntemplateDirectory=%1/templates/ppt\n")
+            .arg(QStringLiteral(QRX_BIN_DIR))
+            .toUtf8());
+    tree.Environment().Set("QRX_LEGACY_PPT_CONFIG", ini.toUtf8());
+}
 
 // Links a workspace to the analysis worker as the main window does: requests
 // queued to the worker's thread, answers back to the page, the module id of

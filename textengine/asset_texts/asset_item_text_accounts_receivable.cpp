@@ -252,7 +252,7 @@ QString FinancialTexts::AssetItemTextAccountsReceivable(const FinancialStatement
     const StatementFigures &income = statements.figures;
     f.r1 = income.Line(IncomeLine::Revenue).current;
     f.r0 = income.Line(IncomeLine::Revenue).comparison;
-    f.revenue = income.comparisonCumulative ? f.r0 : f.r1;
+    f.revenue = income.Reported(IncomeLine::Revenue);
     f.low = BenchmarkValue(kTurnoverLow, industry);
     f.high = BenchmarkValue(kTurnoverHigh, industry);
     f.mid = (f.low + f.high) * 0.5;

@@ -63,7 +63,7 @@ struct CashInputs
     double totalAssets = 0.0;         // 资产总计, closing
     double currentAssets = 0.0;       // 流动资产合计, closing
     double currentLiabilities = 0.0;  // 流动负债合计, closing
-    double firstColumnRevenue = 0.0;
+    double revenue = 0.0;             // 营业收入 of the reported period
 };
 
 CashInputs ReadInputs(const FinancialStatementSet &statements, const StatementItem &item)
@@ -83,10 +83,10 @@ CashInputs ReadInputs(const FinancialStatementSet &statements, const StatementIt
     f.undistributedOpening = statements.Amount(QStringLiteral("未分配利润"), true);
     f.undistributedClosing = statements.Amount(QStringLiteral("未分配利润"), false);
     const StatementFigures &income = statements.figures;
-    f.netProfit = ReportingPeriodValue(income, IncomeLine::NetProfit);
+    f.netProfit = income.Reported(IncomeLine::NetProfit);
     f.netProfitFirstColumn = income.Line(IncomeLine::NetProfit).current;
     f.netProfitSecondColumn = income.Line(IncomeLine::NetProfit).comparison;
-    in.firstColumnRevenue = income.Line(IncomeLine::Revenue).current;
+    in.revenue = income.Reported(IncomeLine::Revenue);
     const PeriodSums financing = SumNamedLines(statements, 1, FinancingLiabilityNames());
     f.financingOpening = financing.opening;
     f.financingClosing = financing.closing;
@@ -149,7 +149,7 @@ QString ListEquityLines(const QList<StatementItem> &lines, bool positive, bool y
 }
 
 QString ShareholderText(const FinancialStatementSet &statements, unsigned industry, bool yuan,
-                        double firstColumnRevenue)
+                        double revenue)
 {
     QList<StatementItem> equity;
     statements.SectionItems(equity, 2);
@@ -197,7 +197,7 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
     double limit = BenchmarkValue(kStartUpRevenue, industry) / 10.0;
     if (!statements.figures.fullYear)
         limit *= 0.25;
-    if (firstColumnRevenue < limit) {
+    if (revenue < limit) {
         text += Pick(Phrases({
             "企业资金来源高度依赖股东资本注入，常见于企业初创期",
             "企业资金主要依靠股东注资，符合初创期企业的典型特征",
@@ -266,7 +266,7 @@ QString FirstCashText(const FinancialStatementSet &statements, const CashInputs 
     } else if (borrowed >= profit && borrowed >= contributed) {
         text += BorrowingText(statements, in.yuan);
     } else {
-        text += ShareholderText(statements, industry, in.yuan, in.firstColumnRevenue);
+        text += ShareholderText(statements, industry, in.yuan, in.revenue);
     }
     return text;
 }

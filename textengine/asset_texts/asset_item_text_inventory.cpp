@@ -287,7 +287,7 @@ QString FinancialTexts::AssetItemTextInventory(const FinancialStatementSet &stat
     f.high = BenchmarkValue(kTurnoverHigh, industry);
     f.mid = (f.low + f.high) * 0.5;
     const double tolerance = BenchmarkValue(kMarginTolerance, industry);
-    f.cost = ReportingPeriodValue(statements.figures, IncomeLine::CostOfRevenue);
+    f.cost = statements.figures.Reported(IncomeLine::CostOfRevenue);
     // Balances that cancel out leave no average to turn over: no turnover then.
     const double average = (f.o + f.c) * 0.5;
     const bool turnoverFormed = f.cost != 0.0 && f.c != 0.0 && average != 0.0;

@@ -76,12 +76,6 @@ double NonCurrentAssets(const FinancialStatementSet &statements, bool opening)
            - statements.Amount(QStringLiteral("流动资产合计"), opening);
 }
 
-double ReportingPeriodValue(const StatementFigures &figures, IncomeLine line)
-{
-    const IncomeLineAmounts &amounts = figures.Line(line);
-    return figures.comparisonCumulative ? amounts.comparison : amounts.current;
-}
-
 QList<StatementItem> PrefixFiltered(const QList<StatementItem> &lines)
 {
     std::set<QString> names;  // QString orders by UTF-16 code units

@@ -59,10 +59,6 @@ QString TrimmedNumber(double value);
 // "非流动资产合计" of one period; exactly 0 becomes 资产合计 − 流动资产合计.
 double NonCurrentAssets(const FinancialStatementSet &statements, bool opening);
 
-// The income line of the reporting-period column: the second column when
-// the statement's second column holds the reporting period, else the first.
-double ReportingPeriodValue(const StatementFigures &figures, IncomeLine line);
-
 // Walks the lines with a name set ordered by UTF-16 code units: the first
 // name of the set that begins the line's name gives way to the line's name.
 // Keeps the lines whose names survive, in their order.

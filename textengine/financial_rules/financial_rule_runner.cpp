@@ -34,7 +34,7 @@ bool RunHistoricalRules(const FinancialStatementSet &statements, IndustryIndex i
     const FinancialTexts texts;
     std::vector<FinancialRuleId> strengths;
     // Not for a loss, a zero or a NaN profit.
-    if (copy.figures.Line(IncomeLine::NetProfit).current > 0.0)
+    if (copy.figures.Reported(IncomeLine::NetProfit) > 0.0)
         texts.EvaluateStrengthRules(copy, strengths, industry);
     std::vector<FinancialRuleId> weaknesses;
     texts.EvaluateWeaknessRules(copy, weaknesses, industry);

@@ -10,7 +10,8 @@ struct FinancialStatementSet;
 // and opening balances (an item that comes out exactly 0 is looked up again
 // under its alias or the next name of its chain), the totals derived from
 // them, the margins of both columns and the benchmarks of the industry (all
-// 0 for an index above 9). Income lines are read from the statement set.
+// 0 for an index above 9). Income lines are read from the statement set, the
+// reported period's as RuleFigures::Line gives them.
 struct RuleTextFigures {
     bool yuanUnit = false;
     double unitScale = 1.0;   // 10000 for 元: amounts shown and thresholds in 万元

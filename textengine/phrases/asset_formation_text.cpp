@@ -43,7 +43,7 @@ QString NarrativePhrases::AssetFormationText(const FinancialStatementSet &statem
 {
     const double equity = PaidInCapital(statements) + statements.Amount(QStringLiteral("资本公积"), false);
     const double debt = Borrowing(statements);
-    const double netProfit = statements.figures.Line(IncomeLine::NetProfit).current;
+    const double netProfit = statements.figures.Reported(IncomeLine::NetProfit);
 
     if (debt == 0.0 && equity > 0.0) {
         return PickPhrasing<NarrativePhrases>(PhrasePool({

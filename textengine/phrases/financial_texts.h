@@ -251,8 +251,8 @@ public:
     enum DriverDirection : int { Any = 1, RaisesProfit = 2, LowersProfit = 3 };
     // The driver's name; empty outside 1 to 16.
     QString IncomeItemNameByIndex(int driver) const;
-    // The accepted driver (other than excluded) with the largest current
-    // amount, or with the largest change from the comparison column; ties keep
+    // The accepted driver (other than excluded) with the largest amount of the
+    // reported period, or with the largest change from the comparison column; ties keep
     // the earlier index. The out arguments are set only for a found driver.
     int LargestDriverByValue(const FinancialStatementSet &statements, int direction, bool &isPositive,
                              double &amount, int excluded) const;

@@ -6,8 +6,9 @@
 #include <array>
 
 // The figures, ratios and industry constants the overall conclusion reads,
-// read once per call. closing/opening are balance-sheet columns, current and
-// comparison the income statement's; a ratio over a zero denominator is 0.
+// read once per call. closing/opening are balance-sheet columns; current is
+// the income statement's reported period (RuleFigures::Line), comparison its
+// comparison column; a ratio over a zero denominator is 0.
 struct ConclusionFigures
 {
     ConclusionFigures(const FinancialStatementSet &statements, IndustryIndex industry);

@@ -69,7 +69,7 @@ QString FinancialTexts::ImprovementFocus(const FinancialStatementSet &statements
 
     if (foci.empty()) {
         // Also for a net profit that is not a number.
-        if (statements.figures.Line(IncomeLine::NetProfit).current > 0.0) {
+        if (statements.figures.Reported(IncomeLine::NetProfit) > 0.0) {
             return PickPhrasing<FinancialTexts>(PhrasePool({
                 "巩固主业基本盘，优化资产配置，提升核心业务盈利能力",
                 "夯实主营业务根基，合理调配资产，增强核心业务的盈利水平",

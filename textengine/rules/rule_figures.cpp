@@ -59,8 +59,7 @@ double OwnersEquity(const FinancialStatementSet &statements, const QList<Stateme
 
 double Line(const FinancialStatementSet &statements, IncomeLine line, bool comparison)
 {
-    const IncomeLineAmounts &amounts = statements.figures.Line(line);
-    return comparison ? amounts.comparison : amounts.current;
+    return comparison ? statements.figures.Line(line).comparison : statements.figures.Reported(line);
 }
 
 double TotalCost(const FinancialStatementSet &statements, bool comparison)

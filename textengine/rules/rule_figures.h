@@ -33,7 +33,10 @@ QList<StatementItem> CleanedEquityItems(const FinancialStatementSet &statements)
 // "所有者权益(或股东权益)合计", or when it is 0 the sum of the cleaned items.
 double OwnersEquity(const FinancialStatementSet &statements, const QList<StatementItem> &equityItems, bool opening);
 
-// Line amounts of the income statement: column 0 current, column 1 comparison.
+// Line amounts of the income statement: the reported period's (the year to
+// date beside a month, StatementFigures::Reported), or with comparison the
+// comparison column's, which the rules read only where the comparison is
+// another period.
 double Line(const FinancialStatementSet &statements, IncomeLine line, bool comparison = false);
 
 // 营业成本 + 销售费用 + 管理费用 + 财务费用 + 研发费用 of one column.

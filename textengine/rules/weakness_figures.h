@@ -3,8 +3,9 @@
 #include "vavorari/statement/financial_statement_set.h"
 
 // The figures the weakness rules test, read once per evaluation. Plain names
-// are current values (closing, or income column 0); opening* the balance
-// sheet's opening column, comparison* the income statement's column 1.
+// are current values (closing, or the income statement's reported period);
+// opening* the balance sheet's opening column, comparison* the income
+// statement's comparison column.
 struct WeaknessFigures
 {
     explicit WeaknessFigures(const FinancialStatementSet &statements);

@@ -503,7 +503,7 @@ struct Figures {
 
 double Current(const StatementFigures &figures, IncomeLine line)
 {
-    return figures.Line(line).current;
+    return figures.Reported(line);
 }
 
 // What lies between gross and net profit.
@@ -627,12 +627,13 @@ QString FinancialTexts::GrossMarginVavorari(const FinancialStatementSet &stateme
 {
     const StatementFigures &figures = statements.figures;
     const IncomeLineAmounts &revenue = figures.Line(IncomeLine::Revenue);
-    if (revenue.current == 0.0)
+    const double sales = Current(figures, IncomeLine::Revenue);
+    if (sales == 0.0)
         return Pick(ZeroRevenue());
     Figures f;
     f.norm = BenchmarkValue(IndustryBenchmarks::kGrossMarginNorm, industry);
-    f.gross = (revenue.current - Current(figures, IncomeLine::CostOfRevenue)) / revenue.current;
-    f.net = Current(figures, IncomeLine::NetProfit) / revenue.current;
+    f.gross = (sales - Current(figures, IncomeLine::CostOfRevenue)) / sales;
+    f.net = Current(figures, IncomeLine::NetProfit) / sales;
 
     const bool single = figures.comparisonCumulative || revenue.comparison == 0.0;
     QStringList pool;

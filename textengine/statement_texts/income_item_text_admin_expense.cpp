@@ -231,10 +231,10 @@ QString FinancialTexts::IncomeItemTextAdminExpense(const FinancialStatementSet &
         }));
     }
     const StatementFigures &figures = statements.figures;
-    const double revenue = figures.Line(IncomeLine::Revenue).current;
+    const double revenue = figures.Reported(IncomeLine::Revenue);
     const double revenueBefore = figures.Line(IncomeLine::Revenue).comparison;
-    const double entertainment = figures.Line(IncomeLine::EntertainmentExpenses).current;
-    const double profit = figures.Line(IncomeLine::OperatingProfit).current;
+    const double entertainment = figures.Reported(IncomeLine::EntertainmentExpenses);
+    const double profit = figures.Reported(IncomeLine::OperatingProfit);
     const bool yuan = IsYuan(figures.unit);
     std::vector<int> codes;
 

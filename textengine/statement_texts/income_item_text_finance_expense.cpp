@@ -12,9 +12,9 @@ namespace {
 
 QString NegativeText(const StatementFigures &figures, double current, bool yuan)
 {
-    const double interestIncome = figures.Line(IncomeLine::InterestIncome).current;
-    const double interestExpense = figures.Line(IncomeLine::InterestExpense).current;
-    const double profit = figures.Line(IncomeLine::OperatingProfit).current;
+    const double interestIncome = figures.Reported(IncomeLine::InterestIncome);
+    const double interestExpense = figures.Reported(IncomeLine::InterestExpense);
+    const double profit = figures.Reported(IncomeLine::OperatingProfit);
     const QString a = WanAmount(std::fabs(current), yuan);
     if (interestIncome > 0.0 && profit > 0.0 && std::fabs(current) / profit < 0.01) {
         return Pick(FilledPool({"本期为 - {1} 万元（其中利息收入 {2} 万元），对利润影响极小",
@@ -59,7 +59,7 @@ QString FinancialTexts::IncomeItemTextFinanceExpense(const FinancialStatementSet
         return NegativeText(figures, current, yuan);
 
     const double notable = yuan ? 10000.0 : 1.0;
-    const double profit = figures.Line(IncomeLine::OperatingProfit).current;
+    const double profit = figures.Reported(IncomeLine::OperatingProfit);
     const QString a = WanAmount(current, yuan);
     if (figures.comparisonCumulative) {
         if (current >= notable) {
@@ -115,9 +115,9 @@ QString FinancialTexts::IncomeItemTextFinanceExpense(const FinancialStatementSet
     std::vector<int> codes;
     codes.push_back(current > comparison ? 1 : current == comparison ? 3 : 2);
     codes.push_back(current >= notable ? 5 : 4);
-    const double interestExpense = figures.Line(IncomeLine::InterestExpense).current;
+    const double interestExpense = figures.Reported(IncomeLine::InterestExpense);
     const double interestExpenseBefore = figures.Line(IncomeLine::InterestExpense).comparison;
-    const double interestIncome = figures.Line(IncomeLine::InterestIncome).current;
+    const double interestIncome = figures.Reported(IncomeLine::InterestIncome);
     const QString up = FormatRatioPercent(current - comparison, std::fabs(comparison));
     const QString down = FormatRatioPercent(comparison - current, std::fabs(comparison));
     switch (codes[static_cast<size_t>(PickPosition(static_cast<int>(codes.size())))]) {

@@ -308,10 +308,12 @@ QStringList Filled(QStringList pool, const CostSlots &s)
     return pool;
 }
 
-double GrossMargin(const IncomeLineAmounts &revenue, const IncomeLineAmounts &cost, bool comparison)
+// The gross margin of the reported period, or of the comparison column.
+double GrossMargin(const StatementFigures &figures, bool comparison)
 {
-    const double r = comparison ? revenue.comparison : revenue.current;
-    const double c = comparison ? cost.comparison : cost.current;
+    const double r = comparison ? figures.Line(IncomeLine::Revenue).comparison : figures.Reported(IncomeLine::Revenue);
+    const double c =
+        comparison ? figures.Line(IncomeLine::CostOfRevenue).comparison : figures.Reported(IncomeLine::CostOfRevenue);
     return r != 0.0 ? (r - c) / r : 0.0;
 }
 
@@ -321,7 +323,7 @@ QStringList ChangePool(const StatementFigures &figures, double current, double c
                        bool yuan)
 {
     const IncomeLineAmounts &revenue = figures.Line(IncomeLine::Revenue);
-    const double before = GrossMargin(revenue, figures.Line(IncomeLine::CostOfRevenue), true);
+    const double before = GrossMargin(figures, true);
     s.comparisonGrossMargin = FormatRatioPercent(before, 1.0);
     if (current == comparison)
         return CostUnchanged();
@@ -372,19 +374,18 @@ QString FinancialTexts::IncomeItemTextOperatingCost(const FinancialStatementSet 
 
     const StatementFigures &figures = statements.figures;
     const bool yuan = IsYuan(figures.unit);
-    const IncomeLineAmounts &revenue = figures.Line(IncomeLine::Revenue);
-    const IncomeLineAmounts &cost = figures.Line(IncomeLine::CostOfRevenue);
+    const double revenue = figures.Reported(IncomeLine::Revenue);
     const double norm = BenchmarkValue(IndustryBenchmarks::kGrossMarginNorm, industry);
-    const double margin = GrossMargin(revenue, cost, false);
+    const double margin = GrossMargin(figures, false);
     CostSlots s;
     s.grossMargin = FormatRatioPercent(margin, 1.0);
     s.grossMarginNorm = FormatRatioPercent(norm, 1.0);
-    s.costAmount = WanAmount(cost.current, yuan);
+    s.costAmount = WanAmount(figures.Reported(IncomeLine::CostOfRevenue), yuan);
 
     std::vector<int> codes {0};
-    if (revenue.current != 0.0 && norm > margin && norm - margin > 0.15)
+    if (revenue != 0.0 && norm > margin && norm - margin > 0.15)
         codes.push_back(1);
-    if (revenue.current != 0.0 && margin > norm && margin - norm > 0.15)
+    if (revenue != 0.0 && margin > norm && margin - norm > 0.15)
         codes.push_back(2);
     QStringList pool;
     switch (codes[static_cast<size_t>(PickPosition(static_cast<int>(codes.size())))]) {
@@ -395,11 +396,11 @@ QString FinancialTexts::IncomeItemTextOperatingCost(const FinancialStatementSet 
         pool = AboveNorm();
         break;
     default:
-        if (revenue.current == 0.0) {
+        if (revenue == 0.0) {
             pool = CostWithoutRevenue();
-        } else if (figures.comparisonCumulative || revenue.comparison == 0.0) {
+        } else if (figures.comparisonCumulative || figures.Line(IncomeLine::Revenue).comparison == 0.0) {
             if (margin > norm)
-                pool = figures.Line(IncomeLine::OperatingProfit).current < 0.0 ? UncoveredExpenses() : Profitable();
+                pool = figures.Reported(IncomeLine::OperatingProfit) < 0.0 ? UncoveredExpenses() : Profitable();
             else
                 pool = BelowNormPosition();
         } else {

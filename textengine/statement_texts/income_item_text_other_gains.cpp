@@ -140,9 +140,8 @@ QString FinancialTexts::IncomeItemTextOtherGains(const FinancialStatementSet &st
         return Pick(NegativePool(name));
 
     const StatementFigures &figures = statements.figures;
-    // Operating profit of the line's own column: beside a cumulative column
-    // the second one is the year to date, not the period of this amount.
-    const double profit = figures.Line(IncomeLine::OperatingProfit).current;
+    // Operating profit of the period the line's amount is of, the reported one.
+    const double profit = figures.Reported(IncomeLine::OperatingProfit);
     const bool yuan = IsYuan(figures.unit);
     const QString a = WanAmount(profit, yuan);
     const QString s = FormatRatioPercent(current, profit);

@@ -30,7 +30,7 @@ QString PickComposed(std::initializer_list<Composed> parts, bool large)
 QString FinancialTexts::IncomeItemTextRevenueNearZero(const FinancialStatementSet &statements) const
 {
     const StatementFigures &figures = statements.figures;
-    const double e = figures.Line(IncomeLine::Revenue).current;
+    const double e = figures.Reported(IncomeLine::Revenue);
     const double f = figures.Line(IncomeLine::Revenue).comparison;
     const double threshold = IsYuan(statements.unit) ? 10000.0 : 1.0;
 

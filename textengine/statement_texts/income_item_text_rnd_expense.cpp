@@ -103,7 +103,7 @@ QString FinancialTexts::IncomeItemTextRnDExpense(const FinancialStatementSet &st
         }));
     }
     const StatementFigures &figures = statements.figures;
-    const double revenue = figures.Line(IncomeLine::Revenue).current;
+    const double revenue = figures.Reported(IncomeLine::Revenue);
     const double revenueBefore = figures.Line(IncomeLine::Revenue).comparison;
     const double average = BenchmarkValue(kRnDIntensityAverage, industry);
 

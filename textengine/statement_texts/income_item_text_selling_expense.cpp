@@ -291,7 +291,7 @@ QString FinancialTexts::IncomeItemTextSellingExpense(const FinancialStatementSet
         }));
     }
     const StatementFigures &figures = statements.figures;
-    const double r1 = figures.Line(IncomeLine::Revenue).current;
+    const double r1 = figures.Reported(IncomeLine::Revenue);
     const double r2 = figures.Line(IncomeLine::Revenue).comparison;
     const double norm = BenchmarkValue(kSellingExpenseRatioNorm, industry);
     const double s = r1 != 0.0 ? current / r1 : 0.0;

@@ -420,7 +420,7 @@ double Margin(double part, double revenue)
 // A net margin of 100% or more: what let net profit reach revenue.
 QStringList AtLeastRevenuePool(const StatementFigures &figures)
 {
-    auto current = [&figures](IncomeLine line) { return figures.Line(line).current; };
+    auto current = [&figures](IncomeLine line) { return figures.Reported(line); };
     const double revenue = current(IncomeLine::Revenue);
     if (FuzzyEqual(current(IncomeLine::OperatingProfit), revenue))
         return CostsNetToZero();
@@ -562,10 +562,10 @@ QString FinancialTexts::NetMarginVavorari(const FinancialStatementSet &statement
 {
     const StatementFigures &figures = statements.figures;
     const IncomeLineAmounts &revenue = figures.Line(IncomeLine::Revenue);
-    if (revenue.current == 0.0)
+    if (figures.Reported(IncomeLine::Revenue) == 0.0)
         return Pick(ZeroRevenue());
     const double norm = BenchmarkValue(IndustryBenchmarks::kNetMarginNorm, industry);
-    const double m = Margin(figures.Line(IncomeLine::NetProfit).current, revenue.current);
+    const double m = Margin(figures.Reported(IncomeLine::NetProfit), figures.Reported(IncomeLine::Revenue));
     const bool single = figures.comparisonCumulative || revenue.comparison == 0.0;
     QStringList pool = single ? SinglePeriodPool(figures, m, norm) : TwoPeriodPool(figures, m, norm);
     if (pool.isEmpty())

@@ -347,7 +347,7 @@ QString FinancialTexts::NetProfitChangeCause(const FinancialStatementSet &statem
             pool = second == 0 ? (rose1 ? OneRose() : OneFell()) : PairPool(rose1, rose2, false);
         }
     } else {
-        const double n = net.current;
+        const double n = figures.Reported(IncomeLine::NetProfit);
         bool positive1 = false;
         bool positive2 = false;
         double amount = 0.0;

@@ -142,7 +142,7 @@ RetainedEarningsFigures FinancialTexts::RetainedEarningsFiguresOf(const Financia
     f.capitalOpening = f.paidInOpening + f.capitalReserveOpening;
     f.capitalClosing = f.paidInClosing + f.capitalReserveClosing;
     f.change = f.retainedClosing - f.undistributedOpening - f.surplusOpening;
-    f.netProfit = ReportingPeriodValue(statements.figures, IncomeLine::NetProfit);
+    f.netProfit = statements.figures.Reported(IncomeLine::NetProfit);
     f.netProfitCurrent = statements.figures.Line(IncomeLine::NetProfit).current;
 
     const LongTermAssetSums longTerm = SumLongTermAssets(statements);

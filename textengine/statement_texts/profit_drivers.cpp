@@ -80,9 +80,9 @@ int FinancialTexts::LargestDriverByValue(const FinancialStatementSet &statements
                                          double &amount, int excluded) const
 {
     const StatementFigures &figures = statements.figures;
-    const int best = Largest(direction, excluded, [&](IncomeLine line) { return figures.Line(line).current; });
+    const int best = Largest(direction, excluded, [&](IncomeLine line) { return figures.Reported(line); });
     if (best != 0) {
-        amount = figures.Line(kDrivers[best - 1].line).current;
+        amount = figures.Reported(kDrivers[best - 1].line);
         isPositive = amount > 0.0;
     }
     return best;

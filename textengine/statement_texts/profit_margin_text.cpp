@@ -414,7 +414,7 @@ QStringList T16()
 
 double Current(const StatementFigures &figures, IncomeLine line)
 {
-    return figures.Line(line).current;
+    return figures.Reported(line);
 }
 
 double PeriodExpenses(const StatementFigures &figures, bool comparison)
@@ -422,8 +422,7 @@ double PeriodExpenses(const StatementFigures &figures, bool comparison)
     double sum = 0.0;
     for (IncomeLine line : {IncomeLine::SellingExpenses, IncomeLine::AdministrativeExpenses,
                             IncomeLine::FinanceExpenses, IncomeLine::ResearchExpenses}) {
-        const IncomeLineAmounts &amounts = figures.Line(line);
-        sum += comparison ? amounts.comparison : amounts.current;
+        sum += comparison ? figures.Line(line).comparison : figures.Reported(line);
     }
     return sum;
 }
@@ -569,13 +568,14 @@ QString FinancialTexts::ProfitMarginVavorari(const FinancialStatementSet &statem
 {
     const StatementFigures &figures = statements.figures;
     const IncomeLineAmounts &revenue = figures.Line(IncomeLine::Revenue);
-    if (revenue.current == 0.0)
+    const double sales = Current(figures, IncomeLine::Revenue);
+    if (sales == 0.0)
         return Pick(Z());
     Margins m;
     m.norm = BenchmarkValue(IndustryBenchmarks::kOperatingProfitMarginNorm, industry);
     m.grossNorm = BenchmarkValue(IndustryBenchmarks::kGrossMarginNorm, industry);
-    m.margin = Current(figures, IncomeLine::OperatingProfit) / revenue.current;
-    m.grossMargin = (revenue.current - Current(figures, IncomeLine::CostOfRevenue)) / revenue.current;
+    m.margin = Current(figures, IncomeLine::OperatingProfit) / sales;
+    m.grossMargin = (sales - Current(figures, IncomeLine::CostOfRevenue)) / sales;
 
     QStringList pool;
     double before = 0.0;

@@ -31,13 +31,12 @@ bool IsYuan(const QString &unit)
 
 double ReportingValue(const StatementFigures &figures, IncomeLine line)
 {
-    const IncomeLineAmounts &amounts = figures.Line(line);
-    return figures.comparisonCumulative ? amounts.comparison : amounts.current;
+    return figures.Reported(line);
 }
 
 QString ReportingLabel(const StatementFigures &figures)
 {
-    return figures.comparisonCumulative ? figures.comparisonLabel : figures.currentLabel;
+    return figures.ReportedLabel();
 }
 
 QString PeriodLabel(const StatementFigures &figures)

@@ -19,8 +19,8 @@ bool CoinIsOne();
 // The unit text compared whole and case-sensitively with "元".
 bool IsYuan(const QString &unit);
 
-// The income line of the reporting column: the second column when the set's
-// column switch is on, else the first.
+// StatementFigures::Reported and its label, under the names this unit's
+// texts use.
 double ReportingValue(const StatementFigures &figures, IncomeLine line);
 // The label of that column, and the label less its measure word ("本期").
 QString ReportingLabel(const StatementFigures &figures);

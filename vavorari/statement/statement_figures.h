@@ -61,6 +61,23 @@ struct StatementFigures
     {
         return lines[static_cast<size_t>(line)];
     }
+
+    // The amount of a line over the period the analysis reports, the one
+    // every ratio, share and rule takes: the year to date where the sheet sets
+    // it beside the month (本月数 beside 本年累计数), else the current column.
+    double Reported(IncomeLine line) const
+    {
+        return comparisonCumulative ? Line(line).comparison : Line(line).current;
+    }
+    // The heading of that column.
+    const QString &ReportedLabel() const { return comparisonCumulative ? comparisonLabel : currentLabel; }
+    // The other column and its heading: the month beside the year to date,
+    // else the comparison period.
+    double Beside(IncomeLine line) const
+    {
+        return comparisonCumulative ? Line(line).current : Line(line).comparison;
+    }
+    const QString &BesideLabel() const { return comparisonCumulative ? currentLabel : comparisonLabel; }
 };
 
 // True when all 48 amounts are exactly 0; a NaN amount makes it false.

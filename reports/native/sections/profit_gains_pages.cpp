@@ -65,7 +65,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
             error = QStringLiteral("利润收益金额无效");
             return false;
         }
-        if ((cumulative ? s : f) == 0)
+        if (figures.Reported(ProfitGainLines()[k].line) == 0)
             continue;
         const QString name = QString::fromUtf8(ProfitGainLines()[k].name);
         selected << k;
@@ -127,8 +127,8 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
         data.detailRows << QStringList {data.itemNames.at(index), mainText, otherText, JoinNumberedLines(risks),
                                         JoinNumberedLines(advice)};
     }
-    const QString mainLabel = cumulative ? figures.comparisonLabel : figures.currentLabel;
-    const QString otherLabel = cumulative ? figures.currentLabel : figures.comparisonLabel;
+    const QString mainLabel = figures.ReportedLabel();
+    const QString otherLabel = figures.BesideLabel();
     for (int j = 0; j < 3; ++j) {
         const int page = 89 + j;
         if (3 * j >= data.detailRows.size()) {

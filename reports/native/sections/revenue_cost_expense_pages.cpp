@@ -19,7 +19,7 @@ struct Builder {
 
     double Second(IncomeLine line) const { return figures.Line(line).comparison; }
     double First(IncomeLine line) const { return figures.Line(line).current; }
-    double Reporting(IncomeLine line) const { return cumulative ? Second(line) : First(line); }
+    double Reporting(IncomeLine line) const { return figures.Reported(line); }
 
     static QString Change(double first, double second)
     {

@@ -13,7 +13,7 @@ namespace {
 
 double Column(const StatementFigures &figures, IncomeLine line)
 {
-    return figures.comparisonCumulative ? figures.Line(line).comparison : figures.Line(line).current;
+    return figures.Reported(line);
 }
 
 QString IndicatorValue(double fraction)
@@ -66,7 +66,7 @@ bool BuildTaxBurdenIndicatorPages(const FinancialStatementSet &statements, Indus
 
     const bool vat = out.vatComputed;
     const QString label =
-        StripMeasureSuffix(figures.comparisonCumulative ? figures.comparisonLabel : figures.currentLabel);
+        StripMeasureSuffix(figures.ReportedLabel());
     const QString columnNote = QStringLiteral("注意是“") + label + QStringLiteral("值”");
     const QString expenseNote = QStringLiteral("期间费用为“销管财”3类费用之和");
     const QString reference = QStringLiteral("行业参考范围: ");

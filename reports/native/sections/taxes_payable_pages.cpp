@@ -119,14 +119,12 @@ bool BuildTaxesPayableTexts(const FinancialStatementSet &statements, IndustryInd
         Put(keys, 1, 3, QStringLiteral("···0%"));
         Put(keys, 1, 4, p + QStringLiteral("持平"));
     }
-    const QString currentLabel = StripMeasureSuffix(figures.comparisonCumulative ? figures.comparisonLabel
-                                                                               : figures.currentLabel);
+    const QString currentLabel = StripMeasureSuffix(figures.ReportedLabel());
     const QString labels[] = {currentLabel + QStringLiteral("营业收入"), QStringLiteral("税金及附加"),
                               QStringLiteral("所得税费用")};
     for (int k = 0; k < 3; ++k) {
         const IncomeLineAmounts &amounts = figures.Line(lines[k]);
-        const double current = figures.comparisonCumulative ? amounts.comparison : amounts.current;
-        FillTaxesPayableFigureTexts(statements, k + 2, yuan, current, amounts.current, amounts.comparison, labels[k],
+        FillTaxesPayableFigureTexts(statements, k + 2, yuan, figures.Reported(lines[k]), amounts.current, amounts.comparison, labels[k],
                                     keys);
     }
     local.texts << figuresPage;

@@ -41,14 +41,14 @@ double GroupTotal(const StatementFigures &figures, const std::vector<GroupLine> 
 {
     double total = 0;
     for (const GroupLine &line : group)
-        total += figures.Line(line.second).current;
+        total += figures.Reported(line.second);
     return total;
 }
 
 bool AllZero(const StatementFigures &figures, const std::vector<GroupLine> &group)
 {
     for (const GroupLine &line : group) {
-        if (figures.Line(line.second).current != 0)
+        if (figures.Reported(line.second) != 0)
             return false;
     }
     return true;
@@ -84,17 +84,17 @@ void EmitItemTable(const FinancialStatementSet &statements, QStringList &page, d
 {
     const StatementFigures &figures = statements.figures;
     const bool noComparison = figures.comparisonCumulative;
-    QStringList header {QStringLiteral("项目"), EscapeTemplateText(figures.currentLabel), QStringLiteral("占比")};
+    QStringList header {QStringLiteral("项目"), EscapeTemplateText(figures.ReportedLabel()), QStringLiteral("占比")};
     if (!noComparison)
         header << EscapeTemplateText(figures.comparisonLabel) << QStringLiteral("变动幅度");
     header << QStringLiteral("评价");
     TableRows rows {header};
     const bool yuan = figures.unit == QStringLiteral("元");
     for (size_t i = 0; i < group.size(); ++i) {
-        const IncomeLineAmounts &amounts = figures.Line(group[i].second);
-        if (i == 0 || amounts.current != 0)
-            AddItemChangeRow(statements, QString::fromUtf8(group[i].first), noComparison, yuan, amounts.current,
-                             amounts.comparison, total, industry, rows);
+        const double current = figures.Reported(group[i].second);
+        if (i == 0 || current != 0)
+            AddItemChangeRow(statements, QString::fromUtf8(group[i].first), noComparison, yuan, current,
+                             figures.Line(group[i].second).comparison, total, industry, rows);
     }
     QSet<int> highlighted {3};
     if (!noComparison)
@@ -145,7 +145,7 @@ bool EmitCostRevenueStructure(const FinancialStatementSet &statements, QStringLi
     bool negative = false;
     const auto lists = [&](const std::vector<GroupLine> &group, QStringList &names, QStringList &values) {
         for (size_t i = 0; i < group.size(); ++i) {
-            const double current = figures.Line(group[i].second).current;
+            const double current = figures.Reported(group[i].second);
             if (i != 0 && current == 0)
                 continue;
             names << QString::fromUtf8(group[i].first);
@@ -187,7 +187,7 @@ bool EmitCostRevenueStructure(const FinancialStatementSet &statements, QStringLi
               << QStringLiteral(R"~(        .add(srcb_cb_bar, grid_opts=opts.GridOpts(pos_left="55%", pos_right="5%"))))~")
               << QStringLiteral("    grid_srcb_html = grid_srcb.render_embed()") << QString();
     } else {
-        const QString word = StripMeasureSuffix(figures.currentLabel);
+        const QString word = StripMeasureSuffix(figures.ReportedLabel());
         const QString pie = QStringLiteral(
             R"~(        .add(%1, [list(z) for z in zip(%2, %3)], radius=["0%", "50%"], center=["%4", "55%"]))~");
         const QString title = QStringLiteral(

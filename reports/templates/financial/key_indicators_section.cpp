@@ -71,7 +71,7 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
     const BalanceColumn c = ReadColumn(s, false);
     const BalanceColumn p = ReadColumn(s, true);
     const StatementFigures &f = s.figures;
-    const auto now = [&f](IncomeLine line) { return f.Line(line).current; };
+    const auto now = [&f](IncomeLine line) { return f.Reported(line); };
     const auto before = [&f](IncomeLine line) { return f.Line(line).comparison; };
     const double revenue = now(IncomeLine::Revenue);
     const double revenueBefore = before(IncomeLine::Revenue);
@@ -222,7 +222,7 @@ bool EmitKeyIndicatorsSection(const FinancialStatementSet &statements, QStringLi
 
     const StatementFigures &figures = statements.figures;
     const bool withComparison = !figures.comparisonCumulative;
-    QStringList header {QStringLiteral("指标"), EscapeTemplateText(StripMeasureSuffix(figures.currentLabel)) + QStringLiteral("值")};
+    QStringList header {QStringLiteral("指标"), EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel())) + QStringLiteral("值")};
     if (withComparison)
         header << EscapeTemplateText(StripMeasureSuffix(figures.comparisonLabel)) + QStringLiteral("值")
                << QStringLiteral("变动趋势");

@@ -18,11 +18,10 @@ struct Margins
     double net = 0;
 };
 
-Margins MarginsOf(const StatementFigures &figures, bool current)
+// The margins of the reported period, or of the column beside it.
+Margins MarginsOf(const StatementFigures &figures, bool reported)
 {
-    const auto value = [&](IncomeLine line) {
-        return current ? figures.Line(line).current : figures.Line(line).comparison;
-    };
+    const auto value = [&](IncomeLine line) { return reported ? figures.Reported(line) : figures.Beside(line); };
     Margins m;
     const double revenue = value(IncomeLine::Revenue);
     if (revenue == 0)
@@ -82,7 +81,7 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
                       QString &error, int industry, int theme)
 {
     const StatementFigures &figures = statements.figures;
-    const double revenue = figures.Line(IncomeLine::Revenue).current;
+    const double revenue = figures.Reported(IncomeLine::Revenue);
     const Margins current = MarginsOf(figures, true);
     if (revenue != 0 && current.gross > 0 && current.operating > 0 && current.net > 0) {
         const bool bands = RandomUpTo(1) == 0;
@@ -104,15 +103,15 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
 
     const bool yuan = figures.unit == QStringLiteral("元");
     const Margins second = MarginsOf(figures, false);
-    const double profit = figures.Line(IncomeLine::NetProfit).current;
-    const double profitBefore = figures.Line(IncomeLine::NetProfit).comparison;
+    const double profit = figures.Reported(IncomeLine::NetProfit);
+    const double profitBefore = figures.Beside(IncomeLine::NetProfit);
     const auto money = [yuan](double amount) { return FormatAmount(ShownAmount(amount, yuan)); };
     const double currents[] = {current.gross, current.operating, current.net};
     const double seconds[] = {second.gross, second.operating, second.net};
     const QString titles[] = {QStringLiteral("毛利率"), QStringLiteral("利润率"), QStringLiteral("净利率")};
     page << QStringLiteral("            <div class=\"data-metric\">");
     if (figures.comparisonCumulative) {
-        const QString word = EscapeTemplateText(StripMeasureSuffix(figures.comparisonLabel));
+        const QString word = EscapeTemplateText(StripMeasureSuffix(figures.BesideLabel()));
         page << Card(profit > 0, profit == 0 ? QStringLiteral("0.00万元") : money(profit) + QStringLiteral("万元"),
                      QStringLiteral("净利润"), word + QStringLiteral("净利润：") + money(profitBefore) + QStringLiteral("万元"));
         for (int i = 0; i < 3; ++i)
@@ -163,7 +162,7 @@ bool EmitProfitSummary(const FinancialStatementSet &statements, QStringList &cha
     const StatementFigures &figures = statements.figures;
     const bool yuan = figures.unit == QStringLiteral("元");
     const auto money = [yuan](double amount) { return FormatAmount(ShownAmount(amount, yuan)); };
-    const double profit = figures.Line(IncomeLine::NetProfit).current;
+    const double profit = figures.Reported(IncomeLine::NetProfit);
     const double before = figures.Line(IncomeLine::NetProfit).comparison;
     const NarrativePhrases phrases;
     const FinancialTexts texts;

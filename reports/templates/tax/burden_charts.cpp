@@ -49,10 +49,7 @@ void AppendTaxBurdenCharts(const FinancialStatementSet &statements, const TaxBur
                            bool vatShown, int industry, int theme, QStringList &chart)
 {
     const StatementFigures &figures = statements.figures;
-    const bool cumulative = figures.comparisonCumulative;
-    const auto value = [&](IncomeLine line) {
-        return cumulative ? figures.Line(line).comparison : figures.Line(line).current;
-    };
+    const auto value = [&](IncomeLine line) { return figures.Reported(line); };
     const IndustryIndex industryIndex = TaxIndustry(industry);
     QList<Indicator> indicators;
     const auto add = [&](const QString &name, double fraction,

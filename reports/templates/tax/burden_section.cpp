@@ -44,11 +44,8 @@ bool EmitTaxBurdenSection(TaxSectionContext &context)
     const StatementFigures &figures = statements.figures;
     const int theme = context.theme;
     QStringList &page = context.page;
-    const bool cumulative = figures.comparisonCumulative;
-    const auto value = [&](IncomeLine line) {
-        return cumulative ? figures.Line(line).comparison : figures.Line(line).current;
-    };
-    const QString columnWord = EscapeTemplateText(StripMeasureSuffix(cumulative ? figures.comparisonLabel : figures.currentLabel));
+    const auto value = [&](IncomeLine line) { return figures.Reported(line); };
+    const QString columnWord = EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel()));
     const QString h1 = QStringLiteral("            <h1 class=\"text-[clamp(1rem,2vw,2rem)] font-bold text-gray-%1 mb-2 flex items-center\">")
                            .arg(Shade(theme, "100", "800"));
     const QString title = QStringLiteral("                <i class=\"fa fa-line-chart text-primary mr-3\"></i>税负率相关指标分析");

@@ -32,16 +32,13 @@ struct Summary
     double secondSum = 0;
 };
 
-double Reporting(const StatementFigures &figures, const IncomeLineAmounts &amounts)
-{
-    return figures.comparisonCumulative ? amounts.comparison : amounts.current;
-}
-
 // Returns the line's reporting value; 0 leaves everything as it was.
-double AddProfitItemRow(const StatementFigures &figures, const QString &name, double scale, double v2, double v1,
+double AddProfitItemRow(const StatementFigures &figures, const QString &name, double scale, IncomeLine line,
                         Summary &summary)
 {
-    const double r = figures.comparisonCumulative ? v2 : v1;
+    const double v2 = figures.Line(line).comparison;
+    const double v1 = figures.Line(line).current;
+    const double r = figures.Reported(line);
     if (r == 0)
         return 0;
     summary.categories << name;
@@ -219,10 +216,10 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
             text += QStringLiteral("（转回/收益）");
         return text;
     };
-    const double reporting = cumulative ? v2 : v1;
-    const double other = cumulative ? v1 : v2;
-    const QString firstLabel = EscapeTemplateText(StripMeasureSuffix(cumulative ? figures.comparisonLabel : figures.currentLabel));
-    const QString secondLabel = EscapeTemplateText(StripMeasureSuffix(cumulative ? figures.currentLabel : figures.comparisonLabel));
+    const double reporting = figures.Reported(line.line);
+    const double other = figures.Beside(line.line);
+    const QString firstLabel = EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel()));
+    const QString secondLabel = EscapeTemplateText(StripMeasureSuffix(figures.BesideLabel()));
     const QString firstAmount = amountText(reporting);
     const QString secondAmount = amountText(other);
 
@@ -352,11 +349,9 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
     summary.rows << QStringList {QStringLiteral("科目名称"), EscapeTemplateText(figures.comparisonLabel),
                                  EscapeTemplateText(figures.currentLabel)};
     double reporting[7] = {};
-    for (int i = 0; i < 7; ++i) {
-        const IncomeLineAmounts &amounts = figures.Line(ProfitGainLines()[i].line);
-        reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(ProfitGainLines()[i].name), scale, amounts.comparison,
-                                        amounts.current, summary);
-    }
+    for (int i = 0; i < 7; ++i)
+        reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(ProfitGainLines()[i].name), scale,
+                                        ProfitGainLines()[i].line, summary);
     if (summary.first.endsWith(QLatin1String(", ")))
         summary.first.chop(2);
     if (summary.second.endsWith(QLatin1String(", ")))

@@ -39,10 +39,7 @@ struct View
     QString secondLabel;
 
     double Shown(double value) const { return yuan ? value / 10000 : value; }
-    double Reporting(IncomeLine line) const
-    {
-        return cumulative ? figures.Line(line).comparison : figures.Line(line).current;
-    }
+    double Reporting(IncomeLine line) const { return figures.Reported(line); }
 };
 
 void AddExpenseRow(const View &view, const QString &name, double revenue, double r, double a, double b,

@@ -297,11 +297,10 @@ bool EmitTaxesPayableSection(TaxSectionContext &context)
     page << ChangeTrend(closing, opening, yuan, openingWord, false)
          << QStringLiteral("                    </div>\n                </div>");
 
-    const bool cumulative = figures.comparisonCumulative;
-    const QString currentWord = EscapeTemplateText(StripMeasureSuffix(cumulative ? figures.comparisonLabel : figures.currentLabel));
+    const QString currentWord = EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel()));
     const auto card = [&](IncomeLine which, const QString &title) {
         const IncomeLineAmounts amounts = figures.Line(which);
-        EmitTaxAmountCard(figures, yuan, cumulative ? amounts.comparison : amounts.current, amounts.current,
+        EmitTaxAmountCard(figures, yuan, figures.Reported(which), amounts.current,
                           amounts.comparison, title, page, colors, icons, theme);
     };
     card(IncomeLine::Revenue, currentWord + QStringLiteral("营业收入"));

@@ -503,12 +503,12 @@ void FinancialSlideGroupsTest::indicatorSection_data()
                                          << QStringList {"    insert_table_data(prs, 34, cwzb_fx_table_data)"}
                                          << QList<int> {33};
     // No investment income and no interest: eleven rows beside a cumulative
-    // column, on the narrow table.
+    // column, on the narrow table headed by the year to date they show.
     QTest::newRow("eleven rows, cumulative")
         << sheet << QStringList {"0=100/80", "1=60/50", "4=5/4", "5=6/5", "8=2/1", "18=20/15", "23=15/10"} << true
         << 6 << 11 << QStringList {"\"费用控制指标\": [", "pad=20)"} << QStringList {"\"收益质量指标\""}
         << QStringList {"    adjust_table_row_heights(prs=prs, page_index=33, new_height_inches=0.9)",
-                        "    table_cell_cwzbfx = \"本期\"",
+                        "    table_cell_cwzbfx = \"本年累计\"",
                         "    replace_table_cell_text(prs, 33, 0, 0, 5, table_cell_cwzbfx, defaultcolor_cwzbfx)"}
         << QList<int> {34};
 }

@@ -36,6 +36,7 @@ private slots:
     void HeadlinesMeanTheSameMoney();
     void UnnamedColumns_data();
     void UnnamedColumns();
+    void MarginCardsOfTheYear();
     void FooterByTheme_data();
     void FooterByTheme();
     void SummaryMarkersOnlyWhenAsked();
@@ -422,6 +423,29 @@ void FinancialTemplateProgramTest::UnnamedColumns()
     for (const QString &broken : {QStringLiteral("相比于的"), QStringLiteral("从的"), QStringLiteral("同时为"),
                                   QStringLiteral("相比于未"), QStringLiteral("<th></th>")})
         QVERIFY2(!page.contains(broken), qPrintable(broken));
+}
+
+// Beside the month the margin cards (a loss for the year leaves the gauges
+// out) show the year to date's profit and margins, each over the month's.
+void FinancialTemplateProgramTest::MarginCardsOfTheYear()
+{
+    FinancialStatementSet set = HandMade();
+    set.figures.currentLabel = QStringLiteral("本月数");
+    set.figures.comparisonLabel = QStringLiteral("本年累计数");
+    set.figures.comparisonCumulative = true;
+    set.figures.Line(IncomeLine::Revenue) = {100000, 1000000};
+    set.figures.Line(IncomeLine::CostOfRevenue) = {80000, 600000};
+    set.figures.Line(IncomeLine::OperatingProfit) = {10000, 150000};
+    set.figures.Line(IncomeLine::NetProfit) = {5000, -50000};
+    bool ok = false;
+    QString error;
+    const QString page = Build(set, FinancialRuleResults(), 0, nullptr, &ok, &error);
+    QVERIFY2(ok, qPrintable(error));
+    const QString cards = Between(page, QStringLiteral("<div class=\"data-metric\">"), QStringLiteral("\n            </div>"));
+    for (const char *card : {">-5.00万元</span>", "<b>净利润</b>", "<small>本月净利润：0.50万元</small>",
+                             ">40%</span>", "<small>本月毛利率：20%</small>", ">15%</span>",
+                             "<small>本月利润率：10%</small>", ">-5%</span>", "<small>本月净利率：5%</small>"})
+        QVERIFY2(cards.contains(QString::fromUtf8(card)), qPrintable(QString::fromUtf8(card) + QLatin1Char('\n') + cards));
 }
 
 void FinancialTemplateProgramTest::FooterByTheme_data()

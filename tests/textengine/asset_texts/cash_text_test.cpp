@@ -102,6 +102,11 @@ void CashTextTest::CaseAndText_data()
     QTest::newRow("shareholders, the same revenue over a full year: start-up")
         << ShareholderFunded().Income(IncomeLine::Revenue, 25000).Set() << 0.0 << 600.0 << 0u << Picks{}
         << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kStartUp) << Picks{8, 11, 6};
+    // Beside a small month the year to date is the revenue read.
+    QTest::newRow("shareholders, the year's revenue past the limit beside a small month: loss stage")
+        << ShareholderFunded().Cumulative(true).Income(IncomeLine::Revenue, 100, 200000).Set() << 0.0 << 600.0
+        << 0u << Picks{} << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kLossStage)
+        << Picks{8, 11, 5};
     QTest::newRow("shareholders, index above 9: limit 0")
         << ShareholderFunded().Set() << 0.0 << 600.0 << 10u << Picks{}
         << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kLossStage) << Picks{8, 11, 5};

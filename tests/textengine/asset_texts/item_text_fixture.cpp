@@ -77,6 +77,11 @@ ItemTextFixture &ItemTextFixture::Income(IncomeLine line, double current, double
     return *this;
 }
 
+ItemTextFixture &ItemTextFixture::Reported(IncomeLine line, double reported, double other)
+{
+    return m_set.figures.comparisonCumulative ? Income(line, other, reported) : Income(line, reported, other);
+}
+
 ItemTextFixture &ItemTextFixture::Cumulative(bool cumulative)
 {
     m_set.figures.comparisonCumulative = cumulative;

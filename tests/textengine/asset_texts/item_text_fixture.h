@@ -32,6 +32,11 @@ public:
     // total line added after them (长期负债合计).
     ItemTextFixture &Total(const QString &name, double opening, double closing);
     ItemTextFixture &Income(IncomeLine line, double current, double comparison = 0.0);
+    // A line by the column the texts read: reported is the period's figure,
+    // other the column beside it. With the month beside the year to date
+    // (Cumulative(true), set before) the period is the year to date, in the
+    // second column, and other is the month.
+    ItemTextFixture &Reported(IncomeLine line, double reported, double other = 0.0);
     ItemTextFixture &Cumulative(bool cumulative);
     ItemTextFixture &FullYear(bool fullYear);
 

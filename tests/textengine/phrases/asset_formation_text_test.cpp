@@ -70,6 +70,8 @@ void AssetFormationTextTest::FinancingChoosesThePool_data()
     QTest::newRow("nothing, net profit exactly 0") << StatementFixture() << conversion << 6u;
     QTest::newRow("nothing, net profit above 0")
         << StatementFixture().Income(IncomeLine::NetProfit, 0.01) << earnings << 6u;
+    QTest::newRow("nothing, a profitable year beside a December loss")
+        << StatementFixture().Cumulative(true).Income(IncomeLine::NetProfit, -3, 10) << earnings << 6u;
     QTest::newRow("nothing, net profit not a number")
         << StatementFixture().Income(IncomeLine::NetProfit, std::nan("")) << conversion << 6u;
 }

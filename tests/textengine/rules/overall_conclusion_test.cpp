@@ -89,6 +89,7 @@ private slots:
     void Focus_data();
     void Focus();
     void FocusKeepsTwoOfFourInFocusOrder();
+    void FocusOfTheYearBesideAMonth();
     void RevenueGrowthTags_data();
     void RevenueGrowthTags();
     void ConcernAndStrengthSets();
@@ -244,6 +245,17 @@ void ConclusionTest::Focus()
     const Drawn drawn = FocusText(std::set<CharacteristicTagId>(tags.begin(), tags.end()), netProfit);
     QCOMPARE(drawn.text, expected);
     QCOMPARE(static_cast<int>(drawn.bounds.size()), draws);
+}
+
+// Beside a December loss the year to date's profit chooses the focus.
+void ConclusionTest::FocusOfTheYearBesideAMonth()
+{
+    StatementFixture statements;
+    statements.Cumulative(true).Income(IncomeLine::NetProfit, -5, 120);
+    ScriptedPicker picker;
+    const Drawn drawn =
+        WithPicker(picker, [&](const FinancialTexts &texts) { return texts.ImprovementFocus(statements, {}, 0); });
+    QCOMPARE(drawn.text, Utf8("巩固主业基本盘，优化资产配置，提升核心业务盈利能力"));
 }
 
 void ConclusionTest::FocusKeepsTwoOfFourInFocusOrder()
@@ -468,8 +480,9 @@ void ConclusionTest::VerdictClauses_data()
     QTest::newRow("revenue down 26%") << StatementFixture(Established()).Income(IncomeLine::Revenue, 74, 100)
                                       << Utf8("主业衰退趋势明显，需果断推进主业改革或战略调整，同时需关注")
                                       << Utf8("，以实现可持续发展");
+    // Beside a month the second column is the year to date, the revenue read.
     QTest::newRow("cumulative, small revenue")
-        << StatementFixture(Established()).Income(IncomeLine::Revenue, 50, 100).Cumulative(true)
+        << StatementFixture(Established()).Income(IncomeLine::Revenue, 5, 50).Cumulative(true)
         << Utf8("需优先解决收入端疲软问题，同时需关注") << Utf8("，以实现良性健康发展");
 }
 

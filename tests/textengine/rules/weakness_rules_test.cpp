@@ -69,7 +69,8 @@ void WeaknessRulesTest::SingleRules_data()
     QTest::newRow("20 decline 0.4") << revenue(30000, 50000) << 0u << QList<int> {20};
     QTest::newRow("20 decline exactly 0.5") << revenue(25000, 50000) << 0u << QList<int> {20};
     QTest::newRow("20 cumulative comparison") << revenue(30000, 50000).Cumulative(true) << 0u << QList<int> {};
-    QTest::newRow("21 cumulative comparison") << revenue(20000, 50000).Cumulative(true) << 0u << QList<int> {21};
+    // Beside a month the second column is the year to date, the revenue read.
+    QTest::newRow("21 cumulative comparison") << revenue(2000, 20000).Cumulative(true) << 0u << QList<int> {21};
     QTest::newRow("22 with the margin of no revenue")
         << QuietWith({{IncomeLine::Revenue, Amounts {0, 100}}, {IncomeLine::CostOfRevenue, Amounts {0, 50}}}) << 0u
         << QList<int> {22, 50};

@@ -62,19 +62,19 @@ void Check(Generator generator)
     QCOMPARE(drawn, bounds);
 }
 
+// The first figure of a line is the reported period's, the year to date
+// beside a month (cumulative).
 FinancialStatementSet Revenue(double current, double comparison, bool cumulative = false)
 {
     ItemTextFixture set;
-    set.Income(IncomeLine::Revenue, current, comparison).Cumulative(cumulative);
+    set.Cumulative(cumulative).Reported(IncomeLine::Revenue, current, comparison);
     return set.Set();
 }
 
 FinancialStatementSet Profit(double profit, bool cumulative = false, const QString &unit = QStringLiteral("万元"))
 {
     ItemTextFixture set;
-    set.Unit(unit).Income(IncomeLine::OperatingProfit, profit, -1).Cumulative(cumulative);
-    if (cumulative)
-        set.Income(IncomeLine::OperatingProfit, profit, 10 * profit);   // the year to date beside the period
+    set.Unit(unit).Cumulative(cumulative).Reported(IncomeLine::OperatingProfit, profit, -1);
     return set.Set();
 }
 
@@ -260,10 +260,10 @@ FinancialStatementSet Admin(double revenue, double revenueBefore, double profit,
 {
     ItemTextFixture set;
     set.Unit(unit)
-        .Income(IncomeLine::Revenue, revenue, revenueBefore)
-        .Income(IncomeLine::OperatingProfit, profit, 0)
-        .Income(IncomeLine::EntertainmentExpenses, entertainment, 0)
-        .Cumulative(cumulative);
+        .Cumulative(cumulative)
+        .Reported(IncomeLine::Revenue, revenue, revenueBefore)
+        .Reported(IncomeLine::OperatingProfit, profit, 0)
+        .Reported(IncomeLine::EntertainmentExpenses, entertainment, 0);
     return set.Set();
 }
 
@@ -362,10 +362,10 @@ FinancialStatementSet Finance(double interestIncome, double interestExpense, dou
 {
     ItemTextFixture set;
     set.Unit(unit)
-        .Income(IncomeLine::InterestIncome, interestIncome, 0)
-        .Income(IncomeLine::InterestExpense, interestExpense, interestExpenseBefore)
-        .Income(IncomeLine::OperatingProfit, profit, 0)
-        .Cumulative(cumulative);
+        .Cumulative(cumulative)
+        .Reported(IncomeLine::InterestIncome, interestIncome, 0)
+        .Reported(IncomeLine::InterestExpense, interestExpense, interestExpenseBefore)
+        .Reported(IncomeLine::OperatingProfit, profit, 0);
     return set.Set();
 }
 
@@ -507,7 +507,7 @@ void IncomeItemTextTest::RevenueNearZero_data()
     QTest::addColumn<Picks>("bounds");
     auto revenue = [](double e, double f, const QString &unit = QStringLiteral("万元"), bool cumulative = false) {
         ItemTextFixture set;
-        set.Unit(unit).Income(IncomeLine::Revenue, e, f).Cumulative(cumulative);
+        set.Unit(unit).Cumulative(cumulative).Reported(IncomeLine::Revenue, e, f);
         return set.Set();
     };
     QTest::newRow("元: near zero") << revenue(5000, 8000, kYuan) << Picks {} << QStringLiteral("营收近乎归零")

@@ -32,10 +32,10 @@ FinancialStatementSet Make(const Statement &s)
 {
     ItemTextFixture set;
     set.Unit(QString::fromUtf8(s.unit))
-        .Income(IncomeLine::Revenue, s.revenue, s.revenueBefore)
-        .Income(IncomeLine::CostOfRevenue, s.cost, s.costBefore)
-        .Income(IncomeLine::OperatingProfit, s.profit, 0)
         .Cumulative(s.cumulative)
+        .Reported(IncomeLine::Revenue, s.revenue, s.revenueBefore)
+        .Reported(IncomeLine::CostOfRevenue, s.cost, s.costBefore)
+        .Reported(IncomeLine::OperatingProfit, s.profit, 0)
         .FullYear(s.fullYear);
     FinancialStatementSet made = set.Set();
     made.figures.comparisonLabel = QString::fromUtf8(s.comparisonLabel);

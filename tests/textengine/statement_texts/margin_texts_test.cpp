@@ -27,13 +27,14 @@ struct Line {
 };
 using Lines = std::vector<Line>;
 
-// Revenue 100 in both columns unless a line says otherwise.
+// Revenue 100 in both columns unless a line says otherwise; a line's first
+// figure is the reported period's.
 FinancialStatementSet Figures(const Lines &lines, bool cumulative = false)
 {
     ItemTextFixture set;
-    set.Income(IncomeLine::Revenue, 100, 100).Cumulative(cumulative);
+    set.Cumulative(cumulative).Income(IncomeLine::Revenue, 100, 100);
     for (const Line &l : lines)
-        set.Income(l.line, l.current, l.comparison);
+        set.Reported(l.line, l.current, l.comparison);
     return set.Set();
 }
 

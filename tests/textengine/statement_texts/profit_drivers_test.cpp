@@ -35,7 +35,7 @@ FinancialStatementSet Figures(const Lines &lines, bool cumulative = false, const
     ItemTextFixture set;
     set.Unit(unit).Cumulative(cumulative);
     for (const Line &l : lines)
-        set.Income(l.line, l.current, l.comparison);
+        set.Reported(l.line, l.current, l.comparison);   // the first figure is the reported period's
     return set.Set();
 }
 
