@@ -95,7 +95,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         return false;
     }
     qint64 pieces = 0;
-    StatementHeader table;  // of the statement table the last page read ends in
+    StatementHeader table;   // of the statement table the last page read ends in
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);

@@ -211,8 +211,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     StatementHeader header = FindHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
-    const bool continuing = carried && carried->Found() && !namesStatement
-                            && (!header.Found() || SameHeaderWords(header, *carried));
+    const bool continuing =
+        carried && carried->Found() && !namesStatement && (!header.Found() || SameHeaderWords(header, *carried));
     if (continued)
         *continued = continuing;
     if (continuing && !header.Found()) {
@@ -296,7 +296,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
     // 5.4 and 5.5: the sheet; a page that continues a table brings its
     // data rows only.
-    const int columns = continuing ? header.boxes.size() : std::max(int(generic.LastColumn()), int(header.boxes.size()));
+    const int columns =
+        continuing ? header.boxes.size() : std::max(int(generic.LastColumn()), int(header.boxes.size()));
     int data = 0;
     WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), continuing ? dataRows.size() : rows.size(), columns);
     int r = 0;

@@ -102,26 +102,18 @@ class BalanceSides
 {
 public:
     BalanceSides(const Cell &assets, const Cell &liabilities)
-        : m_claims(liabilities), m_oneSided(liabilities.column == assets.column && liabilities.row > assets.row)
-    {
-    }
+            : m_claims(liabilities), m_oneSided(liabilities.column == assets.column && liabilities.row > assets.row)
+    { }
 
-    bool OneSided() const { return m_oneSided; }
     Side OfItem(int row, int column) const
     {
         return (m_oneSided ? row >= m_claims.row : column >= m_claims.column) ? Side::Claims : Side::Assets;
     }
     // An amount in the claims' name column belongs to no side.
-    Side OfAmount(int row, int column) const
-    {
-        if (column == m_claims.column)
-            return Side::None;
-        return (m_oneSided ? row >= m_claims.row : column > m_claims.column) ? Side::Claims : Side::Assets;
-    }
-    bool Complete(const ColumnPair &columns) const
-    {
-        return m_oneSided ? columns.first != kNone : columns.Complete();
-    }
+    Side OfAmount(int row, int column) const { return column == m_claims.column ? Side::None : OfItem(row, column); }
+    bool Complete(const ColumnPair &columns) const { return m_oneSided ? columns.first != kNone : columns.Complete(); }
+    // One-sided, the first closing and opening columns alone hold amounts:
+    // a further column headed as one (本期增减) is neither.
     bool Holds(const ColumnPair &columns, int column) const
     {
         return m_oneSided ? column != kNone && column == columns.first : columns.Holds(column);

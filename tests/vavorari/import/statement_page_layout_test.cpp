@@ -340,7 +340,7 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     QTest::addColumn<QList<TextBox>>("next");
     QTest::addColumn<QString>("nextText");
     QTest::addColumn<bool>("continues");
-    QTest::addColumn<bool>("thirdContinues");  // a third page without a header
+    QTest::addColumn<bool>("thirdContinues");   // a third page without a header
     const QString balance = QStringLiteral("资产负债表");
     QTest::newRow("no header of its own") << balance << OneSidedNextPage() << QString() << true << true;
     QList<TextBox> repeated = OneSidedNextPage();
@@ -354,10 +354,11 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     QTest::newRow("a page that names a statement")
         << balance << OneSidedNextPage() << QStringLiteral("资产负债表") << false << false;
     QList<TextBox> other = OneSidedNextPage();
-    other << Box("项目", 20, 800, 40, 810) << Box("本期金额", 260, 800, 300, 810) << Box("上期金额", 340, 800, 380, 810);
+    other << Box("项目", 20, 800, 40, 810) << Box("本期金额", 260, 800, 300, 810)
+          << Box("上期金额", 340, 800, 380, 810);
     QTest::newRow("a header of another table") << balance << other << QString() << false << false;
-    QTest::newRow("after a page that names no statement") << QString() << OneSidedNextPage() << QString() << false
-                                                           << false;
+    QTest::newRow("after a page that names no statement")
+        << QString() << OneSidedNextPage() << QString() << false << false;
 }
 
 // A statement printed over pages: a page without a title continues the
