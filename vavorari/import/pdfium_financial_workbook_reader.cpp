@@ -95,13 +95,16 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         return false;
     }
     qint64 pieces = 0;
+    StatementHeader table;   // of the statement table the last page read ends in
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
         const QString text = page.value(QStringLiteral("text")).toString();
         const QJsonArray segments = page.value(QStringLiteral("segments")).toArray();
-        if (number < 1 || number > kMaxPages || segments.isEmpty())
+        if (number < 1 || number > kMaxPages || segments.isEmpty()) {
+            table = StatementHeader();
             continue;
+        }
         pieces += segments.size();
         if (pieces > kMaxPieces) {
             *errorText = QStringLiteral("PDF 文本片段超过安全上限");
@@ -129,10 +132,20 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             boxes.append(box);
         }
-        if (boxes.isEmpty())
+        if (boxes.isEmpty()) {
+            table = StatementHeader();
             continue;
+        }
         QString problem;
-        workbook->AppendSheet(RebuildSheetRowsFromTextBoxes(number, text, boxes, &problem));
+        bool continued = false;
+        const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, text, boxes, &problem, &table, &continued);
+        if (continued && workbook->SheetCount() > 0) {
+            WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
+            joined.AppendRows(sheet);
+            workbook->ReplaceSheet(workbook->SheetCount() - 1, joined);
+        } else {
+            workbook->AppendSheet(sheet);
+        }
         // Figures that cannot be read are refused rather than read wrong.
         if (!problem.isEmpty() && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), text)) {
             *errorText = problem;

@@ -16,6 +16,8 @@ public:
         return index >= 0 && index < m_sheets.size() ? &m_sheets.at(index) : nullptr;
     }
     void AppendSheet(const WorkbookSheet &sheet);
+    // Out of range: nothing changes.
+    void ReplaceSheet(int index, const WorkbookSheet &sheet);
 
 private:
     QVector<WorkbookSheet> m_sheets;

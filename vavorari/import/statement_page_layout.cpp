@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -182,6 +183,17 @@ QString UnprintedAmount(const QString &text)
     return shape.match(text).captured(0);
 }
 
+bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
+{
+    if (a.boxes.size() != b.boxes.size())
+        return false;
+    for (int i = 0; i < a.boxes.size(); ++i) {
+        if (RemoveWhitespace(a.boxes.at(i).text) != RemoveWhitespace(b.boxes.at(i).text))
+            return false;
+    }
+    return true;
+}
+
 QString PageProblem(int pageNumber, const QString &problem)
 {
     return QStringLiteral("PDF第%1页%2，未导入。请导入原始 Excel 报表，或加宽金额列后重新打印为 PDF。")
@@ -192,12 +204,24 @@ QString PageProblem(int pageNumber, const QString &problem)
 } // namespace
 
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
-                                            QString *problem)
+                                            QString *problem, StatementHeader *carried, bool *continued)
 {
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
-    const StatementHeader header = FindHeader(working, boxes);
+    StatementHeader header = FindHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
+    const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
+    const bool continuing =
+        carried && carried->Found() && !namesStatement && (!header.Found() || SameHeaderWords(header, *carried));
+    if (continued)
+        *continued = continuing;
+    if (continuing && !header.Found()) {
+        // Every row of the page lies below the header the table had.
+        header = *carried;
+        header.line = std::numeric_limits<double>::infinity();
+    }
+    if (carried && !continuing)
+        *carried = namesStatement ? header : StatementHeader();
     const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
                                || generic.Name().startsWith(QStringLiteral("利润表"));
     for (const TextBox &box : qAsConst(working)) {
@@ -270,13 +294,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())
         *problem = PageProblem(pageNumber, pageProblem);
 
-    // 5.4 and 5.5: the sheet.
-    const int columns = std::max(int(generic.LastColumn()), int(header.boxes.size()));
+    // 5.4 and 5.5: the sheet; a page that continues a table brings its
+    // data rows only.
+    const int columns =
+        continuing ? header.boxes.size() : std::max(int(generic.LastColumn()), int(header.boxes.size()));
     int data = 0;
-    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), rows.size(), columns);
+    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), continuing ? dataRows.size() : rows.size(), columns);
     int r = 0;
     for (const TextRow &row : qAsConst(rows)) {
-        if (row.boxes.isEmpty())
+        if (row.boxes.isEmpty() || (continuing && row.centre >= header.line - 1))
             continue;
         if (row.centre > header.line + 1) {
             for (int g = 0; g < genericRows.size(); ++g) {

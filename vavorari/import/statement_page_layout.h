@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/import/workbook_sheet.h"
 
@@ -15,5 +16,15 @@
 // *problem, when asked for, tells the user why the page's amounts cannot be
 // read (an amount under two columns, "###" printed for an amount); it is
 // left alone otherwise.
+//
+// A statement printed over several pages repeats its header row on the
+// pages after the first, or prints it on the first only. With carried, the
+// header of the statement table the page before ended in (none for the
+// first page), a page that names no statement and repeats that header or
+// has none of its own continues the table: its sheet then holds only the
+// rows below the header, laid out under the table's columns, for the caller
+// to append to the table's sheet, and *continued is set. *carried becomes
+// the header of the statement table the page ends in.
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
-                                            QString *problem = nullptr);
+                                            QString *problem = nullptr, StatementHeader *carried = nullptr,
+                                            bool *continued = nullptr);

@@ -54,6 +54,18 @@ void WorkbookSheet::SetCell(qint32 row, qint32 column, const WorkbookCell &cell)
     m_cells.insert(CellKey(row, column), cell);
 }
 
+void WorkbookSheet::AppendRows(const WorkbookSheet &below)
+{
+    const qint32 offset = std::max<qint32>(m_lastRow, 0);
+    m_lastRow = offset + std::max<qint32>(below.m_lastRow, 0);
+    m_lastColumn = std::max(m_lastColumn, below.m_lastColumn);
+    for (auto it = below.m_cells.constBegin(); it != below.m_cells.constEnd(); ++it) {
+        const qint32 row = qint32(quint32(it.key() >> 32));
+        const qint32 column = qint32(quint32(it.key()));
+        SetCell(offset + row, column, it.value());
+    }
+}
+
 QVector<QPair<qint32, qint32>> WorkbookSheet::CellPositions() const
 {
     QVector<quint64> keys;

@@ -40,6 +40,10 @@ public:
     // rectangle are ignored.
     void SetCell(qint32 row, qint32 column, const WorkbookCell &cell);
 
+    // Grows the sheet by the rows of below, placed under its own and as wide
+    // as the wider of the two (a table continued on the next page).
+    void AppendRows(const WorkbookSheet &below);
+
     int CellCount() const { return m_cells.size(); }
     // The positions of the stored cells in reading order (row by row, left to
     // right), so scans need not visit the empty positions of a large sheet.

@@ -91,6 +91,40 @@ struct Cell
     bool Found() const { return row != kNone; }
 };
 
+enum class Side { None, Assets, Claims };
+
+// Where the liabilities and equity stand: right of the assets, each side
+// with its own name and amount columns, or, on a one-sided sheet as small
+// enterprises export it and many bookkeeping programs print it, under the
+// assets in the same name column from their group line on, sharing the one
+// closing and one opening column. Either way the assets come first.
+class BalanceSides
+{
+public:
+    BalanceSides(const Cell &assets, const Cell &liabilities)
+            : m_claims(liabilities), m_oneSided(liabilities.column == assets.column && liabilities.row > assets.row)
+    { }
+
+    Side OfItem(int row, int column) const
+    {
+        return (m_oneSided ? row >= m_claims.row : column >= m_claims.column) ? Side::Claims : Side::Assets;
+    }
+    // An amount in the claims' name column belongs to no side.
+    Side OfAmount(int row, int column) const { return column == m_claims.column ? Side::None : OfItem(row, column); }
+    bool Complete(const ColumnPair &columns) const { return m_oneSided ? columns.first != kNone : columns.Complete(); }
+    // One-sided, the first closing and opening columns alone hold amounts:
+    // a further column headed as one (本期增减) is neither.
+    bool Holds(const ColumnPair &columns, int column) const
+    {
+        return m_oneSided ? column != kNone && column == columns.first : columns.Holds(column);
+    }
+    int ClaimsColumn(const ColumnPair &columns) const { return m_oneSided ? columns.first : columns.second; }
+
+private:
+    Cell m_claims;
+    bool m_oneSided;
+};
+
 // Keeps the list ordered by name column; equal columns stay in scan order.
 void InsertByColumn(QList<StatementItem> &list, const StatementItem &item)
 {
@@ -326,6 +360,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     }
     const int assetColumn = assets.column;
     const int liabilityColumn = liabilities.column;
+    const BalanceSides sides(assets, liabilities);
 
     // Step 2: the header row, at most six rows above the asset group.
     int headerRow = kNone;
@@ -377,13 +412,15 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             continue;
         QString name = text;
         name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
-        if (column >= liabilityColumn) {
+        const Side side = sides.OfItem(row, column);
+        if (side == Side::Claims) {
             if (name == QStringLiteral("负债合计")) {
                 liabilitiesTotalRow = row;
             } else {
                 if (liabilitiesTotalRow != kNone && liabilitiesTotalRow < row && EquityComponents().contains(name))
                     equitySeen = true;
-                if (CellIsNumeric(sheet, row, opening.second) && CellIsNumeric(sheet, row, closing.second)) {
+                if (CellIsNumeric(sheet, row, sides.ClaimsColumn(opening))
+                    && CellIsNumeric(sheet, row, sides.ClaimsColumn(closing))) {
                     if (name == QStringLiteral("所有者权益(或股东权益)")) {
                         if (equitySeen)
                             name = ownersTotal;
@@ -397,7 +434,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         }
         if (name == ownersTotal)
             ownersTotalSeen = true;
-        InsertByColumn(column < liabilityColumn ? left : right, RawItem(name, row, column));
+        InsertByColumn(side == Side::Claims ? right : left, RawItem(name, row, column));
     }
 
     // Step 4: period and the completeness of the columns.
@@ -415,12 +452,12 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         set->fullYear = set->periodStart.year() == set->periodEnd.year() && set->periodStart.month() == 1
                         && set->periodEnd.month() == 12;
     }
-    if (!closing.Complete()) {
+    if (!sides.Complete(closing)) {
         AppendVavorariLog(kLogBalanceMissingClosing);
         *errorText = StatementProblemMessage(kProblemNoClosingColumn);
         return false;
     }
-    if (!opening.Complete()) {
+    if (!sides.Complete(opening)) {
         AppendVavorariLog(kLogBalanceMissingOpening);
         *errorText = StatementProblemMessage(kProblemNoOpeningColumn);
         return false;
@@ -445,14 +482,14 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         }
         // A dash marks a line without an amount, as an empty cell does.
         double amount = 0.0;
-        if (text == QLatin1String("0") || row < assets.row || !(closing.Holds(column) || opening.Holds(column))
+        if (text == QLatin1String("0") || row < assets.row
+            || !(sides.Holds(closing, column) || sides.Holds(opening, column))
             || ReadStatementAmount(text, &amount) != StatementAmount::Number)
             continue;
-        const bool isOpening = !closing.Holds(column);
-        if (column < liabilityColumn)
-            AssignBalanceValue(set, left, amount, row, false, isOpening);
-        else if (column > liabilityColumn)
-            AssignBalanceValue(set, right, amount, row, true, isOpening);
+        const bool isOpening = !sides.Holds(closing, column);
+        const Side side = sides.OfAmount(row, column);
+        if (side != Side::None)
+            AssignBalanceValue(set, side == Side::Claims ? right : left, amount, row, side == Side::Claims, isOpening);
     }
 
     // Step 7: a group line without amounts of its own shows its children's sum.

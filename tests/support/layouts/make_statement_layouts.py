@@ -8,7 +8,8 @@ sheet at 2023-12-31 with the balances of 2023-01-01, the income statement of
 Each layout lays them out as another program would: title and info rows,
 the company line's forms, 元/万元/千元 in a 单位 line or in the amount
 headings, the period and heading wordings of real exports, the two-sided or
-the one-sided balance sheet, the closing or the opening column first, a 行次
+the one-sided balance sheet (printed also with its liabilities and equity
+on a page of their own), the closing or the opening column first, a 行次
 column, hidden columns and rows, amounts as numbers or as text, headings
 printed centred or aligned as their column's text. Each layout
 is written by one or more writers: openpyxl, XlsxWriter, LibreOffice's .xls,
@@ -29,6 +30,7 @@ import openpyxl
 import openpyxl.styles
 import xlsxwriter
 from openpyxl.utils import get_column_letter
+from openpyxl.worksheet.pagebreak import Break
 from reportlab.lib.pagesizes import A4, landscape
 from reportlab.pdfbase import pdfmetrics
 from reportlab.pdfbase.ttfonts import TTFont
@@ -199,6 +201,7 @@ DEFAULT = {
     "text": False,               # amounts written as text
     "files": "one",              # one | two (balance and income apart)
     "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
+    "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -227,6 +230,7 @@ LAYOUTS = [
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab"], sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
+    layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
     layout("annual-two-files", ["openpyxl", "xls"], files="two"),
     layout("annual-right-headings", ["reportlab"], rightHeadings=True),
     # Company lines.
@@ -308,6 +312,7 @@ class Sheet:
         self.widths = {}
         self.numbers = set()    # positions of amounts (for alignment)
         self.header_row = None
+        self.break_before = None   # the row a new page starts with
 
     @property
     def last_column(self):
@@ -434,6 +439,8 @@ def balance_sheet(spec):
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
     first_body = row + 1
+    if spec["pageBreak"]:
+        sheet.break_before = first_body + len(assets)   # one-sided: the claims under the assets
     for offset, rows, marks in bodies:
         for index, (name, line, closing, opening) in enumerate(rows):
             r = first_body + index
@@ -568,6 +575,8 @@ def write_openpyxl(path, sheets, orientation=None):
             ws.column_dimensions[get_column_letter(column + 1)].hidden = True
         for row in sheet.hidden_rows:
             ws.row_dimensions[row + 1].hidden = True
+        if sheet.break_before is not None:
+            ws.row_breaks.append(Break(id=sheet.break_before))   # after the row before it (1-based)
         if orientation:
             ws.page_setup.orientation = orientation
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
@@ -721,7 +730,8 @@ def ratios(balance, lines):
 def describe(spec):
     parts = [spec["kind"]]
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
-                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "files", "rightHeadings"):
+                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "files", "rightHeadings",
+                "pageBreak"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]

@@ -76,6 +76,7 @@ private slots:
     void PagesAndSegments();
     void UnprintedAmountsRefuseAStatement_data();
     void UnprintedAmountsRefuseAStatement();
+    void TableContinuedOnTheNextPage();
     void PieceLimit();
     void TimeOutKillsTheWorker();
     void EnvironmentRunsInTempAndInAJob();
@@ -254,6 +255,40 @@ void PdfiumFinancialWorkbookReaderTest::UnprintedAmountsRefuseAStatement()
     QCOMPARE(reader.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &workerFault), message.isEmpty());
     QCOMPARE(error, message);
     QVERIFY(!workerFault);
+}
+
+// A page without a title or a header of its own continues the statement on
+// the page before: its rows join that sheet, and an amount it cannot read
+// refuses the statement. A page without text ends the table.
+void PdfiumFinancialWorkbookReaderTest::TableContinuedOnTheNextPage()
+{
+    const QByteArray first = Segment("项目", 20, 700) + "," + Segment("期末余额", 150, 700) + ","
+                             + Segment("年初余额", 250, 700) + "," + Segment("货币资金", 20, 680) + ","
+                             + Segment("1,000.00", 150, 680) + "," + Segment("800.00", 250, 680);
+    const QByteArray next = Segment("短期借款", 20, 780) + "," + Segment("500.00", 150, 780) + ","
+                            + Segment("400.00", 250, 780);
+    const QByteArray pages = "[" + Page(1, first) + "," + Page(2, next, "") + "," + Page(3, "", "") + ","
+                             + Page(4, next, "") + "]";
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(pages))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 2);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QCOMPARE(table.Name(), QStringLiteral("资产负债表-PDF-1"));
+    QCOMPARE(table.LastRow(), 3);
+    QCOMPARE(table.CellText(1, 0), QStringLiteral("货币资金"));
+    QCOMPARE(table.CellText(2, 0), QStringLiteral("短期借款"));
+    QCOMPARE(table.CellNumber(2, 1), 500.0);
+    QCOMPARE(table.CellNumber(2, 2), 400.0);
+    QCOMPARE(workbook.SheetAt(1)->Name(), QStringLiteral("PDF第4页"));
+
+    const QByteArray unprinted = Segment("短期借款", 20, 780) + "," + Segment("###", 150, 780);
+    PdfiumFinancialWorkbookReader refusing(
+        Fake(FakeWorker(OkPages("[" + Page(1, first) + "," + Page(2, unprinted, "") + "]"))));
+    QVERIFY(!refusing.ReadWorkbook(m_pdf, &workbook, &error));
+    QCOMPARE(error, QStringLiteral("PDF第2页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
+                                   "Excel 报表，或加宽金额列后重新打印为 PDF。"));
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

@@ -41,6 +41,35 @@ QList<TextBox> TwoSidedPage()
     };
 }
 
+// A one-sided balance sheet's first page: the header, the assets.
+QList<TextBox> OneSidedFirstPage()
+{
+    return {
+        Box("资产负债表", 200, 780, 260, 790),
+        Box("项目", 20, 700, 40, 710),
+        Box("行次", 200, 700, 215, 710),
+        Box("期末余额", 260, 700, 300, 710),
+        Box("年初余额", 340, 700, 380, 710),
+        Box("流动资产：", 20, 680, 70, 690),
+        Box("货币资金", 20, 660, 60, 670),
+        Box("1", 205, 660, 210, 670),
+        Box("1,000.00", 270, 660, 300, 670),
+        Box("800.00", 355, 660, 380, 670),
+    };
+}
+
+// The page after it: the liabilities from the top of the page on.
+QList<TextBox> OneSidedNextPage()
+{
+    return {
+        Box("流动负债：", 20, 780, 70, 790),
+        Box("短期借款", 20, 760, 60, 770),
+        Box("31", 203, 760, 212, 770),
+        Box("500.00", 275, 760, 300, 770),
+        Box("400.00", 355, 760, 380, 770),
+    };
+}
+
 int RowOf(const WorkbookSheet &sheet, const QString &text)
 {
     for (int r = 0; r < sheet.LastRow(); ++r) {
@@ -69,6 +98,8 @@ private slots:
     void AnAmountAloneTakesTheColumnThatHoldsIt();
     void UnreadableAmountsAreNamed_data();
     void UnreadableAmountsAreNamed();
+    void TableContinuedOnTheNextPage_data();
+    void TableContinuedOnTheNextPage();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -301,6 +332,62 @@ void StatementPageLayoutTest::UnreadableAmountsAreNamed()
     QString found;
     RebuildSheetRowsFromTextBoxes(2, QStringLiteral("资产负债表"), page, &found);
     QCOMPARE(found, problem);
+}
+
+void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
+{
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<QString>("nextText");
+    QTest::addColumn<bool>("continues");
+    QTest::addColumn<bool>("thirdContinues");   // a third page without a header
+    const QString balance = QStringLiteral("资产负债表");
+    QTest::newRow("no header of its own") << balance << OneSidedNextPage() << QString() << true << true;
+    QList<TextBox> repeated = OneSidedNextPage();
+    for (TextBox box : OneSidedFirstPage().mid(1, 4)) {
+        box.bottom += 100;
+        box.top += 100;
+        repeated << box;
+    }
+    repeated << Box("编制单位：甲乙有限公司", 20, 820, 140, 830);
+    QTest::newRow("the header repeated") << balance << repeated << QString() << true << true;
+    QTest::newRow("a page that names a statement")
+        << balance << OneSidedNextPage() << QStringLiteral("资产负债表") << false << false;
+    QList<TextBox> other = OneSidedNextPage();
+    other << Box("项目", 20, 800, 40, 810) << Box("本期金额", 260, 800, 300, 810)
+          << Box("上期金额", 340, 800, 380, 810);
+    QTest::newRow("a header of another table") << balance << other << QString() << false << false;
+    QTest::newRow("after a page that names no statement")
+        << QString() << OneSidedNextPage() << QString() << false << false;
+}
+
+// A statement printed over pages: a page without a title continues the
+// table before it under that table's columns, with its data rows only.
+void StatementPageLayoutTest::TableContinuedOnTheNextPage()
+{
+    QFETCH(QString, firstText);
+    QFETCH(QList<TextBox>, next);
+    QFETCH(QString, nextText);
+    QFETCH(bool, continues);
+    QFETCH(bool, thirdContinues);
+    StatementHeader carried;
+    bool continued = true;
+    RebuildSheetRowsFromTextBoxes(1, firstText, OneSidedFirstPage(), nullptr, &carried, &continued);
+    QVERIFY(!continued);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, nextText, next, nullptr, &carried, &continued);
+    QCOMPARE(continued, continues);
+    if (continues) {
+        QCOMPARE(sheet.LastRow(), 2);
+        QCOMPARE(sheet.LastColumn(), 4);
+        QCOMPARE(sheet.CellText(0, 0), QStringLiteral("流动负债："));
+        QCOMPARE(sheet.CellText(1, 0), QStringLiteral("短期借款"));
+        QCOMPARE(sheet.CellNumber(1, 1), 31.0);
+        QCOMPARE(sheet.CellNumber(1, 2), 500.0);
+        QCOMPARE(sheet.CellNumber(1, 3), 400.0);
+    }
+    QList<TextBox> third = OneSidedNextPage().mid(1);
+    RebuildSheetRowsFromTextBoxes(3, QString(), third, nullptr, &carried, &continued);
+    QCOMPARE(continued, thirdContinues);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

@@ -30,6 +30,7 @@ private slots:
     void EmptySheetStoresNothing();
     void SecondSetWins();
     void CellKeyLayout();
+    void RowsAppendedBelow();
     void WorkbookSheets();
 };
 
@@ -124,6 +125,31 @@ void WorkbookSheetTest::CellKeyLayout()
     QCOMPARE(WorkbookSheet::CellKey(-1, 0), quint64(0xFFFFFFFFu) << 32);
 }
 
+// A table continued on the next page: its rows go under the sheet's own.
+void WorkbookSheetTest::RowsAppendedBelow()
+{
+    WorkbookSheet top(QStringLiteral("资产负债表-PDF-1"), 3, 2);
+    top.SetCell(0, 0, Cell(1, QStringLiteral("项目")));
+    top.SetCell(2, 1, Cell(2, QString(), 5));
+    WorkbookSheet below(QStringLiteral("PDF第2页"), 2, 4);
+    below.SetCell(0, 0, Cell(1, QStringLiteral("流动负债")));
+    below.SetCell(1, 3, Cell(2, QString(), 7));
+    top.AppendRows(below);
+    QCOMPARE(top.Name(), QStringLiteral("资产负债表-PDF-1"));
+    QCOMPARE(top.LastRow(), 5);
+    QCOMPARE(top.LastColumn(), 4);
+    QCOMPARE(top.CellCount(), 4);
+    QCOMPARE(top.CellText(0, 0), QStringLiteral("项目"));
+    QCOMPARE(top.CellNumber(2, 1), 5.0);
+    QCOMPARE(top.CellText(3, 0), QStringLiteral("流动负债"));
+    QCOMPARE(top.CellNumber(4, 3), 7.0);
+    // A sheet without rows takes the rows as they are.
+    WorkbookSheet empty(QStringLiteral("e"), -2, 1);
+    empty.AppendRows(below);
+    QCOMPARE(empty.LastRow(), 2);
+    QCOMPARE(empty.CellText(0, 0), QStringLiteral("流动负债"));
+}
+
 void WorkbookSheetTest::WorkbookSheets()
 {
     SpreadsheetWorkbook workbook;
@@ -139,6 +165,10 @@ void WorkbookSheetTest::WorkbookSheets()
     QVERIFY(!workbook.SheetAt(2));
     QCOMPARE(workbook.SheetAt(0)->CellText(0, 0), QStringLiteral("x"));
     QCOMPARE(workbook.SheetAt(1)->Name(), QStringLiteral("利润表"));
+    workbook.ReplaceSheet(1, WorkbookSheet(QStringLiteral("现金流量表"), 0, 0));
+    workbook.ReplaceSheet(2, WorkbookSheet(QStringLiteral("out of range"), 0, 0));
+    QCOMPARE(workbook.SheetCount(), 2);
+    QCOMPARE(workbook.SheetAt(1)->Name(), QStringLiteral("现金流量表"));
     const SpreadsheetWorkbook copy = workbook;
     workbook = SpreadsheetWorkbook();
     QCOMPARE(workbook.SheetCount(), 0);

@@ -27,6 +27,51 @@ Rows StandardRows()
     };
 }
 
+// The standard sheet one-sided, as small enterprises export it: its claims
+// under its assets in one name column, with or without 行次, the closing or
+// the opening column first.
+Rows OneSidedRows(bool numbered, bool openingFirst, bool change = false)
+{
+    const Rows standard = StandardRows();
+    const auto shape = [numbered, openingFirst, change](QStringList cells) {
+        while (cells.size() < 4)
+            cells << QString();
+        // A column of the year's change beside the amounts; its heading
+        // starts as a closing heading does.
+        if (change && cells.at(2).startsWith(QLatin1Char('#')))
+            cells << QStringLiteral("#%1").arg(cells.at(2).mid(1).toDouble() - cells.at(3).mid(1).toDouble());
+        if (openingFirst)
+            cells.swapItemsAt(2, 3);
+        if (!numbered)
+            cells.removeAt(1);
+        return cells;
+    };
+    Rows rows = standard.mid(0, 2);
+    rows << shape({"项目", "行次", "期末余额", "年初余额"});
+    if (change)
+        rows.last() << QStringLiteral("本期增减");
+    Rows claims;
+    for (int r = 3; r < standard.size(); ++r) {
+        if (!standard.at(r).value(0).isEmpty())
+            rows << shape(standard.at(r).mid(0, 4));
+        if (!standard.at(r).value(4).isEmpty())
+            claims << shape(standard.at(r).mid(4, 4));
+    }
+    return rows + claims;
+}
+
+QString ItemsText(const QList<StatementItem> &items)
+{
+    QStringList lines;
+    for (const StatementItem &item : items)
+        lines << QStringLiteral("%1 %2 %3 (%4)")
+                     .arg(item.name)
+                     .arg(item.opening)
+                     .arg(item.closing)
+                     .arg(ItemsText(item.children));
+    return lines.join(QStringLiteral("; "));
+}
+
 const StatementItem *Find(const FinancialStatementSet &set, const QString &name)
 {
     for (const StatementItem &item : set.items) {
@@ -53,6 +98,8 @@ class BalanceSheetExtractionTest : public QObject
 private slots:
     void initTestCase() { m_tree.UseOwnLocalAppData(); }
     void StandardSheet();
+    void OneSidedSheet_data();
+    void OneSidedSheet();
     void NotesAndNilMarksInAmountColumns();
     void Failures_data();
     void Failures();
@@ -103,6 +150,46 @@ void BalanceSheetExtractionTest::StandardSheet()
     QCOMPARE(Find(set, "货币资金")->firstRow, 4);
     QCOMPARE(Find(set, "货币资金")->lastColumn, 0);
     QCOMPARE(Find(set, "短期借款")->firstColumn, 4);
+}
+
+void BalanceSheetExtractionTest::OneSidedSheet_data()
+{
+    QTest::addColumn<bool>("numbered");
+    QTest::addColumn<bool>("openingFirst");
+    QTest::addColumn<bool>("change");
+    QTest::newRow("行次, 期末余额 first") << true << false << false;
+    QTest::newRow("no 行次") << false << false << false;
+    QTest::newRow("年初余额 first") << true << true << false;
+    QTest::newRow("no 行次, 年初余额 first") << false << true << false;
+    QTest::newRow("a 本期增减 column after the amounts") << true << false << true;
+}
+
+// One column of items gives the items, amounts and totals of the same
+// statement laid out two-sided.
+void BalanceSheetExtractionTest::OneSidedSheet()
+{
+    QFETCH(bool, numbered);
+    QFETCH(bool, openingFirst);
+    QFETCH(bool, change);
+    FinancialStatementSet twoSided;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), StandardRows()), &twoSided, &error),
+             qPrintable(error));
+    FinancialStatementSet set;
+    QVERIFY2(
+        ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), OneSidedRows(numbered, openingFirst, change)),
+                            &set, &error),
+        qPrintable(error));
+    QCOMPARE(error, QString());
+    QCOMPARE(ItemsText(set.items), ItemsText(twoSided.items));
+    QCOMPARE(set.companyName, twoSided.companyName);
+    QCOMPARE(set.openingLabel, QStringLiteral("年初余额"));
+    QCOMPARE(set.closingLabel, QStringLiteral("期末余额"));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    for (const bool opening : {false, true})
+        QCOMPARE(set.Amount(QStringLiteral("资产总计"), opening),
+                 set.Amount(QStringLiteral("负债和所有者权益总计"), opening));
+    QCOMPARE(Find(set, "短期借款")->firstColumn, 0);
 }
 
 void BalanceSheetExtractionTest::NotesAndNilMarksInAmountColumns()
@@ -158,6 +245,15 @@ void BalanceSheetExtractionTest::Failures_data()
     QTest::newRow("opening headings of two days")
         << openings << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
     QTest::newRow("two ranges") << conflict << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
+    Rows oneSidedNoOpening = OneSidedRows(true, false);
+    oneSidedNoOpening[2][3] = QStringLiteral("备注");
+    QTest::newRow("one-sided without an opening column")
+        << oneSidedNoOpening
+        << "资产负债表解析失败。未识别到完整的“期初余额”列，请检查左右两侧的“期初余额”或“年初余额”表头。";
+    Rows oneSidedNoClosing = OneSidedRows(true, false);
+    oneSidedNoClosing[2][2] = QStringLiteral("本年年末余额");
+    QTest::newRow("one-sided without a closing column")
+        << oneSidedNoClosing << "资产负债表解析失败。未识别到完整的“期末余额”列，请检查左右两侧的表头是否齐全。";
 }
 
 void BalanceSheetExtractionTest::Failures()

@@ -46,6 +46,8 @@ private slots:
     void PrintedByASpreadsheet();
     void PrintedWithoutDigits_data();
     void PrintedWithoutDigits();
+    void OneSidedBalanceSheets_data();
+    void OneSidedBalanceSheets();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -748,6 +750,49 @@ void StatementFilesTest::PrintedWithoutDigits()
     QMap<QString, double> values;
     QVERIFY(!ClosureOf(file, &values, &error));
     QCOMPARE(error, message);
+}
+
+void StatementFilesTest::OneSidedBalanceSheets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("openpyxl, 行次") << "one-sided.xlsx";
+    QTest::newRow("xls, no 行次, 年初余额 first") << "one-sided.xls";
+    QTest::newRow("printed, 流动负债 on page 2 without the header") << "one-sided-pages.pdf";
+    QTest::newRow("printed, the header repeated on page 2") << "one-sided-titles.pdf";
+    QTest::newRow("a program's print, page numbers under the table") << "one-sided-program.pdf";
+}
+
+// A balance sheet in one column of items, the liabilities and equity under
+// the assets, reads as the same statement laid out two-sided: every line,
+// both dates, the totals, and the closure balances.
+void StatementFilesTest::OneSidedBalanceSheets()
+{
+    QFETCH(QString, file);
+    FinancialStatementSet twoSided;
+    ImportOne({QStringLiteral("statements.xlsx")}, &twoSided);
+    FinancialStatementSet set;
+    ImportOne({file}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(BalanceLines(set.items), BalanceLines(twoSided.items));
+    QCOMPARE(IncomeLines(set.figures), IncomeLines(twoSided.figures));
+    QCOMPARE(set.companyName, QStringLiteral("甲乙科技有限公司"));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QCOMPARE(set.openingLabel, QStringLiteral("年初余额"));
+    QCOMPARE(set.closingLabel, QStringLiteral("期末余额"));
+    for (const bool opening : {false, true}) {
+        QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), opening),
+                 set.Amount(QStringLiteral("资产总计"), opening));
+    }
+    QCOMPARE(set.Amount(QStringLiteral("负债合计"), false), 114900.0);
+
+    QMap<QString, double> fromTwoSided;
+    QMap<QString, double> fromOneSided;
+    QString error;
+    QVERIFY2(ClosureOf(QStringLiteral("statements.xlsx"), &fromTwoSided, &error), qPrintable(error));
+    QVERIFY2(ClosureOf(file, &fromOneSided, &error), qPrintable(error));
+    QCOMPARE(fromOneSided, fromTwoSided);
+    QCOMPARE(fromOneSided.value(QStringLiteral("totalLiabilities")), 114900.0);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

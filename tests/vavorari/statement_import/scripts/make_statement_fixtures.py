@@ -86,6 +86,17 @@ Balance sheets whose headings carry their column's date (甲乙 figures):
   annual-income.xlsx        the income statement of 2023年度 alone
   midyear-balance.xlsx      期末余额(2023年6月30日), 年初余额(2023年1月1日)
   midyear-income.xlsx       the income statement of 2023年1-6月
+
+The 甲乙 balance sheet one-sided, as small enterprises export it and many
+bookkeeping programs print it: one column of items, the liabilities and
+equity under the assets, 期末余额 and 年初余额 once (ONE_SIDED_FILES):
+  one-sided.xlsx            openpyxl, a 行次 column, the 会小企01表 code
+  one-sided.xls             xlwt, no 行次 column, 年初余额 before 期末余额
+  one-sided-pages.pdf       LibreOffice's print of one-sided.xlsx in portrait,
+                            流动负债 starting page 2, the header on page 1 only
+  one-sided-titles.pdf      the same with the header row repeated on page 2
+  one-sided-program.pdf     ReportLab, as a bookkeeping program prints it:
+                            the header on every page, 第1页 共3页 under it
 """
 import datetime
 import math
@@ -96,6 +107,7 @@ import tempfile
 
 import openpyxl
 from openpyxl.styles import Alignment
+from openpyxl.worksheet.pagebreak import Break
 import xlsxwriter
 import xlwt
 from reportlab.lib.pagesizes import A4, landscape
@@ -1148,6 +1160,99 @@ def write_pdfs(folder):
     c.save()
 
 
+# ---------------------------------------------------------------- one-sided balance sheets
+
+ONE_SIDED_ROWS = ASSETS + [ASSET_TOTAL] + LIABILITIES + [GRAND_TOTAL]
+ONE_SIDED_FILES = ["one-sided.xlsx", "one-sided.xls", "one-sided-pages.pdf", "one-sided-titles.pdf",
+                   "one-sided-program.pdf"]
+
+
+def one_sided_sheets(numbered=True, opening_first=False):
+    amounts = ["年初余额", "期末余额"] if opening_first else ["期末余额", "年初余额"]
+    header = ["项目"] + (["行次"] if numbered else []) + amounts
+    balance = [["资产负债表"], [None] * (len(header) - 1) + ["会小企01表"],
+               ["编制单位：" + COMPANY, None, "2023年12月31日", "单位：元"][:len(header)], header]
+    for name, line, closing, opening in ONE_SIDED_ROWS:
+        values = [opening, closing] if opening_first else [closing, opening]
+        balance.append([name] + ([line] if numbered else []) + values)
+    income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
+    income += [list(row) for row in INCOME]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_one_sided(folder):
+    write_rows_openpyxl(os.path.join(folder, "one-sided.xlsx"), one_sided_sheets())
+    write_rows_xlwt(os.path.join(folder, "one-sided.xls"), one_sided_sheets(numbered=False, opening_first=True))
+    # Printed in portrait by LibreOffice, the liabilities and equity from a
+    # new page on; the header repeated there or not.
+    sources = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, repeat in (("one-sided-pages", False), ("one-sided-titles", True)):
+            path = os.path.join(scratch, name + ".xlsx")
+            write_rows_openpyxl(path, one_sided_sheets())
+            book = openpyxl.load_workbook(path)
+            for sheet in (book["资产负债表"], book["利润表"]):
+                for index, value in enumerate([30, 6, 12, 12]):
+                    sheet.column_dimensions[letter(index)].width = value
+                sheet.page_setup.orientation = "portrait"
+                sheet.page_setup.paperSize = sheet.PAPERSIZE_A4
+            balance = book["资产负债表"]
+            balance.row_breaks.append(Break(id=4 + len(ASSETS) + 1))   # after 资产总计
+            if repeat:
+                balance.print_title_rows = "$4:$4"
+            book.save(path)
+            sources.append(path)
+        subprocess.run(
+            ["soffice", "-env:UserInstallation=file://" + os.path.join(scratch, "profile"), "--headless",
+             "--norestore", "--convert-to", "pdf", "--outdir", folder] + sources,
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+    write_one_sided_program(os.path.join(folder, "one-sided-program.pdf"), cjk_font())
+
+
+def write_one_sided_program(path, font):
+    """Portrait A4: the header on each page, the page count under the table."""
+    c = canvas.Canvas(path, pagesize=A4)
+    columns = {"name": 50, "line": 300, "closing": 420, "opening": 530}
+
+    def header(y):
+        c.drawString(columns["name"], y, "项目")
+        c.drawCentredString(columns["line"], y, "行次")
+        c.drawRightString(columns["closing"], y, "期末余额")
+        c.drawRightString(columns["opening"], y, "年初余额")
+
+    def footer(number):
+        c.drawCentredString(300, 60, "第%d页 共3页" % number)
+
+    split = len(ASSETS) + 1
+    c.setFont(font, 16)
+    c.drawCentredString(300, 800, "资产负债表")
+    c.setFont(font, 9)
+    c.drawRightString(530, 780, "会小企01表")
+    c.drawString(50, 765, "编制单位：" + COMPANY)
+    c.drawString(260, 765, "2023年12月31日")
+    c.drawRightString(530, 765, "单位：元")
+    for number, rows in ((1, ONE_SIDED_ROWS[:split]), (2, ONE_SIDED_ROWS[split:])):
+        y = 740 if number == 1 else 800
+        header(y)
+        y -= 20
+        for name, line, closing, opening in rows:
+            c.drawString(columns["name"], y, name)
+            if line is not None:
+                c.drawCentredString(columns["line"], y, str(line))
+            if closing is not None:
+                c.drawRightString(columns["closing"], y, amount_text(closing))
+                c.drawRightString(columns["opening"], y, amount_text(opening))
+            y -= 16
+        footer(number)
+        c.showPage()
+        c.setFont(font, 9)
+    draw_income_page(c, font)
+    c.setFont(font, 9)
+    footer(3)
+    c.showPage()
+    c.save()
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -1162,6 +1267,7 @@ def main():
     write_three_columns(folder)
     write_qianyuan(folder)
     write_printed(folder)
+    write_one_sided(folder)
 
 
 if __name__ == "__main__":
