@@ -2,28 +2,23 @@
 
 #include "vavorari/statement_import/statement_header_text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
-bool IsWholeYear(const StatementPeriod &period)
+bool SameMonth(const QDate &a, const QDate &b)
 {
-    return period.HasCompleteRange() && period.periodStart.year() == period.periodEnd.year()
-           && period.periodStart.month() == 1 && period.periodStart.day() == 1
-           && period.periodEnd.month() == 12 && period.periodEnd.day() == 31;
-}
-
-// The balance sheet of the last month of the year the annual statement covers.
-bool YearEndPair(const StatementPeriod &balance, const StatementPeriod &income)
-{
-    return !balance.HasCompleteRange() && balance.reportDate.isValid() && IsWholeYear(income)
-           && balance.reportDate.year() == income.periodEnd.year() && balance.reportDate.month() == 12;
+    return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
 }
 
 } // namespace
 
 void ReportPeriodCollector::Add(const QString &raw)
 {
-    // 截至 (up to) dates a statement; it joins no range.
+    static const QRegularExpression madeOn(QStringLiteral("(?:编制|报送|填报|打印|制表)日期"));
+    // 截至 and 截止至 (up to) date a statement; they join no range.
     QString text = raw;
+    text.replace(QStringLiteral("截止至"), QStringLiteral("截止"));
     text.replace(QStringLiteral("截至"), QStringLiteral("截止"));
     if (m_annualYear == 0)
         m_annualYear = AnnualHeadingYear(text);
@@ -35,22 +30,60 @@ void ReportPeriodCollector::Add(const QString &raw)
     }
     const int to = text.indexOf(QStringLiteral("至"));
     if (to >= 0) {
-        if (!ParseReportDate(text.left(to), &first, &m_conflict))
-            return;
-        bool dayGiven = false;
-        if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict, &dayGiven)) {
-            m_conflict = true;
+        const QString before = text.left(to);
+        // 本年初至2023年6月30日 runs from the first day of that year.
+        const bool yearStart = before.endsWith(QStringLiteral("年初"));
+        if (yearStart || ParseReportDate(before, &first, &m_conflict)) {
+            bool dayGiven = false;
+            if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict, &dayGiven)) {
+                m_conflict = m_conflict || !yearStart;
+                return;
+            }
+            if (yearStart)
+                first = QDate(second.year(), 1, 1);
+            // A range that ends on a month ends on that month's last day.
+            if (!dayGiven)
+                second = QDate(second.year(), second.month(), second.daysInMonth());
+            AddRange(first, second);
             return;
         }
-        // A range that ends on a month ends on that month's last day.
-        if (!dayGiven)
-            second = QDate(second.year(), second.month(), second.daysInMonth());
-        AddRange(first, second);
+        // No date before it: 至 is part of a word (至诚科技有限公司).
+    }
+    const QRegularExpressionMatch made = madeOn.match(text);
+    if (made.hasMatch()) {
+        AddDate(text.left(made.capturedStart()), &m_singleDates);
+        AddDate(text.mid(made.capturedEnd()), &m_madeOn);
         return;
     }
-    QDate date;
-    if (ParseReportDate(text, &date, &m_conflict) && !m_singleDates.contains(date))
-        m_singleDates.append(date);
+    AddDate(text, &m_singleDates);
+}
+
+void ReportPeriodCollector::AddDate(const QString &text, QList<ReadDate> *dates)
+{
+    ReadDate read;
+    if (!ParseReportDate(text, &read.date, &m_conflict, &read.dayGiven))
+        return;
+    for (ReadDate &known : *dates) {
+        if (known.Last() == read.Last()) {
+            if (read.dayGiven)
+                known = read;
+            return;
+        }
+    }
+    dates->append(read);
+}
+
+const QList<ReportPeriodCollector::ReadDate> &ReportPeriodCollector::Dates() const
+{
+    return m_singleDates.isEmpty() && !m_rangeStart.isValid() && m_annualYear == 0 ? m_madeOn : m_singleDates;
+}
+
+QList<QDate> ReportPeriodCollector::SingleDates() const
+{
+    QList<QDate> dates;
+    for (const ReadDate &read : m_singleDates)
+        dates.append(read.date);
+    return dates;
 }
 
 void ReportPeriodCollector::AddRange(const QDate &first, const QDate &second)
@@ -68,14 +101,15 @@ void ReportPeriodCollector::AddRange(const QDate &first, const QDate &second)
 StatementPeriod ReportPeriodCollector::Period() const
 {
     StatementPeriod period;
+    const QList<ReadDate> &dates = Dates();
     if (m_rangeStart.isValid()) {
         period.periodStart = m_rangeStart;
         period.periodEnd = m_rangeEnd;
-    } else if (m_singleDates.size() == 2) {
-        period.periodStart = qMin(m_singleDates.at(0), m_singleDates.at(1));
-        period.periodEnd = qMax(m_singleDates.at(0), m_singleDates.at(1));
-    } else if (m_singleDates.size() == 1) {
-        period.reportDate = m_singleDates.at(0);
+    } else if (dates.size() == 2) {
+        period.periodStart = qMin(dates.at(0).First(), dates.at(1).First());
+        period.periodEnd = qMax(dates.at(0).Last(), dates.at(1).Last());
+    } else if (dates.size() == 1) {
+        period.reportDate = dates.at(0).Last();
     }
     return period;
 }
@@ -99,12 +133,18 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
                    ? PeriodComparison::SameRange
                    : PeriodComparison::Different;
     }
-    if (balanceRange != incomeRange)
-        return YearEndPair(balance, income) ? PeriodComparison::SameRange : PeriodComparison::Incomplete;
+    // One range and one lone date pair when the date falls in the range's
+    // last month: a balance sheet at the end of the income statement's
+    // period, or one whose opening headings date its range beside the
+    // income statement of that range's last month.
+    if (incomeRange)
+        return SameMonth(balance.reportDate, income.periodEnd) ? PeriodComparison::SameRange
+                                                               : PeriodComparison::Incomplete;
+    if (balanceRange)
+        return SameMonth(balance.periodEnd, income.reportDate) ? PeriodComparison::SameMonth
+                                                               : PeriodComparison::Incomplete;
     if (!balance.reportDate.isValid() || !income.reportDate.isValid())
         return PeriodComparison::Incomplete;
-    return balance.reportDate.year() == income.reportDate.year()
-                   && balance.reportDate.month() == income.reportDate.month()
-               ? PeriodComparison::SameMonth
-               : PeriodComparison::Different;
+    return SameMonth(balance.reportDate, income.reportDate) ? PeriodComparison::SameMonth
+                                                            : PeriodComparison::Different;
 }

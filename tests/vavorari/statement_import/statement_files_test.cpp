@@ -470,10 +470,11 @@ void StatementFilesTest::PeriodForms_data()
     QTest::newRow("2023年度, 上年金额(2022年1-12月)")
         << "prior-dated.xlsx" << yearEnd << current << "上年金额(2022年1-12月)";
     QTest::newRow("截至 a day, 1期至12期") << "ledger-periods.xls" << yearEnd << current << comparison;
-    QTest::newRow("12期, 01期-12期") << "ledger-months.xls" << QDate(2023, 12, 1) << current << comparison;
+    // A date naming only its month (12期, 2023-12) dates the sheet at the month's end.
+    QTest::newRow("12期, 01期-12期") << "ledger-months.xls" << yearEnd << current << comparison;
     QTest::newRow("2023/01-2023/12") << "slash-periods.xlsx" << yearEnd << current << comparison;
     QTest::newRow("2023.01.01-2023.12.31") << "dotted-periods.xlsx" << yearEnd << current << comparison;
-    QTest::newRow("2023-01至2023-12") << "dash-periods.xlsx" << QDate(2023, 12, 1) << current << comparison;
+    QTest::newRow("2023-01至2023-12") << "dash-periods.xlsx" << yearEnd << current << comparison;
     QTest::newRow("full-width digits") << "fullwidth-periods.xlsx" << yearEnd << current << comparison;
     // The balance date in the company's cell.
     QTest::newRow("company 截至2023年12月31日") << "company-cutoff.xlsx" << yearEnd << current << comparison;
@@ -543,7 +544,7 @@ void StatementFilesTest::SmallEnterpriseForms()
         QCOMPARE(revenue.current, 980000.0);
         QCOMPARE(net.current, 81130.0);
     } else {
-        QCOMPARE(figures.reportDate, QDate(2023, 12, 1));
+        QCOMPARE(figures.reportDate, QDate(2023, 12, 31));
         QCOMPARE(figures.currentLabel, QStringLiteral("本月金额"));
         QCOMPARE(figures.comparisonLabel, QStringLiteral("本年累计金额"));
         QCOMPARE(revenue.current, 96000.0);

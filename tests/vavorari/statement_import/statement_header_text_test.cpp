@@ -304,7 +304,7 @@ void StatementHeaderTextTest::CollectorReadings_data()
     QTest::newRow("截止 a day") << QStringList{"截止2023年12月31日"} << false << QDate() << QDate()
                                 << QDate(2023, 12, 31);
     QTest::newRow("full-width digits") << QStringList{"２０２３年１２月"} << false << QDate() << QDate()
-                                       << QDate(2023, 12, 1);
+                                       << QDate(2023, 12, 31);
     QTest::newRow("full-width range") << QStringList{"２０２３年１月－１２月"} << false << QDate(2023, 1, 1)
                                       << QDate(2023, 12, 31) << QDate();
     QTest::newRow("full-width annual heading") << QStringList{"２０２３年度"} << false << QDate() << QDate()
@@ -359,7 +359,14 @@ void StatementHeaderTextTest::Compare_data()
     QTest::newRow("year-end sheet with another year")
         << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << year << PeriodComparison::Incomplete;
     QTest::newRow("mid-year sheet with a half year")
-        << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half << PeriodComparison::Incomplete;
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half << PeriodComparison::SameRange;
+    QTest::newRow("sheet of a month before the range's end")
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 5, 31)} << half << PeriodComparison::Incomplete;
+    // A balance sheet dated by its opening headings beside a month's statement.
+    QTest::newRow("balance range with its last month")
+        << year << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << PeriodComparison::SameMonth;
+    QTest::newRow("balance range with an earlier month")
+        << year << StatementPeriod{QDate(), QDate(), QDate(2023, 11, 30)} << PeriodComparison::Incomplete;
     QTest::newRow("range against nothing") << year << StatementPeriod{} << PeriodComparison::Incomplete;
     QTest::newRow("nothing at all") << StatementPeriod{} << StatementPeriod{} << PeriodComparison::Incomplete;
 }
