@@ -28,9 +28,14 @@ struct PeriodTextForm
     QString days;      // what the batch script lists as the file's period
 };
 
+inline QString HeadingFormsPath()
+{
+    return QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/heading_forms.json");
+}
+
 inline QJsonObject HeadingFormsTable()
 {
-    QFile file(QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/heading_forms.json"));
+    QFile file(HeadingFormsPath());
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(file.readAll()).object();

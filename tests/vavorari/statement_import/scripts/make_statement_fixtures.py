@@ -59,6 +59,11 @@ for 2023 unless named):
                             and 上年金额
   company-line forms (COMPANY_LINE_FILES): the balance date in the company's
                       cell: 截至2023年12月31日, full-width digits, 2023.12.31
+  heading forms (HEADING_FILES): a balance sheet titled 2023年12月 or
+                      2023年6月 beside dated opening headings, 截止至 and
+                      本年初至 headings, company lines holding a dated
+                      bracket, 报告期：, 报表期间：, 编制日期：, 所属期：
+                      (a month's pack, also in two files)
 
 Monthly income statements of 2023年12月 with a third amount column (甲乙
 figures; THREE_COLUMN_FILES): 本月数 / 本年累计数 / 上年同期累计数 and other
@@ -693,7 +698,7 @@ def write_text_amount_pdf(path, font):
 
 
 def jiayi_sheets(balance_heading, income_heading, income_columns=("本期金额", "上期金额"), under=None,
-                 company_line=None, balance_columns=None):
+                 company_line=None, balance_columns=None, income_company_line=None):
     """The 甲乙 statements with the given header texts; under, when given, is
     the row of period texts under the income headings; balance_columns, when
     given, the (closing, opening) headings of both balance-sheet sides."""
@@ -704,7 +709,7 @@ def jiayi_sheets(balance_heading, income_heading, income_columns=("本期金额"
     balance = [["资产负债表"],
                [company_line or "编制单位：" + COMPANY, None, balance_heading, None, None, None, None, "单位：元"],
                header] + balance_rows()
-    income = [["利润表"], ["编制单位：" + COMPANY, income_heading, None, "单位：元"],
+    income = [["利润表"], [income_company_line or "编制单位：" + COMPANY, income_heading, None, "单位：元"],
               ["项目", "行次"] + list(income_columns)]
     if under:
         income.append([None, None] + list(under))
@@ -731,6 +736,30 @@ COMPANY_LINE_FILES = [
     ("company-dotted.xlsx", "openpyxl", "编制单位：" + COMPANY + " 2023.12.31"),
 ]
 WRITERS = {"openpyxl": write_rows_openpyxl, "xlwt": write_rows_xlwt, "xlsxwriter": write_rows_xlsxwriter}
+YEAR_START = "年初余额(2023年1月1日)"
+PRIOR_YEAR_END = "上年年末余额(2022年12月31日)"
+# (file, writer, balance heading, opening heading, income heading, balance
+# company line, income company line; None for the plain ones): month titles,
+# 截止至 and 本年初至 headings, and company lines holding their period.
+HEADING_FILES = [
+    ("month-title.xlsx", "openpyxl", "2023年12月", YEAR_START, "2023年1-12月", None, None),
+    ("month-title-prior.xls", "xlwt", "2023年12月", PRIOR_YEAR_END, "2023年1-12月", None, None),
+    ("month-title-midyear.xlsx", "xlsxwriter", "2023年6月", YEAR_START, "2023年1-6月", None, None),
+    ("cutoff-through.xlsx", "openpyxl", "截止至2023年12月31日", "年初余额", "2023年度", None, None),
+    ("year-to-date.xls", "xlwt", "2023年6月30日", "年初余额", "本年初至2023年6月30日", None, None),
+    ("company-bracket.xlsx", "openpyxl", None, "年初余额", None, "编制单位：" + COMPANY + "（2023年12月31日）",
+     "编制单位：" + COMPANY + "（2023年1月1日至2023年12月31日）"),
+    ("company-labels.xls", "xlwt", None, "年初余额", None, "编制单位：" + COMPANY + " 报告期：2023年12月31日",
+     "编制单位：" + COMPANY + "　报表期间：2023年度"),
+    ("company-factory.xlsx", "xlsxwriter", "2023年12月31日", "年初余额", "2023年度",
+     "编制单位：甲乙五金厂　编制日期：2024年1月15日", "编制单位：甲乙五金厂　编制日期：2024年1月15日"),
+    # A month's pack: the period in the company's cell.
+    ("month-pack.xlsx", "openpyxl", None, YEAR_START, None, "编制单位：" + COMPANY + " 所属期：2023年12月",
+     "编制单位：" + COMPANY + " 所属期：2023年12月"),
+    ("month-pack-balance.xlsx", "openpyxl", None, YEAR_START, None,
+     "编制单位：" + COMPANY + "　税款所属期：2023年12月", None),
+    ("month-pack-income.xls", "xlwt", None, YEAR_START, "2023年12月", None, None),
+]
 
 
 SMALL_COMPANY = "宁波小溪五金有限公司"
@@ -879,6 +908,11 @@ def write_other_programs(folder):
     midyear = jiayi_sheets(None, "2023年1-6月", balance_columns=("期末余额(2023年6月30日)", "年初余额(2023年1月1日)"))
     write_rows_openpyxl(os.path.join(folder, "midyear-balance.xlsx"), midyear[:1])
     write_rows_openpyxl(os.path.join(folder, "midyear-income.xlsx"), midyear[1:])
+    for name, writer, balance_text, opening, income_text, balance_line, income_line in HEADING_FILES:
+        sheets = jiayi_sheets(balance_text, income_text, company_line=balance_line, income_company_line=income_line,
+                              balance_columns=("期末余额", opening))
+        WRITERS[writer](os.path.join(folder, name), sheets[1:] if name.endswith("-income.xls") else
+                        sheets[:1] if name.endswith("-balance.xlsx") else sheets)
     write_rows_openpyxl(os.path.join(folder, "small-enterprise.xlsx"),
                         small_enterprise_sheets("2023年12月", "本月金额"))
     write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
