@@ -438,20 +438,18 @@ PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\
 COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称))\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
 COMPANY_CUT_SPACES = re.compile(
     r"\s{2,}|\s+(?:(?:单位|日期|期间|会计|报表|币种|表号)\s*[:：]|(?:会小企|小企会|会企|企会)\s*\d+\s*表)")
-# The header fields after the company, longer labels first where one ends
-# another (所属期间 before 期间), as the statement import cuts them.
+# The header fields after the company, as the statement import cuts them;
+# a label that ends another starts later, so 所属期间： is cut before 所属.
 COMPANY_CUT_LABELS = re.compile(
     r"(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
     r"截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
     r"|(?:会小企|小企会|会企|企会)\s*\d+\s*表$")
 # The period that exporters write after the company in the same cell:
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
-# （2024年12月31日）, and the same in full-width digits, as the statement
-# import cuts it.
-COMPANY_CUT_YEAR = re.compile(
-    r"(?:[（(]\s*)?(?:截[至止]至?\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
+# and the same in full-width digits, as the statement import cuts it.
+COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]至?\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
 # The label of a period cut off above, left behind the company (截止日期：,
-# 所属期, 本年初至), or a bracket it opened.
+# 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(
     r"\s*(?:[（(]\s*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
     r"(?:会计|编制|报表|报告)?(?:日期|期间))\s*[:：]?\s*$|\s*[（(]\s*$")

@@ -53,6 +53,17 @@ int LastDay(int year, int month, const QString &day)
     return month >= 1 && month <= 12 ? QDate(year, month, 1).daysInMonth() : 1;
 }
 
+// The label of a header field that may follow the company in its cell.
+const QRegularExpression &FieldLabel()
+{
+    // A label that ends another starts later: 所属期间： is cut before 所属.
+    static const QRegularExpression label(QStringLiteral(
+        "(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
+        "截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\\s*[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return label;
+}
+
 } // namespace
 
 StatementAmount ReadStatementAmount(const QString &text, double *amount)
@@ -126,28 +137,18 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
     return StatementSheetKind::None;
 }
 
-const QRegularExpression &StatementFieldLabel()
-{
-    // Longer labels first where one ends another: 所属期间 before 期间.
-    static const QRegularExpression label(QStringLiteral(
-        "(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
-        "截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\\s*[:：]"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    return label;
-}
-
 QString CleanCompanyName(const QString &text)
 {
     static const QRegularExpression colon(QStringLiteral("[:：]"));
     // Exporters write the period right after the company in the same cell:
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
-    // 截至2023年12月31日, （2023年12月31日） and full-width digits as well.
+    // 截至2023年12月31日 and full-width digits as well.
     static const QRegularExpression period(
-        QStringLiteral("(?:[（(]\\s*)?(?:截[至止]至?\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
+        QStringLiteral("(?:截[至止]至?\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
-    // 所属期, 本年初至), or a bracket it opened.
+    // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).
     static const QRegularExpression periodLabel(
         QStringLiteral("\\s*(?:[（(]\\s*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
                        "(?:会计|编制|报表|报告)?(?:日期|期间))\\s*[:：]?\\s*$|\\s*[（(]\\s*$"),
@@ -165,7 +166,7 @@ QString CleanCompanyName(const QString &text)
         cut = date.capturedStart();
     // Without 公司 the label is searched from the start: a text that opens
     // with one (报表日期：) names no company to cut.
-    const QRegularExpressionMatch label = StatementFieldLabel().match(name, companyNow >= 0 ? from : 0);
+    const QRegularExpressionMatch label = FieldLabel().match(name, companyNow >= 0 ? from : 0);
     if (label.hasMatch() && label.capturedStart() >= from && (cut < 0 || label.capturedStart() < cut))
         cut = label.capturedStart();
     if (cut >= 0)

@@ -35,13 +35,10 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount);
 // columns are None.
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
 
-// The label of a header field that may follow the company in its cell
-// (单位：, 所属期：, 编制日期：, 纳税人识别号： …).
-const QRegularExpression &StatementFieldLabel();
-
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
-// period (also in brackets: 甲乙有限公司（2023年12月31日）) or at a field
-// label, and the label of a period cut off goes with it.
+// period (also in brackets: 甲乙有限公司（2023年12月31日）) or at the label
+// of another header field (单位：, 所属期：, 编制日期：, 纳税人识别号： …),
+// and the label of a period cut off goes with it.
 QString CleanCompanyName(const QString &text);
 
 // "万元", "元" or "".

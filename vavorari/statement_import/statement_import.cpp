@@ -186,12 +186,11 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             skipNext = false;
             if (text.isEmpty() || dateOrNumber.match(text).hasMatch())
                 continue;
-            // A form number or another header field ends the name.
-            for (const QRegularExpression *field : {&formNumber, &StatementFieldLabel()}) {
-                const QRegularExpressionMatch match = field->match(text);
-                if (match.hasMatch())
-                    text.truncate(match.capturedStart());
-            }
+            // A form number ends the name; CleanCompanyName cuts the other
+            // header fields (单位：, 所属期：, 纳税人识别号： …).
+            const QRegularExpressionMatch field = formNumber.match(text);
+            if (field.hasMatch())
+                text.truncate(field.capturedStart());
             text = CleanCompanyName(text).remove(brackets).toLower();
             if (!labelled && !text.endsWith(QStringLiteral("公司")))
                 continue;
