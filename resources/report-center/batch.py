@@ -447,7 +447,7 @@ COMPANY_CUT_LABELS = re.compile(
 # The period that exporters write after the company in the same cell:
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
 # and the same in full-width digits, as the statement import cuts it.
-COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]至?\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
+COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(

@@ -15,11 +15,18 @@ bool SameMonth(const QDate &a, const QDate &b)
 
 void ReportPeriodCollector::Add(const QString &raw)
 {
-    static const QRegularExpression madeOn(QStringLiteral("(?:编制|报送|填报|打印|制表)日期"));
-    // 截至 and 截止至 (up to) date a statement; they join no range.
-    QString text = raw;
-    text.replace(QStringLiteral("截止至"), QStringLiteral("截止"));
+    // The day the statement was made, after its label: 编制日期：2024年1月15日.
+    static const QRegularExpression madeOn(
+        QStringLiteral("(?:编制|报送|填报|打印|制表)日期[:：]?\\s*"
+                       "((?:19|20)[0-9]{2}(?:[年/.-][0-9]{1,2}(?:[月/.-][0-9]{1,2}日?|月)?|[0-9]{4})?)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    // 截至 (up to) dates a statement; it joins no range.
+    QString text = raw.normalized(QString::NormalizationForm_KC);
     text.replace(QStringLiteral("截至"), QStringLiteral("截止"));
+    for (QRegularExpressionMatch made = madeOn.match(text); made.hasMatch(); made = madeOn.match(text)) {
+        AddDate(made.captured(1), &m_madeOn);
+        text.remove(made.capturedStart(), made.capturedLength());
+    }
     if (m_annualYear == 0)
         m_annualYear = AnnualHeadingYear(text);
     QDate first;
@@ -49,12 +56,6 @@ void ReportPeriodCollector::Add(const QString &raw)
         }
         // No date before it: 至 is part of a word (至诚科技有限公司).
     }
-    const QRegularExpressionMatch made = madeOn.match(text);
-    if (made.hasMatch()) {
-        AddDate(text.left(made.capturedStart()), &m_singleDates);
-        AddDate(text.mid(made.capturedEnd()), &m_madeOn);
-        return;
-    }
     AddDate(text, &m_singleDates);
 }
 
@@ -63,12 +64,9 @@ void ReportPeriodCollector::AddDate(const QString &text, QList<ReadDate> *dates)
     ReadDate read;
     if (!ParseReportDate(text, &read.date, &m_conflict, &read.dayGiven))
         return;
-    for (ReadDate &known : *dates) {
-        if (known.Last() == read.Last()) {
-            if (read.dayGiven)
-                known = read;
+    for (const ReadDate &known : *dates) {
+        if (known.Last() == read.Last())
             return;
-        }
     }
     dates->append(read);
 }

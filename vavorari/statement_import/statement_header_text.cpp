@@ -144,7 +144,7 @@ QString CleanCompanyName(const QString &text)
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
     // 截至2023年12月31日 and full-width digits as well.
     static const QRegularExpression period(
-        QStringLiteral("(?:截[至止]至?\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
+        QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,

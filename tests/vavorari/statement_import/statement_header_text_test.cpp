@@ -311,6 +311,9 @@ void StatementHeaderTextTest::CollectorReadings_data()
                                                << QDate();
     QTest::newRow("slashed months backwards") << QStringList{"2023/12-2023/01"} << true << QDate() << QDate()
                                               << QDate();
+    // A period spread over three cells; the later month ends on its last day.
+    QTest::newRow("months in cells either side of 至") << QStringList{"2023年1月", "至", "2023年12月"} << false
+                                                       << QDate(2023, 1, 1) << QDate(2023, 12, 31) << QDate();
     // 至 without a date after it leaves the period unknown, not the first date.
     QTest::newRow("至 without its end") << QStringList{"2023-01-01至今"} << true << QDate() << QDate() << QDate();
 }
