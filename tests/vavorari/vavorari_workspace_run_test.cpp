@@ -76,6 +76,8 @@ private:
     }
     QString ExportStatus() const { return Find<QLabel>(QStringLiteral("financialExportStatus"))->text(); }
     void ChooseInDialog(const QStringList &names);
+    // Chooses the files and waits for the page's check, which must pass.
+    void ChooseAndPassTheCheck(const QStringList &names);
     void Select(const char *combo, const QString &id);
 
     TestInstallTree m_tree;
@@ -142,6 +144,16 @@ void VavorariWorkspaceRunTest::ChooseInDialog(const QStringList &names)
     });
     Find<QPushButton>(QStringLiteral("financialImportButton"))->click();
     QVERIFY(answered);
+}
+
+void VavorariWorkspaceRunTest::ChooseAndPassTheCheck(const QStringList &names)
+{
+    ChooseInDialog(names);
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
+                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+                             kWorkMs);
+    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
 }
 
 void VavorariWorkspaceRunTest::Select(const char *combo, const QString &id)
@@ -269,12 +281,9 @@ void VavorariWorkspaceRunTest::OrdinaryExports()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, revenue);
-    ChooseInDialog(files);
-    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
-                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
-                             kWorkMs);
-    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
-             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
+    ChooseAndPassTheCheck(files);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
              QStringLiteral("企业名称：杭州******有限公司"));
     Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
@@ -306,12 +315,9 @@ void VavorariWorkspaceRunTest::StatementsDatedByTheirHeadings()
     QFETCH(QStringList, files);
     QFETCH(QString, company);
     QFETCH(QString, period);
-    ChooseInDialog(files);
-    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
-                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
-                             kWorkMs);
-    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
-             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
+    ChooseAndPassTheCheck(files);
+    if (QTest::currentTestFailed())
+        return;
     Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(), QStringLiteral("企业名称：") + company);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewPeriod"))->text(), QStringLiteral("报表所属期：") + period);
