@@ -267,6 +267,7 @@ void StatementFilesTest::ClosureBalances_data()
     // The end column is known by its word whatever date follows it.
     QTest::newRow("期末余额(2023年12月31日)") << "dated-headings.xlsx" << 0.0 << 12000.0 << 48100.5;
     QTest::newRow("month title, 年初余额(2023年1月1日)") << "month-title.xlsx" << 0.0 << 12000.0 << 48100.5;
+    QTest::newRow("dated headings, text PDF") << "dated-headings.pdf" << 0.0 << 12000.0 << 48100.5;
 }
 
 void StatementFilesTest::ClosureBalances()
@@ -774,6 +775,9 @@ void StatementFilesTest::HeadingForms_data()
     QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << jiayi << year << year;
     QTest::newRow("2023年12月, 上年年末余额(2022年12月31日), xls") << QStringList{"month-title-prior.xls"} << jiayi
                                                                  << year << year;
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日), text PDF") << QStringList{"month-title.pdf"} << jiayi << year
+                                                               << year;
+    QTest::newRow("dated headings, text PDF") << QStringList{"dated-headings.pdf"} << jiayi << year << year;
     QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << half << half;
     QTest::newRow("截止至2023年12月31日") << QStringList{"cutoff-through.xlsx"} << jiayi << yearEnd << year;
     QTest::newRow("本年初至2023年6月30日, xls") << QStringList{"year-to-date.xls"} << jiayi
@@ -806,6 +810,8 @@ void StatementFilesTest::HeadingForms()
     QCOMPARE(set.figures.reportDate, income.reportDate);
     QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 500000.0);
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 98000.0);
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), true), 14600.0);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

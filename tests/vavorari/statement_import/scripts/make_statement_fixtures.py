@@ -13,6 +13,9 @@ balance sheet 2023-12-31, income statement for the year 2023.
   balance.xlsx, income.xlsx   the two statements in separate files
   statements.pdf    ReportLab, CJK font: page 1 balance sheet, page 2 income statement
   split.pdf         the balance sheet with 期末/年初 printed over 余额 and 行 over 次
+  month-title.pdf, dated-headings.pdf   the balance sheet under 2023年12月 with
+                    年初余额(2023年1月1日), and with no title date beside
+                    期末余额(2023年12月31日) and 上年年末余额(2022年12月31日)
   quarters.pdf      a quarter comparison page only
   closure.xlsx      the 2019 general-enterprise form (上年年末余额) with amounts
                     written as text: ￥125,000.50, （300.00）, —
@@ -1088,13 +1091,15 @@ LEFT = {"name": 30, "line": 200, "closing": 290, "opening": 380}
 RIGHT = {"name": 420, "line": 600, "closing": 700, "opening": 800}
 
 
-def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=amount_text):
-    """rows default to the 甲乙 table body; shown writes an amount."""
+def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=amount_text,
+                      title_date="2023年12月31日", headings=("期末余额", "年初余额")):
+    """rows default to the 甲乙 table body; shown writes an amount; headings
+    other than the plain ones are set small enough to fit their columns."""
     c.setFont(font, 16)
     c.drawString(360, 560, "资产负债表")
     c.setFont(font, 9)
     c.drawString(30, 535, "编制单位：" + company)
-    c.drawString(360, 535, "2023年12月31日")
+    c.drawString(360, 535, title_date)
     c.drawString(740, 535, "单位：元")
     y = 505
     for side, first in ((LEFT, "资产"), (RIGHT, "负债和所有者权益")):
@@ -1108,8 +1113,10 @@ def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=
                 c.drawCentredString(centre, y - 7, "余额")
         else:
             c.drawCentredString(side["line"], y, "行次")
-            c.drawRightString(side["closing"], y, "期末余额")
-            c.drawRightString(side["opening"], y, "年初余额")
+            c.setFont(font, 9 if headings == ("期末余额", "年初余额") else 6)
+            c.drawRightString(side["closing"], y, headings[0])
+            c.drawRightString(side["opening"], y, headings[1])
+            c.setFont(font, 9)
     y -= 20
     for row in balance_rows() if rows is None else rows:
         for side, cells in ((LEFT, row[:4]), (RIGHT, row[4:])):
@@ -1160,6 +1167,16 @@ def write_pdfs(folder):
     draw_income_page(c, font)
     c.showPage()
     c.save()
+    # Headings that carry their column's date, under a month title or none.
+    for name, title, headings in (("month-title.pdf", "2023年12月", ("期末余额", "年初余额(2023年1月1日)")),
+                                  ("dated-headings.pdf", "",
+                                   ("期末余额(2023年12月31日)", "上年年末余额(2022年12月31日)"))):
+        c = canvas.Canvas(os.path.join(folder, name), pagesize=landscape(A4))
+        draw_balance_page(c, font, False, title_date=title, headings=headings)
+        c.showPage()
+        draw_income_page(c, font)
+        c.showPage()
+        c.save()
     c = canvas.Canvas(os.path.join(folder, "quarters.pdf"), pagesize=landscape(A4))
     draw_balance_page(c, font, False)
     c.showPage()
