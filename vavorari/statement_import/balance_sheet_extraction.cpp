@@ -406,7 +406,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     // Step 4: period and the completeness of the columns.
     StatementPeriod period;
     if (!collector.Unusable() && !openingDates.Unusable())
-        period = collector.Period();
+        period = collector.Period(true);
     if (collector.Unusable() || openingDates.Unusable() || !WithOpeningDates(openingDates, &period)) {
         *errorText = StatementProblemMessage(kProblemBalancePeriod);
         return false;
@@ -492,7 +492,7 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
         if (header) {
             if (collector.Unusable())
                 return QDate();
-            const StatementPeriod period = collector.Period();
+            const StatementPeriod period = collector.Period(true);
             return period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
         }
     }

@@ -96,7 +96,7 @@ void ReportPeriodCollector::AddRange(const QDate &first, const QDate &second)
     m_rangeEnd = second;
 }
 
-StatementPeriod ReportPeriodCollector::Period() const
+StatementPeriod ReportPeriodCollector::Period(bool monthEnd) const
 {
     StatementPeriod period;
     const QList<ReadDate> &dates = Dates();
@@ -107,7 +107,7 @@ StatementPeriod ReportPeriodCollector::Period() const
         period.periodStart = qMin(dates.at(0).First(), dates.at(1).First());
         period.periodEnd = qMax(dates.at(0).Last(), dates.at(1).Last());
     } else if (dates.size() == 1) {
-        period.reportDate = dates.at(0).Last();
+        period.reportDate = monthEnd ? dates.at(0).Last() : dates.at(0).First();
     }
     return period;
 }

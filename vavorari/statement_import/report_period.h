@@ -33,9 +33,10 @@ public:
     // two distinct single dates make the period unusable.
     bool Unusable() const { return m_conflict || Dates().size() > 2; }
     // The period as the extractions store it; requires !Unusable(). A date
-    // that names only its month ends a period, or dates the statement, on
-    // the month's last day.
-    StatementPeriod Period() const;
+    // that names only its month ends a period on the month's last day; a
+    // lone one stays its 1st unless monthEnd (a balance sheet's date: the
+    // balances of 2023年12月 are those of 2023-12-31).
+    StatementPeriod Period(bool monthEnd = false) const;
     // The year of the first heading such as 2023年度 (0 for none).
     int AnnualYear() const { return m_annualYear; }
 

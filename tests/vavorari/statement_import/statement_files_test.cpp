@@ -553,7 +553,7 @@ void StatementFilesTest::SmallEnterpriseForms()
         QCOMPARE(revenue.current, 980000.0);
         QCOMPARE(net.current, 81130.0);
     } else {
-        QCOMPARE(figures.reportDate, QDate(2023, 12, 31));
+        QCOMPARE(figures.reportDate, QDate(2023, 12, 1));
         QCOMPARE(figures.currentLabel, QStringLiteral("本月金额"));
         QCOMPARE(figures.comparisonLabel, QStringLiteral("本年累计金额"));
         QCOMPARE(revenue.current, 96000.0);
@@ -786,9 +786,10 @@ void StatementFilesTest::HeadingForms_data()
     QTest::newRow("company 报告期：, 报表期间：, xls") << QStringList{"company-labels.xls"} << jiayi << yearEnd << year;
     QTest::newRow("a factory, 编制日期：") << QStringList{"company-factory.xlsx"} << QStringLiteral("甲乙五金厂") << yearEnd
                                         << year;
-    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << year << yearEnd;
+    const StatementPeriod december{QDate(), QDate(), QDate(2023, 12, 1)};
+    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << year << december;
     QTest::newRow("a month's pack in two files, 税款所属期：")
-        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << year << yearEnd;
+        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << year << december;
 }
 
 void StatementFilesTest::HeadingForms()

@@ -304,7 +304,7 @@ void StatementHeaderTextTest::CollectorReadings_data()
     QTest::newRow("截止 a day") << QStringList{"截止2023年12月31日"} << false << QDate() << QDate()
                                 << QDate(2023, 12, 31);
     QTest::newRow("full-width digits") << QStringList{"２０２３年１２月"} << false << QDate() << QDate()
-                                       << QDate(2023, 12, 31);
+                                       << QDate(2023, 12, 1);
     QTest::newRow("full-width range") << QStringList{"２０２３年１月－１２月"} << false << QDate(2023, 1, 1)
                                       << QDate(2023, 12, 31) << QDate();
     QTest::newRow("full-width annual heading") << QStringList{"２０２３年度"} << false << QDate() << QDate()

@@ -188,7 +188,7 @@ void StatementImportTest::Problems_data()
                                         << StatementProblemMessage(4);
     QTest::newRow("several candidates")
         << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", BalanceBook("2023年12月")}, {"c.xlsx", IncomeBook("2023年12月")}}
-        << "同一报告期间存在多份候选报表，无法唯一配对：报送日期 2023-12-31";
+        << "同一报告期间存在多份候选报表，无法唯一配对：报送日期 2023-12-01";
     QTest::newRow("companies across files")
         << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", Book({{"利润表", IncomeRows("2023年12月", "编制单位：丙丁有限公司")}})}}
         << StatementProblemMessage(19);
@@ -200,7 +200,7 @@ void StatementImportTest::Problems_data()
         << "资产负债表的报告期间缺失或不完整，无法与利润表配对";
     QTest::newRow("periods across files differ")
         << Files{{"a.xlsx", BalanceBook("2023年11月30日")}, {"b.xlsx", IncomeBook("2023年12月")}}
-        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-11-30；利润表 报送日期 2023-12-31";
+        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-11-30；利润表 报送日期 2023-12-01";
     QTest::newRow("periods across files incomplete")
         << Files{{"a.xlsx", BalanceBook("2023年5月31日")}, {"b.xlsx", IncomeBook("2023年1月1日至2023年6月30日")}}
         << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
