@@ -658,17 +658,19 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     QTest::newRow("dotted days") << QStringList{"dotted-periods.xlsx"} << QStringList{"2023.01.01 ~ 2023.12.31"}
                                  << jiayi;
     QTest::newRow("截止日期： and 会计期间： labels") << QStringList{"qinghe-cutoff.xlsx"} << yearEnd << qinghe;
-    // Month titles and 截止至 beside headings that date the opening column.
-    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << QStringList{"2023年1月1日"}
-                                                      << jiayi;
+    // Month titles and 截止至 beside headings that date their columns: the
+    // opening column's date is no period of the file.
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << QStringList{""} << jiayi;
+    QTest::newRow("期末余额(2023年12月31日), 上年年末余额(2022年12月31日)") << QStringList{"dated-headings.xlsx"}
+                                                                         << jiayiYearEnd << jiayi;
     QTest::newRow("截止至2023年12月31日") << QStringList{"cutoff-through.xlsx"} << jiayiYearEnd << jiayi;
     // The company's cell holding its period in brackets or under a label.
     QTest::newRow("company（2023年12月31日）") << QStringList{"company-bracket.xlsx"}
                                               << QStringList{"2023年1月1日 ~ 2023年12月31日"} << jiayi;
     QTest::newRow("company 报告期：, 报表期间：, xls") << QStringList{"company-labels.xls"} << jiayiYearEnd << jiayi;
-    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << QStringList{"2023年1月1日"} << jiayi;
+    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << QStringList{""} << jiayi;
     QTest::newRow("a month's pack in two files, 税款所属期：")
-        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << QStringList{"2023年1月1日", ""} << jiayi;
+        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << QStringList{"", ""} << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -1417,7 +1419,8 @@ print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_as
 }
 
 // What the script's heading readers make of every row of the table of forms
-// the statement import is tested on, read once through the runtime:
+// the statement import is tested on, each line in a statement's heading,
+// read once through the runtime:
 // {"companies": [[names] per line], "periods": [period text per text]}.
 QJsonObject BatchScriptTest::HeadingAnswers()
 {
@@ -1430,7 +1433,7 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "spec.loader.exec_module(batch)\n"
         "with open(sys.argv[2], encoding='utf-8') as table:\n"
         "    forms = json.load(table)\n"
-        "companies = [batch.heading_companies({0: [(0, line)]}, [0]) for line, _ in forms['companies']]\n"
+        "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
         "periods = [' ~ '.join(batch.heading_periods(row['text'])) for row in forms['periods']]\n"
         "print(json.dumps({'companies': companies, 'periods': periods}, ensure_ascii=False))\n";
     QProcess python;
