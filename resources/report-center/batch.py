@@ -438,17 +438,26 @@ PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\
 COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称))\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
 COMPANY_CUT_SPACES = re.compile(
     r"\s{2,}|\s+(?:(?:单位|日期|期间|会计|报表|币种|表号)\s*[:：]|(?:会小企|小企会|会企|企会)\s*\d+\s*表)")
+# The header fields after the company, as the statement import cuts them;
+# a label that ends another starts later, so 所属期间： is cut before 所属.
 COMPANY_CUT_LABELS = re.compile(
-    r"(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
+    r"(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
+    r"截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
     r"|(?:会小企|小企会|会企|企会)\s*\d+\s*表$")
 # The period that exporters write after the company in the same cell:
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
 # and the same in full-width digits, as the statement import cuts it.
 COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
-# The label of a period cut off above, left behind the company (截止日期：, 截至).
+# The label of a period cut off above, left behind the company (截止日期：,
+# 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(
-    r"\s*(?:(?:截止|截至)(?:日期)?|(?:会计|编制|报表|报告)?(?:日期|期间))\s*[:：]?\s*$")
+    r"\s*(?:[（(]\s*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
+    r"(?:会计|编制|报表|报告)?(?:日期|期间))\s*[:：]?\s*$|\s*[（(]\s*$")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
+# The heading of an opening or comparison column, whose date is its own.
+COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
+# The first line of a statement's table ends its heading.
+TABLE_START = re.compile(r"^流动资产|营业收入|主营业务收入")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
 NUMBER_OR_DATE = re.compile(r"\d+(?:[年/月.\-]\d+){0,2}[月日]?")
 NOT_COMPANY = {"元", "万元", "人民币", "人民币元", "人民币万元", "CNY", "资产负债表", "利润表", "现金流量表",
@@ -484,7 +493,43 @@ def heading_periods(heading):
     return unique(match.strip() for match in PERIOD_PATTERN.findall(narrow))
 
 
-def heading_companies(rows, ordered):
+def dated_heading(rows, ordered):
+    """The heading whose days date the statement: a date in an opening or
+    comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
+    statement import reads it."""
+    return "\n".join(" ".join(text for _, text in rows[row] if not COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)))
+                     for row in ordered[:8])
+
+
+def company_name(value):
+    """The company of a company line's value, the period and the header
+    fields after it cut off as the statement import cuts them."""
+    cut = COMPANY_CUT_SPACES.search(value)
+    if cut:
+        value = value[:cut.start()]
+    value = value.strip()
+    labelled = COMPANY_CUT_LABELS.search(value)
+    if labelled:
+        value = value[:labelled.start()]
+    value = value.strip()
+    named = value.find("公司")
+    dated = COMPANY_CUT_YEAR.search(value, named + 2 if named >= 0 else 1)
+    if dated:
+        value = value[:dated.start()].strip()
+    if named >= 0 or labelled or dated:
+        cut = COMPANY_CUT_PERIOD_LABEL.search(value, named + 2 if named >= 0 else 1)
+        if cut:
+            value = value[:cut.start()].strip()
+    compact = re.sub(r"\s", "", value)
+    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
+            or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):
+        return ""
+    return value
+
+
+def heading_companies(rows, ordered, statement=False):
+    """The companies a sheet's heading names under their labels; on a balance
+    sheet or an income statement also an unlabelled one."""
     found = []
     for row in ordered[:8]:
         cells = rows[row]
@@ -493,29 +538,32 @@ def heading_companies(rows, ordered):
                 value = match.group(1).strip()
                 if not value:
                     value = next((later.strip() for _, later in cells[position + 1:] if later.strip()), "")
-                cut = COMPANY_CUT_SPACES.search(value)
-                if cut:
-                    value = value[:cut.start()]
-                value = value.strip()
-                cut = COMPANY_CUT_LABELS.search(value)
-                if cut:
-                    value = value[:cut.start()]
-                value = value.strip()
-                named = value.find("公司")
-                cut = COMPANY_CUT_YEAR.search(value, named + 2 if named >= 0 else 1)
-                if cut:
-                    value = value[:cut.start()].strip()
-                if named >= 0:
-                    cut = COMPANY_CUT_PERIOD_LABEL.search(value, named + 2)
-                    if cut:
-                        value = value[:cut.start()].strip()
-                compact = re.sub(r"\s", "", value)
-                if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
-                        or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):
-                    continue
-                if value not in found:
+                value = company_name(value)
+                if value and value not in found:
                     found.append(value)
-    return found
+    return found or (unlabelled_company(rows, ordered) if statement else [])
+
+
+def unlabelled_company(rows, ordered):
+    """Without a labelled company, the last heading line above the table that
+    names one ending in 公司 (江苏恒远精密制造有限公司 2023年12月31日), as the
+    statement import takes it."""
+    company = ""
+    for row in ordered[:8]:
+        for _, text in rows[row]:
+            for line in text.splitlines():   # a PDF page is one cell of lines
+                compact = re.sub(r"\s", "", line)
+                if TABLE_START.search(compact):
+                    return [company] if company else []
+                if COMPANY_LABEL.search(line) or compact.startswith("账套名称"):
+                    continue
+                colon = re.search(r"[:：]", line)
+                if colon and colon.start() < line.find("公司"):
+                    line = line[colon.end():]
+                value = company_name(line.strip())
+                if value.endswith("公司"):
+                    company = value
+    return [company] if company else []
 
 
 # The invoice analysis reads its lists by the same rules, so that the report
@@ -801,7 +849,7 @@ def describe_workbook(workbook, keep_headers=False):
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
         heading = "\n".join(" ".join(text for _, text in rows[row]) for row in ordered[:8])
-        periods = heading_periods(heading)
+        periods = heading_periods(dated_heading(rows, ordered))
         if periods:
             record["period"] = " ~ ".join(periods)
         roles = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
@@ -811,7 +859,7 @@ def describe_workbook(workbook, keep_headers=False):
             found = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
             if found:
                 roles.append(found[0][1])
-        for company in heading_companies(rows, ordered):
+        for company in heading_companies(rows, ordered, "balance" in roles or "profit" in roles):
             if company not in record["companies"]:
                 record["companies"].append(company)
             record["companySources"].append({"sheet": index, "company": company})

@@ -62,6 +62,8 @@ private slots:
     void ScriptedFinancialPresentation();
     void OrdinaryExports_data();
     void OrdinaryExports();
+    void StatementsDatedByTheirHeadings_data();
+    void StatementsDatedByTheirHeadings();
 
 private:
     static constexpr int kWorkMs = 120000;
@@ -74,6 +76,8 @@ private:
     }
     QString ExportStatus() const { return Find<QLabel>(QStringLiteral("financialExportStatus"))->text(); }
     void ChooseInDialog(const QStringList &names);
+    // Chooses the files and waits for the page's check, which must pass.
+    void ChooseAndPassTheCheck(const QStringList &names);
     void Select(const char *combo, const QString &id);
 
     TestInstallTree m_tree;
@@ -140,6 +144,16 @@ void VavorariWorkspaceRunTest::ChooseInDialog(const QStringList &names)
     });
     Find<QPushButton>(QStringLiteral("financialImportButton"))->click();
     QVERIFY(answered);
+}
+
+void VavorariWorkspaceRunTest::ChooseAndPassTheCheck(const QStringList &names)
+{
+    ChooseInDialog(names);
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
+                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+                             kWorkMs);
+    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
 }
 
 void VavorariWorkspaceRunTest::Select(const char *combo, const QString &id)
@@ -267,18 +281,47 @@ void VavorariWorkspaceRunTest::OrdinaryExports()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, revenue);
-    ChooseInDialog(files);
-    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
-                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
-                             kWorkMs);
-    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
-             qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
+    ChooseAndPassTheCheck(files);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
              QStringLiteral("企业名称：杭州******有限公司"));
     Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
              QStringLiteral("企业名称：杭州青禾科技有限公司"));
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), revenue);
+}
+
+void VavorariWorkspaceRunTest::StatementsDatedByTheirHeadings_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("period");
+    const QString jiayi = QStringLiteral("甲乙科技有限公司");
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << jiayi << "2023年";
+    QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << "2023年二季度";
+    QTest::newRow("company（2023年12月31日）") << QStringList{"company-bracket.xlsx"} << jiayi << "2023年";
+    QTest::newRow("a factory, 编制日期：") << QStringList{"company-factory.xlsx"} << "甲乙五金厂" << "2023年";
+    // December's pack whose opening column is the year's start covers the year.
+    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << "2023年";
+    QTest::newRow("a month's pack in two files")
+        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << "2023年";
+}
+
+// Statements dated by a month title, in the company's cell or beside dated
+// opening headings pass the page's check with their company and period.
+void VavorariWorkspaceRunTest::StatementsDatedByTheirHeadings()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, company);
+    QFETCH(QString, period);
+    ChooseAndPassTheCheck(files);
+    if (QTest::currentTestFailed())
+        return;
+    Find<QCheckBox>(QStringLiteral("financialHideCompany"))->setChecked(false);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(), QStringLiteral("企业名称：") + company);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewPeriod"))->text(), QStringLiteral("报表所属期：") + period);
+    QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), QStringLiteral("50.00万元"));
 }
 
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()

@@ -154,25 +154,28 @@ StatementItem SpanItem(const QString &name, int firstRow, int firstColumn, int l
     return item;
 }
 
-// Issuer rule for a text with a place name or a 编制单位 label; true when it
-// set the company.
+// Issuer rule for a text with a place name or a name label (编制单位：
+// 甲乙五金厂); true when it set the company. The period or the fields after
+// the name go, as for a company.
 bool IssuerFromLabel(const QString &text, QString *companyName)
 {
+    static const QStringList labels = {QStringLiteral("编制单位"), QStringLiteral("企业名称"),
+                                       QStringLiteral("单位名称")};
     const CitySet &cities = CityMap();
     const int ascii = text.indexOf(QLatin1Char(':'));
     const int colon = ascii >= 0 ? ascii : text.indexOf(QChar(0xFF1A));
     if (colon < 0) {
         if (LongestKnownPrefix(cities, text).isEmpty())
             return false;
-        *companyName = text;
+        *companyName = CleanCompanyName(text);
         return true;
     }
     const QString before = text.left(colon);
     const QString after = text.mid(colon + 1);
     if (!after.isEmpty()) {
-        if (LongestKnownPrefix(cities, after).isEmpty() && before != QStringLiteral("编制单位"))
+        if (LongestKnownPrefix(cities, after).isEmpty() && !labels.contains(before))
             return false;
-        *companyName = after;
+        *companyName = CleanCompanyName(after);
         return true;
     }
     if (!before.contains(QStringLiteral("编制单位")))
@@ -440,7 +443,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     // Step 4: period and the completeness of the columns.
     StatementPeriod period;
     if (!collector.Unusable() && !openingDates.Unusable())
-        period = collector.Period();
+        period = collector.Period(true);
     if (collector.Unusable() || openingDates.Unusable() || !WithOpeningDates(openingDates, &period)) {
         *errorText = StatementProblemMessage(kProblemBalancePeriod);
         return false;
@@ -526,7 +529,7 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
         if (header) {
             if (collector.Unusable())
                 return QDate();
-            const StatementPeriod period = collector.Period();
+            const StatementPeriod period = collector.Period(true);
             return period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
         }
     }

@@ -161,7 +161,10 @@ QString NormalizeClosureText(const QString &text)
 int ClassifyPeriodHeader(const QString &text)
 {
     static const QRegularExpression unit(QStringLiteral("(?:人民币)?(?:千万元|百万元|亿元|万元|千元|百元|元)$"));
-    const QString rest = QString(text).remove(unit);
+    // The column's date after its word: 期末余额(2023年12月31日), 年初余额2023-01-01.
+    static const QRegularExpression date(
+        QStringLiteral("(?:19|20)[0-9]{2}(?:年[0-9]{1,2}月(?:[0-9]{1,2}日)?|[-/.][0-9]{1,2}(?:[-/.][0-9]{1,2})?)$"));
+    const QString rest = QString(text).remove(unit).remove(date).remove(unit);
     if (EndWords().contains(rest))
         return 1;
     if (BeginningWords().contains(rest))

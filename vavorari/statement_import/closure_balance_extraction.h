@@ -41,7 +41,8 @@ struct ClosureSheetAnalysis
 bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText);
 
 ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
-// +1 end of period, -1 beginning of period, 0 neither.
+// +1 end of period, -1 beginning of period, 0 neither, for a normalised
+// header; a unit or the column's date after the word is passed over.
 int ClassifyPeriodHeader(const QString &text);
 // NFKC, without white space, colons, parentheses and a leading serial number.
 QString NormalizeClosureText(const QString &text);

@@ -2,29 +2,31 @@
 
 #include "vavorari/statement_import/statement_header_text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
-bool IsWholeYear(const StatementPeriod &period)
+bool SameMonth(const QDate &a, const QDate &b)
 {
-    return period.HasCompleteRange() && period.periodStart.year() == period.periodEnd.year()
-           && period.periodStart.month() == 1 && period.periodStart.day() == 1
-           && period.periodEnd.month() == 12 && period.periodEnd.day() == 31;
-}
-
-// The balance sheet of the last month of the year the annual statement covers.
-bool YearEndPair(const StatementPeriod &balance, const StatementPeriod &income)
-{
-    return !balance.HasCompleteRange() && balance.reportDate.isValid() && IsWholeYear(income)
-           && balance.reportDate.year() == income.periodEnd.year() && balance.reportDate.month() == 12;
+    return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
 }
 
 } // namespace
 
 void ReportPeriodCollector::Add(const QString &raw)
 {
+    // The day the statement was made, after its label: 编制日期：2024年1月15日.
+    static const QRegularExpression madeOn(
+        QStringLiteral("(?:编制|报送|填报|打印|制表)日期[:：]?\\s*"
+                       "((?:19|20)[0-9]{2}(?:[年/.-][0-9]{1,2}(?:[月/.-][0-9]{1,2}日?|月)?|[0-9]{4})?)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     // 截至 (up to) dates a statement; it joins no range.
-    QString text = raw;
+    QString text = raw.normalized(QString::NormalizationForm_KC);
     text.replace(QStringLiteral("截至"), QStringLiteral("截止"));
+    for (QRegularExpressionMatch made = madeOn.match(text); made.hasMatch(); made = madeOn.match(text)) {
+        AddDate(made.captured(1), &m_madeOn);
+        text.remove(made.capturedStart(), made.capturedLength());
+    }
     if (m_annualYear == 0)
         m_annualYear = AnnualHeadingYear(text);
     QDate first;
@@ -35,22 +37,51 @@ void ReportPeriodCollector::Add(const QString &raw)
     }
     const int to = text.indexOf(QStringLiteral("至"));
     if (to >= 0) {
-        if (!ParseReportDate(text.left(to), &first, &m_conflict))
-            return;
-        bool dayGiven = false;
-        if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict, &dayGiven)) {
-            m_conflict = true;
+        const QString before = text.left(to);
+        // 本年初至2023年6月30日 runs from the first day of that year.
+        const bool yearStart = before.endsWith(QStringLiteral("年初"));
+        if (yearStart || ParseReportDate(before, &first, &m_conflict)) {
+            bool dayGiven = false;
+            if (!ParseReportDate(text.mid(to + 1), &second, &m_conflict, &dayGiven)) {
+                m_conflict = m_conflict || !yearStart;
+                return;
+            }
+            if (yearStart)
+                first = QDate(second.year(), 1, 1);
+            // A range that ends on a month ends on that month's last day.
+            if (!dayGiven)
+                second = QDate(second.year(), second.month(), second.daysInMonth());
+            AddRange(first, second);
             return;
         }
-        // A range that ends on a month ends on that month's last day.
-        if (!dayGiven)
-            second = QDate(second.year(), second.month(), second.daysInMonth());
-        AddRange(first, second);
-        return;
+        // No date before it: 至 is part of a word (至诚科技有限公司).
     }
-    QDate date;
-    if (ParseReportDate(text, &date, &m_conflict) && !m_singleDates.contains(date))
-        m_singleDates.append(date);
+    AddDate(text, &m_singleDates);
+}
+
+void ReportPeriodCollector::AddDate(const QString &text, QList<ReadDate> *dates)
+{
+    ReadDate read;
+    if (!ParseReportDate(text, &read.date, &m_conflict, &read.dayGiven))
+        return;
+    for (const ReadDate &known : *dates) {
+        if (known.Last() == read.Last())
+            return;
+    }
+    dates->append(read);
+}
+
+const QList<ReportPeriodCollector::ReadDate> &ReportPeriodCollector::Dates() const
+{
+    return m_singleDates.isEmpty() && !m_rangeStart.isValid() && m_annualYear == 0 ? m_madeOn : m_singleDates;
+}
+
+QList<QDate> ReportPeriodCollector::SingleDates() const
+{
+    QList<QDate> dates;
+    for (const ReadDate &read : m_singleDates)
+        dates.append(read.date);
+    return dates;
 }
 
 void ReportPeriodCollector::AddRange(const QDate &first, const QDate &second)
@@ -65,17 +96,18 @@ void ReportPeriodCollector::AddRange(const QDate &first, const QDate &second)
     m_rangeEnd = second;
 }
 
-StatementPeriod ReportPeriodCollector::Period() const
+StatementPeriod ReportPeriodCollector::Period(bool monthEnd) const
 {
     StatementPeriod period;
+    const QList<ReadDate> &dates = Dates();
     if (m_rangeStart.isValid()) {
         period.periodStart = m_rangeStart;
         period.periodEnd = m_rangeEnd;
-    } else if (m_singleDates.size() == 2) {
-        period.periodStart = qMin(m_singleDates.at(0), m_singleDates.at(1));
-        period.periodEnd = qMax(m_singleDates.at(0), m_singleDates.at(1));
-    } else if (m_singleDates.size() == 1) {
-        period.reportDate = m_singleDates.at(0);
+    } else if (dates.size() == 2) {
+        period.periodStart = qMin(dates.at(0).First(), dates.at(1).First());
+        period.periodEnd = qMax(dates.at(0).Last(), dates.at(1).Last());
+    } else if (dates.size() == 1) {
+        period.reportDate = monthEnd ? dates.at(0).Last() : dates.at(0).First();
     }
     return period;
 }
@@ -99,12 +131,18 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
                    ? PeriodComparison::SameRange
                    : PeriodComparison::Different;
     }
-    if (balanceRange != incomeRange)
-        return YearEndPair(balance, income) ? PeriodComparison::SameRange : PeriodComparison::Incomplete;
+    // One range and one lone date pair when the date falls in the range's
+    // last month: a balance sheet at the end of the income statement's
+    // period, or one whose opening headings date its range beside the
+    // income statement of that range's last month.
+    if (incomeRange)
+        return SameMonth(balance.reportDate, income.periodEnd) ? PeriodComparison::SameRange
+                                                               : PeriodComparison::Incomplete;
+    if (balanceRange)
+        return SameMonth(balance.periodEnd, income.reportDate) ? PeriodComparison::SameMonth
+                                                               : PeriodComparison::Incomplete;
     if (!balance.reportDate.isValid() || !income.reportDate.isValid())
         return PeriodComparison::Incomplete;
-    return balance.reportDate.year() == income.reportDate.year()
-                   && balance.reportDate.month() == income.reportDate.month()
-               ? PeriodComparison::SameMonth
-               : PeriodComparison::Different;
+    return SameMonth(balance.reportDate, income.reportDate) ? PeriodComparison::SameMonth
+                                                            : PeriodComparison::Different;
 }

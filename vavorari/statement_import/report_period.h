@@ -23,29 +23,50 @@ enum class PeriodComparison { Different = 0, SameRange = 1, SameMonth = 2, Incom
 class ReportPeriodCollector
 {
 public:
-    // Records the dates a text holds: a range (2023年1-12月, or two dates
-    // joined by "至"), or a date.
+    // Records the dates a text holds: a range (2023年1-12月, two dates joined
+    // by "至", 本年初至2023年6月30日), or a date (截至, 截止 and 截止至 a
+    // day date it). A date after 编制日期 or a like label is the day the
+    // statement was made: it dates the statement only when nothing else does.
     void Add(const QString &text);
 
     // An invalid date, a broken or a second differing range, or more than
     // two distinct single dates make the period unusable.
-    bool Unusable() const { return m_conflict || m_singleDates.size() > 2; }
-    // The period as the extractions store it; requires !Unusable().
-    StatementPeriod Period() const;
+    bool Unusable() const { return m_conflict || Dates().size() > 2; }
+    // The period as the extractions store it; requires !Unusable(). A date
+    // that names only its month ends a period on the month's last day; a
+    // lone one stays its 1st unless monthEnd (a balance sheet's date: the
+    // balances of 2023年12月 are those of 2023-12-31).
+    StatementPeriod Period(bool monthEnd = false) const;
     // The year of the first heading such as 2023年度 (0 for none).
     int AnnualYear() const { return m_annualYear; }
 
     bool Conflict() const { return m_conflict; }
-    const QList<QDate> &SingleDates() const { return m_singleDates; }
+    // The distinct single dates as read (2023年12月 as its 1st), in order of
+    // first appearance.
+    QList<QDate> SingleDates() const;
 
 private:
+    // A date as read, and whether the text named its day.
+    struct ReadDate
+    {
+        QDate date;
+        bool dayGiven = false;
+        QDate First() const { return date; }
+        QDate Last() const { return dayGiven ? date : QDate(date.year(), date.month(), date.daysInMonth()); }
+    };
+
     // A broken range sets the conflict; a second range must be the same.
     void AddRange(const QDate &first, const QDate &second);
+    // 2023年12月 and 2023年12月31日 count as one date.
+    void AddDate(const QString &text, QList<ReadDate> *dates);
+    // The single dates, or the days made on when nothing else dates the sheet.
+    const QList<ReadDate> &Dates() const;
 
-    QList<QDate> m_singleDates;  // distinct, in order of first appearance
+    QList<ReadDate> m_singleDates;
+    QList<ReadDate> m_madeOn;  // the days the statement was made
     QDate m_rangeStart;
     QDate m_rangeEnd;
-    bool m_conflict = false;     // once set it stays set
+    bool m_conflict = false;   // once set it stays set
     int m_annualYear = 0;
 };
 
@@ -53,6 +74,8 @@ private:
 QString PeriodText(const StatementPeriod &period);
 
 // Whether a balance sheet and an income statement cover the same period.
-// A year-end balance sheet and that year's annual income statement (range
-// 1 January to 31 December) compare SameRange.
+// A balance sheet dated in the last month of the income statement's range
+// (2023-12-31 beside 2023-01-01 至 2023-12-31, 2023-06-30 beside 1-6月)
+// compares SameRange; a balance range beside the lone month of its end,
+// SameMonth.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);

@@ -53,6 +53,17 @@ int LastDay(int year, int month, const QString &day)
     return month >= 1 && month <= 12 ? QDate(year, month, 1).daysInMonth() : 1;
 }
 
+// The label of a header field that may follow the company in its cell.
+const QRegularExpression &FieldLabel()
+{
+    // A label that ends another starts later: 所属期间： is cut before 所属.
+    static const QRegularExpression label(QStringLiteral(
+        "(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
+        "截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\\s*[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return label;
+}
+
 } // namespace
 
 StatementAmount ReadStatementAmount(const QString &text, double *amount)
@@ -130,10 +141,18 @@ QString CleanCompanyName(const QString &text)
 {
     static const QRegularExpression colon(QStringLiteral("[:：]"));
     // Exporters write the period right after the company in the same cell:
-    // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name.
+    // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
     // 截至2023年12月31日 and full-width digits as well.
-    static const QRegularExpression tail(QStringLiteral(
-        "(?:截[至止])?(?:19|20|１９|２０)[0-9０-９]{2}(?:年|[-/.－／．][0-9０-９]{1,2})|(?:金额)?单位[:：]"));
+    static const QRegularExpression period(
+        QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
+                       "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    // The label of a period cut off above, left behind the company (截止日期,
+    // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).
+    static const QRegularExpression periodLabel(
+        QStringLiteral("\\s*(?:[（(]\\s*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
+                       "(?:会计|编制|报表|报告)?(?:日期|期间))\\s*[:：]?\\s*$|\\s*[（(]\\s*$"),
+        QRegularExpression::UseUnicodePropertiesOption);
     QString name = text;
     const int company = name.indexOf(QStringLiteral("公司"));
     const int colonAt = name.indexOf(colon);
@@ -141,17 +160,21 @@ QString CleanCompanyName(const QString &text)
         name = name.mid(colonAt + 1);
     const int companyNow = name.indexOf(QStringLiteral("公司"));
     const int from = companyNow >= 0 ? companyNow + 2 : 1;
-    const QRegularExpressionMatch match = tail.match(name, from);
-    if (match.hasMatch())
-        name.truncate(match.capturedStart());
-    // The label of the period cut off above stays behind the company
-    // (截止日期：, 截至, 会计期间：) and is no part of its name.
-    static const QRegularExpression periodLabel(QStringLiteral(
-        "\\s*(?:(?:截止|截至)(?:日期)?|(?:会计|编制|报表|报告)?(?:日期|期间))\\s*[:：]?\\s*$"));
-    if (companyNow >= 0) {
-        const QRegularExpressionMatch label = periodLabel.match(name, from);
-        if (label.hasMatch())
-            name.truncate(label.capturedStart());
+    int cut = -1;
+    const QRegularExpressionMatch date = period.match(name, from);
+    if (date.hasMatch())
+        cut = date.capturedStart();
+    // Without 公司 the label is searched from the start: a text that opens
+    // with one (报表日期：) names no company to cut.
+    const QRegularExpressionMatch label = FieldLabel().match(name, companyNow >= 0 ? from : 0);
+    if (label.hasMatch() && label.capturedStart() >= from && (cut < 0 || label.capturedStart() < cut))
+        cut = label.capturedStart();
+    if (cut >= 0)
+        name.truncate(cut);
+    if (companyNow >= 0 || cut >= 0) {
+        const QRegularExpressionMatch left = periodLabel.match(name, from);
+        if (left.hasMatch())
+            name.truncate(left.capturedStart());
     }
     return name.trimmed();
 }
@@ -174,6 +197,9 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *
     // Dotted dates only with their day: 2023.5 is as likely an amount.
     static const QRegularExpression dotted(
         QStringLiteral("(?<![0-9])((?:19|20)[0-9]{2})\\.([0-9]{1,2})\\.([0-9]{1,2})(?![0-9])"));
+    // A dotted month with both its digits (2023.12, 2023.06) standing alone.
+    static const QRegularExpression dottedMonth(
+        QStringLiteral("(?<![0-9.])((?:19|20)[0-9]{2})\\.(0[1-9]|1[0-2])(?![0-9.])"));
     static const QRegularExpression serial(QStringLiteral("^[0-9]{5}$"));
     static const QRegularExpression compact(QStringLiteral("^(?:19|20)[0-9]{4}([0-9]{2})?$"));
 
@@ -186,6 +212,8 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *
         match = separated.match(narrow);
     if (!match.hasMatch())
         match = dotted.match(narrow);
+    if (!match.hasMatch())
+        match = dottedMonth.match(narrow);
     if (match.hasMatch()) {
         named = !match.captured(3).isEmpty();
         const int day = named ? match.captured(3).toInt() : 1;

@@ -35,15 +35,18 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount);
 // columns are None.
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
 
-// 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司.
+// 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
+// period (also in brackets: 甲乙有限公司（2023年12月31日）) or at the label
+// of another header field (单位：, 所属期：, 编制日期：, 纳税人识别号： …),
+// and the label of a period cut off goes with it.
 QString CleanCompanyName(const QString &text);
 
 // "万元", "元" or "".
 QString UnitFromText(const QString &text);
 
 // True with *date set when the text holds a valid date (2023年12月31日,
-// 2023/6, 2023.12.31, 45291 as a serial day, 202312, 20231231; full-width
-// digits too). A date that is built but invalid (2023年13月) sets
+// 2023/6, 2023.12.31, 2023.12, 45291 as a serial day, 202312, 20231231;
+// full-width digits too; 2023.5 is as likely an amount and no date). A date that is built but invalid (2023年13月) sets
 // *invalidSeen; nothing ever clears it. *dayGiven, when asked for, tells
 // whether the text named the day (2023年12月 names none: the 1st is taken).
 bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *dayGiven = nullptr);

@@ -140,10 +140,8 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
     static const QRegularExpression accountSet(QStringLiteral("^账套名称[:：]"));
     static const QRegularExpression nameLabel(QStringLiteral("^(?:编制单位|企业名称|单位名称)[:：]"));
     static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
-    static const QRegularExpression otherField(
-        QStringLiteral("(?:会小企|小企会|会企|企会)\\d+表$|(?:金额单位|单位|日期|期间|会计期间|编制日期|报表日期|币种|表号|"
-                       "纳税人识别号|统一社会信用代码)[:：]"),
-        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression formNumber(QStringLiteral("(?:会小企|小企会|会企|企会)\\d+表$"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));
     static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
     static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));
@@ -188,7 +186,9 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             skipNext = false;
             if (text.isEmpty() || dateOrNumber.match(text).hasMatch())
                 continue;
-            const QRegularExpressionMatch field = otherField.match(text);
+            // A form number ends the name; CleanCompanyName cuts the other
+            // header fields (单位：, 所属期：, 纳税人识别号： …).
+            const QRegularExpressionMatch field = formNumber.match(text);
             if (field.hasMatch())
                 text.truncate(field.capturedStart());
             text = CleanCompanyName(text).remove(brackets).toLower();

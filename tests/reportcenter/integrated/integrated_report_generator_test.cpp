@@ -138,6 +138,10 @@ void IntegratedReportGeneratorTest::ClosurePeriod_data()
     // The dated 报告期 line starts with a closing word, as the amount header does.
     QTest::newRow("报告期 line, no groups") << QStringLiteral("balance-report-period.xlsx")
                                             << QStringLiteral("2024-12-31");
+    // A month title ends on its last day; a dated heading names the end column.
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringLiteral("month-title.xlsx")
+                                                      << QStringLiteral("2023-12-31");
+    QTest::newRow("期末余额(2023年12月31日)") << QStringLiteral("dated-headings.xlsx") << QStringLiteral("2023-12-31");
 }
 
 void IntegratedReportGeneratorTest::ClosurePeriod()

@@ -7,6 +7,7 @@
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/statement_fixtures.h"
+#include "tests/vavorari/statement_import/heading_forms.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -113,6 +114,10 @@ private slots:
     void GoodsLinesJoinTheirInvoice_data();
     void GoodsLinesJoinTheirInvoice();
     void ExportsOfOneListInOtherWritings();
+    void CompanyLinesAsTheImportReadsThem_data();
+    void CompanyLinesAsTheImportReadsThem();
+    void PeriodTextsListTheirDays_data();
+    void PeriodTextsListTheirDays();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -120,6 +125,7 @@ private:
     BatchScriptRun Import(const QStringList &sources);
     BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
     QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
+    QJsonObject HeadingAnswers();
 
     QTemporaryDir m_dir;
     QString m_runtime;
@@ -127,6 +133,7 @@ private:
     QString m_script;
     QString m_staging;   // this test function's run folder
     QString m_refusals;  // the run folder of the refused requests
+    QJsonObject m_headingAnswers;  // HeadingAnswers(), once read
 };
 
 void BatchScriptTest::initTestCase()
@@ -651,6 +658,19 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     QTest::newRow("dotted days") << QStringList{"dotted-periods.xlsx"} << QStringList{"2023.01.01 ~ 2023.12.31"}
                                  << jiayi;
     QTest::newRow("截止日期： and 会计期间： labels") << QStringList{"qinghe-cutoff.xlsx"} << yearEnd << qinghe;
+    // Month titles and 截止至 beside headings that date their columns: the
+    // opening column's date is no period of the file.
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << QStringList{""} << jiayi;
+    QTest::newRow("期末余额(2023年12月31日), 上年年末余额(2022年12月31日)") << QStringList{"dated-headings.xlsx"}
+                                                                         << jiayiYearEnd << jiayi;
+    QTest::newRow("截止至2023年12月31日") << QStringList{"cutoff-through.xlsx"} << jiayiYearEnd << jiayi;
+    // The company's cell holding its period in brackets or under a label.
+    QTest::newRow("company（2023年12月31日）") << QStringList{"company-bracket.xlsx"}
+                                              << QStringList{"2023年1月1日 ~ 2023年12月31日"} << jiayi;
+    QTest::newRow("company 报告期：, 报表期间：, xls") << QStringList{"company-labels.xls"} << jiayiYearEnd << jiayi;
+    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << QStringList{""} << jiayi;
+    QTest::newRow("a month's pack in two files, 税款所属期：")
+        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << QStringList{"", ""} << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -1396,6 +1416,75 @@ print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_as
                  own == QLatin1String("issueDate") ? QStringLiteral("2025-01-05") : QString());
         QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), 1);   // the lines above are voided
     }
+}
+
+// What the script's heading readers make of every row of the table of forms
+// the statement import is tested on, each line in a statement's heading,
+// read once through the runtime:
+// {"companies": [[names] per line], "periods": [period text per text]}.
+QJsonObject BatchScriptTest::HeadingAnswers()
+{
+    if (!m_headingAnswers.isEmpty())
+        return m_headingAnswers;
+    const char *program =
+        "import importlib.util, json, sys\n"
+        "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
+        "batch = importlib.util.module_from_spec(spec)\n"
+        "spec.loader.exec_module(batch)\n"
+        "with open(sys.argv[2], encoding='utf-8') as table:\n"
+        "    forms = json.load(table)\n"
+        "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
+        "periods = [' ~ '.join(batch.heading_periods(row['text'])) for row in forms['periods']]\n"
+        "print(json.dumps({'companies': companies, 'periods': periods}, ensure_ascii=False))\n";
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QString::fromUtf8(program), m_script, HeadingFormsPath()});
+    if (WaitForOutsideProgram(python) && python.exitCode() == 0)
+        m_headingAnswers = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    else
+        qWarning("%s", python.readAllStandardError().constData());
+    return m_headingAnswers;
+}
+
+void BatchScriptTest::CompanyLinesAsTheImportReadsThem_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("company");
+    const QList<CompanyLineForm> forms = CompanyLineForms();
+    QVERIFY(!forms.isEmpty());
+    for (int row = 0; row < forms.size(); ++row)
+        QTest::newRow(qPrintable(forms.at(row).line)) << row << forms.at(row).company;
+}
+
+// A statement's company line names the company alone, as the import reads it.
+void BatchScriptTest::CompanyLinesAsTheImportReadsThem()
+{
+    QFETCH(int, row);
+    QFETCH(QString, company);
+    const QJsonArray answers = HeadingAnswers().value(QStringLiteral("companies")).toArray();
+    QCOMPARE(answers.size(), CompanyLineForms().size());
+    QCOMPARE(StringList(answers.at(row)), QStringList{company});
+}
+
+void BatchScriptTest::PeriodTextsListTheirDays_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("days");
+    const QList<PeriodTextForm> forms = PeriodTextForms();
+    QVERIFY(!forms.isEmpty());
+    for (int row = 0; row < forms.size(); ++row)
+        QTest::newRow(qPrintable(forms.at(row).text)) << row << forms.at(row).days;
+}
+
+// The file's period in the review lists the days its heading names.
+void BatchScriptTest::PeriodTextsListTheirDays()
+{
+    QFETCH(int, row);
+    QFETCH(QString, days);
+    const QJsonArray answers = HeadingAnswers().value(QStringLiteral("periods")).toArray();
+    QCOMPARE(answers.size(), PeriodTextForms().size());
+    QCOMPARE(answers.at(row).toString(), days);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

@@ -115,6 +115,8 @@ private slots:
     void HeadingPeriodEnd();
     void DatedHeadings_data();
     void DatedHeadings();
+    void IssuerWithoutCompanyWord_data();
+    void IssuerWithoutCompanyWord();
 
 private:
     TestInstallTree m_tree;
@@ -520,6 +522,14 @@ void BalanceSheetExtractionTest::DatedHeadings_data()
     QTest::newRow("mid-year, dated title, 期初余额(2023年1月1日)")
         << "2023年6月30日" << "期末余额" << "期初余额(2023年1月1日)" << "" << yearStart << QDate(2023, 6, 30)
         << QDate() << false;
+    // A month title ends on the month's last day.
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << "2023年12月" << "期末余额" << "年初余额(2023年1月1日)" << ""
+                                                      << yearStart << yearEnd << QDate() << true;
+    QTest::newRow("2023年6月, 上年年末余额(2022年12月31日)")
+        << "2023年6月" << "期末余额" << "上年年末余额(2022年12月31日)" << "" << yearStart << QDate(2023, 6, 30)
+        << QDate() << false;
+    QTest::newRow("2023年12月 alone") << "2023年12月" << "期末余额" << "年初余额" << "" << QDate() << QDate() << yearEnd
+                                      << true;
     QTest::newRow("only the closing heading dated") << "" << "期末余额(2023年12月31日)" << "年初余额" << ""
                                                     << QDate() << QDate() << yearEnd << true;
     // The opening balance's date alone dates no statement.
@@ -559,6 +569,28 @@ void BalanceSheetExtractionTest::DatedHeadings()
     QCOMPARE(set.openingLabel, opening);
     QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
     QCOMPARE(Find(set, "货币资金")->opening, 800.0);
+}
+
+void BalanceSheetExtractionTest::IssuerWithoutCompanyWord_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("company");
+    QTest::newRow("编制单位, a dated bracket") << "编制单位：青禾五金厂（2023年12月31日）" << "青禾五金厂";
+    QTest::newRow("编制单位, 所属期") << "编制单位：青禾农业专业合作社 所属期：2023年12月" << "青禾农业专业合作社";
+    QTest::newRow("单位名称") << "单位名称：明信会计师事务所 2023年12月31日" << "明信会计师事务所";
+}
+
+// A company line without 公司 names its issuer up to the period or field.
+void BalanceSheetExtractionTest::IssuerWithoutCompanyWord()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, company);
+    Rows rows = StandardRows();
+    rows[1][0] = line;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.companyName, company);
 }
 
 QTEST_GUILESS_MAIN(BalanceSheetExtractionTest)

@@ -3,9 +3,12 @@
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(StatementPeriod)
 
 // Statement files written by real tools, read through the real workers.
 class StatementFilesTest : public QObject
@@ -48,6 +51,8 @@ private slots:
     void PrintedWithoutDigits();
     void OneSidedBalanceSheets_data();
     void OneSidedBalanceSheets();
+    void HeadingForms_data();
+    void HeadingForms();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -261,6 +266,10 @@ void StatementFilesTest::ClosureBalances_data()
     QTest::newRow("单位：千元") << "closure-qianyuan.xlsx" << -300.0 << 0.0 << 40200.5;
     QTest::newRow("text PDF") << "statements.pdf" << 0.0 << 12000.0 << 48100.5;
     QTest::newRow("text PDF, split headers") << "split.pdf" << 0.0 << 12000.0 << 48100.5;
+    // The end column is known by its word whatever date follows it.
+    QTest::newRow("期末余额(2023年12月31日)") << "dated-headings.xlsx" << 0.0 << 12000.0 << 48100.5;
+    QTest::newRow("month title, 年初余额(2023年1月1日)") << "month-title.xlsx" << 0.0 << 12000.0 << 48100.5;
+    QTest::newRow("dated headings, text PDF") << "dated-headings.pdf" << 0.0 << 12000.0 << 48100.5;
 }
 
 void StatementFilesTest::ClosureBalances()
@@ -472,10 +481,11 @@ void StatementFilesTest::PeriodForms_data()
     QTest::newRow("2023年度, 上年金额(2022年1-12月)")
         << "prior-dated.xlsx" << yearEnd << current << "上年金额(2022年1-12月)";
     QTest::newRow("截至 a day, 1期至12期") << "ledger-periods.xls" << yearEnd << current << comparison;
-    QTest::newRow("12期, 01期-12期") << "ledger-months.xls" << QDate(2023, 12, 1) << current << comparison;
+    // A date naming only its month (12期, 2023-12) dates the sheet at the month's end.
+    QTest::newRow("12期, 01期-12期") << "ledger-months.xls" << yearEnd << current << comparison;
     QTest::newRow("2023/01-2023/12") << "slash-periods.xlsx" << yearEnd << current << comparison;
     QTest::newRow("2023.01.01-2023.12.31") << "dotted-periods.xlsx" << yearEnd << current << comparison;
-    QTest::newRow("2023-01至2023-12") << "dash-periods.xlsx" << QDate(2023, 12, 1) << current << comparison;
+    QTest::newRow("2023-01至2023-12") << "dash-periods.xlsx" << yearEnd << current << comparison;
     QTest::newRow("full-width digits") << "fullwidth-periods.xlsx" << yearEnd << current << comparison;
     // The balance date in the company's cell.
     QTest::newRow("company 截至2023年12月31日") << "company-cutoff.xlsx" << yearEnd << current << comparison;
@@ -793,6 +803,61 @@ void StatementFilesTest::OneSidedBalanceSheets()
     QVERIFY2(ClosureOf(file, &fromOneSided, &error), qPrintable(error));
     QCOMPARE(fromOneSided, fromTwoSided);
     QCOMPARE(fromOneSided.value(QStringLiteral("totalLiabilities")), 114900.0);
+}
+
+// The 甲乙 statements under headings that date them by a month title, 截止至
+// or 本年初至, or in the company's own cell (a month's pack among them).
+void StatementFilesTest::HeadingForms_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<StatementPeriod>("balance");
+    QTest::addColumn<StatementPeriod>("income");
+    const QString jiayi = QStringLiteral("甲乙科技有限公司");
+    const StatementPeriod year{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate()};
+    const StatementPeriod half{QDate(2023, 1, 1), QDate(2023, 6, 30), QDate()};
+    const StatementPeriod yearEnd{QDate(), QDate(), QDate(2023, 12, 31)};
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << jiayi << year << year;
+    QTest::newRow("2023年12月, 上年年末余额(2022年12月31日), xls") << QStringList{"month-title-prior.xls"} << jiayi
+                                                                 << year << year;
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日), text PDF") << QStringList{"month-title.pdf"} << jiayi << year
+                                                               << year;
+    QTest::newRow("dated headings, text PDF") << QStringList{"dated-headings.pdf"} << jiayi << year << year;
+    QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << half << half;
+    QTest::newRow("截止至2023年12月31日") << QStringList{"cutoff-through.xlsx"} << jiayi << yearEnd << year;
+    QTest::newRow("本年初至2023年6月30日, xls") << QStringList{"year-to-date.xls"} << jiayi
+                                              << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half;
+    QTest::newRow("company（2023年12月31日）") << QStringList{"company-bracket.xlsx"} << jiayi << yearEnd << year;
+    QTest::newRow("company 报告期：, 报表期间：, xls") << QStringList{"company-labels.xls"} << jiayi << yearEnd << year;
+    QTest::newRow("a factory, 编制日期：") << QStringList{"company-factory.xlsx"} << QStringLiteral("甲乙五金厂") << yearEnd
+                                        << year;
+    const StatementPeriod december{QDate(), QDate(), QDate(2023, 12, 1)};
+    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << year << december;
+    QTest::newRow("a month's pack in two files, 税款所属期：")
+        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << year << december;
+}
+
+void StatementFilesTest::HeadingForms()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, company);
+    QFETCH(StatementPeriod, balance);
+    QFETCH(StatementPeriod, income);
+    FinancialStatementSet set;
+    ImportOne(files, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(set.companyName, company);
+    QCOMPARE(set.periodStart, balance.periodStart);
+    QCOMPARE(set.periodEnd, balance.periodEnd);
+    QCOMPARE(set.reportDate, balance.reportDate);
+    QCOMPARE(set.figures.periodStart, income.periodStart);
+    QCOMPARE(set.figures.periodEnd, income.periodEnd);
+    QCOMPARE(set.figures.reportDate, income.reportDate);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 98000.0);
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), true), 14600.0);
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -311,6 +311,9 @@ void StatementHeaderTextTest::CollectorReadings_data()
                                                << QDate();
     QTest::newRow("slashed months backwards") << QStringList{"2023/12-2023/01"} << true << QDate() << QDate()
                                               << QDate();
+    // A period spread over three cells; the later month ends on its last day.
+    QTest::newRow("months in cells either side of 至") << QStringList{"2023年1月", "至", "2023年12月"} << false
+                                                       << QDate(2023, 1, 1) << QDate(2023, 12, 31) << QDate();
     // 至 without a date after it leaves the period unknown, not the first date.
     QTest::newRow("至 without its end") << QStringList{"2023-01-01至今"} << true << QDate() << QDate() << QDate();
 }
@@ -359,7 +362,14 @@ void StatementHeaderTextTest::Compare_data()
     QTest::newRow("year-end sheet with another year")
         << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << year << PeriodComparison::Incomplete;
     QTest::newRow("mid-year sheet with a half year")
-        << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half << PeriodComparison::Incomplete;
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half << PeriodComparison::SameRange;
+    QTest::newRow("sheet of a month before the range's end")
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 5, 31)} << half << PeriodComparison::Incomplete;
+    // A balance sheet dated by its opening headings beside a month's statement.
+    QTest::newRow("balance range with its last month")
+        << year << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << PeriodComparison::SameMonth;
+    QTest::newRow("balance range with an earlier month")
+        << year << StatementPeriod{QDate(), QDate(), QDate(2023, 11, 30)} << PeriodComparison::Incomplete;
     QTest::newRow("range against nothing") << year << StatementPeriod{} << PeriodComparison::Incomplete;
     QTest::newRow("nothing at all") << StatementPeriod{} << StatementPeriod{} << PeriodComparison::Incomplete;
 }

@@ -1,6 +1,9 @@
+#include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QMap>
@@ -27,12 +30,13 @@ public:
     }
 };
 
-Rows BalanceRows(const QString &period, const QString &company = QStringLiteral("编制单位：甲乙有限公司"))
+Rows BalanceRows(const QString &period, const QString &company = QStringLiteral("编制单位：甲乙有限公司"),
+                 const QString &opening = QStringLiteral("年初余额"))
 {
     return {
         {"资产负债表", "", "", "", "", "", "会企01表"},
         {company, "", period, "", "", "", "单位：元"},
-        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"资产", "行次", "期末余额", opening, "负债和所有者权益", "行次", "期末余额", opening},
         {"流动资产：", "", "", "", "流动负债："},
         {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#500", "#400"},
         {"资产总计", "5", "#1000", "#800", "负债合计", "34", "#500", "#400"},
@@ -69,6 +73,8 @@ using Files = QList<QPair<QString, SpreadsheetWorkbook>>;
 } // namespace
 
 Q_DECLARE_METATYPE(Files)
+Q_DECLARE_METATYPE(PeriodTextForm)
+Q_DECLARE_METATYPE(StatementPeriod)
 
 class StatementImportTest : public QObject
 {
@@ -85,6 +91,12 @@ private slots:
     void FullWidthSpacesInNames();
     void CompanyLineHoldsThePeriod_data();
     void CompanyLineHoldsThePeriod();
+    void CompanyLines_data();
+    void CompanyLines();
+    void PeriodTexts_data();
+    void PeriodTexts();
+    void StatementsOfOnePeriodPair_data();
+    void StatementsOfOnePeriodPair();
 
 private:
     TestInstallTree m_tree;
@@ -168,7 +180,7 @@ void StatementImportTest::Problems_data()
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
         << "同一文件中的资产负债表与利润表报告期间不匹配：2023-01-01 至 2023-12-31；2023-01-01 至 2023-06-30";
     QTest::newRow("period of one file incomplete")
-        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年6月30日")}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年5月31日")}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
         << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
     QTest::newRow("one balance sheet") << Files{{"a.xlsx", BalanceBook("2023年12月31日")}} << StatementProblemMessage(1);
     QTest::newRow("one income statement") << Files{{"a.xlsx", IncomeBook("2023年12月")}} << StatementProblemMessage(0);
@@ -190,7 +202,7 @@ void StatementImportTest::Problems_data()
         << Files{{"a.xlsx", BalanceBook("2023年11月30日")}, {"b.xlsx", IncomeBook("2023年12月")}}
         << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-11-30；利润表 报送日期 2023-12-01";
     QTest::newRow("periods across files incomplete")
-        << Files{{"a.xlsx", BalanceBook("2023年6月30日")}, {"b.xlsx", IncomeBook("2023年1月1日至2023年6月30日")}}
+        << Files{{"a.xlsx", BalanceBook("2023年5月31日")}, {"b.xlsx", IncomeBook("2023年1月1日至2023年6月30日")}}
         << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
 }
 
@@ -302,6 +314,121 @@ void StatementImportTest::CompanyLineHoldsThePeriod()
     QCOMPARE(sets.first().figures.companyName, QStringLiteral("甲乙有限公司"));
     QCOMPARE(sets.first().figures.periodStart, QDate(2023, 1, 1));
     QCOMPARE(sets.first().figures.periodEnd, QDate(2023, 12, 31));
+}
+
+void StatementImportTest::CompanyLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("company");
+    const QList<CompanyLineForm> forms = CompanyLineForms();
+    QVERIFY(!forms.isEmpty());
+    for (const CompanyLineForm &form : forms)
+        QTest::newRow(qPrintable(form.line)) << form.line << form.company;
+}
+
+// The company's cell also holds its period, a field label or the day the
+// statement was made: the name is the same as written alone, so that the
+// statements pair with another file that names the company plainly.
+void StatementImportTest::CompanyLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, company);
+    const Rows balance = BalanceRows(QStringLiteral("2023年12月31日"), line);
+    const Rows income = IncomeRows(QStringLiteral("2023年1-12月"), line);
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), balance)), company);
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), income)), company);
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", income}}));
+    reader.files.insert("bs.xlsx", Book({{"资产负债表", balance}}));
+    reader.files.insert("is.xlsx",
+                        Book({{"利润表", IncomeRows(QStringLiteral("2023年1-12月"), QStringLiteral("编制单位：") + company)}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.first().companyName, company);
+    // The income statement names only a company (公司) by its own rule.
+    QCOMPARE(sets.first().figures.companyName, company.contains(QStringLiteral("公司")) ? company : QString());
+    QVERIFY2(ImportFinancialStatements({"bs.xlsx", "is.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().companyName, company);
+}
+
+void StatementImportTest::PeriodTexts_data()
+{
+    QTest::addColumn<PeriodTextForm>("form");
+    const QList<PeriodTextForm> forms = PeriodTextForms();
+    QVERIFY(!forms.isEmpty());
+    for (const PeriodTextForm &form : forms)
+        QTest::newRow(qPrintable(form.text)) << form;
+}
+
+// The period an income statement takes from a heading cell.
+void StatementImportTest::PeriodTexts()
+{
+    QFETCH(PeriodTextForm, form);
+    StatementFigures figures;
+    QString error;
+    const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), IncomeRows(form.text)), &figures, &error);
+    QCOMPARE(read, !form.refused);
+    if (form.refused) {
+        QCOMPARE(error, StatementProblemMessage(kProblemIncomePeriod));
+        return;
+    }
+    QCOMPARE(figures.periodStart, form.start);
+    QCOMPARE(figures.periodEnd, form.end);
+    QCOMPARE(figures.reportDate, form.date);
+}
+
+void StatementImportTest::StatementsOfOnePeriodPair_data()
+{
+    QTest::addColumn<QString>("balanceDate");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("incomePeriod");
+    QTest::addColumn<StatementPeriod>("balance");
+    const QString yearStart = QStringLiteral("年初余额(2023年1月1日)");
+    const QString priorYearEnd = QStringLiteral("上年年末余额(2022年12月31日)");
+    const StatementPeriod year{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate()};
+    const StatementPeriod half{QDate(2023, 1, 1), QDate(2023, 6, 30), QDate()};
+    const StatementPeriod yearEnd{QDate(), QDate(), QDate(2023, 12, 31)};
+    const StatementPeriod midYear{QDate(), QDate(), QDate(2023, 6, 30)};
+    // A month title beside dated opening headings ends on the month's last day.
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << "2023年12月" << yearStart << "2023年1-12月" << year;
+    QTest::newRow("2023年12月, 上年年末余额(2022年12月31日)") << "2023年12月" << priorYearEnd << "2023年1-12月" << year;
+    QTest::newRow("2023年6月, 年初余额(2023年1月1日)") << "2023年6月" << yearStart << "2023年1-6月" << half;
+    QTest::newRow("2023年6月, 上年年末余额(2022年12月31日)") << "2023年6月" << priorYearEnd << "2023年1-6月" << half;
+    QTest::newRow("a month's statements, dated opening headings") << "2023年12月" << yearStart << "2023年12月" << year;
+    QTest::newRow("截止至2023年12月31日") << "截止至2023年12月31日" << "年初余额" << "2023年度" << yearEnd;
+    QTest::newRow("截至2023年12月31日") << "截至2023年12月31日" << "年初余额" << "2023年1-12月" << yearEnd;
+    QTest::newRow("本年初至2023年6月30日") << "2023年6月30日" << "年初余额" << "本年初至2023年6月30日" << midYear;
+    QTest::newRow("mid-year sheet, 1月1日至6月30日") << "2023年6月30日" << "年初余额" << "2023年1月1日至2023年6月30日"
+                                                   << midYear;
+    QTest::newRow("2023.12, 2023年度") << "2023.12" << "年初余额" << "2023年度" << yearEnd;
+    QTest::newRow("2023-12, 2023-01至2023-12") << "2023-12" << "年初余额" << "2023-01至2023-12" << yearEnd;
+}
+
+// A balance sheet and an income statement of one period, in one file and
+// in two.
+void StatementImportTest::StatementsOfOnePeriodPair()
+{
+    QFETCH(QString, balanceDate);
+    QFETCH(QString, opening);
+    QFETCH(QString, incomePeriod);
+    QFETCH(StatementPeriod, balance);
+    const QString company = QStringLiteral("编制单位：甲乙有限公司");
+    MemoryReader reader;
+    const Rows balanceRows = BalanceRows(balanceDate, company, opening);
+    reader.files.insert("a.xlsx", Book({{"资产负债表", balanceRows}, {"利润表", IncomeRows(incomePeriod)}}));
+    reader.files.insert("bs.xlsx", Book({{"资产负债表", balanceRows}}));
+    reader.files.insert("is.xlsx", IncomeBook(incomePeriod));
+    for (const QStringList &paths : {QStringList{"a.xlsx"}, QStringList{"bs.xlsx", "is.xlsx"}}) {
+        QList<FinancialStatementSet> sets;
+        QString error;
+        QVERIFY2(ImportFinancialStatements(paths, &sets, &error, &reader), qPrintable(error));
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(sets.first().periodStart, balance.periodStart);
+        QCOMPARE(sets.first().periodEnd, balance.periodEnd);
+        QCOMPARE(sets.first().reportDate, balance.reportDate);
+    }
 }
 
 // Exported statements indent their lines and space out their headings with

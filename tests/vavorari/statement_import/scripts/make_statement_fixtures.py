@@ -13,6 +13,9 @@ balance sheet 2023-12-31, income statement for the year 2023.
   balance.xlsx, income.xlsx   the two statements in separate files
   statements.pdf    ReportLab, CJK font: page 1 balance sheet, page 2 income statement
   split.pdf         the balance sheet with 期末/年初 printed over 余额 and 行 over 次
+  month-title.pdf, dated-headings.pdf   the balance sheet under 2023年12月 with
+                    年初余额(2023年1月1日), and with no title date beside
+                    期末余额(2023年12月31日) and 上年年末余额(2022年12月31日)
   quarters.pdf      a quarter comparison page only
   closure.xlsx      the 2019 general-enterprise form (上年年末余额) with amounts
                     written as text: ￥125,000.50, （300.00）, —
@@ -59,6 +62,11 @@ for 2023 unless named):
                             and 上年金额
   company-line forms (COMPANY_LINE_FILES): the balance date in the company's
                       cell: 截至2023年12月31日, full-width digits, 2023.12.31
+  heading forms (HEADING_FILES): a balance sheet titled 2023年12月 or
+                      2023年6月 beside dated opening headings, 截止至 and
+                      本年初至 headings, company lines holding a dated
+                      bracket, 报告期：, 报表期间：, 编制日期：, 所属期：
+                      (a month's pack, also in two files)
 
 Monthly income statements of 2023年12月 with a third amount column (甲乙
 figures; THREE_COLUMN_FILES): 本月数 / 本年累计数 / 上年同期累计数 and other
@@ -705,7 +713,7 @@ def write_text_amount_pdf(path, font):
 
 
 def jiayi_sheets(balance_heading, income_heading, income_columns=("本期金额", "上期金额"), under=None,
-                 company_line=None, balance_columns=None):
+                 company_line=None, balance_columns=None, income_company_line=None):
     """The 甲乙 statements with the given header texts; under, when given, is
     the row of period texts under the income headings; balance_columns, when
     given, the (closing, opening) headings of both balance-sheet sides."""
@@ -716,7 +724,7 @@ def jiayi_sheets(balance_heading, income_heading, income_columns=("本期金额"
     balance = [["资产负债表"],
                [company_line or "编制单位：" + COMPANY, None, balance_heading, None, None, None, None, "单位：元"],
                header] + balance_rows()
-    income = [["利润表"], ["编制单位：" + COMPANY, income_heading, None, "单位：元"],
+    income = [["利润表"], [income_company_line or "编制单位：" + COMPANY, income_heading, None, "单位：元"],
               ["项目", "行次"] + list(income_columns)]
     if under:
         income.append([None, None] + list(under))
@@ -743,6 +751,30 @@ COMPANY_LINE_FILES = [
     ("company-dotted.xlsx", "openpyxl", "编制单位：" + COMPANY + " 2023.12.31"),
 ]
 WRITERS = {"openpyxl": write_rows_openpyxl, "xlwt": write_rows_xlwt, "xlsxwriter": write_rows_xlsxwriter}
+YEAR_START = "年初余额(2023年1月1日)"
+PRIOR_YEAR_END = "上年年末余额(2022年12月31日)"
+# (file, writer, balance heading, opening heading, income heading, balance
+# company line, income company line; None for the plain ones): month titles,
+# 截止至 and 本年初至 headings, and company lines holding their period.
+HEADING_FILES = [
+    ("month-title.xlsx", "openpyxl", "2023年12月", YEAR_START, "2023年1-12月", None, None),
+    ("month-title-prior.xls", "xlwt", "2023年12月", PRIOR_YEAR_END, "2023年1-12月", None, None),
+    ("month-title-midyear.xlsx", "xlsxwriter", "2023年6月", YEAR_START, "2023年1-6月", None, None),
+    ("cutoff-through.xlsx", "openpyxl", "截止至2023年12月31日", "年初余额", "2023年度", None, None),
+    ("year-to-date.xls", "xlwt", "2023年6月30日", "年初余额", "本年初至2023年6月30日", None, None),
+    ("company-bracket.xlsx", "openpyxl", None, "年初余额", None, "编制单位：" + COMPANY + "（2023年12月31日）",
+     "编制单位：" + COMPANY + "（2023年1月1日至2023年12月31日）"),
+    ("company-labels.xls", "xlwt", None, "年初余额", None, "编制单位：" + COMPANY + " 报告期：2023年12月31日",
+     "编制单位：" + COMPANY + "　报表期间：2023年度"),
+    ("company-factory.xlsx", "xlsxwriter", "2023年12月31日", "年初余额", "2023年度",
+     "编制单位：甲乙五金厂　编制日期：2024年1月15日", "编制单位：甲乙五金厂　编制日期：2024年1月15日"),
+    # A month's pack: the period in the company's cell.
+    ("month-pack.xlsx", "openpyxl", None, YEAR_START, None, "编制单位：" + COMPANY + " 所属期：2023年12月",
+     "编制单位：" + COMPANY + " 所属期：2023年12月"),
+    ("month-pack-balance.xlsx", "openpyxl", None, YEAR_START, None,
+     "编制单位：" + COMPANY + "　税款所属期：2023年12月", None),
+    ("month-pack-income.xls", "xlwt", None, YEAR_START, "2023年12月", None, None),
+]
 
 
 SMALL_COMPANY = "宁波小溪五金有限公司"
@@ -891,6 +923,11 @@ def write_other_programs(folder):
     midyear = jiayi_sheets(None, "2023年1-6月", balance_columns=("期末余额(2023年6月30日)", "年初余额(2023年1月1日)"))
     write_rows_openpyxl(os.path.join(folder, "midyear-balance.xlsx"), midyear[:1])
     write_rows_openpyxl(os.path.join(folder, "midyear-income.xlsx"), midyear[1:])
+    for name, writer, balance_text, opening, income_text, balance_line, income_line in HEADING_FILES:
+        sheets = jiayi_sheets(balance_text, income_text, company_line=balance_line, income_company_line=income_line,
+                              balance_columns=("期末余额", opening))
+        WRITERS[writer](os.path.join(folder, name), sheets[1:] if name.endswith("-income.xls") else
+                        sheets[:1] if name.endswith("-balance.xlsx") else sheets)
     write_rows_openpyxl(os.path.join(folder, "small-enterprise.xlsx"),
                         small_enterprise_sheets("2023年12月", "本月金额"))
     write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
@@ -1066,13 +1103,15 @@ LEFT = {"name": 30, "line": 200, "closing": 290, "opening": 380}
 RIGHT = {"name": 420, "line": 600, "closing": 700, "opening": 800}
 
 
-def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=amount_text):
-    """rows default to the 甲乙 table body; shown writes an amount."""
+def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=amount_text,
+                      title_date="2023年12月31日", headings=("期末余额", "年初余额")):
+    """rows default to the 甲乙 table body; shown writes an amount; headings
+    other than the plain ones are set small enough to fit their columns."""
     c.setFont(font, 16)
     c.drawString(360, 560, "资产负债表")
     c.setFont(font, 9)
     c.drawString(30, 535, "编制单位：" + company)
-    c.drawString(360, 535, "2023年12月31日")
+    c.drawString(360, 535, title_date)
     c.drawString(740, 535, "单位：元")
     y = 505
     for side, first in ((LEFT, "资产"), (RIGHT, "负债和所有者权益")):
@@ -1086,8 +1125,10 @@ def draw_balance_page(c, font, split_headers, company=COMPANY, rows=None, shown=
                 c.drawCentredString(centre, y - 7, "余额")
         else:
             c.drawCentredString(side["line"], y, "行次")
-            c.drawRightString(side["closing"], y, "期末余额")
-            c.drawRightString(side["opening"], y, "年初余额")
+            c.setFont(font, 9 if headings == ("期末余额", "年初余额") else 6)
+            c.drawRightString(side["closing"], y, headings[0])
+            c.drawRightString(side["opening"], y, headings[1])
+            c.setFont(font, 9)
     y -= 20
     for row in balance_rows() if rows is None else rows:
         for side, cells in ((LEFT, row[:4]), (RIGHT, row[4:])):
@@ -1138,6 +1179,16 @@ def write_pdfs(folder):
     draw_income_page(c, font)
     c.showPage()
     c.save()
+    # Headings that carry their column's date, under a month title or none.
+    for name, title, headings in (("month-title.pdf", "2023年12月", ("期末余额", "年初余额(2023年1月1日)")),
+                                  ("dated-headings.pdf", "",
+                                   ("期末余额(2023年12月31日)", "上年年末余额(2022年12月31日)"))):
+        c = canvas.Canvas(os.path.join(folder, name), pagesize=landscape(A4))
+        draw_balance_page(c, font, False, title_date=title, headings=headings)
+        c.showPage()
+        draw_income_page(c, font)
+        c.showPage()
+        c.save()
     c = canvas.Canvas(os.path.join(folder, "quarters.pdf"), pagesize=landscape(A4))
     draw_balance_page(c, font, False)
     c.showPage()

@@ -1,0 +1,65 @@
+#pragma once
+
+// The company lines and period texts of heading_forms.json: the statement
+// import's tests and the report centre's batch script tests read the same
+// rows, so that the two readers cannot drift apart.
+
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+struct CompanyLineForm
+{
+    QString line;     // a statement's company cell
+    QString company;  // the name both readers take from it
+};
+
+struct PeriodTextForm
+{
+    QString text;      // a heading cell of an income statement
+    bool refused = false;
+    QDate start;       // the period, when the text gives a range
+    QDate end;
+    QDate date;        // the lone date, when it gives one
+    QString days;      // what the batch script lists as the file's period
+};
+
+inline QString HeadingFormsPath()
+{
+    return QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/statement_import/heading_forms.json");
+}
+
+inline QJsonObject HeadingFormsTable()
+{
+    QFile file(HeadingFormsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+inline QList<CompanyLineForm> CompanyLineForms()
+{
+    QList<CompanyLineForm> forms;
+    for (const QJsonValue &row : HeadingFormsTable().value(QStringLiteral("companies")).toArray())
+        forms.append({row.toArray().at(0).toString(), row.toArray().at(1).toString()});
+    return forms;
+}
+
+inline QList<PeriodTextForm> PeriodTextForms()
+{
+    const auto day = [](const QJsonObject &row, const char *key) {
+        return QDate::fromString(row.value(QLatin1String(key)).toString(), Qt::ISODate);
+    };
+    QList<PeriodTextForm> forms;
+    for (const QJsonValue &value : HeadingFormsTable().value(QStringLiteral("periods")).toArray()) {
+        const QJsonObject row = value.toObject();
+        forms.append({row.value(QStringLiteral("text")).toString(), row.value(QStringLiteral("refused")).toBool(),
+                      day(row, "start"), day(row, "end"), day(row, "date"),
+                      row.value(QStringLiteral("days")).toString()});
+    }
+    return forms;
+}
