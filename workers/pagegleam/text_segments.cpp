@@ -58,6 +58,32 @@ bool Continues(const TextSegment &segment, const CharRecord &c)
            gap <= std::max(0.9 * h, 4.0);
 }
 
+// An amount or a line number ends in a digit or a closing bracket, a nil
+// mark is a dash; one starts with a digit, an opening bracket or a sign.
+bool EndsAmount(char16_t c)
+{
+    return IsNumericChar(c) && c != u'(' && c != u'（' && c != u',' && c != u'，';
+}
+
+bool StartsAmount(char16_t c)
+{
+    return IsNumericChar(c) && c != u')' && c != u'）' && c != u',' && c != u'，';
+}
+
+// After white space, a character begins a segment of its own when the white
+// space stands between two numbers (a line number and the amount beside it),
+// or when the character stands well apart from where the white space ends:
+// a space glyph spans its own advance and a generated one sits where the
+// previous glyph's advance ended, so what is left is a jump the document
+// made, as from one table cell to the next.
+bool PlacedApart(const TextSegment &segment, double spaceEnd, const CharRecord &c)
+{
+    if (EndsAmount(segment.chars.back().code) && StartsAmount(c.code))
+        return true;
+    const double h = std::max(c.top - c.bottom, segment.top - segment.bottom);
+    return c.left - std::max(segment.right, spaceEnd) > 0.5 * h;
+}
+
 void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out)
 {
     if (!isOpen)
@@ -86,17 +112,25 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
     std::vector<TextSegment> segments;
     TextSegment open;
     bool isOpen = false;
+    bool afterSpace = false;
+    double spaceEnd = 0;  // the right end of the white space since the last visible character
     for (const CharRecord &c : records) {
         if (c.code == 10 || c.code == 13) {
             CloseSegment(open, isOpen, segments);
             continue;
         }
         if (IsWhiteSpace(c.code)) {
-            if (isOpen && !open.text.endsWith(QLatin1Char(' ')))
+            if (!isOpen)
+                continue;
+            if (!open.text.endsWith(QLatin1Char(' ')))
                 open.text.append(QLatin1Char(' '));
+            spaceEnd = afterSpace ? std::max(spaceEnd, c.right) : c.right;
+            afterSpace = true;
             continue;
         }
-        if (isOpen && Continues(open, c)) {
+        const bool apart = afterSpace && isOpen && PlacedApart(open, spaceEnd, c);
+        afterSpace = false;
+        if (isOpen && !apart && Continues(open, c)) {
             open.text.append(QChar(c.code));
             open.left = std::min(open.left, c.left);
             open.bottom = std::min(open.bottom, c.bottom);

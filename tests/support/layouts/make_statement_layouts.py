@@ -197,6 +197,7 @@ DEFAULT = {
     "lineColumn": True,          # 行次
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
+    "numberLines": False,        # 行次 written as numbers, also where the amounts are text
     "files": "one",              # one | two (balance and income apart)
     "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
 }
@@ -222,6 +223,7 @@ LAYOUTS = [
     # The ordinary annual export, in every writer.
     layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"]),
     layout("annual-text", ALL_SHEETS + PRINTS, text=True),
+    layout("annual-text-number-lines", XL + ["pdf-landscape"], text=True, numberLines=True),
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
     layout("annual-no-line-column", XL + PRINTS, lineColumn=False),
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
@@ -323,6 +325,12 @@ def amount(value, scale, as_text):
         return "-"
     text = "{:,.2f}".format(abs(shown))
     return "(" + text + ")" if shown < 0 else text
+
+
+def line_number(spec, line):
+    """A 行次 as the sheet writes it: a printed number cell stands at its
+    column's right edge, a text cell at its left."""
+    return str(line) if spec["text"] and not spec["numberLines"] else float(line)
 
 
 def shown_value(value, scale):
@@ -447,7 +455,7 @@ def balance_sheet(spec):
                 column += 1
             if spec["lineColumn"]:
                 if line is not None:
-                    sheet.cells[(r, column)] = str(line) if spec["text"] else float(line)
+                    sheet.cells[(r, column)] = line_number(spec, line)
                 column += 1
             if closing is not None:
                 values = [opening, closing] if spec["openingFirst"] else [closing, opening]
@@ -517,7 +525,7 @@ def income_sheet(spec):
             column += 1
         if spec["lineColumn"]:
             if number is not None:
-                sheet.cells[(r, column)] = str(number) if spec["text"] else float(number)
+                sheet.cells[(r, column)] = line_number(spec, number)
             column += 1
         values = income_values(spec, key) if key else [0.0] * len(amount_heads)
         for value in values:
@@ -721,7 +729,8 @@ def ratios(balance, lines):
 def describe(spec):
     parts = [spec["kind"]]
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
-                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "files", "rightHeadings"):
+                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
+                "rightHeadings"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
