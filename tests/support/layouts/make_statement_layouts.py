@@ -230,7 +230,7 @@ LAYOUTS = [
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab"], sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-two-files", ["openpyxl", "xls"], files="two"),
-    layout("annual-right-headings", ["reportlab"], rightHeadings=True),
+    layout("annual-right-headings", ["reportlab", "pdf-landscape"], rightHeadings=True),
     # Company lines.
     layout("company-one-line", XL + PRINTS, info="line"),
     layout("company-bracket-date", XL + PRINTS, info="bracket"),
@@ -557,16 +557,20 @@ def widths(sheet, heads):
 MONEY = '#,##0.00;(#,##0.00);"-"'
 
 
-def write_openpyxl(path, sheets, orientation=None):
+def write_openpyxl(path, sheets, orientation=None, right_headings=False):
     book = openpyxl.Workbook()
     book.remove(book.active)
     for sheet in sheets:
         ws = book.create_sheet(sheet.name)
+        amount_columns = {column for _, column in sheet.numbers}
         for (row, column), value in sorted(sheet.cells.items()):
             cell = ws.cell(row=row + 1, column=column + 1, value=value)
             if isinstance(value, float) and (row, column) in sheet.numbers:
                 cell.number_format = MONEY
-            if row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
+            if row == sheet.header_row and right_headings:
+                side = "right" if column in amount_columns else "left"
+                cell.alignment = openpyxl.styles.Alignment(horizontal=side)
+            elif row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
                 cell.alignment = openpyxl.styles.Alignment(horizontal="center")
         for top, left, bottom, right in sheet.merges:
             ws.merge_cells(start_row=top + 1, start_column=left + 1, end_row=bottom + 1, end_column=right + 1)
@@ -806,7 +810,7 @@ def main():
                         renames.append((os.path.join(xls_dir, stem + ".xls"), os.path.join(folder, name)))
                     elif writer.startswith("pdf-"):
                         source = os.path.join(pdf_dir, stem + ".xlsx")
-                        write_openpyxl(source, sheets, writer[len("pdf-"):])
+                        write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"])
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))
