@@ -83,6 +83,7 @@ private slots:
     void CharBoxesAreTightGlyphBoxes();
     void SubstitutedCjkFontHasTightBoxes();
     void LinesAndWordsGetGeneratedBreaks();
+    void CellsPlacedApartGetWordSpaces();
     void RotatedPageKeepsUnrotatedBoxes();
     void RendersIntoBgrBitmap();
     void NewBitmapsReadAsZeros_data();
@@ -256,6 +257,26 @@ void PdfiumLibraryTest::LinesAndWordsGetGeneratedBreaks()
     FPDF_ClosePage(page);
     FPDF_CloseDocument(document);
     QCOMPARE(text, QStringLiteral("12 3\r\n45 6"));
+}
+
+// Table cells drawn side by side, each a text object of its own. The pen
+// after a glyph is where the document's widths put it, though the CJK
+// subset's font program gives half of them: so a space comes between the
+// headings, where 年初余额 ends, and none inside a heading or after the
+// colon. Between cells a space comes even for a cell's padding.
+void PdfiumLibraryTest::CellsPlacedApartGetWordSpaces()
+{
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("cells.pdf")).constData(), nullptr);
+    QVERIFY(document);
+    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    const QVector<CharBox> chars = PageChars(page);
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
+    QCOMPARE(TextOf(chars), QStringLiteral("年初余额 负债和所有者权益（或股东权益）\r\n编制单位：江苏恒远精密制造有限公司\r\n"
+                                           "1 12,500,050.00"));
+    const CharBox space = chars.value(4);
+    QVERIFY2(qAbs(space.left - 300) < 0.01 && space.right == space.left,
+             qPrintable(QStringLiteral("%1..%2").arg(space.left).arg(space.right)));
 }
 
 void PdfiumLibraryTest::RotatedPageKeepsUnrotatedBoxes()
