@@ -95,11 +95,10 @@ int NearestValueColumn(const TextBox &box, const StatementHeader &header)
 }
 
 // An item number in front of a name (1. 货币资金) stays in its label column:
-// it ends well left of the column after it, and the name follows it there
-// or it stands nearer the label's heading than the next column's. A line
-// number or an amount printed at the left edge of the next column, past the
-// name, goes on to that column. -1 for any other amount.
-int ItemNumberColumn(const TextBox &box, const QList<TextBox> &row, const StatementHeader &header)
+// it ends well left of the column after it, nearer the label's heading than
+// that column's. A line number or an amount printed at the left edge of the
+// next column goes on to that column. -1 for any other amount.
+int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
 {
     int label = 0;
     for (int i = NearestValueColumn(box, header); i >= 1; --i) {
@@ -111,13 +110,8 @@ int ItemNumberColumn(const TextBox &box, const QList<TextBox> &row, const Statem
     if (label + 1 >= header.boxes.size())
         return -1;
     const double next = header.boxes.at(label + 1).left;
-    if (box.right >= next - 2)
-        return -1;
-    const bool named = std::any_of(row.begin(), row.end(), [&](const TextBox &other) {
-        return !IsAmountPiece(other) && other.left >= box.right - 1 && other.left < next;
-    });
     const double fromLabel = std::max(0.0, box.left - header.boxes.at(label).right);
-    return named || fromLabel < next - box.right ? label : -1;
+    return box.right < next - 2 && fromLabel < next - box.right ? label : -1;
 }
 
 // The value columns that can hold the amount whole: it reaches into neither
@@ -259,7 +253,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
             }
-            const int item = ItemNumberColumn(box, boxes, header);
+            const int item = ItemNumberColumn(box, header);
             if (item >= 0) {
                 placed[r][item].append(box);
                 continue;
