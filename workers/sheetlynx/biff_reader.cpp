@@ -158,9 +158,11 @@ public:
         for (uint32_t i = 0; i < unique; ++i) {
             if (AtEnd())
                 break;  // fewer strings than announced: keep what there is
+            // A string cut short ends the table: the cells that name it or a
+            // later one are empty, the rest of the workbook reads.
             std::string text;
             if (!ReadString(text))
-                return false;
+                break;
             out.push_back(SharedText(std::move(text)));
         }
         return true;
@@ -247,7 +249,8 @@ private:
             m_pos += take * unit;
             left -= take;
         }
-        return SkipBytes(uint64_t(runs) * 4 + extended);
+        SkipBytes(uint64_t(runs) * 4 + extended);  // the text is whole even when its formatting runs are cut
+        return true;
     }
 
     std::vector<std::string_view> m_pieces;
@@ -865,24 +868,20 @@ private:
             case kNumber: {
                 const uint32_t row = r.U16(), column = r.U16(), xf = r.U16();
                 const double number = r.F64();
-                if (r.Failed())
-                    return false;
-                if (cellsWanted)
+                if (cellsWanted && !r.Failed())
                     cells->push_back({row, column, NumberValue(number, KindOfXf(xf))});
                 break;
             }
             case kRk: {
                 const uint32_t row = r.U16(), column = r.U16(), xf = r.U16();
                 const uint32_t rk = r.U32();
-                if (r.Failed())
-                    return false;
-                if (cellsWanted)
+                if (cellsWanted && !r.Failed())
                     cells->push_back({row, column, NumberValue(RkValue(rk), KindOfXf(xf))});
                 break;
             }
             case kMulRk: {
                 if (record.data.size() < 6)
-                    return false;
+                    break;
                 const uint32_t row = r.U16();
                 uint32_t column = r.U16();
                 const size_t count = (record.data.size() - 6) / 6;
@@ -898,8 +897,9 @@ private:
                 const uint32_t row = r.U16(), column = r.U16();
                 r.U16();
                 const uint32_t index = r.U32();
+                // A string past the table is an empty cell.
                 if (r.Failed() || index >= m_strings.size())
-                    return false;
+                    break;
                 if (cellsWanted && !m_strings[index]->empty()) {
                     CellValue value;
                     value.kind = ValueKind::Text;
@@ -913,9 +913,7 @@ private:
                 const uint32_t row = r.U16(), column = r.U16();
                 r.U16();
                 std::string text = LabelText(r, false);
-                if (r.Failed())
-                    return false;
-                if (cellsWanted)
+                if (cellsWanted && !r.Failed())
                     PushText(*cells, row, column, std::move(text));
                 break;
             }
@@ -924,12 +922,9 @@ private:
                 r.U16();
                 const uint8_t v = r.U8();
                 const uint8_t isError = r.U8();
-                if (r.Failed())
-                    return false;
                 CellValue value;
-                if (!BoolErrValue(v, isError != 0, value))
-                    return false;
-                if (cellsWanted)
+                BoolErrValue(v, isError != 0, value);
+                if (cellsWanted && !r.Failed())
                     cells->push_back({row, column, std::move(value)});
                 break;
             }
@@ -939,7 +934,7 @@ private:
                 const uint32_t row = r.U16(), column = r.U16(), xf = r.U16();
                 const std::string_view result = r.Bytes(8);
                 if (r.Failed())
-                    return false;
+                    break;  // cut short: no value to show
                 if (cellsWanted) {
                     double number = 0;
                     CellValue value;
@@ -957,8 +952,6 @@ private:
                         break;
                     case CachedResult::Nothing:
                         break;
-                    case CachedResult::Invalid:
-                        return false;
                     }
                 }
                 if (formulas) {
@@ -1046,8 +1039,9 @@ private:
         const FormatKind kind = KindOfFormat(formatByte & 0x3F);
         if (record.type < 0x0002 || record.type > 0x0006)
             return true;
+        // A cell record cut short holds no value to show; the sheet reads on.
         if (r.Failed())
-            return false;
+            return true;
         CellValue value;
         switch (record.type) {
         case 0x0002:
@@ -1059,23 +1053,20 @@ private:
         case 0x0004: {
             const uint8_t length = r.U8();
             std::string text = m_codePage.ToUtf8(r.Bytes(length));
-            if (r.Failed())
-                return false;
-            if (cells)
+            if (cells && !r.Failed())
                 PushText(*cells, row, column, std::move(text));
             return true;
         }
         case 0x0005: {
             const uint8_t v = r.U8();
             const uint8_t isError = r.U8();
-            if (!BoolErrValue(v, isError != 0, value))
-                return false;
+            BoolErrValue(v, isError != 0, value);
             break;
         }
         case 0x0006: {
             const std::string_view result = r.Bytes(8);
             if (r.Failed())
-                return false;
+                return true;
             if (formulas) {
                 r.U8();  // flags
                 const uint8_t length = r.U8();
@@ -1098,17 +1089,13 @@ private:
                 break;
             case CachedResult::Nothing:
                 return true;
-            case CachedResult::Invalid:
-                return false;
             }
             break;
         }
         default:
             return true;
         }
-        if (r.Failed())
-            return false;
-        if (cells)
+        if (cells && !r.Failed())
             cells->push_back({row, column, std::move(value)});
         return true;
     }

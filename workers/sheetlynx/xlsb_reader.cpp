@@ -191,9 +191,8 @@ private:
             if (record.type == 0x002C) {
                 const uint16_t id = r.U16();
                 std::string code;
-                if (!WideString(r, code))
-                    return false;
-                codes[id] = ClassifyFormatCode(code);
+                if (WideString(r, code))  // a code cut short leaves the format a number's
+                    codes[id] = ClassifyFormatCode(code);
             } else if (record.type == 0x0269) {
                 inCellXfs = true;
             } else if (record.type == 0x026A) {
@@ -226,9 +225,10 @@ private:
                 continue;
             ByteReader r(record.data);
             r.U8();
+            // A string cut short is an empty one; the others keep their places.
             std::string text;
             if (!WideString(r, text))
-                return m_stringsOk = false;
+                text.clear();
             m_strings.push_back(SharedText(std::move(text)));
         }
         return m_stringsOk = !records.Broken();
@@ -320,14 +320,13 @@ private:
             case 0x000B:
             case 0x0004:
             case 0x000A:
-                if (!BoolErrValue(r.U8(), record.type == 0x0003 || record.type == 0x000B, value))
-                    return false;
+                BoolErrValue(r.U8(), record.type == 0x0003 || record.type == 0x000B, value);
                 break;
             case 0x0006:
             case 0x0008: {
                 std::string text;
                 if (!WideString(r, text))
-                    return false;
+                    continue;  // cut short: no text to show
                 if (!text.empty()) {
                     value.kind = ValueKind::Text;
                     value.text = SharedText(std::move(text));
@@ -335,13 +334,10 @@ private:
                 break;
             }
             case 0x0007: {
+                // A string past the table is an empty cell (when only the
+                // formulas are read, the strings are not loaded).
                 const uint32_t index = r.U32();
-                if (index >= m_strings.size()) {
-                    if (cells)
-                        return false;
-                    continue;  // formulas only: the strings are not loaded
-                }
-                if (!m_strings[index]->empty()) {
+                if (index < m_strings.size() && !m_strings[index]->empty()) {
                     value.kind = ValueKind::Text;
                     value.text = m_strings[index];
                 }
@@ -351,7 +347,7 @@ private:
                 break;
             }
             if (r.Failed())
-                return false;
+                continue;  // a cell record cut short holds no value to show
             if (record.type >= 0x0008)
                 formulas = true;
             if (record.type >= 0x0008 && texts) {
