@@ -442,13 +442,15 @@ private:
         {
             std::string tokens, extra;
             bool array = false;
+            bool unread = false;  // its record was cut short
         };
         std::map<std::pair<uint32_t, uint32_t>, Master> shared;  // by the first cell
         std::vector<Waiting> waiting;
 
-        void AddMaster(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra, bool array)
+        void AddMaster(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra, bool array,
+                       bool unread = false)
         {
-            shared[{row, column}] = {std::string(tokens), std::string(extra), array};
+            shared[{row, column}] = {std::string(tokens), std::string(extra), array, unread};
         }
     };
 
@@ -961,9 +963,9 @@ private:
                     const uint16_t length = r.U16();
                     const std::string_view tokens = r.Bytes(length);
                     if (r.Failed())
-                        return false;
-                    if (!AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state))
-                        return false;
+                        formulas->push_back({row, column, kUnreadFormula});
+                    else
+                        AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
                 }
                 break;
             }
@@ -984,9 +986,8 @@ private:
                     }
                     const uint16_t length = r.U16();
                     const std::string_view tokens = r.Bytes(length);
-                    if (r.Failed())
-                        return false;
-                    state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), type == kArray);
+                    state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), type == kArray,
+                                    r.Failed());
                 }
                 break;
             default:
@@ -1001,11 +1002,11 @@ private:
                 // An array formula stands only in its first cell.
                 if (it->second.array && (w.row != w.masterRow || w.column != w.masterColumn))
                     continue;
-                std::string text;
-                if (!DecodeFormulaTokens(Format(), it->second.tokens, it->second.extra, w.row, w.column, m_context,
-                                         text))
-                    return false;
-                formulas->push_back({w.row, w.column, std::move(text)});
+                formulas->push_back({w.row, w.column,
+                                     it->second.unread ? std::string(kUnreadFormula)
+                                                       : FormulaTextOrUnread(Format(), it->second.tokens,
+                                                                             it->second.extra, w.row, w.column,
+                                                                             m_context)});
             }
         }
         return true;
@@ -1026,9 +1027,7 @@ private:
             r.U8();
             const uint8_t length = r.U8();
             const std::string_view tokens = r.Bytes(length);
-            if (r.Failed())
-                return false;
-            state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), true);
+            state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), true, r.Failed());
             return true;
         }
         const uint32_t row = r.U16();
@@ -1072,8 +1071,10 @@ private:
                 const uint8_t length = r.U8();
                 const std::string_view tokens = r.Bytes(length);
                 if (r.Failed())
-                    return false;
-                return AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
+                    formulas->push_back({row, column, kUnreadFormula});
+                else
+                    AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
+                return true;
             }
             double number = 0;
             switch (ReadCachedResult(result, number, value)) {
@@ -1114,7 +1115,7 @@ private:
     // A cell's own formula, or a note that it uses the shared or array
     // formula whose first cell its tExp token names (2-byte row, then a
     // 1-byte column in BIFF2 and a 2-byte one later).
-    bool AddFormula(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra,
+    void AddFormula(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra,
                     std::vector<FormulaCell> &formulas, FormulaState &state)
     {
         const size_t expSize = m_version == 2 ? 4 : 5;
@@ -1123,13 +1124,9 @@ private:
             const uint32_t masterRow = exp.U16();
             const uint32_t masterColumn = m_version == 2 ? exp.U8() : exp.U16();
             state.waiting.push_back({row, column, masterRow, masterColumn});
-            return true;
+            return;
         }
-        std::string text;
-        if (!DecodeFormulaTokens(Format(), tokens, extra, row, column, m_context, text))
-            return false;
-        formulas.push_back({row, column, std::move(text)});
-        return true;
+        formulas.push_back({row, column, FormulaTextOrUnread(Format(), tokens, extra, row, column, m_context)});
     }
 
     std::unique_ptr<MappedFile> m_mapped;  // the file, while m_stream lies in it

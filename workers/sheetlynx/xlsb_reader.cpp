@@ -276,6 +276,7 @@ private:
         {
             std::string tokens, extra;
             bool array = false;
+            bool unread = false;  // its record was cut short
         };
         std::map<std::pair<uint32_t, uint32_t>, Master> masters;
         struct Waiting
@@ -298,9 +299,8 @@ private:
                 if (record.type == 0x01AA)
                     r.U8();
                 std::string_view tokens, extra;
-                if (!ParsedFormula(r, tokens, extra))
-                    return false;
-                masters[lastFormula] = {std::string(tokens), std::string(extra), record.type == 0x01AA};
+                const bool read = ParsedFormula(r, tokens, extra);
+                masters[lastFormula] = {std::string(tokens), std::string(extra), record.type == 0x01AA, !read};
                 continue;
             }
             if (record.type < 0x0002 || record.type > 0x000B)
@@ -353,23 +353,23 @@ private:
             if (record.type >= 0x0008 && texts) {
                 r.U16();  // flags
                 std::string_view tokens, extra;
-                if (!ParsedFormula(r, tokens, extra))
-                    return false;
+                const bool read = ParsedFormula(r, tokens, extra);
                 lastFormula = {row, column};
-                if (!tokens.empty() && static_cast<uint8_t>(tokens[0]) == 0x01) {
+                if (read && !tokens.empty() && static_cast<uint8_t>(tokens[0]) == 0x01) {
                     // Part of a shared or array formula: the row in the token,
                     // the column after the tokens.
                     ByteReader exp(tokens, 1), col(extra);
                     const uint32_t masterRow = exp.U32();
                     const uint32_t masterColumn = col.U32();
                     if (exp.Failed() || col.Failed())
-                        return false;
-                    waiting.push_back({row, column, masterRow, masterColumn});
+                        texts->push_back({row, column, kUnreadFormula});
+                    else
+                        waiting.push_back({row, column, masterRow, masterColumn});
                 } else {
-                    std::string text;
-                    if (!DecodeFormulaTokens(FormulaFormat::Biff12, tokens, extra, row, column, m_context, text))
-                        return false;
-                    texts->push_back({row, column, std::move(text)});
+                    texts->push_back({row, column,
+                                      read ? FormulaTextOrUnread(FormulaFormat::Biff12, tokens, extra, row, column,
+                                                                 m_context)
+                                           : std::string(kUnreadFormula)});
                 }
             }
             if (cells && value.kind != ValueKind::Empty)
@@ -384,11 +384,10 @@ private:
             // An array formula stands only in its first cell.
             if (it->second.array && (w.row != w.masterRow || w.column != w.masterColumn))
                 continue;
-            std::string text;
-            if (!DecodeFormulaTokens(FormulaFormat::Biff12, it->second.tokens, it->second.extra, w.row, w.column,
-                                     m_context, text))
-                return false;
-            texts->push_back({w.row, w.column, std::move(text)});
+            texts->push_back({w.row, w.column,
+                              it->second.unread ? std::string(kUnreadFormula)
+                                                : FormulaTextOrUnread(FormulaFormat::Biff12, it->second.tokens,
+                                                                      it->second.extra, w.row, w.column, m_context)});
         }
         return true;
     }
