@@ -419,7 +419,7 @@ void ConvertRawCell(char type, int64_t style, std::string_view text, const std::
     case 'e':
         ErrorCellValue(text, value);
         return;
-    default: {
+    default: {  // 'n', and a type no spreadsheet writes: read as an untyped cell
         if (!NumberCellValue(text, value))
             return;
         const FormatKind kind = style >= 0 && size_t(style) < xfKinds.size() ? xfKinds[size_t(style)]
@@ -500,7 +500,7 @@ char CellTypeCode(const std::string_view *t)
         return 'e';
     if (*t == "d")
         return 'd';
-    return 'n';  // a type no spreadsheet writes: read as an untyped cell
+    return '?';
 }
 
 namespace {

@@ -148,6 +148,21 @@ QJsonObject CellAt(const QJsonObject &answer, const QString &sheetName, int row,
     return QJsonObject();
 }
 
+QString FormulaAt(const QJsonObject &answer, const QString &sheetName, int row, int column)
+{
+    for (const QJsonValue &sheet : answer.value("workbook").toObject().value("sheets").toArray()) {
+        if (sheet.toObject().value("name").toString() != sheetName)
+            continue;
+        const QJsonObject presentation = sheet.toObject().value("presentation").toObject();
+        for (const QJsonValue &entry : presentation.value("formulas").toArray()) {
+            const QJsonObject object = entry.toObject();
+            if (object.value("row").toInt() == row && object.value("column").toInt() == column)
+                return object.value("formula").toString();
+        }
+    }
+    return QString();
+}
+
 // Whether a cell of the answer reads as [type, value]; an empty cell as null.
 QString Reads(const QJsonObject &cell, const QJsonValue &expected)
 {
@@ -238,6 +253,10 @@ void SheetlynxOddCellsTest::OddCellReads()
     QVERIFY2(odd.isEmpty(), qPrintable(odd));
     const QStringList others = CellsDiffer(answer, entry.value("cells").toObject());
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+    if (entry.contains("formula"))
+        QCOMPARE(FormulaAt(answer, entry.value("sheet").toString(), entry.value("row").toInt(),
+                           entry.value("column").toInt()),
+                 entry.value("formula").toString());
 }
 
 void SheetlynxOddCellsTest::MutatedWorkbooks_data()

@@ -181,15 +181,18 @@ ODD_NUMBERS = [
 ]
 
 # Cells of other types with odd contents: (name, element at C3, what C3 reads as; None: empty).
-def odd_typed(reference):
+def odd_typed(reference, strings):
+    """strings: how many the workbook's shared-string table holds."""
     r = reference
     return [
         ("shared string past the table", '<c r="%s" t="s"><v>99999</v></c>' % r, None),
+        ("shared string just past the table", '<c r="%s" t="s"><v>%d</v></c>' % (r, strings), None),
         ("shared string index of text", '<c r="%s" t="s"><v>abc</v></c>' % r, ["text", "abc"]),
         ("negative shared string index", '<c r="%s" t="s"><v>-1</v></c>' % r, ["text", "-1"]),
         ("boolean 2", '<c r="%s" t="b"><v>2</v></c>' % r, ["boolean", True]),
         ("boolean TRUE", '<c r="%s" t="b"><v>TRUE</v></c>' % r, ["boolean", True]),
         ("boolean 0", '<c r="%s" t="b"><v>0</v></c>' % r, ["boolean", False]),
+        ("boolean False", '<c r="%s" t="b"><v>False</v></c>' % r, ["boolean", False]),
         ("boolean yes", '<c r="%s" t="b"><v>yes</v></c>' % r, ["text", "yes"]),
         ("boolean without a value", '<c r="%s" t="b"><v></v></c>' % r, None),
         ("newer error kind", '<c r="%s" t="e"><v>#SPILL!</v></c>' % r, ["error", "#SPILL!"]),
@@ -206,6 +209,13 @@ def odd_typed(reference):
     ]
 
 
+def shared_strings(path):
+    with zipfile.ZipFile(path) as z:
+        if "xl/sharedStrings.xml" not in z.namelist():
+            return 0
+        return z.read("xl/sharedStrings.xml").decode("utf-8").count("<si>")
+
+
 def odd_cases(out, office):
     cases = []
     sound = sound_cells()
@@ -220,7 +230,7 @@ def odd_cases(out, office):
             change_part(base, target, part, lambda xml, v=value: replace_cell(xml, "C3", '<c r="C3"><v>%s</v></c>' % v))
             cases.append({"name": "%s: %s" % (tool, name), "file": os.path.relpath(target, out), "sheet": "清单",
                           "row": 3, "column": 3, "reads": reads, "cells": as_json(without(sound, "清单", (3, 3)))})
-        for i, (name, element, reads) in enumerate(odd_typed("C3")):
+        for i, (name, element, reads) in enumerate(odd_typed("C3", shared_strings(base))):
             target = os.path.join(out, "odd", "%s_typed_%d.xlsx" % (tool, i))
             change_part(base, target, part, lambda xml, e=element: replace_cell(xml, "C3", e))
             cases.append({"name": "%s: %s" % (tool, name), "file": os.path.relpath(target, out), "sheet": "清单",
@@ -328,6 +338,7 @@ def xls_odd_records():
         ("BOOLERR of an unknown error code", record(0x0205, place + struct.pack("<BB", 0x99, 1)), ["error", "#VALUE!"]),
         ("BOOLERR boolean 7", record(0x0205, place + struct.pack("<BB", 7, 0)), ["boolean", True]),
         ("LABELSST past the table", record(0x00FD, place + struct.pack("<I", 5000)), None),
+        ("LABELSST just past the table", record(0x00FD, place + struct.pack("<I", len(biff8_strings()))), None),
         ("NUMBER cut short", record(0x0203, place + NAN[:4]), None),
         ("LABEL cut short", record(0x0204, place + struct.pack("<HB", 40, 0) + b"abc"), None),
         ("FORMULA with an unknown error result", record(0x0006, place + struct.pack("<BBHHH", 2, 0, 0x99, 0, 0xFFFF)
@@ -342,6 +353,11 @@ def xls_odd_records():
     ]
 
 
+# The formula texts of the odd formula records, with presentation.
+XLS_FORMULAS = {"FORMULA with an unknown error result": "5", "FORMULA of an unknown function": "无法解读的公式",
+                "FORMULA cut inside its tokens": "无法解读的公式"}
+
+
 def xls_cases(out):
     cases = []
     sound = sound_cells()
@@ -349,10 +365,12 @@ def xls_cases(out):
         target = os.path.join(out, "odd", "biff8_record_%d.xls" % i)
         biff8_workbook(target, xls_sheets(lambda row, column, o=odd: o if (row, column) == (3, 3) else None))
         for presentation in (False, True):
-            cases.append({"name": "xls: %s%s" % (name, ", with presentation" if presentation else ""),
-                          "file": os.path.relpath(target, out), "sheet": "清单", "row": 3, "column": 3,
-                          "reads": reads, "presentation": presentation,
-                          "cells": as_json(without(sound, "清单", (3, 3)))})
+            case = {"name": "xls: %s%s" % (name, ", with presentation" if presentation else ""),
+                    "file": os.path.relpath(target, out), "sheet": "清单", "row": 3, "column": 3,
+                    "reads": reads, "presentation": presentation, "cells": as_json(without(sound, "清单", (3, 3)))}
+            if presentation and name in XLS_FORMULAS:
+                case["formula"] = XLS_FORMULAS[name]
+            cases.append(case)
     # The shared string table cut inside its last string: the cells naming
     # that string are empty, the rest reads.
     last = biff8_strings()[-1]
