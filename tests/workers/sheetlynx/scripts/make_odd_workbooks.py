@@ -658,6 +658,8 @@ def damaged_zip(data, rng, kind):
 def random_flips(data, rng):
     data = bytearray(data)
     for _ in range(rng.randint(1, 24)):
+        if not data:
+            break
         at = rng.randrange(len(data))
         choice = rng.random()
         if choice < 0.6:
