@@ -78,14 +78,17 @@ def letters(column):
     return text
 
 
-def openpyxl_book(path):
+def openpyxl_book(path, amount_format=None):
+    """amount_format: the number format of the amounts (column C)."""
     book = openpyxl.Workbook()
     first = book.active
     first.title = "清单"
     second = book.create_sheet("附注")
     for sheet, cells in ((first, list_rows()), (second, NOTE_CELLS)):
         for row, column, _, value in cells:
-            sheet.cell(row=row, column=column, value=value)
+            cell = sheet.cell(row=row, column=column, value=value)
+            if amount_format is not None and sheet is first and column == 3 and row > 1:
+                cell.number_format = amount_format
     book.save(path)
 
 
@@ -621,16 +624,7 @@ def xlsx_family_formats(out, rng, count):
     for k in range(count):
         code = codes[k] if k < len(codes) else "".join(rng.choice('yYmMdDhHsS0#.,;[]"\\@EeA/P ') for _ in range(rng.randint(1, 40)))
         path = os.path.join(out, "mutated", "formats_%d.xlsx" % k)
-        book = openpyxl.Workbook()
-        first = book.active
-        first.title = "清单"
-        second = book.create_sheet("附注")
-        for sheet, cells in ((first, list_rows()), (second, NOTE_CELLS)):
-            for row, column, kind, value in cells:
-                cell = sheet.cell(row=row, column=column, value=value)
-                if column == 3 and row > 1:
-                    cell.number_format = code
-        book.save(path)
+        openpyxl_book(path, code)
         entries.append({"family": "odd number formats", "file": os.path.relpath(path, out), "expect": "read",
                         "presentation": True, "cells": as_json(sound)})
     return entries
