@@ -401,9 +401,8 @@ public:
         }
         cells.reserve(std::min((end - offset) / 6 + 1, kMaxHeldCells + 1));
         if (m_expectFormulas && m_version != 2) {
-            // One pass for both. Taken only when it reads the sheet whole:
-            // a formula it cannot decode is the formula reading's failure,
-            // not the values', so the values are then read on their own.
+            // One pass for both, taken when it reads the sheet whole (within
+            // the held-cell bound); otherwise the values are read on their own.
             std::vector<FormulaCell> formulas;
             if (ReadSheet(m_sheets[index], &cells, &formulas) && cells.size() <= kMaxHeldCells) {
                 m_formulasRead[index] = std::move(formulas);
