@@ -884,7 +884,7 @@ def render_sheet(sheet, fragment, blocks, columns):
             parts.append("<th scope='row'>%d</th>" % row)
             native.append({"text": str(row), "header": True})
         texts = [values[column - 1] if column is not None and column - 1 < len(values) else "" for column in shown]
-        if lines is not None and row > last_header_row:
+        if lines is not None:
             lines.read(values, texts, [None] * len(texts))
         for column, text in zip(shown, texts):
             if column is None:
