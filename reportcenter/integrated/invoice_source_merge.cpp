@@ -200,7 +200,9 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
                 keptAt[digest].append(merged->size());
                 merged->append(FirstWriting(row, &writings));
             } else {
-                FillFrom(row, shared, &(*merged)[keptAt.value(digest).at(n - 1)]);
+                InvoiceDetailRow &kept = (*merged)[keptAt.value(digest).at(n - 1)];
+                FillFrom(row, shared, &kept);
+                kept = FirstWriting(kept, &writings);   // a party's name only this list writes
                 ++stats->merged;
             }
         }

@@ -60,6 +60,7 @@ private slots:
     void SourceTouchedWhileSaving();
     void RealWorker();
     void CountsAsTheInvoiceImport();
+    void RefusedAsTheInvoiceImportRefuses();
     void EachLayoutTurnsOverAlike_data();
     void EachLayoutTurnsOverAlike();
 
@@ -290,8 +291,8 @@ QStringList InvoiceTurnoverPanelTest::RealTurnover(const QString &purchase, cons
         }
         files->selectFile(target);
         static_cast<QDialog *>(files)->accept();
-        WhenModalShown([](QDialog *done) { done->accept(); });
-    });
+        WhenModalShown([](QDialog *done) { done->accept(); }, m_panel);
+    }, m_panel);
     m_panel->Generate();
     if (!QTest::qWaitFor([this] { return !m_panel->IsRunning(); }, 120000)) {
         *failure = QStringLiteral("the worker still runs");
@@ -367,6 +368,22 @@ wb.save(sys.argv[1] + "/counted.xlsx")
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*扁钢|None|吨|60|0|0|0|3|0|0|0|0|0|3|0|0"),
                                  QStringLiteral("*钢材*螺纹钢|Φ12|吨|100|0|0|0|10|1000|1130|0|0|0|10|1000|1130")}));
+}
+
+// A sheet of goods that names no invoice is no invoice list: the run ends
+// with the invoice import's reason, naming the file.
+void InvoiceTurnoverPanelTest::RefusedAsTheInvoiceImportRefuses()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(); sheet = wb.active
+sheet.append(["商品名称", "规格型号", "单位", "数量", "单价", "金额"])
+sheet.append(["*钢材*螺纹钢", "Φ12", "吨", 10, 100, 1000])
+wb.save(sys.argv[1] + "/goods.xlsx")
+)"));
+    QString failure;
+    QVERIFY(RealTurnover(m_sources.filePath("goods.xlsx"), QString(), &failure).isEmpty());
+    QCOMPARE(failure, QStringLiteral("goods.xlsx 未找到包含发票号码、开票日期和金额的明细表"));
 }
 
 void InvoiceTurnoverPanelTest::EachLayoutTurnsOverAlike_data()

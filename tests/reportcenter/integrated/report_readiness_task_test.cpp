@@ -60,6 +60,8 @@ void Drop(InvoiceDetailRow *row, const QString &field)
         row->source.clear();
     else if (field == QLatin1String("riskLevel"))
         row->riskLevel.clear();
+    else if (field == QLatin1String("sellerName"))
+        row->sellerName.clear();
     else if (field == QLatin1String("buyerTaxId"))
         row->buyerTaxId.clear();
     else if (field == QLatin1String("status"))
@@ -268,12 +270,15 @@ void ReportReadinessTaskTest::ListsOfOtherColumns()
 }
 
 // The lines kept take from their copies in a fuller list what their own
-// list leaves out, whichever list comes first: a voided invoice stays voided.
+// list leaves out, whichever list comes first: a voided invoice stays voided,
+// and the seller has one name.
 void ReportReadinessTaskTest::KeptLineTakesWhatOnlyTheOtherListHas()
 {
     QVector<InvoiceDetailRow> full {FullRow("001", "轴承座"), FullRow("002", "齿轮")};
     full[0].status = QStringLiteral("作废");
-    const QVector<InvoiceDetailRow> older = Without(full, QStringLiteral("status,specification,source"));
+    full[0].sellerName = QStringLiteral("甲乙（上海）科技有限公司");
+    full[1].sellerName = QStringLiteral("甲乙(上海)科技有限公司");
+    const QVector<InvoiceDetailRow> older = Without(full, QStringLiteral("status,specification,source,sellerName"));
     for (const bool olderFirst : {true, false}) {
         QVector<InvoiceDetailRow> merged;
         InvoiceSideStats stats;
@@ -285,6 +290,7 @@ void ReportReadinessTaskTest::KeptLineTakesWhatOnlyTheOtherListHas()
         QCOMPARE(merged.at(0).status, QStringLiteral("作废"));
         QCOMPARE(merged.at(0).specification, QStringLiteral("HY-120"));
         QCOMPARE(merged.at(1).source, QStringLiteral("电子发票服务平台"));
+        QCOMPARE(merged.at(1).sellerName, full.at(0).sellerName);
         QCOMPARE(CountedInvoiceRows(merged).size(), 1);
     }
 }
