@@ -298,7 +298,8 @@ QStringList InvoiceTurnoverPanelTest::RealTurnover(const QString &purchase, cons
         *failure = QStringLiteral("the worker still runs");
         return {};
     }
-    if (!QTest::qWaitFor([&target] { return QFileInfo::exists(target + ".xlsx"); }, 30000)) {
+    // The run ends once the result is saved, or without it.
+    if (!QFileInfo::exists(target + ".xlsx")) {
         *failure = m_panel->StatusText();
         return {};
     }
