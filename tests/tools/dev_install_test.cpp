@@ -73,6 +73,26 @@ QList<qint64> ProcessesRunning(const QString &program)
     return found;
 }
 
+// The processes of the list not started by another of them: a desktop
+// starting a helper is, from fork to exec, a second process of the same
+// program, and on a busy machine that moment lasts.
+QList<qint64> OutermostOf(const QList<qint64> &pids)
+{
+    QList<qint64> outermost;
+    for (const qint64 pid : pids) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        qint64 parent = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("PPid:"))
+                    parent = line.mid(5).trimmed().toLongLong();
+        }
+        if (!pids.contains(parent))
+            outermost.append(pid);
+    }
+    return outermost;
+}
+
 QStringList FilesBelow(const QString &folder)
 {
     QStringList files;
@@ -410,7 +430,7 @@ void DevInstallTest::launcherStartsTheDesktop()
     // The desktop of the release runs and has joined the installation's bus.
     QTRY_VERIFY_WITH_TIMEOUT(!ProcessesRunning(desktop).isEmpty() && HasInstanceOnTheBus(m_root), 90000);
     QCOMPARE(launcher.state(), QProcess::Running);
-    const QList<qint64> running = ProcessesRunning(desktop);
+    const QList<qint64> running = OutermostOf(ProcessesRunning(desktop));
     QCOMPARE(running.size(), 1);
     QCOMPARE(::kill(static_cast<pid_t>(running.first()), SIGTERM), 0);
     QVERIFY(WaitForOutsideProgram(launcher));
