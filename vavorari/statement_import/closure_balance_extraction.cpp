@@ -234,7 +234,8 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                 }
                 if (kind == -1)
                     continue;
-                if (HasIdeograph(sheet.CellText(r, g))) {
+                // A 附注 column's reference (五、1) is passed over as a line number is.
+                if (HasIdeograph(sheet.CellText(r, g)) && !lineNumbers.contains(g)) {
                     if (!found)
                         analysis.missingAmount.insert(key->key);
                     break;

@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -94,6 +95,13 @@ int Nearest(const QList<int> &columns, int target, int excluded)
             best = column;
     }
     return best;
+}
+
+// A month's own column of a statement by month: 1月 … 12月, 3月份.
+bool IsMonthHeading(const QString &text)
+{
+    static const QRegularExpression month(QStringLiteral("^(?:[1-9]|1[0-2])月份?$"));
+    return month.match(text).hasMatch();
 }
 
 bool IsPriorHeading(const QString &text)
@@ -318,6 +326,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         } else if (StartsWithAny(text, {"本月", "本期", "当月", "本次", "当季", "本季"})) {
             currentColumn = column;
             figures->currentLabel = text;
+        } else if (IsMonthHeading(text)) {
+            // By month (1月 … 12月 beside 合计): the latest month with a
+            // revenue is the month beside the year to date.
+            double amount = 0.0;
+            if (ReadStatementAmount(StatementScanText(sheet, revenueRow, column), &amount) == StatementAmount::Number
+                && amount != 0.0) {
+                currentColumn = column;
+                figures->currentLabel = text;
+            }
         } else {
             comparisonColumn = column;
             figures->comparisonLabel = text;
