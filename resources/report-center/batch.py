@@ -705,6 +705,11 @@ SUM_LINE = re.compile(r"^(?:本页|本月|本年|本期|本表|总)?(?:合计|�
 WHITE_SPACE = re.compile(r"\s+")
 
 
+def marks_voided(void_flag):
+    """A 作废标志 of the tax-control software's lists: 是, Y, 1, 作废."""
+    return void_flag.strip().lower() in ("是", "y", "1", "作废", "已作废")
+
+
 def kept_invoice_row(fields):
     """Not a blank line and not a line of sums; fields are trimmed."""
     if not any(names_an_invoice(fields.get(field, "")) for field in ("digitalNumber", "invoiceNumber", "invoiceCode")) \
@@ -761,7 +766,7 @@ class InvoiceTally:
             self.digest.update(b", ")
         self.digest.update(json.dumps(record, sort_keys=True, ensure_ascii=False).encode("utf-8"))
         self.records += 1
-        voided = "作废" in fields.get("status", "")
+        voided = "作废" in fields.get("status", "") or marks_voided(fields.get("voidFlag", ""))
         if not voided:
             self.counted += 1
         number = fields.get("digitalNumber") or (
