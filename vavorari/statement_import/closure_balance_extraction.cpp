@@ -22,6 +22,7 @@ const QStringList &EndWords()
         QStringLiteral("年末余额"),     QStringLiteral("年末数"),       QStringLiteral("年末金额"),
         QStringLiteral("本期期末余额"), QStringLiteral("本年期末余额"), QStringLiteral("本年末余额"),
         QStringLiteral("本月末余额"),   QStringLiteral("期末"),         QStringLiteral("年末"),
+        QStringLiteral("本期期末"),   // with 上年年末, as the analysis reads them
     };
     return words;
 }
@@ -34,6 +35,7 @@ const QStringList &BeginningWords()
         QStringLiteral("期初余额"), QStringLiteral("期初数"), QStringLiteral("期初金额"),
         QStringLiteral("年初余额"), QStringLiteral("年初数"), QStringLiteral("年初金额"),
         QStringLiteral("期初"),     QStringLiteral("年初"),   QStringLiteral("上年年末余额"),
+        QStringLiteral("上年年末"),
     };
     return words;
 }
