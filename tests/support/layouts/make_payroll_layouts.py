@@ -277,7 +277,13 @@ def write_hr_export(path, layout, people):
     sheet = book.active
     sheet.title = "%d年%d月工资" % (YEAR, MONTH)
     summary = None
-    if layout.summary:
+    if layout.summary == "attendance":
+        # The month's attendance: the employees by name, no addresses.
+        summary = book.create_sheet("考勤", 0)
+        summary.append(["序号", "姓名", "部门", "应出勤天数", "实出勤天数"])
+        for person in people:
+            summary.append([person["index"], person["name"], person["department"], 23, 23 - person["index"] % 3])
+    elif layout.summary:
         summary = book.create_sheet("部门汇总", 0 if layout.summary == "before" else 1)
         summary.append(["部门", "人数", "应发工资", "实发工资"])
         for department in dict.fromkeys(p["department"] for p in people):
@@ -321,6 +327,8 @@ OTHER_LAYOUTS = [
      HrLayout(summary="before"), write_hr_export),
     ("hr_summary_after", "a sheet of the departments' sums after the employees' sheet", HrLayout(summary="after"),
      write_hr_export),
+    ("hr_attendance_first", "the month's attendance by name, without addresses, before the employees' sheet",
+     HrLayout(summary="attendance"), write_hr_export),
 ]
 
 
