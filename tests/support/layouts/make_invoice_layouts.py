@@ -15,14 +15,23 @@ the first line only, no 价税合计, rates as 13% or 0.13, amounts as numbers
 or text (¥1,234.50), dates as 2023-03-30, 2023/03/30, 2023年3月30日,
 typed, or two of these forms in one list, a 合计 row, hidden columns, another column order, both lists in one
 workbook, openpyxl or XlsxWriter, .xls saved by LibreOffice Calc (all in
-one soffice run), CSV in UTF-8 with a byte-order mark and in GBK.
+one soffice run), CSV in UTF-8 with a byte-order mark and in GBK; and as
+yet other programs lay them out: the tax-control software's summary (one
+line an invoice, 合计金额, dates 20230330, amounts as text with trailing
+spaces, 作废标志) and detail lists, the selection platform's list of
+received invoices, the full export newest first or with a voided invoice,
+a busy year's list of thousands of lines.
 
 invoice_layouts.json beside them says what the imports must give: the
 true figures of each side ("sides": invoices, lines, 金额/税额/价税合计,
 each counterparty's invoices, amount and 价税合计, each rate's 价税合计, the
 invoices of each month, the red-letter invoice, the period) and for each
 file its side ("purchase", "sales" or "both"), what it shows, and
-"figures" or the refusal it must meet ("refusal": words the reason names).
+"figures" or the refusal it must meet ("refusal": words the reason names);
+a file holding other invoices or lines than its side's has its own "truth"
+(and "sheet", its lines as the sheet shows them), and says whether it names
+the company ("named"), has goods lines to rank ("ranked") and leaves the
+report centre to ask which side it is ("confirm").
 "merges" lists pairs of files of one side holding the same invoices
 written differently: imported together, they count each invoice once.
 """

@@ -11,8 +11,11 @@ row above the header, a two-row header whose 应发工资 and 代扣款项 group
 are merged over their items, the 身份证号 column hidden, a 合计 row and a
 制表人 line below the employees, amounts under #,##0.00, #,##0 and 0.00,
 应发 and 实发 as formulas with their saved values, each department's 部门
-cell merged over its employees; .xlsx by openpyxl and XlsxWriter, .xls
-saved by LibreOffice Calc (all in one soffice run).
+cell merged over its employees; as HR systems export it: 身份证号 behind
+an apostrophe, a 小计 line under each department, a sheet of the
+departments' sums or of the attendance beside the employees'; .xlsx by
+openpyxl and XlsxWriter, .xls saved by LibreOffice Calc (all in one
+soffice run).
 
 payroll_layouts.json beside them says for each file what the payslip page
 must give: "headers", the columns it shows and attaches by default (the

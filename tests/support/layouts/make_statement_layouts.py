@@ -11,10 +11,18 @@ headings, the period and heading wordings of real exports, the two-sided or
 the one-sided balance sheet (printed also with its liabilities and equity
 on a page of their own), the closing or the opening column first, a 行次
 column, hidden columns and rows, amounts as numbers or as text, headings
-printed centred or aligned as their column's text. Each layout
-is written by one or more writers: openpyxl, XlsxWriter, LibreOffice's .xls,
-LibreOffice's PDF print (landscape fitted to the page, or portrait), and
-ReportLab.
+printed centred or aligned as their column's text; and as yet other
+programs lay them out: the whole report (a cover, the cash-flow statement
+and notes beside the statements), an audited report's form (a 附注 column,
+amounts headed by their date and year), item names indented by spaces,
+amount headings merged over two rows, the year by month (1月 … 12月 and
+合计), both statements on one sheet, sheets named Sheet1 …, protected
+sheets. Each layout is written by one or more writers: openpyxl,
+XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
+to the page, or portrait), ReportLab, and the writers of other_writers.py
+(a plain .xlsx without styles, with or without cell references or with its
+totals as shared formulas, Excel 2003 XML and an HTML table saved as .xls,
+Excel 5.0/95, xlwt with or without its totals' formulas).
 
 manifest.json lists every layout: its files, what it is, and what an import
 must give: the figures as the file shows them (in yuan), the company, the

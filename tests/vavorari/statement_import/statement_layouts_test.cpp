@@ -1,8 +1,9 @@
 // One company's statements in every layout of make_statement_layouts.py,
 // imported as the statement analysis runs a user's 开始分析: the analysis
 // worker's check and review over the real adapter and workers, and the
-// import the adapter makes. Every layout must give the same figures, or a
-// refusal that names its true reason.
+// import the adapter makes; and the company-closure page's import of the
+// balance sheet. Every layout must give the same figures, or a refusal that
+// names its true reason.
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
 #include "tests/support/test_part.h"
