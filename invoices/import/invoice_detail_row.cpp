@@ -94,7 +94,8 @@ double ParseInvoiceAmount(const QString &text)
     value.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (!ok)
+    // toDouble takes "nan" and "inf", as lists show an odd cell: no amount.
+    if (!ok || !std::isfinite(number))
         return 0;
     return bracketed && number >= 0 ? -number : number;
 }

@@ -74,7 +74,8 @@ struct InvoiceDataSet {
 QString InvoiceIdentityKey(const InvoiceDetailRow &row);
 // The raw SHA-256 (32 bytes) of all fields in storage order.
 QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
-// "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13; unreadable → 0.
+// "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13; unreadable or not a
+// finite number (NaN, INF, 1E+400) → 0.
 double ParseInvoiceAmount(const QString &text);
 // The rate of a 税率 cell as the text the rules read: a cell holding a plain
 // number (a spreadsheet's 0.13 under a percent format, or 13) gives its

@@ -1,5 +1,6 @@
 #include "invoices/panels/invoice_turnover_panel.h"
 
+#include "invoices/import/invoice_header_policy.h"
 #include "invoices/panels/new_file_copy.h"
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
@@ -191,7 +192,9 @@ void InvoiceTurnoverPanel::Generate()
         {QStringLiteral("progress"), true},
         {QStringLiteral("dimensions"), QJsonArray {m_options[0], m_options[1], m_options[2], m_options[3]}},
         {QStringLiteral("purchaseOnly"), m_options[4]},
-        {QStringLiteral("salesOnly"), m_options[5]}};
+        {QStringLiteral("salesOnly"), m_options[5]},
+        // The worker reads the lists by the invoice import's own header rules.
+        {QStringLiteral("invoicePolicy"), BuildInvoiceHeaderPolicy()}};
     auto *worker = new platform::JobProcess(this);
     m_worker = worker;
     worker->setStandardErrorFile(QProcess::nullDevice());

@@ -15,6 +15,15 @@ struct qrx_fpdf_text_page {
     double *boxes; /* left, right, bottom, top per character */
 };
 
+/* Which advance a font's glyphs follow in this page's text, counted over
+   neighbouring glyphs whose two advances disagree. */
+#define ADVANCE_FONTS 16
+struct advance_votes {
+    fz_font *font; /* kept */
+    int table;     /* steps that follow the document's widths */
+    int program;   /* steps that follow the font program's advances */
+};
+
 typedef struct {
     fz_device super;
     struct qrx_fpdf_text_page *page;
@@ -25,7 +34,12 @@ typedef struct {
     float prev_reach; /* how far along the writing direction the glyph went */
     fz_point prev_dir;
     float prev_size;
+    float prev_advance; /* the glyph's advance on the page */
     int prev_blank;
+    int text_serial;    /* counts the text objects shown so far */
+    int prev_serial;    /* the text object the glyph came from */
+    struct advance_votes votes[ADVANCE_FONTS];
+    int next_votes;     /* the slot a font not yet counted takes */
     struct qrx_glyph_cache *glyphs;
 } text_device;
 
@@ -68,6 +82,97 @@ static float length(fz_point v)
     return sqrtf(v.x * v.x + v.y * v.y);
 }
 
+/* Advances within this much of the em are the same. */
+#define SAME_ADVANCE 0.01f
+
+/* The document's own width of a glyph in text space, or -1 where MuPDF
+   keeps none. */
+static float table_advance(const fz_font *font, int gid)
+{
+    int width;
+    if (!font->width_table)
+        return -1;
+    width = gid >= 0 && gid < font->width_count ? font->width_table[gid] : font->width_default;
+    return width > 0 ? (float)width / 1000.0f : -1;
+}
+
+static struct advance_votes *find_votes(text_device *dev, const fz_font *font)
+{
+    for (int i = 0; i < ADVANCE_FONTS; ++i) {
+        if (dev->votes[i].font == font)
+            return &dev->votes[i];
+    }
+    return NULL;
+}
+
+/* Counts, over the neighbouring glyphs of a span, whose advance the steps
+   between them follow where the document's width and the font program's
+   advance disagree. */
+static void count_advances(fz_context *ctx, text_device *dev, const fz_text_span *span)
+{
+    float a = span->trm.a, b = span->trm.b;
+    float square = a * a + b * b;
+    struct advance_votes *votes = NULL;
+    if (span->wmode || !(square > 0))
+        return;
+    for (int i = 0; i + 1 < span->len; ++i) {
+        const fz_text_item *item = &span->items[i];
+        const fz_text_item *next = &span->items[i + 1];
+        float step, table, program;
+        if (item->gid < 0 || next->gid < 0)
+            continue;
+        table = table_advance(span->font, item->gid);
+        program = fz_advance_glyph(ctx, span->font, item->gid, 0);
+        if (table < 0 || fabsf(table - program) < SAME_ADVANCE)
+            continue;
+        if (!votes && !(votes = find_votes(dev, span->font))) {
+            votes = &dev->votes[dev->next_votes];
+            dev->next_votes = (dev->next_votes + 1) % ADVANCE_FONTS;
+            fz_drop_font(ctx, votes->font);
+            votes->font = fz_keep_font(ctx, span->font);
+            votes->table = votes->program = 0;
+        }
+        step = ((next->x - item->x) * a + (next->y - item->y) * b) / square;
+        if (fabsf(step - table) < SAME_ADVANCE)
+            ++votes->table;
+        else if (fabsf(step - program) < SAME_ADVANCE)
+            ++votes->program;
+    }
+}
+
+/* The glyph's advance as the document places the glyphs, in text space. A
+   subset font program can give another than the document's widths
+   (ReportLab's CJK subsets half of it), and MuPDF's table of those widths
+   is indexed wrongly under a predefined CMap, so the table is taken only
+   where the page's own glyph steps follow it. */
+static float glyph_advance(fz_context *ctx, text_device *dev, fz_font *font, int gid, int wmode)
+{
+    float program = fz_advance_glyph(ctx, font, gid, wmode);
+    float table = wmode ? -1 : table_advance(font, gid);
+    if (table >= 0 && fabsf(table - program) >= SAME_ADVANCE) {
+        const struct advance_votes *votes = find_votes(dev, font);
+        if (votes && votes->table > votes->program)
+            return table;
+    }
+    return program;
+}
+
+/* Whether the pen moved far enough past the previous glyph for a word space.
+   Within one text object the gap is the object's own spacing, and a word
+   space there is wider than a fifth of the size. A new text object placed
+   apart from the one before (the next cell of a table, often only a cell's
+   padding away) is a new word once the gap passes a tenth of the wider
+   glyph's advance: glyphs of one word abut, give or take rounding. */
+static int word_gap(const text_device *dev, float along, float size, float advance)
+{
+    float scale = fmaxf(size, dev->prev_size);
+    if (along < -0.5f * scale)
+        return 1;
+    if (dev->prev_serial != dev->text_serial)
+        return along > 0.1f * fmaxf(advance, dev->prev_advance);
+    return along > 0.2f * scale;
+}
+
 static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix trm, int wmode, int gid,
                      int ucs)
 {
@@ -76,7 +181,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
     fz_point up = fz_transform_vector(fz_make_point(0, 1), trm);
     float size = length(up);
     float dir_len = length(dir);
-    float advance = fz_advance_glyph(ctx, font, gid, wmode);
+    float advance = glyph_advance(ctx, dev, font, gid, wmode);
     fz_point end = wmode ? fz_transform_point_xy(0, -advance, trm) : fz_transform_point_xy(advance, 0, trm);
     fz_rect box = qrx_glyph_box(ctx, dev->glyphs, font, gid, trm);
     int blank = is_blank(ucs);
@@ -108,7 +213,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
         if (fabsf(across) > 0.5f * scale || turn < 0.9f) {
             append(ctx, dev->page, '\r', point_box(dev->prev_end));
             append(ctx, dev->page, '\n', point_box(dev->prev_end));
-        } else if (!dev->prev_blank && !blank && (along > 0.2f * scale || along < -0.5f * scale)) {
+        } else if (!dev->prev_blank && !blank && word_gap(dev, along, size, fabsf(advance) * dir_len)) {
             append(ctx, dev->page, ' ', point_box(dev->prev_end));
         }
     }
@@ -124,7 +229,9 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
                                   fmaxf(dir.x * box.x0 + dir.y * box.y1, dir.x * box.x1 + dir.y * box.y1)));
     dev->prev_dir = dir;
     dev->prev_size = size;
+    dev->prev_advance = fabsf(advance) * dir_len;
     dev->prev_blank = blank;
+    dev->prev_serial = dev->text_serial;
 }
 
 static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_matrix ctm)
@@ -135,7 +242,10 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
         return;
     fz_drop_text(ctx, dev->last_text);
     dev->last_text = fz_keep_text(ctx, text);
+    ++dev->text_serial;
 
+    for (const fz_text_span *span = text->head; span; span = span->next)
+        count_advances(ctx, dev, span);
     for (const fz_text_span *span = text->head; span; span = span->next) {
         fz_rect glyph_box = fz_empty_rect;
         for (int i = 0; i < span->len; ++i) {
@@ -194,6 +304,10 @@ static void drop_device(fz_context *ctx, fz_device *dev)
     text_device *tdev = (text_device *)dev;
     fz_drop_text(ctx, tdev->last_text);
     tdev->last_text = NULL;
+    for (int i = 0; i < ADVANCE_FONTS; ++i) {
+        fz_drop_font(ctx, tdev->votes[i].font);
+        tdev->votes[i].font = NULL;
+    }
 }
 
 static void free_text_page(struct qrx_fpdf_text_page *page)

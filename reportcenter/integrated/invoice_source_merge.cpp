@@ -10,6 +10,9 @@
 #include <QMap>
 #include <QSet>
 
+#include <bitset>
+#include <cmath>
+
 namespace {
 
 QString Identity(const InvoiceDetailRow &row)
@@ -26,20 +29,94 @@ QString IssueDayKey(const QString &issueDate)
     return day.isNull() ? issueDate.trimmed() : day.toString(Qt::ISODate);
 }
 
-QString PartyKey(const InvoiceDetailRow &row)
+// The fields two lists of one invoice are compared on, the invoice's
+// numbers aside (they are its identity).
+QString InvoiceDetailRow::*const kComparedTexts[] = {
+    &InvoiceDetailRow::sellerTaxId,   &InvoiceDetailRow::sellerName,    &InvoiceDetailRow::buyerTaxId,
+    &InvoiceDetailRow::buyerName,     &InvoiceDetailRow::issueDate,     &InvoiceDetailRow::taxClassCode,
+    &InvoiceDetailRow::businessType,  &InvoiceDetailRow::productName,   &InvoiceDetailRow::specification,
+    &InvoiceDetailRow::unit,          &InvoiceDetailRow::quantityText,  &InvoiceDetailRow::unitPriceText,
+    &InvoiceDetailRow::taxRateText,   &InvoiceDetailRow::source,        &InvoiceDetailRow::invoiceType,
+    &InvoiceDetailRow::status,        &InvoiceDetailRow::positive,      &InvoiceDetailRow::riskLevel,
+    &InvoiceDetailRow::issuer,        &InvoiceDetailRow::remarks};
+double InvoiceDetailRow::*const kComparedNumbers[] = {&InvoiceDetailRow::quantity, &InvoiceDetailRow::unitPrice,
+                                                      &InvoiceDetailRow::amount,   &InvoiceDetailRow::taxRate,
+                                                      &InvoiceDetailRow::taxAmount, &InvoiceDetailRow::totalAmount};
+constexpr int kTextCount = int(sizeof(kComparedTexts) / sizeof(kComparedTexts[0]));
+constexpr int kNumberCount = int(sizeof(kComparedNumbers) / sizeof(kComparedNumbers[0]));
+
+// The fields a list carries: those some row of it fills. Exports of one
+// list by other programs leave out columns (规格型号, 发票来源, 风险等级 ...),
+// and a field a list lacks is empty on all its rows: it tells nothing of a
+// line, so two lists are compared on the fields both carry.
+struct CarriedFields {
+    std::bitset<kTextCount> texts;
+    std::bitset<kNumberCount> numbers;
+};
+
+CarriedFields FieldsOf(const QVector<InvoiceDetailRow> &rows)
 {
-    return NormalizeCompanyText(row.sellerTaxId) + QLatin1Char('|') + NormalizeCompanyText(row.buyerTaxId)
-           + QLatin1Char('|') + IssueDayKey(row.issueDate);
+    CarriedFields carried;
+    for (const InvoiceDetailRow &row : rows) {
+        for (int i = 0; i < kTextCount; ++i)
+            carried.texts[i] = carried.texts[i] || !(row.*kComparedTexts[i]).isEmpty();
+        for (int i = 0; i < kNumberCount; ++i)
+            carried.numbers[i] = carried.numbers[i] || row.*kComparedNumbers[i] != 0;
+    }
+    return carried;
 }
 
-// The row as two lists of one invoice compare it: the day it was issued,
-// the parties' names and tax ids without white space and width differences.
-QByteArray ComparedDigest(InvoiceDetailRow row)
+CarriedFields SharedFields(const QVector<QVector<InvoiceDetailRow>> &files)
 {
+    CarriedFields shared;
+    shared.texts.set();
+    shared.numbers.set();
+    for (const QVector<InvoiceDetailRow> &rows : files) {
+        const CarriedFields carried = FieldsOf(rows);
+        shared.texts &= carried.texts;
+        shared.numbers &= carried.numbers;
+    }
+    return shared;
+}
+
+// The row as lists of one invoice compare it: only the fields every list
+// of the side carries; the day it was issued; the parties' names and tax
+// ids without white space and width differences; amounts to the cent, so
+// that a 价税合计 summed from 金额 and 税额 is the one a list writes.
+InvoiceDetailRow ComparedRow(InvoiceDetailRow row, const CarriedFields &shared)
+{
+    for (int i = 0; i < kTextCount; ++i)
+        if (!shared.texts[i])
+            (row.*kComparedTexts[i]).clear();
+    for (int i = 0; i < kNumberCount; ++i)
+        if (!shared.numbers[i])
+            row.*kComparedNumbers[i] = 0;
     for (QString *text : {&row.sellerTaxId, &row.sellerName, &row.buyerTaxId, &row.buyerName})
         *text = NormalizeCompanyText(*text);
     row.issueDate = IssueDayKey(row.issueDate);
-    return InvoiceRowDigest(row);
+    for (double *amount : {&row.amount, &row.taxAmount, &row.totalAmount})
+        *amount = std::round(*amount * 100) / 100;
+    return row;
+}
+
+// A copy of a kept row found in another list: the kept row takes the
+// fields not every list carries from it where it has none (the 发票状态 or
+// 税额 of a fuller export), so that the figures do not hang on the order
+// the lists were chosen in.
+void FillFrom(const InvoiceDetailRow &copy, const CarriedFields &shared, InvoiceDetailRow *kept)
+{
+    for (int i = 0; i < kTextCount; ++i)
+        if (!shared.texts[i] && (kept->*kComparedTexts[i]).isEmpty())
+            kept->*kComparedTexts[i] = copy.*kComparedTexts[i];
+    for (int i = 0; i < kNumberCount; ++i)
+        if (!shared.numbers[i] && kept->*kComparedNumbers[i] == 0)
+            kept->*kComparedNumbers[i] = copy.*kComparedNumbers[i];
+}
+
+// Of a compared row.
+QString PartyKey(const InvoiceDetailRow &row)
+{
+    return row.sellerTaxId + QLatin1Char('|') + row.buyerTaxId + QLatin1Char('|') + row.issueDate;
 }
 
 QByteArray LineKey(const QString &identity, const InvoiceDetailRow &row)
@@ -91,15 +168,18 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
     QMap<QString, QString> partyOf;
     QMap<QByteArray, int> mostInOneFile;
     QMap<QByteArray, QSet<QByteArray>> digestsOfLine;
+    QMap<QByteArray, QVector<int>> keptAt;   // the merged rows of each digest, in order
     QHash<QString, QString> writings;
+    const CarriedFields shared = SharedFields(files);
     for (const QVector<InvoiceDetailRow> &rows : files) {
         QMap<QByteArray, int> countHere;
         QMap<QByteArray, QSet<QByteArray>> linesHere;
         for (const InvoiceDetailRow &row : rows) {
             ++stats->rows;
             const QString identity = Identity(row);
+            const InvoiceDetailRow compared = ComparedRow(row, shared);
             if (!identity.isEmpty()) {
-                const QString party = PartyKey(row);
+                const QString party = PartyKey(compared);
                 const auto known = partyOf.constFind(identity);
                 if (known != partyOf.constEnd() && known.value() != party) {
                     merged->clear();
@@ -112,14 +192,19 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
                 merged->append(row);
                 continue;
             }
-            const QByteArray digest = ComparedDigest(row);
+            const QByteArray digest = InvoiceRowDigest(compared);
             const int n = ++countHere[digest];
             if (!identity.isEmpty())
-                linesHere[LineKey(identity, row)].insert(digest);
-            if (mostInOneFile.value(digest, 0) < n)
+                linesHere[LineKey(identity, compared)].insert(digest);
+            if (mostInOneFile.value(digest, 0) < n) {
+                keptAt[digest].append(merged->size());
                 merged->append(FirstWriting(row, &writings));
-            else
+            } else {
+                InvoiceDetailRow &kept = (*merged)[keptAt.value(digest).at(n - 1)];
+                FillFrom(row, shared, &kept);
+                kept = FirstWriting(kept, &writings);   // a party's name only this list writes
                 ++stats->merged;
+            }
         }
         if (!several)
             continue;

@@ -4,33 +4,31 @@ written into the turnover template.
 
 Request (one line on standard input): requestId, files [purchase, sales],
 parser, template, output, progress, dimensions [name, spec, unit, price],
-purchaseOnly, salesOnly. Answer lines on standard output: progress
-{requestId, status "progress", stage, rows}, then {requestId, status "ok"}
-or {requestId, status "error", message}. The report centre loads this file
+purchaseOnly, salesOnly, invoicePolicy (the invoice import's header
+policy). Answer lines on standard output: progress {requestId, status
+"progress", stage, rows}, then {requestId, status "ok"} or {requestId,
+status "error", message}. The report centre loads this file
 as a module for read_invoices and grouped_rows."""
 
 import decimal
+import importlib.util
 import json
+import math
 import os
+import re
 import subprocess
 import sys
+import unicodedata
 
 # openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
 # BLAS thread for every core) costs more than the reader itself; nothing here
 # computes with it.
 sys.modules.setdefault("numpy", None)
 
-HEADER_ROWS = 30
 WORKER_SECONDS = 120
-ALIASES = {
-    "name": ("货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"),
-    "spec": ("规格型号",),
-    "unit": ("单位",),
-    "quantity": ("数量",),
-    "price": ("单价",),
-    "amount": ("金额", "不含税金额"),
-    "total": ("价税合计", "含税金额"),
-}
+BATCH_SCRIPT = "report-center-batch.py"   # beside this worker, as the install ships it
+AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
+YEN = "\u00a5"
 D = decimal.Decimal
 
 
@@ -45,42 +43,67 @@ def runtime_deps():
         sys.path.insert(0, deps)
 
 
-def number(text):
-    text = str(text or "").replace(",", "").replace("，", "").strip()
-    try:
-        return D(text) if text else D(0)
-    except decimal.InvalidOperation:
+def batch_module():
+    """The report centre's batch script: its readers read the lists here as
+    the invoice import reads them (header, kept lines, goods lines joined to
+    their invoice, the list of one side in a workbook of both)."""
+    module = sys.modules.get("report_center_batch")
+    if module is None:
+        location = os.path.join(os.path.dirname(os.path.abspath(__file__)), BATCH_SCRIPT)
+        spec = importlib.util.spec_from_file_location("report_center_batch", location)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        sys.modules["report_center_batch"] = module
+    return module
+
+
+def invoice_amount(text):
+    """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
+    -¥1,234.50, (1,000.00) negative, 1,234.50元, full-width digits; 0 when it
+    reads no finite number (abc, NaN, INF, 1E+400)."""
+    def without_currency(amount):
+        if amount.endswith("元"):
+            amount = amount[:-1]
+        if amount.startswith(YEN):
+            amount = amount[1:]
+        elif len(amount) > 1 and amount[0] in "+-" and amount[1] == YEN:
+            amount = amount[0] + amount[2:]
+        return amount.strip()
+
+    value = without_currency(unicodedata.normalize("NFKC", str(text or "")).strip())
+    bracketed = len(value) >= 2 and value[0] == "(" and value[-1] == ")"
+    if bracketed:
+        value = without_currency(value[1:-1])
+    value = value.replace(",", "").replace("%", "")
+    if not AMOUNT.match(value) or not math.isfinite(float(value)):
         return D(0)
+    number = D(value)
+    return -number if bracketed and number >= 0 else number
 
 
-def sheet_rows(sheet):
-    rows = {}
+def sheet_grid(sheet, batch):
+    """{row: {column: text}} of a sheet of the spreadsheet worker's answer."""
+    grid = {}
     for cell in sheet.get("cells") or []:
-        value = cell.get("text")
-        if value is None and "number" in cell:
-            value = format(D(repr(cell["number"])).normalize(), "f")
-        rows.setdefault(int(cell.get("row", 0)), {})[int(cell.get("column", 0))] = str(value or "").strip()
-    return [rows[r] for r in sorted(rows)]
+        grid.setdefault(int(cell.get("row", 0)), {})[int(cell.get("column", 0))] = batch.cell_text(cell)
+    return grid
 
 
-def find_columns(rows):
-    for index, row in enumerate(rows[:HEADER_ROWS]):
-        columns = {}
-        for column, text in row.items():
-            compact = "".join(text.split())
-            for key, names in ALIASES.items():
-                if compact in names and key not in columns:
-                    columns[key] = column
-        if "name" in columns and ("quantity" in columns or "amount" in columns):
-            return index, columns
-    return None, None
-
-
-def read_invoices(path, parser):
-    """The goods lines of one invoice workbook: dicts of name, spec, unit,
-    price, quantity, amount and total (decimals for the last four)."""
+def read_invoices(path, parser, direction=None, policy=None):
+    """The goods lines of one invoice workbook, as the invoice import reads
+    the list of the direction ("purchase", "sales" or None): dicts of name,
+    spec, unit, price, quantity, amount and total (decimals for the last
+    four). A voided invoice's lines count in no figure; without 价税合计 the
+    total is 金额 + 税额. policy: the invoice header policy (of the request),
+    else the one of an earlier call."""
     if not path:
         return []
+    batch = batch_module()
+    try:
+        if policy is not None or not batch.POLICY:
+            batch.configure_policy(policy)
+    except batch.ImportFailure as failure:
+        raise TurnoverError(failure.message)
     request = json.dumps({"schemaVersion": 1, "requestId": "turnover", "path": path}, ensure_ascii=False)
     completed = subprocess.run([parser], input=request.encode("utf-8"), stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, timeout=WORKER_SECONDS,
@@ -92,20 +115,42 @@ def read_invoices(path, parser):
     if answer.get("status") != "ok":
         message = ((answer.get("error") or {}).get("message")) or "发票文件无法读取，请检查文件后重试。"
         raise TurnoverError(message)
+    workbook = answer.get("workbook") or {}
+    sheets = workbook.get("sheets") or []
+    tables = (batch.describe_workbook(workbook, keep_headers=True).get("invoice") or {}).get("tables") or []
+    if not tables:
+        raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % os.path.basename(path))
+    grids = {}
+
+    def data_rows(table):
+        index = table["sheetIndex"]
+        if index not in grids:
+            grids[index] = sheet_grid(sheets[index], batch)
+        grid = grids[index]
+        for row in sorted(grid):
+            if row > table["headerRow"]:
+                yield {field: grid[row].get(column, "").strip() for field, column in table["columns"].items()}
+
+    def has_number(table):
+        return any(batch.names_an_invoice(fields.get("invoiceNumber", ""))
+                   or batch.names_an_invoice(fields.get("digitalNumber", "")) for fields in data_rows(table))
+
+    try:
+        table = batch.chosen_invoice_table(tables, direction, has_number)
+    except batch.ImportFailure as failure:
+        raise TurnoverError("%s %s" % (os.path.basename(path), failure.message))
+    summed = "totalAmount" not in table["columns"] and "taxAmount" in table["columns"]
+    reader = batch.InvoiceLineReader()
     lines = []
-    for sheet in (answer.get("workbook") or {}).get("sheets") or []:
-        rows = sheet_rows(sheet)
-        header, columns = find_columns(rows)
-        if header is None:
+    for fields in data_rows(table):
+        fields = reader.kept(fields)
+        if fields is None or "作废" in fields.get("status", ""):
             continue
-        for row in rows[header + 1:]:
-            name = row.get(columns["name"], "")
-            if not name or name == "合计" or name.startswith("合计"):
-                continue
-            lines.append({"name": name, "spec": row.get(columns.get("spec"), ""), "unit": row.get(columns.get("unit"), ""),
-                          "price": number(row.get(columns.get("price"))), "quantity": number(row.get(columns.get("quantity"))),
-                          "amount": number(row.get(columns.get("amount"))), "total": number(row.get(columns.get("total")))})
-        break
+        amount = invoice_amount(fields.get("amount"))
+        total = amount + invoice_amount(fields.get("taxAmount")) if summed else invoice_amount(fields.get("totalAmount"))
+        lines.append({"name": fields.get("productName", ""), "spec": fields.get("specification", ""),
+                      "unit": fields.get("unit", ""), "price": invoice_amount(fields.get("unitPrice")),
+                      "quantity": invoice_amount(fields.get("quantity")), "amount": amount, "total": total})
     return lines
 
 
@@ -152,9 +197,10 @@ def main():
     try:
         runtime_deps()
         files = request.get("files") or ["", ""]
-        purchases = read_invoices(files[0], request["parser"])
+        policy = request.get("invoicePolicy")
+        purchases = read_invoices(files[0], request["parser"], "purchase", policy)
         send({"status": "progress", "stage": "read", "rows": len(purchases)})
-        sales = read_invoices(files[1], request["parser"])
+        sales = read_invoices(files[1], request["parser"], "sales", policy)
         send({"status": "progress", "stage": "read", "rows": len(purchases) + len(sales)})
         if not purchases and not sales:
             raise TurnoverError("未读取到商品明细，请检查进销项文件。")

@@ -701,6 +701,12 @@ def invoice_header(rows, columns):
     return number, number + 1 if below else number, found
 
 
+def below_invoice_header(number, header):
+    """Whether a sheet row (numbered from 1) is one of an invoice list's
+    lines: below its header, not a title or export-time row above it."""
+    return number > header[1]
+
+
 def values_of(rows, number):
     return rows[number - 1] if number - 1 < len(rows) else []
 
@@ -856,13 +862,12 @@ def render_sheet(sheet, fragment, blocks, columns):
     header = invoice_header(sheet.grid, columns) if columns else None
     lines = None
     if header is not None:
-        header_row, last_header_row, found = header
+        found = header[2]
         shown = [found.get(name) for name in columns]
         header_rows = [list(columns)]
         parties = invoice_header(sheet.grid, PARTY_LOOKUP)
         lines = InvoiceLines(columns, parties[2] if parties else found)
     else:
-        header_row = last_header_row = 0
         shown = list(range(1, sheet.columns + 1))
         header_rows = business_header(sheet.grid, sheet.columns, sheet.merges)
     fragment.add("<section class='source-sheet'><h2>" + escape(sheet.name) + "</h2>"
@@ -873,7 +878,7 @@ def render_sheet(sheet, fragment, blocks, columns):
     fragment.add("</thead><tbody>")
     native_rows = [[{"text": label, "header": True} for label in labels] for labels in header_rows]
     for row in range(1, sheet.rows + 1):
-        if header_row <= row <= last_header_row:
+        if header is not None and not below_invoice_header(row, header):
             continue
         values = sheet.grid[row - 1]
         parts = ["<tr>"]
@@ -882,7 +887,7 @@ def render_sheet(sheet, fragment, blocks, columns):
             parts.append("<th scope='row'>%d</th>" % row)
             native.append({"text": str(row), "header": True})
         texts = [values[column - 1] if column is not None and column - 1 < len(values) else "" for column in shown]
-        if lines is not None and row > last_header_row:
+        if lines is not None:
             lines.read(values, texts, [None] * len(texts))
         for column, text in zip(shown, texts):
             if column is None:
@@ -968,10 +973,11 @@ def hide_identifiers(sheets, display):
             for values in sheet.grid:
                 display.learn_labelled(values)
             continue
-        _, last_header_row, found = header
+        found = header[2]
         parties = [(found.get(identifier), found.get(name)) for identifier, name in PARTIES]
-        for values in sheet.grid[last_header_row:]:
-            display.learn_parties(values, parties)
+        for number, values in enumerate(sheet.grid, 1):
+            if below_invoice_header(number, header):
+                display.learn_parties(values, parties)
     for sheet in sheets:
         sheet.name = display.hide_identifiers(sheet.name)
         sheet.grid = [[display.hide_identifiers(text) for text in values] for values in sheet.grid]
@@ -1098,7 +1104,7 @@ def preview_route(request, display, out):
                     hide_identifiers([sheet], display)
                     render_sheet(sheet, fragment, blocks, None)
                     continue
-                _, header_row, found = header
+                found = header[2]
                 parties = [(columns.index(identifier) + 1, columns.index(name) + 1)
                            for identifier, name in PARTIES if identifier in columns and name in columns]
                 both = invoice_header(head, PARTY_LOOKUP)
@@ -1112,7 +1118,7 @@ def preview_route(request, display, out):
                 written = 0
                 preview = []
                 for read, values in enumerate(rows(), 1):
-                    if read <= header_row or not any(values):
+                    if not below_invoice_header(read, header) or not any(values):
                         continue
                     sources = [values[found[name] - 1] if name in found and found[name] - 1 < len(values) else ""
                                for name in columns]

@@ -738,6 +738,25 @@ def serial_day(number):
     return text + " %02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60) if seconds else text
 
 
+class InvoiceLineReader:
+    """The lines of one invoice table in order, as the invoice import keeps
+    them: no blank line and no line of sums, a goods line under its
+    invoice's line joined to it (joined_goods_line)."""
+
+    def __init__(self):
+        self.invoice = None   # the fields of the last kept line when it names an invoice
+
+    def kept(self, fields):
+        """The line's fields (trimmed) as kept, None for a line dropped."""
+        if not kept_invoice_row(fields):
+            if any(fields.values()):
+                self.invoice = None   # a 合计 line ends the invoice above
+            return None
+        fields = joined_goods_line(fields, self.invoice)
+        self.invoice = fields if names_invoice(fields) else None
+        return fields
+
+
 class InvoiceTally:
     """The rows of one invoice table as the invoice analysis counts them: the
     rows it keeps are the table's records (their fingerprint) and give its
@@ -752,16 +771,12 @@ class InvoiceTally:
         self.identities = []
         self.seen = set()
         self.invoices = set()
-        self.invoice = None   # the fields of the last kept line when it names an invoice
+        self.lines = InvoiceLineReader()
 
     def add(self, record, trimmed=False):
-        fields = record if trimmed else {field: text.strip() for field, text in record.items()}
-        if not kept_invoice_row(fields):
-            if any(fields.values()):
-                self.invoice = None   # a 合计 line ends the invoice above
+        fields = self.lines.kept(record if trimmed else {field: text.strip() for field, text in record.items()})
+        if fields is None:
             return
-        fields = joined_goods_line(fields, self.invoice)
-        self.invoice = fields if names_invoice(fields) else None
         if self.records:
             self.digest.update(b", ")
         self.digest.update(json.dumps(record, sort_keys=True, ensure_ascii=False).encode("utf-8"))
@@ -1222,7 +1237,10 @@ def tables_of_side(tables, direction):
     return [table for table, side in zip(tables, sides) if side == wanted] or tables
 
 
-def stream_invoice_rows(sheets, tables, request_id, out, direction=None):
+def chosen_invoice_table(tables, direction, has_number):
+    """The table a workbook's invoice list is read from: of the tables that
+    score enough (of the direction's side where the workbook holds both),
+    the best-scoring one that has_number(table) says names an invoice."""
     minimum = POLICY["minimumScore"]
     eligible = [table for table in tables if table["score"] >= minimum]
     if direction in ("purchase", "sales") and len(eligible) > 1:
@@ -1230,7 +1248,10 @@ def stream_invoice_rows(sheets, tables, request_id, out, direction=None):
     eligible.sort(key=lambda table: (-table["score"], table["sheetIndex"]))
     if not eligible:
         raise ImportFailure("发票字段不足，请导入标准发票明细。")
+    return next((table for table in eligible if has_number(table)), eligible[0])
 
+
+def stream_invoice_rows(sheets, tables, request_id, out, direction=None):
     def has_number(table):
         _, rows = sheets[table["sheetIndex"]]
         in_order = sorted(table["columns"].items())
@@ -1242,7 +1263,7 @@ def stream_invoice_rows(sheets, tables, request_id, out, direction=None):
                 return True
         return False
 
-    chosen = next((table for table in eligible if has_number(table)), eligible[0])
+    chosen = chosen_invoice_table(tables, direction, has_number)
     order = sorted(chosen["columns"].items(), key=lambda pair: pair[1])
     out.write(dump_line({"requestId": request_id, "columns": [field for field, _ in order]}))
     sent = 0

@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("txt under csv") << "测算单.txt" << 1 << "测算单.txt";
         QTest::newRow("bare under csv") << "测算单" << 1 << "测算单.csv";
         QTest::newRow("bare under html") << "测算单" << 0 << "测算单.html";
+        QTest::newRow("bare under all files") << "测算单" << 2 << "测算单";
+        QTest::newRow("txt under all files") << "测算单.txt" << 2 << "测算单.txt";
     }
     void whenMissingKeepsATypedSuffix()
     {
@@ -175,8 +177,10 @@ private slots:
         QFETCH(int, filter);
         QFETCH(QString, chosen);
         QTemporaryDir folder;
-        ModalDriver driver({ChooseIn(folder.path(), typed, kSheetFilters.at(filter))});
-        QCOMPARE(ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QString(), kSheetFilters,
+        // A filter that names no suffix adds none, not a bare dot.
+        const QStringList filters = kSheetFilters + QStringList {QStringLiteral("所有文件 (*)")};
+        ModalDriver driver({ChooseIn(folder.path(), typed, filters.at(filter))});
+        QCOMPARE(ChooseSavePath(nullptr, QStringLiteral("保存测算单"), QString(), filters,
                                 SaveSuffixRule::WhenMissing),
                  folder.filePath(chosen));
     }

@@ -95,7 +95,9 @@ int NearestValueColumn(const TextBox &box, const StatementHeader &header)
 }
 
 // An item number in front of a name (1. 货币资金) stays in its label column:
-// it ends well left of the column after it. -1 for any other amount.
+// it ends well left of the column after it, nearer the label's heading than
+// that column's. A line number or an amount printed at the left edge of the
+// next column goes on to that column. -1 for any other amount.
 int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
 {
     int label = 0;
@@ -105,9 +107,11 @@ int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
             break;
         }
     }
-    if (label + 1 < header.boxes.size() && box.right < header.boxes.at(label + 1).left - 2)
-        return label;
-    return -1;
+    if (label + 1 >= header.boxes.size())
+        return -1;
+    const double next = header.boxes.at(label + 1).left;
+    const double fromLabel = std::max(0.0, box.left - header.boxes.at(label).right);
+    return box.right < next - 2 && fromLabel < next - box.right ? label : -1;
 }
 
 // The value columns that can hold the amount whole: it reaches into neither

@@ -70,6 +70,43 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
     return false;
 }
 
+bool IsHeadingWord(const QString &word)
+{
+    return IsLabelHeader(word) || IsPeriodHeader(word) || word == QStringLiteral("行次");
+}
+
+// The headings of two columns printed close (年初余额 at its column's right
+// edge, 负债和所有者权益 at the next one's left) can come as one box. Its
+// parts, grouped at the white space of its text, are then the headings,
+// each with its own box; empty unless every group is a heading.
+QList<TextBox> HeadingWords(const TextBox &box)
+{
+    QList<TextBox> words;
+    int at = 0;
+    for (const TextBox &part : box.parts) {
+        const QString piece = part.text.trimmed();
+        const int found = piece.isEmpty() ? -1 : box.text.indexOf(piece, at);
+        if (found < 0)
+            return {};
+        if (words.isEmpty() || found > at) {  // the parts cover the visible text: white space between
+            TextBox word = part;
+            word.text = piece;
+            words.append(word);
+        } else {
+            words.last().text += piece;
+            UniteTextBox(words.last(), part);
+        }
+        at = found + piece.size();
+    }
+    if (words.size() < 2)
+        return {};
+    for (const TextBox &word : qAsConst(words)) {
+        if (!IsHeadingWord(RemoveWhitespace(word.text)))
+            return {};
+    }
+    return words;
+}
+
 // Step 2: the first row with a label word and two period words.
 StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
 {
@@ -87,14 +124,17 @@ StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &
                 box.right = row.boxes.at(i + 1).right;
                 ++i;
             }
-            const QString word = RemoveWhitespace(box.text);
-            if (IsLabelHeader(word))
-                ++labels;
-            else if (IsPeriodHeader(word))
-                ++periods;
-            else if (word != QStringLiteral("行次"))
-                continue;
-            candidates.append(box);
+            QList<TextBox> words{box};
+            if (!IsHeadingWord(RemoveWhitespace(box.text)))
+                words = HeadingWords(box);
+            for (const TextBox &heading : qAsConst(words)) {
+                const QString word = RemoveWhitespace(heading.text);
+                if (IsLabelHeader(word))
+                    ++labels;
+                else if (IsPeriodHeader(word))
+                    ++periods;
+                candidates.append(heading);
+            }
         }
         if (labels < 1 || periods < 2)
             continue;

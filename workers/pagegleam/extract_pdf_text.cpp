@@ -58,14 +58,11 @@ private:
     FPDF_DOCUMENT m_document;
 };
 
-// True when the segment has two runs of characters or more, so parts.
-bool MixesClasses(const TextSegment &segment)
+// True when the segment has two parts or more.
+bool HasParts(const TextSegment &segment)
 {
-    if (segment.chars.empty())
-        return false;
-    const bool first = IsNumericChar(segment.chars.front().code);
-    for (const CharRecord &c : segment.chars) {
-        if (IsNumericChar(c.code) != first)
+    for (size_t i = 1; i < segment.chars.size(); ++i) {
+        if (StartsPart(segment.chars, i))
             return true;
     }
     return false;
@@ -97,19 +94,18 @@ char *PutBox(char *p, const QChar *text, int size, double left, double right, do
     return p;
 }
 
-// The parts of a mixed segment, as SplitSegmentParts cuts them, each
-// through the box object of BuildSegmentObject without parts.
+// The parts of a segment, as SplitSegmentParts cuts them, each through the
+// box object of BuildSegmentObject without parts.
 char *PutParts(char *p, const TextSegment &segment, std::vector<QChar> &run)
 {
     const std::vector<CharRecord> &chars = segment.chars;
     size_t start = 0;
     while (start < chars.size()) {
-        const bool numeric = IsNumericChar(chars[start].code);
         double left = chars[start].left, right = chars[start].right;
         double bottom = chars[start].bottom, top = chars[start].top;
         run.clear();
         size_t end = start;
-        while (end < chars.size() && IsNumericChar(chars[end].code) == numeric) {
+        while (end < chars.size() && (end == start || !StartsPart(chars, end))) {
             const CharRecord &c = chars[end];
             run.push_back(QChar(c.code));
             left = std::min(left, c.left);
@@ -139,7 +135,7 @@ void AppendPage(QByteArray &out, const PageResult &page)
     std::vector<QChar> run;
     for (size_t s = 0; s < page.segments.size(); ++s) {
         const TextSegment &segment = page.segments[s];
-        const bool parts = MixesClasses(segment);
+        const bool parts = HasParts(segment);
         const int chars = static_cast<int>(segment.chars.size());
         const int room = 1 + kBoxRoom + 6 * segment.text.size() + 2 +
                          (parts ? 16 + chars * (1 + kBoxRoom + 6 + 2) : 0);

@@ -58,6 +58,32 @@ bool Continues(const TextSegment &segment, const CharRecord &c)
            gap <= std::max(0.9 * h, 4.0);
 }
 
+// An amount or a line number ends in a digit or a closing bracket, a nil
+// mark is a dash; one starts with a digit, an opening bracket or a sign.
+bool EndsAmount(char16_t c)
+{
+    return IsNumericChar(c) && c != u'(' && c != u'（' && c != u',' && c != u'，';
+}
+
+bool StartsAmount(char16_t c)
+{
+    return IsNumericChar(c) && c != u')' && c != u'）' && c != u',' && c != u'，';
+}
+
+// After white space, a character begins a segment of its own when the white
+// space stands between two numbers (a line number and the amount beside it),
+// or when the character stands well apart from where the white space ends:
+// a space glyph spans its own advance and a generated one sits where the
+// previous glyph's advance ended, so what is left is a jump the document
+// made, as from one table cell to the next.
+bool PlacedApart(const TextSegment &segment, double spaceEnd, const CharRecord &c)
+{
+    if (EndsAmount(segment.chars.back().code) && StartsAmount(c.code))
+        return true;
+    const double h = std::max(c.top - c.bottom, segment.top - segment.bottom);
+    return c.left - std::max(segment.right, spaceEnd) > 0.5 * h;
+}
+
 void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out)
 {
     if (!isOpen)
@@ -86,23 +112,35 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
     std::vector<TextSegment> segments;
     TextSegment open;
     bool isOpen = false;
+    bool afterSpace = false;
+    bool afterGap = false;  // some of that white space was generated for a gap
+    double spaceEnd = 0;    // the right end of the white space since the last visible character
     for (const CharRecord &c : records) {
         if (c.code == 10 || c.code == 13) {
             CloseSegment(open, isOpen, segments);
             continue;
         }
         if (IsWhiteSpace(c.code)) {
-            if (isOpen && !open.text.endsWith(QLatin1Char(' ')))
+            if (!isOpen)
+                continue;
+            if (!open.text.endsWith(QLatin1Char(' ')))
                 open.text.append(QLatin1Char(' '));
+            spaceEnd = afterSpace ? std::max(spaceEnd, c.right) : c.right;
+            afterGap = (afterSpace && afterGap) || c.right <= c.left;
+            afterSpace = true;
             continue;
         }
-        if (isOpen && Continues(open, c)) {
+        const bool apart = afterSpace && isOpen && PlacedApart(open, spaceEnd, c);
+        const bool gap = afterSpace && afterGap;
+        afterSpace = afterGap = false;
+        if (isOpen && !apart && Continues(open, c)) {
             open.text.append(QChar(c.code));
             open.left = std::min(open.left, c.left);
             open.bottom = std::min(open.bottom, c.bottom);
             open.right = std::max(open.right, c.right);
             open.top = std::max(open.top, c.top);
             open.chars.push_back(c);
+            open.chars.back().afterGap = gap;
             continue;
         }
         CloseSegment(open, isOpen, segments);
@@ -115,35 +153,33 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
         open.bottom = c.bottom;
         open.top = c.top;
         open.chars.push_back(c);
+        open.chars.back().afterGap = false;
         isOpen = true;
     }
     CloseSegment(open, isOpen, segments);
     return segments;
 }
 
+bool StartsPart(const std::vector<CharRecord> &chars, size_t i)
+{
+    return i == 0 || chars[i].afterGap || IsNumeric(chars[i].code) != IsNumeric(chars[i - 1].code);
+}
+
 std::vector<SegmentPart> SplitSegmentParts(const TextSegment &segment)
 {
     std::vector<SegmentPart> parts;
-    size_t start = 0;
-    while (start < segment.chars.size()) {
-        const bool numeric = IsNumeric(segment.chars[start].code);
-        SegmentPart part;
-        part.left = segment.chars[start].left;
-        part.right = segment.chars[start].right;
-        part.bottom = segment.chars[start].bottom;
-        part.top = segment.chars[start].top;
-        size_t end = start;
-        while (end < segment.chars.size() && IsNumeric(segment.chars[end].code) == numeric) {
-            const CharRecord &c = segment.chars[end];
-            part.text.append(QChar(c.code));
+    for (size_t i = 0; i < segment.chars.size(); ++i) {
+        const CharRecord &c = segment.chars[i];
+        if (StartsPart(segment.chars, i)) {
+            parts.push_back(SegmentPart{QString(), c.left, c.right, c.bottom, c.top});
+        } else {
+            SegmentPart &part = parts.back();
             part.left = std::min(part.left, c.left);
             part.right = std::max(part.right, c.right);
             part.bottom = std::min(part.bottom, c.bottom);
             part.top = std::max(part.top, c.top);
-            ++end;
         }
-        parts.push_back(std::move(part));
-        start = end;
+        parts.back().text.append(QChar(c.code));
     }
     return parts;
 }

@@ -12,6 +12,9 @@ struct CharRecord {
     double right = 0;
     double bottom = 0;
     double top = 0;
+    // In a segment: a space the library generated stands before it, for a
+    // gap the document left (such a space has no width; a space glyph has).
+    bool afterGap = false;
 };
 
 struct TextSegment {
@@ -44,10 +47,15 @@ struct SegmentPart {
     double top = 0;
 };
 
-// The maximal runs of equal class; numeric are ASCII and other decimal
-// digits and ",，.+-()（）".
+// Whether chars[i] of a segment begins a part: the first character, one of
+// the other class than the one before it, and one after a gap the document
+// left, so that the words of two table cells printed close keep their boxes.
+bool StartsPart(const std::vector<CharRecord> &chars, size_t i);
+
+// The parts of a segment: runs of equal class (numeric are ASCII and other
+// decimal digits and ",，.+-()（）"), cut also at gaps (StartsPart).
 std::vector<SegmentPart> SplitSegmentParts(const TextSegment &segment);
 
-// The segment's JSON object; with withParts, a segment that mixes numeric
-// and other characters also gets its runs as parts.
+// The segment's JSON object; with withParts, a segment of two parts or more
+// also gets its parts.
 QJsonObject BuildSegmentObject(const TextSegment &segment, bool withParts);

@@ -21,9 +21,10 @@ struct RowHead
 void WriteCell(JsonOut &out, const SheetCell &cell, bool first, RowHead &head)
 {
     const CellValue &value = cell.value;
-    const std::string_view text = value.kind == ValueKind::Error ? std::string_view(ErrorText(value.error))
-                                  : value.text                 ? value.text.View()
-                                                               : std::string_view();
+    // An error kind the eight do not name keeps the workbook's own text.
+    const std::string_view text = value.text                   ? value.text.View()
+                                  : value.kind == ValueKind::Error ? std::string_view(ErrorText(value.error))
+                                                                   : std::string_view();
     char *p = out.Room(96 + JsonOut::StringRoom(text));
     if (!head.valid || head.row != cell.row) {
         char *h = JsonOut::PutRaw(head.text, ",{\"row\":");

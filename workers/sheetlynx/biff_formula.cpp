@@ -649,4 +649,13 @@ bool DecodeFormulaTokens(FormulaFormat format, std::string_view tokens, std::str
     return decoder.Run(tokens, out);
 }
 
+std::string FormulaTextOrUnread(FormulaFormat format, std::string_view tokens, std::string_view extra, uint32_t row,
+                                uint32_t column, const BiffFormulaContext &context)
+{
+    std::string text;
+    if (!DecodeFormulaTokens(format, tokens, extra, row, column, context, text))
+        return kUnreadFormula;
+    return text;
+}
+
 } // namespace sheetlynx

@@ -54,4 +54,13 @@ struct BiffFormulaContext
 bool DecodeFormulaTokens(FormulaFormat format, std::string_view tokens, std::string_view extra, uint32_t row,
                          uint32_t column, const BiffFormulaContext &context, std::string &out);
 
+// The text of a formula whose tokens cannot be read (a function or a macro
+// command no table names, a record cut short): no guessed spelling, but the
+// cell is still known to hold a formula, and the rest of the workbook reads.
+inline constexpr char kUnreadFormula[] = "无法解读的公式";
+
+// The text of the tokens, or kUnreadFormula.
+std::string FormulaTextOrUnread(FormulaFormat format, std::string_view tokens, std::string_view extra, uint32_t row,
+                                uint32_t column, const BiffFormulaContext &context);
+
 } // namespace sheetlynx

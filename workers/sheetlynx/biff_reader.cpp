@@ -158,9 +158,11 @@ public:
         for (uint32_t i = 0; i < unique; ++i) {
             if (AtEnd())
                 break;  // fewer strings than announced: keep what there is
+            // A string cut short ends the table: the cells that name it or a
+            // later one are empty, the rest of the workbook reads.
             std::string text;
             if (!ReadString(text))
-                return false;
+                break;
             out.push_back(SharedText(std::move(text)));
         }
         return true;
@@ -247,7 +249,8 @@ private:
             m_pos += take * unit;
             left -= take;
         }
-        return SkipBytes(uint64_t(runs) * 4 + extended);
+        SkipBytes(uint64_t(runs) * 4 + extended);  // the text is whole even when its formatting runs are cut
+        return true;
     }
 
     std::vector<std::string_view> m_pieces;
@@ -398,9 +401,8 @@ public:
         }
         cells.reserve(std::min((end - offset) / 6 + 1, kMaxHeldCells + 1));
         if (m_expectFormulas && m_version != 2) {
-            // One pass for both. Taken only when it reads the sheet whole:
-            // a formula it cannot decode is the formula reading's failure,
-            // not the values', so the values are then read on their own.
+            // One pass for both, taken when it reads the sheet whole (within
+            // the held-cell bound); otherwise the values are read on their own.
             std::vector<FormulaCell> formulas;
             if (ReadSheet(m_sheets[index], &cells, &formulas) && cells.size() <= kMaxHeldCells) {
                 m_formulasRead[index] = std::move(formulas);
@@ -439,13 +441,15 @@ private:
         {
             std::string tokens, extra;
             bool array = false;
+            bool unread = false;  // its record was cut short
         };
         std::map<std::pair<uint32_t, uint32_t>, Master> shared;  // by the first cell
         std::vector<Waiting> waiting;
 
-        void AddMaster(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra, bool array)
+        void AddMaster(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra, bool array,
+                       bool unread = false)
         {
-            shared[{row, column}] = {std::string(tokens), std::string(extra), array};
+            shared[{row, column}] = {std::string(tokens), std::string(extra), array, unread};
         }
     };
 
@@ -865,24 +869,20 @@ private:
             case kNumber: {
                 const uint32_t row = r.U16(), column = r.U16(), xf = r.U16();
                 const double number = r.F64();
-                if (r.Failed())
-                    return false;
-                if (cellsWanted)
+                if (cellsWanted && !r.Failed())
                     cells->push_back({row, column, NumberValue(number, KindOfXf(xf))});
                 break;
             }
             case kRk: {
                 const uint32_t row = r.U16(), column = r.U16(), xf = r.U16();
                 const uint32_t rk = r.U32();
-                if (r.Failed())
-                    return false;
-                if (cellsWanted)
+                if (cellsWanted && !r.Failed())
                     cells->push_back({row, column, NumberValue(RkValue(rk), KindOfXf(xf))});
                 break;
             }
             case kMulRk: {
                 if (record.data.size() < 6)
-                    return false;
+                    break;
                 const uint32_t row = r.U16();
                 uint32_t column = r.U16();
                 const size_t count = (record.data.size() - 6) / 6;
@@ -898,8 +898,9 @@ private:
                 const uint32_t row = r.U16(), column = r.U16();
                 r.U16();
                 const uint32_t index = r.U32();
+                // A string past the table is an empty cell.
                 if (r.Failed() || index >= m_strings.size())
-                    return false;
+                    break;
                 if (cellsWanted && !m_strings[index]->empty()) {
                     CellValue value;
                     value.kind = ValueKind::Text;
@@ -913,9 +914,7 @@ private:
                 const uint32_t row = r.U16(), column = r.U16();
                 r.U16();
                 std::string text = LabelText(r, false);
-                if (r.Failed())
-                    return false;
-                if (cellsWanted)
+                if (cellsWanted && !r.Failed())
                     PushText(*cells, row, column, std::move(text));
                 break;
             }
@@ -924,12 +923,9 @@ private:
                 r.U16();
                 const uint8_t v = r.U8();
                 const uint8_t isError = r.U8();
-                if (r.Failed())
-                    return false;
                 CellValue value;
-                if (!BoolErrValue(v, isError != 0, value))
-                    return false;
-                if (cellsWanted)
+                BoolErrValue(v, isError != 0, value);
+                if (cellsWanted && !r.Failed())
                     cells->push_back({row, column, std::move(value)});
                 break;
             }
@@ -939,7 +935,7 @@ private:
                 const uint32_t row = r.U16(), column = r.U16(), xf = r.U16();
                 const std::string_view result = r.Bytes(8);
                 if (r.Failed())
-                    return false;
+                    break;  // cut short: no value to show
                 if (cellsWanted) {
                     double number = 0;
                     CellValue value;
@@ -957,8 +953,6 @@ private:
                         break;
                     case CachedResult::Nothing:
                         break;
-                    case CachedResult::Invalid:
-                        return false;
                     }
                 }
                 if (formulas) {
@@ -968,9 +962,9 @@ private:
                     const uint16_t length = r.U16();
                     const std::string_view tokens = r.Bytes(length);
                     if (r.Failed())
-                        return false;
-                    if (!AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state))
-                        return false;
+                        formulas->push_back({row, column, kUnreadFormula});
+                    else
+                        AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
                 }
                 break;
             }
@@ -991,9 +985,8 @@ private:
                     }
                     const uint16_t length = r.U16();
                     const std::string_view tokens = r.Bytes(length);
-                    if (r.Failed())
-                        return false;
-                    state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), type == kArray);
+                    state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), type == kArray,
+                                    r.Failed());
                 }
                 break;
             default:
@@ -1008,11 +1001,11 @@ private:
                 // An array formula stands only in its first cell.
                 if (it->second.array && (w.row != w.masterRow || w.column != w.masterColumn))
                     continue;
-                std::string text;
-                if (!DecodeFormulaTokens(Format(), it->second.tokens, it->second.extra, w.row, w.column, m_context,
-                                         text))
-                    return false;
-                formulas->push_back({w.row, w.column, std::move(text)});
+                formulas->push_back({w.row, w.column,
+                                     it->second.unread ? std::string(kUnreadFormula)
+                                                       : FormulaTextOrUnread(Format(), it->second.tokens,
+                                                                             it->second.extra, w.row, w.column,
+                                                                             m_context)});
             }
         }
         return true;
@@ -1033,9 +1026,7 @@ private:
             r.U8();
             const uint8_t length = r.U8();
             const std::string_view tokens = r.Bytes(length);
-            if (r.Failed())
-                return false;
-            state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), true);
+            state.AddMaster(firstRow, firstColumn, tokens, record.data.substr(r.Pos()), true, r.Failed());
             return true;
         }
         const uint32_t row = r.U16();
@@ -1046,8 +1037,9 @@ private:
         const FormatKind kind = KindOfFormat(formatByte & 0x3F);
         if (record.type < 0x0002 || record.type > 0x0006)
             return true;
+        // A cell record cut short holds no value to show; the sheet reads on.
         if (r.Failed())
-            return false;
+            return true;
         CellValue value;
         switch (record.type) {
         case 0x0002:
@@ -1059,30 +1051,29 @@ private:
         case 0x0004: {
             const uint8_t length = r.U8();
             std::string text = m_codePage.ToUtf8(r.Bytes(length));
-            if (r.Failed())
-                return false;
-            if (cells)
+            if (cells && !r.Failed())
                 PushText(*cells, row, column, std::move(text));
             return true;
         }
         case 0x0005: {
             const uint8_t v = r.U8();
             const uint8_t isError = r.U8();
-            if (!BoolErrValue(v, isError != 0, value))
-                return false;
+            BoolErrValue(v, isError != 0, value);
             break;
         }
         case 0x0006: {
             const std::string_view result = r.Bytes(8);
             if (r.Failed())
-                return false;
+                return true;
             if (formulas) {
                 r.U8();  // flags
                 const uint8_t length = r.U8();
                 const std::string_view tokens = r.Bytes(length);
                 if (r.Failed())
-                    return false;
-                return AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
+                    formulas->push_back({row, column, kUnreadFormula});
+                else
+                    AddFormula(row, column, tokens, record.data.substr(r.Pos()), *formulas, state);
+                return true;
             }
             double number = 0;
             switch (ReadCachedResult(result, number, value)) {
@@ -1098,17 +1089,13 @@ private:
                 break;
             case CachedResult::Nothing:
                 return true;
-            case CachedResult::Invalid:
-                return false;
             }
             break;
         }
         default:
             return true;
         }
-        if (r.Failed())
-            return false;
-        if (cells)
+        if (cells && !r.Failed())
             cells->push_back({row, column, std::move(value)});
         return true;
     }
@@ -1127,7 +1114,7 @@ private:
     // A cell's own formula, or a note that it uses the shared or array
     // formula whose first cell its tExp token names (2-byte row, then a
     // 1-byte column in BIFF2 and a 2-byte one later).
-    bool AddFormula(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra,
+    void AddFormula(uint32_t row, uint32_t column, std::string_view tokens, std::string_view extra,
                     std::vector<FormulaCell> &formulas, FormulaState &state)
     {
         const size_t expSize = m_version == 2 ? 4 : 5;
@@ -1136,13 +1123,9 @@ private:
             const uint32_t masterRow = exp.U16();
             const uint32_t masterColumn = m_version == 2 ? exp.U8() : exp.U16();
             state.waiting.push_back({row, column, masterRow, masterColumn});
-            return true;
+            return;
         }
-        std::string text;
-        if (!DecodeFormulaTokens(Format(), tokens, extra, row, column, m_context, text))
-            return false;
-        formulas.push_back({row, column, std::move(text)});
-        return true;
+        formulas.push_back({row, column, FormulaTextOrUnread(Format(), tokens, extra, row, column, m_context)});
     }
 
     std::unique_ptr<MappedFile> m_mapped;  // the file, while m_stream lies in it

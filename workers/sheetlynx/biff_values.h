@@ -25,25 +25,27 @@ inline bool ErrorFromCode(uint8_t code, ErrorKind &out)
     }
 }
 
-// A boolean-or-error cell: the boolean, or the error of its code; false for
-// an error code that names no error.
-inline bool BoolErrValue(uint8_t value, bool isError, CellValue &out)
+// A boolean-or-error cell: the boolean, or the error of its code. A code
+// that names no error shows #VALUE!, as an OpenDocument error text that
+// names none does: one odd cell never fails its sheet.
+inline void BoolErrValue(uint8_t value, bool isError, CellValue &out)
 {
     if (isError) {
         out.kind = ValueKind::Error;
-        return ErrorFromCode(value, out.error);
+        if (!ErrorFromCode(value, out.error))
+            out.error = ErrorKind::Value;
+        return;
     }
     out.kind = ValueKind::Boolean;
     out.boolean = value != 0;
-    return true;
 }
 
 // What the 8 cached result bytes of a legacy formula record hold: a double,
 // or, when bytes 6 and 7 are 0xFF, a marker in byte 0 (0 a text in the next
 // STRING record, 1 a boolean and 2 an error in byte 2, others nothing).
-enum class CachedResult { Number, PendingText, Value, Nothing, Invalid };
+enum class CachedResult { Number, PendingText, Value, Nothing };
 
-// Number sets number; Value sets value (Invalid: an unknown error code).
+// Number sets number; Value sets value.
 inline CachedResult ReadCachedResult(std::string_view result, double &number, CellValue &value)
 {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(result[i]); };
@@ -54,7 +56,7 @@ inline CachedResult ReadCachedResult(std::string_view result, double &number, Ce
     switch (byte(0)) {
     case 0: return CachedResult::PendingText;
     case 1:
-    case 2: return BoolErrValue(byte(2), byte(0) == 2, value) ? CachedResult::Value : CachedResult::Invalid;
+    case 2: BoolErrValue(byte(2), byte(0) == 2, value); return CachedResult::Value;
     default: return CachedResult::Nothing;
     }
 }

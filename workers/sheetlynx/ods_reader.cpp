@@ -1,6 +1,7 @@
 // OpenDocument spreadsheets (ods): content.xml read in one pass.
 #include "workers/sheetlynx/cell_value.h"
 #include "workers/sheetlynx/ooxml_package.h"
+#include "workers/sheetlynx/worksheet_cells.h"
 #include "workers/sheetlynx/xml_reader.h"
 
 #include <algorithm>
@@ -101,7 +102,6 @@ class ContentReader : public XmlReader
 public:
     std::vector<OdsSheet> sheets;
     std::set<std::string> hiddenStyles;
-    bool failed = false;
 
 protected:
     void Start(std::string_view name, const XML_Char **attributes) override
@@ -210,15 +210,12 @@ private:
             if (!ErrorFromOdsText(m_text, value.error))
                 value.error = ErrorKind::Value;
         } else if (m_type == "float" || m_type == "percentage" || m_type == "currency") {
-            double number = 0;
-            const auto result = std::from_chars(m_value.data(), m_value.data() + m_value.size(), number);
-            if (result.ec != std::errc()) {
-                failed = true;
-                Stop(false);
-                return;
+            // A value that is no number a double holds shows the cell's own
+            // text, as a spreadsheet shows it, else the value as written.
+            if (!NumberCellValue(m_value, value) && m_paragraphs > 0 && !m_text.empty()) {
+                value.kind = ValueKind::Text;
+                value.text = SharedText(m_text);
             }
-            value.kind = ValueKind::Float;
-            value.number = number;
         } else if (m_type == "date") {
             value.kind = ValueKind::DateTimeIso;
             value.text = SharedText(m_date);
@@ -286,7 +283,7 @@ public:
         if (!package->Read("content.xml", xml))
             return false;
         ContentReader reader;
-        if (!reader.Parse(xml) || reader.failed)
+        if (!reader.Parse(xml))
             return false;
         m_sheets = std::move(reader.sheets);
         for (OdsSheet &sheet : m_sheets) {

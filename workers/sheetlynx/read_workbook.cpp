@@ -88,6 +88,19 @@ bool TryPayslip(ParsedSheet &sheet, const std::vector<SheetCell> &cells, const R
     return true;
 }
 
+// A binary workbook may store NaN or an infinity where a number stands:
+// no spreadsheet holds such a number, and it shows #NUM! there.
+void ShowNumbersBeyondDoubles(std::vector<SheetCell> &cells)
+{
+    for (SheetCell &cell : cells) {
+        CellValue &value = cell.value;
+        if ((value.kind == ValueKind::Float || value.kind == ValueKind::DateTime) && !std::isfinite(value.number)) {
+            value.kind = ValueKind::Error;
+            value.error = ErrorKind::Num;
+        }
+    }
+}
+
 const char *VisibilityText(Visibility visibility)
 {
     switch (visibility) {
@@ -204,6 +217,7 @@ std::variant<ParsedWorkbook, ParseFailure> read_workbook(const std::string &path
         if (!source.ReadValues(index, cells))
             return InvalidWorkbook("工作表内容无法读取");
         NormaliseCells(cells);
+        ShowNumbersBeyondDoubles(cells);
         const Rectangle bounds = Bounds(cells);
 
         if (payslipMode && TryPayslip(sheet, cells, bounds)) {
@@ -216,9 +230,7 @@ std::variant<ParsedWorkbook, ParseFailure> read_workbook(const std::string &path
             if (++workbookCells > kMaxWorkbookCells)
                 return ResourceLimit("工作簿非空单元格超过上限");
             const CellValue &value = cell.value;
-            if ((value.kind == ValueKind::Text || value.kind == ValueKind::DateTimeIso
-                 || value.kind == ValueKind::DurationIso)
-                && value.text && value.text.Size() > kMaxTextBytes)
+            if (value.text && value.text.Size() > kMaxTextBytes)
                 return ResourceLimit("单元格文本超过上限");
             if (value.kind == ValueKind::DateTime && !includePresentation)
                 return InvalidWorkbook("Excel 日期数值无效");

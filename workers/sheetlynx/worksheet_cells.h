@@ -37,7 +37,6 @@ struct CollectedCells
     };
     std::vector<SheetCell> cells;  // a shared string stands Empty until completed
     std::vector<Pending> pending;
-    bool unreadable = false;       // a cell that cannot be read: the sheet cannot be
     // The formula texts of the same pass, when asked for; complete only when
     // the pass ran to the end of the part.
     bool wantFormulas = false;
@@ -55,7 +54,6 @@ struct CollectedCells
     {
         cells.clear();
         pending.clear();
-        unreadable = false;
         formulasComplete = false;
         formulas.clear();
         plainTextBytes = 0;
@@ -110,8 +108,8 @@ struct PrevalidatedSheets
 };
 
 // A cell as far as it can be typed before the shared strings and styles
-// are read, appended to out (an empty one is dropped); a cell that cannot
-// be read marks out unreadable. type is RawCell's code.
+// are read, appended to out (an empty one is dropped). type is RawCell's
+// code. An odd value reads as its text and never makes the sheet unreadable.
 void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text,
                     CollectedCells &out);
 
@@ -121,6 +119,13 @@ char CellTypeCode(const std::string_view *t);
 // The number of a numeric cell's value: XML white space around it and a
 // leading "+" allowed, then what std::from_chars reads, whole.
 bool ParseCellNumber(std::string_view text, double &out);
+
+// A numeric cell's value as a spreadsheet shows it, so that one odd value
+// never fails its sheet: its number (Float); 0 for a number too small for a
+// double; its text, without the white space around it, for a number too
+// large for a double, NaN, INF and any other text; Empty for white space.
+// True for a number.
+bool NumberCellValue(std::string_view text, CellValue &value);
 
 // A non-empty run of decimal digits that fits in 64 bits.
 bool ParseUnsignedText(std::string_view text, uint64_t &out);

@@ -634,9 +634,8 @@ bool PlainWorksheet::Start(SheetElement element)
 bool PlainWorksheet::Value(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text)
 {
     CollectRawCell(row, column, type, style, text, m_out);
-    // A cell that cannot be read, or more than the reading keeps: the
-    // general path says what follows.
-    return !m_out.unreadable && m_out.size() <= kMaxHeldCells;
+    // More than the reading keeps: the general path says what follows.
+    return m_out.size() <= kMaxHeldCells;
 }
 
 } // namespace

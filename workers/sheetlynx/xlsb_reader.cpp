@@ -191,9 +191,8 @@ private:
             if (record.type == 0x002C) {
                 const uint16_t id = r.U16();
                 std::string code;
-                if (!WideString(r, code))
-                    return false;
-                codes[id] = ClassifyFormatCode(code);
+                if (WideString(r, code))  // a code cut short leaves the format a number's
+                    codes[id] = ClassifyFormatCode(code);
             } else if (record.type == 0x0269) {
                 inCellXfs = true;
             } else if (record.type == 0x026A) {
@@ -226,9 +225,10 @@ private:
                 continue;
             ByteReader r(record.data);
             r.U8();
+            // A string cut short is an empty one; the others keep their places.
             std::string text;
             if (!WideString(r, text))
-                return m_stringsOk = false;
+                text.clear();
             m_strings.push_back(SharedText(std::move(text)));
         }
         return m_stringsOk = !records.Broken();
@@ -276,6 +276,7 @@ private:
         {
             std::string tokens, extra;
             bool array = false;
+            bool unread = false;  // its record was cut short
         };
         std::map<std::pair<uint32_t, uint32_t>, Master> masters;
         struct Waiting
@@ -298,9 +299,8 @@ private:
                 if (record.type == 0x01AA)
                     r.U8();
                 std::string_view tokens, extra;
-                if (!ParsedFormula(r, tokens, extra))
-                    return false;
-                masters[lastFormula] = {std::string(tokens), std::string(extra), record.type == 0x01AA};
+                const bool read = ParsedFormula(r, tokens, extra);
+                masters[lastFormula] = {std::string(tokens), std::string(extra), record.type == 0x01AA, !read};
                 continue;
             }
             if (record.type < 0x0002 || record.type > 0x000B)
@@ -320,14 +320,13 @@ private:
             case 0x000B:
             case 0x0004:
             case 0x000A:
-                if (!BoolErrValue(r.U8(), record.type == 0x0003 || record.type == 0x000B, value))
-                    return false;
+                BoolErrValue(r.U8(), record.type == 0x0003 || record.type == 0x000B, value);
                 break;
             case 0x0006:
             case 0x0008: {
                 std::string text;
                 if (!WideString(r, text))
-                    return false;
+                    continue;  // cut short: no text to show
                 if (!text.empty()) {
                     value.kind = ValueKind::Text;
                     value.text = SharedText(std::move(text));
@@ -335,13 +334,10 @@ private:
                 break;
             }
             case 0x0007: {
+                // A string past the table is an empty cell (when only the
+                // formulas are read, the strings are not loaded).
                 const uint32_t index = r.U32();
-                if (index >= m_strings.size()) {
-                    if (cells)
-                        return false;
-                    continue;  // formulas only: the strings are not loaded
-                }
-                if (!m_strings[index]->empty()) {
+                if (index < m_strings.size() && !m_strings[index]->empty()) {
                     value.kind = ValueKind::Text;
                     value.text = m_strings[index];
                 }
@@ -351,29 +347,29 @@ private:
                 break;
             }
             if (r.Failed())
-                return false;
+                continue;  // a cell record cut short holds no value to show
             if (record.type >= 0x0008)
                 formulas = true;
             if (record.type >= 0x0008 && texts) {
                 r.U16();  // flags
                 std::string_view tokens, extra;
-                if (!ParsedFormula(r, tokens, extra))
-                    return false;
+                const bool read = ParsedFormula(r, tokens, extra);
                 lastFormula = {row, column};
-                if (!tokens.empty() && static_cast<uint8_t>(tokens[0]) == 0x01) {
+                if (read && !tokens.empty() && static_cast<uint8_t>(tokens[0]) == 0x01) {
                     // Part of a shared or array formula: the row in the token,
                     // the column after the tokens.
                     ByteReader exp(tokens, 1), col(extra);
                     const uint32_t masterRow = exp.U32();
                     const uint32_t masterColumn = col.U32();
                     if (exp.Failed() || col.Failed())
-                        return false;
-                    waiting.push_back({row, column, masterRow, masterColumn});
+                        texts->push_back({row, column, kUnreadFormula});
+                    else
+                        waiting.push_back({row, column, masterRow, masterColumn});
                 } else {
-                    std::string text;
-                    if (!DecodeFormulaTokens(FormulaFormat::Biff12, tokens, extra, row, column, m_context, text))
-                        return false;
-                    texts->push_back({row, column, std::move(text)});
+                    texts->push_back({row, column,
+                                      read ? FormulaTextOrUnread(FormulaFormat::Biff12, tokens, extra, row, column,
+                                                                 m_context)
+                                           : std::string(kUnreadFormula)});
                 }
             }
             if (cells && value.kind != ValueKind::Empty)
@@ -388,11 +384,10 @@ private:
             // An array formula stands only in its first cell.
             if (it->second.array && (w.row != w.masterRow || w.column != w.masterColumn))
                 continue;
-            std::string text;
-            if (!DecodeFormulaTokens(FormulaFormat::Biff12, it->second.tokens, it->second.extra, w.row, w.column,
-                                     m_context, text))
-                return false;
-            texts->push_back({w.row, w.column, std::move(text)});
+            texts->push_back({w.row, w.column,
+                              it->second.unread ? std::string(kUnreadFormula)
+                                                : FormulaTextOrUnread(FormulaFormat::Biff12, it->second.tokens,
+                                                                      it->second.extra, w.row, w.column, m_context)});
         }
         return true;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -280,9 +281,116 @@ std::string_view TrimSpace(std::string_view text)
     return text;
 }
 
-// Types a cell with the shared strings and number formats; false when the
-// cell cannot be read. An empty text leaves the value Empty.
-bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::vector<SharedText> &strings,
+// Whether a number that std::from_chars finds out of range lies below the
+// smallest double rather than above the largest. The two lie some 630
+// powers of ten apart, so the place of the first significant digit and the
+// exponent tell, however many digits there are.
+bool BelowDoubleRange(std::string_view text)
+{
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    int64_t place = 0;  // the power of ten of the first significant digit, plus one
+    bool significant = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            break;
+        significant = significant || c != '0';
+        if (!point && significant)
+            ++place;
+        else if (point && !significant)
+            --place;
+    }
+    int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), int64_t(1) << 40);
+        if (negative)
+            exponent = -exponent;
+    }
+    return place + exponent <= 0;
+}
+
+// The text of a cell whose value is not what its type says, shown as it is
+// written (without the white space around it).
+void OddCellText(std::string_view text, CellValue &value)
+{
+    value.kind = ValueKind::Text;
+    value.text = SharedText(std::string(TrimSpace(text)));
+}
+
+} // namespace
+
+bool NumberCellValue(std::string_view text, CellValue &value)
+{
+    const std::string_view number = TrimSpace(text);
+    if (number.empty())
+        return false;
+    double read = 0;
+    if (ParseCellNumber(number, read) && std::isfinite(read)) {
+        value.kind = ValueKind::Float;
+        value.number = read;
+        return true;
+    }
+    const std::string_view digits = number.front() == '+' ? number.substr(1) : number;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == digits.data() + digits.size()
+        && BelowDoubleRange(digits)) {
+        value.kind = ValueKind::Float;
+        value.number = 0;
+        return true;
+    }
+    OddCellText(number, value);
+    return false;
+}
+
+namespace {
+
+// A boolean cell: 1, 0, true and false in any letter case, or a number,
+// true when it is not 0 (as a spreadsheet reads it); any other text as it is.
+void BooleanCellValue(std::string_view text, CellValue &value)
+{
+    const std::string_view v = TrimSpace(text);
+    if (v.empty())
+        return;
+    const auto equals = [v](std::string_view word) {
+        return v.size() == word.size() && std::equal(v.begin(), v.end(), word.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b;
+               });
+    };
+    if (equals("true") || equals("false")) {
+        value.kind = ValueKind::Boolean;
+        value.boolean = equals("true");
+    } else if (NumberCellValue(v, value)) {
+        value.kind = ValueKind::Boolean;
+        value.boolean = value.number != 0;
+    }
+}
+
+// An error cell: one of the eight kinds by its text, or an error whose text
+// the workbook gives (newer kinds such as #SPILL!).
+void ErrorCellValue(std::string_view text, CellValue &value)
+{
+    const std::string_view v = TrimSpace(text);
+    if (v.empty())
+        return;
+    value.kind = ValueKind::Error;
+    if (!ErrorFromText(v, value.error))
+        value.text = SharedText(std::string(v));
+}
+
+// Types a cell with the shared strings and number formats. An odd value
+// reads as what a spreadsheet shows for it, never failing its sheet: a
+// string index past the table is an empty cell, any other value that is
+// not what the type says is its text. An empty text leaves the value Empty.
+void ConvertRawCell(char type, int64_t style, std::string_view text, const std::vector<SharedText> &strings,
                     const std::vector<FormatKind> &xfKinds, bool date1904, CellValue &value)
 {
     switch (type) {
@@ -293,49 +401,36 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
             value.kind = type == 'd' ? ValueKind::DateTimeIso : ValueKind::Text;
             value.text = SharedText(std::string(text));
         }
-        return true;
+        return;
     case 's': {
         uint64_t index = 0;
-        if (!ParseUnsignedText(TrimSpace(text), index) || index >= strings.size())
-            return false;
-        if (strings[index].Size() != 0) {
+        if (!ParseUnsignedText(TrimSpace(text), index)) {
+            if (!TrimSpace(text).empty())
+                OddCellText(text, value);
+        } else if (index < strings.size() && strings[index].Size() != 0) {
             value.kind = ValueKind::Text;
             value.text = strings[index];
         }
-        return true;
+        return;
     }
-    case 'b': {
-        const std::string_view v = TrimSpace(text);
-        value.kind = ValueKind::Boolean;
-        if (v == "1" || v == "true")
-            value.boolean = true;
-        else if (v == "0" || v == "false")
-            value.boolean = false;
-        else
-            return false;
-        return true;
-    }
+    case 'b':
+        BooleanCellValue(text, value);
+        return;
     case 'e':
-        value.kind = ValueKind::Error;
-        return ErrorFromText(TrimSpace(text), value.error);
-    case 'n': {
-        if (TrimSpace(text).empty())
-            return true;
-        if (!ParseCellNumber(text, value.number))
-            return false;
+        ErrorCellValue(text, value);
+        return;
+    default: {  // 'n', and a type no spreadsheet writes: read as an untyped cell
+        if (!NumberCellValue(text, value))
+            return;
         const FormatKind kind = style >= 0 && size_t(style) < xfKinds.size() ? xfKinds[size_t(style)]
                                                                              : FormatKind::Number;
-        if (kind == FormatKind::Number) {
-            value.kind = ValueKind::Float;
-        } else {
+        if (kind != FormatKind::Number) {
             value.kind = ValueKind::DateTime;
             value.date1904 = date1904;
             value.duration = kind == FormatKind::Duration;
         }
-        return true;
+        return;
     }
-    default:
-        return false;
     }
 }
 
@@ -344,27 +439,19 @@ bool ConvertRawCell(char type, int64_t style, std::string_view text, const std::
 void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std::string_view text,
                     CollectedCells &out)
 {
-    if (out.unreadable)
-        return;
     CellValue value;
     CollectedCells::Pending pending;
-    if (type == 's') {
-        uint64_t index = 0;
-        if (!ParseUnsignedText(TrimSpace(text), index)) {
-            out.unreadable = true;
-            return;
-        }
+    bool waits = false;  // completed once the shared strings and the styles are read
+    if (type == 's' && ParseUnsignedText(TrimSpace(text), pending.value)) {
         pending.type = 's';
-        pending.value = index;
+        waits = true;
     } else if (type == 'n') {
-        if (TrimSpace(text).empty())
-            return;
-        if (!ParseCellNumber(text, value.number)) {
-            out.unreadable = true;
-            return;
+        if (NumberCellValue(text, value) && style >= 0) {
+            pending.value = static_cast<uint64_t>(style);
+            waits = true;
         }
-        value.kind = ValueKind::Float;
-        pending.value = static_cast<uint64_t>(style);
+        if (value.kind == ValueKind::Empty)
+            return;
     } else if ((type == 'i' || type == 't' || type == 'd') && out.packTexts) {
         if (text.empty())
             return;
@@ -378,14 +465,11 @@ void CollectRawCell(uint32_t row, uint32_t column, char type, int64_t style, std
             value.text = SharedText(std::string(text));
         }
     } else {
-        if (!ConvertRawCell(type, style, text, {}, {}, false, value)) {
-            out.unreadable = true;
-            return;
-        }
+        ConvertRawCell(type, style, text, {}, {}, false, value);
         if (value.kind == ValueKind::Empty)
             return;
     }
-    if (type == 's' || (type == 'n' && style >= 0)) {
+    if (waits) {
         pending.index = static_cast<uint32_t>(out.cells.size());
         out.pending.push_back(pending);
     }
@@ -421,20 +505,17 @@ char CellTypeCode(const std::string_view *t)
 
 namespace {
 
-// Completes collected cells with the shared strings and styles; false when
-// a cell cannot be read. Cells left Empty drop out with NormaliseCells.
-bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> &strings,
+// Completes collected cells with the shared strings and styles. Cells left
+// Empty (a string index past the table among them) drop out with
+// NormaliseCells.
+void CompleteCollected(CollectedCells &collected, const std::vector<SharedText> &strings,
                        const std::vector<FormatKind> &xfKinds, bool date1904, std::vector<SheetCell> &cells)
 {
-    if (collected.unreadable)
-        return false;
     cells = std::move(collected.cells);
     for (const CollectedCells::Pending &pending : collected.pending) {
         CellValue &value = cells[pending.index].value;
         if (pending.type == 's') {
-            if (pending.value >= strings.size())
-                return false;
-            if (strings[pending.value].Size() != 0) {
+            if (pending.value < strings.size() && strings[pending.value].Size() != 0) {
                 value.kind = ValueKind::Text;
                 value.text = strings[pending.value];
             }
@@ -447,7 +528,6 @@ bool CompleteCollected(CollectedCells &collected, const std::vector<SharedText> 
             value.duration = kind == FormatKind::Duration;
         }
     }
-    return true;
 }
 
 // One worksheet: values or formulas.
@@ -554,10 +634,7 @@ private:
             return true;
         }
         CellValue value;
-        if (!ConvertRawCell(type, style, text, m_strings, m_xfKinds, m_date1904, value)) {
-            Fail();
-            return true;
-        }
+        ConvertRawCell(type, style, text, m_strings, m_xfKinds, m_date1904, value);
         if (value.kind != ValueKind::Empty)
             m_cells->push_back({row, column, std::move(value)});
         if (m_cells->size() > kMaxHeldCells)
@@ -752,9 +829,9 @@ private:
             if (it != m_prevalidated->sheets.end()) {
                 if (it->second.formulasComplete)
                     m_collectedFormulas[index] = std::move(it->second.formulas);
-                const bool ok = CompleteCollected(it->second, m_strings, m_xfKinds, m_date1904, *cells);
+                CompleteCollected(it->second, m_strings, m_xfKinds, m_date1904, *cells);
                 m_prevalidated->sheets.erase(it);  // each sheet is read once
-                return ok;
+                return true;
             }
         }
         std::string xml;

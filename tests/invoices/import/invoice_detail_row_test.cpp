@@ -45,6 +45,15 @@ void InvoiceDetailRowTest::Amounts_data()
     QTest::newRow("yuan after") << "1,234.50元" << 1234.5;
     QTest::newRow("full-width digits") << "１，２３４．５" << 1234.5;
     QTest::newRow("yuan sign alone") << "¥" << 0.0;
+    // Odd cells as the readers pass them on: no finite number, no amount.
+    QTest::newRow("not a number") << "NaN" << 0.0;
+    QTest::newRow("not a number, lower case") << "nan" << 0.0;
+    QTest::newRow("infinite") << "INF" << 0.0;
+    QTest::newRow("infinite, negative") << "-INF" << 0.0;
+    QTest::newRow("infinite, signed") << "+inf" << 0.0;
+    QTest::newRow("infinite in brackets") << "(INF)" << 0.0;
+    QTest::newRow("not a number, yuan sign") << "¥NaN" << 0.0;
+    QTest::newRow("past a double") << "1E+400" << 0.0;
 }
 
 void InvoiceDetailRowTest::Amounts()

@@ -1,13 +1,18 @@
+#include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_large_table_reader.h"
+#include "invoices/import/invoice_workbook_import.h"
 
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/test_install_tree.h"
 
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 class InvoiceLargeTableReaderTest : public QObject
 {
@@ -21,6 +26,8 @@ private slots:
     void MemoryLeftForTheList();
     void ColumnText();
     void RealReader();
+    void OddAmountsReadAsNone_data();
+    void OddAmountsReadAsNone();
     void ReaderMissing();
 };
 
@@ -255,6 +262,77 @@ book(sys.argv[1] + "/total.xlsx", rows[-1:])
     QVERIFY(!ReadLargeInvoiceTable(data.filePath("rows.csv"), root.path(), &rows, &error));
     QCOMPARE(error, QStringLiteral("发票只支持 XLS/XLSX。"));
     QVERIFY(rows.isEmpty());
+}
+
+void InvoiceLargeTableReaderTest::OddAmountsReadAsNone_data()
+{
+    QTest::addColumn<bool>("streamed");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("as texts, through the spreadsheet worker") << false << "texts.xlsx";
+    QTest::newRow("as texts, streamed by the report centre's script") << true << "texts.xlsx";
+    QTest::newRow("stored as numbers, streamed") << true << "stored.xlsx";
+}
+
+// Amounts no spreadsheet program writes: NaN and INF as texts, and stored
+// as numbers. Each reads as an amount that cannot be read ("abc"): none,
+// whichever way the list is read, so no total becomes NaN or infinite.
+void InvoiceLargeTableReaderTest::OddAmountsReadAsNone()
+{
+    QFETCH(bool, streamed);
+    QFETCH(QString, file);
+    QTemporaryDir root;
+    const QString why = LayOutReportRuntime(root.path());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QTemporaryDir data;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"py(
+import sys, zipfile, openpyxl
+def book(name, odd):
+    wb = openpyxl.Workbook()
+    sheet = wb.active
+    sheet.title = "发票明细"
+    sheet.append(["发票号码", "开票日期", "销方名称", "购方名称", "货物或应税劳务名称", "税率", "金额", "税额", "价税合计"])
+    sheet.append(["00000001", "2024-01-02", "甲公司", "乙公司", "键盘", "13%", 100, 13, 113])
+    for number, amounts in enumerate(odd, 2):
+        sheet.append(["%08d" % number, "2024-01-03", "甲公司", "乙公司", "键盘", "13%"] + amounts)
+    sheet.append(["00000009", "2024-01-05", "甲公司", "乙公司", "键盘", "13%", "abc", "abc", "abc"])
+    wb.save(sys.argv[1] + "/" + name)
+book("texts.xlsx", [["NaN", "INF", "-INF"], ["nan", "inf", "+inf"], ["(NaN)", "¥INF", "1E+400"]])
+book("numbers.xlsx", [[9000001, 9000002, 9000003]])
+source = zipfile.ZipFile(sys.argv[1] + "/numbers.xlsx")
+with zipfile.ZipFile(sys.argv[1] + "/stored.xlsx", "w") as target:
+    for item in source.infolist():
+        part = source.read(item.filename)
+        if item.filename == "xl/worksheets/sheet1.xml":
+            part = part.replace(b"<v>9000001</v>", b"<v>NaN</v>").replace(b"<v>9000002</v>", b"<v>INF</v>") \
+                       .replace(b"<v>9000003</v>", b"<v>-INF</v>")
+        target.writestr(item, part)
+)py"), data.path()});
+    QVERIFY(WaitForOutsideProgram(python));
+    QCOMPARE(python.exitCode(), 0);
+    const QString path = data.filePath(file);
+    QVector<InvoiceDetailRow> rows;
+    QString error;
+    if (streamed) {
+        QVERIFY2(ReadLargeInvoiceTable(path, root.path(), &rows, &error), qPrintable(error));
+    } else {
+        ScopedEnvironment environment;
+        environment.Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+        QVERIFY2(ImportInvoiceWorkbook(path, &rows, &error), qPrintable(error));
+    }
+    QVERIFY(rows.size() >= 3);
+    const InvoiceDetailRow &unreadable = rows.last();
+    QCOMPARE(unreadable.invoiceNumber, QStringLiteral("00000009"));
+    for (int i = 1; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).amount, unreadable.amount);
+        QCOMPARE(rows.at(i).taxAmount, unreadable.taxAmount);
+        QCOMPARE(rows.at(i).totalAmount, unreadable.totalAmount);
+    }
+    InvoiceDataSet invoices;
+    QVERIFY2(BuildInvoiceFindings({}, rows, QString(), invoices, error), qPrintable(error));
+    QCOMPARE(invoices.salesStats.amountTotal, 100.0);
+    QCOMPARE(invoices.salesStats.taxTotal, 13.0);
+    QCOMPARE(invoices.salesStats.grossTotal, 113.0);
 }
 
 void InvoiceLargeTableReaderTest::ReaderMissing()

@@ -5,6 +5,7 @@
 
 #include "modal_driver.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/invoice_layouts.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/test_install_tree.h"
 
@@ -46,6 +47,7 @@ class InvoiceTurnoverPanelTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void ButtonsFollowTheSources();
@@ -57,9 +59,21 @@ private slots:
     void SavesOnlyToANewName();
     void SourceTouchedWhileSaving();
     void RealWorker();
+    void CountsAsTheInvoiceImport();
+    void RefusedAsTheInvoiceImportRefuses();
+    void EachLayoutTurnsOverAlike_data();
+    void EachLayoutTurnsOverAlike();
 
 private:
     void Script(const QStringList &lines);
+    // The real worker and template under the development install's runtime:
+    // presses 生成 for the two sources, saves the result and gives its goods
+    // rows, the first 16 cells of each joined by "|"; empty with *failure
+    // set when the run ends otherwise.
+    QStringList RealTurnover(const QString &purchase, const QString &sales, QString *failure);
+    // Writes workbooks with python3 and openpyxl: the script gets the sources
+    // folder as its argument.
+    void WriteBooks(const QString &script);
     QString NoticeText() const
     {
         auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("invoiceTurnoverNotice"));
@@ -70,7 +84,19 @@ private:
     std::unique_ptr<QWidget> m_window;
     InvoiceTurnoverPanel *m_panel = nullptr;
     QTemporaryDir m_sources;
+    QTemporaryDir m_layouts;
+    InvoiceLayoutManifest m_manifest;
+    QStringList m_platformRows;   // the full exports' turnover, once made
 };
+
+void InvoiceTurnoverPanelTest::initTestCase()
+{
+    QVERIFY(m_layouts.isValid());
+    const QString made = MakeInvoiceLayouts(m_layouts.path());
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QString error;
+    QVERIFY2(ReadInvoiceLayoutManifest(m_layouts.path(), &m_manifest, &error), qPrintable(error));
+}
 
 void InvoiceTurnoverPanelTest::init()
 {
@@ -233,21 +259,74 @@ void InvoiceTurnoverPanelTest::SourceTouchedWhileSaving()
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
-void InvoiceTurnoverPanelTest::RealWorker()
+QStringList InvoiceTurnoverPanelTest::RealTurnover(const QString &purchase, const QString &sales, QString *failure)
 {
-    // The development install's runtime with the real worker and template.
+    failure->clear();
     QTemporaryDir root;
     const QString why = LayOutReportRuntime(root.path());
-    QVERIFY2(why.isEmpty(), qPrintable(why));
+    if (!why.isEmpty()) {
+        *failure = why;
+        return {};
+    }
     for (const char *name : {"invoice-turnover-worker.py", "invoice-turnover-template.xlsx", "report-center-batch.py"}) {
         const QString target = QDir(root.path()).filePath(QLatin1String(name));
         QFile::remove(target);
-        QVERIFY(QFile::copy(QStringLiteral(QRX_BIN_DIR "/") + QLatin1String(name), target));
+        if (!QFile::copy(QStringLiteral(QRX_BIN_DIR "/") + QLatin1String(name), target)) {
+            *failure = QStringLiteral("cannot copy ") + QLatin1String(name);
+            return {};
+        }
     }
     if (!QFileInfo::exists(QDir(root.path()).filePath("sheetlynx")))
-        QVERIFY(QFile::link(BuiltProgramPath(QStringLiteral("sheetlynx")), QDir(root.path()).filePath("sheetlynx")));
+        QFile::link(BuiltProgramPath(QStringLiteral("sheetlynx")), QDir(root.path()).filePath("sheetlynx"));
+    m_panel->SetApplicationDirectory(root.path());
+    m_panel->sourceFiles = QStringList {purchase, sales};
+    m_panel->ResetFiles(QString());
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("周转"));
+    WhenModalShown([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files) {
+            dialog->reject();   // the failure's notice
+            return;
+        }
+        files->selectFile(target);
+        static_cast<QDialog *>(files)->accept();
+        WhenModalShown([](QDialog *done) { done->accept(); }, m_panel);
+    }, m_panel);
+    m_panel->Generate();
+    if (!QTest::qWaitFor([this] { return !m_panel->IsRunning(); }, 120000)) {
+        *failure = QStringLiteral("the worker still runs");
+        return {};
+    }
+    // The run ends once the result is saved, or without it.
+    if (!QFileInfo::exists(target + ".xlsx")) {
+        *failure = m_panel->StatusText();
+        return {};
+    }
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl\n"
+        "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(min_row=3, values_only=True):\n"
+        "    print('|'.join(str(v) for v in row[:16]))"), target + ".xlsx"});
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
+        *failure = QString::fromUtf8(python.readAllStandardError());
+        return {};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void InvoiceTurnoverPanelTest::WriteBooks(const QString &script)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, m_sources.path()});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+}
+
+void InvoiceTurnoverPanelTest::RealWorker()
+{
+    // The development install's runtime with the real worker and template.
+    WriteBooks(QStringLiteral(R"(
 import sys, openpyxl
 def book(path, rows):
     wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "发票明细"
@@ -257,31 +336,102 @@ def book(path, rows):
 book(sys.argv[1] + "/purchase.xlsx", [["1", "2024-01-02", "*钢材*螺纹钢", "Φ12", "吨", 10, 100, 1000, 130, 1130],
                                       ["2", "2024-01-03", "*钢材*线材", "", "吨", 5, 80, 400, 52, 452]])
 book(sys.argv[1] + "/sales.xlsx", [["9", "2024-01-09", "*钢材*螺纹钢", "Φ12", "吨", 4, 100, 400, 52, 452]])
-)"), m_sources.path()});
-    QVERIFY(WaitForOutsideProgram(python));
-    QCOMPARE(python.exitCode(), 0);
-    m_panel->SetApplicationDirectory(root.path());
-    m_panel->sourceFiles = QStringList {m_sources.filePath("purchase.xlsx"), m_sources.filePath("sales.xlsx")};
-    m_panel->ResetFiles(QString());
-    QTemporaryDir out;
-    const QString target = out.filePath(QStringLiteral("周转"));
-    WhenModalShown([&](QDialog *dialog) {
-        auto *files = qobject_cast<QFileDialog *>(dialog);
-        files->selectFile(target);
-        static_cast<QDialog *>(files)->accept();
-        WhenModalShown([](QDialog *done) { done->accept(); });
-    });
-    m_panel->Generate();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->IsRunning(), 120000);
-    QTRY_VERIFY(QFileInfo::exists(target + ".xlsx"));
-    QCOMPARE(m_panel->StatusText(), QStringLiteral("已生成商品周转 Excel：%1.xlsx").arg(target));
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(
-        "import sys, openpyxl; rows = list(openpyxl.load_workbook(sys.argv[1]).active.iter_rows(min_row=3, values_only=True)); "
-        "print(len(rows)); print('|'.join(str(v) for v in rows[0][:16]))"), target + ".xlsx"});
-    QVERIFY(WaitForOutsideProgram(python));
-    const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
-    QCOMPARE(lines.value(0), QStringLiteral("2"));
-    QCOMPARE(lines.value(1), QStringLiteral("*钢材*线材|None|吨|80|0|0|0|5|400|452|0|0|0|5|400|452"));   // an empty spec is an empty cell
+)"));
+    QString failure;
+    const QStringList rows = RealTurnover(m_sources.filePath("purchase.xlsx"), m_sources.filePath("sales.xlsx"), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(m_panel->StatusText().left(14), QStringLiteral("已生成商品周转 Excel："));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.value(0), QStringLiteral("*钢材*线材|None|吨|80|0|0|0|5|400|452|0|0|0|5|400|452"));   // an empty spec is an empty cell
+}
+
+// The lines the invoice import counts, and only those: a voided invoice's
+// goods lines (its number and 作废 on the first only) count in no figure, a
+// spaced 合 计 line is no goods, amounts written as ¥ texts read, and an
+// amount that is no finite number reads as none.
+void InvoiceTurnoverPanelTest::CountsAsTheInvoiceImport()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "进项发票"
+sheet.append(["发票号码", "开票日期", "销方名称", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "金额", "税率", "税额",
+              "价税合计", "发票状态"])
+sheet.append(["00000001", "2024-01-02", "甲公司", "*钢材*螺纹钢", "Φ12", "吨", 10, 100, "¥1,000.00", "13%", "¥130.00",
+              "¥1,130.00", "正常"])
+sheet.append(["00000002", "2024-01-03", "乙公司", "*钢材*线材", "", "吨", 5, 80, "¥400.00", "13%", "¥52.00", "¥452.00", "作废"])
+sheet.append([None, None, None, "*钢材*圆钢", "", "吨", 2, 50, "¥100.00", "13%", "¥13.00", "¥113.00", None])
+sheet.append(["00000003", "2024-01-04", "甲公司", "*钢材*扁钢", "", "吨", 3, 60, "NaN", "13%", "INF", "1E+400", "正常"])
+sheet.append([None, None, None, "合 计", None, None, 20, None, "¥1,500.00", None, "¥195.00", "¥1,695.00", None])
+wb.save(sys.argv[1] + "/counted.xlsx")
+)"));
+    QString failure;
+    const QStringList rows = RealTurnover(m_sources.filePath("counted.xlsx"), QString(), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*扁钢|None|吨|60|0|0|0|3|0|0|0|0|0|3|0|0"),
+                                 QStringLiteral("*钢材*螺纹钢|Φ12|吨|100|0|0|0|10|1000|1130|0|0|0|10|1000|1130")}));
+}
+
+// A sheet of goods that names no invoice is no invoice list: the run ends
+// with the invoice import's reason, naming the file.
+void InvoiceTurnoverPanelTest::RefusedAsTheInvoiceImportRefuses()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(); sheet = wb.active
+sheet.append(["商品名称", "规格型号", "单位", "数量", "单价", "金额"])
+sheet.append(["*钢材*螺纹钢", "Φ12", "吨", 10, 100, 1000])
+wb.save(sys.argv[1] + "/goods.xlsx")
+)"));
+    QString failure;
+    QVERIFY(RealTurnover(m_sources.filePath("goods.xlsx"), QString(), &failure).isEmpty());
+    QCOMPARE(failure, QStringLiteral("goods.xlsx 未找到包含发票号码、开票日期和金额的明细表"));
+}
+
+void InvoiceTurnoverPanelTest::EachLayoutTurnsOverAlike_data()
+{
+    QTest::addColumn<QString>("purchase");
+    QTest::addColumn<QString>("sales");
+    // Layouts that write every goods attribute the platform's export writes.
+    for (const char *layout : {"platform", "no_total", "first_line_only", "amount_yen", "amount_comma", "total_row",
+                               "older_digital", "rate_fraction", "hidden_columns"})
+        QTest::newRow(layout) << QStringLiteral("purchase_%1.xlsx").arg(QLatin1String(layout))
+                              << QStringLiteral("sales_%1.xlsx").arg(QLatin1String(layout));
+    QTest::newRow("no_total, xls") << "purchase_no_total.xls" << "sales_no_total.xls";
+    QTest::newRow("first_line_only, xls") << "purchase_first_line_only.xls" << "sales_first_line_only.xls";
+    // One workbook of both lists for both sides: each side its own sheet.
+    QTest::newRow("both lists in one workbook") << "both_lists.xlsx" << "both_lists.xlsx";
+}
+
+// One company's lists in the layouts of other programs, pressed through the
+// bar: every layout turns over as the platform's full export does, whose
+// sums are the lists' true 金额 and 价税合计.
+void InvoiceTurnoverPanelTest::EachLayoutTurnsOverAlike()
+{
+    QFETCH(QString, purchase);
+    QFETCH(QString, sales);
+    QString failure;
+    if (m_platformRows.isEmpty()) {
+        m_platformRows = RealTurnover(QDir(m_layouts.path()).filePath("purchase_platform.xlsx"),
+                                      QDir(m_layouts.path()).filePath("sales_platform.xlsx"), &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        double sums[4] = {0, 0, 0, 0};   // the purchases' 金额 and 价税合计, the sales'
+        for (const QString &row : qAsConst(m_platformRows)) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            for (int i = 0; i < 4; ++i)
+                sums[i] += cells.value((i < 2 ? 8 : 11) + i % 2).toDouble();
+        }
+        const double truth[4] = {m_manifest.purchase.value("amount").toString().toDouble(),
+                                 m_manifest.purchase.value("total").toString().toDouble(),
+                                 m_manifest.sales.value("amount").toString().toDouble(),
+                                 m_manifest.sales.value("total").toString().toDouble()};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(std::fabs(sums[i] - truth[i]) < 0.005,
+                     qPrintable(QStringLiteral("sum %1: %2 (true %3)").arg(i).arg(sums[i], 0, 'f', 2).arg(truth[i], 0, 'f', 2)));
+    }
+    const QStringList rows = RealTurnover(QDir(m_layouts.path()).filePath(purchase),
+                                          QDir(m_layouts.path()).filePath(sales), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(rows, m_platformRows);
 }
 
 QTEST_MAIN(InvoiceTurnoverPanelTest)

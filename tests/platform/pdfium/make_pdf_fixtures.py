@@ -43,6 +43,10 @@ Kinds:
                 /Rotate R): a framed box at 100..300 x 100..200 and the text
                 "Total 1,234.56" at 120, 150 in 12-point Helvetica
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
+  cells         table cells printed side by side, each its own text object,
+                in the embedded CJK font (see cells below)
+  calc-cells    the same kind of cells printed by LibreOffice Calc from an
+                openpyxl workbook (not in the set: Calc takes seconds)
   set DIR       all of the above that the tests use, into DIR (one run),
                 plus truncated.pdf (cut before its catalog), no-page-tree.pdf
                 (cut between the catalog and its page tree), no-xref.pdf (cut
@@ -529,6 +533,55 @@ def cid_font(path):
     c.save()
 
 
+def cells(path):
+    # A statement's cells side by side, each drawn as a text object of its
+    # own. y 700: 年初余额 ends at x 300, its column's right edge, and
+    # 负债和所有者权益（或股东权益） starts 6 units on at the next column's
+    # left. y 680: a company line drawn as one string. y 660: line number 1
+    # ends 1.4 units before the text amount 12,500,050.00 at 7.5 points, a
+    # cell's padding, under a fifth of the size.
+    font = cjk_font()
+    c = new_canvas(path)
+    c.setFont(font, 9)
+    c.drawRightString(300, 700, "年初余额")
+    c.drawString(306, 700, "负债和所有者权益（或股东权益）")
+    c.drawString(72, 680, "编制单位：江苏恒远精密制造有限公司")
+    c.setFont(font, 7.5)
+    c.drawRightString(200, 660, "1")
+    c.drawString(201.4, 660, "12,500,050.00")
+    c.showPage()
+    c.save()
+
+
+def calc_cells(path):
+    # The cells of cells() as LibreOffice Calc prints a sheet: row 1 the
+    # heading 年初余额 right-aligned in B beside 负债和所有者权益（或股东权益）
+    # left-aligned in C; row 2 the line number 1, a number cell (printed at
+    # the right of A), beside the amount 12,500,050.00 typed as text (at the
+    # left of B). Calc puts only its cell padding between them.
+    import tempfile
+    import openpyxl
+    import openpyxl.styles
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.column_dimensions["A"].width = 6
+    sheet.column_dimensions["B"].width = 18
+    sheet.column_dimensions["C"].width = 34
+    sheet["B1"] = "年初余额"
+    sheet["B1"].alignment = openpyxl.styles.Alignment(horizontal="right")
+    sheet["C1"] = "负债和所有者权益（或股东权益）"
+    sheet["C1"].alignment = openpyxl.styles.Alignment(horizontal="left")
+    sheet["A2"] = 1
+    sheet["B2"] = "12,500,050.00"
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "cells.xlsx")
+        book.save(source)
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--norestore", "--convert-to", "pdf", "--outdir", work, source], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        os.replace(os.path.join(work, "cells.pdf"), path)
+
+
 def small_annotated(path):
     # As annotated-second, in a standard font so that the file stays small.
     c = new_canvas(path)
@@ -581,6 +634,7 @@ def fixture_set(folder):
     crop_budget(p("budget-square.pdf"), ["square"])
     chars(p("chars.pdf"))
     cid_font(p("cid-font.pdf"))
+    cells(p("cells.pdf"))
     user_unit(p("user-unit.pdf"), "2", 612, 792)
     user_unit(p("user-unit-rot90.pdf"), "2", 612, 792, 90)
     user_unit(p("user-unit-half.pdf"), "0.5", 612, 792)
@@ -658,6 +712,10 @@ def main(argv):
         user_unit(out, extra[0], int(extra[1]), int(extra[2]), int(extra[3]) if len(extra) > 3 else 0)
     elif kind == "cid-font":
         cid_font(out)
+    elif kind == "cells":
+        cells(out)
+    elif kind == "calc-cells":
+        calc_cells(out)
     elif kind == "seeds":
         seeds(out)
     elif kind == "set":

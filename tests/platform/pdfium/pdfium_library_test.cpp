@@ -40,6 +40,19 @@ QVector<CharBox> PageChars(FPDF_PAGE page)
     return chars;
 }
 
+// The characters of the first page of a file; none when it does not open.
+QVector<CharBox> FirstPageChars(const QString &path)
+{
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(path).constData(), nullptr);
+    if (!document)
+        return {};
+    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    const QVector<CharBox> chars = page ? PageChars(page) : QVector<CharBox>();
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
+    return chars;
+}
+
 QString TextOf(const QVector<CharBox> &chars)
 {
     QString text;
@@ -83,6 +96,7 @@ private slots:
     void CharBoxesAreTightGlyphBoxes();
     void SubstitutedCjkFontHasTightBoxes();
     void LinesAndWordsGetGeneratedBreaks();
+    void CellsPlacedApartGetWordSpaces();
     void RotatedPageKeepsUnrotatedBoxes();
     void RendersIntoBgrBitmap();
     void NewBitmapsReadAsZeros_data();
@@ -212,12 +226,8 @@ void PdfiumLibraryTest::PageSizeAndRotation()
 
 void PdfiumLibraryTest::CharBoxesAreTightGlyphBoxes()
 {
-    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("statement.pdf")).constData(), nullptr);
-    QVERIFY(document);
-    FPDF_PAGE page = FPDF_LoadPage(document, 0);
-    const QVector<CharBox> chars = PageChars(page);
-    FPDF_ClosePage(page);
-    FPDF_CloseDocument(document);
+    const QVector<CharBox> chars = FirstPageChars(Fixture("statement.pdf"));
+    QVERIFY(!chars.isEmpty());
 
     // The 18-point heading at (200, 780): its glyph, not its line.
     const CharBox heading = FirstOf(chars, u'资');
@@ -234,12 +244,8 @@ void PdfiumLibraryTest::CharBoxesAreTightGlyphBoxes()
 
 void PdfiumLibraryTest::SubstitutedCjkFontHasTightBoxes()
 {
-    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("cid-font.pdf")).constData(), nullptr);
-    QVERIFY(document);
-    FPDF_PAGE page = FPDF_LoadPage(document, 0);
-    const QVector<CharBox> chars = PageChars(page);
-    FPDF_ClosePage(page);
-    FPDF_CloseDocument(document);
+    const QVector<CharBox> chars = FirstPageChars(Fixture("cid-font.pdf"));
+    QVERIFY(!chars.isEmpty());
     // 12 points at (72, 700); a large font's own box would be several times that.
     QCOMPARE(TextOf(chars), QStringLiteral("价税合计 1,234.56 元"));
     const CharBox first = FirstOf(chars, u'价');
@@ -250,21 +256,29 @@ void PdfiumLibraryTest::SubstitutedCjkFontHasTightBoxes()
 
 void PdfiumLibraryTest::LinesAndWordsGetGeneratedBreaks()
 {
-    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("chars.pdf")).constData(), nullptr);
-    FPDF_PAGE page = FPDF_LoadPage(document, 0);
-    const QString text = TextOf(PageChars(page));
-    FPDF_ClosePage(page);
-    FPDF_CloseDocument(document);
+    const QString text = TextOf(FirstPageChars(Fixture("chars.pdf")));
     QCOMPARE(text, QStringLiteral("12 3\r\n45 6"));
+}
+
+// Table cells drawn side by side, each a text object of its own. The pen
+// after a glyph is where the document's widths put it, though the CJK
+// subset's font program gives half of them: so a space comes between the
+// headings, where 年初余额 ends, and none inside a heading or after the
+// colon. Between cells a space comes even for a cell's padding.
+void PdfiumLibraryTest::CellsPlacedApartGetWordSpaces()
+{
+    const QVector<CharBox> chars = FirstPageChars(Fixture("cells.pdf"));
+    QVERIFY(!chars.isEmpty());
+    QCOMPARE(TextOf(chars), QStringLiteral("年初余额 负债和所有者权益（或股东权益）\r\n编制单位：江苏恒远精密制造有限公司\r\n"
+                                           "1 12,500,050.00"));
+    const CharBox space = chars.value(4);
+    QVERIFY2(qAbs(space.left - 300) < 0.01 && space.right == space.left,
+             qPrintable(QStringLiteral("%1..%2").arg(space.left).arg(space.right)));
 }
 
 void PdfiumLibraryTest::RotatedPageKeepsUnrotatedBoxes()
 {
-    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("rot90.pdf")).constData(), nullptr);
-    FPDF_PAGE page = FPDF_LoadPage(document, 0);
-    const CharBox first = FirstOf(PageChars(page), u'旋');
-    FPDF_ClosePage(page);
-    FPDF_CloseDocument(document);
+    const CharBox first = FirstOf(FirstPageChars(Fixture("rot90.pdf")), u'旋');
     // Drawn at (100, 400) with 12 points: the box is in the page's own space.
     QVERIFY(qAbs(first.left - 100) < 2);
     QVERIFY(first.bottom > 397 && first.bottom < 401);

@@ -29,6 +29,59 @@ InvoiceDetailRow Row(const char *number, const char *buyer, double amount, const
     return row;
 }
 
+// One goods line as the platform's full export writes it.
+InvoiceDetailRow FullRow(const char *number, const char *product)
+{
+    InvoiceDetailRow row = Row(number, "B1", 52.3, product);
+    row.specification = QStringLiteral("HY-120");
+    row.taxClassCode = QStringLiteral("1080399000000000000");
+    row.unit = QStringLiteral("件");
+    row.quantity = 4;
+    row.quantityText = QStringLiteral("4");
+    row.taxRateText = QStringLiteral("13%");
+    row.taxRate = 13;
+    row.taxAmount = 6.8;
+    row.totalAmount = 59.1;
+    row.source = QStringLiteral("电子发票服务平台");
+    row.riskLevel = QStringLiteral("正常");
+    row.status = QStringLiteral("正常");
+    return row;
+}
+
+// A column a list leaves out; 价税合计 then is 金额 + 税额, as the readers
+// take it.
+void Drop(InvoiceDetailRow *row, const QString &field)
+{
+    if (field == QLatin1String("specification"))
+        row->specification.clear();
+    else if (field == QLatin1String("taxClassCode"))
+        row->taxClassCode.clear();
+    else if (field == QLatin1String("source"))
+        row->source.clear();
+    else if (field == QLatin1String("riskLevel"))
+        row->riskLevel.clear();
+    else if (field == QLatin1String("sellerName"))
+        row->sellerName.clear();
+    else if (field == QLatin1String("buyerTaxId"))
+        row->buyerTaxId.clear();
+    else if (field == QLatin1String("status"))
+        row->status.clear();
+    else if (field == QLatin1String("taxAmount"))
+        row->taxAmount = 0;
+    else if (field == QLatin1String("totalAmount"))
+        row->totalAmount = row->amount + row->taxAmount;
+    else
+        QFAIL(qPrintable(field));
+}
+
+QVector<InvoiceDetailRow> Without(QVector<InvoiceDetailRow> rows, const QString &fields)
+{
+    for (const QString &field : fields.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (InvoiceDetailRow &row : rows)
+            Drop(&row, field);
+    return rows;
+}
+
 }   // namespace
 
 class ReportReadinessTaskTest : public QObject
@@ -40,6 +93,9 @@ private slots:
     void MergeConflicts();
     void OneInvoiceWrittenTwoWays_data();
     void OneInvoiceWrittenTwoWays();
+    void ListsOfOtherColumns_data();
+    void ListsOfOtherColumns();
+    void KeptLineTakesWhatOnlyTheOtherListHas();
     void ImportsAndMergesFiles();
     void MergesExportsOfOtherForms();
     void ChecksEachKind();
@@ -153,6 +209,90 @@ void ReportReadinessTaskTest::OneInvoiceWrittenTwoWays()
     QCOMPARE(stats.merged, 1);
     QCOMPARE(merged.first().issueDate, first.issueDate);
     QCOMPARE(merged.first().sellerName, first.sellerName);
+}
+
+// Two lists of the same invoices, one without some columns of the other
+// (an older export, another program's): a copy of a line is compared on the
+// fields both lists carry, so it counts once; a real difference on those is
+// still refused.
+void ReportReadinessTaskTest::ListsOfOtherColumns_data()
+{
+    QTest::addColumn<QString>("dropped");   // columns the second list (or both) leaves out
+    QTest::addColumn<bool>("both");
+    QTest::addColumn<QString>("edit");      // of the second list's copy of the line
+    QTest::addColumn<QString>("error");     // empty: merged
+    const QString party = QStringLiteral("同一发票在不同资料中的购销方或日期冲突，请核对文件版本。");
+    const QString line = QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。");
+    QTest::newRow("without 规格型号 and 税收分类编码") << "specification,taxClassCode" << false << "" << "";
+    QTest::newRow("without 发票来源 and 风险等级") << "source,riskLevel" << false << "" << "";
+    QTest::newRow("without 价税合计, summed") << "totalAmount" << false << "" << "";
+    QTest::newRow("without 税额") << "taxAmount" << false << "" << "";
+    QTest::newRow("without 购方识别号") << "buyerTaxId" << false << "" << "";
+    QTest::newRow("without 发票状态") << "status" << false << "" << "";
+    QTest::newRow("both without 规格型号 and 发票来源") << "specification,source" << true << "" << "";
+    QTest::newRow("without 规格型号, another 金额") << "specification" << false << "amount" << line;
+    QTest::newRow("without 发票来源, another 数量") << "source" << false << "quantity" << line;
+    QTest::newRow("without 价税合计, another 状态") << "totalAmount" << false << "status" << line;
+    QTest::newRow("both without 规格型号, another 金额") << "specification" << true << "amount" << line;
+    QTest::newRow("without 风险等级, another day") << "riskLevel" << false << "issueDate" << party;
+}
+
+void ReportReadinessTaskTest::ListsOfOtherColumns()
+{
+    QFETCH(QString, dropped);
+    QFETCH(bool, both);
+    QFETCH(QString, edit);
+    QFETCH(QString, error);
+    const QVector<InvoiceDetailRow> full {FullRow("001", "轴承座"), FullRow("002", "齿轮")};
+    const QVector<InvoiceDetailRow> first = both ? Without(full, dropped) : full;
+    QVector<InvoiceDetailRow> second = Without(full, dropped);
+    InvoiceDetailRow &copy = second[0];
+    if (edit == QLatin1String("amount")) {
+        copy.amount = 53.3;
+        copy.totalAmount = 60.1;
+    } else if (edit == QLatin1String("quantity")) {
+        copy.quantity = 5;
+        copy.quantityText = QStringLiteral("5");
+    } else if (edit == QLatin1String("status")) {
+        copy.status = QStringLiteral("作废");
+    } else if (edit == QLatin1String("issueDate")) {
+        copy.issueDate = QStringLiteral("2024-03-02");
+    }
+    QVector<InvoiceDetailRow> merged;
+    InvoiceSideStats stats;
+    QString message;
+    QCOMPARE(MergeInvoiceSide({first, second}, &merged, &stats, &message), error.isEmpty());
+    QCOMPARE(message, error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(merged.size(), 2);
+    QCOMPARE(stats.merged, 2);
+}
+
+// The lines kept take from their copies in a fuller list what their own
+// list leaves out, whichever list comes first: a voided invoice stays voided,
+// and the seller has one name.
+void ReportReadinessTaskTest::KeptLineTakesWhatOnlyTheOtherListHas()
+{
+    QVector<InvoiceDetailRow> full {FullRow("001", "轴承座"), FullRow("002", "齿轮")};
+    full[0].status = QStringLiteral("作废");
+    full[0].sellerName = QStringLiteral("甲乙（上海）科技有限公司");
+    full[1].sellerName = QStringLiteral("甲乙(上海)科技有限公司");
+    const QVector<InvoiceDetailRow> older = Without(full, QStringLiteral("status,specification,source,sellerName"));
+    for (const bool olderFirst : {true, false}) {
+        QVector<InvoiceDetailRow> merged;
+        InvoiceSideStats stats;
+        QString error;
+        QVERIFY(MergeInvoiceSide(olderFirst ? QVector<QVector<InvoiceDetailRow>> {older, full}
+                                            : QVector<QVector<InvoiceDetailRow>> {full, older},
+                                 &merged, &stats, &error));
+        QCOMPARE(merged.size(), 2);
+        QCOMPARE(merged.at(0).status, QStringLiteral("作废"));
+        QCOMPARE(merged.at(0).specification, QStringLiteral("HY-120"));
+        QCOMPARE(merged.at(1).source, QStringLiteral("电子发票服务平台"));
+        QCOMPARE(merged.at(1).sellerName, full.at(0).sellerName);
+        QCOMPARE(CountedInvoiceRows(merged).size(), 1);
+    }
 }
 
 void ReportReadinessTaskTest::ImportsAndMergesFiles()

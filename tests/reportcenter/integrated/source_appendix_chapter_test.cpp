@@ -281,7 +281,7 @@ void SourceAppendixChapterTest::identifiersHiddenAcrossSources()
     QVERIFY2(!content.contains(identifier), qPrintable(content.mid(content.indexOf(identifier) - 120, 240)));
     QVERIFY(!blocks.contains(identifier));
     if (!pdf.isEmpty())
-        QVERIFY(content.contains(QStringLiteral("<td>纳税人识别号： ********</td>")));   // the PDF's own spacing
+        QVERIFY(content.contains(QStringLiteral("<td>纳税人识别号：********</td>")));   // as the PDF draws it
     if (pdfAlone)
         return;
     QVERIFY(content.contains(QStringLiteral("<td data-cell='B1'>********</td>")));

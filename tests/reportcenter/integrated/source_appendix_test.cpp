@@ -450,10 +450,10 @@ void SourceAppendixTest::registerWithPartyBlock()
     const Run run = ListAppendix(request, QStringLiteral("party_block.xlsx"), large);
     QVERIFY2(run.ok, qPrintable(run.error));
     const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
-    // The header, the title and the 编制单位 line shown whole (only in the
-    // whole list), and the three invoices.
-    QCOMPARE(rows.size(), large ? 4 : 6);
-    const int first = large ? 1 : 3;
+    // The header and the three invoices; the title and the 编制单位 line
+    // above the header are no invoices, in the whole list as in the detail.
+    QCOMPARE(rows.size(), 4);
+    const int first = 1;
     QCOMPARE(TableText(rows, first, 2), QStringLiteral("00007730"));
     QCOMPARE(TableText(rows, first, 4), QStringLiteral("91330108SELLER0000"));
     QCOMPARE(TableText(rows, first, 5), QStringLiteral("供应商0"));

@@ -208,6 +208,7 @@ DEFAULT = {
     "lineColumn": True,          # 行次
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
+    "numberLines": False,        # 行次 written as numbers, also where the amounts are text
     "files": "one",              # one | two (balance and income apart)
     "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
     "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
@@ -243,6 +244,7 @@ LAYOUTS = [
     # The ordinary annual export, in every writer.
     layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"]),
     layout("annual-text", ALL_SHEETS + PRINTS, text=True),
+    layout("annual-text-number-lines", XL + ["pdf-landscape"], text=True, numberLines=True),
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
     layout("annual-no-line-column", XL + PRINTS, lineColumn=False),
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
@@ -250,7 +252,7 @@ LAYOUTS = [
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
     layout("annual-two-files", ["openpyxl", "xls"], files="two"),
-    layout("annual-right-headings", ["reportlab"], rightHeadings=True),
+    layout("annual-right-headings", ["reportlab", "pdf-landscape"], rightHeadings=True),
     # Company lines.
     layout("company-one-line", XL + PRINTS, info="line"),
     layout("company-bracket-date", XL + PRINTS, info="bracket"),
@@ -374,6 +376,12 @@ def amount(value, scale, as_text):
         return "-"
     text = "{:,.2f}".format(abs(shown))
     return "(" + text + ")" if shown < 0 else text
+
+
+def line_number(spec, line):
+    """A 行次 as the sheet writes it: a printed number cell stands at its
+    column's right edge, a text cell at its left."""
+    return str(line) if spec["text"] and not spec["numberLines"] else float(line)
 
 
 def shown_value(value, scale):
@@ -506,7 +514,7 @@ def balance_sheet(spec):
                 column += 1
             if spec["lineColumn"]:
                 if line is not None:
-                    sheet.cells[(r, column)] = str(line) if spec["text"] else float(line)
+                    sheet.cells[(r, column)] = line_number(spec, line)
                 column += 1
             if closing is not None:
                 values = [opening, closing] if spec["openingFirst"] else [closing, opening]
@@ -586,7 +594,7 @@ def income_sheet(spec):
             column += 1
         if spec["lineColumn"]:
             if number is not None:
-                sheet.cells[(r, column)] = str(number) if spec["text"] else float(number)
+                sheet.cells[(r, column)] = line_number(spec, number)
             column += 1
         values = income_values(spec, key) if key else [0.0] * len(amount_heads)
         for value in values:
@@ -864,16 +872,20 @@ def total_formulas(sheet):
 MONEY = '#,##0.00;(#,##0.00);"-"'
 
 
-def write_openpyxl(path, sheets, orientation=None, protected=False):
+def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False):
     book = openpyxl.Workbook()
     book.remove(book.active)
     for sheet in sheets:
         ws = book.create_sheet(sheet.name)
+        amount_columns = {column for _, column in sheet.numbers}
         for (row, column), value in sorted(sheet.cells.items()):
             cell = ws.cell(row=row + 1, column=column + 1, value=value)
             if isinstance(value, float) and (row, column) in sheet.numbers:
                 cell.number_format = MONEY
-            if row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
+            if row == sheet.header_row and right_headings:
+                side = "right" if column in amount_columns else "left"
+                cell.alignment = openpyxl.styles.Alignment(horizontal=side)
+            elif row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
                 cell.alignment = openpyxl.styles.Alignment(horizontal="center")
         for top, left, bottom, right in sheet.merges:
             ws.merge_cells(start_row=top + 1, start_column=left + 1, end_row=bottom + 1, end_column=right + 1)
@@ -1041,9 +1053,9 @@ def ratios(balance, lines):
 def describe(spec):
     parts = [spec["kind"]]
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
-                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "files", "rightHeadings",
-                "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows", "monthly", "stacked",
-                "unitLabel", "protected"):
+                "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
+                "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
+                "monthly", "stacked", "unitLabel", "protected"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1161,7 +1173,7 @@ def main():
                         renames.append((os.path.join(xls_dir, stem + ".xls"), os.path.join(folder, name)))
                     elif writer.startswith("pdf-"):
                         source = os.path.join(pdf_dir, stem + ".xlsx")
-                        write_openpyxl(source, sheets, writer[len("pdf-"):])
+                        write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"])
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))

@@ -94,6 +94,9 @@ private slots:
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
     void ItemNumberRunStaysInTheLabel();
+    void NumbersLeftOfTheNextHeading_data();
+    void NumbersLeftOfTheNextHeading();
+    void HeadingsPrintedCloseAreToldApart();
     void AmountsInPiecesTakeTheirColumns();
     void AnAmountAloneTakesTheColumnThatHoldsIt();
     void UnreadableAmountsAreNamed_data();
@@ -219,6 +222,81 @@ void StatementPageLayoutTest::ItemNumberRunStaysInTheLabel()
     QVERIFY(row > 0);
     QCOMPARE(sheet.CellType(row, 0), 1);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
+}
+
+void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("cell");
+    // A spreadsheet prints a line number typed as text at the left of its
+    // cell, left of the centred heading 行次, far past the name.
+    QList<TextBox> lineNumber = TwoSidedPage();
+    lineNumber << Box("应收账款", 20, 660, 60, 670) << Box("4", 95, 660, 97.5, 670) << Box("2,000.00", 150, 660, 180, 670);
+    QTest::newRow("a line number at the left of 行次") << lineNumber << QStringLiteral("应收账款") << 1 << QStringLiteral("4");
+    // A nil mark typed as text stands at the left of the amount column.
+    const QList<TextBox> noLineColumn = {
+        Box("资产", 20, 700, 40, 710), Box("期末余额", 140, 700, 180, 710), Box("年初余额", 200, 700, 240, 710),
+        Box("负债和所有者权益", 280, 700, 360, 710), Box("期末余额", 420, 700, 460, 710),
+        Box("年初余额", 480, 700, 520, 710), Box("交易性金融资产", 20, 680, 80, 690), Box("-", 125, 684, 128, 685),
+        Box("-", 190, 684, 193, 685), Box("短期借款", 280, 680, 320, 690), Box("500.00", 430, 680, 460, 690),
+        Box("400.00", 490, 680, 520, 690)};
+    QTest::newRow("a nil mark at the left of 期末余额") << noLineColumn << QStringLiteral("交易性金融资产") << 1
+                                                    << QStringLiteral("-");
+    // Nearer the label's heading than the next one, a number stays with the
+    // label it follows.
+    QList<TextBox> inLabel = TwoSidedPage();
+    inLabel << Box("合计", 20, 660, 40, 670) << Box("1,234.56", 45, 660, 75, 670);
+    QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0
+                                              << QStringLiteral("合计1,234.56");
+}
+
+// A number that ends well left of the heading after a label column is an
+// item number of the label only where the name follows it or it stands
+// nearer the label's heading; else it belongs to the column it starts.
+void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, label);
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int row = RowOf(sheet, label);
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 0), label);
+    QCOMPARE(sheet.CellText(row, column), cell);
+}
+
+// 年初余额 printed at its column's right edge, a cell's padding before
+// 负债和所有者权益 at the next one's left, comes as one box of parts; the
+// parts between its white space are the two headings.
+void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
+{
+    TextBox both = Box("年初余额 负债和所有者权益（或股东权益）", 200, 700, 346, 710);
+    both.parts << Box("年初余额", 200, 700, 240, 710) << Box("负债和所有者权益", 246, 700, 326, 710)
+               << Box("（", 327, 700, 330, 710) << Box("或股东权益", 330, 700, 343, 710)
+               << Box("）", 343, 700, 346, 710);
+    const QList<TextBox> page = {
+        Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710), both,
+        Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710), Box("年初余额", 480, 700, 520, 710),
+        Box("货币资金", 20, 680, 60, 690), Box("1", 105, 680, 110, 690), Box("1,000.00", 150, 680, 180, 690),
+        Box("800.00", 215, 680, 240, 690), Box("短期借款", 246, 680, 286, 690), Box("31", 385, 680, 392, 690),
+        Box("500.00", 430, 680, 460, 690), Box("400.00", 490, 680, 520, 690)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int header = RowOf(sheet, QStringLiteral("资产"));
+    const QStringList heads = {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益（或股东权益）", "行次", "期末余额", "年初余额"};
+    for (int c = 0; c < heads.size(); ++c)
+        QCOMPARE(sheet.CellText(header, c), heads.at(c));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(data, 3), 800.0);
+    QCOMPARE(sheet.CellText(data, 4), QStringLiteral("短期借款"));
+    QCOMPARE(sheet.CellNumber(data, 5), 31.0);
+    QCOMPARE(sheet.CellNumber(data, 7), 400.0);
 }
 
 namespace {

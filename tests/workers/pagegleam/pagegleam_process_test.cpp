@@ -100,6 +100,8 @@ private slots:
     void RepeatedKeysKeepMemoryFlat();
     void ExtractsSegmentsWithTightBoxes();
     void PartsCoverTheirSegment();
+    void CellsPrintedCloseKeepTheirBoxes_data();
+    void CellsPrintedCloseKeepTheirBoxes();
     void SizeAndBoxesShareOneUnit_data();
     void SizeAndBoxesShareOneUnit();
     void AnswersAreCompactSortedLines();
@@ -431,6 +433,46 @@ void PagegleamProcessTest::PartsCoverTheirSegment()
         QVERIFY2(top == segment.value("top").toDouble(), text);
     }
     QCOMPARE(mixed, 1);
+}
+
+void PagegleamProcessTest::CellsPrintedCloseKeepTheirBoxes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("ReportLab, 6 units apart") << QStringLiteral("cells");
+    QTest::newRow("LibreOffice Calc, a cell's padding apart") << QStringLiteral("calc-cells");
+}
+
+// A heading at its column's right edge beside the next column's heading at
+// its left, and a line number beside an amount typed as text: each keeps a
+// box of its own, as a segment or as a part of one, and the line number's 1
+// never runs into the amount (112,500,050.00 for 12,500,050.00).
+void PagegleamProcessTest::CellsPrintedCloseKeepTheirBoxes()
+{
+    QFETCH(QString, kind);
+    const QString file = Fixture(kind + QStringLiteral("-cells.pdf"));
+    QString error;
+    QVERIFY2(MakePdfFixture({kind, file}, &error), qPrintable(error));
+    const WorkerRun run = RunWorker(Pagegleam(), {}, Request("c", file));
+    const QJsonObject answer = Answers(run.out).value(0);
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
+    QStringList words;
+    QMap<QString, QJsonObject> segments;
+    for (const QJsonValue &value :
+         answer.value("document").toObject().value("pages").toArray().at(0).toObject().value("segments").toArray()) {
+        const QJsonObject segment = value.toObject();
+        segments.insert(segment.value("text").toString(), segment);
+        const QJsonArray parts = segment.value("parts").toArray();
+        if (parts.isEmpty())
+            words << segment.value("text").toString();
+        for (const QJsonValue &part : parts)
+            words << part.toObject().value("text").toString();
+    }
+    const QString all = words.join(QLatin1Char('|'));
+    QVERIFY2(words.contains(QStringLiteral("年初余额")), qPrintable(all));
+    QVERIFY2(words.contains(QStringLiteral("负债和所有者权益")), qPrintable(all));
+    QVERIFY2(segments.contains(QStringLiteral("1")) && segments.contains(QStringLiteral("12")), qPrintable(all));
+    QVERIFY(segments.value(QStringLiteral("1")).value("right").toDouble()
+            < segments.value(QStringLiteral("12")).value("left").toDouble());
 }
 
 void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()

@@ -33,6 +33,8 @@ private slots:
     void Groups();
     void SplitsMixedSegmentsIntoParts();
     void KeepsBoxOfSegment();
+    void GapsEndParts_data();
+    void GapsEndParts();
 };
 
 void TextSegmentsTest::Groups_data()
@@ -62,6 +64,22 @@ void TextSegmentsTest::Groups_data()
     QTest::newRow("carriage return splits") << Records{At('a', 0), At('\r', 6), At('b', 6)} << QStringList{"a", "b"};
     QTest::newRow("control characters are visible") << Records{At(0x07, 0), At('b', 6)} << QStringList{QString(QChar(0x07)) + "b"};
     QTest::newRow("only white space gives nothing") << Records{At(' ', 0), At(0xA0, 5)} << QStringList{};
+    // A space the library generated has no width: it stands where the glyph
+    // before it ended. A space glyph spans its own advance.
+    QTest::newRow("white space between two numbers splits")
+        << Records{At('1', 0), At(' ', 6, 0), At('1', 7.5)} << QStringList{"1", "1"};
+    QTest::newRow("white space between a nil mark and a number splits")
+        << Records{At('-', 0), At(' ', 6, 0), At('5', 7.5)} << QStringList{"-", "5"};
+    QTest::newRow("white space after an opening bracket joins")
+        << Records{At(u'（', 0), At(' ', 6, 0), At('1', 7.5)} << QStringList{"（ 1"};
+    QTest::newRow("white space between a name and a number joins")
+        << Records{At(u'计', 0, 9), At(' ', 9, 3), At('1', 13)} << QStringList{"计 1"};
+    QTest::newRow("5 past where white space ends at height 10 joins")
+        << Records{At(u'额', 0, 9), At(' ', 9, 0), At(u'负', 14, 9)} << QStringList{"额 负"};
+    QTest::newRow("5.1 past where white space ends at height 10 splits")
+        << Records{At(u'额', 0, 9), At(' ', 9, 0), At(u'负', 14.1, 9)} << QStringList{"额", "负"};
+    QTest::newRow("a space glyph over the gap joins")
+        << Records{At(u'项', 0, 9), At(' ', 9, 3), At(u'目', 15, 9)} << QStringList{"项 目"};
 }
 
 void TextSegmentsTest::Groups()
@@ -112,6 +130,44 @@ void TextSegmentsTest::KeepsBoxOfSegment()
     QCOMPARE(object.value("bottom").toDouble(), 99.0);
     QCOMPARE(object.value("top").toDouble(), 109.0);
     QCOMPARE(object.value("text").toString(), QStringLiteral("ab"));
+}
+
+void TextSegmentsTest::GapsEndParts_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QStringList>("parts");
+    // 年初余额 ends at its column's right edge, a cell's padding before the
+    // next heading: one segment, a part for each heading.
+    Records headings;
+    double x = 0;
+    for (const QChar c : QStringLiteral("年初余额")) {
+        headings.push_back(At(c.unicode(), x, 9));
+        x += 10;
+    }
+    headings.push_back(At(' ', x, 0));
+    x += 2;
+    for (const QChar c : QStringLiteral("负债")) {
+        headings.push_back(At(c.unicode(), x, 9));
+        x += 10;
+    }
+    QTest::newRow("a generated space ends a part") << headings << QStringList{"年初余额", "负债"};
+    Records typed = headings;
+    typed[4] = At(' ', 40, 2);
+    QTest::newRow("a space glyph does not") << typed << QStringList{};
+    QTest::newRow("a class change still does")
+        << Records{At(u'合', 0, 9), At(u'计', 10, 9), At(' ', 19, 2), At('1', 22, 5)} << QStringList{"合计", "1"};
+}
+
+void TextSegmentsTest::GapsEndParts()
+{
+    QFETCH(Records, records);
+    QFETCH(QStringList, parts);
+    const std::vector<TextSegment> segments = GroupTextSegments(records);
+    QCOMPARE(segments.size(), size_t(1));
+    QStringList texts;
+    for (const QJsonValue &part : BuildSegmentObject(segments.front(), true).value("parts").toArray())
+        texts << part.toObject().value("text").toString();
+    QCOMPARE(texts, parts);
 }
 
 QTEST_GUILESS_MAIN(TextSegmentsTest)

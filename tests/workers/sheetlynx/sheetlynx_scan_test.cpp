@@ -72,7 +72,6 @@ QByteArray Collected(const sheetlynx::CollectedCells &cells)
     for (const sheetlynx::FormulaCell &formula : cells.formulas)
         out += "f" + QByteArray::number(formula.row) + "," + QByteArray::number(formula.column) + " "
                + QByteArray::fromStdString(formula.formula) + "\n";
-    out += cells.unreadable ? "unreadable " : "";
     out += cells.formulasComplete ? "formulas complete" : "";
     return out;
 }
@@ -365,8 +364,8 @@ void SheetlynxScanTest::PlainWorksheet_data()
         << true;
     QTest::newRow("nested markup inside a value") << sheet("<row><c><v>1<b/>2<i>3</i></v></c><v>9</v></row>") << true;
     QTest::newRow("no declaration, empty root") << QByteArray("<worksheet/>") << true;
-    QTest::newRow("unreadable cell") << sheet("<row><c t=\"q\"><v>1</v></c></row>") << false;
-    QTest::newRow("unreadable number") << sheet("<row><c><v>1x</v></c></row>") << false;
+    QTest::newRow("unknown cell type") << sheet("<row><c t=\"q\"><v>1</v></c></row>") << true;
+    QTest::newRow("number that is no number") << sheet("<row><c><v>1x</v></c><c><v>1E+400</v></c></row>") << true;
     QTest::newRow("bound exceeded") << sheet("<row><c r=\"SS1\"><v>1</v></c></row>") << false;
     QTest::newRow("bad reference") << sheet("<row><c r=\"A&#49;\"><v>1</v></c></row>") << false;
     QTest::newRow("comment") << sheet("<!-- x --><row/>") << false;

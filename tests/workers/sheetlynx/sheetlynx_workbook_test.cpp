@@ -444,6 +444,13 @@ void SheetlynxWorkbookTest::HandAssembledFormulaTexts_data()
     QTest::newRow("BIFF4 sheet") << "biff4.xls" << "Sheet1" << "biff4.xls" << "biff4.xls";
     // xlrd reads no xlsb, so its cells are not compared.
     QTest::newRow("xlsb workbook") << "binary.XLSX" << QStringLiteral("公式") << "binary.XLSX" << "";
+    // A formula the reader cannot turn into text is still a formula entry.
+    QTest::newRow("reference into another file in BIFF4") << "biff4_external.xls" << "Sheet1"
+                                                            << "biff4_external.xls" << "";
+    QTest::newRow("unknown xlsb function number") << "binary_unknown_function.XLSX" << QStringLiteral("公式")
+                                                  << "binary_unknown_function.XLSX" << "";
+    QTest::newRow("macro command in xlsb") << "binary_command.XLSX" << QStringLiteral("公式")
+                                           << "binary_command.XLSX" << "";
 }
 
 // Formula records written from the formats (no Debian tool writes these
@@ -489,8 +496,9 @@ void SheetlynxWorkbookTest::UndecodedFormula_data()
     QTest::newRow("macro command in xlsb") << "binary_command.XLSX" << dates;
 }
 
-// Without presentation the formulas do not matter; with it they fail the
-// read rather than give a guessed text.
+// Without presentation the formulas do not matter; with it such a formula
+// gives no guessed text, yet the workbook reads (HandAssembledFormulaTexts
+// holds its entry).
 void SheetlynxWorkbookTest::UndecodedFormula()
 {
     QFETCH(QString, file);
@@ -498,8 +506,8 @@ void SheetlynxWorkbookTest::UndecodedFormula()
     const QJsonObject plain = ReadWithWorker(File(file));
     QCOMPARE(ErrorMessage(plain), plainMessage);
     const QJsonObject answer = ReadWithWorker(File(file), true);
-    QCOMPARE(answer.value("error").toObject().value("code").toString(), QStringLiteral("INVALID_WORKBOOK"));
-    QCOMPARE(ErrorMessage(answer), QStringLiteral("附件公式元数据无法读取"));
+    QCOMPARE(ErrorMessage(answer), QString());
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
 }
 
 void SheetlynxWorkbookTest::Visibility()

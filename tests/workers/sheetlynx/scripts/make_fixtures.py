@@ -25,6 +25,8 @@ import xlrd
 import xlsxwriter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# What the worker gives for a formula whose tokens it cannot read.
+UNREAD_FORMULA = "无法解读的公式"
 
 CONTENT_TYPES = ('<?xml version="1.0" encoding="UTF-8"?>'
                  '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
@@ -680,6 +682,7 @@ def old_single_sheet(path, version, external=False):
     expected.append([2, 7, 'UPPER("abc")', True])
     if external:
         formula(5, 4, bytes([0x1A]) + b"\0" * 10 + t.ref(0, 0) + bytes([0x1B]) + b"\0" * 4)
+        expected.append([6, 5, UNREAD_FORMULA, True])
     data.append(record(0x000A))
     with open(path, "wb") as f:
         f.write(b"".join(data))
@@ -862,6 +865,7 @@ def xlsb_formula_sheet(rec, cell, t, broken=None):
         expected.append([row + 1, 5, text, True])
     if broken is not None:
         formula(len(newer), 4, broken)
+        expected.append([len(newer) + 1, 5, UNREAD_FORMULA, True])
     n = len(own)
     formula(n, 3, t.str_("a") + t.str_("b") + CONCAT, kind=0x0008,
             value=struct.pack("<I", 2) + "ab".encode("utf-16-le"))
@@ -1227,7 +1231,7 @@ def main():
                        "biff2.xls": old_single_sheet(os.path.join(out, "biff2.xls"), 2),
                        "biff3.xls": old_single_sheet(os.path.join(out, "biff3.xls"), 3),
                        "biff4.xls": old_single_sheet(os.path.join(out, "biff4.xls"), 4)}
-    old_single_sheet(os.path.join(out, "biff4_external.xls"), 4, external=True)
+    legacy_formulas["biff4_external.xls"] = old_single_sheet(os.path.join(out, "biff4_external.xls"), 4, external=True)
     for version in (2, 3, 5, 8):
         string_lengths(os.path.join(out, "string_lengths_biff%d.xls" % version), version)
     # 240 FAT sectors: 109 listed in the header, the rest in two DIFAT sectors.
@@ -1244,8 +1248,10 @@ def main():
     legacy_formulas["binary.XLSX"] = xlsb_workbook(os.path.join(out, "binary.XLSX"))
     t = Tokens(12)
     # A function number past the known ones, and a macro command.
-    xlsb_workbook(os.path.join(out, "binary_unknown_function.XLSX"), t.ref(0, 0) + t.func(485))
-    xlsb_workbook(os.path.join(out, "binary_command.XLSX"), t.ref(0, 0) + struct.pack("<BBH", 0x22, 1, 0x8000 | 4))
+    legacy_formulas["binary_unknown_function.XLSX"] = xlsb_workbook(
+        os.path.join(out, "binary_unknown_function.XLSX"), t.ref(0, 0) + t.func(485))
+    legacy_formulas["binary_command.XLSX"] = xlsb_workbook(
+        os.path.join(out, "binary_command.XLSX"), t.ref(0, 0) + struct.pack("<BBH", 0x22, 1, 0x8000 | 4))
 
     expected = {}
     for name in ("typed.xlsx", "dated.xlsx", "long_notes.xlsx", "long_notes_inline.xlsx"):
