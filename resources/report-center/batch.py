@@ -1350,11 +1350,17 @@ def run_worker(program, request, scratch):
     return WorkerCall(program, request, scratch).result()
 
 
+TEXT_TABLE_WORDS = "网页或文本表格"
+
+
 def read_failure(answer):
     message = str(((answer or {}).get("error") or {}).get("message", "")) if isinstance(answer, dict) else ""
     lowered = message.lower()
     if "password" in lowered or "encrypt" in lowered or "密码" in message or "加密" in message:
         return FileFailure("文件已加密或需要密码，请解密并另存后重新上传。")
+    if TEXT_TABLE_WORDS in message:
+        # The reader saw a web page or text table under an Excel name.
+        return FileFailure(message.split("：", 1)[-1])
     return FileFailure("文件无法读取，请检查格式或文件是否损坏，并用Excel/WPS或PDF软件另存后重新上传。")
 
 

@@ -1100,6 +1100,10 @@ def expectation(spec, writer):
         # The totals' formulas were saved without their results: no figure
         # of them can be read.
         entry["refusal"] = "公式缺少已保存的计算结果"
+    if writer in ("html", "xml2003"):
+        # A web page or an Excel 2003 XML table under an .xls name is not a
+        # workbook the readers open: the refusal says what the file is.
+        entry["refusal"] = "网页或文本表格"
     return entry
 
 # ---------------------------------------------------------------- main
