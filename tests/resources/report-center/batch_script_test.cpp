@@ -1261,6 +1261,7 @@ void BatchScriptTest::ListFiguresWhateverTheLayout_data()
     QTest::newRow("goods lines, numbers alone") << "exports/goods_numbered_sales.xlsx" << false;
     // Amounts as ¥ texts, 0.13 for the rate and a 合 计 line at the bottom.
     QTest::newRow("amounts as ¥ texts, xls") << "exports/text_amount_sales.xls" << false;
+    QTest::newRow("amounts as ¥ texts, no 价税合计") << "exports/text_amount_no_total_sales.xlsx" << false;
     QTest::newRow("amounts headed 金额（元）") << "exports/unit_headed_purchase.xlsx" << true;
 }
 
