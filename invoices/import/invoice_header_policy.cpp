@@ -44,7 +44,9 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("issueDate"), list({"开票日期", "发票日期"}));
     aliases.insert(QStringLiteral("taxClassCode"), list({"税收分类编码"}));
     aliases.insert(QStringLiteral("businessType"), list({"特定业务类型"}));
-    aliases.insert(QStringLiteral("productName"), list({"货物或应税劳务名称", "商品名称", "项目名称"}));
+    // The invoice itself heads its goods 货物或应税劳务、服务名称; lists copy it.
+    aliases.insert(QStringLiteral("productName"),
+                   list({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     aliases.insert(QStringLiteral("specification"), list({"规格型号"}));
     aliases.insert(QStringLiteral("unit"), list({"单位"}));
     aliases.insert(QStringLiteral("quantity"), list({"数量"}));

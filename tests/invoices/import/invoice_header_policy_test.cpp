@@ -341,9 +341,10 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 53);
-    QCOMPARE(forms.size(), 53);
-    QCOMPARE(aliases.value("productName").toArray(), QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称"}));
+    QCOMPARE(count, 54);
+    QCOMPARE(forms.size(), 54);
+    QCOMPARE(aliases.value("productName").toArray(),
+             QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
 }
 
@@ -367,7 +368,7 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"issueDate", {"开票日期", "发票日期"}},
         {"issuer", {"开票人"}},
         {"positive", {"是否正数发票"}},
-        {"productName", {"货物或应税劳务名称", "商品名称", "项目名称"}},
+        {"productName", {"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}},
         {"quantity", {"数量"}},
         {"remarks", {"备注"}},
         {"riskLevel", {"发票风险等级", "风险等级"}},

@@ -581,6 +581,14 @@ def other_programs(folder, sales, purchases, record):
                           "作废标志 and one voided invoice",
            truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_sales, False)},
            named=False)
+    # The same detail with the goods headed as the invoice itself heads them.
+    name = "sales_taxcontrol_detail_service.xlsx"
+    service_detail = [("货物或应税劳务、服务名称" if title == "商品名称" else title, cell)
+                      for title, cell in TAXCONTROL_DETAIL]
+    write_columns(os.path.join(folder, name), "发票明细", service_detail, void_sales)
+    record(name, "sales", "the tax-control software's 发票明细 with the goods headed 货物或应税劳务、服务名称",
+           truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_sales, False)},
+           named=False)
     # Received invoices as the selection platform lists them.
     name = "purchase_selection.xlsx"
     write_columns(os.path.join(folder, name), "发票勾选", SELECTION_LIST, summed(purchases),
