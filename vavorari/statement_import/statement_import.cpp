@@ -223,8 +223,10 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 
         FileStatements file;
-        for (int index = 0; index < workbook.SheetCount(); ++index) {
-            const WorkbookSheet &sheet = *workbook.SheetAt(index);
+        QList<WorkbookSheet> statements;
+        for (int index = 0; index < workbook.SheetCount(); ++index)
+            statements += SplitStackedStatements(*workbook.SheetAt(index));
+        for (const WorkbookSheet &sheet : qAsConst(statements)) {
             const StatementSheetKind kind = ClassifyStatementSheet(sheet);
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
                 continue;
