@@ -671,6 +671,10 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << QStringList{""} << jiayi;
     QTest::newRow("a month's pack in two files, 税款所属期：")
         << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << QStringList{"", ""} << jiayi;
+    // Both statements on one sheet, the income statement's heading row 6
+    // rows under its title.
+    QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayiYearEnd
+                                                                 << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
