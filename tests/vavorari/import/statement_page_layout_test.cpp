@@ -471,14 +471,19 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage()
 }
 
 // The income statement printed under the balance sheet on the page above,
-// its columns narrower than the balance sheet's: from 500 down.
-QList<TextBox> IncomeBelow(double top)
+// its columns narrower than the balance sheet's: from top down. With
+// close, 项目 and 本期金额 come as one box of parts.
+QList<TextBox> IncomeBelow(double top, bool close = false, const QString &title = QStringLiteral("利润表"))
 {
-    return {
-        Box("利润表", 20, top - 10, 50, top),
+    QList<TextBox> heads{Box("项目", 20, top - 50, 40, top - 40), Box("本期金额", 120, top - 50, 160, top - 40)};
+    if (close) {
+        TextBox both = Box("项目 本期金额", 20, top - 50, 160, top - 40);
+        both.parts = heads;
+        heads = {both};
+    }
+    return heads + QList<TextBox>{
+        Box(title, 20, top - 10, 50, top),
         Box("编制单位：甲乙有限公司", 20, top - 30, 140, top - 20),
-        Box("项目", 20, top - 50, 40, top - 40),
-        Box("本期金额", 120, top - 50, 160, top - 40),
         Box("上期金额", 180, top - 50, 220, top - 40),
         Box("一、营业收入", 20, top - 70, 80, top - 60),
         Box("5,000.00", 130, top - 70, 160, top - 60),
@@ -492,6 +497,8 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
     QTest::addColumn<int>("parts");
     QTest::addColumn<int>("incomeLines");   // the rows of the income statement's part
     QTest::newRow("income statement under the balance sheet") << OneSidedFirstPage() + IncomeBelow(500) << 2 << 4;
+    QTest::newRow("its heading printed close") << OneSidedFirstPage() + IncomeBelow(500, true) << 2 << 4;
+    QTest::newRow("spaced title") << OneSidedFirstPage() + IncomeBelow(500, false, QStringLiteral("利 润 表")) << 2 << 4;
     QTest::newRow("one statement") << OneSidedFirstPage() << 1 << 0;
     QTest::newRow("the income statement alone") << IncomeBelow(500) << 1 << 4;
     // The balance sheet's title over its header starts nothing of its own.
@@ -515,7 +522,8 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther()
     if (!incomeLines)
         return;
     const QList<TextBox> &income = split.last();
-    QCOMPARE(income.first().text, QStringLiteral("利润表"));
+    QVERIFY(std::any_of(income.begin(), income.end(), [](const TextBox &box) { return RemoveWhitespace(box.text) == "利润表"; }));
+    QVERIFY(std::none_of(income.begin(), income.end(), [](const TextBox &box) { return box.text == "货币资金"; }));
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), income);
     QCOMPARE(sheet.LastRow(), incomeLines);
     const int revenue = RowOf(sheet, QStringLiteral("一、营业收入"));
