@@ -686,13 +686,17 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany()
     QFETCH(QString, company);
     const BatchScriptRun run = Import(sources);
     QCOMPARE(run.exitCode, 0);
+    QStringList roles;
     for (int i = 0; i < sources.size(); ++i) {
         const QJsonObject file = FileWithSource(run.answer, sources.at(i));
         QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
         const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
         QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), QStringList{company});
         QCOMPARE(inspection.value(QStringLiteral("period")).toString(), periods.at(i));
+        roles << StringList(inspection.value(QStringLiteral("roles")));
     }
+    QVERIFY2(roles.contains(QStringLiteral("balance")) && roles.contains(QStringLiteral("profit")),
+             qPrintable(roles.join(QLatin1Char(','))));
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     QVERIFY2(selection.value(QStringLiteral("ready")).toBool(),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
