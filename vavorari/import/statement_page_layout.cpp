@@ -389,9 +389,12 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
     if (starts.size() == 1)
         return {boxes};
     QList<QList<TextBox>> parts;
+    int next = 0;  // the next part's first row in starts
     for (int r = 0; r < rows.size(); ++r) {
-        if (starts.contains(r))
+        if (next < starts.size() && starts.at(next) == r) {
             parts.append(QList<TextBox>());
+            ++next;
+        }
         parts.last().append(rows.at(r).boxes);
     }
     return parts;
