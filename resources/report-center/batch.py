@@ -11,6 +11,7 @@ The appendix script loads this file as a module for checked_invoice_rows and
 ImportFailure, so nothing runs on import.
 """
 
+import bisect
 import datetime
 import functools
 import hashlib
@@ -470,6 +471,11 @@ STATEMENT_LINES = (("流动资产", "balance"), ("资产合计", "balance"), ("�
                    ("营业收入", "profit"), ("利润总额", "profit"), ("净利润", "profit"), ("所得税费用", "profit"))
 PDF_TITLES = {"资产负债表": "资产负债表", "利润表": "利润表", "损益表": "利润表", "现金流量表": "现金流量表",
               "科目余额表": "科目余额表"}
+# Statements printed one below the other on a sheet are cut where the
+# statement import cuts them: at a later title alone in a cell with a
+# heading row at most 6 rows below it, once the part above had its own.
+STACKED_TITLES = {"资产负债表", "利润表", "损益表", "现金流量表"}
+TITLE_TO_HEADING_ROWS = 6
 
 
 def cell_text(cell):
@@ -491,6 +497,30 @@ def heading_periods(heading):
     """The days a statement heading names, full-width digits read as ASCII."""
     narrow = unicodedata.normalize("NFKC", heading)
     return unique(match.strip() for match in PERIOD_PATTERN.findall(narrow))
+
+
+def is_label_heading(word):
+    return word in ("资产", "项目", "科目") or word.startswith(("负债和所有者权益", "负债及所有者权益"))
+
+
+def statement_parts(rows, ordered):
+    """The rows of each statement a sheet holds one below the other, top first."""
+    titles, headings = [], []
+    for row in ordered:
+        words = [re.sub(r"\s", "", text) for _, text in rows[row]]
+        if any(word in STACKED_TITLES for word in words):
+            titles.append(row)
+        elif any(is_label_heading(word) for word in words):
+            headings.append(row)
+    starts = [0]
+    for title in titles:
+        above = bisect.bisect_left(headings, starts[-1])
+        below = bisect.bisect_right(headings, title)
+        if above < len(headings) and headings[above] < title and below < len(headings) \
+                and headings[below] - title <= TITLE_TO_HEADING_ROWS:
+            starts.append(title)
+    cuts = [bisect.bisect_left(ordered, start) for start in starts[1:]]
+    return [ordered[first:last] for first, last in zip([0] + cuts, cuts + [len(ordered)])]
 
 
 def dated_heading(rows, ordered):
@@ -868,21 +898,25 @@ def describe_workbook(workbook, keep_headers=False):
         for cells in rows.values():
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
-        heading = "\n".join(" ".join(text for _, text in rows[row]) for row in ordered[:8])
-        periods = heading_periods(dated_heading(rows, ordered))
-        if periods:
-            record["period"] = " ~ ".join(periods)
-        roles = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
-        if not roles and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
-            roles.append("ledger")
-        if not roles:
-            found = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
-            if found:
-                roles.append(found[0][1])
-        for company in heading_companies(rows, ordered, "balance" in roles or "profit" in roles):
-            if company not in record["companies"]:
-                record["companies"].append(company)
-            record["companySources"].append({"sheet": index, "company": company})
+        roles = []
+        for part in statement_parts(rows, ordered):
+            heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
+            periods = heading_periods(dated_heading(rows, part))
+            if periods:
+                record["period"] = " ~ ".join(periods)
+            found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
+            if not found and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
+                found.append("ledger")
+            if not found:
+                lines = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
+                if lines:
+                    found.append(lines[0][1])
+            for company in heading_companies(rows, part, "balance" in found or "profit" in found):
+                if company not in record["companies"]:
+                    record["companies"].append(company)
+                if {"sheet": index, "company": company} not in record["companySources"]:
+                    record["companySources"].append({"sheet": index, "company": company})
+            roles += [role for role in found if role not in roles]
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates:
             roles.append("invoice")

@@ -368,3 +368,34 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     return sheet;
 }
+
+QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
+    QList<int> titleRows;
+    QList<int> headingRows;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<TextBox> &line = rows.at(r).boxes;
+        if (std::any_of(line.begin(), line.end(),
+                        [](const TextBox &box) { return IsStatementTitle(RemoveWhitespace(box.text)); }))
+            titleRows.append(r);
+        else if (std::any_of(line.begin(), line.end(), [](const TextBox &box) {
+                     const QList<TextBox> words = HeadingWords(box);
+                     return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
+                 }))
+            headingRows.append(r);
+    }
+    const QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    if (starts.size() == 1)
+        return {boxes};
+    QList<QList<TextBox>> parts;
+    int next = 0;  // the next part's first row in starts
+    for (int r = 0; r < rows.size(); ++r) {
+        if (next < starts.size() && starts.at(next) == r) {
+            parts.append(QList<TextBox>());
+            ++next;
+        }
+        parts.last().append(rows.at(r).boxes);
+    }
+    return parts;
+}

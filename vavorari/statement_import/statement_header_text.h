@@ -3,6 +3,7 @@
 #include "vavorari/import/workbook_sheet.h"
 
 #include <QDate>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
 
@@ -34,6 +35,12 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount);
 // The first cell that names a statement decides; sheets under 5 rows or 3
 // columns are None.
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
+
+// A sheet holding statements one below the other (the income statement
+// under the balance sheet), as one sheet a statement, cut where
+// StackedStatementStarts says: each keeps the sheet's name and width, its
+// rows counted from its title. A sheet of one statement is itself.
+QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
 
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
 // period (also in brackets: 甲乙有限公司（2023年12月31日）) or at the label

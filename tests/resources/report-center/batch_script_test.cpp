@@ -671,6 +671,10 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << QStringList{""} << jiayi;
     QTest::newRow("a month's pack in two files, 税款所属期：")
         << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << QStringList{"", ""} << jiayi;
+    // Both statements on one sheet, the income statement's heading row 6
+    // rows under its title.
+    QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayiYearEnd
+                                                                 << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -682,13 +686,17 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany()
     QFETCH(QString, company);
     const BatchScriptRun run = Import(sources);
     QCOMPARE(run.exitCode, 0);
+    QStringList roles;
     for (int i = 0; i < sources.size(); ++i) {
         const QJsonObject file = FileWithSource(run.answer, sources.at(i));
         QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
         const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
         QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), QStringList{company});
         QCOMPARE(inspection.value(QStringLiteral("period")).toString(), periods.at(i));
+        roles << StringList(inspection.value(QStringLiteral("roles")));
     }
+    QVERIFY2(roles.contains(QStringLiteral("balance")) && roles.contains(QStringLiteral("profit")),
+             qPrintable(roles.join(QLatin1Char(','))));
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     QVERIFY2(selection.value(QStringLiteral("ready")).toBool(),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));

@@ -103,6 +103,8 @@ private slots:
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void StatementsOneBelowTheOther_data();
+    void StatementsOneBelowTheOther();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -466,6 +468,69 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage()
     QList<TextBox> third = OneSidedNextPage().mid(1);
     RebuildSheetRowsFromTextBoxes(3, QString(), third, nullptr, &carried, &continued);
     QCOMPARE(continued, thirdContinues);
+}
+
+// The income statement printed under the balance sheet on the page above,
+// its columns narrower than the balance sheet's: from top down. With
+// close, 项目 and 本期金额 come as one box of parts.
+QList<TextBox> IncomeBelow(double top, bool close = false, const QString &title = QStringLiteral("利润表"))
+{
+    QList<TextBox> heads{Box("项目", 20, top - 50, 40, top - 40), Box("本期金额", 120, top - 50, 160, top - 40)};
+    if (close) {
+        TextBox both = Box("项目 本期金额", 20, top - 50, 160, top - 40);
+        both.parts = heads;
+        heads = {both};
+    }
+    return heads + QList<TextBox>{
+        Box(title, 20, top - 10, 50, top),
+        Box("编制单位：甲乙有限公司", 20, top - 30, 140, top - 20),
+        Box("上期金额", 180, top - 50, 220, top - 40),
+        Box("一、营业收入", 20, top - 70, 80, top - 60),
+        Box("5,000.00", 130, top - 70, 160, top - 60),
+        Box("4,000.00", 190, top - 70, 220, top - 60),
+    };
+}
+
+void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("incomeLines");   // the rows of the income statement's part
+    QTest::newRow("income statement under the balance sheet") << OneSidedFirstPage() + IncomeBelow(500) << 2 << 4;
+    QTest::newRow("its heading printed close") << OneSidedFirstPage() + IncomeBelow(500, true) << 2 << 4;
+    QTest::newRow("spaced title") << OneSidedFirstPage() + IncomeBelow(500, false, QStringLiteral("利 润 表")) << 2 << 4;
+    QTest::newRow("one statement") << OneSidedFirstPage() << 1 << 0;
+    QTest::newRow("the income statement alone") << IncomeBelow(500) << 1 << 4;
+    // The balance sheet's title over its header starts nothing of its own.
+    QTest::newRow("two-sided balance sheet under its title")
+        << QList<TextBox>{Box("资产负债表", 200, 740, 260, 750)} + TwoSidedPage() << 1 << 0;
+}
+
+// Statements printed one below the other on a page are cut at the later
+// one's title, each laid out under its own heading row.
+void StatementPageLayoutTest::StatementsOneBelowTheOther()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(int, parts);
+    QFETCH(int, incomeLines);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), parts);
+    int boxes = 0;
+    for (const QList<TextBox> &part : split)
+        boxes += part.size();
+    QCOMPARE(boxes, page.size());
+    if (!incomeLines)
+        return;
+    const QList<TextBox> &income = split.last();
+    QVERIFY(std::any_of(income.begin(), income.end(), [](const TextBox &box) { return RemoveWhitespace(box.text) == "利润表"; }));
+    QVERIFY(std::none_of(income.begin(), income.end(), [](const TextBox &box) { return box.text == "货币资金"; }));
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), income);
+    QCOMPARE(sheet.LastRow(), incomeLines);
+    const int revenue = RowOf(sheet, QStringLiteral("一、营业收入"));
+    QVERIFY(revenue > 0);
+    QCOMPARE(sheet.CellText(revenue - 1, 1), QStringLiteral("本期金额"));
+    QCOMPARE(sheet.CellNumber(revenue, 1), 5000.0);
+    QCOMPARE(sheet.CellNumber(revenue, 2), 4000.0);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
