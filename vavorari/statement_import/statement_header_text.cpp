@@ -291,3 +291,50 @@ int AnnualHeadingYear(const QString &text)
     const QRegularExpressionMatch match = annual.match(Narrowed(text));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
+
+QDate DateOnlyHeading(const QString &text)
+{
+    static const QRegularExpression dated(QStringLiteral(
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
+        "(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = dated.match(Narrowed(text).remove(StatementWhiteSpace()));
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(1).toInt();
+    if (!match.captured(7).isEmpty())
+        return QDate(year, 12, 31);
+    const bool chinese = !match.captured(2).isEmpty();
+    return QDate(year, match.captured(chinese ? 2 : 5).toInt(), match.captured(chinese ? 3 : 6).toInt());
+}
+
+DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
+                                QList<int> *comparison)
+{
+    current->clear();
+    comparison->clear();
+    QDate latest;
+    int dated = 0;
+    for (const QDate &date : dates) {
+        if (!date.isValid())
+            continue;
+        ++dated;
+        if (!latest.isValid() || date > latest)
+            latest = date;
+    }
+    if (dated < 2)
+        return DatedHeadings::None;
+    const QDate end = periodEnd.isValid() ? periodEnd : latest;
+    const QDate before(end.year() - 1, 12, 31);
+    for (int column = 0; column < dates.size(); ++column) {
+        if (dates.at(column) == end)
+            current->append(column);
+        else if (dates.at(column) == before)
+            comparison->append(column);
+    }
+    if (current->isEmpty() || comparison->isEmpty()) {
+        current->clear();
+        comparison->clear();
+        return DatedHeadings::Undecided;
+    }
+    return DatedHeadings::Read;
+}
