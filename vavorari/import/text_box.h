@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,13 @@ bool ParseTextAmount(const QString &text, double *number);
 bool IsLabelHeader(const QString &text);
 // 期末余额, 本年累计金额, 上期发生额 and the like.
 bool IsPeriodHeader(const QString &text);
+// 附注, 附注号 or 注释: the column of note references (五、1) audited reports
+// print after the item names.
+bool IsNoteHeader(const QString &text);
+// The day a heading names when it is nothing but a date, as audited reports
+// head their amounts: 2023年12月31日, 2023-12-31, or a year (2023年度, its
+// last day); a unit in brackets may follow. Null for any other heading.
+QDate DateOnlyHeading(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
 // Widens box to the union of both boxes; its text and parts stay.
 void UniteTextBox(TextBox &box, const TextBox &other);

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include "common/company_city.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"

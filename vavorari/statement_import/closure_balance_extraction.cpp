@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_unit.h"
 

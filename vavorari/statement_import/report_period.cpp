@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/report_period.h"
 
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QRegularExpression>

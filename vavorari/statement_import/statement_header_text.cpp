@@ -292,21 +292,6 @@ int AnnualHeadingYear(const QString &text)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-QDate DateOnlyHeading(const QString &text)
-{
-    static const QRegularExpression dated(QStringLiteral(
-        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
-        "(?:[(][^()]*元[^()]*[)])?$"));
-    const QRegularExpressionMatch match = dated.match(Narrowed(text).remove(StatementWhiteSpace()));
-    if (!match.hasMatch())
-        return QDate();
-    const int year = match.captured(1).toInt();
-    if (!match.captured(7).isEmpty())
-        return QDate(year, 12, 31);
-    const bool chinese = !match.captured(2).isEmpty();
-    return QDate(year, match.captured(chinese ? 2 : 5).toInt(), match.captured(chinese ? 3 : 6).toInt());
-}
-
 DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
                                 QList<int> *comparison)
 {

@@ -65,16 +65,11 @@ bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *inval
 // The year of a text such as 2023年度, or 0: an annual heading without a date.
 int AnnualHeadingYear(const QString &text);
 
-// The day a heading names when it is nothing but a date, as audited reports
-// head their amounts: 2023年12月31日, 2023-12-31, or a year (2023年度, its
-// last day); a unit in brackets may follow. Null for any other heading.
-QDate DateOnlyHeading(const QString &text);
-
 // The current and the comparison columns of a heading row whose amounts are
 // headed by their dates (2023年12月31日 beside 2022年12月31日, 2023年度
-// beside 2022年度). dates holds each column's DateOnlyHeading. The current
-// columns are dated the statement's end (periodEnd, when known, else the
-// latest date), the comparison columns the end of the year before.
+// beside 2022年度). dates holds each column's DateOnlyHeading (text_box.h).
+// The current columns are dated the statement's end (periodEnd, when known,
+// else the latest date), the comparison columns the end of the year before.
 enum class DatedHeadings { None = 0, Read = 1, Undecided = 2 };
 // None when fewer than two columns are so headed; Undecided when their
 // dates cannot tell the two apart (all one date, or none the statement's
