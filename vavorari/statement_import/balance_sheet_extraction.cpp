@@ -216,6 +216,20 @@ bool WithOpeningDates(const ReportPeriodCollector &openingDates, StatementPeriod
     return true;
 }
 
+// Without a closing word, the row that heads two columns by dates alone,
+// as an audited report's form heads its amounts; kNone for none.
+int DatedHeaderRow(const WorkbookSheet &sheet, int assetsRow)
+{
+    for (int row = assetsRow - 1; row >= 0 && row >= assetsRow - kHeaderSearchRows; --row) {
+        int dated = 0;
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            if (DateOnlyHeading(StatementScanText(sheet, row, column)).isValid() && ++dated == 2)
+                return row;
+        }
+    }
+    return kNone;
+}
+
 // Marks the columns headed by dates alone (2023年12月31日 beside
 // 2022年12月31日); false when the dates cannot tell the closing from the
 // opening columns.
@@ -382,19 +396,18 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     const BalanceSides sides(assets, liabilities);
 
     // Step 2: the header row, at most six rows above the asset group.
-    // An audited report's form heads its amounts by their dates alone.
     int headerRow = kNone;
     for (int row = assets.row - 1; row >= 0 && row >= assets.row - kHeaderSearchRows && headerRow == kNone;
          --row) {
-        int dated = 0;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
-            const QString text = StatementScanText(sheet, row, column);
-            if (StartsWithAny(text, ClosingWords()) || (DateOnlyHeading(text).isValid() && ++dated == 2)) {
+            if (StartsWithAny(StatementScanText(sheet, row, column), ClosingWords())) {
                 headerRow = row;
                 break;
             }
         }
     }
+    if (headerRow == kNone)
+        headerRow = DatedHeaderRow(sheet, assets.row);
 
     // Step 3: amount columns, period texts and the raw items of both sides.
     ColumnPair closing;

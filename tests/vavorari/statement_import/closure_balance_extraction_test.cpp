@@ -1,3 +1,4 @@
+#include "heading_forms.h"
 #include "sheet_grid.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
@@ -62,6 +63,8 @@ class ClosureBalanceExtractionTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void HeadedByDatesAlone_data();
+    void HeadedByDatesAlone();
     void KeysInTextOrder();
     void SideBySideSheet();
     void Failures_data();
@@ -349,6 +352,42 @@ void ClosureBalanceExtractionTest::Texts()
     QCOMPARE(ClassifyPeriodHeader(QStringLiteral("期末余额人民币万元")), 1);
     QCOMPARE(ClassifyPeriodHeader(QStringLiteral("年初数元")), -1);
     QCOMPARE(ClassifyPeriodHeader(QStringLiteral("本年金额")), 0);
+}
+
+void ClosureBalanceExtractionTest::HeadedByDatesAlone_data()
+{
+    QTest::addColumn<DateHeadingForm>("form");
+    const QList<DateHeadingForm> forms = DateHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (const DateHeadingForm &form : forms)
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
+}
+
+// An audited report's form: the closing amounts stand under the statement's
+// date, the opening ones under the year before's end.
+void ClosureBalanceExtractionTest::HeadedByDatesAlone()
+{
+    QFETCH(DateHeadingForm, form);
+    Rows rows = SideBySide();
+    rows[1][3] = form.title;
+    rows[2][1] = rows[2][5] = QStringLiteral("附注");
+    rows[2][2] = rows[2][6] = form.headings.at(0);
+    rows[2][3] = rows[2][7] = form.headings.at(1);
+    if (form.current == 1) {
+        for (int r = 3; r < rows.size(); ++r) {
+            rows[r].swapItemsAt(2, 3);
+            rows[r].swapItemsAt(6, 7);
+        }
+    }
+    QMap<QString, double> values;
+    QString error;
+    const bool read = ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error);
+    QCOMPARE(read, form.current >= 0);
+    if (!read) {
+        QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(values, Expected());
 }
 
 QTEST_GUILESS_MAIN(ClosureBalanceExtractionTest)

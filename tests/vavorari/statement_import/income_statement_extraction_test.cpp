@@ -1,3 +1,4 @@
+#include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
@@ -69,6 +70,8 @@ private slots:
     void PeriodsInHeadings_data();
     void PeriodsInHeadings();
     void AnnualHeadingWithoutDate();
+    void HeadedByDatesAlone_data();
+    void HeadedByDatesAlone();
     void TwoRowHeadings_data();
     void TwoRowHeadings();
 
@@ -489,6 +492,36 @@ void IncomeStatementExtractionTest::AnnualHeadingWithoutDate()
     QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
     QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
     QVERIFY(figures.fullYear);
+}
+
+void IncomeStatementExtractionTest::HeadedByDatesAlone_data()
+{
+    QTest::addColumn<DateHeadingForm>("form");
+    const QList<DateHeadingForm> forms = DateHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (const DateHeadingForm &form : forms)
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
+}
+
+// An audited report's form, its amounts headed by their years (2023年度
+// beside 2022年度) or dates: the statement's year is the current column,
+// the year before its comparison; years that cannot tell them apart refuse.
+void IncomeStatementExtractionTest::HeadedByDatesAlone()
+{
+    QFETCH(DateHeadingForm, form);
+    Rows rows = AnnualRows(form.title, form.headings.at(0), form.headings.at(1));
+    rows[2][1] = QStringLiteral("附注");
+    StatementFigures figures;
+    QString error;
+    const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error);
+    QCOMPARE(read, form.current >= 0);
+    if (!read) {
+        QVERIFY2(error.contains(QStringLiteral("无法区分本期和上期")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(Current(figures, IncomeLine::Revenue), form.current == 0 ? 1000.0 : 900.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, form.current == 0 ? 900.0 : 1000.0);
+    QCOMPARE(figures.currentLabel, form.headings.at(form.current));
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)
