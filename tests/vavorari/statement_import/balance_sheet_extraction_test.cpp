@@ -1,6 +1,7 @@
 #include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include <QtTest>
@@ -607,6 +608,11 @@ void BalanceSheetExtractionTest::HeadedByDatesAlone()
     QCOMPARE(Find(set, "货币资金")->closing, form.current == 0 ? first : second);
     QCOMPARE(Find(set, "货币资金")->opening, form.current == 0 ? second : first);
     QCOMPARE(Find(set, "短期借款")->closing, form.current == 0 ? 500.0 : 400.0);
+    // The title's date above the opening column still dates the statement
+    // (a year dates no balance sheet).
+    if (!form.headings.at(form.current).endsWith(QStringLiteral("年度")))
+        QCOMPARE(set.periodEnd.isValid() ? set.periodEnd : set.reportDate,
+                 DateOnlyHeading(form.headings.at(form.current)));
 }
 
 void BalanceSheetExtractionTest::IssuerWithoutCompanyWord_data()

@@ -1,6 +1,7 @@
 #include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 
 #include <QDir>
@@ -522,6 +523,12 @@ void IncomeStatementExtractionTest::HeadedByDatesAlone()
     QCOMPARE(Current(figures, IncomeLine::Revenue), form.current == 0 ? 1000.0 : 900.0);
     QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, form.current == 0 ? 900.0 : 1000.0);
     QCOMPARE(figures.currentLabel, form.headings.at(form.current));
+    // The comparison's date dates its column, not the statement.
+    const QDate end = DateOnlyHeading(form.headings.at(form.current));
+    QCOMPARE(figures.periodEnd.isValid() ? figures.periodEnd : figures.reportDate, end);
+    QVERIFY(!figures.periodStart.isValid() || figures.periodStart == QDate(end.year(), 1, 1));
+    if (form.headings.at(0).endsWith(QStringLiteral("年度")))
+        QVERIFY(figures.fullYear);
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)
