@@ -371,12 +371,24 @@ void ClosureBalanceExtractionTest::HeadedByDatesAlone()
     Rows rows = SideBySide();
     rows[1][3] = form.title;
     rows[2][1] = rows[2][5] = QStringLiteral("附注");
+    rows[2][4] = QStringLiteral("负债和所有者权益（或股东权益）");
     rows[2][2] = rows[2][6] = form.headings.at(0);
     rows[2][3] = rows[2][7] = form.headings.at(1);
+    // An asset on a line of its own: the scan from it passes the opening
+    // column and the empty claims side, whose heading names no item column.
+    for (int r = 3; r < rows.size(); ++r) {
+        if (rows.at(r).at(0) != QStringLiteral("无形资产"))
+            continue;
+        const QStringList asset = rows.at(r).mid(0, 4);
+        rows[r] = QStringList{"", "", "", ""} + rows.at(r).mid(4);
+        rows.insert(rows.size() - 1, asset);
+        break;
+    }
     if (form.current == 1) {
         for (int r = 3; r < rows.size(); ++r) {
             rows[r].swapItemsAt(2, 3);
-            rows[r].swapItemsAt(6, 7);
+            if (rows.at(r).size() > 7)
+                rows[r].swapItemsAt(6, 7);
         }
     }
     QMap<QString, double> values;
