@@ -577,11 +577,7 @@ void BalanceSheetExtractionTest::DatedHeadings()
 
 void BalanceSheetExtractionTest::HeadedByDatesAlone_data()
 {
-    QTest::addColumn<DateHeadingForm>("form");
-    const QList<DateHeadingForm> forms = DateHeadingForms();
-    QVERIFY(!forms.isEmpty());
-    for (const DateHeadingForm &form : forms)
-        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
+    DateHeadingFormRows();
 }
 
 // An audited report's form, its amounts headed by their dates: the

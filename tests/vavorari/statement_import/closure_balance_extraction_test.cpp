@@ -63,8 +63,6 @@ class ClosureBalanceExtractionTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void HeadedByDatesAlone_data();
-    void HeadedByDatesAlone();
     void KeysInTextOrder();
     void SideBySideSheet();
     void Failures_data();
@@ -79,6 +77,8 @@ private slots:
     void ParserChecks();
     void PdfShift();
     void Texts();
+    void HeadedByDatesAlone_data();
+    void HeadedByDatesAlone();
 };
 
 void ClosureBalanceExtractionTest::KeysInTextOrder()
@@ -356,11 +356,7 @@ void ClosureBalanceExtractionTest::Texts()
 
 void ClosureBalanceExtractionTest::HeadedByDatesAlone_data()
 {
-    QTest::addColumn<DateHeadingForm>("form");
-    const QList<DateHeadingForm> forms = DateHeadingForms();
-    QVERIFY(!forms.isEmpty());
-    for (const DateHeadingForm &form : forms)
-        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
+    DateHeadingFormRows();
 }
 
 // An audited report's form: the closing amounts stand under the statement's

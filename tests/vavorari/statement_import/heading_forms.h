@@ -1,8 +1,8 @@
 #pragma once
 
-// The company lines, period texts and date headings of heading_forms.json: the statement
-// import's tests and the report centre's batch script tests read the same
-// rows, so that the two readers cannot drift apart.
+// The company lines, period texts and date headings of heading_forms.json:
+// the statement import's tests and the report centre's batch script tests
+// read the same rows, so that the two readers cannot drift apart.
 
 #include <QDate>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 
 struct CompanyLineForm
 {
@@ -88,4 +89,14 @@ inline QList<DateHeadingForm> DateHeadingForms()
                       row.value(QStringLiteral("current")).toInt(-1), row.value(QStringLiteral("days")).toString()});
     }
     return forms;
+}
+
+// The rows of DateHeadingForms() as a test's data, in one column "form".
+inline void DateHeadingFormRows()
+{
+    QTest::addColumn<DateHeadingForm>("form");
+    const QList<DateHeadingForm> forms = DateHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (const DateHeadingForm &form : forms)
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
 }

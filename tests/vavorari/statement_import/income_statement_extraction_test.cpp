@@ -497,11 +497,7 @@ void IncomeStatementExtractionTest::AnnualHeadingWithoutDate()
 
 void IncomeStatementExtractionTest::HeadedByDatesAlone_data()
 {
-    QTest::addColumn<DateHeadingForm>("form");
-    const QList<DateHeadingForm> forms = DateHeadingForms();
-    QVERIFY(!forms.isEmpty());
-    for (const DateHeadingForm &form : forms)
-        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
+    DateHeadingFormRows();
 }
 
 // An audited report's form, its amounts headed by their years (2023年度
