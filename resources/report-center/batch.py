@@ -457,6 +457,10 @@ COMPANY_CUT_PERIOD_LABEL = re.compile(
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 # The heading of an opening or comparison column, whose date is its own.
 COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
+# An amount heading that is a date alone, as audited reports head their
+# amounts: 2023年12月31日, 2023-12-31, 2023年度 (its last day), a unit after.
+DATE_HEADING = re.compile(
+    r"((?:19|20)\d{2})(?:年(\d{1,2})月(\d{1,2})日|([-/.])(\d{1,2})\4(\d{1,2})|(年度))(?:\([^()]*元[^()]*\))?")
 # The first line of a statement's table ends its heading.
 TABLE_START = re.compile(r"^流动资产|营业收入|主营业务收入")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
@@ -523,12 +527,33 @@ def statement_parts(rows, ordered):
     return [ordered[first:last] for first, last in zip([0] + cuts, cuts + [len(ordered)])]
 
 
+def heading_day(text):
+    """The day an amount heading that is a date alone names, else None."""
+    match = DATE_HEADING.fullmatch(re.sub(r"\s", "", unicodedata.normalize("NFKC", text)))
+    if not match:
+        return None
+    if match.group(7):
+        return datetime.date(int(match.group(1)), 12, 31)
+    month, day = (match.group(2), match.group(3)) if match.group(2) else (match.group(5), match.group(6))
+    try:
+        return datetime.date(int(match.group(1)), int(month), int(day))
+    except ValueError:
+        return None
+
+
 def dated_heading(rows, ordered):
     """The heading whose days date the statement: a date in an opening or
     comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
-    statement import reads it."""
-    return "\n".join(" ".join(text for _, text in rows[row] if not COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)))
-                     for row in ordered[:8])
+    statement import reads it; so is a heading dated alone the end of the
+    year before the row's latest (2022年12月31日 beside 2023年12月31日)."""
+    lines = []
+    for row in ordered[:8]:
+        days = [heading_day(text) for _, text in rows[row]]
+        dated = [day for day in days if day]
+        before = datetime.date(max(dated).year - 1, 12, 31) if len(dated) >= 2 else None
+        lines.append(" ".join(text for (_, text), day in zip(rows[row], days)
+                              if not COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) and (not before or day != before)))
+    return "\n".join(lines)
 
 
 def company_name(value):

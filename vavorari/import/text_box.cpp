@@ -113,6 +113,26 @@ QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> 
     return starts;
 }
 
+bool IsNoteHeader(const QString &text)
+{
+    return text == QStringLiteral("附注") || text == QStringLiteral("附注号") || text == QStringLiteral("注释");
+}
+
+QDate DateOnlyHeading(const QString &text)
+{
+    static const QRegularExpression dated(QStringLiteral(
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
+        "(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = dated.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(1).toInt();
+    if (!match.captured(7).isEmpty())
+        return QDate(year, 12, 31);
+    const bool chinese = !match.captured(2).isEmpty();
+    return QDate(year, match.captured(chinese ? 2 : 5).toInt(), match.captured(chinese ? 3 : 6).toInt());
+}
+
 bool SameTextBox(const TextBox &a, const TextBox &b)
 {
     return a.left == b.left && a.bottom == b.bottom && a.text == b.text;

@@ -216,10 +216,20 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     if (headingRow == kNone)
         return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
 
+    // An audited report's form heads its amounts by their years alone
+    // (2023年度 beside 2022年度).
+    QList<int> datedCurrent;
+    QList<int> datedComparison;
+    if (ReadDatedHeadingRow(sheet, headingRow, &datedCurrent, &datedComparison) == DatedHeadings::Undecided) {
+        *errorText = QStringLiteral("利润表解析失败。金额列表头的年度无法区分本期和上期（年度相同，或不是报表年度及上一年度），"
+                                    "请核对表头中的年度。");
+        return false;
+    }
+
     // Step 5: the period from the texts above the revenue line. A date in
     // the comparison column's heading (上期金额(2022年1-12月), or under it)
     // is that column's period, not the statement's.
-    QSet<int> priorColumns;
+    QSet<int> priorColumns(datedComparison.begin(), datedComparison.end());
     for (int row = headingRow; row < revenueRow; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             if (IsPriorHeading(StatementScanText(sheet, row, column)))
@@ -236,7 +246,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         if (text.isEmpty())
             continue;
         currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
-        priorWord = priorWord || IsPriorHeading(text);
+        priorWord = priorWord || IsPriorHeading(text) || !datedComparison.isEmpty();
         if (position.first >= headingRow && priorColumns.contains(position.second))
             continue;
         collector.Add(text);
@@ -296,9 +306,9 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     }
 
     // Step 7: the current and the comparison column from the headings.
-    const bool monthAndYearFound = monthAndYear.current != kNone;
-    int currentColumn = monthAndYear.current;
-    int comparisonColumn = monthAndYear.comparison;
+    const bool monthAndYearFound = monthAndYear.current != kNone || !datedCurrent.isEmpty();
+    int currentColumn = datedCurrent.isEmpty() ? monthAndYear.current : datedCurrent.first();
+    int comparisonColumn = datedCurrent.isEmpty() ? monthAndYear.comparison : datedComparison.first();
     if (monthAndYearFound) {
         figures->currentLabel = headings.at(currentColumn);
         figures->comparisonLabel = headings.at(comparisonColumn);

@@ -324,3 +324,35 @@ int AnnualHeadingYear(const QString &text)
     const QRegularExpressionMatch match = annual.match(Narrowed(text));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
+
+DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
+                                QList<int> *comparison)
+{
+    current->clear();
+    comparison->clear();
+    QDate latest;
+    int dated = 0;
+    for (const QDate &date : dates) {
+        if (!date.isValid())
+            continue;
+        ++dated;
+        if (!latest.isValid() || date > latest)
+            latest = date;
+    }
+    if (dated < 2)
+        return DatedHeadings::None;
+    const QDate end = periodEnd.isValid() ? periodEnd : latest;
+    const QDate before(end.year() - 1, 12, 31);
+    for (int column = 0; column < dates.size(); ++column) {
+        if (dates.at(column) == end)
+            current->append(column);
+        else if (dates.at(column) == before)
+            comparison->append(column);
+    }
+    if (current->isEmpty() || comparison->isEmpty()) {
+        current->clear();
+        comparison->clear();
+        return DatedHeadings::Undecided;
+    }
+    return DatedHeadings::Read;
+}

@@ -118,6 +118,8 @@ private slots:
     void CompanyLinesAsTheImportReadsThem();
     void PeriodTextsListTheirDays_data();
     void PeriodTextsListTheirDays();
+    void DateHeadingsListTheStatementsDays_data();
+    void DateHeadingsListTheStatementsDays();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1444,7 +1446,12 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "    forms = json.load(table)\n"
         "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
         "periods = [' ~ '.join(batch.heading_periods(row['text'])) for row in forms['periods']]\n"
-        "print(json.dumps({'companies': companies, 'periods': periods}, ensure_ascii=False))\n";
+        "dated = [' ~ '.join(batch.heading_periods(batch.dated_heading(\n"
+        "    {0: [(0, '编制单位：甲乙有限公司'), (2, row['title'])], 1: [(0, '资产'), (1, '附注')]\n"
+        "     + [(2 + i, text) for i, text in enumerate(row['headings'])]}, [0, 1])))\n"
+        "    for row in forms['dateHeadings']]\n"
+        "print(json.dumps({'companies': companies, 'periods': periods, 'dateHeadings': dated},\n"
+        "                 ensure_ascii=False))\n";
     QProcess python;
     python.start(m_runtime + QStringLiteral("/runtime/python/python"),
                  {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
@@ -1493,6 +1500,30 @@ void BatchScriptTest::PeriodTextsListTheirDays()
     QFETCH(QString, days);
     const QJsonArray answers = HeadingAnswers().value(QStringLiteral("periods")).toArray();
     QCOMPARE(answers.size(), PeriodTextForms().size());
+    QCOMPARE(answers.at(row).toString(), days);
+}
+
+void BatchScriptTest::DateHeadingsListTheStatementsDays_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("days");
+    const QList<DateHeadingForm> forms = DateHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (int row = 0; row < forms.size(); ++row) {
+        const DateHeadingForm &form = forms.at(row);
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|'))))
+            << row << form.days;
+    }
+}
+
+// Amounts headed by their dates alone: the year before's end dates its own
+// column, not the statement, as the import reads it.
+void BatchScriptTest::DateHeadingsListTheStatementsDays()
+{
+    QFETCH(int, row);
+    QFETCH(QString, days);
+    const QJsonArray answers = HeadingAnswers().value(QStringLiteral("dateHeadings")).toArray();
+    QCOMPARE(answers.size(), DateHeadingForms().size());
     QCOMPARE(answers.at(row).toString(), days);
 }
 
