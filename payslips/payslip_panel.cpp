@@ -125,6 +125,25 @@ QString PersonName(const QString &cell)
     return IsTotalOrSignatureLabel(cell) ? QString() : cell.trimmed();
 }
 
+// The sheet of the employees: the first that heads a name and an address
+// column (an HR export puts a sheet of the departments' sums before it),
+// else the first.
+int EmployeesSheet(const QJsonArray &sheets)
+{
+    for (int i = 0; i < sheets.size(); ++i) {
+        bool name = false;
+        bool mail = false;
+        for (const QJsonValue &header : sheets.at(i).toObject().value(QStringLiteral("headers")).toArray()) {
+            const QString compact = WithoutSpaces(header.toString());
+            name = name || IsNameHeader(compact);
+            mail = mail || IsMailHeader(compact);
+        }
+        if (name && mail)
+            return i;
+    }
+    return 0;
+}
+
 } // namespace
 
 QString PayslipDraftKey(const QJsonObject &draftWithoutKey)
@@ -631,6 +650,7 @@ void PayslipPanel::Load(const QString &path)
                   m_sheet->clear();
                   for (const QJsonValue &sheet : result.value(QStringLiteral("sheets")).toArray())
                       m_sheet->addItem(sheet.toObject().value(QStringLiteral("name")).toString());
+                  m_sheet->setCurrentIndex(EmployeesSheet(result.value(QStringLiteral("sheets")).toArray()));
                   m_refreshing = false;
                   ChooseRecipientColumns();
               });

@@ -35,21 +35,25 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("invoiceCode"), list({"发票代码"}));
     aliases.insert(QStringLiteral("invoiceNumber"), list({"发票号码"}));
     aliases.insert(QStringLiteral("digitalNumber"), list({"数电发票号码", "全面数字化电子发票号码", "数电票号码"}));
-    aliases.insert(QStringLiteral("sellerTaxId"), list({"销方识别号", "销售方纳税人识别号"}));
-    aliases.insert(QStringLiteral("sellerName"), list({"销方名称", "销售方名称"}));
-    aliases.insert(QStringLiteral("buyerTaxId"), list({"购方识别号", "购买方纳税人识别号"}));
-    aliases.insert(QStringLiteral("buyerName"), list({"购方名称", "购买方名称"}));
+    // The tax-control software and the selection platform head the parties
+    // 购方企业名称 and 购方税号, and a summary list's amounts 合计金额 and 合计税额.
+    aliases.insert(QStringLiteral("sellerTaxId"), list({"销方识别号", "销售方纳税人识别号", "销方税号"}));
+    aliases.insert(QStringLiteral("sellerName"), list({"销方名称", "销售方名称", "销方企业名称"}));
+    aliases.insert(QStringLiteral("buyerTaxId"), list({"购方识别号", "购买方纳税人识别号", "购方税号"}));
+    aliases.insert(QStringLiteral("buyerName"), list({"购方名称", "购买方名称", "购方企业名称"}));
     aliases.insert(QStringLiteral("issueDate"), list({"开票日期", "发票日期"}));
     aliases.insert(QStringLiteral("taxClassCode"), list({"税收分类编码"}));
     aliases.insert(QStringLiteral("businessType"), list({"特定业务类型"}));
-    aliases.insert(QStringLiteral("productName"), list({"货物或应税劳务名称", "商品名称", "项目名称"}));
+    // The invoice itself heads its goods 货物或应税劳务、服务名称; lists copy it.
+    aliases.insert(QStringLiteral("productName"),
+                   list({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     aliases.insert(QStringLiteral("specification"), list({"规格型号"}));
     aliases.insert(QStringLiteral("unit"), list({"单位"}));
     aliases.insert(QStringLiteral("quantity"), list({"数量"}));
     aliases.insert(QStringLiteral("unitPrice"), list({"单价", "单价(元)"}));
-    aliases.insert(QStringLiteral("amount"), list({"金额", "不含税金额", "金额(元)", "不含税金额(元)"}));
+    aliases.insert(QStringLiteral("amount"), list({"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额"}));
     aliases.insert(QStringLiteral("taxRate"), list({"税率", "征收率"}));
-    aliases.insert(QStringLiteral("taxAmount"), list({"税额", "税额(元)"}));
+    aliases.insert(QStringLiteral("taxAmount"), list({"税额", "税额(元)", "合计税额"}));
     aliases.insert(QStringLiteral("totalAmount"), list({"价税合计", "含税金额", "价税合计(元)", "含税金额(元)"}));
     aliases.insert(QStringLiteral("source"), list({"发票来源"}));
     aliases.insert(QStringLiteral("invoiceType"), list({"发票票种", "发票类型"}));
@@ -58,6 +62,8 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("riskLevel"), list({"发票风险等级", "风险等级"}));
     aliases.insert(QStringLiteral("issuer"), list({"开票人"}));
     aliases.insert(QStringLiteral("remarks"), list({"备注"}));
+    // The tax-control software marks a voided invoice in a column of its own.
+    aliases.insert(QStringLiteral("voidFlag"), list({"作废标志"}));
     return aliases;
 }
 

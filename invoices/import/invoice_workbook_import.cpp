@@ -118,6 +118,13 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
     return it == columns.cend() ? QString() : sheet.CellText(row, it.value()).trimmed();
 }
 
+bool MarksVoided(const QString &voidFlag)
+{
+    static const QStringList marks {QStringLiteral("是"), QStringLiteral("Y"), QStringLiteral("1"),
+                                    QStringLiteral("作废"), QStringLiteral("已作废")};
+    return marks.contains(voidFlag.trimmed(), Qt::CaseInsensitive);
+}
+
 bool KeepInvoiceRow(const InvoiceDetailRow &row)
 {
     if (NamesNoInvoice(row) && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())

@@ -29,6 +29,9 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 // with 金额 and 税额 but no 价税合计 column gives their sum as the total.
 template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf);
 
+// Whether a 作废标志 cell marks the invoice voided (是, Y, 1, 作废).
+bool MarksVoided(const QString &voidFlag);
+
 // Whether a built row is kept: not a blank line and not a line of sums (合计,
 // also spaced or with a colon, 小计, 总计, 累计, 本页合计 ...).
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
@@ -64,6 +67,8 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, i
     row.source = textOf(QStringLiteral("source"));
     row.invoiceType = textOf(QStringLiteral("invoiceType"));
     row.status = textOf(QStringLiteral("status"));
+    if (MarksVoided(textOf(QStringLiteral("voidFlag"))))
+        row.status = QStringLiteral("作废");
     row.positive = textOf(QStringLiteral("positive"));
     row.riskLevel = textOf(QStringLiteral("riskLevel"));
     row.issuer = textOf(QStringLiteral("issuer"));

@@ -8,6 +8,8 @@
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_import.h"
 
+#include <algorithm>
+
 namespace {
 
 // The reader's message for one sheet, empty when it reads as the statement.
@@ -51,19 +53,23 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
             QString reason;
             const QJsonValue chosen = selectedSheets.value(role).toObject().value(QString::number(f));
             const bool pdf = file.value(QStringLiteral("extension")).toString() == QLatin1String(".pdf");
+            const StatementSheetKind kind =
+                balance ? StatementSheetKind::BalanceSheet : StatementSheetKind::IncomeStatement;
             if (!pdf && chosen.isDouble()) {
                 const int s = chosen.toInt(-1);
                 if (s < 0 || s >= workbook.SheetCount())
                     continue;
-                reason = SheetProblem(*workbook.SheetAt(s), balance);
+                // Of a sheet holding both statements, the one of the role.
+                const QList<WorkbookSheet> parts = SplitStackedStatements(*workbook.SheetAt(s));
+                const auto part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
+                    return ClassifyStatementSheet(sheet) == kind;
+                });
+                reason = SheetProblem(part != parts.end() ? *part : parts.first(), balance);
                 entry.insert(QStringLiteral("sheet"), s);
             } else {
                 // A PDF's pages are rebuilt into statements by the reader;
                 // the first of the statement's kind is the one the report uses.
-                const StatementSheetKind kind =
-                    balance ? StatementSheetKind::BalanceSheet : StatementSheetKind::IncomeStatement;
-                for (int s = 0; s < workbook.SheetCount(); ++s) {
-                    const WorkbookSheet &sheet = *workbook.SheetAt(s);
+                for (const WorkbookSheet &sheet : StatementSheets(workbook)) {
                     if (ClassifyStatementSheet(sheet) != kind || (!balance && pdf && IsQuarterComparisonPage(sheet)))
                         continue;
                     reason = SheetProblem(sheet, balance);

@@ -19,6 +19,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import zipfile
 import xml.etree.ElementTree as ElementTree
 
@@ -55,6 +56,9 @@ SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "�
             "数电票号码": "数电发票号码",
             "销方名称": "销售方名称", "销售方纳税人识别号": "销方识别号",
             "发票日期": "开票日期", "不含税金额": "金额", "含税金额": "价税合计", "风险等级": "发票风险等级",
+            # The tax-control software's and the selection platform's headings.
+            "购方企业名称": "购买方名称", "购方税号": "购方识别号", "销方企业名称": "销售方名称", "销方税号": "销方识别号",
+            "合计金额": "金额", "合计税额": "税额",
             # Amounts headed with their unit 元.
             "金额元": "金额", "不含税金额元": "金额", "税额元": "税额", "价税合计元": "价税合计", "含税金额元": "价税合计"}
 NUMBER_COLUMNS = ("金额", "税额", "价税合计")
@@ -741,12 +745,23 @@ CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
 
 
 def shown_amount(text):
-    """An amount as a list shows it (1,010.00, ￥1,010.00, (26.00)) as a
-    Decimal; None when the text shows none."""
-    value = text.strip().replace(",", "").replace("，", "").lstrip("¥￥")
-    negative = len(value) > 2 and value[0] in "(（" and value[-1] in ")）"
+    """An amount as a list shows it (1,010.00, ￥1,010.00, -¥1,010.00,
+    (26.00), 1,010.00元) as a Decimal, as the invoice import reads it; None
+    when the text shows none."""
+    def bare(value):
+        value = value.strip()
+        if value.endswith("元"):
+            value = value[:-1]
+        if value.startswith("¥"):
+            value = value[1:]
+        elif len(value) > 1 and value[0] in "+-" and value[1] == "¥":
+            value = value[0] + value[2:]
+        return value.strip()
+    # Full-width digits, signs, brackets and ￥ read as their ASCII forms.
+    value = bare(unicodedata.normalize("NFKC", text).replace(",", ""))
+    negative = len(value) > 2 and value[0] == "(" and value[-1] == ")"
     if negative:
-        value = value[1:-1]
+        value = bare(value[1:-1])
     if not DECIMAL.match(value):
         return None
     return -decimal.Decimal(value) if negative else decimal.Decimal(value)

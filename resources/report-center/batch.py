@@ -11,6 +11,7 @@ The appendix script loads this file as a module for checked_invoice_rows and
 ImportFailure, so nothing runs on import.
 """
 
+import bisect
 import datetime
 import functools
 import hashlib
@@ -456,6 +457,10 @@ COMPANY_CUT_PERIOD_LABEL = re.compile(
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 # The heading of an opening or comparison column, whose date is its own.
 COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
+# An amount heading that is a date alone, as audited reports head their
+# amounts: 2023年12月31日, 2023-12-31, 2023年度 (its last day), a unit after.
+DATE_HEADING = re.compile(
+    r"((?:19|20)\d{2})(?:年(\d{1,2})月(\d{1,2})日|([-/.])(\d{1,2})\4(\d{1,2})|(年度))(?:\([^()]*元[^()]*\))?")
 # The first line of a statement's table ends its heading.
 TABLE_START = re.compile(r"^流动资产|营业收入|主营业务收入")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
@@ -470,6 +475,11 @@ STATEMENT_LINES = (("流动资产", "balance"), ("资产合计", "balance"), ("�
                    ("营业收入", "profit"), ("利润总额", "profit"), ("净利润", "profit"), ("所得税费用", "profit"))
 PDF_TITLES = {"资产负债表": "资产负债表", "利润表": "利润表", "损益表": "利润表", "现金流量表": "现金流量表",
               "科目余额表": "科目余额表"}
+# Statements printed one below the other on a sheet are cut where the
+# statement import cuts them: at a later title alone in a cell with a
+# heading row at most 6 rows below it, once the part above had its own.
+STACKED_TITLES = {"资产负债表", "利润表", "损益表", "现金流量表"}
+TITLE_TO_HEADING_ROWS = 6
 
 
 def cell_text(cell):
@@ -493,12 +503,57 @@ def heading_periods(heading):
     return unique(match.strip() for match in PERIOD_PATTERN.findall(narrow))
 
 
+def is_label_heading(word):
+    return word in ("资产", "项目", "科目") or word.startswith(("负债和所有者权益", "负债及所有者权益"))
+
+
+def statement_parts(rows, ordered):
+    """The rows of each statement a sheet holds one below the other, top first."""
+    titles, headings = [], []
+    for row in ordered:
+        words = [re.sub(r"\s", "", text) for _, text in rows[row]]
+        if any(word in STACKED_TITLES for word in words):
+            titles.append(row)
+        elif any(is_label_heading(word) for word in words):
+            headings.append(row)
+    starts = [0]
+    for title in titles:
+        above = bisect.bisect_left(headings, starts[-1])
+        below = bisect.bisect_right(headings, title)
+        if above < len(headings) and headings[above] < title and below < len(headings) \
+                and headings[below] - title <= TITLE_TO_HEADING_ROWS:
+            starts.append(title)
+    cuts = [bisect.bisect_left(ordered, start) for start in starts[1:]]
+    return [ordered[first:last] for first, last in zip([0] + cuts, cuts + [len(ordered)])]
+
+
+def heading_day(text):
+    """The day an amount heading that is a date alone names, else None."""
+    match = DATE_HEADING.fullmatch(re.sub(r"\s", "", unicodedata.normalize("NFKC", text)))
+    if not match:
+        return None
+    if match.group(7):
+        return datetime.date(int(match.group(1)), 12, 31)
+    month, day = (match.group(2), match.group(3)) if match.group(2) else (match.group(5), match.group(6))
+    try:
+        return datetime.date(int(match.group(1)), int(month), int(day))
+    except ValueError:
+        return None
+
+
 def dated_heading(rows, ordered):
     """The heading whose days date the statement: a date in an opening or
     comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
-    statement import reads it."""
-    return "\n".join(" ".join(text for _, text in rows[row] if not COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)))
-                     for row in ordered[:8])
+    statement import reads it; so is a heading dated alone the end of the
+    year before the row's latest (2022年12月31日 beside 2023年12月31日)."""
+    lines = []
+    for row in ordered[:8]:
+        days = [heading_day(text) for _, text in rows[row]]
+        dated = [day for day in days if day]
+        before = datetime.date(max(dated).year - 1, 12, 31) if len(dated) >= 2 else None
+        lines.append(" ".join(text for (_, text), day in zip(rows[row], days)
+                              if not COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) and (not before or day != before)))
+    return "\n".join(lines)
 
 
 def company_name(value):
@@ -705,6 +760,11 @@ SUM_LINE = re.compile(r"^(?:本页|本月|本年|本期|本表|总)?(?:合计|�
 WHITE_SPACE = re.compile(r"\s+")
 
 
+def marks_voided(void_flag):
+    """A 作废标志 of the tax-control software's lists: 是, Y, 1, 作废."""
+    return void_flag.strip().lower() in ("是", "y", "1", "作废", "已作废")
+
+
 def kept_invoice_row(fields):
     """Not a blank line and not a line of sums; fields are trimmed."""
     if not any(names_an_invoice(fields.get(field, "")) for field in ("digitalNumber", "invoiceNumber", "invoiceCode")) \
@@ -776,7 +836,7 @@ class InvoiceTally:
             self.digest.update(b", ")
         self.digest.update(json.dumps(record, sort_keys=True, ensure_ascii=False).encode("utf-8"))
         self.records += 1
-        voided = "作废" in fields.get("status", "")
+        voided = "作废" in fields.get("status", "") or marks_voided(fields.get("voidFlag", ""))
         if not voided:
             self.counted += 1
         number = fields.get("digitalNumber") or (
@@ -863,21 +923,25 @@ def describe_workbook(workbook, keep_headers=False):
         for cells in rows.values():
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
-        heading = "\n".join(" ".join(text for _, text in rows[row]) for row in ordered[:8])
-        periods = heading_periods(dated_heading(rows, ordered))
-        if periods:
-            record["period"] = " ~ ".join(periods)
-        roles = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
-        if not roles and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
-            roles.append("ledger")
-        if not roles:
-            found = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
-            if found:
-                roles.append(found[0][1])
-        for company in heading_companies(rows, ordered, "balance" in roles or "profit" in roles):
-            if company not in record["companies"]:
-                record["companies"].append(company)
-            record["companySources"].append({"sheet": index, "company": company})
+        roles = []
+        for part in statement_parts(rows, ordered):
+            heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
+            periods = heading_periods(dated_heading(rows, part))
+            if periods:
+                record["period"] = " ~ ".join(periods)
+            found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
+            if not found and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
+                found.append("ledger")
+            if not found:
+                lines = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
+                if lines:
+                    found.append(lines[0][1])
+            for company in heading_companies(rows, part, "balance" in found or "profit" in found):
+                if company not in record["companies"]:
+                    record["companies"].append(company)
+                if {"sheet": index, "company": company} not in record["companySources"]:
+                    record["companySources"].append({"sheet": index, "company": company})
+            roles += [role for role in found if role not in roles]
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates:
             roles.append("invoice")
@@ -1345,11 +1409,17 @@ def run_worker(program, request, scratch):
     return WorkerCall(program, request, scratch).result()
 
 
+TEXT_TABLE_WORDS = "网页或文本表格"
+
+
 def read_failure(answer):
     message = str(((answer or {}).get("error") or {}).get("message", "")) if isinstance(answer, dict) else ""
     lowered = message.lower()
     if "password" in lowered or "encrypt" in lowered or "密码" in message or "加密" in message:
         return FileFailure("文件已加密或需要密码，请解密并另存后重新上传。")
+    if TEXT_TABLE_WORDS in message:
+        # The reader saw a web page or text table under an Excel name.
+        return FileFailure(message.split("：", 1)[-1])
     return FileFailure("文件无法读取，请检查格式或文件是否损坏，并用Excel/WPS或PDF软件另存后重新上传。")
 
 

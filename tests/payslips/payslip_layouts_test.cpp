@@ -155,7 +155,9 @@ void PayslipLayoutsTest::PayrollReadsTrue()
         differences << QStringLiteral("shown columns %1").arg(shown.join(QStringLiteral("、")));
     const QJsonObject request = panel.BuildPrepareRequest(QStringLiteral("export"), false);
     QStringList attached;
-    const QJsonArray headers = panel.Book().value(QStringLiteral("sheets")).toArray().at(0).toObject()
+    // The headers of the sheet the page reviews.
+    const QJsonArray headers = panel.Book().value(QStringLiteral("sheets")).toArray()
+                                   .at(request.value(QStringLiteral("sheet")).toInt()).toObject()
                                    .value(QStringLiteral("headers")).toArray();
     for (const QJsonValue &column : request.value(QStringLiteral("columns")).toArray())
         attached << headers.at(column.toInt()).toString();

@@ -65,7 +65,12 @@ bool ReadInvoiceLayoutManifest(const QString &folder, InvoiceLayoutManifest *man
         manifest->files << InvoiceLayoutFile {entry.value(QStringLiteral("file")).toString(),
                                               entry.value(QStringLiteral("side")).toString(),
                                               entry.value(QStringLiteral("shows")).toString(),
-                                              Strings(entry.value(QStringLiteral("refusal")))};
+                                              Strings(entry.value(QStringLiteral("refusal"))),
+                                              entry.value(QStringLiteral("truth")).toObject(),
+                                              entry.value(QStringLiteral("sheet")).toObject(),
+                                              entry.value(QStringLiteral("named")).toBool(true),
+                                              entry.value(QStringLiteral("ranked")).toBool(true),
+                                              entry.value(QStringLiteral("confirm")).toBool(false)};
     }
     for (const QJsonValue &value : root.value(QStringLiteral("merges")).toArray()) {
         const QJsonObject entry = value.toObject();

@@ -23,6 +23,11 @@ struct InvoiceLayoutFile {
     QString side;          // "purchase", "sales" or "both"
     QString shows;         // what the layout is, for the row's name
     QStringList refusal;   // empty: the true figures; else words the refusal names
+    QJsonObject truth;     // by side, where the file holds other lines than the side's truth
+    QJsonObject sheet;     // by side, the lines as the sheet holds them where they differ (a voided invoice)
+    bool named = true;     // false: the list names the company on neither side
+    bool ranked = true;    // false: no goods lines, so no goods, customer or supplier rankings
+    bool confirm = false;  // true: the report centre must ask which side the list is
 };
 
 // Two files of one side holding the same invoices, imported together.
@@ -39,6 +44,18 @@ struct InvoiceLayoutManifest {
     QList<InvoiceLayoutFile> files;
     QList<InvoiceLayoutMerge> merges;
     const QJsonObject &Side(bool purchaseSide) const { return purchaseSide ? purchase : sales; }
+    // The figures the file must give on one side: its own, or the side's.
+    QJsonObject Truth(const InvoiceLayoutFile &file, bool purchaseSide) const
+    {
+        const QJsonValue own = file.truth.value(purchaseSide ? QStringLiteral("purchase") : QStringLiteral("sales"));
+        return own.isObject() ? own.toObject() : Side(purchaseSide);
+    }
+    // The lines the sheet shows (the appendix shows a voided invoice too).
+    QJsonObject SheetTruth(const InvoiceLayoutFile &file, bool purchaseSide) const
+    {
+        const QJsonValue own = file.sheet.value(purchaseSide ? QStringLiteral("purchase") : QStringLiteral("sales"));
+        return own.isObject() ? own.toObject() : Truth(file, purchaseSide);
+    }
 };
 
 // Reads folder/invoice_layouts.json; false with *error when it cannot.

@@ -326,3 +326,56 @@ QString RefusalMismatch(const StatementLayout &layout, const QString &message)
         return QString();
     return QStringLiteral("refused: ") + message;
 }
+
+QString ClosureFile(const StatementLayout &layout)
+{
+    for (const QString &file : layout.files)
+        if (file.contains(QStringLiteral("-balance.")))
+            return file;
+    return layout.files.first();
+}
+
+QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values)
+{
+    // Each key of the page with the balance sheet's item.
+    static const QList<QPair<QString, QString>> items {
+        {QStringLiteral("capital"), QStringLiteral("实收资本(或股本)")},
+        {QStringLiteral("capitalReserve"), QStringLiteral("资本公积")},
+        {QStringLiteral("cash"), QStringLiteral("货币资金")},
+        {QStringLiteral("fixedAssets"), QStringLiteral("固定资产")},
+        {QStringLiteral("intangibles"), QStringLiteral("无形资产")},
+        {QStringLiteral("inventory"), QStringLiteral("存货")},
+        {QStringLiteral("longLoans"), QStringLiteral("长期借款")},
+        {QStringLiteral("otherPayables"), QStringLiteral("其他应付款")},
+        {QStringLiteral("otherReceivables"), QStringLiteral("其他应收款")},
+        {QStringLiteral("payables"), QStringLiteral("应付账款")},
+        {QStringLiteral("payroll"), QStringLiteral("应付职工薪酬")},
+        {QStringLiteral("receivables"), QStringLiteral("应收账款")},
+        {QStringLiteral("retainedProfit"), QStringLiteral("未分配利润")},
+        {QStringLiteral("shortLoans"), QStringLiteral("短期借款")},
+        {QStringLiteral("surplusReserve"), QStringLiteral("盈余公积")},
+        {QStringLiteral("taxPayable"), QStringLiteral("应交税费")},
+        {QStringLiteral("totalAssets"), QStringLiteral("资产总计")},
+        {QStringLiteral("totalLiabilities"), QStringLiteral("负债合计")},
+    };
+    QStringList out;
+    for (const auto &item : items) {
+        const double want = layout.balance.value(item.second).second;
+        if (!values.contains(item.first))
+            out << QStringLiteral("closure: no %1").arg(item.first);
+        else if (!Same(values.value(item.first), want))
+            out << QStringLiteral("closure: %1 %2 for %3").arg(item.first, Money(values.value(item.first)), Money(want));
+    }
+    return out;
+}
+
+QString ClosureRefusalMismatch(const StatementLayout &layout, const QString &message)
+{
+    if (!layout.refusal.isEmpty() && message.contains(layout.refusal)
+        && layout.refusal != QStringLiteral("报告期间"))
+        return QString();
+    // The page takes 元 and 万元 only, and says so.
+    if (layout.unit == QStringLiteral("千元") && message.contains(QStringLiteral("金额单位不是元或万元")))
+        return QString();
+    return QStringLiteral("closure refused: ") + message;
+}

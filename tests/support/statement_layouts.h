@@ -47,3 +47,13 @@ QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPrev
 // A refusal's fault: empty when the layout must or may be refused with this
 // message, else why the refusal is wrong.
 QString RefusalMismatch(const StatementLayout &layout, const QString &message);
+
+// The company-closure page's import of the layout's balance sheet: the
+// file it is given (the balance sheet's, where the statements come apart).
+QString ClosureFile(const StatementLayout &layout);
+// What the eighteen closure balances (yuan, by key) give otherwise than
+// the balance sheet's closing amounts. Empty when they agree.
+QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values);
+// A closure refusal's fault: empty when its reason is true of the file
+// (a unit the page does not take), else why it is wrong.
+QString ClosureRefusalMismatch(const StatementLayout &layout, const QString &message);

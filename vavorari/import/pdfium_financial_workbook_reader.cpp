@@ -136,20 +136,34 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             table = StatementHeader();
             continue;
         }
-        QString problem;
-        bool continued = false;
-        const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, text, boxes, &problem, &table, &continued);
-        if (continued && workbook->SheetCount() > 0) {
-            WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
-            joined.AppendRows(sheet);
-            workbook->ReplaceSheet(workbook->SheetCount() - 1, joined);
-        } else {
-            workbook->AppendSheet(sheet);
-        }
-        // Figures that cannot be read are refused rather than read wrong.
-        if (!problem.isEmpty() && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), text)) {
-            *errorText = problem;
-            return false;
+        // Statements printed one below the other are laid out apart, as
+        // if each began a page of its own.
+        const QList<QList<TextBox>> statements = SplitStackedPage(boxes);
+        for (const QList<TextBox> &part : statements) {
+            QString partText = text;
+            if (statements.size() > 1) {
+                QStringList lines;
+                for (const TextBox &box : part)
+                    lines << box.text;
+                partText = lines.join(QLatin1Char('\n'));
+            }
+            QString problem;
+            bool continued = false;
+            const WorkbookSheet sheet =
+                RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
+            if (continued && workbook->SheetCount() > 0) {
+                WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
+                joined.AppendRows(sheet);
+                workbook->ReplaceSheet(workbook->SheetCount() - 1, joined);
+            } else {
+                workbook->AppendSheet(sheet);
+            }
+            // Figures that cannot be read are refused rather than read wrong.
+            if (!problem.isEmpty()
+                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), partText)) {
+                *errorText = problem;
+                return false;
+            }
         }
     }
     if (workbook->SheetCount() == 0) {

@@ -65,6 +65,19 @@ bool BuildWorkbook(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QSt
             *errorText = QStringLiteral("Excel 工作表名称或行列范围无效");
             return false;
         }
+        // A formula saved without its result (as xlwt and some exporters
+        // write them) reads as an empty cell: a total would read 0.
+        const QJsonArray formulas = sheetObject.value(QStringLiteral("presentation"))
+                                        .toObject()
+                                        .value(QStringLiteral("formulas"))
+                                        .toArray();
+        for (const QJsonValue &formula : formulas) {
+            if (formula.toObject().value(QStringLiteral("cached")) == QJsonValue(false)) {
+                *errorText = QStringLiteral("工作表“%1”有公式缺少已保存的计算结果，请在Excel或WPS计算并保存后重新导入。")
+                                 .arg(name);
+                return false;
+            }
+        }
         WorkbookSheet sheet(name, lastRow, lastColumn);
         const QJsonArray cells = sheetObject.value(QStringLiteral("cells")).toArray();
         cellTotal += cells.size();

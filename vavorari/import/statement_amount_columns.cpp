@@ -63,6 +63,24 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
     boxes = joined;
 }
 
+// The note column a box stands under: it starts right of the heading before
+// the note heading and is nearest that heading of all. -1 for none.
+int NoteColumn(const TextBox &box, const StatementHeader &header)
+{
+    int nearest = -1;
+    double best = 0.0;
+    for (int i = 0; i < header.boxes.size(); ++i) {
+        const double distance = std::fabs(box.CentreX() - header.boxes.at(i).CentreX());
+        if (nearest < 0 || distance < best) {
+            nearest = i;
+            best = distance;
+        }
+    }
+    if (nearest < 1 || !header.noteColumn.at(nearest) || box.left < header.boxes.at(nearest - 1).right)
+        return -1;
+    return nearest;
+}
+
 // Text goes to column 0 unless a later label column claims it.
 int TextColumn(const TextBox &box, const StatementHeader &header)
 {
@@ -249,6 +267,11 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height);
         for (const TextBox &box : qAsConst(boxes)) {
+            const int note = NoteColumn(box, header);
+            if (note >= 0) {
+                placed[r][note].append(box);
+                continue;
+            }
             if (!IsAmountPiece(box)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
@@ -294,7 +317,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < n; ++c) {
             const QList<TextBox> &bucket = placed.at(r).at(c);
-            if (header.labelColumn.at(c) || bucket.size() < 2)
+            if (header.labelColumn.at(c) || header.noteColumn.at(c) || bucket.size() < 2)
                 continue;
             const int counted = std::count_if(bucket.begin(), bucket.end(), IsAmountPiece);
             if (counted < 2)

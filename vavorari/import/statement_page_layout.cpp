@@ -70,9 +70,15 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
     return false;
 }
 
+// A period heading, or a date alone as audited reports head their amounts.
+bool IsAmountHeading(const QString &word)
+{
+    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid();
+}
+
 bool IsHeadingWord(const QString &word)
 {
-    return IsLabelHeader(word) || IsPeriodHeader(word) || word == QStringLiteral("行次");
+    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次");
 }
 
 // The headings of two columns printed close (年初余额 at its column's right
@@ -131,7 +137,7 @@ StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &
                 const QString word = RemoveWhitespace(heading.text);
                 if (IsLabelHeader(word))
                     ++labels;
-                else if (IsPeriodHeader(word))
+                else if (IsAmountHeading(word))
                     ++periods;
                 candidates.append(heading);
             }
@@ -160,8 +166,10 @@ StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &
                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
         header.boxes = candidates;
         header.line = row.centre;
-        for (const TextBox &box : candidates)
+        for (const TextBox &box : candidates) {
             header.labelColumn.append(IsLabelBox(box));
+            header.noteColumn.append(IsNoteHeader(RemoveWhitespace(box.text)));
+        }
         return header;
     }
     return header;
@@ -195,6 +203,7 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
         if (bucket.isEmpty())
             continue;
         const bool label = header.labelColumn.at(c);
+        const bool note = header.noteColumn.at(c);
         std::stable_sort(bucket.begin(), bucket.end(),
                          [label](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, label); });
         QString joined;
@@ -204,7 +213,7 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
             continue;
         WorkbookCell cell;
         double number = 0.0;
-        if (!label && ParseTextAmount(joined, &number)) {
+        if (!label && !note && ParseTextAmount(joined, &number)) {
             cell.type = WorkbookCell::Number;
             cell.number = number;
         } else {
@@ -367,4 +376,35 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         ++r;
     }
     return sheet;
+}
+
+QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
+    QList<int> titleRows;
+    QList<int> headingRows;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<TextBox> &line = rows.at(r).boxes;
+        if (std::any_of(line.begin(), line.end(),
+                        [](const TextBox &box) { return IsStatementTitle(RemoveWhitespace(box.text)); }))
+            titleRows.append(r);
+        else if (std::any_of(line.begin(), line.end(), [](const TextBox &box) {
+                     const QList<TextBox> words = HeadingWords(box);
+                     return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
+                 }))
+            headingRows.append(r);
+    }
+    const QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    if (starts.size() == 1)
+        return {boxes};
+    QList<QList<TextBox>> parts;
+    int next = 0;  // the next part's first row in starts
+    for (int r = 0; r < rows.size(); ++r) {
+        if (next < starts.size() && starts.at(next) == r) {
+            parts.append(QList<TextBox>());
+            ++next;
+        }
+        parts.last().append(rows.at(r).boxes);
+    }
+    return parts;
 }

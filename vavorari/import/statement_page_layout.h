@@ -28,3 +28,8 @@
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
                                             QString *problem = nullptr, StatementHeader *carried = nullptr,
                                             bool *continued = nullptr);
+
+// The boxes of a page holding statements printed one below the other, one
+// list a statement, top first, cut at its lines where
+// StackedStatementStarts says; the page's boxes alone for a page of one.
+QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes);

@@ -88,6 +88,51 @@ bool IsPeriodHeader(const QString &text)
     return shape.match(text).hasMatch();
 }
 
+bool IsStatementTitle(const QString &text)
+{
+    return text == QStringLiteral("资产负债表") || text == QStringLiteral("利润表") || text == QStringLiteral("损益表")
+           || text == QStringLiteral("现金流量表");
+}
+
+QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows)
+{
+    // The form number and the company, period and unit lines lie between
+    // a title and its heading row.
+    constexpr int kTitleToHeadingRows = 6;
+    QList<int> starts{0};
+    int heading = 0;  // the first heading row of the part above
+    for (const int title : titleRows) {
+        while (heading < headingRows.size() && headingRows.at(heading) < starts.last())
+            ++heading;
+        if (heading >= headingRows.size() || headingRows.at(heading) >= title)
+            continue;
+        const auto below = std::upper_bound(headingRows.begin(), headingRows.end(), title);
+        if (below != headingRows.end() && *below - title <= kTitleToHeadingRows)
+            starts.append(title);
+    }
+    return starts;
+}
+
+bool IsNoteHeader(const QString &text)
+{
+    return text == QStringLiteral("附注") || text == QStringLiteral("附注号") || text == QStringLiteral("注释");
+}
+
+QDate DateOnlyHeading(const QString &text)
+{
+    static const QRegularExpression dated(QStringLiteral(
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
+        "(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = dated.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(1).toInt();
+    if (!match.captured(7).isEmpty())
+        return QDate(year, 12, 31);
+    const bool chinese = !match.captured(2).isEmpty();
+    return QDate(year, match.captured(chinese ? 2 : 5).toInt(), match.captured(chinese ? 3 : 6).toInt());
+}
+
 bool SameTextBox(const TextBox &a, const TextBox &b)
 {
     return a.left == b.left && a.bottom == b.bottom && a.text == b.text;

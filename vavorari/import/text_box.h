@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,21 @@ bool ParseTextAmount(const QString &text, double *number);
 bool IsLabelHeader(const QString &text);
 // 期末余额, 本年累计金额, 上期发生额 and the like.
 bool IsPeriodHeader(const QString &text);
+// 资产负债表, 利润表, 损益表 or 现金流量表: a statement's title standing alone.
+bool IsStatementTitle(const QString &text);
+// Where the statements of a sheet or page printed one below the other
+// start, from the rows (ascending) holding a statement title and those
+// holding a label heading (IsLabelHeader): 0, then every title row with a
+// heading row at most 6 rows below it, once the part above has had a
+// heading row of its own.
+QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows);
+// 附注, 附注号 or 注释: the column of note references (五、1) audited reports
+// print after the item names.
+bool IsNoteHeader(const QString &text);
+// The day a heading names when it is nothing but a date, as audited reports
+// head their amounts: 2023年12月31日, 2023-12-31, or a year (2023年度, its
+// last day); a unit in brackets may follow. Null for any other heading.
+QDate DateOnlyHeading(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
 // Widens box to the union of both boxes; its text and parts stay.
 void UniteTextBox(TextBox &box, const TextBox &other);

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include "common/company_city.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -215,6 +216,35 @@ bool WithOpeningDates(const ReportPeriodCollector &openingDates, StatementPeriod
     return true;
 }
 
+// Without a closing word, the row that heads two columns by dates alone,
+// as an audited report's form heads its amounts; kNone for none.
+int DatedHeaderRow(const WorkbookSheet &sheet, int assetsRow)
+{
+    for (int row = assetsRow - 1; row >= 0 && row >= assetsRow - kHeaderSearchRows; --row) {
+        int dated = 0;
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            if (DateOnlyHeading(StatementScanText(sheet, row, column)).isValid() && ++dated == 2)
+                return row;
+        }
+    }
+    return kNone;
+}
+
+// Marks the columns headed by dates alone (2023年12月31日 beside
+// 2022年12月31日); false when the dates cannot tell the closing from the
+// opening columns.
+bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *closing, ColumnPair *opening)
+{
+    QList<int> current;
+    QList<int> comparison;
+    const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison);
+    for (const int column : current)
+        closing->Mark(column);
+    for (const int column : comparison)
+        opening->Mark(column);
+    return read != DatedHeadings::Undecided;
+}
+
 } // namespace
 
 bool IsLabelText(const QString &text)
@@ -376,10 +406,17 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             }
         }
     }
+    if (headerRow == kNone)
+        headerRow = DatedHeaderRow(sheet, assets.row);
 
     // Step 3: amount columns, period texts and the raw items of both sides.
     ColumnPair closing;
     ColumnPair opening;
+    if (headerRow != kNone && !MarkDatedColumns(sheet, headerRow, &closing, &opening)) {
+        *errorText = QStringLiteral("资产负债表解析失败。金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
+                                    "请核对表头中的日期。");
+        return false;
+    }
     ReportPeriodCollector collector;
     ReportPeriodCollector openingDates;
     QList<StatementItem> left;
@@ -402,9 +439,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         }
         if (row < assets.row) {
             // A date in an opening column's heading, or under it, is that
-            // column's. The opening columns are marked on the header row,
-            // which the scan reaches first, and never on a label column.
-            (opening.Holds(column) ? openingDates : collector).Add(text);
+            // column's; the title's date above it is the statement's. The
+            // opening columns are marked on the header row, which the scan
+            // reaches first, and never on a label column.
+            (row >= headerRow && opening.Holds(column) ? openingDates : collector).Add(text);
             continue;
         }
         if (!IsLabelText(text))

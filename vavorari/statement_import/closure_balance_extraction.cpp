@@ -1,5 +1,7 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
+#include "vavorari/import/text_box.h"
+#include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QRegularExpression>
@@ -22,6 +24,7 @@ const QStringList &EndWords()
         QStringLiteral("年末余额"),     QStringLiteral("年末数"),       QStringLiteral("年末金额"),
         QStringLiteral("本期期末余额"), QStringLiteral("本年期末余额"), QStringLiteral("本年末余额"),
         QStringLiteral("本月末余额"),   QStringLiteral("期末"),         QStringLiteral("年末"),
+        QStringLiteral("本期期末"),   // with 上年年末, as the analysis reads them
     };
     return words;
 }
@@ -34,6 +37,7 @@ const QStringList &BeginningWords()
         QStringLiteral("期初余额"), QStringLiteral("期初数"), QStringLiteral("期初金额"),
         QStringLiteral("年初余额"), QStringLiteral("年初数"), QStringLiteral("年初金额"),
         QStringLiteral("期初"),     QStringLiteral("年初"),   QStringLiteral("上年年末余额"),
+        QStringLiteral("上年年末"),
     };
     return words;
 }
@@ -186,11 +190,15 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
     QMap<QString, QList<Candidate>> candidates;
     const int rows = sheet.LastRow();
     const int columns = sheet.LastColumn();
+    bool itemSeen = false;
     for (int r = 0; r < rows; ++r) {
+        int dated = 0;
         for (int c = 0; c < columns; ++c) {
             const QString w = NormalizeClosureText(sheet.CellText(r, c));
             if (w.isEmpty())
                 continue;
+            if (DateOnlyHeading(sheet.CellText(r, c)).isValid())
+                ++dated;
             if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
                 analysis.namedBalanceSheet = true;
             const int kind = ClassifyPeriodHeader(w);
@@ -207,11 +215,23 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                 }
             }
         }
+        // An audited report's form heads its amounts by their dates alone
+        // (2023年12月31日 beside 2022年12月31日), above its items.
+        QList<int> ends;
+        QList<int> beginnings;
+        if (!itemSeen && dated >= 2
+            && ReadDatedHeadingRow(sheet, r, &ends, &beginnings) == DatedHeadings::Undecided)
+            analysis.undatedColumns = true;
+        for (const int c : ends)
+            kinds[c] = 1;
+        for (const int c : beginnings)
+            kinds[c] = -1;
         for (int label = 0; label < columns; ++label) {
             const QString text = NormalizeClosureText(sheet.CellText(r, label));
             const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
             if (!key)
                 continue;
+            itemSeen = true;
             bool found = false;
             for (int g = label + 1;; ++g) {
                 if (g >= columns) {
@@ -234,7 +254,8 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                 }
                 if (kind == -1)
                     continue;
-                if (HasIdeograph(sheet.CellText(r, g))) {
+                // A 附注 column's reference (五、1) is passed over as a line number is.
+                if (HasIdeograph(sheet.CellText(r, g)) && !lineNumbers.contains(g)) {
                     if (!found)
                         analysis.missingAmount.insert(key->key);
                     break;
@@ -350,6 +371,10 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
             continue;
         if (anyBalanceSheet ? !analysis.namedBalanceSheet : analysis.located.size() < 2)
             continue;
+        if (analysis.undatedColumns)
+            return Fail(values, errorText,
+                        QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
+                                       "请核对表头中的日期。"));
         if (!analysis.ambiguous.isEmpty())
             return Fail(values, errorText,
                         QStringLiteral("同一科目对应多个期末余额，无法自动确定，请使用单一期间的资产负债表。"));

@@ -34,6 +34,7 @@ struct ClosureSheetAnalysis
     QSet<QString> missingAmount;             // named on a row without an end-of-period amount
     bool namedBalanceSheet = false;
     bool namedOtherStatement = false;
+    bool undatedColumns = false;             // amounts headed by dates that tell no end from beginning
 };
 
 // True with all eighteen keys in *values; false with *values empty and the

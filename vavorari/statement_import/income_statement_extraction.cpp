@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -94,6 +95,13 @@ int Nearest(const QList<int> &columns, int target, int excluded)
             best = column;
     }
     return best;
+}
+
+// A month's own column of a statement by month: 1月 … 12月, 3月份.
+bool IsMonthHeading(const QString &text)
+{
+    static const QRegularExpression month(QStringLiteral("^(?:[1-9]|1[0-2])月份?$"));
+    return month.match(text).hasMatch();
 }
 
 bool IsPriorHeading(const QString &text)
@@ -208,10 +216,20 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     if (headingRow == kNone)
         return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
 
+    // An audited report's form heads its amounts by their years alone
+    // (2023年度 beside 2022年度).
+    QList<int> datedCurrent;
+    QList<int> datedComparison;
+    if (ReadDatedHeadingRow(sheet, headingRow, &datedCurrent, &datedComparison) == DatedHeadings::Undecided) {
+        *errorText = QStringLiteral("利润表解析失败。金额列表头的年度无法区分本期和上期（年度相同，或不是报表年度及上一年度），"
+                                    "请核对表头中的年度。");
+        return false;
+    }
+
     // Step 5: the period from the texts above the revenue line. A date in
     // the comparison column's heading (上期金额(2022年1-12月), or under it)
     // is that column's period, not the statement's.
-    QSet<int> priorColumns;
+    QSet<int> priorColumns(datedComparison.begin(), datedComparison.end());
     for (int row = headingRow; row < revenueRow; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             if (IsPriorHeading(StatementScanText(sheet, row, column)))
@@ -228,7 +246,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         if (text.isEmpty())
             continue;
         currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
-        priorWord = priorWord || IsPriorHeading(text);
+        priorWord = priorWord || IsPriorHeading(text) || !datedComparison.isEmpty();
         if (position.first >= headingRow && priorColumns.contains(position.second))
             continue;
         collector.Add(text);
@@ -288,9 +306,9 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     }
 
     // Step 7: the current and the comparison column from the headings.
-    const bool monthAndYearFound = monthAndYear.current != kNone;
-    int currentColumn = monthAndYear.current;
-    int comparisonColumn = monthAndYear.comparison;
+    const bool monthAndYearFound = monthAndYear.current != kNone || !datedCurrent.isEmpty();
+    int currentColumn = datedCurrent.isEmpty() ? monthAndYear.current : datedCurrent.first();
+    int comparisonColumn = datedCurrent.isEmpty() ? monthAndYear.comparison : datedComparison.first();
     if (monthAndYearFound) {
         figures->currentLabel = headings.at(currentColumn);
         figures->comparisonLabel = headings.at(comparisonColumn);
@@ -318,6 +336,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         } else if (StartsWithAny(text, {"本月", "本期", "当月", "本次", "当季", "本季"})) {
             currentColumn = column;
             figures->currentLabel = text;
+        } else if (IsMonthHeading(text)) {
+            // By month (1月 … 12月 beside 合计): the latest month with a
+            // revenue is the month beside the year to date.
+            double amount = 0.0;
+            if (ReadStatementAmount(StatementScanText(sheet, revenueRow, column), &amount) == StatementAmount::Number
+                && amount != 0.0) {
+                currentColumn = column;
+                figures->currentLabel = text;
+            }
         } else {
             comparisonColumn = column;
             figures->comparisonLabel = text;

@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/report_period.h"
 
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QRegularExpression>
@@ -145,4 +146,26 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
         return PeriodComparison::Incomplete;
     return SameMonth(balance.reportDate, income.reportDate) ? PeriodComparison::SameMonth
                                                             : PeriodComparison::Different;
+}
+
+DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
+                                  QList<int> *comparison)
+{
+    ReportPeriodCollector title;
+    QVector<QDate> dates(sheet.LastColumn());
+    for (const auto &position : sheet.CellPositions()) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (position.first < headingRow)
+            title.Add(text);
+        else if (position.first == headingRow && position.second < dates.size())
+            dates[position.second] = DateOnlyHeading(text);
+    }
+    QDate end;
+    if (!title.Unusable()) {
+        const StatementPeriod period = title.Period(true);
+        end = period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
+        if (!end.isValid() && title.AnnualYear() != 0)
+            end = QDate(title.AnnualYear(), 12, 31);
+    }
+    return ReadDatedHeadings(dates, end, current, comparison);
 }

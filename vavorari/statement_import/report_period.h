@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vavorari/statement_import/statement_header_text.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -79,3 +81,9 @@ QString PeriodText(const StatementPeriod &period);
 // compares SameRange; a balance range beside the lone month of its end,
 // SameMonth.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
+
+// ReadDatedHeadings over a heading row of the sheet: the statement's end is
+// the one the rows above the headings date (the title's 2023年12月31日 or
+// 2023年度), else the latest heading date.
+DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
+                                  QList<int> *comparison);

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 // Unicode spaces too: statements exported from accounting software indent
@@ -135,6 +136,38 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
             return StatementSheetKind::CashFlowStatement;
     }
     return StatementSheetKind::None;
+}
+
+QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet)
+{
+    // The stored cells only: a sheet can be far larger than its cells.
+    QList<int> titleRows;
+    QList<int> headingRows;
+    const auto add = [](QList<int> &rows, int row) {
+        if (rows.isEmpty() || rows.last() != row)
+            rows.append(row);
+    };
+    for (const auto &position : sheet.CellPositions()) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (IsStatementTitle(text))
+            add(titleRows, position.first);
+        else if (IsLabelHeader(text))
+            add(headingRows, position.first);
+    }
+    const QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    if (starts.size() == 1)
+        return {sheet};
+    QList<WorkbookSheet> parts;
+    for (int i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts.at(i + 1) : sheet.LastRow();
+        parts.append(WorkbookSheet(sheet.Name(), end - starts.at(i), sheet.LastColumn()));
+    }
+    for (const auto &position : sheet.CellPositions()) {
+        const int part = int(std::upper_bound(starts.begin(), starts.end(), position.first) - starts.begin()) - 1;
+        parts[part].SetCell(position.first - starts.at(part), position.second,
+                            *sheet.FindCell(position.first, position.second));
+    }
+    return parts;
 }
 
 QString CleanCompanyName(const QString &text)
@@ -290,4 +323,36 @@ int AnnualHeadingYear(const QString &text)
                                             QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = annual.match(Narrowed(text));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
+                                QList<int> *comparison)
+{
+    current->clear();
+    comparison->clear();
+    QDate latest;
+    int dated = 0;
+    for (const QDate &date : dates) {
+        if (!date.isValid())
+            continue;
+        ++dated;
+        if (!latest.isValid() || date > latest)
+            latest = date;
+    }
+    if (dated < 2)
+        return DatedHeadings::None;
+    const QDate end = periodEnd.isValid() ? periodEnd : latest;
+    const QDate before(end.year() - 1, 12, 31);
+    for (int column = 0; column < dates.size(); ++column) {
+        if (dates.at(column) == end)
+            current->append(column);
+        else if (dates.at(column) == before)
+            comparison->append(column);
+    }
+    if (current->isEmpty() || comparison->isEmpty()) {
+        current->clear();
+        comparison->clear();
+        return DatedHeadings::Undecided;
+    }
+    return DatedHeadings::Read;
 }

@@ -3,8 +3,10 @@
 #include "vavorari/import/workbook_sheet.h"
 
 #include <QDate>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QVector>
 
 // Reading loose statement header texts: cells as text, the company, the
 // amount unit and report dates. Pure functions, safe from any thread.
@@ -35,6 +37,12 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount);
 // columns are None.
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
 
+// A sheet holding statements one below the other (the income statement
+// under the balance sheet), as one sheet a statement, cut where
+// StackedStatementStarts says: each keeps the sheet's name and width, its
+// rows counted from its title. A sheet of one statement is itself.
+QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
+
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
 // period (also in brackets: 甲乙有限公司（2023年12月31日）) or at the label
 // of another header field (单位：, 所属期：, 编制日期：, 纳税人识别号： …),
@@ -62,3 +70,15 @@ bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *inval
 
 // The year of a text such as 2023年度, or 0: an annual heading without a date.
 int AnnualHeadingYear(const QString &text);
+
+// The current and the comparison columns of a heading row whose amounts are
+// headed by their dates (2023年12月31日 beside 2022年12月31日, 2023年度
+// beside 2022年度). dates holds each column's DateOnlyHeading (text_box.h).
+// The current columns are dated the statement's end (periodEnd, when known,
+// else the latest date), the comparison columns the end of the year before.
+enum class DatedHeadings { None = 0, Read = 1, Undecided = 2 };
+// None when fewer than two columns are so headed; Undecided when their
+// dates cannot tell the two apart (all one date, or none the statement's
+// end or the year's before).
+DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
+                                QList<int> *comparison);

@@ -110,6 +110,14 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatemen
 
 } // namespace
 
+QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
+{
+    QList<WorkbookSheet> sheets;
+    for (int index = 0; index < workbook.SheetCount(); ++index)
+        sheets += SplitStackedStatements(*workbook.SheetAt(index));
+    return sheets;
+}
+
 bool IsQuarterComparisonPage(const WorkbookSheet &sheet)
 {
     static const QRegularExpression quarter(QStringLiteral("^第?([一二三四1-4])季度$"));
@@ -223,8 +231,7 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 
         FileStatements file;
-        for (int index = 0; index < workbook.SheetCount(); ++index) {
-            const WorkbookSheet &sheet = *workbook.SheetAt(index);
+        for (const WorkbookSheet &sheet : StatementSheets(workbook)) {
             const StatementSheetKind kind = ClassifyStatementSheet(sheet);
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
                 continue;

@@ -16,6 +16,10 @@
 bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
                                QString *errorText, FinancialWorkbookReader *reader);
 
+// The workbook's sheets in order, a sheet holding statements one below the
+// other as one sheet a statement (SplitStackedStatements).
+QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);
+
 // The company a sheet names in its first rows, lower case, or empty; used
 // only to tell two statements of different companies apart.
 QString DetectStatementCompany(const WorkbookSheet &sheet);

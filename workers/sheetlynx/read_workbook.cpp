@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace sheetlynx {
 namespace {
@@ -184,6 +185,26 @@ std::unique_ptr<WorkbookSource> OpenByExtension(const std::string &path, Prevali
     return OpenOds(path);
 }
 
+// Programs that "export to Excel" often write an HTML, XML or tab-separated
+// table under an Excel name: text without the control bytes (NUL among
+// them) every binary or zipped workbook holds in its first bytes, or UTF-16
+// text with its byte order mark.
+bool LooksLikeTextTable(const std::string &path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    char head[512];
+    stream.read(head, sizeof head);
+    const std::string bytes(head, size_t(stream.gcount()));
+    if (bytes.empty())
+        return false;
+    if (bytes.compare(0, 2, "\xff\xfe") == 0 || bytes.compare(0, 2, "\xfe\xff") == 0)
+        return true;
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') || byte == 0x7f;
+    });
+}
+
 } // namespace
 
 bool cell_value_json(const std::vector<const CellValue *> &row)
@@ -196,8 +217,12 @@ std::variant<ParsedWorkbook, ParseFailure> read_workbook(const std::string &path
 {
     ParsedWorkbook workbook;
     workbook.source = OpenByExtension(path, prevalidated);
-    if (!workbook.source)
+    if (!workbook.source) {
+        if (LooksLikeTextTable(path))
+            return InvalidWorkbook("无法识别或打开 Excel 工作簿：该文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），"
+                                   "请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
         return InvalidWorkbook("无法识别或打开 Excel 工作簿");
+    }
     WorkbookSource &source = *workbook.source;
     const std::vector<SheetEntry> entries = source.Sheets();
     if (entries.empty())

@@ -332,7 +332,7 @@ void InvoiceHeaderPolicyTest::PolicyObject()
     QCOMPARE(policy.value("summaryName").toString(), QStringLiteral("信息汇总"));
     QCOMPARE(policy.value("normalizationPattern").toString(), QStringLiteral("[\\s\\r\\n:：()（）_-]"));
     const QJsonObject aliases = policy.value("aliases").toObject();
-    QCOMPARE(aliases.size(), 26);
+    QCOMPARE(aliases.size(), 27);
     int count = 0;
     QSet<QString> forms;
     for (const QString &key : aliases.keys()) {
@@ -341,9 +341,10 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 46);
-    QCOMPARE(forms.size(), 46);
-    QCOMPARE(aliases.value("productName").toArray(), QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称"}));
+    QCOMPARE(count, 54);
+    QCOMPARE(forms.size(), 54);
+    QCOMPARE(aliases.value("productName").toArray(),
+             QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
 }
 
@@ -353,10 +354,12 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
 {
     const QList<QPair<QString, QStringList>> expected {
         // Amounts headed with their unit 元.
-        {"amount", {"金额", "不含税金额", "金额(元)", "不含税金额(元)"}},
+        // The tax-control software's summary list: 合计金额, 合计税额.
+        {"amount", {"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额"}},
         {"businessType", {"特定业务类型"}},
-        {"buyerName", {"购方名称", "购买方名称"}},
-        {"buyerTaxId", {"购方识别号", "购买方纳税人识别号"}},
+        // The tax-control software and the selection platform: 购方企业名称, 购方税号.
+        {"buyerName", {"购方名称", "购买方名称", "购方企业名称"}},
+        {"buyerTaxId", {"购方识别号", "购买方纳税人识别号", "购方税号"}},
         // The platform's full export heads the column 数电票号码.
         {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码", "数电票号码"}},
         {"invoiceCode", {"发票代码"}},
@@ -365,21 +368,23 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"issueDate", {"开票日期", "发票日期"}},
         {"issuer", {"开票人"}},
         {"positive", {"是否正数发票"}},
-        {"productName", {"货物或应税劳务名称", "商品名称", "项目名称"}},
+        {"productName", {"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}},
         {"quantity", {"数量"}},
         {"remarks", {"备注"}},
         {"riskLevel", {"发票风险等级", "风险等级"}},
-        {"sellerName", {"销方名称", "销售方名称"}},
-        {"sellerTaxId", {"销方识别号", "销售方纳税人识别号"}},
+        {"sellerName", {"销方名称", "销售方名称", "销方企业名称"}},
+        {"sellerTaxId", {"销方识别号", "销售方纳税人识别号", "销方税号"}},
         {"source", {"发票来源"}},
         {"specification", {"规格型号"}},
         {"status", {"发票状态"}},
-        {"taxAmount", {"税额", "税额(元)"}},
+        {"taxAmount", {"税额", "税额(元)", "合计税额"}},
         {"taxClassCode", {"税收分类编码"}},
         {"taxRate", {"税率", "征收率"}},
         {"totalAmount", {"价税合计", "含税金额", "价税合计(元)", "含税金额(元)"}},
         {"unit", {"单位"}},
         {"unitPrice", {"单价", "单价(元)"}},
+        // The tax-control software's 作废标志: no field of its own, it voids the row.
+        {"voidFlag", {"作废标志"}},
     };
     const QMap<QString, QStringList> &aliases = InvoiceHeaderAliases();
     QCOMPARE(aliases.size(), expected.size());

@@ -238,6 +238,7 @@ void InvoiceImportTest::ExportedLists_data()
     // and a 合 计 line of the sums at the bottom.
     QTest::newRow("amounts as ¥ texts, xlsx") << "text_amount_sales.xlsx" << false << 5 << "2025-01-03";
     QTest::newRow("amounts as ¥ texts, xls") << "text_amount_sales.xls" << false << 5 << "2025-01-03";
+    QTest::newRow("amounts as ¥ texts, no 价税合计") << "text_amount_no_total_sales.xlsx" << false << 5 << "2025-01-03";
     // Amounts headed with their unit: 金额（元）, 税额（元）, 价税合计（元）.
     QTest::newRow("amounts headed 金额（元）") << "unit_headed_purchase.xlsx" << true << 4 << "2025-01-02 09:10:05";
 }

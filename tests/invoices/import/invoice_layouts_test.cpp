@@ -28,7 +28,7 @@ private slots:
 private:
     QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("layouts/") + name); }
     // The report page's figures of one side against its truth.
-    QStringList PageDifferences(const QString &html, bool purchaseSide) const;
+    QStringList PageDifferences(const QString &html, const InvoiceLayoutFile &layout, bool purchaseSide) const;
 
     TestInstallTree m_tree;
     InvoiceLayoutManifest m_manifest;
@@ -52,9 +52,10 @@ void InvoiceLayoutsTest::ListReadsTrue_data()
                 << i;
 }
 
-QStringList InvoiceLayoutsTest::PageDifferences(const QString &html, bool purchaseSide) const
+QStringList InvoiceLayoutsTest::PageDifferences(const QString &html, const InvoiceLayoutFile &layout,
+                                                bool purchaseSide) const
 {
-    const QJsonObject truth = m_manifest.Side(purchaseSide);
+    const QJsonObject truth = m_manifest.Truth(layout, purchaseSide);
     const QString label = purchaseSide ? QStringLiteral("进项") : QStringLiteral("销项");
     QStringList expected {
         QStringLiteral(">%1 张</p>").arg(truth.value(QStringLiteral("invoices")).toInt()),
@@ -69,8 +70,10 @@ QStringList InvoiceLayoutsTest::PageDifferences(const QString &html, bool purcha
                  GroupedAmount(truth.value(QStringLiteral("tax")).toString()),
                  GroupedAmount(truth.value(QStringLiteral("total")).toString())),
     };
-    // Each counterparty with its invoices and 价税合计.
-    for (const QJsonValue &value : truth.value(QStringLiteral("counterparties")).toArray()) {
+    // Each counterparty with its invoices and 价税合计, ranked from the
+    // goods lines.
+    for (const QJsonValue &value : layout.ranked ? truth.value(QStringLiteral("counterparties")).toArray()
+                                                 : QJsonArray()) {
         const QJsonObject party = value.toObject();
         expected << QStringLiteral("<td>%1</td><td>%2</td><td class=\"highlight\">%3</td>")
                         .arg(party.value(QStringLiteral("name")).toString())
@@ -84,7 +87,10 @@ QStringList InvoiceLayoutsTest::PageDifferences(const QString &html, bool purcha
             total.chop(1);
         if (total.endsWith(QLatin1Char('.')))
             total.chop(1);
-        expected << QStringLiteral("{\"name\":\"%1累计\",\"value\":%2}").arg(value.toArray().at(0).toString(), total);
+        // Lines that state no rate are put under 未注明.
+        const QString rate = value.toArray().at(0).toString();
+        expected << QStringLiteral("{\"name\":\"%1累计\",\"value\":%2}")
+                        .arg(rate.isEmpty() ? QStringLiteral("未注明") : rate, total);
     }
     QStringList missing;
     for (const QString &text : qAsConst(expected))
@@ -119,15 +125,16 @@ void InvoiceLayoutsTest::ListReadsTrue()
     InvoiceDataSet data;
     QString error;
     QVERIFY2(PrepareInvoiceVavorari(paths.at(0), paths.at(1), QString(), data, error), qPrintable(error));
-    QCOMPARE(data.companyName, m_manifest.company);
+    // A list that names the company on neither side leaves it unnamed.
+    QCOMPARE(data.companyName, layout.named ? m_manifest.company : QStringLiteral("未知企业"));
     QStringList differences;
     if (purchase) {
-        const QString found = InvoiceFigureDifferences(data.purchaseRows, m_manifest.purchase, true);
+        const QString found = InvoiceFigureDifferences(data.purchaseRows, m_manifest.Truth(layout, true), true);
         if (!found.isEmpty())
             differences << QStringLiteral("进项: ") + found;
     }
     if (sales) {
-        const QString found = InvoiceFigureDifferences(data.salesRows, m_manifest.sales, false);
+        const QString found = InvoiceFigureDifferences(data.salesRows, m_manifest.Truth(layout, false), false);
         if (!found.isEmpty())
             differences << QStringLiteral("销项: ") + found;
     }
@@ -142,7 +149,7 @@ void InvoiceLayoutsTest::ListReadsTrue()
     for (const bool side : {true, false}) {
         if (side ? !purchase : !sales)
             continue;
-        const QStringList missing = PageDifferences(html, side);
+        const QStringList missing = PageDifferences(html, layout, side);
         if (!missing.isEmpty())
             differences << (side ? QStringLiteral("进项报告缺少: ") : QStringLiteral("销项报告缺少: "))
                                + missing.join(QStringLiteral(" | "));

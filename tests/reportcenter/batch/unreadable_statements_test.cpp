@@ -40,15 +40,25 @@ void UnreadableStatementsTest::JudgesAsTheReportReads_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("sheet");       // the chosen sheet; -1: none chosen
     QTest::addColumn<QString>("reason");  // empty: readable
+    QTest::addColumn<QString>("role");
+    const QString balance = QStringLiteral("balance");
     const QString noItems = StatementProblemMessage(kProblemNoBalanceItems);
     const QString noLiabilities = StatementProblemMessage(kProblemNoCurrentLiabilities);
-    QTest::newRow("complete") << "full.xlsx" << -1 << QString();
-    QTest::newRow("groups and columns but no line") << "numbered.xlsx" << -1 << noItems;
+    QTest::newRow("complete") << "full.xlsx" << -1 << QString() << balance;
+    QTest::newRow("groups and columns but no line") << "numbered.xlsx" << -1 << noItems << balance;
     // Without a chosen sheet the first of the kind is the report's.
-    QTest::newRow("two, the first unreadable") << "first-unreadable.xlsx" << -1 << noLiabilities;
-    QTest::newRow("two, the first readable") << "first-readable.xlsx" << -1 << QString();
-    QTest::newRow("two, the readable one chosen") << "first-unreadable.xlsx" << 1 << QString();
-    QTest::newRow("two, the unreadable one chosen") << "first-readable.xlsx" << 1 << noLiabilities;
+    QTest::newRow("two, the first unreadable") << "first-unreadable.xlsx" << -1 << noLiabilities << balance;
+    QTest::newRow("two, the first readable") << "first-readable.xlsx" << -1 << QString() << balance;
+    QTest::newRow("two, the readable one chosen") << "first-unreadable.xlsx" << 1 << QString() << balance;
+    QTest::newRow("two, the unreadable one chosen") << "first-readable.xlsx" << 1 << noLiabilities << balance;
+    // The income statement under the balance sheet: the part of the role.
+    const QString profit = QStringLiteral("profit");
+    const QString noAmounts = StatementProblemMessage(kProblemNoIncomeAmounts);
+    QTest::newRow("both on one sheet, its balance sheet chosen") << "stacked.xlsx" << 0 << QString() << balance;
+    QTest::newRow("both on one sheet, its income statement chosen") << "stacked.xlsx" << 0 << QString() << profit;
+    QTest::newRow("both on one sheet, no income amounts") << "stacked-no-income.xlsx" << -1 << noAmounts << profit;
+    QTest::newRow("both on one sheet, no income amounts, chosen")
+        << "stacked-no-income.xlsx" << 0 << noAmounts << profit;
 }
 
 void UnreadableStatementsTest::JudgesAsTheReportReads()
@@ -56,22 +66,23 @@ void UnreadableStatementsTest::JudgesAsTheReportReads()
     QFETCH(QString, file);
     QFETCH(int, sheet);
     QFETCH(QString, reason);
-    // The file chosen as the balance sheet stands second in the list.
+    QFETCH(QString, role);
+    // The file chosen as the statement of the role stands second in the list.
     const QJsonArray files {
         QJsonObject {{QStringLiteral("path"), QDir(m_versions).filePath(QStringLiteral("full.xlsx"))},
                      {QStringLiteral("extension"), QStringLiteral(".xlsx")}},
         QJsonObject {{QStringLiteral("path"), QDir(m_versions).filePath(file)},
                      {QStringLiteral("extension"), QStringLiteral(".xlsx")}}};
-    QJsonObject selection {
-        {QStringLiteral("selected"),
-         QJsonObject {{QStringLiteral("balance"), QJsonArray {1}}, {QStringLiteral("profit"), QJsonArray {}}}}};
+    QJsonObject selected {{QStringLiteral("balance"), QJsonArray {}}, {QStringLiteral("profit"), QJsonArray {}}};
+    selected.insert(role, QJsonArray {1});
+    QJsonObject selection {{QStringLiteral("selected"), selected}};
     if (sheet >= 0) {
         selection.insert(QStringLiteral("selectedSheets"),
-                         QJsonObject {{QStringLiteral("balance"), QJsonObject {{QStringLiteral("1"), sheet}}}});
+                         QJsonObject {{role, QJsonObject {{QStringLiteral("1"), sheet}}}});
     }
     QJsonArray expected;
     if (!reason.isEmpty()) {
-        QJsonObject entry {{QStringLiteral("role"), QStringLiteral("balance")},
+        QJsonObject entry {{QStringLiteral("role"), role},
                            {QStringLiteral("file"), 1},
                            {QStringLiteral("reason"), reason}};
         if (sheet >= 0)

@@ -510,6 +510,28 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
         QCOMPARE(detailRows.size(), 21);
         QCOMPARE(detailRows.at(1).toArray().at(9).toDouble(), 7254.77);
     }
+    // Amounts as ¥ texts and no 价税合计: the red-letter line's -¥ amounts sum
+    // as the import sums them.
+    run = appendixOf(QStringLiteral("text_amount_no_total_sales.xlsx"), false);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    rows = tableOf(run);
+    if (!large) {
+        int redLetter = -1;
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < rows.at(row).toArray().size(); ++column)
+                if (TableText(rows, row, column) == QStringLiteral("-¥38,051.75"))
+                    redLetter = row;
+        QVERIFY(redLetter > 0);
+        const QStringList shown = columns(rows, redLetter, 0, rows.at(redLetter).toArray().size() - 1);
+        QVERIFY2(shown.contains(QStringLiteral("-42,998.48")), qPrintable(shown.join(u'|')));
+    } else {
+        const QJsonArray detailRows = DetailRows(detail.stagedPath);
+        bool summed = false;
+        for (const QJsonValue &line : detailRows)
+            for (const QJsonValue &value : line.toArray())
+                summed = summed || (value.isDouble() && value.toDouble() == -42998.48);
+        QVERIFY(summed);
+    }
     // The amounts under #,##0.00: the sum shows as they show, and the detail
     // workbook holds it as a number.
     run = appendixOf(QStringLiteral("no_total_purchase.xlsx"), true);

@@ -59,7 +59,8 @@ private:
     BatchScriptRun Import(const QStringList &files);
     // The copies the selection hands the invoice chapter, read and merged as
     // it reads them; each side's differences from its truth.
-    QStringList ChapterDifferences(const BatchScriptRun &run, const QStringList &sides);
+    QStringList ChapterDifferences(const BatchScriptRun &run, const QStringList &sides,
+                                   const InvoiceLayoutFile *layout = nullptr);
 
     QTemporaryDir m_dir;
     QString m_runtime;
@@ -105,7 +106,8 @@ BatchScriptRun BatchInvoiceLayoutsTest::Import(const QStringList &files)
     return RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
 }
 
-QStringList BatchInvoiceLayoutsTest::ChapterDifferences(const BatchScriptRun &run, const QStringList &sides)
+QStringList BatchInvoiceLayoutsTest::ChapterDifferences(const BatchScriptRun &run, const QStringList &sides,
+                                                        const InvoiceLayoutFile *layout)
 {
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     if (!selection.value(QStringLiteral("ready")).toBool())
@@ -126,7 +128,9 @@ QStringList BatchInvoiceLayoutsTest::ChapterDifferences(const BatchScriptRun &ru
     for (const QString &side : sides) {
         const bool purchaseSide = side == QLatin1String("purchase");
         const QString found = InvoiceFigureDifferences(purchaseSide ? data.purchaseRows : data.salesRows,
-                                                       m_manifest.Side(purchaseSide), purchaseSide);
+                                                       layout ? m_manifest.Truth(*layout, purchaseSide)
+                                                              : m_manifest.Side(purchaseSide),
+                                                       purchaseSide);
         if (!found.isEmpty())
             out << side + QStringLiteral(" chapter: ") + found;
     }
@@ -170,7 +174,12 @@ void BatchInvoiceLayoutsTest::ImportedAsTheListsRead()
     QStringList differences;
     // What the import shows of the file.
     const QJsonObject record = run.answer.value(QStringLiteral("files")).toArray().at(0).toObject();
-    const QString direction = sides.size() == 2 ? QStringLiteral("mixed") : layout.side;
+    // A list without the company's tax id on either side is the user's to
+    // place: the report centre asks before it takes it.
+    const bool asks = !layout.named || layout.confirm;
+    const QString direction = asks ? QStringLiteral("unresolved") : sides.size() == 2 ? QStringLiteral("mixed") : layout.side;
+    if (asks && !record.value(QStringLiteral("needsConfirmation")).toBool())
+        differences << QStringLiteral("placed without asking");
     if (record.value(QStringLiteral("status")).toString() != QLatin1String("recognized"))
         differences << QStringLiteral("status %1: %2").arg(record.value(QStringLiteral("status")).toString(),
                                                           record.value(QStringLiteral("message")).toString());
@@ -179,7 +188,7 @@ void BatchInvoiceLayoutsTest::ImportedAsTheListsRead()
     const QJsonObject inspection = record.value(QStringLiteral("inspection")).toObject();
     const QJsonObject invoice = inspection.value(QStringLiteral("invoice")).toObject();
     if (sides.size() == 1) {
-        const QJsonObject &truth = m_manifest.Side(layout.side == QLatin1String("purchase"));
+        const QJsonObject truth = m_manifest.Truth(layout, layout.side == QLatin1String("purchase"));
         const int lines = invoice.value(QStringLiteral("rowCount")).toInt();
         if (lines != truth.value(QStringLiteral("lines")).toInt())
             differences << QStringLiteral("inspected lines %1 (true %2)")
@@ -190,7 +199,8 @@ void BatchInvoiceLayoutsTest::ImportedAsTheListsRead()
         if (period != truth.value(QStringLiteral("period")).toString())
             differences << QStringLiteral("period \"%1\" (true %2)").arg(period, truth.value(QStringLiteral("period")).toString());
     }
-    differences << ChapterDifferences(run, sides);
+    if (!asks)
+        differences << ChapterDifferences(run, sides, &layout);
     // The streaming reader the analysis falls back to for a large list.
     for (const QString &side : sides) {
         const bool purchaseSide = side == QLatin1String("purchase");
@@ -201,7 +211,7 @@ void BatchInvoiceLayoutsTest::ImportedAsTheListsRead()
             differences << side + QStringLiteral(" streamed: refused: ") + error;
             continue;
         }
-        const QString found = InvoiceFigureDifferences(rows, m_manifest.Side(purchaseSide), purchaseSide);
+        const QString found = InvoiceFigureDifferences(rows, m_manifest.Truth(layout, purchaseSide), purchaseSide);
         if (!found.isEmpty())
             differences << side + QStringLiteral(" streamed: ") + found;
     }
@@ -279,7 +289,7 @@ void BatchInvoiceLayoutsTest::AppendixShowsEveryLine()
     QCOMPARE(tables.size(), sides.size());
     QStringList differences;
     for (int t = 0; t < tables.size(); ++t) {
-        const QJsonObject &truth = m_manifest.Side(sides.at(t) == QLatin1String("purchase"));
+        const QJsonObject truth = m_manifest.SheetTruth(layout, sides.at(t) == QLatin1String("purchase"));
         const QJsonArray rows = tables.at(t);
         QStringList head;
         for (const QJsonValue &cell : rows.at(0).toArray())

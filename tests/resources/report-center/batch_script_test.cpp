@@ -118,6 +118,8 @@ private slots:
     void CompanyLinesAsTheImportReadsThem();
     void PeriodTextsListTheirDays_data();
     void PeriodTextsListTheirDays();
+    void DateHeadingsListTheStatementsDays_data();
+    void DateHeadingsListTheStatementsDays();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -671,6 +673,10 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << QStringList{""} << jiayi;
     QTest::newRow("a month's pack in two files, 税款所属期：")
         << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << QStringList{"", ""} << jiayi;
+    // Both statements on one sheet, the income statement's heading row 6
+    // rows under its title.
+    QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayiYearEnd
+                                                                 << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -682,13 +688,17 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany()
     QFETCH(QString, company);
     const BatchScriptRun run = Import(sources);
     QCOMPARE(run.exitCode, 0);
+    QStringList roles;
     for (int i = 0; i < sources.size(); ++i) {
         const QJsonObject file = FileWithSource(run.answer, sources.at(i));
         QCOMPARE(file.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
         const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
         QCOMPARE(StringList(inspection.value(QStringLiteral("companies"))), QStringList{company});
         QCOMPARE(inspection.value(QStringLiteral("period")).toString(), periods.at(i));
+        roles << StringList(inspection.value(QStringLiteral("roles")));
     }
+    QVERIFY2(roles.contains(QStringLiteral("balance")) && roles.contains(QStringLiteral("profit")),
+             qPrintable(roles.join(QLatin1Char(','))));
     const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
     QVERIFY2(selection.value(QStringLiteral("ready")).toBool(),
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
@@ -1261,6 +1271,7 @@ void BatchScriptTest::ListFiguresWhateverTheLayout_data()
     QTest::newRow("goods lines, numbers alone") << "exports/goods_numbered_sales.xlsx" << false;
     // Amounts as ¥ texts, 0.13 for the rate and a 合 计 line at the bottom.
     QTest::newRow("amounts as ¥ texts, xls") << "exports/text_amount_sales.xls" << false;
+    QTest::newRow("amounts as ¥ texts, no 价税合计") << "exports/text_amount_no_total_sales.xlsx" << false;
     QTest::newRow("amounts headed 金额（元）") << "exports/unit_headed_purchase.xlsx" << true;
 }
 
@@ -1435,7 +1446,12 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "    forms = json.load(table)\n"
         "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
         "periods = [' ~ '.join(batch.heading_periods(row['text'])) for row in forms['periods']]\n"
-        "print(json.dumps({'companies': companies, 'periods': periods}, ensure_ascii=False))\n";
+        "dated = [' ~ '.join(batch.heading_periods(batch.dated_heading(\n"
+        "    {0: [(0, '编制单位：甲乙有限公司'), (2, row['title'])], 1: [(0, '资产'), (1, '附注')]\n"
+        "     + [(2 + i, text) for i, text in enumerate(row['headings'])]}, [0, 1])))\n"
+        "    for row in forms['dateHeadings']]\n"
+        "print(json.dumps({'companies': companies, 'periods': periods, 'dateHeadings': dated},\n"
+        "                 ensure_ascii=False))\n";
     QProcess python;
     python.start(m_runtime + QStringLiteral("/runtime/python/python"),
                  {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
@@ -1484,6 +1500,30 @@ void BatchScriptTest::PeriodTextsListTheirDays()
     QFETCH(QString, days);
     const QJsonArray answers = HeadingAnswers().value(QStringLiteral("periods")).toArray();
     QCOMPARE(answers.size(), PeriodTextForms().size());
+    QCOMPARE(answers.at(row).toString(), days);
+}
+
+void BatchScriptTest::DateHeadingsListTheStatementsDays_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("days");
+    const QList<DateHeadingForm> forms = DateHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (int row = 0; row < forms.size(); ++row) {
+        const DateHeadingForm &form = forms.at(row);
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|'))))
+            << row << form.days;
+    }
+}
+
+// Amounts headed by their dates alone: the year before's end dates its own
+// column, not the statement, as the import reads it.
+void BatchScriptTest::DateHeadingsListTheStatementsDays()
+{
+    QFETCH(int, row);
+    QFETCH(QString, days);
+    const QJsonArray answers = HeadingAnswers().value(QStringLiteral("dateHeadings")).toArray();
+    QCOMPARE(answers.size(), DateHeadingForms().size());
     QCOMPARE(answers.at(row).toString(), days);
 }
 

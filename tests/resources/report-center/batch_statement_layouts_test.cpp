@@ -122,12 +122,20 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
     QStringList faults;
     QStringList roles;
     QStringList companies;
+    bool refused = false;
     for (const QJsonValue &value : run.answer.value(QStringLiteral("files")).toArray()) {
         const QJsonObject file = value.toObject();
         const QString source = Strings(file.value(QStringLiteral("sources"))).join(QLatin1Char(','));
-        if (file.value(QStringLiteral("status")).toString() != QLatin1String("recognized"))
+        const QString message = file.value(QStringLiteral("message")).toString();
+        if (file.value(QStringLiteral("status")).toString() != QLatin1String("recognized")) {
+            // A file the layout must be refused for, refused with its reason.
+            if (!layout.refusal.isEmpty() && RefusalMismatch(layout, message).isEmpty()) {
+                refused = true;
+                continue;
+            }
             faults << QStringLiteral("%1: %2 %3").arg(source, file.value(QStringLiteral("status")).toString(),
-                                                    file.value(QStringLiteral("message")).toString());
+                                                    message);
+        }
         const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
         roles << Strings(inspection.value(QStringLiteral("roles")));
         for (const QString &company : Strings(inspection.value(QStringLiteral("companies"))))
@@ -136,6 +144,10 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
         const QString period = inspection.value(QStringLiteral("period")).toString();
         if (!period.isEmpty() && !period.contains(QStringLiteral("2023")))
             faults << QStringLiteral("%1: period \"%2\"").arg(source, period);
+    }
+    if (refused) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        return;
     }
     for (const QString &role : {QStringLiteral("balance"), QStringLiteral("profit")})
         if (!roles.contains(role))

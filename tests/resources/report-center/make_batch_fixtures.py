@@ -276,6 +276,14 @@ def write_statement_versions(folder):
     first = ("2023资产负债表", version_rows("2023年12月31日", VERSION_LINES))
     second = ("2024资产负债表", version_rows("2024年12月31日", without))
     xlsx(os.path.join(folder, "first-readable.xlsx"), [first, second])
+    # The income statement under the balance sheet on one sheet; in the
+    # second file its lines have no amount.
+    balance = version_rows("2024年12月31日", VERSION_LINES) + [[]]
+    income = statement_rows("利润表", A[0], "2024年度", PROFIT)
+    income[2] = ["项目", "本期金额", "上期金额"]
+    xlsx(os.path.join(folder, "stacked.xlsx"), [("财务报表", balance + income)])
+    xlsx(os.path.join(folder, "stacked-no-income.xlsx"),
+         [("财务报表", balance + [row if index < 3 else [row[0], "-", "-"] for index, row in enumerate(income)])])
 
 
 def write_large(folder, count=60000):

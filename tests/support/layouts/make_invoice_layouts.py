@@ -15,14 +15,23 @@ the first line only, no 价税合计, rates as 13% or 0.13, amounts as numbers
 or text (¥1,234.50), dates as 2023-03-30, 2023/03/30, 2023年3月30日,
 typed, or two of these forms in one list, a 合计 row, hidden columns, another column order, both lists in one
 workbook, openpyxl or XlsxWriter, .xls saved by LibreOffice Calc (all in
-one soffice run), CSV in UTF-8 with a byte-order mark and in GBK.
+one soffice run), CSV in UTF-8 with a byte-order mark and in GBK; and as
+yet other programs lay them out: the tax-control software's summary (one
+line an invoice, 合计金额, dates 20230330, amounts as text with trailing
+spaces, 作废标志) and detail lists, the selection platform's list of
+received invoices, the full export newest first or with a voided invoice,
+a busy year's list of thousands of lines.
 
 invoice_layouts.json beside them says what the imports must give: the
 true figures of each side ("sides": invoices, lines, 金额/税额/价税合计,
 each counterparty's invoices, amount and 价税合计, each rate's 价税合计, the
 invoices of each month, the red-letter invoice, the period) and for each
 file its side ("purchase", "sales" or "both"), what it shows, and
-"figures" or the refusal it must meet ("refusal": words the reason names).
+"figures" or the refusal it must meet ("refusal": words the reason names);
+a file holding other invoices or lines than its side's has its own "truth"
+(and "sheet", its lines as the sheet shows them), and says whether it names
+the company ("named"), has goods lines to rank ("ranked") and leaves the
+report centre to ask which side it is ("confirm").
 "merges" lists pairs of files of one side holding the same invoices
 written differently: imported together, they count each invoice once.
 """
@@ -80,6 +89,8 @@ class Line:
 
     @property
     def rate_text(self):
+        if self.__dict__.get("summary"):
+            return ""   # an invoice's summed line names no rate
         return "免税" if self.rate is None else "%d%%" % int(self.rate * 100)
 
     @property
@@ -412,6 +423,197 @@ def list_layouts(title):
     ]
 
 
+# ---------------------------------------------------------------- other programs' lists
+
+def as_paper(invoices):
+    """The invoices as the older tax-control software lists them: each under
+    a 发票代码 and an eight-digit 发票号码 (a digital number's last eight)."""
+    out = []
+    for invoice in invoices:
+        copy = Invoice(**{k: v for k, v in invoice.__dict__.items() if k != "lines"})
+        if copy.digital:
+            copy.code, copy.number, copy.digital = copy.code or "3200231130", copy.digital[-8:], ""
+        copy.lines = [Line(copy, l.product, l.class_code, l.unit, l.rate, l.quantity, l.amount, l.model)
+                      for l in invoice.lines]
+        out.append(copy)
+    return out
+
+
+def summed(invoices):
+    """One line an invoice, its amounts summed, no goods and no rate: a
+    发票汇总 list."""
+    out = []
+    for invoice in invoices:
+        copy = Invoice(**{k: v for k, v in invoice.__dict__.items() if k != "lines"})
+        line = Line(copy, "", "", "", None, Decimal(1), sum((l.amount for l in invoice.lines), Decimal(0)), "")
+        line.tax = sum((l.tax for l in invoice.lines), Decimal(0))
+        line.total = line.amount + line.tax
+        line.summary = True
+        copy.lines = [line]
+        out.append(copy)
+    return out
+
+
+def voided_invoice(invoices, purchases):
+    """An invoice issued and then voided: listed with its amounts."""
+    model = invoices[4]
+    void = Invoice(**{k: v for k, v in model.__dict__.items() if k != "lines"})
+    void.date = datetime.date(YEAR, 2, 27)
+    if void.digital:
+        void.digital = void.digital[:-4] + "9911"
+    else:
+        void.number = "%08d" % (int(void.number) + 900)
+    void.status = "作废"
+    void.lines = [Line(void, l.product, l.class_code, l.unit, l.rate, l.quantity, l.amount, l.model)
+                  for l in model.lines]
+    return void
+
+
+def other_rate_text(line):
+    """The rate as the tax-control software writes it: 0.13, 免税."""
+    return "免税" if line.rate is None else str(line.rate.normalize())
+
+
+def spaced(value):
+    """An amount as text with the trailing spaces of a fixed-width export."""
+    return "%.2f  " % value
+
+
+# (title, how a line gives the cell) of the tax-control software's lists.
+TAXCONTROL_SUMMARY = [
+    ("发票代码", lambda l: l.code), ("发票号码", lambda l: l.number), ("购方企业名称", lambda l: l.buyer),
+    ("购方税号", lambda l: l.buyer_id), ("开票日期", lambda l: l.date.strftime("%Y%m%d")),
+    ("合计金额", lambda l: spaced(l.amount)), ("合计税额", lambda l: spaced(l.tax)),
+    ("价税合计", lambda l: spaced(l.total)), ("作废标志", lambda l: "是" if l.status == "作废" else "否"),
+    ("清单标志", lambda l: "否"), ("开票人", lambda l: l.issuer), ("备注", lambda l: l.remarks or None)]
+TAXCONTROL_DETAIL = [
+    ("发票代码", lambda l: l.code), ("发票号码", lambda l: l.number), ("购方企业名称", lambda l: l.buyer),
+    ("购方税号", lambda l: l.buyer_id), ("开票日期", lambda l: l.date.strftime("%Y%m%d")),
+    ("商品名称", lambda l: l.product), ("规格型号", lambda l: l.model or None), ("单位", lambda l: l.unit),
+    ("数量", lambda l: float(l.quantity)), ("单价", lambda l: float(l.price)), ("金额", lambda l: float(l.amount)),
+    ("税率", other_rate_text), ("税额", lambda l: float(l.tax)),
+    ("作废标志", lambda l: "是" if l.status == "作废" else "否")]
+# The selection platform's list of received invoices (勾选), one line each.
+SELECTION_LIST = [
+    ("序号", None), ("发票代码", lambda l: l.code or None), ("发票号码", lambda l: l.number or None),
+    ("数电票号码", lambda l: l.digital or None), ("开票日期", lambda l: l.date.isoformat()),
+    ("销方税号", lambda l: l.seller_id), ("销方名称", lambda l: l.seller), ("金额", lambda l: float(l.amount)),
+    ("税额", lambda l: float(l.tax)), ("有效抵扣税额", lambda l: float(l.tax)), ("发票状态", lambda l: l.status),
+    ("勾选状态", lambda l: "已勾选"), ("发票类型", lambda l: l.kind)]
+
+
+def column_rows(columns, invoices):
+    rows = []
+    for invoice in invoices:
+        for line in invoice.lines:
+            rows.append([len(rows) + 1 if cell is None else cell(line) for _, cell in columns])
+    return rows
+
+
+def write_columns(path, sheet_name, columns, invoices, titles=()):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = sheet_name
+    for title in titles:
+        sheet.append(title)
+    sheet.append([title for title, _ in columns])
+    for row in column_rows(columns, invoices):
+        sheet.append(row)
+    book.save(path)
+
+
+def write_columns_xlwt(path, sheet_name, columns, invoices):
+    import xlwt
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet(sheet_name)
+    for column, (title, _) in enumerate(columns):
+        sheet.write(0, column, title)
+    for row, values in enumerate(column_rows(columns, invoices), start=1):
+        for column, value in enumerate(values):
+            if value is not None:
+                sheet.write(row, column, value)
+    book.save(path)
+
+
+def many_sales():
+    """A busy year: 1,400 sales invoices of one to four goods lines."""
+    invoices = []
+    for i in range(1400):
+        customer = CUSTOMERS[(i * 7) % 3]
+        day = datetime.date(YEAR, 1, 1) + datetime.timedelta(days=(i * 364) // 1400)
+        invoice = Invoice(code="", number="", digital="2332200000%010d" % (200000 + i * 3), seller=COMPANY_NAME,
+                          seller_id=COMPANY_TAX_ID, buyer=customer[0], buyer_id=customer[1], date=day,
+                          time=datetime.time(8 + i % 10, (i * 7) % 60, (i * 31) % 60), kind="数电发票（增值税专用发票）",
+                          status="正常", positive="是", risk="正常", issuer="陆文静", source="电子发票服务平台",
+                          remarks="", business="")
+        for part in range(1 + (i * 5) % 4):
+            product, class_code, unit, rate = SALES_GOODS[(i + part * 2) % 5]
+            quantity = Decimal(1 + (i * 3 + part) % 50)
+            amount = money(Decimal(120 + (i * 977 + part * 313) % 24000) + Decimal((i * 13 + part) % 100) / 100)
+            invoice.lines.append(Line(invoice, product, class_code, unit, rate, quantity, amount,
+                                      "HY-%d" % (i % 7) if rate == Decimal("0.13") else ""))
+        invoices.append(invoice)
+    return invoices
+
+
+def other_programs(folder, sales, purchases, record):
+    """Lists as yet other programs lay them out, each with its own truth.
+    A list that names the company on neither side (the tax-control
+    software's own sales list) leaves the analysis without its name and the
+    report centre asking which side the list is ("named": false); a list
+    without goods lines ranks no goods, customers or suppliers ("ranked":
+    false)."""
+    paper_sales = as_paper(sales)
+    void_sales = paper_sales + [voided_invoice(paper_sales, False)]
+    # The tax-control software's summary: one line an invoice, dates
+    # 20230330, amounts as text with trailing spaces, a voided invoice.
+    for name, write in (("sales_taxcontrol_summary.xlsx", write_columns),
+                        ("sales_taxcontrol_summary.xls", write_columns_xlwt)):
+        write(os.path.join(folder, name), "发票汇总", TAXCONTROL_SUMMARY, summed(void_sales))
+        record(name, "sales", "the tax-control software's 发票汇总: one line an invoice, 合计金额/合计税额, dates "
+                              "20230330, amounts as text with trailing spaces, 作废标志 and one voided invoice"
+               + (", written by xlwt" if name.endswith(".xls") else ""),
+               truth={"sales": side_figures(summed(paper_sales), False)},
+               sheet={"sales": side_figures(summed(void_sales), False)}, named=False, ranked=False)
+    name = "sales_taxcontrol_detail.xlsx"
+    write_columns(os.path.join(folder, name), "发票明细", TAXCONTROL_DETAIL, void_sales)
+    record(name, "sales", "the tax-control software's 发票明细: 购方企业名称/购方税号, dates 20230330, rates 0.13, "
+                          "作废标志 and one voided invoice",
+           truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_sales, False)},
+           named=False)
+    # The same detail with the goods headed as the invoice itself heads them.
+    name = "sales_taxcontrol_detail_service.xlsx"
+    service_detail = [("货物或应税劳务、服务名称" if title == "商品名称" else title, cell)
+                      for title, cell in TAXCONTROL_DETAIL]
+    write_columns(os.path.join(folder, name), "发票明细", service_detail, void_sales)
+    record(name, "sales", "the tax-control software's 发票明细 with the goods headed 货物或应税劳务、服务名称",
+           truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_sales, False)},
+           named=False)
+    # Received invoices as the selection platform lists them.
+    name = "purchase_selection.xlsx"
+    write_columns(os.path.join(folder, name), "发票勾选", SELECTION_LIST, summed(purchases),
+                  titles=[["发票勾选确认清单"], ["纳税人识别号：" + COMPANY_TAX_ID, None, None, "纳税人名称：" + COMPANY_NAME]])
+    record(name, "purchase", "the selection platform's list: 销方税号, one line an invoice, 有效抵扣税额, 勾选状态",
+           truth={"purchase": side_figures(summed(purchases), True)}, ranked=False, confirm=True)
+    # The full export, newest first: the red-letter invoice before its blue one.
+    name = "sales_newest_first.xlsx"
+    newest = sorted(sales, key=lambda invoice: (invoice.date, invoice.time), reverse=True)
+    write_openpyxl(os.path.join(folder, name), [("销项发票", Layout(), newest)])
+    record(name, "sales", "the full export newest first: the red-letter invoice above its blue one")
+    # The full export with a voided invoice.
+    name = "sales_voided.xlsx"
+    with_void = sales + [voided_invoice(sales, False)]
+    write_openpyxl(os.path.join(folder, name), [("销项发票", Layout(), with_void)])
+    record(name, "sales", "the full export with a voided invoice (发票状态 作废)",
+           sheet={"sales": side_figures(with_void, False)})
+    # A busy year's list.
+    name = "sales_many_lines.xlsx"
+    many = many_sales()
+    write_xlsxwriter(os.path.join(folder, name), [("销项发票", Layout(dates="iso", writer="xlsxwriter"), many)])
+    record(name, "sales", "a busy year: %d invoices in %d lines" % (len(many), len(lines_of(many))),
+           truth={"sales": side_figures(many, False)})
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -422,10 +624,13 @@ def main():
                 "files": [], "merges": []}
     conversions = []
 
-    def record(name, side, shows, refusal=None):
+    def record(name, side, shows, refusal=None, truth=None, **expected):
         entry = {"file": name, "side": side, "shows": shows}
         if refusal:
             entry["refusal"] = refusal
+        if truth:
+            entry["truth"] = truth
+        entry.update(expected)
         manifest["files"].append(entry)
 
     for side, invoices in sides.items():
@@ -450,6 +655,7 @@ def main():
         name = stem + ".xlsx"
         write_openpyxl(os.path.join(folder, name), [(names[0], Layout(), sales), (names[1], Layout(), purchases)])
         record(name, "both", "both lists in one workbook, sheets %s and %s" % names)
+    other_programs(folder, sales, purchases, record)
     save_as_xls(conversions)
     with open(os.path.join(folder, "invoice_layouts.json"), "w", encoding="utf-8") as stream:
         json.dump(manifest, stream, ensure_ascii=False, indent=1)

@@ -11,8 +11,11 @@ row above the header, a two-row header whose 应发工资 and 代扣款项 group
 are merged over their items, the 身份证号 column hidden, a 合计 row and a
 制表人 line below the employees, amounts under #,##0.00, #,##0 and 0.00,
 应发 and 实发 as formulas with their saved values, each department's 部门
-cell merged over its employees; .xlsx by openpyxl and XlsxWriter, .xls
-saved by LibreOffice Calc (all in one soffice run).
+cell merged over its employees; as HR systems export it: 身份证号 behind
+an apostrophe, a 小计 line under each department, a sheet of the
+departments' sums or of the attendance beside the employees'; .xlsx by
+openpyxl and XlsxWriter, .xls saved by LibreOffice Calc (all in one
+soffice run).
 
 payroll_layouts.json beside them says for each file what the payslip page
 must give: "headers", the columns it shows and attaches by default (the
@@ -267,6 +270,71 @@ LAYOUTS = [
 ]
 
 
+# ---------------------------------------------------------------- HR systems' sheets
+
+def write_hr_export(path, layout, people):
+    """An HR system's export: 身份证号 typed as text behind an apostrophe
+    (Excel's quote prefix), a 小计 line under each department, a summary
+    sheet beside the employees'."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "%d年%d月工资" % (YEAR, MONTH)
+    summary = None
+    if layout.summary == "attendance":
+        # The month's attendance: the employees by name, no addresses.
+        summary = book.create_sheet("考勤", 0)
+        summary.append(["序号", "姓名", "部门", "应出勤天数", "实出勤天数"])
+        for person in people:
+            summary.append([person["index"], person["name"], person["department"], 23, 23 - person["index"] % 3])
+    elif layout.summary:
+        summary = book.create_sheet("部门汇总", 0 if layout.summary == "before" else 1)
+        summary.append(["部门", "人数", "应发工资", "实发工资"])
+        for department in dict.fromkeys(p["department"] for p in people):
+            members = [p for p in people if p["department"] == department]
+            summary.append([department, len(members), float(sum(p["gross"] for p in members)),
+                            float(sum(p["net"] for p in members))])
+        summary.append(["合计", len(people), float(sum(p["gross"] for p in people)),
+                        float(sum(p["net"] for p in people))])
+    sheet.append([layout.title(key) for key, _ in COLUMNS])
+    for index, person in enumerate(people):
+        values = []
+        for key, _ in COLUMNS:
+            values.append(float(person[key]) if key in MONEY else person[key])
+        sheet.append(values)
+        if layout.id_prefix:
+            sheet.cell(sheet.max_row, 1 + [k for k, _ in COLUMNS].index("id")).quotePrefix = True
+        last = index + 1 == len(people) or people[index + 1]["department"] != person["department"]
+        if layout.subtotals and last:
+            members = [p for p in people if p["department"] == person["department"]]
+            row = [None] * len(COLUMNS)
+            row[[k for k, _ in COLUMNS].index("department")] = person["department"] + " 小计"
+            for column, (key, _) in enumerate(COLUMNS):
+                if key in MONEY:
+                    row[column] = float(sum(p[key] for p in members))
+            sheet.append(row)
+    book.save(path)
+
+
+class HrLayout(Layout):
+    def __init__(self, id_prefix=False, subtotals=False, summary=None, **others):
+        super().__init__(**others)
+        self.id_prefix, self.subtotals, self.summary = id_prefix, subtotals, summary
+
+
+OTHER_LAYOUTS = [
+    ("hr_id_text", "身份证号 as text behind an apostrophe (Excel's quote prefix)", HrLayout(id_prefix=True),
+     write_hr_export),
+    ("hr_subtotals", "a 小计 line under each department, between the employees", HrLayout(subtotals=True),
+     write_hr_export),
+    ("hr_summary_first", "a sheet of the departments' sums before the employees' sheet",
+     HrLayout(summary="before"), write_hr_export),
+    ("hr_summary_after", "a sheet of the departments' sums after the employees' sheet", HrLayout(summary="after"),
+     write_hr_export),
+    ("hr_attendance_first", "the month's attendance by name, without addresses, before the employees' sheet",
+     HrLayout(summary="attendance"), write_hr_export),
+]
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -282,6 +350,10 @@ def main():
             conversions.append((path, path[:-1]))
             manifest["files"].append(dict(file=name[:-1], shows=shows + ", .xls saved by LibreOffice Calc",
                                           **layout.expected(people)))
+    for stem, shows, layout, write in OTHER_LAYOUTS:
+        name = "payroll_%s.xlsx" % stem
+        write(os.path.join(folder, name), layout, people)
+        manifest["files"].append(dict(file=name, shows=shows, **layout.expected(people)))
     save_as_xls(conversions)
     with open(os.path.join(folder, "payroll_layouts.json"), "w", encoding="utf-8") as stream:
         json.dump(manifest, stream, ensure_ascii=False, indent=1)

@@ -11,10 +11,18 @@ headings, the period and heading wordings of real exports, the two-sided or
 the one-sided balance sheet (printed also with its liabilities and equity
 on a page of their own), the closing or the opening column first, a 行次
 column, hidden columns and rows, amounts as numbers or as text, headings
-printed centred or aligned as their column's text. Each layout
-is written by one or more writers: openpyxl, XlsxWriter, LibreOffice's .xls,
-LibreOffice's PDF print (landscape fitted to the page, or portrait), and
-ReportLab.
+printed centred or aligned as their column's text; and as yet other
+programs lay them out: the whole report (a cover, the cash-flow statement
+and notes beside the statements), an audited report's form (a 附注 column,
+amounts headed by their date and year), item names indented by spaces,
+amount headings merged over two rows, the year by month (1月 … 12月 and
+合计), both statements on one sheet, sheets named Sheet1 …, protected
+sheets. Each layout is written by one or more writers: openpyxl,
+XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
+to the page, or portrait), ReportLab, and the writers of other_writers.py
+(a plain .xlsx without styles, with or without cell references or with its
+totals as shared formulas, Excel 2003 XML and an HTML table saved as .xls,
+Excel 5.0/95, xlwt with or without its totals' formulas).
 
 manifest.json lists every layout: its files, what it is, and what an import
 must give: the figures as the file shows them (in yuan), the company, the
@@ -37,6 +45,7 @@ from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import other_writers  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
 
 PRIOR = YEAR - 1
@@ -203,6 +212,15 @@ DEFAULT = {
     "files": "one",              # one | two (balance and income apart)
     "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
     "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
+    "pack": False,               # a cover, the cash-flow statement and notes beside the two statements
+    "sheetNames": "named",       # named | generic (Sheet1, Sheet2, …)
+    "indent": None,              # None | fullwidth | spaces: item names indented as the form prints them
+    "noteColumn": False,         # a 附注 column of note references after the item names
+    "headerRows": 1,             # 2: 金额 merged over the amount headings, the other headings merged down
+    "monthly": False,            # the income statement by month: 1月 … 12月 and 合计
+    "stacked": False,            # the income statement under the balance sheet, on one sheet
+    "unitLabel": "单位：",        # the unit line's words before the unit
+    "protected": False,          # the sheets protected (openpyxl)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -298,6 +316,33 @@ LAYOUTS = [
            hidden="columns"),
     layout("mixed-month", XL + ["pdf-landscape"], kind="month", info="line", third="visible",
            lineColumn=False, text=True),
+    # Other programs' workbooks: the whole report, audited reports' forms,
+    # indented items, headings over two rows, the year by month.
+    layout("pack", XL + ["pdf-portrait"], pack=True),
+    layout("pack-generic-names", ["openpyxl"], pack=True, sheetNames="generic"),
+    layout("generic-names", XL, sheetNames="generic"),
+    layout("indent-fullwidth", XL + ["pdf-landscape"], indent="fullwidth"),
+    layout("indent-spaces", XL + ["pdf-landscape"], indent="spaces"),
+    layout("audited", XL + ["pdf-landscape"], noteColumn=True, lineColumn=False,
+           balanceHeads=("2023年12月31日", "2022年12月31日"), incomeHeads=("2023年度", "2022年度")),
+    layout("note-column", XL + ["pdf-landscape"], noteColumn=True),
+    layout("two-row-header", XL + ["pdf-landscape"], headerRows=2),
+    layout("monthly", XL + ["pdf-landscape"], monthly=True),
+    layout("stacked", XL + ["pdf-portrait"], stacked=True),
+    layout("unit-人民币", XL, unitLabel="金额单位：人民币"),
+    layout("unit-人民币万元", XL, unitLabel="金额单位：人民币", unit="万元"),
+    layout("protected", ["openpyxl"], protected=True),
+    layout("balance-期末金额", XL, balanceHeads=("期末金额", "年初金额")),
+    layout("balance-本期期末", XL, balanceHeads=("本期期末", "上年年末")),
+    layout("balance-期初余额", XL, balanceHeads=("期末余额", "期初余额")),
+    layout("balance-年末数", XL, balanceHeads=("年末数", "年初数")),
+    layout("income-本期发生额", XL, incomeHeads=("本期发生额", "上期发生额")),
+    layout("income-本年数", XL, incomeHeads=("本年数", "上年数")),
+    layout("income-上年同期数", XL, incomeHeads=("本年累计数", "上年同期数")),
+    layout("writers", ["plain-xlsx", "noref-xlsx", "shared-formulas", "xml2003", "biff5", "html", "xlwt",
+                       "xlwt-formulas"]),
+    layout("writers-month", ["plain-xlsx", "biff5", "xlwt"], kind="month", third="visible"),
+    layout("writers-text", ["plain-xlsx", "biff5"], text=True),
 ]
 
 # ---------------------------------------------------------------- sheets
@@ -315,6 +360,7 @@ class Sheet:
         self.numbers = set()    # positions of amounts (for alignment)
         self.header_row = None
         self.break_before = None   # the row a new page starts with
+        self.formulas = {}         # (row, column) -> (formula, group): other_writers' formula cells
 
     @property
     def last_column(self):
@@ -345,7 +391,7 @@ def shown_value(value, scale):
 
 def info_rows(spec, date_text, first_column, last_column):
     """The rows above the table: [(column, text)] per row."""
-    unit = "单位：" + spec["unit"] if spec["unitPlace"] == "line" else None
+    unit = spec["unitLabel"] + spec["unit"] if spec["unitPlace"] == "line" else None
     form = spec["info"]
     if form == "bare":
         return []
@@ -423,6 +469,8 @@ def balance_sheet(spec):
 
     def side_columns(first_label):
         heads = [first_label]
+        if spec["noteColumn"]:
+            heads.append("附注")
         if hidden_columns:
             heads.append("科目编码")
         if spec["lineColumn"]:
@@ -453,8 +501,12 @@ def balance_sheet(spec):
         for index, (name, line, closing, opening) in enumerate(rows):
             r = first_body + index
             column = offset
-            sheet.cells[(r, column)] = name
+            sheet.cells[(r, column)] = indented(spec, name)
             column += 1
+            if spec["noteColumn"]:
+                if line is not None and closing is not None and not name.endswith(("合计", "总计")):
+                    sheet.cells[(r, column)] = note_reference(line)
+                column += 1
             if hidden_columns:
                 if name in HIDDEN_CODES:
                     sheet.cells[(r, column)] = float(HIDDEN_CODES[name])
@@ -480,6 +532,8 @@ def balance_sheet(spec):
 
 
 def income_heads(spec):
+    if spec["monthly"]:
+        return ["%d月" % month for month in range(1, 13)] + ["合计"]
     heads = list(spec["incomeHeads"])
     if spec["kind"] == "month" and spec["third"]:
         heads.append("上年同期累计数")
@@ -489,6 +543,8 @@ def income_heads(spec):
 def income_values(spec, key):
     """The amounts of one line under the income headings, in their order."""
     year, prior, month = YEAR_FIGURES[key], PRIOR_FIGURES[key], MONTH_FIGURES[key]
+    if spec["monthly"]:
+        return [MONTHS[number][key] for number in range(12)] + [year]
     if spec["kind"] == "annual":
         return [year, prior]
     first, second = spec["incomeHeads"]
@@ -503,6 +559,8 @@ def income_sheet(spec):
     hidden_rows = spec["hidden"] in ("rows", "both")
     hidden_columns = spec["hidden"] in ("columns", "both")
     heads = ["项目"]
+    if spec["noteColumn"]:
+        heads.append("附注")
     if hidden_columns:
         heads.append("科目编码")
     if spec["lineColumn"]:
@@ -524,8 +582,12 @@ def income_sheet(spec):
     r = row + 1
     for index, (label, key, number) in enumerate(lines):
         column = 0
-        sheet.cells[(r, column)] = label
+        sheet.cells[(r, column)] = indented(spec, label)
         column += 1
+        if spec["noteColumn"]:
+            if key in INCOME_NOTES:
+                sheet.cells[(r, column)] = note_reference(INCOME_NOTES[key])
+            column += 1
         if hidden_columns:
             if label in HIDDEN_CODES:
                 sheet.cells[(r, column)] = float(HIDDEN_CODES[label])
@@ -554,17 +616,263 @@ def widths(sheet, heads):
     for column, head in enumerate(heads):
         if head.startswith(("资产", "负债", "项目")):
             sheet.widths[column] = 34
-        elif head in ("行次", "科目编码"):
+        elif head in ("行次", "科目编码", "附注"):
             sheet.widths[column] = 6
         else:
             sheet.widths[column] = 18
+
+# ---------------------------------------------------------------- other programs' sheets
+
+INDENTS = {"fullwidth": "\u3000\u3000", "spaces": "    "}
+INCOME_NOTES = {"Revenue": 30, "CostOfRevenue": 30, "TaxesAndSurcharges": 31, "SellingExpenses": 32,
+                "AdministrativeExpenses": 33, "ResearchExpenses": 34, "FinanceExpenses": 35, "OtherIncome": 36,
+                "InvestmentIncome": 37, "CreditImpairmentLoss": 38, "NonOperatingIncome": 39,
+                "NonOperatingExpense": 40, "IncomeTaxExpense": 41}
+
+
+def indented(spec, label):
+    """An item's name as a form indents it: the section headings, the
+    numbered income lines and the totals stand at the left, an item under
+    其中 one step further in."""
+    if not spec["indent"] or label.endswith("：") or label.startswith(("一、", "二、", "三、", "四、")) \
+            or label.endswith(("合计", "总计")):
+        return label
+    step = INDENTS[spec["indent"]]
+    return step * (2 if label.startswith("其中：") or label == "利息收入" else 1) + label
+
+
+def note_reference(number):
+    """The note a line points to, as an audited report's 附注 column writes it."""
+    return "五、%d" % number
+
+
+def monthly_figures():
+    """Each month's income statement: December's as the pack shows it, the
+    other eleven months share the rest of the year, the last of them
+    taking what the rounding leaves."""
+    months = []
+    base = [key for _, key, *_ in INCOME_LINES]
+    for number in range(11):
+        months.append({key: round((YEAR_FIGURES[key] - MONTH_FIGURES[key]) / 11, 2) for key in base})
+    for key in base:
+        months[10][key] = round(YEAR_FIGURES[key] - MONTH_FIGURES[key] - sum(m[key] for m in months[:10]), 2)
+    months.append(dict(MONTH_FIGURES))
+    return months
+
+
+MONTHS = monthly_figures()
+assert all(abs(sum(m[key] for m in MONTHS) - YEAR_FIGURES[key]) < 0.005 for key in YEAR_FIGURES)
+
+
+def shift_rows(sheet, first, by):
+    """Moves every row from first on down by rows."""
+    move = lambda row: row + by if row >= first else row   # noqa: E731
+    sheet.cells = {(move(row), column): value for (row, column), value in sheet.cells.items()}
+    sheet.numbers = {(move(row), column) for row, column in sheet.numbers}
+    sheet.hidden_rows = {move(row) for row in sheet.hidden_rows}
+    sheet.merges = [(move(top), left, move(bottom), right) for top, left, bottom, right in sheet.merges]
+    if sheet.break_before is not None:
+        sheet.break_before = move(sheet.break_before)
+    sheet.header_row = move(sheet.header_row)
+
+
+def two_row_header(sheet):
+    """The heading over two rows: 金额 merged over each side's amount
+    headings, every other heading merged down over both rows."""
+    header = sheet.header_row
+    shift_rows(sheet, header, 1)
+    heads = {column: value for (row, column), value in sheet.cells.items() if row == header + 1}
+    amount_columns = {column for _, column in sheet.numbers}
+    group = []
+    for column in sorted(heads) + [None]:
+        if column is not None and column in amount_columns:
+            group.append(column)
+            continue
+        if group:
+            sheet.cells[(header, group[0])] = "金额"
+            if len(group) > 1:
+                sheet.merges.append((header, group[0], header, group[-1]))
+            group = []
+        if column is not None:
+            sheet.cells[(header, column)] = sheet.cells.pop((header + 1, column))
+            sheet.merges.append((header, column, header + 1, column))
+    sheet.header_row = header + 1
+
+
+def stacked_sheet(balance, income):
+    """The income statement under the balance sheet, two rows apart."""
+    sheet = Sheet("财务报表")
+    sheet.cells = dict(balance.cells)
+    sheet.numbers = set(balance.numbers)
+    sheet.hidden_rows = set(balance.hidden_rows)
+    sheet.hidden_columns = set(balance.hidden_columns)
+    sheet.merges = list(balance.merges)
+    sheet.widths = dict(balance.widths)
+    sheet.header_row = balance.header_row
+    start = max(row for row, _ in balance.cells) + 3
+    for (row, column), value in income.cells.items():
+        sheet.cells[(start + row, column)] = value
+    sheet.numbers |= {(start + row, column) for row, column in income.numbers}
+    sheet.hidden_rows |= {start + row for row in income.hidden_rows}
+    sheet.merges += [(start + top, left, start + bottom, right) for top, left, bottom, right in income.merges]
+    return sheet
+
+
+def cover_sheet(spec):
+    sheet = Sheet("封面")
+    rows = ["%d年度财务报表" % YEAR, "", "编制单位：" + COMPANY_NAME, "报表期间：%s" % spec["incomePeriod"],
+            "报送日期：%d年3月15日" % (YEAR + 1), "单位负责人：陈立新", "主管会计工作负责人：赵敏",
+            "会计机构负责人：黄磊"]
+    for row, text in enumerate(rows):
+        if text:
+            sheet.cells[(row * 2, 1)] = text
+    sheet.widths = {0: 6, 1: 40}
+    sheet.header_row = 0
+    return sheet
+
+
+def opening_cash():
+    return next(opening for name, _, _, opening in ASSETS if name == "货币资金")
+
+
+def closing_cash():
+    return next(closing for name, _, closing, _ in ASSETS if name == "货币资金")
+
+
+def cash_flow_sheet(spec):
+    """The cash-flow statement: its net increase closes the balance sheet's
+    货币资金 in the year (and a made-up one in the year before)."""
+    scale = SCALES[spec["unit"]]
+    change = round(closing_cash() - opening_cash(), 2)
+    prior_change = 173810.40
+    investing, prior_investing = -268400.00, -412300.00
+    financing, prior_financing = -642000.00, -356300.00
+    operating, prior_operating = round(change - investing - financing, 2), \
+        round(prior_change - prior_investing - prior_financing, 2)
+    lines = [
+        ("一、经营活动产生的现金流量：", None, None),
+        ("销售商品、提供劳务收到的现金", 13980600.00, 12288000.00),
+        ("收到其他与经营活动有关的现金", 91600.00, 71800.00),
+        ("经营活动现金流入小计", 14072200.00, 12359800.00),
+        ("购买商品、接受劳务支付的现金", None, None),
+        ("支付给职工以及为职工支付的现金", 1865200.00, 1702400.00),
+        ("支付的各项税费", 712300.00, 655100.00),
+        ("经营活动现金流出小计", None, None),
+        ("经营活动产生的现金流量净额", operating, prior_operating),
+        ("二、投资活动产生的现金流量：", None, None),
+        ("购建固定资产、无形资产和其他长期资产支付的现金", -investing, -prior_investing),
+        ("投资活动产生的现金流量净额", investing, prior_investing),
+        ("三、筹资活动产生的现金流量：", None, None),
+        ("取得借款收到的现金", 1500000.00, 1800000.00),
+        ("偿还债务支付的现金", 2000000.00, 2000000.00),
+        ("分配股利、利润或偿付利息支付的现金", 142000.00, 156300.00),
+        ("筹资活动产生的现金流量净额", financing, prior_financing),
+        ("四、汇率变动对现金及现金等价物的影响", 0.0, 0.0),
+        ("五、现金及现金等价物净增加额", change, prior_change),
+        ("加：期初现金及现金等价物余额", opening_cash(), round(opening_cash() - prior_change, 2)),
+        ("六、期末现金及现金等价物余额", closing_cash(), opening_cash()),
+    ]
+    outflow = [round(14072200.00 - operating, 2), round(12359800.00 - prior_operating, 2)]
+    paid = [round(outflow[0] - 1865200.00 - 712300.00, 2), round(outflow[1] - 1702400.00 - 655100.00, 2)]
+    lines[4] = (lines[4][0], paid[0], paid[1])
+    lines[7] = (lines[7][0], outflow[0], outflow[1])
+    heads = ["项目", "行次", heading_unit(spec, "本期金额"), heading_unit(spec, "上期金额")]
+    sheet, row = start_sheet("现金流量表", "现金流量表", "会企03表", spec, spec["incomePeriod"], len(heads))
+    sheet.header_row = row
+    for column, head in enumerate(heads):
+        sheet.cells[(row, column)] = head
+    for index, (label, current, prior) in enumerate(lines, start=1):
+        r = row + index
+        sheet.cells[(r, 0)] = label
+        sheet.cells[(r, 1)] = float(index)
+        if current is not None:
+            for column, value in ((2, current), (3, prior)):
+                sheet.cells[(r, column)] = amount(value, scale, spec["text"])
+                sheet.numbers.add((r, column))
+    widths(sheet, heads)
+    return sheet
+
+
+def notes_sheet(spec):
+    """Notes to the statements: tables of the balance of some items, under
+    the same headings as the balance sheet's amounts."""
+    scale = SCALES[spec["unit"]]
+    balance = {name: (closing, opening) for name, _, closing, opening in ASSETS + LIABILITIES}
+    cash = balance["货币资金"]
+    receivables = balance["应收账款"]
+    inventory = balance["存货"]
+    tables = [
+        ("1、货币资金", [("库存现金", (12350.00, 9860.00)),
+                        ("银行存款", (round(cash[0] - 12350.00, 2), round(cash[1] - 9860.00, 2)))], cash),
+        ("2、应收账款", [("1年以内", (1962000.00, 1928700.00)),
+                        ("1至2年", (round(receivables[0] - 1962000.00, 2), round(receivables[1] - 1928700.00, 2)))],
+         receivables),
+        ("3、存货", [("原材料", (604800.00, 596400.00)),
+                    ("库存商品", (round(inventory[0] - 604800.00, 2), round(inventory[1] - 596400.00, 2)))],
+         inventory),
+    ]
+    sheet = Sheet("附注")
+    sheet.cells[(0, 0)] = "财务报表附注"
+    sheet.cells[(1, 0)] = "五、财务报表主要项目注释"
+    row = 3
+    sheet.header_row = row
+    for title, parts, total in tables:
+        sheet.cells[(row, 0)] = title
+        row += 1
+        for column, head in enumerate(["项目", heading_unit(spec, spec["balanceHeads"][0]),
+                                       heading_unit(spec, spec["balanceHeads"][1])]):
+            sheet.cells[(row, column)] = head
+        row += 1
+        for label, (closing, opening) in parts + [("合计", total)]:
+            sheet.cells[(row, 0)] = label
+            for column, value in ((1, closing), (2, opening)):
+                sheet.cells[(row, column)] = amount(value, scale, spec["text"])
+                sheet.numbers.add((row, column))
+            row += 1
+        row += 1
+    sheet.widths = {0: 24, 1: 18, 2: 18}
+    return sheet
+
+
+SECTION_TOTALS = {"流动资产合计", "非流动资产合计", "流动负债合计", "非流动负债合计",
+                  "所有者权益（或股东权益）合计"}
+SUMS_OF_TOTALS = {"资产总计": ("流动资产合计", "非流动资产合计"), "负债合计": ("流动负债合计", "非流动负债合计"),
+                  "负债和所有者权益（或股东权益）总计": ("负债合计", "所有者权益（或股东权益）合计")}
+
+
+def total_formulas(sheet):
+    """The balance sheet's totals as the formulas a bookkeeper types and
+    fills to the right: {(row, column): (formula, group)}."""
+    labels = {}
+    for (row, column), value in sheet.cells.items():
+        if isinstance(value, str) and (row, column) not in sheet.numbers:
+            labels[(row, column)] = value.strip()
+    formulas = {}
+    for (row, column), label in labels.items():
+        if label not in SECTION_TOTALS and label not in SUMS_OF_TOTALS:
+            continue
+        amounts = sorted(c for r, c in sheet.numbers if r == row and c > column
+                         and not any((row, k) in labels for k in range(column + 1, c)))
+        for amount_column in amounts:
+            letter = get_column_letter(amount_column + 1)
+            if label in SECTION_TOTALS:
+                top = row - 1
+                while not labels.get((top, column), "").endswith("："):
+                    top -= 1
+                text = "SUM(%s%d:%s%d)" % (letter, top + 2, letter, row)
+            else:
+                parts = [next(r for (r, c), l in labels.items() if c == column and l == part)
+                         for part in SUMS_OF_TOTALS[label]]
+                text = "+".join("%s%d" % (letter, r + 1) for r in parts)
+            formulas[(row, amount_column)] = (text, (row, column))
+    return formulas
 
 # ---------------------------------------------------------------- writers
 
 MONEY = '#,##0.00;(#,##0.00);"-"'
 
 
-def write_openpyxl(path, sheets, orientation=None, right_headings=False):
+def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False):
     book = openpyxl.Workbook()
     book.remove(book.active)
     for sheet in sheets:
@@ -589,6 +897,9 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False):
             ws.row_dimensions[row + 1].hidden = True
         if sheet.break_before is not None:
             ws.row_breaks.append(Break(id=sheet.break_before))   # after the row before it (1-based)
+        if protected:
+            ws.protection.sheet = True
+            ws.protection.password = "1234"
         if orientation:
             ws.page_setup.orientation = orientation
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
@@ -743,7 +1054,8 @@ def describe(spec):
     parts = [spec["kind"]]
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
-                "rightHeadings", "pageBreak"):
+                "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
+                "monthly", "stacked", "unitLabel", "protected"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -754,8 +1066,11 @@ def describe(spec):
 def expectation(spec, writer):
     scale = SCALES[spec["unit"]]
     balance = expected_balance(scale)
+    # By month, December's column stands beside the year's 合计 as in a
+    # December pack, and there is no year before.
+    kind = "month" if spec["monthly"] else spec["kind"]
     entry = {
-        "kind": spec["kind"],
+        "kind": kind,
         "writer": writer,
         "layout": describe(spec),
         "unit": spec["unit"],
@@ -766,14 +1081,14 @@ def expectation(spec, writer):
         "balance": balance,
         "year_lines": expected_lines(YEAR_FIGURES, scale),
     }
-    if spec["kind"] == "annual":
+    if kind == "annual":
         entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale)
     else:
         entry["month_lines"] = expected_lines(MONTH_FIGURES, scale)
         if spec["third"]:
             entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale)
     entry["ratios"] = ratios(balance, entry["year_lines"])
-    if spec["kind"] == "month":
+    if kind == "month":
         entry["month_ratios"] = ratios(balance, entry["month_lines"])
     if spec["info"] == "bare":
         # Nothing above the tables: no company, no period to pair them by.
@@ -781,9 +1096,48 @@ def expectation(spec, writer):
     if spec["unit"] == "千元":
         # 千元 scaled is right; so is a clear refusal of the unit.
         entry["refusalAccepted"] = "千元"
+    if writer == "xlwt-formulas":
+        # The totals' formulas were saved without their results: no figure
+        # of them can be read.
+        entry["refusal"] = "公式缺少已保存的计算结果"
+    if writer in ("html", "xml2003"):
+        # A web page or an Excel 2003 XML table under an .xls name is not a
+        # workbook the readers open: the refusal says what the file is.
+        entry["refusal"] = "网页或文本表格"
     return entry
 
 # ---------------------------------------------------------------- main
+
+# Writers of other programs' workbooks: (extension, write(path, sheets)).
+OTHER_WRITERS = {
+    "plain-xlsx": (".xlsx", other_writers.write_plain_xlsx),
+    "noref-xlsx": (".xlsx", lambda path, sheets: other_writers.write_plain_xlsx(path, sheets, refs=False)),
+    "shared-formulas": (".xlsx", other_writers.write_plain_xlsx),
+    "xml2003": (".xls", other_writers.write_spreadsheet_2003),
+    "biff5": (".xls", other_writers.write_biff5),
+    "html": (".xls", other_writers.write_html_table),
+    "xlwt": (".xls", other_writers.write_xlwt),
+    "xlwt-formulas": (".xls", lambda path, sheets: other_writers.write_xlwt(path, sheets, formulas=True)),
+}
+
+
+def sheet_groups(spec):
+    """The sheets of each file of a layout: [(file suffix, sheets)]."""
+    balance, _ = balance_sheet(spec)
+    income, _ = income_sheet(spec)
+    if spec["headerRows"] == 2:
+        two_row_header(balance)
+        two_row_header(income)
+    statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
+    if spec["pack"]:
+        statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
+    groups = [("", statements)] if spec["files"] == "one" else [("-balance", [balance]), ("-income", [income])]
+    if spec["sheetNames"] == "generic":
+        for _, sheets in groups:
+            for number, sheet in enumerate(sheets, start=1):
+                sheet.name = "Sheet%d" % number
+    return groups
+
 
 def main():
     folder = os.path.abspath(sys.argv[1])
@@ -797,17 +1151,21 @@ def main():
         os.makedirs(pdf_dir)
         renames = []
         for spec in LAYOUTS:
-            balance, _ = balance_sheet(spec)
-            income, _ = income_sheet(spec)
-            groups = [("", [balance, income])] if spec["files"] == "one" else \
-                [("-balance", [balance]), ("-income", [income])]
+            groups = sheet_groups(spec)
             for writer in spec["writers"]:
                 files = []
                 for suffix, sheets in groups:
                     stem = "%s%s.%s" % (spec["name"], suffix, writer)
                     if writer == "openpyxl":
                         name = stem + ".xlsx"
-                        write_openpyxl(os.path.join(folder, name), sheets)
+                        write_openpyxl(os.path.join(folder, name), sheets, protected=spec["protected"])
+                    elif writer in OTHER_WRITERS:
+                        extension, write = OTHER_WRITERS[writer]
+                        name = stem + extension
+                        formulas = writer.endswith("formulas")
+                        for sheet in sheets:
+                            sheet.formulas = total_formulas(sheet) if formulas and not spec["text"] else {}
+                        write(os.path.join(folder, name), sheets)
                     elif writer == "xlsxwriter":
                         name = stem + ".xlsx"
                         write_xlsxwriter(os.path.join(folder, name), sheets)

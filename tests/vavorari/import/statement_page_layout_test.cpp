@@ -103,6 +103,10 @@ private slots:
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void StatementsOneBelowTheOther_data();
+    void StatementsOneBelowTheOther();
+    void NoteColumnHoldsItsReferences_data();
+    void NoteColumnHoldsItsReferences();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -466,6 +470,129 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage()
     QList<TextBox> third = OneSidedNextPage().mid(1);
     RebuildSheetRowsFromTextBoxes(3, QString(), third, nullptr, &carried, &continued);
     QCOMPARE(continued, thirdContinues);
+}
+
+// The income statement printed under the balance sheet on the page above,
+// its columns narrower than the balance sheet's: from top down. With
+// close, 项目 and 本期金额 come as one box of parts.
+QList<TextBox> IncomeBelow(double top, bool close = false, const QString &title = QStringLiteral("利润表"))
+{
+    QList<TextBox> heads{Box("项目", 20, top - 50, 40, top - 40), Box("本期金额", 120, top - 50, 160, top - 40)};
+    if (close) {
+        TextBox both = Box("项目 本期金额", 20, top - 50, 160, top - 40);
+        both.parts = heads;
+        heads = {both};
+    }
+    return heads + QList<TextBox>{
+        Box(title, 20, top - 10, 50, top),
+        Box("编制单位：甲乙有限公司", 20, top - 30, 140, top - 20),
+        Box("上期金额", 180, top - 50, 220, top - 40),
+        Box("一、营业收入", 20, top - 70, 80, top - 60),
+        Box("5,000.00", 130, top - 70, 160, top - 60),
+        Box("4,000.00", 190, top - 70, 220, top - 60),
+    };
+}
+
+void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("incomeLines");   // the rows of the income statement's part
+    QTest::newRow("income statement under the balance sheet") << OneSidedFirstPage() + IncomeBelow(500) << 2 << 4;
+    QTest::newRow("its heading printed close") << OneSidedFirstPage() + IncomeBelow(500, true) << 2 << 4;
+    QTest::newRow("spaced title") << OneSidedFirstPage() + IncomeBelow(500, false, QStringLiteral("利 润 表")) << 2 << 4;
+    QTest::newRow("one statement") << OneSidedFirstPage() << 1 << 0;
+    QTest::newRow("the income statement alone") << IncomeBelow(500) << 1 << 4;
+    // The balance sheet's title over its header starts nothing of its own.
+    QTest::newRow("two-sided balance sheet under its title")
+        << QList<TextBox>{Box("资产负债表", 200, 740, 260, 750)} + TwoSidedPage() << 1 << 0;
+}
+
+// Statements printed one below the other on a page are cut at the later
+// one's title, each laid out under its own heading row.
+void StatementPageLayoutTest::StatementsOneBelowTheOther()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(int, parts);
+    QFETCH(int, incomeLines);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), parts);
+    int boxes = 0;
+    for (const QList<TextBox> &part : split)
+        boxes += part.size();
+    QCOMPARE(boxes, page.size());
+    if (!incomeLines)
+        return;
+    const QList<TextBox> &income = split.last();
+    QVERIFY(std::any_of(income.begin(), income.end(), [](const TextBox &box) { return RemoveWhitespace(box.text) == "利润表"; }));
+    QVERIFY(std::none_of(income.begin(), income.end(), [](const TextBox &box) { return box.text == "货币资金"; }));
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), income);
+    QCOMPARE(sheet.LastRow(), incomeLines);
+    const int revenue = RowOf(sheet, QStringLiteral("一、营业收入"));
+    QVERIFY(revenue > 0);
+    QCOMPARE(sheet.CellText(revenue - 1, 1), QStringLiteral("本期金额"));
+    QCOMPARE(sheet.CellNumber(revenue, 1), 5000.0);
+    QCOMPARE(sheet.CellNumber(revenue, 2), 4000.0);
+}
+
+void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
+{
+    QTest::addColumn<bool>("lineColumn");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QStringList>("claimNote");  // the pieces of the claims side's reference
+    QTest::newRow("with 行次") << true << "期末余额" << "年初余额" << QStringList{"25"};
+    QTest::newRow("headed by dates, no 行次")
+        << false << "2023年12月31日" << "2022年12月31日" << QStringList{"25", "、", "26"};
+}
+
+// An audited report's 附注 column, its references (五、1) printed as two
+// runs, a number alone, or two numbers: they stay in the note column,
+// neither in the name nor amounts.
+void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
+{
+    QFETCH(bool, lineColumn);
+    QFETCH(QString, closing);
+    QFETCH(QString, opening);
+    QFETCH(QStringList, claimNote);
+    QList<TextBox> boxes = {
+        Box("资产", 20, 700, 40, 710),         Box("附注", 100, 700, 113, 710),
+        Box(closing, 160, 700, 205, 710),      Box(opening, 230, 700, 275, 710),
+        Box("负债和所有者权益", 300, 700, 380, 710), Box("附注", 400, 700, 413, 710),
+        Box(closing, 460, 700, 505, 710),      Box(opening, 530, 700, 575, 710),
+        Box("货币资金", 20, 680, 60, 690),     Box("五、", 94, 680, 103, 690),
+        Box("1", 108, 680, 111, 690),          Box("1,000.00", 175, 680, 205, 690),
+        Box("800.00", 250, 680, 275, 690),     Box("短期借款", 300, 680, 340, 690),
+        Box("500.00", 480, 680, 505, 690),     Box("400.00", 550, 680, 575, 690),
+    };
+    double left = 398;
+    for (const QString &piece : claimNote) {
+        boxes << Box(piece, left, 680, left + 3.5 * piece.size(), 690);
+        left += 3.5 * piece.size() + 0.5;
+    }
+    if (lineColumn) {
+        boxes << Box("行次", 125, 700, 139, 710) << Box("行次", 425, 700, 439, 710) << Box("1", 132, 680, 135, 690)
+              << Box("31", 430, 680, 437, 690);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), boxes, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QVERIFY(data >= 0);
+    const int side = lineColumn ? 5 : 4;
+    const int amounts = lineColumn ? 3 : 2;
+    QCOMPARE(sheet.CellText(data, 1), QStringLiteral("五、1"));
+    QCOMPARE(sheet.CellType(data, side + 1), int(WorkbookCell::Text));  // 25 alone is a note too
+    QCOMPARE(sheet.CellText(data, side + 1), claimNote.join(QString()));
+    QCOMPARE(sheet.CellText(data, side), QStringLiteral("短期借款"));
+    QCOMPARE(sheet.CellNumber(data, amounts), 1000.0);
+    QCOMPARE(sheet.CellNumber(data, amounts + 1), 800.0);
+    QCOMPARE(sheet.CellNumber(data, side + amounts), 500.0);
+    QCOMPARE(sheet.CellNumber(data, side + amounts + 1), 400.0);
+    if (lineColumn) {
+        QCOMPARE(sheet.CellNumber(data, 2), 1.0);
+        QCOMPARE(sheet.CellNumber(data, side + 2), 31.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

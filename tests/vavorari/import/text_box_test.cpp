@@ -26,6 +26,8 @@ private slots:
     void Numeric_data();
     void Numeric();
     void Headers();
+    void DateHeadings_data();
+    void DateHeadings();
     void SheetNames();
     void RowTolerance_data();
     void RowTolerance();
@@ -115,6 +117,35 @@ void TextBoxTest::Headers()
     QVERIFY(!IsLabelHeader(QStringLiteral("资产总计")));
     QCOMPARE(ColumnAnchor(Box("1,000", 10, 0, 30, 10)), 20.0);
     QCOMPARE(ColumnAnchor(Box("货币资金", 10, 0, 30, 10)), 30.0);
+}
+
+void TextBoxTest::DateHeadings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("Chinese date") << "2023年12月31日" << QDate(2023, 12, 31);
+    QTest::newRow("spaced, full-width") << "２０２３年 ６月３０日" << QDate(2023, 6, 30);
+    QTest::newRow("dashed") << "2022-12-31" << QDate(2022, 12, 31);
+    QTest::newRow("slashed") << "2022/12/31" << QDate(2022, 12, 31);
+    QTest::newRow("a year") << "2023年度" << QDate(2023, 12, 31);
+    QTest::newRow("with its unit") << "2023年12月31日（元）" << QDate(2023, 12, 31);
+    QTest::newRow("a year with its unit") << "2022年度(万元)" << QDate(2022, 12, 31);
+    // Headings that carry more than a date, and dates that do not exist.
+    QTest::newRow("closing word before") << "期末余额(2023年12月31日)" << QDate();
+    QTest::newRow("a month") << "2023年12月" << QDate();
+    QTest::newRow("a range") << "2023年1-12月" << QDate();
+    QTest::newRow("mixed separators") << "2023-12/31" << QDate();
+    QTest::newRow("no such day") << "2023年2月30日" << QDate();
+    QTest::newRow("a bracket without a unit") << "2023年12月31日(审定)" << QDate();
+    QTest::newRow("本年度") << "本年度" << QDate();
+}
+
+// The amount headings of an audited report's form name their column's day.
+void TextBoxTest::DateHeadings()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(DateOnlyHeading(text), date);
 }
 
 void TextBoxTest::SheetNames()

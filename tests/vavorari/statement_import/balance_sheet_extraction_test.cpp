@@ -1,5 +1,7 @@
+#include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include <QtTest>
@@ -115,6 +117,8 @@ private slots:
     void HeadingPeriodEnd();
     void DatedHeadings_data();
     void DatedHeadings();
+    void HeadedByDatesAlone_data();
+    void HeadedByDatesAlone();
     void IssuerWithoutCompanyWord_data();
     void IssuerWithoutCompanyWord();
 
@@ -569,6 +573,42 @@ void BalanceSheetExtractionTest::DatedHeadings()
     QCOMPARE(set.openingLabel, opening);
     QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
     QCOMPARE(Find(set, "货币资金")->opening, 800.0);
+}
+
+void BalanceSheetExtractionTest::HeadedByDatesAlone_data()
+{
+    DateHeadingFormRows();
+}
+
+// An audited report's form, its amounts headed by their dates: the
+// statement's date heads the closing column, the year before's end the
+// opening one; dates that cannot tell them apart refuse the sheet.
+void BalanceSheetExtractionTest::HeadedByDatesAlone()
+{
+    QFETCH(DateHeadingForm, form);
+    Rows rows = StandardRows();
+    rows[1][2] = form.title;
+    rows[2][2] = rows[2][6] = form.headings.at(0);
+    rows[2][3] = rows[2][7] = form.headings.at(1);
+    rows[2][1] = rows[2][5] = QStringLiteral("附注");
+    FinancialStatementSet set;
+    QString error;
+    const bool read = ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error);
+    QCOMPARE(read, form.current >= 0);
+    if (!read) {
+        QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));
+        return;
+    }
+    const double first = 1000.0;
+    const double second = 800.0;
+    QCOMPARE(Find(set, "货币资金")->closing, form.current == 0 ? first : second);
+    QCOMPARE(Find(set, "货币资金")->opening, form.current == 0 ? second : first);
+    QCOMPARE(Find(set, "短期借款")->closing, form.current == 0 ? 500.0 : 400.0);
+    // The title's date above the opening column still dates the statement
+    // (a year dates no balance sheet).
+    if (!form.headings.at(form.current).endsWith(QStringLiteral("年度")))
+        QCOMPARE(set.periodEnd.isValid() ? set.periodEnd : set.reportDate,
+                 DateOnlyHeading(form.headings.at(form.current)));
 }
 
 void BalanceSheetExtractionTest::IssuerWithoutCompanyWord_data()

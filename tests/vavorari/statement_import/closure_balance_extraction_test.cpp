@@ -1,3 +1,4 @@
+#include "heading_forms.h"
 #include "sheet_grid.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
@@ -76,6 +77,8 @@ private slots:
     void ParserChecks();
     void PdfShift();
     void Texts();
+    void HeadedByDatesAlone_data();
+    void HeadedByDatesAlone();
 };
 
 void ClosureBalanceExtractionTest::KeysInTextOrder()
@@ -349,6 +352,50 @@ void ClosureBalanceExtractionTest::Texts()
     QCOMPARE(ClassifyPeriodHeader(QStringLiteral("期末余额人民币万元")), 1);
     QCOMPARE(ClassifyPeriodHeader(QStringLiteral("年初数元")), -1);
     QCOMPARE(ClassifyPeriodHeader(QStringLiteral("本年金额")), 0);
+}
+
+void ClosureBalanceExtractionTest::HeadedByDatesAlone_data()
+{
+    DateHeadingFormRows();
+}
+
+// An audited report's form: the closing amounts stand under the statement's
+// date, the opening ones under the year before's end.
+void ClosureBalanceExtractionTest::HeadedByDatesAlone()
+{
+    QFETCH(DateHeadingForm, form);
+    Rows rows = SideBySide();
+    rows[1][3] = form.title;
+    rows[2][1] = rows[2][5] = QStringLiteral("附注");
+    rows[2][4] = QStringLiteral("负债和所有者权益（或股东权益）");
+    rows[2][2] = rows[2][6] = form.headings.at(0);
+    rows[2][3] = rows[2][7] = form.headings.at(1);
+    // An asset on a line of its own: the scan from it passes the opening
+    // column and the empty claims side, whose heading names no item column.
+    for (int r = 3; r < rows.size(); ++r) {
+        if (rows.at(r).at(0) != QStringLiteral("无形资产"))
+            continue;
+        const QStringList asset = rows.at(r).mid(0, 4);
+        rows[r] = QStringList{"", "", "", ""} + rows.at(r).mid(4);
+        rows.insert(rows.size() - 1, asset);
+        break;
+    }
+    if (form.current == 1) {
+        for (int r = 3; r < rows.size(); ++r) {
+            rows[r].swapItemsAt(2, 3);
+            if (rows.at(r).size() > 7)
+                rows[r].swapItemsAt(6, 7);
+        }
+    }
+    QMap<QString, double> values;
+    QString error;
+    const bool read = ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error);
+    QCOMPARE(read, form.current >= 0);
+    if (!read) {
+        QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(values, Expected());
 }
 
 QTEST_GUILESS_MAIN(ClosureBalanceExtractionTest)

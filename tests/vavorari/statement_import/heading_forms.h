@@ -1,8 +1,8 @@
 #pragma once
 
-// The company lines and period texts of heading_forms.json: the statement
-// import's tests and the report centre's batch script tests read the same
-// rows, so that the two readers cannot drift apart.
+// The company lines, period texts and date headings of heading_forms.json:
+// the statement import's tests and the report centre's batch script tests
+// read the same rows, so that the two readers cannot drift apart.
 
 #include <QDate>
 #include <QFile>
@@ -10,7 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QMetaType>
 #include <QString>
+#include <QStringList>
+#include <QtTest>
 
 struct CompanyLineForm
 {
@@ -27,6 +30,16 @@ struct PeriodTextForm
     QDate date;        // the lone date, when it gives one
     QString days;      // what the batch script lists as the file's period
 };
+
+struct DateHeadingForm
+{
+    QString title;        // the date above the table, or none
+    QStringList headings; // the two amount headings, left to right
+    int current = -1;     // the heading of the current column; -1: the import refuses
+    QString days;         // what the batch script lists as the file's period
+};
+
+Q_DECLARE_METATYPE(DateHeadingForm)
 
 inline QString HeadingFormsPath()
 {
@@ -62,4 +75,28 @@ inline QList<PeriodTextForm> PeriodTextForms()
                       row.value(QStringLiteral("days")).toString()});
     }
     return forms;
+}
+
+inline QList<DateHeadingForm> DateHeadingForms()
+{
+    QList<DateHeadingForm> forms;
+    for (const QJsonValue &value : HeadingFormsTable().value(QStringLiteral("dateHeadings")).toArray()) {
+        const QJsonObject row = value.toObject();
+        QStringList headings;
+        for (const QJsonValue &heading : row.value(QStringLiteral("headings")).toArray())
+            headings << heading.toString();
+        forms.append({row.value(QStringLiteral("title")).toString(), headings,
+                      row.value(QStringLiteral("current")).toInt(-1), row.value(QStringLiteral("days")).toString()});
+    }
+    return forms;
+}
+
+// The rows of DateHeadingForms() as a test's data, in one column "form".
+inline void DateHeadingFormRows()
+{
+    QTest::addColumn<DateHeadingForm>("form");
+    const QList<DateHeadingForm> forms = DateHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (const DateHeadingForm &form : forms)
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
 }

@@ -1,5 +1,7 @@
+#include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 
 #include <QDir>
@@ -69,6 +71,8 @@ private slots:
     void PeriodsInHeadings_data();
     void PeriodsInHeadings();
     void AnnualHeadingWithoutDate();
+    void HeadedByDatesAlone_data();
+    void HeadedByDatesAlone();
     void TwoRowHeadings_data();
     void TwoRowHeadings();
 
@@ -489,6 +493,38 @@ void IncomeStatementExtractionTest::AnnualHeadingWithoutDate()
     QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
     QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
     QVERIFY(figures.fullYear);
+}
+
+void IncomeStatementExtractionTest::HeadedByDatesAlone_data()
+{
+    DateHeadingFormRows();
+}
+
+// An audited report's form, its amounts headed by their years (2023年度
+// beside 2022年度) or dates: the statement's year is the current column,
+// the year before its comparison; years that cannot tell them apart refuse.
+void IncomeStatementExtractionTest::HeadedByDatesAlone()
+{
+    QFETCH(DateHeadingForm, form);
+    Rows rows = AnnualRows(form.title, form.headings.at(0), form.headings.at(1));
+    rows[2][1] = QStringLiteral("附注");
+    StatementFigures figures;
+    QString error;
+    const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error);
+    QCOMPARE(read, form.current >= 0);
+    if (!read) {
+        QVERIFY2(error.contains(QStringLiteral("无法区分本期和上期")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(Current(figures, IncomeLine::Revenue), form.current == 0 ? 1000.0 : 900.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, form.current == 0 ? 900.0 : 1000.0);
+    QCOMPARE(figures.currentLabel, form.headings.at(form.current));
+    // The comparison's date dates its column, not the statement.
+    const QDate end = DateOnlyHeading(form.headings.at(form.current));
+    QCOMPARE(figures.periodEnd.isValid() ? figures.periodEnd : figures.reportDate, end);
+    QVERIFY(!figures.periodStart.isValid() || figures.periodStart == QDate(end.year(), 1, 1));
+    if (form.headings.at(0).endsWith(QStringLiteral("年度")))
+        QVERIFY(figures.fullYear);
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)

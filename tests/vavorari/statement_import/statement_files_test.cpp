@@ -835,6 +835,8 @@ void StatementFilesTest::HeadingForms_data()
     QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << year << december;
     QTest::newRow("a month's pack in two files, 税款所属期：")
         << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << year << december;
+    QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayi << yearEnd
+                                                                 << year;
 }
 
 void StatementFilesTest::HeadingForms()

@@ -1,14 +1,16 @@
 // One company's statements in every layout of make_statement_layouts.py,
 // imported as the statement analysis runs a user's 开始分析: the analysis
 // worker's check and review over the real adapter and workers, and the
-// import the adapter makes. Every layout must give the same figures, or a
-// refusal that names its true reason.
+// import the adapter makes; and the company-closure page's import of the
+// balance sheet. Every layout must give the same figures, or a refusal that
+// names its true reason.
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
 #include "tests/support/test_part.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_worker.h"
 #include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QSignalSpy>
@@ -21,6 +23,8 @@ private slots:
     void initTestCase();
     void SameFiguresFromEveryLayout_data();
     void SameFiguresFromEveryLayout();
+    void ClosureBalancesFromEveryLayout_data();
+    void ClosureBalancesFromEveryLayout();
 
 private:
     static VavorariParameters Parameters();
@@ -112,6 +116,31 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     shown.metrics = summary.metrics;
     for (const QString &fault : PreviewMismatches(layout, shown))
         faults << QStringLiteral("result page: ") + fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void StatementLayoutsTest::ClosureBalancesFromEveryLayout_data()
+{
+    SameFiguresFromEveryLayout_data();
+}
+
+// The company-closure page's 导入财报: the one file the user picks, read
+// and taken apart as its import dialog does.
+void StatementLayoutsTest::ClosureBalancesFromEveryLayout()
+{
+    QFETCH(int, index);
+    const StatementLayout &layout = m_layouts.at(index);
+    BusinessWorkbookReader reader;
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QMap<QString, double> values;
+    if (!reader.ReadWorkbook(ClosureFile(layout), &workbook, &error)
+        || !ExtractClosureBalances(workbook, &values, &error)) {
+        const QString fault = ClosureRefusalMismatch(layout, error);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+    const QStringList faults = ClosureMismatches(layout, values);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -47,7 +47,7 @@ void SheetlynxProtocolTest::initTestCase()
     m_tree.AddFolder(QStringLiteral("folder.xlsx"));
     m_tree.AddFile(QStringLiteral("empty.txt"));
     m_tree.AddFile(QStringLiteral("note.txt"), "text");
-    m_tree.AddFile(QStringLiteral("a.b.Xls"), "junk");
+    m_tree.AddFile(QStringLiteral("a.b.Xls"), QByteArray("junk\0\x01", 6));  // binary junk, not a text table
     m_tree.AddFile(QStringLiteral("UPPER.XLSX"), "junk");
     m_tree.AddFile(QStringLiteral(".xlsx"), "junk");
     m_tree.AddFile(QStringLiteral("dot."), "junk");

@@ -119,6 +119,12 @@ void SheetlynxWorkbookTest::Outcomes_data()
     QTest::newRow("xls cut in half") << "cut.xls" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("xls with looping sector chains") << "looped.xls" << "INVALID_WORKBOOK" << unknown;
     QTest::newRow("xls of random bytes") << "garbage.xls" << "INVALID_WORKBOOK" << unknown;
+    const QString textTable = unknown + QStringLiteral("：该文件不是 Excel 工作簿，而是网页或文本表格（软件导出常见），"
+                                                       "请用 Excel 或 WPS 打开后另存为 .xlsx 再导入。");
+    QTest::newRow("web page under an xls name") << "web_page.xls" << "INVALID_WORKBOOK" << textTable;
+    QTest::newRow("Excel 2003 XML under an xls name") << "spreadsheet_2003.xls" << "INVALID_WORKBOOK" << textTable;
+    QTest::newRow("UTF-16 tabbed text under an xls name") << "tabbed_utf16.xls" << "INVALID_WORKBOOK" << textTable;
+    QTest::newRow("GBK tabbed text under an xls name") << "tabbed_gbk.xls" << "INVALID_WORKBOOK" << textTable;
     QTest::newRow("text at limit") << "text_limit.xlsx" << "" << "";
     QTest::newRow("text over limit") << "text_over.xlsx" << "RESOURCE_LIMIT" << "单元格文本超过上限";
     QTest::newRow("500000 cells") << "cells_limit.xlsx" << "" << "";

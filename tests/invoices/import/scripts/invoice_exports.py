@@ -839,15 +839,18 @@ def yuan(value):
     return ("-" if value < 0 else "") + "¥" + format(abs(value), ",.2f")
 
 
-def write_text_amounts(path, lines):
+def write_text_amounts(path, lines, with_total=True):
     """A sales list as another program writes it: dates as 2025年01月03日,
     the amounts as text with ¥ and thousands separators (a red-letter line
     -¥38,051.75), the rate as the plain fraction 0.13 in General format, and
-    a 合 计 line (spaced to align) of the sums at the bottom."""
+    a 合 计 line (spaced to align) of the sums at the bottom; with_total
+    False leaves 价税合计 out."""
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("销项发票")
     header = ["数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "销售方名称", "销售方纳税人识别号",
               "货物或应税劳务名称", "金额", "税率", "税额", "价税合计", "发票状态"]
+    if not with_total:
+        header.remove("价税合计")
     for column, text in enumerate(header):
         sheet.write_string(0, column, text)
     row = 0
@@ -857,11 +860,12 @@ def write_text_amounts(path, lines):
                                         line.seller, line.seller_id, line.product, yuan(line.amount)]):
             sheet.write_string(row, column, value)
         sheet.write_number(row, 8, float(text_rate(line.rate_text)))
-        for column, value in enumerate([yuan(line.tax), yuan(line.total), line.status], start=9):
+        ends = [yuan(line.tax), yuan(line.total), line.status] if with_total else [yuan(line.tax), line.status]
+        for column, value in enumerate(ends, start=9):
             sheet.write_string(row, column, value)
     counted = [line for line in lines]
     sheet.write_string(row + 1, 6, "合 计")
-    for column, field in ((7, "amount"), (9, "tax"), (10, "total")):
+    for column, field in ((7, "amount"), (9, "tax"), (10, "total"))[:3 if with_total else 2]:
         sheet.write_string(row + 1, column, yuan(sum((getattr(line, field) for line in counted), Decimal(0))))
     book.close()
 
@@ -970,6 +974,7 @@ def write_exports(folder):
     write_columns(os.path.join(folder, "goods_numbered_sales.xlsx"), numbered_sales,
                   [name for name in FULL_HEADER if name not in ("发票代码", "数电票号码")])
     write_text_amounts(os.path.join(folder, "text_amount_sales.xlsx"), full_sales)
+    write_text_amounts(os.path.join(folder, "text_amount_no_total_sales.xlsx"), full_sales, with_total=False)
     write_columns(os.path.join(folder, "unit_headed_purchase.xlsx"), full_purchases, FULL_HEADER,
                   titles={name: name + "（元）" for name in ("单价", "金额", "税额", "价税合计")})
     save_all_as_xls([os.path.join(folder, name + ".xlsx") for name in
@@ -983,6 +988,7 @@ def write_exports(folder):
                                          (("goods_sales.xlsx", "goods_sales.xls"), goods_sales, False),
                                          (("goods_numbered_sales.xlsx",), numbered_sales, False),
                                          (("text_amount_sales.xlsx", "text_amount_sales.xls"), full_sales, False),
+                                         (("text_amount_no_total_sales.xlsx",), full_sales, False),
                                          (("unit_headed_purchase.xlsx",), full_purchases, True),
                                          (("dated_sales",), dated_sales, False)):
         record = dict(figures(lines), rankings=rankings(lines, purchases_side),

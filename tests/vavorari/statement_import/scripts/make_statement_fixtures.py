@@ -95,6 +95,12 @@ Balance sheets whose headings carry their column's date (甲乙 figures):
   midyear-balance.xlsx      期末余额(2023年6月30日), 年初余额(2023年1月1日)
   midyear-income.xlsx       the income statement of 2023年1-6月
 
+The 甲乙 statements one below the other on one sheet:
+  stacked.xlsx              the income statement two rows under the balance
+                            sheet, its heading row 6 rows under its title
+                            (the form code, the company, 币种 and 报表类型
+                            lines and a blank row between)
+
 The 甲乙 balance sheet one-sided, as small enterprises export it and many
 bookkeeping programs print it: one column of items, the liabilities and
 equity under the assets, 期末余额 and 年初余额 once (ONE_SIDED_FILES):
@@ -923,6 +929,10 @@ def write_other_programs(folder):
     midyear = jiayi_sheets(None, "2023年1-6月", balance_columns=("期末余额(2023年6月30日)", "年初余额(2023年1月1日)"))
     write_rows_openpyxl(os.path.join(folder, "midyear-balance.xlsx"), midyear[:1])
     write_rows_openpyxl(os.path.join(folder, "midyear-income.xlsx"), midyear[1:])
+    (_, balance), (_, income) = jiayi_sheets("2023年12月31日", "2023年度")
+    below = [income[0], [None, None, None, "会企02表"], income[1], ["币种：人民币"], ["报表类型：年度报表"], []]
+    write_rows_openpyxl(os.path.join(folder, "stacked.xlsx"),
+                        [("财务报表", balance + [[], []] + below + income[2:])])
     for name, writer, balance_text, opening, income_text, balance_line, income_line in HEADING_FILES:
         sheets = jiayi_sheets(balance_text, income_text, company_line=balance_line, income_company_line=income_line,
                               balance_columns=("期末余额", opening))

@@ -1024,6 +1024,18 @@ def packages(out):
         f.write(b"this is not a zip package at all" * 4)
     with open(os.path.join(out, "garbage.xls"), "wb") as f:
         f.write(bytes(range(256)) * 64)
+    # Tables that programs "export to Excel" as text under an .xls name.
+    with open(os.path.join(out, "web_page.xls"), "wb") as f:
+        f.write("<html><body><table><tr><td>项目</td><td>期末余额</td></tr>"
+                "<tr><td>货币资金</td><td>1,234.00</td></tr></table></body></html>".encode("utf-8"))
+    with open(os.path.join(out, "spreadsheet_2003.xls"), "wb") as f:
+        f.write('<?xml version="1.0"?>\r\n<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet">'
+                '<Worksheet ss:Name="资产负债表"><Table><Row><Cell><Data ss:Type="String">货币资金</Data></Cell>'
+                '</Row></Table></Worksheet></Workbook>'.encode("utf-8"))
+    with open(os.path.join(out, "tabbed_utf16.xls"), "wb") as f:
+        f.write("项目\t期末余额\r\n货币资金\t1234\r\n".encode("utf-16"))
+    with open(os.path.join(out, "tabbed_gbk.xls"), "wb") as f:
+        f.write("项目\t期末余额\r\n货币资金\t1234\r\n".encode("gbk"))
 
 
 def patch_first_entry(path, entry, damage):
