@@ -143,6 +143,16 @@ QString KeyIndicatorShown(const QStringList &page, const QString &name)
 
 }   // namespace
 
+VavorariParameters StatementLayoutParameters()
+{
+    VavorariParameters parameters;
+    parameters.industry = QStringLiteral("manufacturing");
+    parameters.taxpayerType = QStringLiteral("general");
+    parameters.enterpriseSize = QStringLiteral("small-micro");
+    parameters.region = QStringLiteral("urban");
+    return parameters;
+}
+
 QString MakeStatementLayouts(const QString &folder)
 {
     return RunFixtureScript(

@@ -8,6 +8,7 @@
 
 struct FinancialStatementSet;
 struct FinancialPreviewData;
+struct VavorariParameters;
 
 // One layout of make_statement_layouts.py: its files and what an import of
 // them must give. Amounts are the yuan the file shows (an amount of a 万元
@@ -30,6 +31,10 @@ struct StatementLayout {
     QString refusal;          // not empty: the import must refuse, naming this
     QString refusalAccepted;  // not empty: a refusal naming this is true as well
 };
+
+// The analysis settings every layout is imported with (the ratios do not
+// depend on them).
+VavorariParameters StatementLayoutParameters();
 
 // Writes the layouts and their manifest into folder; empty on success, else
 // what the generator printed.

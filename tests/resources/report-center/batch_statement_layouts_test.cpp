@@ -44,7 +44,6 @@ private slots:
     void SameFiguresFromEveryLayout();
 
 private:
-    static VavorariParameters Parameters();
     BatchScriptRun Import(const QStringList &paths);
 
     QTemporaryDir m_dir;
@@ -52,16 +51,6 @@ private:
     QString m_script;
     QList<StatementLayout> m_layouts;
 };
-
-VavorariParameters BatchStatementLayoutsTest::Parameters()
-{
-    VavorariParameters parameters;
-    parameters.industry = QStringLiteral("manufacturing");
-    parameters.taxpayerType = QStringLiteral("general");
-    parameters.enterpriseSize = QStringLiteral("small-micro");
-    parameters.region = QStringLiteral("urban");
-    return parameters;
-}
 
 void BatchStatementLayoutsTest::initTestCase()
 {
@@ -167,7 +156,7 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
     // The readiness check reviews the analysis copies the page would send.
     ReportReadinessTask task;
     task.request.financialFiles = SelectedSourcePaths(run.answer, selection, QStringLiteral("financial"));
-    task.request.parameters = Parameters();
+    task.request.parameters = StatementLayoutParameters();
     task.reviewStatements = true;
     QVERIFY(!task.request.financialFiles.isEmpty());
     task.start();
@@ -182,7 +171,8 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
     // The figures of the analysis those copies give.
     BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_dir.filePath(QStringLiteral("out"))));
     QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
-    worker.Validate(QStringLiteral("financial-statements"), 1, task.request.financialFiles, Parameters());
+    worker.Validate(QStringLiteral("financial-statements"), 1, task.request.financialFiles,
+                    StatementLayoutParameters());
     QCOMPARE(previews.size(), 1);
     faults << PreviewMismatches(layout, previews.first().at(2).value<FinancialPreviewData>());
     BusinessWorkbookReader reader;

@@ -27,21 +27,10 @@ private slots:
     void ClosureBalancesFromEveryLayout();
 
 private:
-    static VavorariParameters Parameters();
 
     TestInstallTree m_tree;
     QList<StatementLayout> m_layouts;
 };
-
-VavorariParameters StatementLayoutsTest::Parameters()
-{
-    VavorariParameters parameters;
-    parameters.industry = QStringLiteral("manufacturing");
-    parameters.taxpayerType = QStringLiteral("general");
-    parameters.enterpriseSize = QStringLiteral("small-micro");
-    parameters.region = QStringLiteral("urban");
-    return parameters;
-}
 
 void StatementLayoutsTest::initTestCase()
 {
@@ -76,7 +65,7 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
     QSignalSpy checked(&worker, &BusinessVavorariWorker::ValidationFinished);
     const QString module = QStringLiteral("financial-statements");
-    worker.Validate(module, 1, layout.files, Parameters());
+    worker.Validate(module, 1, layout.files, StatementLayoutParameters());
     QCOMPARE(checked.size(), 1);
     const bool passed = checked.first().at(2).toBool();
     const QString message = checked.first().at(3).toString();
@@ -105,7 +94,7 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     // The result page's review of the same files.
     QSignalSpy reviewed(&worker, &BusinessVavorariWorker::VavorariReady);
     QSignalSpy failed(&worker, &BusinessVavorariWorker::GenerationFailed);
-    worker.Review(module, 2, layout.files, Parameters());
+    worker.Review(module, 2, layout.files, StatementLayoutParameters());
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(2).toString()));
     QCOMPARE(reviewed.size(), 1);
     const VavorariSummary summary = reviewed.first().at(2).value<VavorariSummary>();
