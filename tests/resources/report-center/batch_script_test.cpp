@@ -677,6 +677,8 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
     // rows under its title.
     QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayiYearEnd
                                                                  << jiayi;
+    QTest::newRow("under the balance sheet, its title spaced") << QStringList{"stacked-spaced.xlsx"} << jiayiYearEnd
+                                                               << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -687,7 +689,7 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany()
     QFETCH(QStringList, periods);
     QFETCH(QString, company);
     const BatchScriptRun run = Import(sources);
-    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.exitCode == 0, run.out.right(2000).constData());
     QStringList roles;
     for (int i = 0; i < sources.size(); ++i) {
         const QJsonObject file = FileWithSource(run.answer, sources.at(i));

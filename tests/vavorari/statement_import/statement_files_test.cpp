@@ -837,6 +837,8 @@ void StatementFilesTest::HeadingForms_data()
         << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << year << december;
     QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayi << yearEnd
                                                                  << year;
+    QTest::newRow("under the balance sheet, its title spaced") << QStringList{"stacked-spaced.xlsx"} << jiayi
+                                                               << yearEnd << year;
 }
 
 void StatementFilesTest::HeadingForms()

@@ -100,6 +100,8 @@ The 甲乙 statements one below the other on one sheet:
                             sheet, its heading row 6 rows under its title
                             (the form code, the company, 币种 and 报表类型
                             lines and a blank row between)
+  stacked-spaced.xlsx       the same, the income statement's title spaced
+                            to align (利  润  表)
 
 The 甲乙 balance sheet one-sided, as small enterprises export it and many
 bookkeeping programs print it: one column of items, the liabilities and
@@ -933,6 +935,9 @@ def write_other_programs(folder):
     below = [income[0], [None, None, None, "会企02表"], income[1], ["币种：人民币"], ["报表类型：年度报表"], []]
     write_rows_openpyxl(os.path.join(folder, "stacked.xlsx"),
                         [("财务报表", balance + [[], []] + below + income[2:])])
+    spaced = [[cell.replace("利润表", "利  润  表") if isinstance(cell, str) else cell for cell in below[0]]] + below[1:]
+    write_rows_openpyxl(os.path.join(folder, "stacked-spaced.xlsx"),
+                        [("财务报表", balance + [[], []] + spaced + income[2:])])
     for name, writer, balance_text, opening, income_text, balance_line, income_line in HEADING_FILES:
         sheets = jiayi_sheets(balance_text, income_text, company_line=balance_line, income_company_line=income_line,
                               balance_columns=("期末余额", opening))
