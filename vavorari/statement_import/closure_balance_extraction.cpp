@@ -107,19 +107,15 @@ bool Fail(QMap<QString, double> *values, QString *errorText, const QString &mess
 double SheetScale(const WorkbookSheet &sheet, QString *errorText)
 {
     StatementUnitCollector units;
-    for (const auto &position : sheet.CellPositions()) {
-        bool named = false;
-        const QString text = sheet.CellText(position.first, position.second);
-        if (!StatementUnitOfText(text, &named).isEmpty() && named)
-            units.Add(text);
-    }
+    for (const auto &position : sheet.CellPositions())
+        units.Add(sheet.CellText(position.first, position.second));
     if (units.Mixed()) {
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
     }
-    if (units.Unit().isEmpty())
+    if (units.NamedUnit().isEmpty())
         return 1.0;
-    const double scale = YuanPerStatementUnit(units.Unit());
+    const double scale = YuanPerStatementUnit(units.NamedUnit());
     if (scale == 0.0)
         *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
     return scale;

@@ -109,6 +109,27 @@ bool IsPriorHeading(const QString &text)
     return StartsWithAny(text, {"上年", "上期", "去年", "往年", "往期"});
 }
 
+// The words a month's (or a quarter's) own column is headed with.
+constexpr std::array<const char *, 6> kMonthWords {"本月", "本期", "当月", "本次", "当季", "本季"};
+
+bool StartsWithMonthWord(const QString &text)
+{
+    return std::any_of(kMonthWords.begin(), kMonthWords.end(),
+                       [&text](const char *word) { return text.startsWith(QString::fromUtf8(word)); });
+}
+
+bool NamesMonth(const QString &text)
+{
+    return std::any_of(kMonthWords.begin(), kMonthWords.end(),
+                       [&text](const char *word) { return text.contains(QString::fromUtf8(word)); });
+}
+
+// A column of line numbers or item names, which holds no amounts.
+bool IsLabelColumnHeading(const QString &text)
+{
+    return ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"});
+}
+
 // The columns of a monthly (or quarterly) statement that heads its year to
 // date beside its month: 本月数 / 本年累计数, 本年累计金额 / 本月金额. With a
 // third column of the prior year's cumulative figures (本月数 / 本年累计数 /
@@ -133,7 +154,7 @@ MonthAndYearColumns FindMonthAndYearColumns(const WorkbookSheet &sheet, const QV
     int prior = kNone;
     for (int column = 0; column < headings.size(); ++column) {
         const QString &text = headings.at(column);
-        if (text.isEmpty() || ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"}))
+        if (text.isEmpty() || IsLabelColumnHeading(text))
             continue;
         const bool cumulative = text.contains(QStringLiteral("累计"));
         if (IsPriorHeading(text)) {
@@ -145,7 +166,7 @@ MonthAndYearColumns FindMonthAndYearColumns(const WorkbookSheet &sheet, const QV
         } else if (cumulative) {
             if (year == kNone)
                 year = column;
-        } else if (month == kNone && StartsWithAny(text, {"本月", "本期", "当月", "本次", "当季", "本季"})) {
+        } else if (month == kNone && StartsWithMonthWord(text)) {
             month = column;
         }
     }
@@ -274,8 +295,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     for (int row = headingRow + 1; row < revenueRow; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString text = StatementScanText(sheet, row, column);
-            if (StartsWithAny(text, {"本年", "本期", "全年", "本月", "当月", "本次", "当季", "本季", "上年", "上期",
-                                     "去年", "往年", "往期"}))
+            if (StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text))
                 headings[column] = text;
         }
     }
@@ -316,7 +336,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     }
     for (int column = 0; !monthAndYearFound && column < sheet.LastColumn(); ++column) {
         const QString &text = headings.at(column);
-        if (text.isEmpty() || ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"}))
+        if (text.isEmpty() || IsLabelColumnHeading(text))
             continue;
         if (figures->fullYear) {
             if (StartsWithAny(text, {"本年", "本期", "全年"})) {
@@ -327,13 +347,13 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
                 figures->comparisonLabel = text;
             }
             if (currentColumn != kNone && comparisonColumn != kNone
-                && ContainsAny(figures->comparisonLabel, {"本月", "本期", "当月", "本次", "当季", "本季"})
+                && NamesMonth(figures->comparisonLabel)
                 && figures->currentLabel.contains(QStringLiteral("累计"))) {
                 std::swap(currentColumn, comparisonColumn);
                 std::swap(figures->currentLabel, figures->comparisonLabel);
                 figures->comparisonCumulative = true;
             }
-        } else if (StartsWithAny(text, {"本月", "本期", "当月", "本次", "当季", "本季"})) {
+        } else if (StartsWithMonthWord(text)) {
             currentColumn = column;
             figures->currentLabel = text;
         } else if (IsMonthHeading(text)) {

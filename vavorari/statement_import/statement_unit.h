@@ -38,6 +38,8 @@ public:
     QString NamedList() const { return m_named.join(QStringLiteral("、")); }
     // The unit named, else the last hint; empty when the sheet gives none.
     QString Unit() const { return m_named.isEmpty() ? m_hint : m_named.first(); }
+    // The unit named; empty when the sheet names none (a hint aside).
+    QString NamedUnit() const { return m_named.isEmpty() ? QString() : m_named.first(); }
 
     // The unit a statement's amounts are kept in, 元 or 万元, and the factor
     // that brings the sheet's amounts to it (千元 to 元 ×1000, 亿元 to 万元
