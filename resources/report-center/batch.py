@@ -807,6 +807,9 @@ class InvoiceLineReader:
             if any(fields.values()):
                 self.invoice = None   # a 合计 line ends the invoice above
             return None
+        if marks_voided(fields.get("voidFlag", "")):
+            # 作废标志 voids the invoice as its status does, and so its goods lines.
+            fields = dict(fields, status="作废")
         fields = joined_goods_line(fields, self.invoice)
         self.invoice = fields if names_invoice(fields) else None
         return fields
@@ -836,7 +839,7 @@ class InvoiceTally:
             self.digest.update(b", ")
         self.digest.update(json.dumps(record, sort_keys=True, ensure_ascii=False).encode("utf-8"))
         self.records += 1
-        voided = "作废" in fields.get("status", "") or marks_voided(fields.get("voidFlag", ""))
+        voided = "作废" in fields.get("status", "")
         if not voided:
             self.counted += 1
         number = fields.get("digitalNumber") or (

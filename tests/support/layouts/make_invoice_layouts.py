@@ -454,9 +454,10 @@ def summed(invoices):
     return out
 
 
-def voided_invoice(invoices, purchases):
-    """An invoice issued and then voided: listed with its amounts."""
-    model = invoices[4]
+def voided_invoice(invoices, purchases, goods_lines=False):
+    """An invoice issued and then voided: listed with its amounts; copied from
+    one of several goods lines with goods_lines."""
+    model = next(invoice for invoice in invoices if len(invoice.lines) > 1) if goods_lines else invoices[4]
     void = Invoice(**{k: v for k, v in model.__dict__.items() if k != "lines"})
     void.date = datetime.date(YEAR, 2, 27)
     if void.digital:
@@ -502,22 +503,25 @@ SELECTION_LIST = [
     ("勾选状态", lambda l: "已勾选"), ("发票类型", lambda l: l.kind)]
 
 
-def column_rows(columns, invoices):
+def column_rows(columns, invoices, first_line_only=()):
+    """first_line_only: the titles written on an invoice's first goods line
+    alone."""
     rows = []
     for invoice in invoices:
-        for line in invoice.lines:
-            rows.append([len(rows) + 1 if cell is None else cell(line) for _, cell in columns])
+        for index, line in enumerate(invoice.lines):
+            rows.append([None if index and title in first_line_only else len(rows) + 1 if cell is None
+                         else cell(line) for title, cell in columns])
     return rows
 
 
-def write_columns(path, sheet_name, columns, invoices, titles=()):
+def write_columns(path, sheet_name, columns, invoices, titles=(), first_line_only=()):
     book = openpyxl.Workbook()
     sheet = book.active
     sheet.title = sheet_name
     for title in titles:
         sheet.append(title)
     sheet.append([title for title, _ in columns])
-    for row in column_rows(columns, invoices):
+    for row in column_rows(columns, invoices, first_line_only):
         sheet.append(row)
     book.save(path)
 
@@ -588,6 +592,16 @@ def other_programs(folder, sales, purchases, record):
     write_columns(os.path.join(folder, name), "发票明细", service_detail, void_sales)
     record(name, "sales", "the tax-control software's 发票明细 with the goods headed 货物或应税劳务、服务名称",
            truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_sales, False)},
+           named=False)
+    # The same detail with an invoice's number, buyer, date and 作废标志 on
+    # its first goods line only.
+    name = "sales_taxcontrol_detail_first_line.xlsx"
+    void_goods = paper_sales + [voided_invoice(paper_sales, False, goods_lines=True)]
+    write_columns(os.path.join(folder, name), "发票明细", TAXCONTROL_DETAIL, void_goods,
+                  first_line_only=("发票代码", "发票号码", "购方企业名称", "购方税号", "开票日期", "作废标志"))
+    record(name, "sales", "the tax-control software's 发票明细 with an invoice's number, buyer, date and 作废标志 "
+                          "on its first goods line only, a voided invoice of several goods lines",
+           truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_goods, False)},
            named=False)
     # Received invoices as the selection platform lists them.
     name = "purchase_selection.xlsx"
