@@ -767,8 +767,8 @@ def marks_voided(void_flag):
 
 def kept_invoice_row(fields):
     """Not a blank line and not a line of sums; fields are trimmed."""
-    if not any(names_an_invoice(fields.get(field, "")) for field in ("digitalNumber", "invoiceNumber", "invoiceCode")) \
-            and not fields.get("sellerName") and not fields.get("buyerName") and not fields.get("productName"):
+    if not names_invoice(fields) and not fields.get("sellerName") and not fields.get("buyerName") \
+            and not fields.get("productName"):
         return False
     return not any(SUM_LINE.match(WHITE_SPACE.sub("", fields.get(field) or ""))
                    for field in ("productName", "sellerName", "buyerName"))
