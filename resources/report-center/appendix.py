@@ -764,7 +764,8 @@ def shown_amount(text):
         value = bare(value[1:-1])
     if not DECIMAL.match(value):
         return None
-    return -decimal.Decimal(value) if negative else decimal.Decimal(value)
+    # (-5) is -5, as the invoice import reads it.
+    return -abs(decimal.Decimal(value)) if negative else decimal.Decimal(value)
 
 
 def summed_total(amount, tax):
@@ -776,7 +777,7 @@ def summed_total(amount, tax):
         return None
     second = shown_amount(tax) or 0
     total = first + second
-    places = max((len(text.strip().rpartition(".")[2].rstrip(")）")) if "." in text else 0) for text in (amount, tax))
+    places = max((len(text.strip().rpartition(".")[2].rstrip(")）元")) if "." in text else 0) for text in (amount, tax))
     return total, format(total, "%s.%df" % ("," if "," in amount else "", places))
 
 

@@ -24,6 +24,8 @@ private slots:
     void RandomCellsNeverRaise();
     void StoredNumberShownAsASpreadsheetShowsIt_data();
     void StoredNumberShownAsASpreadsheetShowsIt();
+    void TotalOfAListWithoutOne_data();
+    void TotalOfAListWithoutOne();
     void OneOddCellLeavesTheListReadable_data();
     void OneOddCellLeavesTheListReadable();
     void OddDateOfAListImports_data();
@@ -130,6 +132,38 @@ void CellDisplayTest::StoredNumberShownAsASpreadsheetShowsIt()
     QFETCH(QString, format);
     QFETCH(QString, shown);
     const QJsonObject request{{"appendix", m_appendix}, {"part", "cell"}, {"raw", raw}, {"format", format}};
+    const BatchScriptRun run =
+        RunBatchScript(m_runtime, QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/fuzz_cell_display.py"),
+                       QJsonDocument(request).toJson(QJsonDocument::Compact));
+    QVERIFY(run.finished);
+    QVERIFY2(run.exitCode == 0, run.out.constData());
+    QCOMPARE(run.answer.value(QStringLiteral("text")).toString(), shown);
+}
+
+void CellDisplayTest::TotalOfAListWithoutOne_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("shown");
+    // Written as the 金额 is written, its places not counting a 元.
+    QTest::newRow("plain") << "6420.15" << "834.62" << "7254.77";
+    QTest::newRow("separators") << "1,836.70" << "238.77" << "2,075.47";
+    QTest::newRow("元 after the amounts") << "1,010.00元" << "130.00元" << "1,140.00";
+    QTest::newRow("-¥ texts") << "-¥38,051.75" << "-¥4,946.73" << "-42,998.48";
+    QTest::newRow("bracketed") << "(26.00)" << "(3.38)" << "-29.38";
+    QTest::newRow("bracketed and signed") << "(-5.00)" << "-0.65" << "-5.65";
+    QTest::newRow("no tax") << "100.00" << "" << "100.00";
+    QTest::newRow("no amount") << "—" << "13.00" << "";
+}
+
+// The 价税合计 the appendix shows for a list without one: 金额 + 税额 as the
+// invoice import reads them.
+void CellDisplayTest::TotalOfAListWithoutOne()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, tax);
+    QFETCH(QString, shown);
+    const QJsonObject request{{"appendix", m_appendix}, {"part", "summed"}, {"amount", amount}, {"tax", tax}};
     const BatchScriptRun run =
         RunBatchScript(m_runtime, QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/fuzz_cell_display.py"),
                        QJsonDocument(request).toJson(QJsonDocument::Compact));

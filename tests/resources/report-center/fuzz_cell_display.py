@@ -6,7 +6,9 @@ Runs under the embedded runtime (-I -B -S). Request line on standard input:
 PARTS, "seed": int, "rounds": int}. Answer line: {"checked": count,
 "failures": [{"input": repr, "error": text}, ...]} (at most ten failures).
 The part "cell" instead shows one stored cell ("raw": the package's text,
-"format": its number format) as the appendix does: {"text": ...}."""
+"format": its number format) as the appendix does: {"text": ...}; the part
+"summed" the 价税合计 the appendix shows for a list without one ("amount",
+"tax": the shown texts): {"text": ...}, empty for none."""
 
 import datetime
 import decimal
@@ -309,6 +311,10 @@ def main():
         facts = {"raw": request["raw"], "format": request["format"], "formula": None, "cached": True}
         text = appendix.cell_value({"type": "number", "number": 0}, facts, None)
         sys.stdout.write(json.dumps({"text": text}, ensure_ascii=False) + "\n")
+        return
+    if request["part"] == "summed":
+        total = appendix.summed_total(request["amount"], request["tax"])
+        sys.stdout.write(json.dumps({"text": total[1] if total else ""}, ensure_ascii=False) + "\n")
         return
     batch = load("report_center_batch", request["batch"])
     rng = random.Random(request["seed"])
