@@ -69,7 +69,6 @@ TextBox BoxFrom(const QJsonObject &object, bool *usable)
     return box;
 }
 
-// Turns the pages of an "ok" answer into sheets.
 // A page the statement imports read: a balance sheet or an income
 // statement by its title or its lines. A cash-flow page, or a page of notes
 // on other items, is read by none.
@@ -86,6 +85,7 @@ bool ReadAsStatement(const QString &sheetName, const QString &pageText)
     return false;
 }
 
+// Turns the pages of an "ok" answer into sheets.
 bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
 {
     const QJsonArray pages =
