@@ -135,15 +135,16 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
     // One range and one lone date pair when the date falls in the range's
     // last month: a balance sheet at the end of the income statement's
     // period, or one whose opening headings date its range beside the
-    // income statement of that range's last month.
+    // income statement of that range's last month. Known periods that do
+    // not pair differ; only a missing one is incomplete.
+    if (!(balanceRange || balance.reportDate.isValid()) || !(incomeRange || income.reportDate.isValid()))
+        return PeriodComparison::Incomplete;
     if (incomeRange)
         return SameMonth(balance.reportDate, income.periodEnd) ? PeriodComparison::SameRange
-                                                               : PeriodComparison::Incomplete;
+                                                               : PeriodComparison::Different;
     if (balanceRange)
         return SameMonth(balance.periodEnd, income.reportDate) ? PeriodComparison::SameMonth
-                                                               : PeriodComparison::Incomplete;
-    if (!balance.reportDate.isValid() || !income.reportDate.isValid())
-        return PeriodComparison::Incomplete;
+                                                               : PeriodComparison::Different;
     return SameMonth(balance.reportDate, income.reportDate) ? PeriodComparison::SameMonth
                                                             : PeriodComparison::Different;
 }

@@ -79,7 +79,8 @@ QString PeriodText(const StatementPeriod &period);
 // A balance sheet dated in the last month of the income statement's range
 // (2023-12-31 beside 2023-01-01 至 2023-12-31, 2023-06-30 beside 1-6月)
 // compares SameRange; a balance range beside the lone month of its end,
-// SameMonth.
+// SameMonth. Incomplete only when either period is missing: two known
+// periods that do not pair are Different.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
 
 // ReadDatedHeadings over a heading row of the sheet: the statement's end is

@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -97,6 +98,7 @@ private slots:
     void PeriodTexts();
     void StatementsOfOnePeriodPair_data();
     void StatementsOfOnePeriodPair();
+    void SmallEnterpriseYearHeading();
 
 private:
     TestInstallTree m_tree;
@@ -179,8 +181,15 @@ void StatementImportTest::Problems_data()
     QTest::newRow("periods of one file differ")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
         << "同一文件中的资产负债表与利润表报告期间不匹配：2023-01-01 至 2023-12-31；2023-01-01 至 2023-06-30";
-    QTest::newRow("period of one file incomplete")
+    // Periods known on both sides that do not pair are named, not called missing.
+    QTest::newRow("a month before the range's end, one file")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年5月31日")}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
+        << "同一文件中的资产负债表与利润表报告期间不匹配：报送日期 2023-05-31；2023-01-01 至 2023-06-30";
+    QTest::newRow("a balance sheet of 2023 with the statement of 2024, one file")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", IncomeRows("2024年度")}})}}
+        << "同一文件中的资产负债表与利润表报告期间不匹配：报送日期 2023-12-31；2024-01-01 至 2024-12-31";
+    QTest::newRow("period of one file missing")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("")}, {"利润表", IncomeRows("2023年度")}})}}
         << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
     QTest::newRow("one balance sheet") << Files{{"a.xlsx", BalanceBook("2023年12月31日")}} << StatementProblemMessage(1);
     QTest::newRow("one income statement") << Files{{"a.xlsx", IncomeBook("2023年12月")}} << StatementProblemMessage(0);
@@ -201,9 +210,12 @@ void StatementImportTest::Problems_data()
     QTest::newRow("periods across files differ")
         << Files{{"a.xlsx", BalanceBook("2023年11月30日")}, {"b.xlsx", IncomeBook("2023年12月")}}
         << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-11-30；利润表 报送日期 2023-12-01";
-    QTest::newRow("periods across files incomplete")
+    QTest::newRow("a month before the range's end, two files")
         << Files{{"a.xlsx", BalanceBook("2023年5月31日")}, {"b.xlsx", IncomeBook("2023年1月1日至2023年6月30日")}}
-        << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
+        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-05-31；利润表 2023-01-01 至 2023-06-30";
+    QTest::newRow("a balance sheet of 2023 with the statement of 2024, two files")
+        << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", IncomeBook("2024年度")}}
+        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-12-31；利润表 2024-01-01 至 2024-12-31";
 }
 
 void StatementImportTest::Problems()
@@ -335,8 +347,10 @@ void StatementImportTest::CompanyLines()
     QFETCH(QString, company);
     const Rows balance = BalanceRows(QStringLiteral("2023年12月31日"), line);
     const Rows income = IncomeRows(QStringLiteral("2023年1-12月"), line);
-    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), balance)), company);
-    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), income)), company);
+    // The pairing's check compares names without brackets, in lower case.
+    const QString compared = QString(company).remove(QRegularExpression(QStringLiteral("[()（）]"))).toLower();
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), balance)), compared);
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), income)), compared);
     MemoryReader reader;
     reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", income}}));
     reader.files.insert("bs.xlsx", Book({{"资产负债表", balance}}));
@@ -346,8 +360,9 @@ void StatementImportTest::CompanyLines()
     QString error;
     QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.first().companyName, company);
-    // The income statement names only a company (公司) by its own rule.
-    QCOMPARE(sets.first().figures.companyName, company.contains(QStringLiteral("公司")) ? company : QString());
+    // The income statement names its issuer as the balance sheet does,
+    // also one not called …公司 (…厂, …会计师事务所（特殊普通合伙）).
+    QCOMPARE(sets.first().figures.companyName, company);
     QVERIFY2(ImportFinancialStatements({"bs.xlsx", "is.xlsx"}, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().companyName, company);
@@ -404,6 +419,12 @@ void StatementImportTest::StatementsOfOnePeriodPair_data()
                                                    << midYear;
     QTest::newRow("2023.12, 2023年度") << "2023.12" << "年初余额" << "2023年度" << yearEnd;
     QTest::newRow("2023-12, 2023-01至2023-12") << "2023-12" << "年初余额" << "2023-01至2023-12" << yearEnd;
+    // Interim statements of a quarter or half beside the sheet of its end.
+    const StatementPeriod quarterEnd{QDate(), QDate(), QDate(2023, 9, 30)};
+    QTest::newRow("2023年9月30日, 2023年第三季度") << "2023年9月30日" << "年初余额" << "2023年第三季度" << quarterEnd;
+    QTest::newRow("2023年9月30日, 2023年前三季度") << "2023年9月30日" << "年初余额" << "2023年前三季度" << quarterEnd;
+    QTest::newRow("2023年6月30日, 2023年上半年") << "2023年6月30日" << "年初余额" << "2023年上半年" << midYear;
+    QTest::newRow("2023年12月31日, 2023年") << "2023年12月31日" << "年初余额" << "2023年" << yearEnd;
 }
 
 // A balance sheet and an income statement of one period, in one file and
@@ -429,6 +450,33 @@ void StatementImportTest::StatementsOfOnePeriodPair()
         QCOMPARE(sets.first().periodEnd, balance.periodEnd);
         QCOMPARE(sets.first().reportDate, balance.reportDate);
     }
+}
+
+// The small-enterprise form heads its income statement by the year alone
+// (2023年), its year to date beside the month: the year's statement beside
+// the balance sheet of the year's end.
+void StatementImportTest::SmallEnterpriseYearHeading()
+{
+    const Rows income = {
+        {"利润表", "", "", "会小企02表"},
+        {"编制单位：甲乙有限公司", "2023年", "单位：元"},
+        {"项目", "行次", "本年累计金额", "本月金额"},
+        {"一、营业收入", "1", "#1000", "#90"},
+        {"减：营业成本", "2", "#600", "#50"},
+        {"四、净利润", "3", "#300", "#28"},
+    };
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", income}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const StatementFigures &figures = sets.first().figures;
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 90.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 1000.0);
+    QVERIFY(figures.comparisonCumulative);
 }
 
 // Exported statements indent their lines and space out their headings with
