@@ -571,6 +571,16 @@ def dated_heading(rows, ordered):
     return "\n".join(lines)
 
 
+def statement_period(rows, parts):
+    """The days the last dated statement of a sheet's parts names, or ""."""
+    period = ""
+    for part in parts:
+        periods = heading_periods(dated_heading(rows, part))
+        if periods:
+            period = " ~ ".join(periods)
+    return period
+
+
 def segment_rows(segments):
     """A PDF page's text segments as the rows a reader sees: segments whose
     middle lies within a row's height join it, each row in order from the
@@ -974,10 +984,10 @@ def describe_workbook(workbook, keep_headers=False):
         # so that the dates of the columns' headings stay theirs.
         parts = statement_parts(rows, ordered)
         dated_rows = sheet.get("segmentRows") or rows
-        for part in statement_parts(dated_rows, sorted(dated_rows)) if dated_rows is not rows else parts:
-            periods = heading_periods(dated_heading(dated_rows, part))
-            if periods:
-                record["period"] = " ~ ".join(periods)
+        period = statement_period(dated_rows, parts if dated_rows is rows
+                                  else statement_parts(dated_rows, sorted(dated_rows)))
+        if period:
+            record["period"] = period
         for part in parts:
             heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
             found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]

@@ -47,6 +47,7 @@ Scope SheetScope(const WorkbookSheet &sheet)
 
 struct ReadStatement
 {
+    QString sheetName;
     StatementSheetKind kind = StatementSheetKind::None;
     Scope scope = Scope::Unsaid;
     QString company;
@@ -69,6 +70,7 @@ QDate EndOf(const StatementPeriod &period)
 
 bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
 {
+    out->sheetName = sheet.sheet.Name();
     out->kind = sheet.kind;
     out->scope = SheetScope(sheet.sheet);
     out->company = DetectStatementCompany(sheet.sheet);
@@ -100,12 +102,11 @@ QString Day(const QDate &date)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("日期未知");
 }
 
-QString PairText(const Pair &pair)
+// "所选文件含多套报表…" naming the statements by their sheets.
+QString SeveralSetsText(const QStringList &held)
 {
-    const QString scope = pair.scope == Scope::Group    ? QStringLiteral("合并报表")
-                          : pair.scope == Scope::Parent ? QStringLiteral("母公司报表")
-                                                        : QStringLiteral("报表");
-    return scope + QStringLiteral("（") + Day(pair.end) + QStringLiteral("）");
+    return QStringLiteral("所选文件含多套报表，无法确定采用哪一套：") + held.join(QStringLiteral("、"))
+           + QStringLiteral("。请只保留要分析的一套报表后重新导入。");
 }
 
 } // namespace
@@ -139,7 +140,7 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
             if (statements.at(i).kind == StatementSheetKind::IncomeStatement && pairs(b, i))
                 partners.append(i);
         }
-        if (partners.size() != 1)
+        if (partners.isEmpty())
             continue;
         const int income = partners.first();
         int rivals = 0;
@@ -147,8 +148,14 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
             if (statements.at(other).kind == StatementSheetKind::BalanceSheet && pairs(other, income))
                 ++rivals;
         }
-        if (rivals != 1)
-            continue;
+        if (partners.size() > 1 || rivals > 1) {
+            // Statements of one scope and period more than once: which set is meant?
+            QStringList held;
+            for (const ReadStatement &statement : statements)
+                held << QStringLiteral("“%1”").arg(statement.sheetName);
+            *errorText = SeveralSetsText(held);
+            return false;
+        }
         statements[b].paired = true;
         statements[income].paired = true;
         const QDate end = EndOf(PeriodOf(statements.at(b))).isValid() ? EndOf(PeriodOf(statements.at(b)))
@@ -176,10 +183,11 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
         for (int i = 1; i < taken.size(); ++i) {
             if (!taken.at(i).end.isValid() || taken.at(i).end == taken.at(i - 1).end) {
                 QStringList held;
-                for (const Pair &pair : found)
-                    held << PairText(pair);
-                *errorText = QStringLiteral("所选文件含多套报表，无法确定采用哪一套：") + held.join(QStringLiteral("、"))
-                             + QStringLiteral("。请只保留要分析的一套报表后重新导入。");
+                for (const Pair &pair : taken)
+                    held << QStringLiteral("“%1”与“%2”（%3）")
+                                .arg(statements.at(pair.balance).sheetName, statements.at(pair.income).sheetName,
+                                     Day(pair.end));
+                *errorText = SeveralSetsText(held);
                 return false;
             }
         }

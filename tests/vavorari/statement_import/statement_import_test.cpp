@@ -13,6 +13,7 @@
 namespace {
 
 using Rows = QList<QStringList>;
+using NamedSheets = QList<QPair<QString, Rows>>;
 
 // Hands out workbooks by path, as a reader would read them from files.
 class MemoryReader : public FinancialWorkbookReader
@@ -58,7 +59,7 @@ Rows IncomeRows(const QString &period, const QString &company = QStringLiteral("
     };
 }
 
-SpreadsheetWorkbook Book(const QList<QPair<QString, Rows>> &sheets)
+SpreadsheetWorkbook Book(const NamedSheets &sheets)
 {
     SpreadsheetWorkbook workbook;
     for (const auto &sheet : sheets)
@@ -99,6 +100,8 @@ private slots:
     void StatementsOfOnePeriodPair_data();
     void StatementsOfOnePeriodPair();
     void SmallEnterpriseYearHeading();
+    void SeveralSetsInOneFile_data();
+    void SeveralSetsInOneFile();
 
 private:
     TestInstallTree m_tree;
@@ -477,6 +480,106 @@ void StatementImportTest::SmallEnterpriseYearHeading()
     QCOMPARE(figures.Line(IncomeLine::Revenue).current, 90.0);
     QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 1000.0);
     QVERIFY(figures.comparisonCumulative);
+}
+
+namespace {
+
+// A statement under another title, its amounts (cash and revenue) marked.
+Rows Titled(Rows rows, const QString &title, const QString &mark)
+{
+    rows[0][0] = title;
+    for (QStringList &row : rows)
+        for (QString &cell : row)
+            if (cell == QLatin1String("#1000"))
+                cell = QLatin1Char('#') + mark;
+    return rows;
+}
+
+} // namespace
+
+void StatementImportTest::SeveralSetsInOneFile_data()
+{
+    QTest::addColumn<NamedSheets>("sheets");
+    QTest::addColumn<double>("cash");      // 货币资金 of the set read; 0: refused
+    QTest::addColumn<double>("revenue");
+    QTest::addColumn<QString>("said");     // the choice's note, or the refusal
+    const QString year = QStringLiteral("2023年度");
+    const QString end = QStringLiteral("2023年12月31日");
+    const auto group = [&](const QString &title, const QString &mark) {
+        return QPair<QString, Rows>{title, Titled(title.contains(QStringLiteral("利润")) ? IncomeRows(year) : BalanceRows(end),
+                                                  title, mark)};
+    };
+    QTest::newRow("the group's and the parent's")
+        << NamedSheets{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"),
+                                       group("合并利润表", "1000"), group("母公司利润表", "600")}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    QTest::newRow("the parent's first, each statement after the other")
+        << NamedSheets{group("母公司资产负债表", "600"), group("母公司利润表", "600"),
+                                       group("合并资产负债表", "1000"), group("合并利润表", "1000")}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    QTest::newRow("the group's unsaid, the parent's in brackets")
+        << NamedSheets{group("资产负债表", "1000"), group("资产负债表（母公司）", "600"),
+                                       group("利润表", "1000"), group("利润表（母公司）", "600")}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    NamedSheets months;
+    for (int month = 1; month <= 3; ++month) {
+        const QString mark = QString::number(month * 100);
+        months << QPair<QString, Rows>{QStringLiteral("%1月").arg(month),
+                                       Titled(BalanceRows(QStringLiteral("2023年%1月%2日").arg(month).arg(QDate(2023, month, 1).daysInMonth())),
+                                              QStringLiteral("资产负债表"), mark)}
+               << QPair<QString, Rows>{QStringLiteral("%1月利润表").arg(month),
+                                       Titled(IncomeRows(QStringLiteral("2023年%1月").arg(month)), QStringLiteral("利润表"), mark)};
+    }
+    QTest::newRow("a tab a month") << months << 300.0 << 300.0
+                                   << "文件含3期报表（2023-01-31 至 2023-03-31），已采用最近一期 2023-03-31";
+    QTest::newRow("two sets of one period")
+        << NamedSheets{group("资产负债表", "1000"), group("利润表", "1000"), group("资产负债表2", "600"),
+                       group("利润表2", "600")}
+        << 0.0 << 0.0
+        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”、“利润表”、“资产负债表2”、“利润表2”。"
+           "请只保留要分析的一套报表后重新导入。";
+    // Two pairs of one period, told apart by their companies: still one period twice.
+    NamedSheets companies{group("资产负债表", "1000"), group("利润表", "1000")};
+    companies << QPair<QString, Rows>{"乙资产负债表", Titled(BalanceRows(end, "编制单位：丙丁有限公司"), "资产负债表", "600")}
+              << QPair<QString, Rows>{"乙利润表", Titled(IncomeRows(year, "编制单位：丙丁有限公司"), "利润表", "600")};
+    QTest::newRow("two companies' sets of one period")
+        << companies << 0.0 << 0.0
+        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”与“利润表”（2023-12-31）、“乙资产负债表”与“乙利润表”（2023-12-31）。"
+           "请只保留要分析的一套报表后重新导入。";
+    QTest::newRow("a balance sheet without its income statement")
+        << NamedSheets{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"),
+                                       group("合并利润表", "1000")}
+        << 0.0 << 0.0 << StatementProblemMessage(kProblemUnpaired);
+    QTest::newRow("the parent's of another year")
+        << NamedSheets{group("合并资产负债表", "1000"), group("合并利润表", "1000"),
+                                       {"母公司资产负债表", Titled(BalanceRows("2022年12月31日"), "母公司资产负债表", "600")},
+                                       {"母公司利润表", Titled(IncomeRows("2022年度"), "母公司利润表", "600")}}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+}
+
+// A file of several sets gives the one the analysis means, and says what
+// else it holds; or says why it cannot tell.
+void StatementImportTest::SeveralSetsInOneFile()
+{
+    QFETCH(NamedSheets, sheets);
+    QFETCH(double, cash);
+    QFETCH(double, revenue);
+    QFETCH(QString, said);
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book(sheets));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    const bool read = ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader);
+    if (cash == 0.0) {
+        QVERIFY(!read);
+        QCOMPARE(error, said);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), cash);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, revenue);
+    QCOMPARE(sets.first().choiceNote, said);
 }
 
 // Exported statements indent their lines and space out their headings with
