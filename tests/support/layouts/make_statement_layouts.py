@@ -376,6 +376,8 @@ LAYOUTS += [
     # (Printed, the name runs past its cell and is cut off where the next cell holds the date.)
     layout("company-事务所", XL + ["reportlab"], company="江苏恒远会计师事务所（特殊普通合伙）"),
     layout("company-合作社", XL, company="恒远农业专业合作社", companyLine="code"),
+    # The balance sheet of one year chosen with the income statement of the next.
+    layout("periods-differ", XL, files="two", incomePeriod="%d年度" % (YEAR + 1)),
 ]
 
 # ---------------------------------------------------------------- sheets
@@ -1371,6 +1373,10 @@ def expectation(spec, writer):
                 else {"balance": "12月", "profit": "12月"}
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
     entry["periodDays"] = period_days(spec)
+    if spec["incomePeriod"].startswith(str(YEAR + 1)):
+        # Both periods are known, and they differ: the refusal names both.
+        entry["refusal"] = "报告期间不匹配：资产负债表 报送日期 %d-12-31；利润表 %d-01-01 至 %d-12-31" % (
+            YEAR, YEAR + 1, YEAR + 1)
     if spec["info"] == "bare":
         # Nothing above the tables: no company, no period to pair them by.
         entry["refusal"] = "报告期间"
