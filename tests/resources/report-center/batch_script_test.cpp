@@ -2,6 +2,7 @@
 // runtime with -I -B -S, a copy of the script out of the resources, the real
 // spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
 #include "invoices/import/invoice_findings.h"
+#include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_large_table_reader.h"
 #include "tests/resources/report-center/batch_fixtures.h"
@@ -1590,13 +1591,15 @@ void BatchScriptTest::PdfPagesListTheStatementsDays()
         "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
         "batch = importlib.util.module_from_spec(spec)\n"
         "spec.loader.exec_module(batch)\n"
-        "rows = batch.segment_rows(json.loads(sys.argv[2]))\n"
-        "print(batch.statement_period(rows, batch.statement_parts(rows, sorted(rows))))\n";
+        "batch.configure_policy(json.loads(sys.argv[3]))\n"
+        "page = {'number': 1, 'text': '', 'segments': json.loads(sys.argv[2])}\n"
+        "print(batch.describe_workbook(batch.pdf_workbook({'pages': [page]})).get('period', ''))\n";
     QProcess python;
     python.start(m_runtime + QStringLiteral("/runtime/python/python"),
                  {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
                   QString::fromUtf8(program), m_script,
-                  QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact))});
+                  QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact)),
+                  QString::fromUtf8(QJsonDocument(BuildInvoiceHeaderPolicy()).toJson(QJsonDocument::Compact))});
     QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), days);

@@ -2,6 +2,7 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -100,6 +101,8 @@ private slots:
     void StatementsOfOnePeriodPair_data();
     void StatementsOfOnePeriodPair();
     void SmallEnterpriseYearHeading();
+    void IssuerInTheNextCell_data();
+    void IssuerInTheNextCell();
     void SeveralSetsInOneFile_data();
     void SeveralSetsInOneFile();
 
@@ -482,6 +485,41 @@ void StatementImportTest::SmallEnterpriseYearHeading()
     QVERIFY(figures.comparisonCumulative);
 }
 
+void StatementImportTest::IssuerInTheNextCell_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("balanceCompany");
+    QTest::addColumn<QString>("incomeCompany");
+    QTest::newRow("a company") << QStringList{"编制单位：", "甲乙有限公司", "2023年12月31日"} << "甲乙有限公司"
+                               << "甲乙有限公司";
+    QTest::newRow("a works") << QStringList{"编制单位：", "甲乙五金厂", "2023年12月31日"} << "甲乙五金厂" << "甲乙五金厂";
+    QTest::newRow("a firm, spaced") << QStringList{"编制单位：", "明信会计师事务所（特殊普通合伙）    会企01表",
+                                                   "2023年12月31日"}
+                                    << "明信会计师事务所（特殊普通合伙）" << "明信会计师事务所（特殊普通合伙）";
+    // A date beside the label names no issuer.
+    QTest::newRow("no name") << QStringList{"编制单位：", "2023年12月31日", "单位：元"} << "***" << "";
+}
+
+// The label in one cell and the issuer in the next, as exporters lay out
+// their title block.
+void StatementImportTest::IssuerInTheNextCell()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, balanceCompany);
+    QFETCH(QString, incomeCompany);
+    Rows balance = BalanceRows(QString());
+    balance[1] = cells;
+    Rows income = IncomeRows(QString());
+    income[1] = cells;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), balance), &set, &error), qPrintable(error));
+    QCOMPARE(set.companyName, balanceCompany);
+    StatementFigures figures;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), income), &figures, &error), qPrintable(error));
+    QCOMPARE(figures.companyName, incomeCompany);
+}
+
 namespace {
 
 // A statement under another title, its amounts (cash and revenue) marked.
@@ -517,6 +555,12 @@ void StatementImportTest::SeveralSetsInOneFile_data()
         << NamedSheets{group("母公司资产负债表", "600"), group("母公司利润表", "600"),
                                        group("合并资产负债表", "1000"), group("合并利润表", "1000")}
         << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    // The titles say it where the sheets do not (Sheet1 …, or the pages of a PDF).
+    NamedSheets generic{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"), group("合并利润表", "1000"),
+                        group("母公司利润表", "600")};
+    for (int i = 0; i < generic.size(); ++i)
+        generic[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("generic sheet names") << generic << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
     QTest::newRow("the group's unsaid, the parent's in brackets")
         << NamedSheets{group("资产负债表", "1000"), group("资产负债表（母公司）", "600"),
                                        group("利润表", "1000"), group("利润表（母公司）", "600")}
