@@ -436,7 +436,9 @@ def stage(sources, staging_parent):
 
 # A day, never the months of a range such as 2024年1-12月.
 PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*月)\s*日?")
-COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称))\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
+# The label an issuer's name follows (编制单位（盖章）： as well).
+COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称|纳税人名称))\s*(?:[（(]\s*(?:盖章|公章|签章)\s*[)）])?"
+                           r"\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
 # Unicode white space, as the statement import's \\s reads it.
 SPACE = "[\\t\\n\\x0b\\x0c\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000]"
 # The company line's fields are cut as the statement import cuts them: a run
@@ -445,16 +447,19 @@ COMPANY_CUT_SPACES = re.compile(SPACE + "{2,}")
 # The header fields after the company; a label that ends another starts
 # later, so 所属期间： is cut before 所属.
 COMPANY_CUT_LABELS = re.compile(
-    r"(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
-    r"截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)" + SPACE + "*[:：]")
+    r"(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
+    r"截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
+    r"法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)" + SPACE + "*[:：]")
 # The period that exporters write after the company in the same cell:
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
 # and the same in full-width digits; a quarter or a half of the year
-# (第四季度, （第四季度）, 上半年); the form's code (会企01表, 会小企02表).
+# (第四季度, （第四季度）, 上半年); the form's code (会企01表, 会小企02表); a
+# seal's note (（盖章）).
 COMPANY_CUT_YEAR = re.compile(
     "(?:截[至止]" + SPACE + "*)?(?:19|20|１９|２０)[0-9０-９]{2}" + SPACE + "*(?:年|[-/.－／．]" + SPACE
     + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前三季度|[上下]半年|半年度"
-    "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表")
+    "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
+    "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(

@@ -59,8 +59,9 @@ const QRegularExpression &FieldLabel()
 {
     // A label that ends another starts later: 所属期间： is cut before 所属.
     static const QRegularExpression label(QStringLiteral(
-        "(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
-        "截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\\s*[:：]"),
+        "(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
+        "截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
+        "法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)\\s*[:：]"),
         QRegularExpression::UseUnicodePropertiesOption);
     return label;
 }
@@ -214,7 +215,7 @@ QString CleanCompanyName(const QString &text)
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
                        "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前三季度|[上下]半年|半年度"
-                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表"),
+                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
     // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).
@@ -252,6 +253,14 @@ QString CleanCompanyName(const QString &text)
     return name.trimmed();
 }
 
+const QRegularExpression &IssuerLabel()
+{
+    static const QRegularExpression label(
+        QStringLiteral("^\\s*(?:编制单位|企业名称|单位名称|纳税人名称)\\s*(?:[（(]\\s*(?:盖章|公章|签章)\\s*[)）])?\\s*[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return label;
+}
+
 QString UnitFromText(const QString &text)
 {
     if (text.contains(QStringLiteral("万元")))
@@ -264,7 +273,7 @@ QString UnitFromText(const QString &text)
 bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *dayGiven)
 {
     static const QRegularExpression chinese(
-        QStringLiteral("((?:19|20)[0-9]{2})年([0-9]{1,2})(?:月|期)(?:([0-9]{1,2})日)?"));
+        QStringLiteral("((?:19|20)[0-9]{2})年第?([0-9]{1,2})(?:月|期)(?:([0-9]{1,2})日)?"));
     static const QRegularExpression separated(
         QStringLiteral("((?:19|20)[0-9]{2})[-/]([0-9]{1,2})(?:[-/]([0-9]{1,2}))?"));
     // Dotted dates only with their day: 2023.5 is as likely an amount.
@@ -315,8 +324,8 @@ bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *inval
 {
     // Months or days of Chinese dates; 期 stands for 月 in ledger periods.
     static const QRegularExpression chinese(QStringLiteral(
-        "((?:19|20)[0-9]{2})年([0-9]{1,2})(?:[月期](?:([0-9]{1,2})日)?)?[-－—–~～至到]"
-        "(?:((?:19|20)[0-9]{2})年)?([0-9]{1,2})[月期](?:([0-9]{1,2})日)?"));
+        "((?:19|20)[0-9]{2})年第?([0-9]{1,2})(?:[月期](?:([0-9]{1,2})日)?)?[-－—–~～至到]"
+        "(?:((?:19|20)[0-9]{2})年)?第?([0-9]{1,2})[月期](?:([0-9]{1,2})日)?"));
     // Numeric dates: each year written out, so 2023/01-2023/12 is no day 20.
     static const QRegularExpression numeric(QStringLiteral(
         "(?<![0-9])((?:19|20)[0-9]{2})([-/.])([0-9]{1,2})(?:\\2([0-9]{1,2}))?[-—–~至到]"

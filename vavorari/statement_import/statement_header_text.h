@@ -44,10 +44,15 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
 QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
 
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
-// period (also in brackets: 甲乙有限公司（2023年12月31日）) or at the label
-// of another header field (单位：, 所属期：, 编制日期：, 纳税人识别号： …),
-// and the label of a period cut off goes with it.
+// period (also in brackets: 甲乙有限公司（2023年12月31日）), a quarter, the
+// form's code, a seal's note (（盖章）), a run of spaces, or the label of
+// another header field (单位：, 所属期：, 编制日期：, 会计主管： …), and the
+// label of a period cut off goes with it.
 QString CleanCompanyName(const QString &text);
+
+// The label an issuer's name follows, at the text's start, with its colon:
+// 编制单位：, 企业名称：, 单位名称：, 纳税人名称：, also 编制单位（盖章）：.
+const QRegularExpression &IssuerLabel();
 
 // "万元", "元" or "".
 QString UnitFromText(const QString &text);

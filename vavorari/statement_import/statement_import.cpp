@@ -134,7 +134,7 @@ bool IsQuarterComparisonPage(const WorkbookSheet &sheet)
 QString DetectStatementCompany(const WorkbookSheet &sheet)
 {
     static const QRegularExpression accountSet(QStringLiteral("^账套名称[:：]"));
-    static const QRegularExpression nameLabel(QStringLiteral("^(?:编制单位|企业名称|单位名称)[:：]"));
+    const QRegularExpression &nameLabel = IssuerLabel();
     static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
     static const QRegularExpression formNumber(QStringLiteral("(?:会小企|小企会|会企|企会)\\d+表$"),
                                                QRegularExpression::UseUnicodePropertiesOption);

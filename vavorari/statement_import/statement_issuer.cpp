@@ -4,7 +4,6 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace {
 
@@ -60,8 +59,6 @@ bool StatementIssuer::Add(int row, const QString &text)
 // label; a label alone gives "***" until its row names the issuer.
 bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
 {
-    static const QStringList labels = {QStringLiteral("编制单位"), QStringLiteral("企业名称"),
-                                       QStringLiteral("单位名称")};
     const CitySet &cities = CityMap();
     const int colon = FirstColon(words);
     if (colon < 0) {
@@ -74,7 +71,7 @@ bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
     const QString before = words.left(colon);
     const QString after = words.mid(colon + 1);
     if (!after.isEmpty()) {
-        if (LongestKnownPrefix(cities, after).isEmpty() && !labels.contains(before))
+        if (LongestKnownPrefix(cities, after).isEmpty() && IssuerLabel().match(words).capturedLength() != colon + 1)
             return false;
         m_name = Cleaned(raw.mid(FirstColon(raw) + 1));
         m_found = true;

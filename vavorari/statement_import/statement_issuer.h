@@ -5,8 +5,8 @@
 // The company a statement names above its table, read cell by cell as the
 // balance-sheet and the income-statement extraction read it: a text with
 // 公司 after its first character (not 归属于…), or an issuer written after a
-// name label (编制单位：甲乙五金厂, 单位名称：…) or starting with a known place
-// name. A label alone in its cell (编制单位：) takes the name from the next
+// name label (IssuerLabel: 编制单位：甲乙五金厂, 纳税人名称：…) or starting with
+// a known place name. A label alone in its cell (编制单位：) takes the name from the next
 // cell of its row. The name is cleaned (CleanCompanyName) from the cell as
 // the sheet holds it, so that a run of spaces ends it, and kept without
 // white space. The last naming cell wins.

@@ -193,6 +193,11 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("one space inside a name stays") << "Hengyuan Trading Co., Ltd.  会企01表"
                                                    << "Hengyuan Trading Co., Ltd.";
     QTest::newRow("a quarter's name in a name stays") << "四季青五金厂" << "四季青五金厂";
+    QTest::newRow("a seal's note") << "编制单位：甲乙有限公司（盖章）" << "甲乙有限公司";
+    QTest::newRow("a seal's note after a works") << "甲乙五金厂(公章) 2023年12月31日" << "甲乙五金厂";
+    QTest::newRow("the signers after the name") << "编制单位：甲乙有限公司 单位负责人：陈立新 会计主管：赵敏"
+                                               << "甲乙有限公司";
+    QTest::newRow("the maker after the name") << "甲乙五金厂制表人：黄磊" << "甲乙五金厂";
 }
 
 void StatementHeaderTextTest::CompanyName()
@@ -426,6 +431,16 @@ void StatementHeaderTextTest::CollectorReadings_data()
     QTest::newRow("months of a quarter stay months") << QStringList{"2024年7-9月"} << false << july << september
                                                      << QDate();
     QTest::newRow("a quarter without its year") << QStringList{"第三季度"} << false << QDate() << QDate() << QDate();
+    QTest::newRow("a quarter beside its year") << QStringList{"2024年", "第三季度"} << false << july << september
+                                               << QDate();
+    QTest::newRow("a quarter before its year") << QStringList{"三季度", "2024年度"} << false << july << september
+                                               << QDate();
+    QTest::newRow("a half beside its year") << QStringList{"2024年", "上半年"} << false << QDate(2024, 1, 1)
+                                            << QDate(2024, 6, 30) << QDate();
+    // Ledger programs number their periods: 第12期 is December.
+    QTest::newRow("第12期") << QStringList{"2024年第12期"} << false << QDate() << QDate() << QDate(2024, 12, 1);
+    QTest::newRow("第1期至第12期") << QStringList{"2024年第1期至第12期"} << false << QDate(2024, 1, 1)
+                                   << QDate(2024, 12, 31) << QDate();
 }
 
 void StatementHeaderTextTest::AnnualHeadings_data()
