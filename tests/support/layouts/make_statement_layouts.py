@@ -230,8 +230,9 @@ DEFAULT = {
     "date1904": False,           # the workbook in the 1904 date system (as Mac spreadsheets save)
     "sets": None,                # None | group (合并 and 母公司) | months (a tab a month, 1月 … 12月)
     "forms": "general",          # general | small: the small-enterprise forms' codes (会小企01表)
-    "companyLine": None,         # None | code | quarter: the company's cell also holding the form's
-                                 # code after spaces, or the quarter in brackets
+    "companyLine": None,         # None | code | quarter | seal: the company's cell also holding the
+                                 # form's code after spaces, or the quarter in brackets; or 编制单位（盖章）：
+                                 # in a cell of its own, the name in the next
     "quarter": False,            # the income statement of the year's fourth quarter beside the year to date
 }
 
@@ -376,6 +377,9 @@ LAYOUTS += [
     # (Printed, the name runs past its cell and is cut off where the next cell holds the date.)
     layout("company-事务所", XL + ["reportlab"], company="江苏恒远会计师事务所（特殊普通合伙）"),
     layout("company-合作社", XL, company="恒远农业专业合作社", companyLine="code"),
+    layout("company-seal-next-cell", XL + ["reportlab"], companyLine="seal"),
+    # A ledger program's period, and the issuer's label with its seal's note.
+    layout("ledger-period", XL, kind="month", incomePeriod="2023年第12期"),
     # The balance sheet of one year chosen with the income statement of the next.
     layout("periods-differ", XL, files="two", incomePeriod="%d年度" % (YEAR + 1)),
 ]
@@ -1035,8 +1039,10 @@ def issuer_cells(spec, sheets):
     """The issuer's name and its cell as the layout writes them."""
     company = spec["company"] or COMPANY_NAME
     for sheet in sheets:
-        for position, value in list(sheet.cells.items()):
-            if not isinstance(value, str):
+        moved = set()
+        for position in sorted(sheet.cells):
+            value = sheet.cells[position]
+            if not isinstance(value, str) or position in moved:
                 continue
             if COMPANY_NAME in value:
                 value = value.replace(COMPANY_NAME, company)
@@ -1044,6 +1050,14 @@ def issuer_cells(spec, sheets):
                     value += "    " + ("会企01表" if sheet.name.startswith("资产") else "会企02表")
                 elif spec["companyLine"] == "quarter" and value.startswith("编制单位："):
                     value += "（第四季度）"
+                elif spec["companyLine"] == "seal" and value.startswith("编制单位："):
+                    # The label with its seal's note in its cell, the name in the next.
+                    row, column = position
+                    if (row, column + 1) in sheet.cells:
+                        sheet.cells[(row, column + 2)] = sheet.cells.pop((row, column + 1))
+                    sheet.cells[(row, column + 1)] = value[len("编制单位："):]
+                    moved |= {(row, column + 1), (row, column + 2)}
+                    value = "编制单位（盖章）："
             if spec["forms"] == "small":
                 value = SMALL_FORMS.get(value, value)
             sheet.cells[position] = value
