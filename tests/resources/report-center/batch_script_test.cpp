@@ -1559,6 +1559,7 @@ void BatchScriptTest::PdfPagesListTheStatementsDays_data()
                        QStringLiteral("资产@120-140|附注@200-220|2023年12月31日@260-300|2022年12月31日@320-360"),
                        QStringLiteral("流动资产：@50-90")}
         << "2023年12月31日";
+    QTest::newRow("printed: the date under its column's heading") << QStringList() << "2024年12月31日";
     QTest::newRow("the statement's own range")
         << QStringList{QStringLiteral("利润表@380-410"), company + QStringLiteral("|2023年1月1日至2023年12月31日@300-420"),
                        QStringLiteral("项目@120-140|本期金额@260-290|上期金额@330-360"),
@@ -1572,6 +1573,14 @@ void BatchScriptTest::PdfPagesListTheStatementsDays()
 {
     QFETCH(QStringList, lines);
     QFETCH(QString, days);
+    if (lines.isEmpty()) {
+        // A ReportLab print through the PDF worker.
+        const BatchScriptRun run = Import({QStringLiteral("statement-dated.pdf")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject file = FileWithSource(run.answer, QStringLiteral("statement-dated.pdf"));
+        QCOMPARE(file.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("period")).toString(), days);
+        return;
+    }
     QJsonArray segments;
     double top = 520;
     for (const QString &line : lines) {

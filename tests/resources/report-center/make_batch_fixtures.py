@@ -13,6 +13,7 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   combined.xlsx       资产负债表, 利润表 and 现金流量表 sheets of A
   balance-b.xlsx      资产负债表 of B
   statement.pdf       A's balance sheet as text, its title spaced out (ReportLab)
+  statement-dated.pdf the same, the comparison column headed by its date under 上年年末余额
   scan.pdf            a page without any text
   purchase-a.xlsx     invoices bought by A (buyer A on every row)
   purchase-a-later.xlsx  an overlapping later export: rows 3 to 7
@@ -152,6 +153,25 @@ def write_pdfs(folder):
     c.drawString(60, 750, "编制单位：" + A[0])
     c.drawString(330, 750, "2024年12月31日")
     y = 720
+    for name, closing, opening in BALANCE:
+        c.drawString(60, y, name)
+        c.drawString(300, y, "%.2f" % closing)
+        c.drawString(420, y, "%.2f" % opening)
+        y -= 20
+    c.save()
+    # The same balance sheet headed as audited and exported statements head
+    # it: the comparison column dated by the year before's end, under it.
+    c = canvas.Canvas(os.path.join(folder, "statement-dated.pdf"), pagesize=A4)
+    c.setFont(font, 18)
+    c.drawString(220, 780, "资产负债表")
+    c.setFont(font, 10)
+    c.drawString(60, 750, "编制单位：" + A[0])
+    c.drawString(330, 750, "2024年12月31日")
+    c.drawString(60, 730, "资产")
+    c.drawString(290, 730, "期末余额")
+    c.drawString(400, 730, "上年年末余额")
+    c.drawString(400, 718, "(2023年12月31日)")
+    y = 700
     for name, closing, opening in BALANCE:
         c.drawString(60, y, name)
         c.drawString(300, y, "%.2f" % closing)
