@@ -102,6 +102,14 @@ QString Day(const QDate &date)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("日期未知");
 }
 
+// The unpaired statements' message, naming their sheets.
+QString UnpairedText(const QStringList &sheets)
+{
+    const QString text = StatementProblemMessage(kProblemUnpaired);
+    const int stop = text.indexOf(QStringLiteral("。"));
+    return text.left(stop) + QStringLiteral("：") + sheets.join(QStringLiteral("、")) + text.mid(stop);
+}
+
 // "所选文件含多套报表…" naming the statements by their sheets.
 QString SeveralSetsText(const QStringList &held)
 {
@@ -162,9 +170,13 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
                                                                       : EndOf(PeriodOf(statements.at(income)));
         found.append({b, income, statements.at(b).scope, end});
     }
-    if (found.isEmpty()
-        || std::any_of(statements.begin(), statements.end(), [](const ReadStatement &s) { return !s.paired; })) {
-        *errorText = StatementProblemMessage(kProblemUnpaired);
+    QStringList unpaired;
+    for (const ReadStatement &statement : statements) {
+        if (!statement.paired)
+            unpaired << QStringLiteral("“%1”").arg(statement.sheetName);
+    }
+    if (!unpaired.isEmpty()) {
+        *errorText = UnpairedText(unpaired);
         return false;
     }
 

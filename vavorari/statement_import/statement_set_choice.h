@@ -22,7 +22,8 @@ struct StatementSheet
 // that does not differ, whose period pairs with it. Of the pairs the group's
 // are taken before the parent's, and of those the latest period; the set's
 // choiceNote says what else the file held. False with the user's message
-// when a statement stays unpaired, when two pairs cannot be told apart, or
-// when a statement cannot be read; *set is then undefined.
+// (naming the sheets) when a statement stays unpaired, when two pairs
+// cannot be told apart, or when a statement cannot be read; *set is then
+// undefined.
 bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementSet *set, QString *balanceCompany,
                         QString *incomeCompany, QString *errorText);

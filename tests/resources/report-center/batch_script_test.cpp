@@ -1443,10 +1443,6 @@ QJsonObject BatchScriptTest::HeadingAnswers()
     if (!m_headingAnswers.isEmpty())
         return m_headingAnswers;
     const char *program =
-        "import importlib.util, json, sys\n"
-        "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
-        "batch = importlib.util.module_from_spec(spec)\n"
-        "spec.loader.exec_module(batch)\n"
         "with open(sys.argv[2], encoding='utf-8') as table:\n"
         "    forms = json.load(table)\n"
         "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
@@ -1457,14 +1453,13 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "    for row in forms['dateHeadings']]\n"
         "print(json.dumps({'companies': companies, 'periods': periods, 'dateHeadings': dated},\n"
         "                 ensure_ascii=False))\n";
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QString::fromUtf8(program), m_script, HeadingFormsPath()});
-    if (WaitForOutsideProgram(python) && python.exitCode() == 0)
-        m_headingAnswers = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QString error;
+    const QByteArray out = RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+                                        {m_script, HeadingFormsPath()}, &error);
+    if (!out.isEmpty())
+        m_headingAnswers = QJsonDocument::fromJson(out).object();
     else
-        qWarning("%s", python.readAllStandardError().constData());
+        qWarning("%s", qPrintable(error));
     return m_headingAnswers;
 }
 
@@ -1596,22 +1591,17 @@ void BatchScriptTest::PdfPagesListTheStatementsDays()
         top -= 9.8;
     }
     const char *program =
-        "import importlib.util, json, sys\n"
-        "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
-        "batch = importlib.util.module_from_spec(spec)\n"
-        "spec.loader.exec_module(batch)\n"
         "batch.configure_policy(json.loads(sys.argv[3]))\n"
         "page = {'number': 1, 'text': '', 'segments': json.loads(sys.argv[2])}\n"
         "print(batch.describe_workbook(batch.pdf_workbook({'pages': [page]})).get('period', ''))\n";
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QString::fromUtf8(program), m_script,
-                  QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact)),
-                  QString::fromUtf8(QJsonDocument(BuildInvoiceHeaderPolicy()).toJson(QJsonDocument::Compact))});
-    QVERIFY(WaitForOutsideProgram(python));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), days);
+    QString error;
+    const QByteArray out = RunInRuntime(
+        m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+        {m_script, QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact)),
+         QString::fromUtf8(QJsonDocument(BuildInvoiceHeaderPolicy()).toJson(QJsonDocument::Compact))},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QString::fromUtf8(out).trimmed(), days);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

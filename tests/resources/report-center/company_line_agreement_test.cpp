@@ -4,7 +4,6 @@
 // agree on every line. A failing run prints its seed; QRX_COMPANY_LINES_SEED
 // repeats it.
 #include "tests/resources/report-center/batch_fixtures.h"
-#include "tests/support/outside_program.h"
 #include "vavorari/import/workbook_sheet.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -13,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -77,25 +75,20 @@ void CompanyLineAgreementTest::BothReadersTakeTheCompany()
     const QByteArray fixed = qgetenv("QRX_COMPANY_LINES_SEED");
     const quint32 seed = fixed.isEmpty() ? QRandomGenerator::global()->generate() : fixed.toUInt();
     const char *program =
-        "import importlib.util, json, sys\n"
-        "def load(name, path):\n"
-        "    spec = importlib.util.spec_from_file_location(name, path)\n"
-        "    module = importlib.util.module_from_spec(spec)\n"
-        "    spec.loader.exec_module(module)\n"
-        "    return module\n"
-        "batch = load('batch', sys.argv[1])\n"
-        "lines = load('company_lines', sys.argv[2]).generate(int(sys.argv[3]), int(sys.argv[4]))\n"
+        "spec = importlib.util.spec_from_file_location('company_lines', sys.argv[2])\n"
+        "generator = importlib.util.module_from_spec(spec)\n"
+        "spec.loader.exec_module(generator)\n"
         "print(json.dumps([[line, company, batch.heading_companies({0: [(0, line)]}, [0], True)]\n"
-        "                  for line, company in lines], ensure_ascii=False))\n";
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QString::fromUtf8(program), m_script,
-                  QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/company_lines.py"),
-                  QString::number(seed), QString::number(kLines)});
-    QVERIFY(WaitForOutsideProgram(python));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        "                  for line, company in generator.generate(int(sys.argv[3]), int(sys.argv[4]))],\n"
+        "                 ensure_ascii=False))\n";
+    QString error;
+    const QByteArray out =
+        RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+                     {m_script, QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/company_lines.py"),
+                      QString::number(seed), QString::number(kLines)},
+                     &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonArray rows = QJsonDocument::fromJson(out).array();
     QCOMPARE(rows.size(), kLines);
 
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));

@@ -17,7 +17,11 @@ and notes beside the statements), an audited report's form (a 附注 column,
 amounts headed by their date and year), item names indented by spaces,
 amount headings merged over two rows, the year by month (1月 … 12月 and
 合计), both statements on one sheet, sheets named Sheet1 …, protected
-sheets. Each layout is written by one or more writers: openpyxl,
+sheets; dates typed as dates (also in a workbook of the 1904 date system),
+the group's statements beside the parent company's, a tab a month, a
+quarter's statement, the small-enterprise form headed by its year alone, a
+ledger program's 第12期, the form's code or a seal's note in the company
+line, issuers not named …公司. Each layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab, and the writers of other_writers.py
 (a plain .xlsx without styles, with or without cell references or with its

@@ -183,7 +183,7 @@ void StatementImportTest::Problems_data()
         << StatementProblemMessage(19);
     QTest::newRow("two balance sheets in one file")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"资产负债表2", BalanceRows(year)}})}}
-        << StatementProblemMessage(4);
+        << "所选文件中有未配对的报表：“资产负债表”、“资产负债表2”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。";
     QTest::newRow("periods of one file differ")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
         << "同一文件中的资产负债表与利润表报告期间不匹配：2023-01-01 至 2023-12-31；2023-01-01 至 2023-06-30";
@@ -593,7 +593,8 @@ void StatementImportTest::SeveralSetsInOneFile_data()
     QTest::newRow("a balance sheet without its income statement")
         << NamedSheets{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"),
                                        group("合并利润表", "1000")}
-        << 0.0 << 0.0 << StatementProblemMessage(kProblemUnpaired);
+        << 0.0 << 0.0
+        << "所选文件中有未配对的报表：“母公司资产负债表”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。";
     QTest::newRow("the parent's of another year")
         << NamedSheets{group("合并资产负债表", "1000"), group("合并利润表", "1000"),
                                        {"母公司资产负债表", Titled(BalanceRows("2022年12月31日"), "母公司资产负债表", "600")},
