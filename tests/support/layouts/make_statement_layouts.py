@@ -381,8 +381,9 @@ LAYOUTS += [
     # (Printed, the name runs past its cell and is cut off where the next cell holds the date.)
     layout("company-事务所", XL + ["reportlab"], company="江苏恒远会计师事务所（特殊普通合伙）"),
     layout("company-合作社", XL, company="恒远农业专业合作社", companyLine="code"),
-    layout("company-seal-next-cell", XL + ["reportlab"], companyLine="seal"),
-    # A ledger program's period, and the issuer's label with its seal's note.
+    # The issuer's label with its seal's note in a cell of its own, a name
+    # without 公司 or a place name in the next; a ledger program's period.
+    layout("company-seal-next-cell", XL + ["reportlab"], companyLine="seal", company="恒远精密机械厂"),
     layout("ledger-period", XL, kind="month", incomePeriod="2023年第12期"),
     # The balance sheet of one year chosen with the income statement of the next.
     layout("periods-differ", XL, files="two", incomePeriod="%d年度" % (YEAR + 1)),
