@@ -662,7 +662,9 @@ void InvoiceBatchWorkerTest::TollAndTicketInvoices_data()
         << QStringList {"商品行格式异常：第1行金额"};
     // Tickets print the buyer's name and code on one line across the page
     // and no seller's block: the code is the buyer's, the seller is to check.
-    QTest::newRow("railway e-ticket") << "railway.pdf" << "digital" << ticket << QStringList {} << unread;
+    QTest::newRow("railway e-ticket") << "railway.pdf" << "digital"
+                                      << QStringList {"杭州营销方略文化传媒有限公司", "91330102MA2J5C8W4E", "", ""}
+                                      << QStringList {} << unread;
     QTest::newRow("air itinerary") << "air-itinerary.pdf" << "digital" << ticket << QStringList {} << unread;
     // One party's code is never the other's.
     QTest::newRow("the seller's block with the buyer's code")

@@ -216,8 +216,10 @@ def ticket(path, invoice):
     sheet.save()
 
 
-# Made-up parties of the toll and ticket invoices.
+# Made-up parties of the toll and ticket invoices; the railway ticket's buyer
+# has 销方 inside its name (营销方略), which names no party.
 TRAVELLER = ("浙江云岫科技有限公司", "91330106MA2K8X7Q3D")
+RAIL_TRAVELLER = ("杭州营销方略文化传媒有限公司", "91330102MA2J5C8W4E")
 TOLL_ROAD = ("浙江甬金高速公路有限公司", "91330700MA29R4T61B")
 TOLL_ITEMS = [
     {"name": "*经营租赁*通行费", "plate": "浙B·7K2M9", "vehicleType": "货车", "passFrom": "20240410",
@@ -255,7 +257,7 @@ def write_tolls_and_tickets(out):
                   (60, 300, "2024年04月10日 08:15开"), (250, 300, "05车12A号"), (420, 300, "二等座"),
                   (60, 280, "票价：¥73.00"), (60, 260, "3301061990****1234 张三"),
                   (60, 240, "电子客票号：6530161234041012345678")],
-        "buyer": TRAVELLER[0], "buyerId": TRAVELLER[1], "buyerY": 200, "idLabel": "统一社会信用代码："})
+        "buyer": RAIL_TRAVELLER[0], "buyerId": RAIL_TRAVELLER[1], "buyerY": 200, "idLabel": "统一社会信用代码："})
     ticket(os.path.join(out, "air-itinerary.pdf"), {
         "title": "电子发票（航空运输电子客票行程单）", "number": "24339100000087650001", "dateText": "2024年04月12日",
         "lines": [(40, 340, "国内国际标识：国内"), (40, 322, "旅客姓名：张三"),
