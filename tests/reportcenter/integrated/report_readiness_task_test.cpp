@@ -96,6 +96,7 @@ private slots:
     void OneInvoiceWrittenTwoWays();
     void NumbersWrittenTwoWays_data();
     void NumbersWrittenTwoWays();
+    void BlankCellsAndAbsentOnes();
     void ListsOfOtherColumns_data();
     void ListsOfOtherColumns();
     void KeptLineTakesWhatOnlyTheOtherListHas();
@@ -276,6 +277,28 @@ void ReportReadinessTaskTest::NumbersWrittenTwoWays()
     // The kept line is the first list's, as written there.
     QCOMPARE(rows.at(0).quantityText + rows.at(0).unitPriceText + rows.at(0).taxRateText,
              written(first).quantityText + written(first).unitPriceText + written(first).taxRateText);
+}
+
+// A cell of blanks (read empty) and a cell left out (read as nothing) are
+// the same nothing: a fixed-width export pads 发票代码 and 备注 where
+// another program writes no cell.
+void ReportReadinessTaskTest::BlankCellsAndAbsentOnes()
+{
+    InvoiceDetailRow absent = FullRow("001", "轴承座");
+    absent.invoiceCode = QString();
+    absent.digitalNumber = QStringLiteral("24332000000045670001");
+    absent.remarks = QString();
+    InvoiceDetailRow blank = absent;
+    blank.invoiceCode = QLatin1String("");
+    blank.remarks = QLatin1String("");
+    InvoiceDetailRow remarked = FullRow("002", "齿轮");
+    remarked.remarks = QStringLiteral("合同号：HT-2024-001");
+    QVector<InvoiceDetailRow> rows;
+    InvoiceSideStats stats;
+    QString message;
+    QVERIFY2(MergeInvoiceSide({{absent, remarked}, {blank, remarked}}, &rows, &stats, &message), qPrintable(message));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(stats.merged, 2);
 }
 
 // Two lists of the same invoices, one without some columns of the other
