@@ -131,6 +131,9 @@ private:
     BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
     QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
     QJsonObject HeadingAnswers();
+    // The script's InvoiceTally over the records, read through the runtime:
+    // {"rows": identities, "records", "counted"}; empty when it fails.
+    QJsonObject Tally(const QJsonArray &records);
 
     QTemporaryDir m_dir;
     QString m_runtime;
@@ -1347,6 +1350,30 @@ void BatchScriptTest::ExportsOfOneListInOtherWritings()
     QCOMPARE(selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray().size(), 2);
 }
 
+QJsonObject BatchScriptTest::Tally(const QJsonArray &records)
+{
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+tally = batch.InvoiceTally()
+for record in json.loads(sys.argv[2]):
+    tally.add(record)
+print(json.dumps({"rows": tally.identities, "records": tally.records, "counted": tally.counted},
+                 ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
 void BatchScriptTest::GoodsLinesJoinTheirInvoice_data()
 {
     QTest::addColumn<QString>("above");     // numbered, parties, none
@@ -1396,23 +1423,7 @@ void BatchScriptTest::GoodsLinesJoinTheirInvoice()
                           : own == QLatin1String("buyerName") ? "江苏苏南运输有限公司"
                                                               : "00031599");
     records << goods;
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QStringLiteral(R"(
-import importlib.util, json, sys
-spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
-batch = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(batch)
-tally = batch.InvoiceTally()
-for record in json.loads(sys.argv[2]):
-    tally.add(record)
-print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_ascii=False))
-)"),
-                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
-    QVERIFY(WaitForOutsideProgram(python));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QJsonObject tally = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject tally = Tally(records);
     const QJsonArray rows = tally.value(QStringLiteral("rows")).toArray();
     QVERIFY(!rows.isEmpty());
     const QJsonObject last = rows.last().toObject();
@@ -1452,23 +1463,7 @@ void BatchScriptTest::VoidMarksAsTheImportReadsThem()
                      {"voidFlag", text}},
         QJsonObject {{"invoiceCode", ""}, {"invoiceNumber", ""}, {"buyerName", ""}, {"issueDate", ""},
                      {"productName", "*钢材*镀锌卷板"}, {"amount", "15140"}, {"voidFlag", ""}}};
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QStringLiteral(R"(
-import importlib.util, json, sys
-spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
-batch = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(batch)
-tally = batch.InvoiceTally()
-for record in json.loads(sys.argv[2]):
-    tally.add(record)
-print(json.dumps({"records": tally.records, "counted": tally.counted}))
-)"),
-                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
-    QVERIFY(WaitForOutsideProgram(python));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QJsonObject tally = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject tally = Tally(records);
     QCOMPARE(tally.value(QStringLiteral("records")).toInt(), 2);
     QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), voided ? 0 : 2);
 }
