@@ -5,6 +5,7 @@
 #include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_large_table_reader.h"
+#include "tests/invoices/import/void_marks.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/statement_fixtures.h"
@@ -114,6 +115,8 @@ private slots:
     void ListFiguresWhateverTheLayout();
     void GoodsLinesJoinTheirInvoice_data();
     void GoodsLinesJoinTheirInvoice();
+    void VoidMarksAsTheImportReadsThem_data();
+    void VoidMarksAsTheImportReadsThem();
     void ExportsOfOneListInOtherWritings();
     void CompanyLinesAsTheImportReadsThem_data();
     void CompanyLinesAsTheImportReadsThem();
@@ -131,6 +134,9 @@ private:
     BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
     QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
     QJsonObject HeadingAnswers();
+    // The script's InvoiceTally over the records, read through the runtime:
+    // {"rows": identities, "records", "counted"}; empty when it fails.
+    QJsonObject Tally(const QJsonArray &records);
 
     QTemporaryDir m_dir;
     QString m_runtime;
@@ -1347,6 +1353,30 @@ void BatchScriptTest::ExportsOfOneListInOtherWritings()
     QCOMPARE(selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray().size(), 2);
 }
 
+QJsonObject BatchScriptTest::Tally(const QJsonArray &records)
+{
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+tally = batch.InvoiceTally()
+for record in json.loads(sys.argv[2]):
+    tally.add(record)
+print(json.dumps({"rows": tally.identities, "records": tally.records, "counted": tally.counted},
+                 ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
 void BatchScriptTest::GoodsLinesJoinTheirInvoice_data()
 {
     QTest::addColumn<QString>("above");     // numbered, parties, none
@@ -1396,23 +1426,7 @@ void BatchScriptTest::GoodsLinesJoinTheirInvoice()
                           : own == QLatin1String("buyerName") ? "江苏苏南运输有限公司"
                                                               : "00031599");
     records << goods;
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QStringLiteral(R"(
-import importlib.util, json, sys
-spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
-batch = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(batch)
-tally = batch.InvoiceTally()
-for record in json.loads(sys.argv[2]):
-    tally.add(record)
-print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_ascii=False))
-)"),
-                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
-    QVERIFY(WaitForOutsideProgram(python));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QJsonObject tally = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject tally = Tally(records);
     const QJsonArray rows = tally.value(QStringLiteral("rows")).toArray();
     QVERIFY(!rows.isEmpty());
     const QJsonObject last = rows.last().toObject();
@@ -1432,6 +1446,29 @@ print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_as
                  own == QLatin1String("issueDate") ? QStringLiteral("2025-01-05") : QString());
         QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), 1);   // the lines above are voided
     }
+}
+
+void BatchScriptTest::VoidMarksAsTheImportReadsThem_data()
+{
+    VoidMarkRows();
+}
+
+// The script's tally of an invoice of two goods lines whose first line
+// alone carries its 作废标志: the mark voids both lines where the import's
+// table says it voids the invoice, and neither elsewhere.
+void BatchScriptTest::VoidMarksAsTheImportReadsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, voided);
+    const QJsonArray records {
+        QJsonObject {{"invoiceCode", "3200241130"}, {"invoiceNumber", "00031500"}, {"buyerName", "杭州青禾科技有限公司"},
+                     {"issueDate", "20250104"}, {"productName", "*钢材*冷轧钢板"}, {"amount", "12750"},
+                     {"voidFlag", text}},
+        QJsonObject {{"invoiceCode", ""}, {"invoiceNumber", ""}, {"buyerName", ""}, {"issueDate", ""},
+                     {"productName", "*钢材*镀锌卷板"}, {"amount", "15140"}, {"voidFlag", ""}}};
+    const QJsonObject tally = Tally(records);
+    QCOMPARE(tally.value(QStringLiteral("records")).toInt(), 2);
+    QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), voided ? 0 : 2);
 }
 
 // What the script's heading readers make of every row of the table of forms

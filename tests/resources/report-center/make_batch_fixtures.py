@@ -18,6 +18,13 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   purchase-a.xlsx     invoices bought by A (buyer A on every row)
   purchase-a-later.xlsx  an overlapping later export: rows 3 to 7
   purchase-a-changed.xlsx  purchase-a.xlsx with another amount on row 2
+  goods-a.xlsx        goods lines bought by A, 数量, 单价 and 税率 as numbers
+                      (10, 100, 0.13)
+  goods-a-taxcontrol.xlsx  the same lines as the tax-control software
+                      exports them: 数量 and 单价 as texts with eight places
+                      ("10.00000000"), one 数量 "10.00", 税率 "13%"
+  goods-a-other-quantity.xlsx  goods-a-taxcontrol.xlsx with 数量 "10.50000000"
+                      on its first line
   sales-a.xlsx        invoices sold by A (seller A on every row)
   sales-b.xlsx        invoices sold by B
   unresolved.xlsx     invoices between two other companies
@@ -133,6 +140,28 @@ def invoice_rows(seller, buyer, count, start=1, month=3):
         rows.append(["", "%08d" % (n + start), "2412%016d" % (n + start), seller[1], seller[0], buyer[1], buyer[0],
                      "2024-%02d-%02d" % (month, n % 28 + 1), amount, round(amount * 0.13, 2),
                      round(amount * 1.13, 2)])
+    return rows
+
+
+GOODS_HEADER = HEADER + ["货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "税率"]
+
+
+def goods_rows(taxcontrol=False, first_quantity=None):
+    """Goods lines bought by A: numbers as numbers, or as the tax-control
+    software writes them (texts with eight places)."""
+    rows = [GOODS_HEADER]
+    goods = (("*钢材*冷轧钢板", "Q235", "吨", 10, 100), ("*钢材*镀锌卷板", "DX51", "吨", 3, 2150.5),
+             ("*运输服务*货物运输", "", "次", 1, 884.955752212389))
+    for n, (name, spec, unit, quantity, price) in enumerate(goods):
+        amount = round(quantity * price, 2)
+        tax = round(amount * 0.13, 2)
+        row = ["", "%08d" % (1500 + n), "2412%016d" % (1500 + n), C[1], C[0], A[1], A[0], "2024-05-%02d" % (n + 6),
+               amount, tax, round(amount + tax, 2), name, spec, unit, quantity, price, 0.13]
+        if taxcontrol:
+            row[-3:] = ["%.8f" % quantity if n != 1 else "%.2f" % quantity, "%.8f" % price, "13%"]
+            if n == 0 and first_quantity is not None:
+                row[-3] = first_quantity
+        rows.append(row)
     return rows
 
 
@@ -451,6 +480,9 @@ def main():
     changed = invoice_rows(C, A, 5)
     changed[2][8] += 1
     xlsx(os.path.join(folder, "purchase-a-changed.xlsx"), [("发票明细", changed)])
+    xlsx(os.path.join(folder, "goods-a.xlsx"), [("发票明细", goods_rows())])
+    xlsx(os.path.join(folder, "goods-a-taxcontrol.xlsx"), [("发票明细", goods_rows(True))])
+    xlsx(os.path.join(folder, "goods-a-other-quantity.xlsx"), [("发票明细", goods_rows(True, "10.50000000"))])
     xlsx(os.path.join(folder, "sales-a.xlsx"), [("发票明细", invoice_rows(A, D, 4, start=100, month=6))])
     xlsx(os.path.join(folder, "sales-b.xlsx"), [("发票明细", invoice_rows(B, D, 3, start=200))])
     xlsx(os.path.join(folder, "unresolved.xlsx"), [("发票明细", invoice_rows(C, D, 3, start=300))])
