@@ -34,6 +34,7 @@ private slots:
     void BothListsInOneWorkbook();
     void RatesStoredAsNumbers_data();
     void RatesStoredAsNumbers();
+    void TypedDates_data();
     void TypedDates();
     void KeptRows_data();
     void KeptRows();
@@ -417,15 +418,29 @@ void InvoiceImportTest::RatesStoredAsNumbers()
     QCOMPARE(read, rates);
 }
 
+void InvoiceImportTest::TypedDates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("1900 date system") << "purchase_typed_dates.xlsx"
+                                      << QStringList{"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10",
+                                                     "1900-03-01", "2025-01-09"};
+    // Saved as spreadsheet programs on the Mac save: the same days.
+    QTest::newRow("1904 date system") << "purchase_typed_dates_1904.xlsx"
+                                      << QStringList{"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "2025-01-09"};
+}
+
 void InvoiceImportTest::TypedDates()
 {
+    QFETCH(QString, file);
+    QFETCH(QStringList, dates);
     QVector<InvoiceDetailRow> rows;
     QString error;
-    QVERIFY2(ReadInvoiceWorkbookInto(File("purchase_typed_dates.xlsx"), rows, error), qPrintable(error));
-    QStringList dates;
+    QVERIFY2(ReadInvoiceWorkbookInto(File(file), rows, error), qPrintable(error));
+    QStringList read;
     for (const InvoiceDetailRow &row : rows)
-        dates << row.issueDate;
-    QCOMPARE(dates, (QStringList {"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10", "1900-03-01", "2025-01-09"}));
+        read << row.issueDate;
+    QCOMPARE(read, dates);
 }
 
 void InvoiceImportTest::KeptRows_data()

@@ -2,6 +2,7 @@
 // runtime with -I -B -S, a copy of the script out of the resources, the real
 // spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
 #include "invoices/import/invoice_findings.h"
+#include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_large_table_reader.h"
 #include "tests/invoices/import/void_marks.h"
@@ -123,6 +124,8 @@ private slots:
     void PeriodTextsListTheirDays();
     void DateHeadingsListTheStatementsDays_data();
     void DateHeadingsListTheStatementsDays();
+    void PdfPagesListTheStatementsDays_data();
+    void PdfPagesListTheStatementsDays();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -1477,10 +1480,6 @@ QJsonObject BatchScriptTest::HeadingAnswers()
     if (!m_headingAnswers.isEmpty())
         return m_headingAnswers;
     const char *program =
-        "import importlib.util, json, sys\n"
-        "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
-        "batch = importlib.util.module_from_spec(spec)\n"
-        "spec.loader.exec_module(batch)\n"
         "with open(sys.argv[2], encoding='utf-8') as table:\n"
         "    forms = json.load(table)\n"
         "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
@@ -1491,14 +1490,13 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "    for row in forms['dateHeadings']]\n"
         "print(json.dumps({'companies': companies, 'periods': periods, 'dateHeadings': dated},\n"
         "                 ensure_ascii=False))\n";
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QString::fromUtf8(program), m_script, HeadingFormsPath()});
-    if (WaitForOutsideProgram(python) && python.exitCode() == 0)
-        m_headingAnswers = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QString error;
+    const QByteArray out = RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+                                        {m_script, HeadingFormsPath()}, &error);
+    if (!out.isEmpty())
+        m_headingAnswers = QJsonDocument::fromJson(out).object();
     else
-        qWarning("%s", python.readAllStandardError().constData());
+        qWarning("%s", qPrintable(error));
     return m_headingAnswers;
 }
 
@@ -1564,6 +1562,83 @@ void BatchScriptTest::DateHeadingsListTheStatementsDays()
     const QJsonArray answers = HeadingAnswers().value(QStringLiteral("dateHeadings")).toArray();
     QCOMPARE(answers.size(), DateHeadingForms().size());
     QCOMPARE(answers.at(row).toString(), days);
+}
+
+void BatchScriptTest::PdfPagesListTheStatementsDays_data()
+{
+    // A page's text segments, one row of them per line: each segment "text@left-right".
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("days");
+    const QString title = QStringLiteral("资产负债表@380-420");
+    const QString company = QStringLiteral("编制单位：江苏恒远精密制造有限公司@50-180|单位：元@660-690");
+    QTest::newRow("the year before's end in its column's heading")
+        << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|上年年末余额(2022年12月31日)@300-400"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    QTest::newRow("the opening day in its column's heading")
+        << QStringList{title, company + QStringLiteral("|2023年12月@320-360"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|年初余额(2023年1月1日)@300-400"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "";
+    QTest::newRow("the heading's date printed under it")
+        << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|上年年末余额@300-360"),
+                       QStringLiteral("(2022年12月31日)@300-362"), QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    QTest::newRow("amounts headed by their dates")
+        << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
+                       QStringLiteral("资产@120-140|附注@200-220|2023年12月31日@260-300|2022年12月31日@320-360"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    QTest::newRow("printed: the date under its column's heading") << QStringList() << "2024年12月31日";
+    QTest::newRow("the statement's own range")
+        << QStringList{QStringLiteral("利润表@380-410"), company + QStringLiteral("|2023年1月1日至2023年12月31日@300-420"),
+                       QStringLiteral("项目@120-140|本期金额@260-290|上期金额@330-360"),
+                       QStringLiteral("一、营业收入@50-100")}
+        << "2023年1月1日 ~ 2023年12月31日";
+}
+
+// A statement PDF's period in the review: the statement's days, not every
+// date the page prints.
+void BatchScriptTest::PdfPagesListTheStatementsDays()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, days);
+    if (lines.isEmpty()) {
+        // A ReportLab print through the PDF worker.
+        const BatchScriptRun run = Import({QStringLiteral("statement-dated.pdf")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject file = FileWithSource(run.answer, QStringLiteral("statement-dated.pdf"));
+        QCOMPARE(file.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("period")).toString(), days);
+        return;
+    }
+    QJsonArray segments;
+    double top = 520;
+    for (const QString &line : lines) {
+        for (const QString &piece : line.split(QLatin1Char('|'))) {
+            const QStringList parts = piece.split(QLatin1Char('@'));
+            const QStringList span = parts.at(1).split(QLatin1Char('-'));
+            segments.append(QJsonObject{{QStringLiteral("text"), parts.at(0)},
+                                        {QStringLiteral("left"), span.at(0).toDouble()},
+                                        {QStringLiteral("right"), span.at(1).toDouble()},
+                                        {QStringLiteral("top"), top},
+                                        {QStringLiteral("bottom"), top - 6.5}});
+        }
+        top -= 9.8;
+    }
+    const char *program =
+        "batch.configure_policy(json.loads(sys.argv[3]))\n"
+        "page = {'number': 1, 'text': '', 'segments': json.loads(sys.argv[2])}\n"
+        "print(batch.describe_workbook(batch.pdf_workbook({'pages': [page]})).get('period', ''))\n";
+    QString error;
+    const QByteArray out = RunInRuntime(
+        m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+        {m_script, QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact)),
+         QString::fromUtf8(QJsonDocument(BuildInvoiceHeaderPolicy()).toJson(QJsonDocument::Compact))},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QString::fromUtf8(out).trimmed(), days);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

@@ -13,6 +13,7 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   combined.xlsx       资产负债表, 利润表 and 现金流量表 sheets of A
   balance-b.xlsx      资产负债表 of B
   statement.pdf       A's balance sheet as text, its title spaced out (ReportLab)
+  statement-dated.pdf the same, the comparison column headed by its date under 上年年末余额
   scan.pdf            a page without any text
   purchase-a.xlsx     invoices bought by A (buyer A on every row)
   purchase-a-later.xlsx  an overlapping later export: rows 3 to 7
@@ -172,21 +173,33 @@ def cjk_font():
     sys.exit("no CJK TrueType font (Debian fonts-wqy-microhei)")
 
 
-def write_pdfs(folder):
-    font = cjk_font()
-    c = canvas.Canvas(os.path.join(folder, "statement.pdf"), pagesize=A4)
+def balance_page(path, font, title, headings):
+    """A's balance sheet on one page: the title, the company and the date,
+    headings [(x, y, text)] and the lines below them."""
+    c = canvas.Canvas(path, pagesize=A4)
     c.setFont(font, 18)
-    c.drawString(220, 780, "资 产 负 债 表")
+    c.drawString(220, 780, title)
     c.setFont(font, 10)
     c.drawString(60, 750, "编制单位：" + A[0])
     c.drawString(330, 750, "2024年12月31日")
-    y = 720
+    for x, y, text in headings:
+        c.drawString(x, y, text)
+    y = min((y for _, y, _ in headings), default=738) - 18
     for name, closing, opening in BALANCE:
         c.drawString(60, y, name)
         c.drawString(300, y, "%.2f" % closing)
         c.drawString(420, y, "%.2f" % opening)
         y -= 20
     c.save()
+
+
+def write_pdfs(folder):
+    font = cjk_font()
+    balance_page(os.path.join(folder, "statement.pdf"), font, "资 产 负 债 表", [])
+    # The same balance sheet headed as audited and exported statements head
+    # it: the comparison column dated by the year before's end, under it.
+    balance_page(os.path.join(folder, "statement-dated.pdf"), font, "资产负债表",
+                 [(60, 730, "资产"), (290, 730, "期末余额"), (400, 730, "上年年末余额"), (400, 718, "(2023年12月31日)")])
     c = canvas.Canvas(os.path.join(folder, "scan.pdf"), pagesize=A4)
     c.rect(100, 100, 300, 400, fill=1)
     c.save()
