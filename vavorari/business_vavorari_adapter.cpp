@@ -64,6 +64,12 @@ QVector<QStringList> InvoicePreviewRows(const QVector<InvoiceDetailRow> &rows, b
 
 }   // namespace
 
+QString StatementNotesMessage(const QStringList &notes)
+{
+    return QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：") + notes.join(QStringLiteral("；"))
+           + QStringLiteral("。");
+}
+
 struct LegacyBusinessVavorariAdapter::State {
     QString reportRoot;
     QString moduleId;
@@ -216,6 +222,9 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
     outcome.passed = true;
     outcome.message = QStringLiteral("资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）");
     outcome.financialPreview = BuildFinancialPreview(state.statements);
+    outcome.financialPreview.statementNotes = state.statements.Notes();
+    if (!outcome.financialPreview.statementNotes.isEmpty())
+        outcome.message = StatementNotesMessage(outcome.financialPreview.statementNotes);
     return outcome;
 }
 
@@ -355,6 +364,7 @@ ReviewOutcome LegacyBusinessVavorariAdapter::Review(const QString &moduleId, con
     }
     summary.amountUnit = preview.amountUnit;
     summary.metrics = preview.metrics;
+    summary.statementNotes = state.statements.Notes();
     outcome.ok = true;
     return outcome;
 }

@@ -233,6 +233,9 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
                        .arg(it.key(), Money(item->closing * perUnit), Money(it.value().second));
     }
     out << IncomeMismatches(layout, set.figures, perUnit);
+    // The statements' own identities hold on what was read.
+    for (const QString &note : set.Notes())
+        out << QStringLiteral("check: ") + note;
 
     if (!CompanyHolds(layout, set.companyName))
         out << QStringLiteral("company \"%1\"").arg(set.companyName);
@@ -345,7 +348,8 @@ QString ClosureFile(const StatementLayout &layout)
     return layout.files.first();
 }
 
-QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values)
+QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values,
+                              const QStringList &notes)
 {
     // Each key of the page with the balance sheet's item.
     static const QList<QPair<QString, QString>> items {
@@ -376,6 +380,8 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
         else if (!Same(values.value(item.first), want))
             out << QStringLiteral("closure: %1 %2 for %3").arg(item.first, Money(values.value(item.first)), Money(want));
     }
+    for (const QString &note : notes)
+        out << QStringLiteral("closure check: ") + note;
     return out;
 }
 

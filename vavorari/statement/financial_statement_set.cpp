@@ -111,3 +111,13 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
             out.append(item);
     }
 }
+
+QStringList FinancialStatementSet::Notes() const
+{
+    QStringList notes;
+    for (const QList<StatementIdentityBreak> *breaks : {&identityBreaks, &figures.identityBreaks}) {
+        for (const StatementIdentityBreak &found : *breaks)
+            notes << found.Text();
+    }
+    return notes + readNotes + figures.readNotes;
+}

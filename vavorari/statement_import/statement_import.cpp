@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/statement_import.h"
 
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
@@ -70,7 +71,17 @@ bool Fail(QList<FinancialStatementSet> *sets, QString *errorText, const QString 
     return false;
 }
 
-bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatements &file, QString *error)
+// A PDF's cells are the reader's placing of the page's words: a statement
+// read from one that breaks its own identities is taken as misread.
+QString MisreadPdfMessage(const WorkbookSheet &sheet, const QList<StatementIdentityBreak> &breaks)
+{
+    const int page = sheet.Name().section(QLatin1Char('-'), -1).toInt();
+    return QStringLiteral("PDF第%1页读出的%2，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未导入。"
+                          "请核对原表，或导入原始 Excel 报表。")
+        .arg(page > 0 ? QString::number(page) : QStringLiteral("?"), StatementIdentityCheck::Summary(breaks));
+}
+
+bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, FileStatements &file, QString *error)
 {
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
@@ -84,6 +95,10 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatemen
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
+        if (pdf && !file.set.identityBreaks.isEmpty()) {
+            *error = MisreadPdfMessage(sheet, file.set.identityBreaks);
+            return false;
+        }
     } else {
         if (file.incomeRead) {
             *error = StatementProblemMessage(kProblemUnpaired);
@@ -93,6 +108,10 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatemen
         if (!ExtractIncomeStatement(sheet, &file.set.figures, &sheetError)
             || StatementFiguresAreZero(file.set.figures)) {
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
+            return false;
+        }
+        if (pdf && !file.set.figures.identityBreaks.isEmpty()) {
+            *error = MisreadPdfMessage(sheet, file.set.figures.identityBreaks);
             return false;
         }
     }
@@ -243,7 +262,7 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
                 ++file.standardIncomeSheets;
             }
             QString sheetError;
-            if (!ReadSheet(sheet, kind, file, &sheetError))
+            if (!ReadSheet(sheet, kind, pdf, file, &sheetError))
                 return Fail(sets, errorText, sheetError);
         }
 
@@ -302,6 +321,8 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
                 target.periodStart = file.set.periodStart;
                 target.periodEnd = file.set.periodEnd;
                 target.items = file.set.items;
+                target.identityBreaks = file.set.identityBreaks;
+                target.readNotes = file.set.readNotes;
             }
             continue;
         }

@@ -221,6 +221,12 @@ DEFAULT = {
     "stacked": False,            # the income statement under the balance sheet, on one sheet
     "unitLabel": "单位：",        # the unit line's words before the unit
     "protected": False,          # the sheets protected (openpyxl)
+    "firstYear": False,          # a company's first year: 上期金额 and the opening balances left empty
+    "currentEmpty": False,       # the income statement's 本期金额 left empty
+    "codes": None,               # None | shown: a 科目编码 column after the item names (hidden with hidden=columns)
+    "consolidated": False,       # 合并资产负债表/合并利润表 with 归属于母公司…/少数股东… lines
+    "unitSuffix": False,         # text amounts typed with their unit: 3,562,480.25元, 356.25万元
+    "decimals": 2,               # the places the amounts are written with (4: 万元 to the yuan)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -343,6 +349,23 @@ LAYOUTS = [
                        "xlwt-formulas"]),
     layout("writers-month", ["plain-xlsx", "biff5", "xlwt"], kind="month", third="visible"),
     layout("writers-text", ["plain-xlsx", "biff5"], text=True),
+    # Statements whose own totals tell a misreading: a first year's empty
+    # comparison, an unfilled current column, text amounts beside numeric
+    # line numbers and account codes, a group's statements, amounts typed
+    # with their unit, 万元 to the yuan, years under a merged 金额.
+    layout("first-year", XL + ["plain-xlsx"], firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
+    layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
+    layout("income-current-empty", XL, currentEmpty=True),
+    layout("text-codes", XL + ["xlsxwriter"], text=True, numberLines=True, codes="shown"),
+    layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
+    layout("consolidated", XL + ["xlsxwriter"], consolidated=True),
+    layout("consolidated-text", XL, consolidated=True, text=True, unit="万元"),
+    layout("amounts-元", XL + ["plain-xlsx"], text=True, unitSuffix=True),
+    layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
+    layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx"], unit="万元", decimals=4),
+    layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
+    layout("audited-two-row-header", XL, noteColumn=True, lineColumn=False, headerRows=2,
+           balanceHeads=("2023年12月31日", "2022年12月31日"), incomeHeads=("2023年度", "2022年度")),
 ]
 
 # ---------------------------------------------------------------- sheets
@@ -361,21 +384,24 @@ class Sheet:
         self.header_row = None
         self.break_before = None   # the row a new page starts with
         self.formulas = {}         # (row, column) -> (formula, group): other_writers' formula cells
+        self.places = 2            # the places its amounts are shown with
 
     @property
     def last_column(self):
         return max(column for _, column in self.cells)
 
 
-def amount(value, scale, as_text):
-    """An amount as the sheet writes it, in its unit."""
-    shown = round(value / scale, 2)
+def amount(value, scale, as_text, spec=None):
+    """An amount as the sheet writes it, in its unit and to its places."""
+    places = spec["decimals"] if spec else 2
+    shown = round(value / scale, places)
     if not as_text:
         return float(shown)
     if shown == 0:
         return "-"
-    text = "{:,.2f}".format(abs(shown))
-    return "(" + text + ")" if shown < 0 else text
+    text = "{:,.{places}f}".format(abs(shown), places=places)
+    text = "(" + text + ")" if shown < 0 else text
+    return text + spec["unit"] if spec and spec["unitSuffix"] else text
 
 
 def line_number(spec, line):
@@ -384,9 +410,9 @@ def line_number(spec, line):
     return str(line) if spec["text"] and not spec["numberLines"] else float(line)
 
 
-def shown_value(value, scale):
+def shown_value(value, scale, places=2):
     """The yuan an amount of the sheet stands for."""
-    return round(round(value / scale, 2) * scale, 2)
+    return round(round(value / scale, places) * scale, 2)
 
 
 def info_rows(spec, date_text, first_column, last_column):
@@ -460,6 +486,32 @@ def with_hidden_rows(rows, hidden):
     return rows[:HIDDEN_AT] + hidden + rows[HIDDEN_AT:], list(range(HIDDEN_AT, HIDDEN_AT + len(hidden)))
 
 
+# A group's statements: the minority's equity (closing, opening) and its
+# share of the net profit (year, prior year, December); the parent's lines
+# are the rest, so the group's totals stay those of the company.
+MINORITY_EQUITY = (520000.00, 420000.00)
+MINORITY_PROFIT = (100000.00, 70000.00, 7000.00)
+PARENT_EQUITY = "归属于母公司所有者权益（或股东权益）合计"
+
+
+def balance_rows(spec):
+    """The asset and the claim rows the layout writes."""
+    claims = list(LIABILITIES)
+    if spec["consolidated"]:
+        claims = []
+        for name, line, closing, opening in LIABILITIES:
+            if name == "未分配利润":
+                claims.append((name, line, round(closing - MINORITY_EQUITY[0], 2),
+                               round(opening - MINORITY_EQUITY[1], 2)))
+                continue
+            if name == "所有者权益（或股东权益）合计":
+                claims.append((PARENT_EQUITY, None, round(closing - MINORITY_EQUITY[0], 2),
+                               round(opening - MINORITY_EQUITY[1], 2)))
+                claims.append(("少数股东权益", None) + MINORITY_EQUITY)
+            claims.append((name, line, closing, opening))
+    return list(ASSETS), claims
+
+
 def balance_sheet(spec):
     scale = SCALES[spec["unit"]]
     hidden_rows = spec["hidden"] in ("rows", "both")
@@ -471,13 +523,13 @@ def balance_sheet(spec):
         heads = [first_label]
         if spec["noteColumn"]:
             heads.append("附注")
-        if hidden_columns:
+        if hidden_columns or spec["codes"]:
             heads.append("科目编码")
         if spec["lineColumn"]:
             heads.append("行次")
         return heads + amounts
 
-    assets, claims = list(ASSETS), list(LIABILITIES)
+    assets, claims = balance_rows(spec)
     asset_marks, claim_marks = [], []
     if hidden_rows:
         assets, asset_marks = with_hidden_rows(assets, HIDDEN_ASSET_ROWS)
@@ -490,7 +542,9 @@ def balance_sheet(spec):
     else:
         heads = side_columns("项目")
         bodies = [(0, assets + claims, asset_marks + [len(assets) + mark for mark in claim_marks])]
-    sheet, row = start_sheet("资产负债表", "资产负债表", "会企01表", spec, spec["balanceDate"], len(heads))
+    title = "合并资产负债表" if spec["consolidated"] else "资产负债表"
+    sheet, row = start_sheet(title, title, "会企01表", spec, spec["balanceDate"], len(heads))
+    sheet.places = spec["decimals"]
     sheet.header_row = header_row = row
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
@@ -507,20 +561,24 @@ def balance_sheet(spec):
                 if line is not None and closing is not None and not name.endswith(("合计", "总计")):
                     sheet.cells[(r, column)] = note_reference(line)
                 column += 1
-            if hidden_columns:
+            if hidden_columns or spec["codes"]:
                 if name in HIDDEN_CODES:
                     sheet.cells[(r, column)] = float(HIDDEN_CODES[name])
-                sheet.hidden_columns.add(column)
+                if hidden_columns:
+                    sheet.hidden_columns.add(column)
                 column += 1
             if spec["lineColumn"]:
                 if line is not None:
                     sheet.cells[(r, column)] = line_number(spec, line)
                 column += 1
             if closing is not None:
-                values = [opening, closing] if spec["openingFirst"] else [closing, opening]
+                # A company's first year leaves its opening balances empty.
+                shown_opening = None if spec["firstYear"] else opening
+                values = [shown_opening, closing] if spec["openingFirst"] else [closing, shown_opening]
                 for value in values:
-                    sheet.cells[(r, column)] = amount(value, scale, spec["text"])
-                    sheet.numbers.add((r, column))
+                    if value is not None:
+                        sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
+                        sheet.numbers.add((r, column))
                     column += 1
             if index in marks:
                 sheet.hidden_rows.add(r)
@@ -554,6 +612,19 @@ def income_values(spec, key):
     return values
 
 
+# A group's income statement goes on below its net profit: (label, key),
+# the key of a heading line empty.
+CONSOLIDATED_LINES = [("（一）按经营持续性分类", ""), ("1.持续经营净利润", "Continuing"), ("2.终止经营净利润", "Discontinued"),
+                      ("（二）按所有权归属分类", ""), ("1.归属于母公司股东的净利润", "ParentNet"), ("2.少数股东损益", "MinorityNet")]
+
+
+def consolidated_figures(column):
+    """The lines below a group's net profit, of one column (year, prior year, December)."""
+    net = (YEAR_FIGURES, PRIOR_FIGURES, MONTH_FIGURES)[column]["NetProfit"]
+    return {"Continuing": net, "Discontinued": 0.0, "ParentNet": round(net - MINORITY_PROFIT[column], 2),
+            "MinorityNet": MINORITY_PROFIT[column]}
+
+
 def income_sheet(spec):
     scale = SCALES[spec["unit"]]
     hidden_rows = spec["hidden"] in ("rows", "both")
@@ -561,19 +632,23 @@ def income_sheet(spec):
     heads = ["项目"]
     if spec["noteColumn"]:
         heads.append("附注")
-    if hidden_columns:
+    if hidden_columns or spec["codes"]:
         heads.append("科目编码")
     if spec["lineColumn"]:
         heads.append("行次")
     amount_heads = [heading_unit(spec, head) for head in income_heads(spec)]
     heads += amount_heads
     form_code = "会企02表"
-    sheet, row = start_sheet("利润表", "利润表", form_code, spec, spec["incomePeriod"], len(heads))
+    title = "合并利润表" if spec["consolidated"] else "利润表"
+    sheet, row = start_sheet(title, title, form_code, spec, spec["incomePeriod"], len(heads))
+    sheet.places = spec["decimals"]
     sheet.header_row = header_row = row
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
     third_column = len(heads) - 1 if spec["third"] == "hidden" else None
     lines = [(label, key, number + 1) for number, (label, key, *_) in enumerate(INCOME)]
+    if spec["consolidated"]:
+        lines += [(label, key, None) for label, key in CONSOLIDATED_LINES]
     marks = []
     if hidden_rows:
         at = next(i for i, line in enumerate(lines) if line[1] == "CreditImpairmentLoss")
@@ -588,7 +663,7 @@ def income_sheet(spec):
             if key in INCOME_NOTES:
                 sheet.cells[(r, column)] = note_reference(INCOME_NOTES[key])
             column += 1
-        if hidden_columns:
+        if hidden_columns or spec["codes"]:
             if label in HIDDEN_CODES:
                 sheet.cells[(r, column)] = float(HIDDEN_CODES[label])
             column += 1
@@ -596,10 +671,19 @@ def income_sheet(spec):
             if number is not None:
                 sheet.cells[(r, column)] = line_number(spec, number)
             column += 1
-        values = income_values(spec, key) if key else [0.0] * len(amount_heads)
+        if key == "":
+            values = []
+        elif key in consolidated_figures(0):
+            values = [consolidated_figures(0)[key], consolidated_figures(1)[key]]
+        else:
+            values = income_values(spec, key) if key else [0.0] * len(amount_heads)
+        if spec["kind"] == "annual" and not spec["monthly"] and values:
+            # Empty columns: a first year's 上期金额, an unfilled 本期金额.
+            values = [None if spec["currentEmpty"] else values[0], None if spec["firstYear"] else values[1]]
         for value in values:
-            sheet.cells[(r, column)] = amount(value, scale, spec["text"])
-            sheet.numbers.add((r, column))
+            if value is not None:
+                sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
+                sheet.numbers.add((r, column))
             column += 1
         if index in marks:
             sheet.hidden_rows.add(r)
@@ -872,6 +956,11 @@ def total_formulas(sheet):
 MONEY = '#,##0.00;(#,##0.00);"-"'
 
 
+def money(sheet):
+    """The number format of the sheet's amounts, to its places."""
+    return MONEY.replace(".00", "." + "0" * sheet.places)
+
+
 def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False):
     book = openpyxl.Workbook()
     book.remove(book.active)
@@ -881,7 +970,7 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
         for (row, column), value in sorted(sheet.cells.items()):
             cell = ws.cell(row=row + 1, column=column + 1, value=value)
             if isinstance(value, float) and (row, column) in sheet.numbers:
-                cell.number_format = MONEY
+                cell.number_format = money(sheet)
             if row == sheet.header_row and right_headings:
                 side = "right" if column in amount_columns else "left"
                 cell.alignment = openpyxl.styles.Alignment(horizontal=side)
@@ -911,12 +1000,15 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
 
 def write_xlsxwriter(path, sheets):
     book = xlsxwriter.Workbook(path)
-    money = book.add_format({"num_format": MONEY})
+    formats = {}
     title = book.add_format({"bold": True, "align": "center", "font_size": 16})
     head = book.add_format({"align": "center"})
     for sheet in sheets:
         ws = book.add_worksheet(sheet.name)
         cells = dict(sheet.cells)
+        if sheet.places not in formats:
+            formats[sheet.places] = book.add_format({"num_format": money(sheet)})
+        amounts = formats[sheet.places]
         for top, left, bottom, right in sheet.merges:
             ws.merge_range(top, left, bottom, right, cells.pop((top, left), ""), title)
         for column, width in sheet.widths.items():
@@ -925,7 +1017,7 @@ def write_xlsxwriter(path, sheets):
             ws.set_row(row, None, None, {"hidden": True})
         for (row, column), value in cells.items():
             if isinstance(value, float):
-                ws.write_number(row, column, value, money if (row, column) in sheet.numbers else None)
+                ws.write_number(row, column, value, amounts if (row, column) in sheet.numbers else None)
             else:
                 ws.write_string(row, column, value, head if row == sheet.header_row else None)
     book.close()
@@ -965,10 +1057,11 @@ def write_reportlab(path, sheets, right_headings=False):
                 value = sheet.cells.get((row, column))
                 if value is None:
                     continue
+                shown = "{:,.%df}" % sheet.places
                 text = value if isinstance(value, str) else (
-                    "{:,.2f}".format(value) if (row, column) in sheet.numbers else "%g" % value)
+                    shown.format(value) if (row, column) in sheet.numbers else "%g" % value)
                 if isinstance(value, float) and (row, column) in sheet.numbers and value < 0:
-                    text = "(" + "{:,.2f}".format(-value) + ")"
+                    text = "(" + shown.format(-value) + ")"
                 width = sheet.widths.get(column, 10) * scale_x
                 if row == 0 and sheet.merges:
                     c.setFont(font, 16)
@@ -1015,16 +1108,21 @@ def item_name(label):
     return "".join(label.split()).translate(BALANCE_NAME).rstrip("：:")
 
 
-def expected_balance(scale):
+def expected_balance(spec, scale):
     out = {}
-    for name, _, closing, opening in ASSETS + LIABILITIES:
-        if closing is not None:
-            out[item_name(name)] = [shown_value(opening, scale), shown_value(closing, scale)]
+    assets, claims = balance_rows(spec)
+    for name, _, closing, opening in assets + claims:
+        # The parent's equity above the minority's is no item of its own: the
+        # minority's line spans both rows, as the import reads the form.
+        if closing is not None and name != PARENT_EQUITY:
+            opening = 0.0 if spec["firstYear"] else opening
+            out[item_name(name)] = [shown_value(opening, scale, spec["decimals"]),
+                                    shown_value(closing, scale, spec["decimals"])]
     return out
 
 
-def expected_lines(figures, scale):
-    return {key: shown_value(value, scale) for key, value in figures.items()}
+def expected_lines(figures, scale, places=2):
+    return {key: shown_value(value, scale, places) for key, value in figures.items()}
 
 
 def ratios(balance, lines):
@@ -1037,17 +1135,22 @@ def ratios(balance, lines):
     revenue = lines["Revenue"]
     periods = lines["SellingExpenses"] + lines["AdministrativeExpenses"] + lines["ResearchExpenses"] \
         + lines["FinanceExpenses"]
-    return {
+    out = {
         "资产负债率": closing("负债合计") / closing("资产总计"),
         "流动比率": closing("流动资产合计") / closing("流动负债合计"),
         "速动比率": (closing("流动资产合计") - closing("存货")) / closing("流动负债合计"),
-        "毛利率": (revenue - lines["CostOfRevenue"]) / revenue,
-        "营业利润率": lines["OperatingProfit"] / revenue,
-        "净利率": lines["NetProfit"] / revenue,
-        "期间费用率": periods / revenue,
         "应收账款周转率": revenue / average("应收账款"),
         "存货周转率": lines["CostOfRevenue"] / average("存货"),
     }
+    if revenue:
+        # Without a revenue there is no margin.
+        out.update({
+            "毛利率": (revenue - lines["CostOfRevenue"]) / revenue,
+            "营业利润率": lines["OperatingProfit"] / revenue,
+            "净利率": lines["NetProfit"] / revenue,
+            "期间费用率": periods / revenue,
+        })
+    return out
 
 
 def describe(spec):
@@ -1055,7 +1158,8 @@ def describe(spec):
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
-                "monthly", "stacked", "unitLabel", "protected"):
+                "monthly", "stacked", "unitLabel", "protected", "firstYear", "currentEmpty", "codes",
+                "consolidated", "unitSuffix", "decimals"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1065,7 +1169,11 @@ def describe(spec):
 
 def expectation(spec, writer):
     scale = SCALES[spec["unit"]]
-    balance = expected_balance(scale)
+    places = spec["decimals"]
+    balance = expected_balance(spec, scale)
+    # An empty column reads as nothing: zeros.
+    year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else YEAR_FIGURES
+    prior = {key: 0.0 for key in PRIOR_FIGURES} if spec["firstYear"] else PRIOR_FIGURES
     # By month, December's column stands beside the year's 合计 as in a
     # December pack, and there is no year before.
     kind = "month" if spec["monthly"] else spec["kind"]
@@ -1079,14 +1187,14 @@ def expectation(spec, writer):
         "year": YEAR,
         "balanceEnd": "%d-12-31" % YEAR,
         "balance": balance,
-        "year_lines": expected_lines(YEAR_FIGURES, scale),
+        "year_lines": expected_lines(year, scale, places),
     }
     if kind == "annual":
-        entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale)
+        entry["prior_lines"] = expected_lines(prior, scale, places)
     else:
-        entry["month_lines"] = expected_lines(MONTH_FIGURES, scale)
+        entry["month_lines"] = expected_lines(MONTH_FIGURES, scale, places)
         if spec["third"]:
-            entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale)
+            entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale, places)
     entry["ratios"] = ratios(balance, entry["year_lines"])
     if kind == "month":
         entry["month_ratios"] = ratios(balance, entry["month_lines"])

@@ -2,6 +2,7 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include <QtTest>
@@ -286,7 +287,7 @@ void BalanceSheetExtractionTest::AmountTexts()
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(Find(set, "货币资金")->closing, -1234.5);
-    QCOMPARE(Find(set, "货币资金")->opening, 0.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 1234.0);  // the unit typed after it is part of the number
     QCOMPARE(Find(set, "应收账款")->opening, -1250.3);
     QCOMPARE(Find(set, "流动负债合计")->closing, 1234567.89);
     QCOMPARE(Find(set, "固定资产")->closing, 0.0);
@@ -594,6 +595,12 @@ void BalanceSheetExtractionTest::HeadedByDatesAlone()
     FinancialStatementSet set;
     QString error;
     const bool read = ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error);
+    if (!form.dated) {
+        // The words decide: 期末余额 or 本期金额 heads the closing columns, no word an opening one.
+        QVERIFY(!read);
+        QCOMPARE(error, StatementProblemMessage(kProblemNoOpeningColumn));
+        return;
+    }
     QCOMPARE(read, form.current >= 0);
     if (!read) {
         QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));

@@ -390,6 +390,11 @@ void ClosureBalanceExtractionTest::HeadedByDatesAlone()
     QMap<QString, double> values;
     QString error;
     const bool read = ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error);
+    if (!form.dated) {
+        // The words decide; no end-of-period word stops the scan before the claims' column.
+        QVERIFY2(!error.contains(QStringLiteral("无法区分")), qPrintable(error));
+        return;
+    }
     QCOMPARE(read, form.current >= 0);
     if (!read) {
         QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));

@@ -172,6 +172,16 @@ void IncomeStatementExtractionTest::TwoRowHeadings_data()
     // Column numbers under the headings, as some forms print them, are no headings.
     QTest::newRow("column numbers below") << "2023年度" << QStringList{"项目", "行次", "本期金额", "上期金额"}
                                           << QStringList{"甲", "乙", "1", "2"} << "本期金额" << "上期金额" << 1000.0;
+    // An audited report's years under 金额 head the amounts by their dates.
+    QTest::newRow("years under 金额") << "2023年度" << QStringList{"项目", "行次", "金额", ""}
+                                    << QStringList{"", "", "2023年度", "2022年度"} << "2023年度" << "2022年度" << 1000.0;
+    // One year over both amounts is no dated heading: the words below decide.
+    QTest::newRow("a year over 本期金额 and 上期金额") << "2023年度" << QStringList{"项目", "行次", "2023年度", ""}
+                                                 << QStringList{"", "", "本期金额", "上期金额"} << "本期金额"
+                                                 << "上期金额" << 1000.0;
+    QTest::newRow("a year over 本月数 and 本年累计数") << "2023年12月" << QStringList{"项目", "行次", "2023年度", ""}
+                                                 << QStringList{"", "", "本月数", "本年累计数"} << "本月数"
+                                                 << "本年累计数" << 1000.0;
 }
 
 // Exporters head the amounts with 金额 merged over two columns and put the
@@ -511,6 +521,14 @@ void IncomeStatementExtractionTest::HeadedByDatesAlone()
     StatementFigures figures;
     QString error;
     const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error);
+    if (!form.dated) {
+        // The words decide: 本期金额 beside 2022年度 reads; 期末余额 heads no income column.
+        QVERIFY2(!error.contains(QStringLiteral("无法区分")), qPrintable(error));
+        QCOMPARE(read, form.headings.at(form.current).startsWith(QStringLiteral("本期")));
+        if (read)
+            QCOMPARE(figures.currentLabel, form.headings.at(form.current));
+        return;
+    }
     QCOMPARE(read, form.current >= 0);
     if (!read) {
         QVERIFY2(error.contains(QStringLiteral("无法区分本期和上期")), qPrintable(error));

@@ -123,13 +123,14 @@ void StatementLayoutsTest::ClosureBalancesFromEveryLayout()
     SpreadsheetWorkbook workbook;
     QString error;
     QMap<QString, double> values;
+    QStringList notes;
     if (!reader.ReadWorkbook(ClosureFile(layout), &workbook, &error)
-        || !ExtractClosureBalances(workbook, &values, &error)) {
+        || !ExtractClosureBalances(workbook, &values, &error, &notes)) {
         const QString fault = ClosureRefusalMismatch(layout, error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
-    const QStringList faults = ClosureMismatches(layout, values);
+    const QStringList faults = ClosureMismatches(layout, values, notes);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
