@@ -198,6 +198,8 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
         layout.monthRatios = Numbers(entry.value(QStringLiteral("month_ratios")));
         layout.refusal = entry.value(QStringLiteral("refusal")).toString();
         layout.refusalAccepted = entry.value(QStringLiteral("refusalAccepted")).toString();
+        layout.noted = entry.value(QStringLiteral("noted")).toString();
+        layout.closureNoted = entry.value(QStringLiteral("closureNoted")).toString();
         if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
             || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
             *error = QStringLiteral("incomplete manifest entry ") + layout.name;
@@ -233,9 +235,9 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
                        .arg(it.key(), Money(item->closing * perUnit), Money(it.value().second));
     }
     out << IncomeMismatches(layout, set.figures, perUnit);
-    // The statements' own identities hold on what was read.
-    for (const QString &note : set.Notes())
-        out << QStringLiteral("check: ") + note;
+    // The statements' own identities hold on what was read, or the notes
+    // name the line the file itself breaks.
+    out << NotesMismatches(layout.noted, set.Notes(), QStringLiteral("check"));
 
     if (!CompanyHolds(layout, set.companyName))
         out << QStringLiteral("company \"%1\"").arg(set.companyName);
@@ -310,9 +312,22 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
     return out;
 }
 
-QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview)
+QStringList NotesMismatches(const QString &noted, const QStringList &notes, const QString &where)
 {
     QStringList out;
+    if (!noted.isEmpty()) {
+        if (notes.isEmpty() || !notes.join(QLatin1Char('\n')).contains(noted))
+            out << QStringLiteral("%1: no note of %2 among \"%3\"").arg(where, noted, notes.join(QStringLiteral("；")));
+        return out;
+    }
+    for (const QString &note : notes)
+        out << where + QStringLiteral(": ") + note;
+    return out;
+}
+
+QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview)
+{
+    QStringList out = NotesMismatches(layout.noted, preview.statementNotes, QStringLiteral("overview notes"));
     if (!CompanyHolds(layout, preview.companyName))
         out << QStringLiteral("overview company \"%1\"").arg(preview.companyName);
     if (!PeriodLabelHolds(layout, preview.periodLabel))
@@ -380,8 +395,7 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
         else if (!Same(values.value(item.first), want))
             out << QStringLiteral("closure: %1 %2 for %3").arg(item.first, Money(values.value(item.first)), Money(want));
     }
-    for (const QString &note : notes)
-        out << QStringLiteral("closure check: ") + note;
+    out << NotesMismatches(layout.closureNoted, notes, QStringLiteral("closure check"));
     return out;
 }
 

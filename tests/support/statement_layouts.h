@@ -30,6 +30,8 @@ struct StatementLayout {
     QMap<QString, double> monthRatios;  // of December's (month packs)
     QString refusal;          // not empty: the import must refuse, naming this
     QString refusalAccepted;  // not empty: a refusal naming this is true as well
+    QString noted;            // not empty: the file's own figures break an identity; the notes name this line
+    QString closureNoted;     // the same of the balance sheet alone, as the company-closure page reads it
 };
 
 // The analysis settings every layout is imported with (the ratios do not
@@ -48,6 +50,10 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
 // own identities over what was read (StatementIdentityCheck). Empty when
 // it holds.
 QStringList StatementLayoutMismatches(const StatementLayout &layout, const FinancialStatementSet &set);
+// What the notes shown beside a statement's figures (the set's, the
+// preview's, the result page's) say otherwise than the truth: none, or one
+// naming the line noted (the layout's noted, or closureNoted).
+QStringList NotesMismatches(const QString &noted, const QStringList &notes, const QString &where);
 // What the analysis page's overview (company, period, revenue card,
 // margins) gives otherwise than the truth.
 QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview);

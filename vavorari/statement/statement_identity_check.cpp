@@ -34,8 +34,11 @@ FormName ReadFormName(const QString &name)
         QStringLiteral("^(?:[一二三四五六七八九十]+[、.]|\\([一二三四五六七八九十0-9]+\\)[、.]?|[0-9]+[、.)])"));
     static const QRegularExpression word(QStringLiteral("^(加|减|其中):|^其中"));
     static const QRegularExpression remark(QStringLiteral("\\([^()]*\\)"));
+    // Quotes and signs say nothing of a line (“－” inside its remark), and a
+    // print's pieces can leave them anywhere in its name.
+    static const QRegularExpression marks(QStringLiteral("[\"'“”‘’「」\\-－—–]"));
     FormName form;
-    QString t = name.normalized(QString::NormalizationForm_KC).remove(space);
+    QString t = name.normalized(QString::NormalizationForm_KC).remove(space).remove(marks);
     form.lossNegative = t.contains(QStringLiteral("号填列"));
     for (;;) {
         const QRegularExpressionMatch number = numbering.match(t);

@@ -357,10 +357,6 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
         t.replace(QChar(0x2212), QLatin1Char('-'));
         if (t.isEmpty() || dashes.match(t).hasMatch())
             break;
-        const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
-        if (negative)
-            t = t.mid(1, t.size() - 2).trimmed();
-        t.remove(currency);
         const QRegularExpressionMatch named = unit.match(t);
         if (named.hasMatch() && named.capturedStart() > 0) {
             if (YuanPerStatementUnit(named.captured(1)) != scale) {
@@ -370,6 +366,10 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
             }
             t.truncate(named.capturedStart());
         }
+        const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
+        if (negative)
+            t = t.mid(1, t.size() - 2).trimmed();
+        t.remove(currency);
         if ((negative && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))))
             || !shape.match(t).hasMatch()) {
             *errorText = QStringLiteral("金额不是有效数字，请检查原表中的错误值或文字。");

@@ -209,7 +209,7 @@ DEFAULT = {
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
     "numberLines": False,        # 行次 written as numbers, also where the amounts are text
-    "files": "one",              # one | two (balance and income apart)
+    "files": "one",              # one | two (balance and income apart) | income-first (apart, the income statement's file first)
     "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
     "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
     "pack": False,               # a cover, the cash-flow statement and notes beside the two statements
@@ -227,6 +227,7 @@ DEFAULT = {
     "consolidated": False,       # 合并资产负债表/合并利润表 with 归属于母公司…/少数股东… lines
     "unitSuffix": False,         # text amounts typed with their unit: 3,562,480.25元, 356.25万元
     "decimals": 2,               # the places the amounts are written with (4: 万元 to the yuan)
+    "unbalanced": None,          # None | balance | income: a statement that does not add up (UNBALANCED)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -364,6 +365,9 @@ LAYOUTS = [
     layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
     layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx"], unit="万元", decimals=4),
     layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
+    layout("unbalanced", XL + ["pdf-landscape"], unbalanced="balance"),
+    layout("unbalanced-income", XL + ["reportlab"], unbalanced="income"),
+    layout("unbalanced-two-files", ["openpyxl"], unbalanced="balance", files="income-first"),
     layout("audited-two-row-header", XL, noteColumn=True, lineColumn=False, headerRows=2,
            balanceHeads=("2023年12月31日", "2022年12月31日"), incomeHeads=("2023年度", "2022年度")),
 ]
@@ -494,8 +498,18 @@ MINORITY_PROFIT = (100000.00, 70000.00, 7000.00)
 PARENT_EQUITY = "归属于母公司所有者权益（或股东权益）合计"
 
 
+# What an unbalanced layout writes wrong: the line written over its true
+# figure by 1,000.00 (货币资金 in the balance sheet, 营业外收入 of the year),
+# and the total that no longer holds.
+UNBALANCED = {"balance": ("货币资金", "流动资产合计"), "income": ("NonOperatingIncome", "利润总额")}
+
+
 def balance_rows(spec):
     """The asset and the claim rows the layout writes."""
+    assets = list(ASSETS)
+    if spec["unbalanced"] == "balance":
+        assets = [(name, line, round(closing + 1000.00, 2) if name == "货币资金" else closing, opening)
+                  for name, line, closing, opening in ASSETS]
     claims = list(LIABILITIES)
     if spec["consolidated"]:
         claims = []
@@ -509,7 +523,7 @@ def balance_rows(spec):
                                round(opening - MINORITY_EQUITY[1], 2)))
                 claims.append(("少数股东权益", None) + MINORITY_EQUITY)
             claims.append((name, line, closing, opening))
-    return list(ASSETS), claims
+    return assets, claims
 
 
 def balance_sheet(spec):
@@ -601,6 +615,8 @@ def income_heads(spec):
 def income_values(spec, key):
     """The amounts of one line under the income headings, in their order."""
     year, prior, month = YEAR_FIGURES[key], PRIOR_FIGURES[key], MONTH_FIGURES[key]
+    if spec["unbalanced"] == "income" and key == UNBALANCED["income"][0]:
+        year = round(year + 1000.00, 2)
     if spec["monthly"]:
         return [MONTHS[number][key] for number in range(12)] + [year]
     if spec["kind"] == "annual":
@@ -1159,7 +1175,7 @@ def describe(spec):
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "firstYear", "currentEmpty", "codes",
-                "consolidated", "unitSuffix", "decimals"):
+                "consolidated", "unitSuffix", "decimals", "unbalanced"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1172,7 +1188,10 @@ def expectation(spec, writer):
     places = spec["decimals"]
     balance = expected_balance(spec, scale)
     # An empty column reads as nothing: zeros.
-    year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else YEAR_FIGURES
+    year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else dict(YEAR_FIGURES)
+    if spec["unbalanced"] == "income":
+        key = UNBALANCED["income"][0]
+        year[key] = round(year[key] + 1000.00, 2)
     prior = {key: 0.0 for key in PRIOR_FIGURES} if spec["firstYear"] else PRIOR_FIGURES
     # By month, December's column stands beside the year's 合计 as in a
     # December pack, and there is no year before.
@@ -1208,6 +1227,17 @@ def expectation(spec, writer):
         # The totals' formulas were saved without their results: no figure
         # of them can be read.
         entry["refusal"] = "公式缺少已保存的计算结果"
+    if spec["unbalanced"]:
+        # The statement's own cells break a total: a workbook is read and the
+        # break shown beside its figures; a print, whose cells are the
+        # reader's placing of its words, is refused naming the line.
+        line = UNBALANCED[spec["unbalanced"]][1]
+        if writer.startswith("pdf-") or writer == "reportlab":
+            entry["refusal"] = line
+        else:
+            entry["noted"] = line
+            if spec["unbalanced"] == "balance":
+                entry["closureNoted"] = line   # the company-closure page reads the balance sheet alone
     if writer in ("html", "xml2003"):
         # A web page or an Excel 2003 XML table under an .xls name is not a
         # workbook the readers open: the refusal says what the file is.
@@ -1240,6 +1270,8 @@ def sheet_groups(spec):
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
     groups = [("", statements)] if spec["files"] == "one" else [("-balance", [balance]), ("-income", [income])]
+    if spec["files"] == "income-first":
+        groups.reverse()   # the user picks the income statement's file first
     if spec["sheetNames"] == "generic":
         for _, sheets in groups:
             for number, sheet in enumerate(sheets, start=1):

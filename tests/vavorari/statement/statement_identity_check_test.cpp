@@ -230,6 +230,12 @@ void StatementIdentityCheckTest::IncomeStatements_data()
         << LineNumbers(Income2019(), 1) << Keys()
         << QStringList{"二、营业利润（亏损以“－”号填列）@上期金额", "三、利润总额（亏损总额以“－”号填列）@上期金额",
                        "四、净利润（净亏损以“－”号填列）@上期金额", "四、净利润（净亏损以“－”号填列）@上期金额"};
+    // A print's glyph pieces leave quotes and signs in the names.
+    Lines garbled = Changed(Income2019(), "二、营业利润（亏损以“－”号填列）", 0, 260);
+    garbled[15].name = QStringLiteral("“”二－、营业利润（亏损以号填列）");
+    QTest::newRow("quotes and signs strewn in a printed name")
+        << garbled << Keys()
+        << QStringList{"“”二－、营业利润（亏损以号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};
     QTest::newRow("operating profit of a 2019 form with the loss subtracted twice")
         << Changed(Income2019(), "二、营业利润（亏损以“－”号填列）", 0, 260) << Keys()
         << QStringList{"二、营业利润（亏损以“－”号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};

@@ -104,6 +104,8 @@ private slots:
     void OneSidedSheet_data();
     void OneSidedSheet();
     void NotesAndNilMarksInAmountColumns();
+    void AmountsNoReaderTakes_data();
+    void AmountsNoReaderTakes();
     void Failures_data();
     void Failures();
     void AmountTexts();
@@ -216,6 +218,39 @@ void BalanceSheetExtractionTest::NotesAndNilMarksInAmountColumns()
     QCOMPARE(Find(set, "资产总计")->opening, 0.0);
     QCOMPARE(Find(set, "未分配利润")->closing, 0.0);
     QCOMPARE(Find(set, "未分配利润")->opening, 100.0);
+    // A word is read as 0 and told of; a dash is no amount.
+    QCOMPARE(set.readNotes, QStringList{QStringLiteral("资产负债表“应收账款”一行的期末余额为“见附注”，已按0读取")});
+}
+
+// An amount written as a number no reader takes, or in a unit other than
+// the sheet's, refuses the sheet naming the line; a signature row under the
+// totals is no line.
+void BalanceSheetExtractionTest::AmountsNoReaderTakes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a foreign currency") << "1,000.00美元"
+                                        << "资产负债表“货币资金”一行的期末余额“1,000.00美元”不是可读的金额";
+    QTest::newRow("two decimal points") << "1.000.00" << "资产负债表“货币资金”一行的期末余额“1.000.00”不是可读的金额";
+    QTest::newRow("another unit") << "0.1万元" << "资产负债表“货币资金”一行的期末余额“0.1万元”与报表的金额单位“元”不一致";
+}
+
+void BalanceSheetExtractionTest::AmountsNoReaderTakes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Rows rows = StandardRows();
+    rows[4][2] = text;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY(!ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error));
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    rows[4][2] = QStringLiteral("1,000.00元");
+    rows.append({"单位负责人：", "", "2024-03-15"});
+    FinancialStatementSet read;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &read, &error), qPrintable(error));
+    QCOMPARE(Find(read, "货币资金")->closing, 1000.0);
+    QVERIFY(read.readNotes.isEmpty());
 }
 
 void BalanceSheetExtractionTest::Failures_data()

@@ -288,6 +288,12 @@ void ClosureBalanceExtractionTest::TextAmounts_data()
     QTest::newRow("a billion and a cent") << "1,000,000,000.01" << false << 0.0;
     QTest::newRow("empty text") << " " << true << 0.0;
     QTest::newRow("word") << "无" << false << 0.0;
+    // A unit typed after the number is part of it, when it is the sheet's.
+    QTest::newRow("yuan after it") << "3,562,480.25元" << true << 3562480.25;
+    QTest::newRow("yuan after a bracket") << "(1,234.50)元" << true << -1234.5;
+    QTest::newRow("renminbi yuan after it") << "1,000 人民币元" << true << 1000.0;
+    QTest::newRow("another unit after it") << "356.25万元" << false << 0.0;
+    QTest::newRow("a unit alone") << "元" << false << 0.0;
 }
 
 void ClosureBalanceExtractionTest::TextAmounts()

@@ -82,6 +82,9 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     }
     QCOMPARE(previews.size(), 1);
     QStringList faults = PreviewMismatches(layout, previews.first().at(2).value<FinancialPreviewData>());
+    // The check's notes stand in the validation's message shown with the figures.
+    if (!layout.noted.isEmpty() && !message.contains(layout.noted))
+        faults << QStringLiteral("validation message without %1: %2").arg(layout.noted, message);
 
     // The figures behind the overview: the set the adapter's import makes.
     BusinessWorkbookReader reader;
@@ -103,6 +106,7 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     shown.periodLabel = summary.periodLabel;
     shown.amountUnit = summary.amountUnit;
     shown.metrics = summary.metrics;
+    shown.statementNotes = summary.statementNotes;
     for (const QString &fault : PreviewMismatches(layout, shown))
         faults << QStringLiteral("result page: ") + fault;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
