@@ -1078,7 +1078,7 @@ def add_up_printed_income(rows, columns):
     return rows
 
 
-def printed_sheets(as_text, older):
+def printed_sheets(as_text, older, add_up=True):
     def amount(value):
         if value is None:
             return None
@@ -1092,8 +1092,10 @@ def printed_sheets(as_text, older):
                     out[side + column] = None
         return out
 
-    body = [[amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)]
-            for row in add_up_printed_balance([blanked(row) for row in balance_rows()])]
+    balance_lines = [blanked(row) for row in balance_rows()]
+    if add_up:
+        balance_lines = add_up_printed_balance(balance_lines)
+    body = [[amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)] for row in balance_lines]
     header = list(BALANCE_HEADER)
     if older:
         header[2] = header[6] = "期末数"
@@ -1107,10 +1109,18 @@ def printed_sheets(as_text, older):
                                        for name, line, current, previous in INCOME], (2, 3, 4))
     else:
         income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
-        lines = add_up_printed_income([blanked([name, line, current, previous])
-                                       for name, line, current, previous in INCOME], (2, 3))
+        lines = [blanked([name, line, current, previous]) for name, line, current, previous in INCOME]
+        if add_up:
+            lines = add_up_printed_income(lines, (2, 3))
     income += [row[:2] + [amount(value) for value in row[2:]] for row in lines]
     return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_unbalanced(folder):
+    """The printed statements' workbook with its blank cells left out of its
+    totals: a statement that does not add up (非流动资产合计 and 营业利润 of
+    the year before)."""
+    write_rows_openpyxl(os.path.join(folder, "unbalanced.xlsx"), printed_sheets(False, False, add_up=False))
 
 
 def write_printed(folder):
@@ -1381,6 +1391,7 @@ def main():
     write_three_columns(folder)
     write_qianyuan(folder)
     write_printed(folder)
+    write_unbalanced(folder)
     write_one_sided(folder)
 
 
