@@ -354,16 +354,16 @@ LAYOUTS = [
     # comparison, an unfilled current column, text amounts beside numeric
     # line numbers and account codes, a group's statements, amounts typed
     # with their unit, 万元 to the yuan, years under a merged 金额.
-    layout("first-year", XL + ["plain-xlsx"], firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
+    layout("first-year", XL + ["plain-xlsx", "pdf-landscape"], firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
     layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
     layout("income-current-empty", XL, currentEmpty=True),
     layout("text-codes", XL + ["xlsxwriter"], text=True, numberLines=True, codes="shown"),
     layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
-    layout("consolidated", XL + ["xlsxwriter"], consolidated=True),
+    layout("consolidated", XL + ["xlsxwriter", "pdf-landscape", "reportlab"], consolidated=True),
     layout("consolidated-text", XL, consolidated=True, text=True, unit="万元"),
     layout("amounts-元", XL + ["plain-xlsx"], text=True, unitSuffix=True),
     layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
-    layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx"], unit="万元", decimals=4),
+    layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx", "pdf-landscape", "reportlab"], unit="万元", decimals=4),
     layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
     layout("unbalanced", XL + ["pdf-landscape"], unbalanced="balance"),
     layout("unbalanced-income", XL + ["reportlab"], unbalanced="income"),
