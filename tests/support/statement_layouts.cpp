@@ -389,7 +389,11 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
     };
     QStringList out;
     for (const auto &item : items) {
-        const double want = layout.balance.value(item.second).second;
+        // The small-enterprise form's 固定资产 is its 账面价值 line.
+        const QString name = item.second == QStringLiteral("固定资产") && !layout.balance.contains(item.second)
+                                 ? QStringLiteral("固定资产账面价值")
+                                 : item.second;
+        const double want = layout.balance.value(name).second;
         if (!values.contains(item.first))
             out << QStringLiteral("closure: no %1").arg(item.first);
         else if (!Same(values.value(item.first), want))

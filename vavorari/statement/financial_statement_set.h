@@ -43,6 +43,10 @@ struct FinancialStatementSet
     // cleared.
     void SectionItems(QList<StatementItem> &out, int section) const;
 
+    // The top-level items as statement lines, closing then opening, for
+    // StatementIdentityCheck.
+    QList<StatementLine> BalanceLines() const;
+
     // The sentences to show beside the figures: the identities both
     // statements break, then the cells read as 0; empty when none.
     QStringList Notes() const;

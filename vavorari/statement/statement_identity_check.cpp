@@ -179,7 +179,7 @@ public:
     // first reading, each run only its 其中 line.
     bool SomeReadingHolds(int begin, int end, int column, double start, const QVector<int> &signs,
                           const QVector<bool> &parts, const QList<QPair<int, int>> &runs, double target,
-                          double *first) const
+                          double *first, QVector<bool> *reading = nullptr) const
     {
         QVector<int> lengths(runs.size(), 1);
         qint64 readings = 1;
@@ -199,10 +199,16 @@ public:
                 if (!taken.at(i - begin))
                     sum += signs.at(i - begin) * Amount(i, column);
             }
-            if (n == 0)
+            if (n == 0) {
                 *first = sum;
-            if (std::fabs(sum - target) <= Tolerance(terms, sum))
+                if (reading)
+                    *reading = taken;
+            }
+            if (std::fabs(sum - target) <= Tolerance(terms, sum)) {
+                if (reading)
+                    *reading = taken;
                 return true;
+            }
             for (int r = 0; r < lengths.size(); ++r) {
                 if (++lengths[r] <= runs.at(r).second)
                     break;
@@ -289,13 +295,16 @@ bool IsNetValue(const QString &canon)
 // A section's total against its items: 减 lines subtract, headings count
 // nothing, 原价 − 累计折旧 (− 减值准备) build the net value that counts, a
 // subtotal stands for the lines above it, and 其中 runs are parts.
-void SectionHolds(Checker &checker, int begin, int end, int column)
+// *within (when given) marks the lines of the reading taken that are parts
+// of another line: 其中 runs and what builds a net value.
+bool SectionHolds(Checker &checker, int begin, int end, int column, QVector<bool> *within = nullptr)
 {
     if (begin == kNone || end == kNone || begin >= end || !checker.AllHeld(begin, end + 1, column))
-        return;
+        return false;
     const int count = end - begin;
     QVector<int> signs(count, 1);
     QVector<bool> parts(count, false);
+    QVector<bool> chains(count, false);
     int since = begin;  // the first line a subtotal below would stand for
     for (int i = begin; i < end; ++i) {
         const FormName &form = checker.Form(i);
@@ -322,7 +331,7 @@ void SectionHolds(Checker &checker, int begin, int end, int column)
             }
             if (net != kNone) {
                 for (int k = i; k < last; ++k)
-                    parts[k - begin] = k != net;
+                    parts[k - begin] = chains[k - begin] = k != net;
                 signs[net - begin] = 1;
                 i = last - 1;
             }
@@ -334,8 +343,48 @@ void SectionHolds(Checker &checker, int begin, int end, int column)
     };
     const QList<QPair<int, int>> runs = WithinRuns(checker, begin, end, parts, hard);
     double first = 0.0;
-    if (!checker.SomeReadingHolds(begin, end, column, 0.0, signs, parts, runs, checker.Amount(end, column), &first))
+    QVector<bool> reading;
+    const bool holds =
+        checker.SomeReadingHolds(begin, end, column, 0.0, signs, parts, runs, checker.Amount(end, column), &first, &reading);
+    if (!holds)
         checker.Break(end, column, first, QStringLiteral("其上所列各项目之和"));
+    if (within) {
+        for (int i = begin; i < end; ++i)
+            (*within)[i] = chains.at(i - begin) || (reading.at(i - begin) && !parts.at(i - begin));
+    }
+    return holds;
+}
+
+// The balance sheet's sections: each total with the first line it adds up.
+QList<QPair<int, int>> BalanceSections(const Checker &c)
+{
+    const int totalAssets = c.Find(kTotalAssets);
+    const int currentAssets = c.Find(kCurrentAssets);
+    const int nonCurrentAssets = c.Find(kNonCurrentAssets);
+    const int currentLiabilities = c.Find(kCurrentLiabilities);
+    const int nonCurrentLiabilities = c.Find(kNonCurrentLiabilities);
+    const int liabilities = c.Find(kLiabilities);
+    const int equity = c.Find(kEquity);
+    const int parentEquity = c.Find(kParentEquity);
+    const auto after = [&](const QStringList &heading, int from, int to) {
+        const int at = c.Find(heading, from, to);
+        return at == kNone ? from : at + 1;
+    };
+    const int claimsStart = totalAssets == kNone || totalAssets > currentLiabilities ? 0 : totalAssets + 1;
+    QList<QPair<int, int>> sections;
+    if (currentAssets != kNone)
+        sections.append({after({QStringLiteral("流动资产")}, 0, currentAssets), currentAssets});
+    if (nonCurrentAssets != kNone && currentAssets != kNone && currentAssets < nonCurrentAssets)
+        sections.append({after({QStringLiteral("非流动资产")}, currentAssets + 1, nonCurrentAssets), nonCurrentAssets});
+    if (currentLiabilities != kNone)
+        sections.append({after({QStringLiteral("流动负债")}, claimsStart, currentLiabilities), currentLiabilities});
+    if (nonCurrentLiabilities != kNone && currentLiabilities != kNone && currentLiabilities < nonCurrentLiabilities)
+        sections.append({after({QStringLiteral("非流动负债")}, currentLiabilities + 1, nonCurrentLiabilities),
+                         nonCurrentLiabilities});
+    const int equityEnd = parentEquity != kNone ? parentEquity : equity;
+    if (equityEnd != kNone && liabilities != kNone && liabilities < equityEnd)
+        sections.append({after({QStringLiteral("所有者权益")}, liabilities + 1, equityEnd), equityEnd});
+    return sections;
 }
 
 // ---------------------------------------------------------------- income statement
@@ -461,12 +510,7 @@ QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<S
     const int parentEquity = c.Find(kParentEquity);
     const int minority = parentEquity == kNone ? kNone : c.Find(kMinorityEquity, parentEquity + 1);
     const int claims = c.Find(kClaims);
-    const auto after = [&](const QStringList &heading, int from, int to) {
-        const int at = c.Find(heading, from, to);
-        return at == kNone ? from : at + 1;
-    };
-    const auto next = [](int line) { return line == kNone ? kNone : line + 1; };
-    const int claimsStart = totalAssets == kNone || totalAssets > currentLiabilities ? 0 : totalAssets + 1;
+    const QList<QPair<int, int>> sections = BalanceSections(c);
     for (int column = 0; column < 2; ++column) {
         if (totalAssets != kNone && claims != kNone)
             c.SumOf(totalAssets, {claims}, column);
@@ -478,23 +522,23 @@ QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<S
             c.SumOf(liabilities, {currentLiabilities, nonCurrentLiabilities}, column);
         if (minority != kNone && equity > minority)
             c.SumOf(equity, {parentEquity, minority}, column);
-        if (currentAssets != kNone)
-            SectionHolds(c, after({QStringLiteral("流动资产")}, 0, currentAssets), currentAssets, column);
-        if (nonCurrentAssets != kNone && currentAssets != kNone && currentAssets < nonCurrentAssets)
-            SectionHolds(c, after({QStringLiteral("非流动资产")}, currentAssets + 1, nonCurrentAssets),
-                         nonCurrentAssets, column);
-        if (currentLiabilities != kNone)
-            SectionHolds(c, after({QStringLiteral("流动负债")}, claimsStart, currentLiabilities), currentLiabilities,
-                         column);
-        if (nonCurrentLiabilities != kNone && currentLiabilities != kNone
-            && currentLiabilities < nonCurrentLiabilities)
-            SectionHolds(c, after({QStringLiteral("非流动负债")}, currentLiabilities + 1, nonCurrentLiabilities),
-                         nonCurrentLiabilities, column);
-        const int equityEnd = parentEquity != kNone ? parentEquity : equity;
-        if (equityEnd != kNone && liabilities != kNone && liabilities < equityEnd)
-            SectionHolds(c, after({QStringLiteral("所有者权益")}, next(liabilities), equityEnd), equityEnd, column);
+        for (const auto &section : sections)
+            SectionHolds(c, section.first, section.second, column);
     }
     return c.Breaks();
+}
+
+QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &lines)
+{
+    Checker c(lines, QString(), {});
+    QVector<bool> within(lines.size(), false);
+    for (const auto &section : BalanceSections(c)) {
+        // The reading that keeps the closing total, else the opening's, else the form's first.
+        if (!SectionHolds(c, section.first, section.second, 0, &within))
+            SectionHolds(c, section.first, section.second, 1, &within)
+                || SectionHolds(c, section.first, section.second, 0, &within);
+    }
+    return within;
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A figure of a statement that its other lines contradict.
 struct StatementIdentityBreak
@@ -53,6 +54,12 @@ public:
     };
     QList<StatementIdentityBreak> IncomeStatement(const QList<StatementLine> &lines,
                                                   const QList<KeyLine> &keyLines = {}) const;
+
+    // The balance sheet's lines that are parts of another line, by the
+    // reading of its form that keeps each section's total: 其中 lines and
+    // what builds a net value (固定资产原价, 减：累计折旧). A line list of a
+    // section's items leaves them out.
+    static QVector<bool> PartsOfItems(const QList<StatementLine> &lines);
 
     // The texts of the breaks, one sentence, or empty for none.
     static QString Summary(const QList<StatementIdentityBreak> &breaks);

@@ -594,11 +594,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
-    QList<StatementLine> lines;
-    for (const StatementItem &item : set->items)
-        lines.append({item.name, {{item.closing, item.opening}}, {{true, true}}});
     set->identityBreaks =
-        StatementIdentityCheck({set->closingLabel, set->openingLabel}).BalanceSheet(lines);
+        StatementIdentityCheck({set->closingLabel, set->openingLabel}).BalanceSheet(set->BalanceLines());
     if (factor != 1.0)
         ScaleStatementAmounts(set->items, factor, set->unit);
     return true;

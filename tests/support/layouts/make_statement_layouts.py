@@ -228,6 +228,9 @@ DEFAULT = {
     "unitSuffix": False,         # text amounts typed with their unit: 3,562,480.25元, 356.25万元
     "decimals": 2,               # the places the amounts are written with (4: 万元 to the yuan)
     "unbalanced": None,          # None | balance | income: a statement that does not add up (UNBALANCED)
+    "form": "2019",              # 2019 | 2018 (impairment losses among the lines 减 subtracts) | small (the
+                                 # small-enterprise balance sheet: 存货 with its 其中 lines, 固定资产 as 原价,
+                                 # 累计折旧 and 账面价值)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -365,6 +368,11 @@ LAYOUTS = [
     layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
     layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx", "pdf-landscape", "reportlab"], unit="万元", decimals=4),
     layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
+    # Other forms: the 2018 general form, the small-enterprise balance sheet.
+    layout("form-2018", XL + ["pdf-landscape"], form="2018"),
+    layout("form-2018-month", XL, form="2018", kind="month", third="visible"),
+    layout("small-enterprise", XL + ["pdf-portrait"], form="small", sides="one"),
+    layout("small-enterprise-two-sided", XL, form="small"),
     layout("unbalanced", XL + ["pdf-landscape"], unbalanced="balance"),
     layout("unbalanced-income", XL + ["reportlab"], unbalanced="income"),
     layout("unbalanced-two-files", ["openpyxl"], unbalanced="balance", files="income-first"),
@@ -504,12 +512,38 @@ PARENT_EQUITY = "归属于母公司所有者权益（或股东权益）合计"
 UNBALANCED = {"balance": ("货币资金", "流动资产合计"), "income": ("NonOperatingIncome", "利润总额")}
 
 
+# The small-enterprise form's lines under 存货 and for 固定资产: (name, share
+# of the closing and of the opening amount), and the accumulated depreciation.
+INVENTORY_PARTS = [("其中：原材料", 0.4), ("在产品", 0.25), ("库存商品", 0.35)]
+DEPRECIATION = (1245600.00, 1012300.00)
+
+
+def small_enterprise_assets(assets):
+    out = []
+    for name, line, closing, opening in assets:
+        if name == "固定资产":
+            out += [("固定资产原价", line, round(closing + DEPRECIATION[0], 2), round(opening + DEPRECIATION[1], 2)),
+                    ("减：累计折旧", line + 1, DEPRECIATION[0], DEPRECIATION[1]),
+                    ("固定资产账面价值", line + 2, closing, opening)]
+            continue
+        out.append((name, line, closing, opening))
+        if name == "存货":
+            parts = [(part, None, round(closing * share, 2), round(opening * share, 2)) for part, share in INVENTORY_PARTS]
+            last = parts[-1]
+            parts[-1] = (last[0], None, round(closing - sum(p[2] for p in parts[:-1]), 2),
+                         round(opening - sum(p[3] for p in parts[:-1]), 2))
+            out += parts
+    return out
+
+
 def balance_rows(spec):
     """The asset and the claim rows the layout writes."""
     assets = list(ASSETS)
     if spec["unbalanced"] == "balance":
         assets = [(name, line, round(closing + 1000.00, 2) if name == "货币资金" else closing, opening)
                   for name, line, closing, opening in ASSETS]
+    if spec["form"] == "small":
+        assets = small_enterprise_assets(assets)
     claims = list(LIABILITIES)
     if spec["consolidated"]:
         claims = []
@@ -612,9 +646,15 @@ def income_heads(spec):
     return heads
 
 
+# The 2018 form's impairment lines, as it names them.
+FORM_2018_LOSSES = {"AssetImpairmentLoss": "资产减值损失", "CreditImpairmentLoss": "信用减值损失"}
+
+
 def income_values(spec, key):
     """The amounts of one line under the income headings, in their order."""
     year, prior, month = YEAR_FIGURES[key], PRIOR_FIGURES[key], MONTH_FIGURES[key]
+    if spec["form"] == "2018" and key in FORM_2018_LOSSES:
+        year, prior, month = -year, -prior, -month
     if spec["unbalanced"] == "income" and key == UNBALANCED["income"][0]:
         year = round(year + 1000.00, 2)
     if spec["monthly"]:
@@ -663,6 +703,12 @@ def income_sheet(spec):
         sheet.cells[(row, column)] = head
     third_column = len(heads) - 1 if spec["third"] == "hidden" else None
     lines = [(label, key, number + 1) for number, (label, key, *_) in enumerate(INCOME)]
+    if spec["form"] == "2018":
+        # The 2018 form lists the impairment losses with the expenses 减 takes
+        # off, as positive figures, before 加：其他收益.
+        lines = [line for line in lines if line[1] not in FORM_2018_LOSSES]
+        at = next(i for i, line in enumerate(lines) if line[1] == "InterestIncome") + 1
+        lines[at:at] = [(label, key, None) for key, label in FORM_2018_LOSSES.items()]
     if spec["consolidated"]:
         lines += [(label, key, None) for label, key in CONSOLIDATED_LINES]
     marks = []
@@ -1175,7 +1221,7 @@ def describe(spec):
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "firstYear", "currentEmpty", "codes",
-                "consolidated", "unitSuffix", "decimals", "unbalanced"):
+                "consolidated", "unitSuffix", "decimals", "unbalanced", "form"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1189,10 +1235,16 @@ def expectation(spec, writer):
     balance = expected_balance(spec, scale)
     # An empty column reads as nothing: zeros.
     year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else dict(YEAR_FIGURES)
+    prior = dict(PRIOR_FIGURES)
+    month = dict(MONTH_FIGURES)
+    if spec["form"] == "2018":
+        for figures in (year, prior, month):
+            for key in FORM_2018_LOSSES:
+                figures[key] = -figures[key] + 0.0
     if spec["unbalanced"] == "income":
         key = UNBALANCED["income"][0]
         year[key] = round(year[key] + 1000.00, 2)
-    prior = {key: 0.0 for key in PRIOR_FIGURES} if spec["firstYear"] else PRIOR_FIGURES
+    prior = {key: 0.0 for key in PRIOR_FIGURES} if spec["firstYear"] else prior
     # By month, December's column stands beside the year's 合计 as in a
     # December pack, and there is no year before.
     kind = "month" if spec["monthly"] else spec["kind"]
@@ -1211,9 +1263,9 @@ def expectation(spec, writer):
     if kind == "annual":
         entry["prior_lines"] = expected_lines(prior, scale, places)
     else:
-        entry["month_lines"] = expected_lines(MONTH_FIGURES, scale, places)
+        entry["month_lines"] = expected_lines(month, scale, places)
         if spec["third"]:
-            entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale, places)
+            entry["prior_lines"] = expected_lines(prior, scale, places)
     entry["ratios"] = ratios(balance, entry["year_lines"])
     if kind == "month":
         entry["month_ratios"] = ratios(balance, entry["month_lines"])
