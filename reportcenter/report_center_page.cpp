@@ -522,7 +522,8 @@ void ReportCenterPage::RefreshReportChoices()
             if (m_panel->IsRunning()) {
                 status = QStringLiteral("核验中");
             } else if (ready) {
-                status = kind == 2 && !m_details[2].isEmpty() ? m_details[2] : QStringLiteral("可生成");
+                // A ready module's note: the invoices' merge, or statements whose own figures disagree.
+                status = !m_details[kind].isEmpty() ? m_details[kind] : QStringLiteral("可生成");
             } else if (!m_details[kind].isEmpty()) {
                 status = m_details[kind];
             } else if (kind == 2) {

@@ -64,6 +64,12 @@ QVector<QStringList> InvoicePreviewRows(const QVector<InvoiceDetailRow> &rows, b
 
 }   // namespace
 
+QString StatementNotesMessage(const QStringList &notes)
+{
+    return QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：") + notes.join(QStringLiteral("；"))
+           + QStringLiteral("。");
+}
+
 struct LegacyBusinessVavorariAdapter::State {
     QString reportRoot;
     QString moduleId;
@@ -218,6 +224,9 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
     if (!state.statements.choiceNote.isEmpty())
         outcome.message += QStringLiteral("；") + state.statements.choiceNote;
     outcome.financialPreview = BuildFinancialPreview(state.statements);
+    outcome.financialPreview.statementNotes = state.statements.Notes();
+    if (!outcome.financialPreview.statementNotes.isEmpty())
+        outcome.message = StatementNotesMessage(outcome.financialPreview.statementNotes);
     return outcome;
 }
 
@@ -357,6 +366,7 @@ ReviewOutcome LegacyBusinessVavorariAdapter::Review(const QString &moduleId, con
     }
     summary.amountUnit = preview.amountUnit;
     summary.metrics = preview.metrics;
+    summary.statementNotes = state.statements.Notes();
     outcome.ok = true;
     return outcome;
 }

@@ -57,6 +57,9 @@ BusinessVavorariAdapter *CreateLegacyBusinessVavorariAdapter();
 bool ResolveVavorariParameters(const VavorariParameters &parameters, VavorariParameterIndices *indices, QString *error);
 // "<size>:<last modified ms>" per path, in order.
 QStringList FileFingerprints(const QStringList &paths);
+// The validation's message for statements read whose own figures disagree
+// (StatementIdentityCheck), naming each line and both figures.
+QString StatementNotesMessage(const QStringList &notes);
 // The counts, the summary and the first 1000 rows of each side as the
 // twelve preview column texts.
 InvoicePreviewData BuildInvoicePreview(const InvoiceDataSet &invoices);

@@ -262,7 +262,11 @@ void VavorariResultWidget::RenderSummary()
     const QString shown = MaskCompanyName(name, masked);
     m_companyLabel->setText(QStringLiteral("企业名称：%1").arg(shown));
     m_periodLabel->setText(QStringLiteral("报表所属期：%1").arg(m_summary.periodLabel));
-    QString body = QStringLiteral("<h2><a name=\"financial\"></a>财务状况分析结论如下：</h2>")
+    QString checks;
+    if (!m_summary.statementNotes.isEmpty())
+        checks = QStringLiteral("<h3>报表自身的数字不一致，请核对原表</h3>")
+                 + Paragraph(m_summary.statementNotes.join(QStringLiteral("；")) + QStringLiteral("。"));
+    QString body = QStringLiteral("<h2><a name=\"financial\"></a>财务状况分析结论如下：</h2>") + checks
         + NumberedSection(QStringLiteral("经营优势"), m_summary.strengthTitles, m_summary.strengthDescriptions)
         + NumberedSection(QStringLiteral("风险与挑战"), m_summary.weaknessTitles, m_summary.weaknessDescriptions)
         + NumberedSection(QStringLiteral("建议方向"), m_summary.suggestionTitles, m_summary.suggestionTexts)

@@ -60,6 +60,9 @@ struct VavorariSummary {
     QStringList taxRiskDetails;
     QString amountUnit;
     QVector<VavorariSummaryMetric> metrics;
+    // What the statements' own figures say against each other (勾稽关系):
+    // shown beside the figures; empty when they agree.
+    QStringList statementNotes;
 };
 
 // One export: the review it belongs to, "financial" or "tax", "html" or
@@ -89,6 +92,7 @@ struct FinancialPreviewData {
     QString periodLabel;
     QString amountUnit;
     QVector<VavorariSummaryMetric> metrics;
+    QStringList statementNotes;  // as VavorariSummary::statementNotes
 };
 
 struct ValidationOutcome {

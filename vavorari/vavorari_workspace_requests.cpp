@@ -215,8 +215,11 @@ void VavorariWorkspace::SetValidationResult(qulonglong requestId, bool passed, c
             m_supplementButton->hide();
             m_supplementButton->setText(QStringLiteral("补充"));
         }
-        ShowStatus(QStringLiteral("success"), QStringLiteral("文件校验通过"),
-                   message.isEmpty() ? QStringLiteral("所需文件已齐全，可以生成报告") : message);
+        if (m_financialOverview && !m_financialPreview.statementNotes.isEmpty())
+            ShowStatus(QStringLiteral("warning"), QStringLiteral("文件校验通过，但报表自身的数字不一致"), message);
+        else
+            ShowStatus(QStringLiteral("success"), QStringLiteral("文件校验通过"),
+                       message.isEmpty() ? QStringLiteral("所需文件已齐全，可以生成报告") : message);
         UpdateGenerateButton();
         return;
     }

@@ -20,9 +20,12 @@ void ReportReadinessTask::run()
         LegacyBusinessVavorariAdapter adapter(folder.path());
         const ReviewOutcome review =
             adapter.Review(QStringLiteral("financial-statements"), request.financialFiles, request.parameters);
+        const QStringList &notes = review.summary.statementNotes;
         for (int slot : {0, 1}) {
             moduleReady[slot] = review.ok;
-            moduleMessages[slot] = review.ok ? QString() : review.message;
+            moduleMessages[slot] = !review.ok         ? review.message
+                                   : notes.isEmpty() ? QString()
+                                                     : StatementNotesMessage(notes);
         }
     }
     if (cancelRequested.load())
@@ -47,8 +50,9 @@ void ReportReadinessTask::run()
         }
         // The input values of a "company-closure" calculation.
         QMap<QString, double> values;
-        moduleReady[3] = read && ExtractClosureBalances(all, &values, &error);
-        moduleMessages[3] = moduleReady[3] ? QString() : error;
+        QStringList notes;
+        moduleReady[3] = read && ExtractClosureBalances(all, &values, &error, &notes);
+        moduleMessages[3] = !moduleReady[3] ? error : notes.isEmpty() ? QString() : StatementNotesMessage(notes);
     }
     if (cancelRequested.load())
         return;

@@ -187,6 +187,7 @@ void SmartTaxWorkspace::ImportClosureBalanceSlot()
         return;
     const QMap<QString, double> values = dialog->Values();
     const QString error = dialog->ErrorText();
+    const QStringList notes = dialog->Notes();
     delete dialog.data();
     const auto showStatus = [this](const QString &text) {
         if (auto status = findChild<QLabel *>(QStringLiteral("closureImportStatus"))) {
@@ -209,7 +210,10 @@ void SmartTaxWorkspace::ImportClosureBalanceSlot()
                 line->setText(QString::number(values.value(field.key, 0.0), 'f', 2));
         }
         Invalidate();
-        showStatus(Text("已按元回填18项，金额四舍五入到分，空白或缺项已填0。"));
+        QString done = Text("已按元回填18项，金额四舍五入到分，空白或缺项已填0。");
+        if (!notes.isEmpty())
+            done += Text("但报表自身的数字不一致，请核对原表：") + notes.join(Text("；")) + Text("。");
+        showStatus(done);
         return;
     }
     if (samePage() && !error.isEmpty())

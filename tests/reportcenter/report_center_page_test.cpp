@@ -78,6 +78,7 @@ private slots:
     void OrdinaryStatementsMakeAReport();
     void OrdinaryInvoiceListsMakeAReport_data();
     void OrdinaryInvoiceListsMakeAReport();
+    void StatementsThatDoNotAddUpSaySo();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -431,6 +432,23 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport_data()
     // 金额单位：万元 with two-row headers: the appendix shows the sheet's
     // figure, the chapters yuan.
     QTest::newRow("万元, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "7.584551";
+}
+
+// A workbook whose own totals its lines do not make is ready, and the
+// financial analysis's status names the lines.
+void ReportCenterPageTest::StatementsThatDoNotAddUpSaySo()
+{
+    ReportCenterPage page;
+    page.show();
+    Upload(page, {QStringLiteral("unbalanced.xlsx")});
+    QVERIFY2(page.BatchPanel()->IsReady(), qPrintable(page.BatchPanel()->Message()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    const QString financial = KindText(page, "financial");
+    QVERIFY2(financial.startsWith(QStringLiteral("财务分析 · 报表已读取，但报表自身的数字不一致，请核对原表：")),
+             qPrintable(financial));
+    QVERIFY2(financial.contains(QStringLiteral("“非流动资产合计”（年初余额）为 7,800,000.00，而其上所列各项目之和为 6,500,000.00")),
+             qPrintable(financial));
+    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));  // its closing balances agree
 }
 
 // Statements as accounting software exports them, from the upload to the

@@ -206,6 +206,8 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
         layout.closureRefusal = entry.value(QStringLiteral("closureRefusal")).toString();
         for (const QJsonValue &day : entry.value(QStringLiteral("periodDays")).toArray())
             layout.periodDays << day.toString();
+        layout.noted = entry.value(QStringLiteral("noted")).toString();
+        layout.closureNoted = entry.value(QStringLiteral("closureNoted")).toString();
         if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
             || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
             *error = QStringLiteral("incomplete manifest entry ") + layout.name;
@@ -241,6 +243,9 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
                        .arg(it.key(), Money(item->closing * perUnit), Money(it.value().second));
     }
     out << IncomeMismatches(layout, set.figures, perUnit);
+    // The statements' own identities hold on what was read, or the notes
+    // name the line the file itself breaks.
+    out << NotesMismatches(layout.noted, set.Notes(), QStringLiteral("check"));
 
     if (!CompanyHolds(layout, set.companyName))
         out << QStringLiteral("company \"%1\"").arg(set.companyName);
@@ -319,9 +324,22 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
     return out;
 }
 
-QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview)
+QStringList NotesMismatches(const QString &noted, const QStringList &notes, const QString &where)
 {
     QStringList out;
+    if (!noted.isEmpty()) {
+        if (notes.isEmpty() || !notes.join(QLatin1Char('\n')).contains(noted))
+            out << QStringLiteral("%1: no note of %2 among \"%3\"").arg(where, noted, notes.join(QStringLiteral("；")));
+        return out;
+    }
+    for (const QString &note : notes)
+        out << where + QStringLiteral(": ") + note;
+    return out;
+}
+
+QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview)
+{
+    QStringList out = NotesMismatches(layout.noted, preview.statementNotes, QStringLiteral("overview notes"));
     if (!CompanyHolds(layout, preview.companyName))
         out << QStringLiteral("overview company \"%1\"").arg(preview.companyName);
     if (!PeriodLabelHolds(layout, preview.periodLabel))
@@ -357,7 +375,8 @@ QString ClosureFile(const StatementLayout &layout)
     return layout.files.first();
 }
 
-QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values)
+QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values,
+                              const QStringList &notes)
 {
     // Each key of the page with the balance sheet's item.
     static const QList<QPair<QString, QString>> items {
@@ -382,12 +401,17 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
     };
     QStringList out;
     for (const auto &item : items) {
-        const double want = layout.balance.value(item.second).second;
+        // The small-enterprise form's 固定资产 is its 账面价值 line.
+        const QString name = item.second == QStringLiteral("固定资产") && !layout.balance.contains(item.second)
+                                 ? QStringLiteral("固定资产账面价值")
+                                 : item.second;
+        const double want = layout.balance.value(name).second;
         if (!values.contains(item.first))
             out << QStringLiteral("closure: no %1").arg(item.first);
         else if (!Same(values.value(item.first), want))
             out << QStringLiteral("closure: %1 %2 for %3").arg(item.first, Money(values.value(item.first)), Money(want));
     }
+    out << NotesMismatches(layout.closureNoted, notes, QStringLiteral("closure check"));
     return out;
 }
 

@@ -35,6 +35,8 @@ struct StatementLayout {
     QMap<QString, QString> choose;  // role -> the sheet the report centre's user picks, where it asks
     QString closureRefusal;   // not empty: the company-closure page refuses, naming this
     QStringList periodDays;   // the days (ISO) the report centre may list as the file's period
+    QString noted;            // not empty: the file's own figures break an identity; the notes name this line
+    QString closureNoted;     // the same of the balance sheet alone, as the company-closure page reads it
 };
 
 // The analysis settings every layout is imported with (the ratios do not
@@ -48,9 +50,15 @@ QString MakeStatementLayouts(const QString &folder);
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error);
 
 // What an imported set gives otherwise than the layout's truth: each
-// statement line, the period, the company and the commentary's ratios (the
-// turnovers as the key-indicator section shows them). Empty when it holds.
+// statement line, the period, the company, the commentary's ratios (the
+// turnovers as the key-indicator section shows them), and the statements'
+// own identities over what was read (StatementIdentityCheck). Empty when
+// it holds.
 QStringList StatementLayoutMismatches(const StatementLayout &layout, const FinancialStatementSet &set);
+// What the notes shown beside a statement's figures (the set's, the
+// preview's, the result page's) say otherwise than the truth: none, or one
+// naming the line noted (the layout's noted, or closureNoted).
+QStringList NotesMismatches(const QString &noted, const QStringList &notes, const QString &where);
 // What the analysis page's overview (company, period, revenue card,
 // margins) gives otherwise than the truth.
 QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPreviewData &preview);
@@ -62,8 +70,10 @@ QString RefusalMismatch(const StatementLayout &layout, const QString &message);
 // file it is given (the balance sheet's, where the statements come apart).
 QString ClosureFile(const StatementLayout &layout);
 // What the eighteen closure balances (yuan, by key) give otherwise than
-// the balance sheet's closing amounts. Empty when they agree.
-QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values);
+// the balance sheet's closing amounts, and the identities the closure
+// read broke (its notes). Empty when they agree.
+QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values,
+                              const QStringList &notes);
 // A closure refusal's fault: empty when its reason is true of the file
 // (a unit the page does not take), else why it is wrong.
 QString ClosureRefusalMismatch(const StatementLayout &layout, const QString &message);

@@ -179,6 +179,17 @@ void VavorariResultWidgetTest::BodyOrderAndEscaping()
     // Empty lists give no section at all.
     QVERIFY(!body.contains(QStringLiteral("建议方向")));
     QVERIFY(!body.contains(QStringLiteral("需要关注的维度")));
+    QVERIFY(!body.contains(QStringLiteral("报表自身的数字不一致")));
+
+    // Statements that do not add up say so above the conclusions.
+    VavorariSummary unbalanced = Summary(QStringLiteral("甲乙科技"));
+    unbalanced.statementNotes << QStringLiteral("资产负债表“资产总计”（期末余额）为 1,001.00，而“负债和所有者权益总计”为 1,000.00");
+    page.page.SetSummary(unbalanced);
+    const QString shown = page.Body();
+    const int note = shown.indexOf(QStringLiteral("报表自身的数字不一致，请核对原表"));
+    QVERIFY(note > shown.indexOf(QStringLiteral("财务状况分析结论如下：")));
+    QVERIFY(note < shown.indexOf(QStringLiteral("经营优势")));
+    QVERIFY(shown.contains(QStringLiteral("而“负债和所有者权益总计”为 1,000.00。")));
 }
 
 void VavorariResultWidgetTest::HideToggleRendersAgain()

@@ -330,6 +330,18 @@ void VavorariWorkspaceTest::StaleValidationIsDropped()
     // The same answer again is no longer awaited.
     page.workspace->SetValidationResult(second, false, QStringLiteral("迟到"));
     QCOMPARE(page.BannerState(), QStringLiteral("success"));
+
+    // Statements read whose own figures disagree: passed, and the banner warns.
+    page.workspace->ApplyFinancialSelection({File(QStringLiteral("c.xlsx"))}, false);
+    const qulonglong third = page.LastId(page.validations);
+    FinancialPreviewData unbalanced {QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元"), {}};
+    unbalanced.statementNotes << QStringLiteral("资产负债表“流动资产合计”（期末余额）为 10.00，而其上所列各项目之和为 11.00");
+    page.workspace->SetFinancialPreview(third, unbalanced);
+    page.workspace->SetValidationResult(third, true, QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：…"));
+    QCOMPARE(page.BannerState(), QStringLiteral("warning"));
+    QCOMPARE(page.BannerTitle(), QStringLiteral("文件校验通过，但报表自身的数字不一致"));
+    QCOMPARE(page.BannerDetail(), QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：…"));
+    QVERIFY(page.Generate()->isEnabled());
 }
 
 void VavorariWorkspaceTest::SameInputsAreNotSentAgain()

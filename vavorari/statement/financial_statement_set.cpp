@@ -102,12 +102,36 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
     // The import lays a statement out flat: its lines stand at the top level
     // beside their headings and totals, and each such line is its own item.
     // A set with groups keeps to the children.
+    // Parts of a line (其中 lines, 固定资产原价 and 累计折旧 beside the
+    // 账面价值 they make) are no items of their own.
     const bool flat = !HasGroups(items);
+    QVector<bool> parts;
+    if (flat) {
+        parts = StatementIdentityCheck::PartsOfItems(BalanceLines());
+    }
     for (int i = begin; i < end && i < count; ++i) {
         const StatementItem &item = items.at(i);
         if (!flat)
             out.append(item.children);
-        else if (!IsTotalLine(item.name) && !IsGroupHeading(item.name))
+        else if (!IsTotalLine(item.name) && !IsGroupHeading(item.name) && !parts.at(i))
             out.append(item);
     }
+}
+
+QList<StatementLine> FinancialStatementSet::BalanceLines() const
+{
+    QList<StatementLine> lines;
+    for (const StatementItem &item : items)
+        lines.append({item.name, {{item.closing, item.opening}}, {{true, true}}});
+    return lines;
+}
+
+QStringList FinancialStatementSet::Notes() const
+{
+    QStringList notes;
+    for (const QList<StatementIdentityBreak> *breaks : {&identityBreaks, &figures.identityBreaks}) {
+        for (const StatementIdentityBreak &found : *breaks)
+            notes << found.Text();
+    }
+    return notes + readNotes + figures.readNotes;
 }

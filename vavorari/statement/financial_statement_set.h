@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/statement/statement_figures.h"
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_item.h"
 
 #include <QDate>
@@ -24,6 +25,12 @@ struct FinancialStatementSet
     // Which of a file's several statement sets this is, when the file held
     // more than one (文件含合并报表与母公司报表，已采用合并报表); else empty.
     QString choiceNote;
+    // What the balance sheet's own figures say against each other, and the
+    // cells read as 0 for holding words (见附注), in the sheet's unit; the
+    // import refuses a read that breaks an identity where the figures may
+    // be misread, else they are shown beside the figures.
+    QList<StatementIdentityBreak> identityBreaks;
+    QStringList readNotes;
 
     // The opening or closing amount of the item called name: an exact
     // top-level match, then for a name ending in 合计/总计 the first top-level
@@ -38,4 +45,12 @@ struct FinancialStatementSet
     // other number), 3 non-current assets, 4 current assets. out is not
     // cleared.
     void SectionItems(QList<StatementItem> &out, int section) const;
+
+    // The top-level items as statement lines, closing then opening, for
+    // StatementIdentityCheck.
+    QList<StatementLine> BalanceLines() const;
+
+    // The sentences to show beside the figures: the identities both
+    // statements break, then the cells read as 0; empty when none.
+    QStringList Notes() const;
 };

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement/statement_line.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -55,6 +60,12 @@ struct StatementFigures
     QDate reportDate;
     QDate periodStart;
     QDate periodEnd;
+    // Every line of the sheet from its first line on, current then
+    // comparison, in the sheet's unit: what the identities are checked over.
+    QList<StatementLine> sheetLines;
+    // As FinancialStatementSet::identityBreaks and readNotes.
+    QList<StatementIdentityBreak> identityBreaks;
+    QStringList readNotes;
 
     IncomeLineAmounts &Line(IncomeLine line) { return lines[static_cast<size_t>(line)]; }
     const IncomeLineAmounts &Line(IncomeLine line) const

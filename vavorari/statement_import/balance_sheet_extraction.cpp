@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -9,6 +10,8 @@
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -207,12 +210,25 @@ bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *clo
 {
     QList<int> current;
     QList<int> comparison;
-    const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison);
+    const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison, [](const QString &text) {
+        return StartsWithAny(text, ClosingWords()) || StartsWithAny(text, OpeningWords());
+    });
     for (const int column : current)
         closing->Mark(column);
     for (const int column : comparison)
         opening->Mark(column);
     return read != DatedHeadings::Undecided;
+}
+
+// The name of the side's item on the row, as the amounts find it.
+QString RawRowName(const QList<StatementItem> &raw, int row)
+{
+    QString name;
+    for (const StatementItem &item : raw) {
+        if (item.nameRow == row)
+            name += item.name;
+    }
+    return WithoutTrailingColon(name);
 }
 
 } // namespace
@@ -475,7 +491,16 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     BuildBalanceItems(left, set);
     BuildBalanceItems(right, set);
 
-    // Step 6: labels and amounts.
+    // Step 6: labels and amounts. Words in amount columns are told of down
+    // to the statement's grand totals; below them stand its signatures.
+    int lastLineRow = sheet.LastRow();
+    for (const QList<StatementItem> *side : {&left, &right}) {
+        for (const StatementItem &item : *side) {
+            if (item.name.contains(QStringLiteral("总计")))
+                lastLineRow = lastLineRow == sheet.LastRow() ? item.nameRow : std::max(lastLineRow, item.nameRow);
+        }
+    }
+    QList<StatementCellUnit> cellUnits;
     for (const auto &position : positions) {
         const int row = position.first;
         const int column = position.second;
@@ -488,16 +513,37 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             if (column == closing.first && set->closingLabel.isEmpty())
                 set->closingLabel = text;
         }
-        // A dash marks a line without an amount, as an empty cell does.
-        double amount = 0.0;
         if (text == QLatin1String("0") || row < assets.row
-            || !(sides.Holds(closing, column) || sides.Holds(opening, column))
-            || ReadStatementAmount(text, &amount) != StatementAmount::Number)
+            || !(sides.Holds(closing, column) || sides.Holds(opening, column)))
             continue;
         const bool isOpening = !sides.Holds(closing, column);
         const Side side = sides.OfAmount(row, column);
-        if (side != Side::None)
-            AssignBalanceValue(set, side == Side::Claims ? right : left, amount, row, side == Side::Claims, isOpening);
+        if (side == Side::None)
+            continue;
+        const QList<StatementItem> &raw = side == Side::Claims ? right : left;
+        // A number cell is read as stored; a dash marks a line without an
+        // amount, as an empty cell does.
+        double amount = 0.0;
+        QString unit;
+        const StatementAmount read = ReadStatementCell(sheet, row, column, &amount, &unit);
+        if (read == StatementAmount::Nil)
+            continue;
+        const QString heading = isOpening ? set->openingLabel : set->closingLabel;
+        if (read == StatementAmount::NotAmount) {
+            const QString name = RawRowName(raw, row);
+            if (name.isEmpty() || row > lastLineRow || StartsWithAny(text, ClosingWords())
+                || StartsWithAny(text, OpeningWords()))
+                continue;
+            if (LooksLikeAmount(text)) {
+                *errorText = UnreadableStatementAmount(QStringLiteral("资产负债表"), name, heading, text);
+                return false;
+            }
+            set->readNotes << StatementReadAsZero(QStringLiteral("资产负债表"), name, heading, text);
+            continue;
+        }
+        if (!unit.isEmpty())
+            cellUnits.append({RawRowName(raw, row), heading, text, unit});
+        AssignBalanceValue(set, raw, amount, row, side == Side::Claims, isOpening);
     }
 
     // Step 7: a group line without amounts of its own shows its children's sum.
@@ -509,10 +555,14 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             item.closing += child.closing;
         }
     }
-    // Step 8: amounts in 千元 or 亿元 are kept in 元 or 万元.
+    // Step 8: the identities the sheet's figures keep, in its own unit; then
+    // amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;
-    if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText))
+    if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
+        || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
+    set->identityBreaks =
+        StatementIdentityCheck({set->closingLabel, set->openingLabel}).BalanceSheet(set->BalanceLines());
     if (factor != 1.0)
         ScaleStatementAmounts(set->items, factor, set->unit);
     return true;

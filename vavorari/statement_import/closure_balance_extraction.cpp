@@ -1,10 +1,14 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -88,6 +92,14 @@ bool PdfShiftApplies(const WorkbookSheet &sheet, int row, int label, int g, cons
     return valueLike && !kinds.contains(p - 1);
 }
 
+// A heading that names its amounts by words: an end or a beginning of the
+// period, or a period's amounts (本期金额, 上年数).
+bool IsAmountWordHeading(const QString &text)
+{
+    static const QRegularExpression period(QStringLiteral("^(?:本期|本年|上期|上年)"));
+    return ClassifyPeriodHeader(text) != 0 || period.match(text).hasMatch();
+}
+
 struct Candidate
 {
     int column = 0;
@@ -119,6 +131,27 @@ double SheetScale(const WorkbookSheet &sheet, QString *errorText)
     if (scale == 0.0)
         *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
     return scale;
+}
+
+// The identities of the sheet's end-of-period amounts, in its own unit:
+// the lines in the order of their name columns, then of their rows (the
+// assets before the claims on a two-sided sheet).
+QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, const ClosureSheetAnalysis &analysis)
+{
+    QList<ClosureSheetAnalysis::Line> ordered = analysis.lines;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const ClosureSheetAnalysis::Line &a, const ClosureSheetAnalysis::Line &b) {
+                         return a.nameColumn != b.nameColumn ? a.nameColumn < b.nameColumn : a.row < b.row;
+                     });
+    QList<StatementLine> lines;
+    for (const ClosureSheetAnalysis::Line &line : ordered) {
+        double amount = 0.0;
+        const StatementAmount read = ReadStatementCell(sheet, line.row, line.column, &amount);
+        const bool empty = sheet.CellText(line.row, line.column).trimmed().isEmpty();
+        lines.append({line.name, {{read == StatementAmount::Number ? amount : 0.0, 0.0}},
+                      {{read != StatementAmount::NotAmount || empty, false}}});
+    }
+    return StatementIdentityCheck({QStringLiteral("期末余额")}).BalanceSheet(lines);
 }
 
 } // namespace
@@ -216,7 +249,9 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         QList<int> ends;
         QList<int> beginnings;
         if (!itemSeen && dated >= 2
-            && ReadDatedHeadingRow(sheet, r, &ends, &beginnings) == DatedHeadings::Undecided)
+            && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
+                                   [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
+                   == DatedHeadings::Undecided)
             analysis.undatedColumns = true;
         for (const int c : ends)
             kinds[c] = 1;
@@ -225,13 +260,21 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         for (int label = 0; label < columns; ++label) {
             const QString text = NormalizeClosureText(sheet.CellText(r, label));
             const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
-            if (!key)
+            // Any other line's amount is found as a key's is, for the identities.
+            const bool line = key || (HasIdeograph(text) && !kinds.contains(label) && ClassifyPeriodHeader(text) == 0
+                                      && !ItemColumnWords().contains(text) && !LineNumberWords().contains(text));
+            if (!line)
                 continue;
-            itemSeen = true;
+            if (key)
+                itemSeen = true;
             bool found = false;
+            const auto foundAt = [&](int column) {
+                if (!found)
+                    analysis.lines.append({sheet.CellText(r, label).remove(StatementWhiteSpace()), label, column, r});
+            };
             for (int g = label + 1;; ++g) {
                 if (g >= columns) {
-                    if (!found)
+                    if (!found && key)
                         analysis.missingAmount.insert(key->key);
                     break;
                 }
@@ -244,7 +287,9 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                     int column = g;
                     if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
                         column = g - 1;
-                    candidates[key->key].append({column, r, priority});
+                    if (key)
+                        candidates[key->key].append({column, r, priority});
+                    foundAt(column);
                     found = true;
                     continue;
                 }
@@ -252,7 +297,7 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                     continue;
                 // A 附注 column's reference (五、1) is passed over as a line number is.
                 if (HasIdeograph(sheet.CellText(r, g)) && !lineNumbers.contains(g)) {
-                    if (!found)
+                    if (!found && key)
                         analysis.missingAmount.insert(key->key);
                     break;
                 }
@@ -284,6 +329,8 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
 {
     static const QRegularExpression dashes(QStringLiteral("^[-—–]+$"));
     static const QRegularExpression currency(QStringLiteral("^[¥￥]\\s*"));
+    // A unit after the number (3,562,480.25元) is part of it.
+    static const QRegularExpression unit(QStringLiteral("\\s*(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"));
     static const QRegularExpression shape(
         QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)(?:\\.[0-9]+)?$"));
     if (!IsYuanPerStatementUnit(scale)) {
@@ -310,6 +357,15 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
         t.replace(QChar(0x2212), QLatin1Char('-'));
         if (t.isEmpty() || dashes.match(t).hasMatch())
             break;
+        const QRegularExpressionMatch named = unit.match(t);
+        if (named.hasMatch() && named.capturedStart() > 0) {
+            if (YuanPerStatementUnit(named.captured(1)) != scale) {
+                *errorText = QStringLiteral("金额“%1”的单位与原表的金额单位不一致，无法自动回填。")
+                                 .arg(sheet.CellText(row, column).trimmed());
+                return false;
+            }
+            t.truncate(named.capturedStart());
+        }
         const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
         if (negative)
             t = t.mid(1, t.size() - 2).trimmed();
@@ -345,10 +401,14 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
     return true;
 }
 
-bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText)
+bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
+                            QStringList *notes)
 {
     values->clear();
     errorText->clear();
+    if (notes)
+        notes->clear();
+    QStringList found;
     QVector<ClosureSheetAnalysis> analyses;
     bool anyBalanceSheet = false;
     for (int i = 0; i < workbook.SheetCount(); ++i) {
@@ -393,6 +453,14 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
                 return Fail(values, errorText, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
             values->insert(key.key, amount);
         }
+        const QList<StatementIdentityBreak> breaks = ClosureIdentityBreaks(sheet, analysis);
+        if (!breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-")))
+            return Fail(values, errorText,
+                        QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
+                                       "请核对原表，或导入原始 Excel 报表。")
+                            .arg(StatementIdentityCheck::Summary(breaks)));
+        for (const StatementIdentityBreak &broken : breaks)
+            found << broken.Text();
     }
     if (values->isEmpty())
         return Fail(values, errorText,
@@ -401,5 +469,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         if (!values->contains(key.key))
             values->insert(key.key, 0.0);
     }
+    if (notes)
+        *notes = found;
     return true;
 }

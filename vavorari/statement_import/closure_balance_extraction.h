@@ -35,11 +35,25 @@ struct ClosureSheetAnalysis
     bool namedBalanceSheet = false;
     bool namedOtherStatement = false;
     bool undatedColumns = false;             // amounts headed by dates that tell no end from beginning
+    // Every line with an end-of-period amount, the keys' among them: its
+    // name as the sheet writes it, the name's column and the amount's cell.
+    struct Line
+    {
+        QString name;
+        int nameColumn = 0;
+        int column = 0;
+        int row = 0;
+    };
+    QList<Line> lines;
 };
 
 // True with all eighteen keys in *values; false with *values empty and the
-// user's message in *errorText.
-bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText);
+// user's message in *errorText. The sheet's end-of-period amounts must keep
+// the balance sheet's identities (StatementIdentityCheck): a text PDF whose
+// read breaks them is refused as misread; a workbook whose own figures break
+// them is read, and *notes (when given) says which.
+bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
+                            QStringList *notes = nullptr);
 
 ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
 // +1 end of period, -1 beginning of period, 0 neither, for a normalised

@@ -1,5 +1,7 @@
 #include "vavorari/statement_import/income_statement_extraction.h"
 
+#include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -12,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -73,7 +76,8 @@ int LineOf(const QString &text, bool *cityTax)
     if (Has(text, "营业外支出")) return int(IncomeLine::NonOperatingExpense);
     if (Has(text, "利润总额")) return int(IncomeLine::TotalProfit);
     if (Has(text, "所得税费用") || text.endsWith(QStringLiteral("所得税"))) return int(IncomeLine::IncomeTaxExpense);
-    if (Has(text, "净利润") && !Has(text, "经营")) return int(IncomeLine::NetProfit);
+    // The group's net profit, not its parts (持续经营…, 归属于母公司…, 少数股东…).
+    if (Has(text, "净利润") && !ContainsAny(text, {"经营", "归属于", "少数股东"})) return int(IncomeLine::NetProfit);
     return kNone;
 }
 
@@ -183,6 +187,106 @@ MonthAndYearColumns FindMonthAndYearColumns(const WorkbookSheet &sheet, const QV
     return {month, year, true};
 }
 
+// The lines whose amounts tell the columns that hold amounts.
+const std::array<IncomeLine, 12> &KeyLines()
+{
+    static const std::array<IncomeLine, 12> lines = {
+        IncomeLine::Revenue,          IncomeLine::CostOfRevenue,   IncomeLine::TaxesAndSurcharges,
+        IncomeLine::SellingExpenses,  IncomeLine::AdministrativeExpenses, IncomeLine::ResearchExpenses,
+        IncomeLine::FinanceExpenses,  IncomeLine::InvestmentIncome, IncomeLine::OperatingProfit,
+        IncomeLine::TotalProfit,      IncomeLine::IncomeTaxExpense, IncomeLine::NetProfit,
+    };
+    return lines;
+}
+
+// The name of the line on a row: its leftmost text with a Chinese word,
+// left of the amounts.
+QString RowName(const WorkbookSheet &sheet, int row, int firstAmountColumn)
+{
+    for (int column = 0; column < firstAmountColumn; ++column) {
+        const QString text = StatementScanText(sheet, row, column);
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            return text;
+    }
+    return QString();
+}
+
+// Reads the two columns' amounts into the 24 lines and every line of the
+// sheet from its first line on, then checks the statement's identities over
+// them. A number cell is read as stored; a dash or an empty cell is 0; a
+// word (见附注) is 0 with a note; an amount no reader takes refuses.
+bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncomeLineCount> &rows, int current,
+                       int comparison, StatementFigures *figures, QList<StatementCellUnit> *cellUnits,
+                       QString *errorText)
+{
+    for (IncomeLineAmounts &line : figures->lines)
+        line = IncomeLineAmounts();
+    figures->sheetLines.clear();
+    figures->readNotes.clear();
+    cellUnits->clear();
+    // Words in amount columns are told of up to the last line the analysis
+    // reads; below it (每股收益, signatures) they are passed over.
+    int firstRow = sheet.LastRow();
+    int lastRow = kNone;
+    for (const int row : rows) {
+        if (row != kNone) {
+            firstRow = std::min(firstRow, row);
+            lastRow = std::max(lastRow, row);
+        }
+    }
+    const int columns[2] = {current, comparison};
+    const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
+    for (int row = firstRow; row < sheet.LastRow(); ++row) {
+        const QString name = RowName(sheet, row, std::min(current, comparison));
+        StatementLine line{name, {}, {{true, true}}};
+        for (int c = 0; c < 2; ++c) {
+            double amount = 0.0;
+            QString unit;
+            const QString text = StatementScanText(sheet, row, columns[c]);
+            const StatementAmount read = ReadStatementCell(sheet, row, columns[c], &amount, &unit);
+            if (read == StatementAmount::NotAmount && !text.isEmpty()) {
+                if (name.isEmpty())
+                    continue;
+                if (row > lastRow) {
+                    line.held[c] = false;
+                    continue;
+                }
+                if (LooksLikeAmount(text)) {
+                    *errorText = UnreadableStatementAmount(QStringLiteral("利润表"), name, labels[c], text);
+                    return false;
+                }
+                figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), name, labels[c], text);
+            }
+            if (read != StatementAmount::Number)
+                continue;
+            if (!unit.isEmpty())
+                cellUnits->append({name, labels[c], text, unit});
+            line.amounts[c] = amount;
+            for (int index = 0; index < kIncomeLineCount; ++index) {
+                if (rows[index] != row)
+                    continue;
+                IncomeLineAmounts &amounts = figures->lines[index];
+                (c == 0 ? amounts.current : amounts.comparison) = amount;
+                break;
+            }
+        }
+        if (!name.isEmpty())
+            figures->sheetLines.append(line);
+    }
+    const auto key = [figures](const char *name, IncomeLine line) {
+        const IncomeLineAmounts &amounts = figures->Line(line);
+        return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
+    };
+    figures->identityBreaks = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel})
+                                  .IncomeStatement(figures->sheetLines,
+                                                   {key("营业收入", IncomeLine::Revenue),
+                                                    key("营业利润", IncomeLine::OperatingProfit),
+                                                    key("利润总额", IncomeLine::TotalProfit),
+                                                    key("所得税费用", IncomeLine::IncomeTaxExpense),
+                                                    key("净利润", IncomeLine::NetProfit)});
+    return true;
+}
+
 } // namespace
 
 bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figures, QString *errorText)
@@ -239,10 +343,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
 
     // An audited report's form heads its amounts by their years alone
-    // (2023年度 beside 2022年度).
+    // (2023年度 beside 2022年度), also on a row under 金额 merged over them.
     QList<int> datedCurrent;
     QList<int> datedComparison;
-    if (ReadDatedHeadingRow(sheet, headingRow, &datedCurrent, &datedComparison) == DatedHeadings::Undecided) {
+    DatedHeadings dated = DatedHeadings::None;
+    for (int row = headingRow; row < revenueRow && dated == DatedHeadings::None; ++row)
+        dated = ReadDatedHeadingRow(sheet, row, &datedCurrent, &datedComparison, [](const QString &text) {
+            return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text);
+        });
+    if (dated == DatedHeadings::Undecided) {
         *errorText = QStringLiteral("利润表解析失败。金额列表头的年度无法区分本期和上期（年度相同，或不是报表年度及上一年度），"
                                     "请核对表头中的年度。");
         return false;
@@ -296,7 +405,8 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     for (int row = headingRow + 1; row < revenueRow; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString text = StatementScanText(sheet, row, column);
-            if (StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text))
+            if (StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text)
+                || DateOnlyHeading(text).isValid())
                 headings[column] = text;
         }
     }
@@ -378,23 +488,33 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     if (comparisonColumn == kNone)
         return Fail(errorText, kProblemNoComparisonColumn, kLogIncomeMissingPrevious);
 
-    // Step 8: headings one column off their amounts (merged header cells).
-    const IncomeLine keyLines[] = {
-        IncomeLine::Revenue,          IncomeLine::CostOfRevenue,   IncomeLine::TaxesAndSurcharges,
-        IncomeLine::SellingExpenses,  IncomeLine::AdministrativeExpenses, IncomeLine::ResearchExpenses,
-        IncomeLine::FinanceExpenses,  IncomeLine::InvestmentIncome, IncomeLine::OperatingProfit,
-        IncomeLine::TotalProfit,      IncomeLine::IncomeTaxExpense, IncomeLine::NetProfit,
-    };
+    // Step 8: headings one column off their amounts (merged header cells):
+    // the heading's column holds no amount where an unheaded neighbour does.
+    // Columns of line numbers or account codes hold no amounts, and a
+    // column headed as an amount column but empty stays empty (a company in
+    // its first year has no comparison).
+    QSet<int> labelColumns;
+    for (int row = headingRow; row < revenueRow; ++row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            if (IsLabelColumnHeading(StatementScanText(sheet, row, column)))
+                labelColumns.insert(column);
+        }
+    }
     QList<int> numberColumns;
     for (int column = 0; column < sheet.LastColumn(); ++column) {
-        for (const IncomeLine line : keyLines) {
+        if (labelColumns.contains(column))
+            continue;
+        for (const IncomeLine line : KeyLines()) {
+            double amount = 0.0;
             const int row = rows[int(line)];
-            if (row != kNone && sheet.CellType(row, column) == WorkbookCell::Number) {
+            if (row != kNone && ReadStatementCell(sheet, row, column, &amount) == StatementAmount::Number) {
                 numberColumns.append(column);
                 break;
             }
         }
     }
+    const int headedCurrent = currentColumn;
+    const int headedComparison = comparisonColumn;
     if (!numberColumns.contains(currentColumn) || !numberColumns.contains(comparisonColumn)) {
         const int newCurrent = Nearest(numberColumns, currentColumn, kNone);
         const int newComparison = Nearest(numberColumns, comparisonColumn, newCurrent);
@@ -410,25 +530,35 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     StatementIssuer issuer;
     for (const auto &position : positions) {
         const int row = position.first;
-        const int column = position.second;
-        QString text = StatementScanText(sheet, row, column);
+        if (row >= revenueRow)
+            break;
+        const QString text = StatementScanText(sheet, row, position.second);
         if (text.isEmpty())
             continue;
-        if (row < headingRow && issuer.Add(row, StatementCellText(sheet, row, column)))
+        if (row < headingRow && issuer.Add(row, StatementCellText(sheet, row, position.second)))
             figures->companyName = issuer.Name() == QLatin1String("***") ? QString() : issuer.Name();
-        if (row < revenueRow)
-            units.Add(text);
-        if (column != currentColumn && column != comparisonColumn)
-            continue;
-        double amount = 0.0;  // a text that is no amount, and a dash, read 0
-        ReadStatementAmount(text, &amount);
-        for (int line = 0; line < kIncomeLineCount; ++line) {
-            if (rows[line] != row)
-                continue;
-            IncomeLineAmounts &amounts = figures->lines[line];
-            (column == currentColumn ? amounts.current : amounts.comparison) = amount;
-            break;
-        }
+        units.Add(text);
+    }
+    QList<StatementCellUnit> cellUnits;
+    if (!ReadIncomeAmounts(sheet, rows, currentColumn, comparisonColumn, figures, &cellUnits, errorText)
+        || !StatementCellUnitsAgree(QStringLiteral("利润表"), cellUnits, units, errorText))
+        return false;
+    // A repair that breaks the statement's own identities where the headed
+    // columns keep them, the current one holding amounts, was wrong (an
+    // unheaded column of line numbers taken for an empty comparison).
+    if (!figures->identityBreaks.isEmpty()
+        && (currentColumn != headedCurrent || comparisonColumn != headedComparison)) {
+        StatementFigures headed = *figures;
+        QList<StatementCellUnit> headedUnits;
+        QString headedError;
+        const auto holdsAmounts = [&headed] {
+            return std::any_of(headed.lines.begin(), headed.lines.end(),
+                               [](const IncomeLineAmounts &line) { return line.current != 0.0; });
+        };
+        if (ReadIncomeAmounts(sheet, rows, headedCurrent, headedComparison, &headed, &headedUnits, &headedError)
+            && headed.identityBreaks.isEmpty() && holdsAmounts()
+            && StatementCellUnitsAgree(QStringLiteral("利润表"), headedUnits, units, &headedError))
+            *figures = headed;
     }
     // Step 10: amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;

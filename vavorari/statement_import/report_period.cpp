@@ -164,16 +164,22 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
 }
 
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
-                                  QList<int> *comparison)
+                                  QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading)
 {
     ReportPeriodCollector title;
     QVector<QDate> dates(sheet.LastColumn());
     for (const auto &position : sheet.CellPositions()) {
         const QString text = StatementScanText(sheet, position.first, position.second);
-        if (position.first < headingRow)
+        if (position.first < headingRow) {
             title.Add(text);
-        else if (position.first == headingRow && position.second < dates.size())
+        } else if (position.first == headingRow && position.second < dates.size()) {
+            if (wordHeading(text)) {
+                current->clear();
+                comparison->clear();
+                return DatedHeadings::None;
+            }
             dates[position.second] = DateOnlyHeading(text);
+        }
     }
     QDate end;
     if (!title.Unusable()) {

@@ -3,6 +3,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QDate>
+#include <functional>
 #include <QList>
 #include <QString>
 
@@ -87,6 +88,8 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
 
 // ReadDatedHeadings over a heading row of the sheet: the statement's end is
 // the one the rows above the headings date (the title's 2023年12月31日 or
-// 2023年度), else the latest heading date.
+// 2023年度), else the latest heading date. A row that heads an amount by
+// its words as well (wordHeading: 期末余额, 本期金额) is read by its words:
+// a date alone beside them (期末余额 | 2022年12月31日) dates nothing, None.
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
-                                  QList<int> *comparison);
+                                  QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading);

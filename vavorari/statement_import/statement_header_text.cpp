@@ -97,16 +97,26 @@ bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
 
 } // namespace
 
-StatementAmount ReadStatementAmount(const QString &text, double *amount)
+StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit)
 {
     static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    // Longer units first: 百万元 is not 万元.
+    static const QRegularExpression trailingUnit(QStringLiteral("(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"));
     const QChar yen(0x00A5);  // ￥ narrows to ¥
     QString t = Narrowed(text).remove(StatementWhiteSpace());
     t.replace(QChar(0x2212), QLatin1Char('-'));
+    if (unit)
+        unit->clear();
     if (t.isEmpty())
         return StatementAmount::NotAmount;
     if (IsNilMark(t))
         return StatementAmount::Nil;
+    const QRegularExpressionMatch unitMatch = trailingUnit.match(t);
+    if (unitMatch.hasMatch() && unitMatch.capturedStart() > 0) {
+        if (unit)
+            *unit = unitMatch.captured(1);
+        t.truncate(unitMatch.capturedStart());
+    }
     if (t.startsWith(yen))
         t.remove(0, 1);
     const bool negative = t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
@@ -128,6 +138,48 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount)
     if (*amount == 0.0)
         *amount = 0.0;  // no -0
     return StatementAmount::Number;
+}
+
+StatementAmount ReadStatementCell(const WorkbookSheet &sheet, int row, int column, double *amount, QString *unit)
+{
+    if (sheet.CellType(row, column) == WorkbookCell::Number) {
+        if (unit)
+            unit->clear();
+        const double value = sheet.CellNumber(row, column);
+        if (!std::isfinite(value))
+            return StatementAmount::NotAmount;
+        *amount = value == 0.0 ? 0.0 : value;
+        return StatementAmount::Number;
+    }
+    return ReadStatementAmount(sheet.CellText(row, column), amount, unit);
+}
+
+bool LooksLikeAmount(const QString &text)
+{
+    // Ideographs of units and currencies only: 见附注 and dates are words.
+    static const QRegularExpression words(QStringLiteral("[^元万千百亿美港欧日英镑币人民]"));
+    bool digit = false;
+    for (const QChar c : Narrowed(text)) {
+        if (c.isDigit())
+            digit = true;
+        else if (c.script() == QChar::Script_Han && words.match(QString(c)).hasMatch())
+            return false;
+    }
+    return digit;
+}
+
+QString UnreadableStatementAmount(const QString &statement, const QString &line, const QString &column,
+                                  const QString &text)
+{
+    return QStringLiteral("%1“%2”一行的%3“%4”不是可读的金额，请在原表中改为数字（负数可写作 -1,234.50 或 (1,234.50)）后重新导入。")
+        .arg(statement, line, column.isEmpty() ? QStringLiteral("金额") : column, text);
+}
+
+QString StatementReadAsZero(const QString &statement, const QString &line, const QString &column,
+                            const QString &text)
+{
+    return QStringLiteral("%1“%2”一行的%3为“%4”，已按0读取")
+        .arg(statement, line, column.isEmpty() ? QStringLiteral("金额") : column, text);
 }
 
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column)

@@ -29,9 +29,28 @@ QString StatementScanText(const WorkbookSheet &sheet, int row, int column);
 enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
 
 // Reads an amount written as text (white space and a leading ¥ or ￥ are
-// ignored, full-width digits and commas read as ASCII); *amount is set only
-// for Number.
-StatementAmount ReadStatementAmount(const QString &text, double *amount);
+// ignored, full-width digits and commas read as ASCII, a trailing unit such
+// as 元 or 万元 is part of the number: 3,562,480.25元); *amount is set only
+// for Number, *unit (when asked for) to the trailing unit or empty.
+StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit = nullptr);
+
+// An amount cell as the statement readers take it: a number cell is its
+// number, exactly as stored; a text reads as ReadStatementAmount reads it.
+StatementAmount ReadStatementCell(const WorkbookSheet &sheet, int row, int column, double *amount,
+                                  QString *unit = nullptr);
+
+// A text no amount reader takes that is written as one (digits with
+// separators, a sign, a currency or a unit: 3,562,480.25美元, 1.234.5):
+// never read as 0 without a word.
+bool LooksLikeAmount(const QString &text);
+
+// The refusal of an amount cell written as a number that no reader takes
+// (3,562,480.25美元), and the note of a word read as 0 (见附注): statement,
+// the line's name, the column's heading and the cell's text.
+QString UnreadableStatementAmount(const QString &statement, const QString &line, const QString &column,
+                                  const QString &text);
+QString StatementReadAsZero(const QString &statement, const QString &line, const QString &column,
+                            const QString &text);
 
 // The first cell that names a statement decides; sheets under 5 rows or 3
 // columns are None.

@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/statement_import.h"
 
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
@@ -69,7 +70,22 @@ bool Fail(QList<FinancialStatementSet> *sets, QString *errorText, const QString 
     return false;
 }
 
-bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatements &file, QString *error)
+// A PDF's cells are the reader's placing of the page's words: a statement
+// read from one that breaks its own identities is taken as misread.
+QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
+{
+    const QString where = page > 0 ? QStringLiteral("PDF第%1页").arg(page) : QStringLiteral("PDF中");
+    return QStringLiteral("%1读出的%2，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未导入。"
+                          "请核对原表，或导入原始 Excel 报表。")
+        .arg(where, StatementIdentityCheck::Summary(breaks));
+}
+
+int PageOf(const WorkbookSheet &sheet)
+{
+    return sheet.Name().section(QLatin1Char('-'), -1).toInt();
+}
+
+bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, FileStatements &file, QString *error)
 {
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
@@ -77,10 +93,18 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatemen
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
+        if (pdf && !file.set.identityBreaks.isEmpty()) {
+            *error = MisreadPdfMessage(PageOf(sheet), file.set.identityBreaks);
+            return false;
+        }
     } else {
         if (!ExtractIncomeStatement(sheet, &file.set.figures, &sheetError)
             || StatementFiguresAreZero(file.set.figures)) {
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
+            return false;
+        }
+        if (pdf && !file.set.figures.identityBreaks.isEmpty()) {
+            *error = MisreadPdfMessage(PageOf(sheet), file.set.figures.identityBreaks);
             return false;
         }
     }
@@ -248,11 +272,15 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
             QString setError;
             if (!ChooseStatementSet(statements, &file.set, &file.balanceCompany, &file.incomeCompany, &setError))
                 return Fail(sets, errorText, setError);
+            if (pdf && !file.set.identityBreaks.isEmpty())
+                return Fail(sets, errorText, MisreadPdfMessage(0, file.set.identityBreaks));
+            if (pdf && !file.set.figures.identityBreaks.isEmpty())
+                return Fail(sets, errorText, MisreadPdfMessage(0, file.set.figures.identityBreaks));
             file.extracted = true;
         } else {
             for (const StatementSheet &statement : statements) {
                 QString sheetError;
-                if (!ReadSheet(statement.sheet, statement.kind, file, &sheetError))
+                if (!ReadSheet(statement.sheet, statement.kind, pdf, file, &sheetError))
                     return Fail(sets, errorText, sheetError);
             }
         }
@@ -313,6 +341,8 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
                 target.periodStart = file.set.periodStart;
                 target.periodEnd = file.set.periodEnd;
                 target.items = file.set.items;
+                target.identityBreaks = file.set.identityBreaks;
+                target.readNotes = file.set.readNotes;
             }
             continue;
         }

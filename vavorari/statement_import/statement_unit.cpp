@@ -113,6 +113,20 @@ bool StatementUnitCollector::Decide(const QString &statement, QString *unit, dou
     return true;
 }
 
+bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCellUnit> &cells,
+                             const StatementUnitCollector &units, QString *errorText)
+{
+    const QString shown = units.Unit().isEmpty() ? QStringLiteral("元") : units.Unit();
+    for (const StatementCellUnit &cell : cells) {
+        if (cell.unit == shown)
+            continue;
+        *errorText = QStringLiteral("%1“%2”一行的%3“%4”与报表的金额单位“%5”不一致，无法确定金额，请核对后重新导入。")
+                         .arg(statement, cell.line, cell.column, cell.text, shown);
+        return false;
+    }
+    return true;
+}
+
 void ScaleStatementAmounts(QList<StatementItem> &items, double factor, const QString &unit)
 {
     const double kept = YuanPerStatementUnit(unit);

@@ -52,6 +52,20 @@ private:
     QString m_hint;
 };
 
+// An amount cell that writes its unit after the number (356.25万元).
+struct StatementCellUnit
+{
+    QString line;    // the line's name
+    QString column;  // the column's heading
+    QString text;
+    QString unit;
+};
+
+// False with the user's message when a cell's unit is not the unit the
+// sheet's amounts are in (its named unit, else its hint, else 元).
+bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCellUnit> &cells,
+                             const StatementUnitCollector &units, QString *errorText);
+
 // Multiplies every amount by factor, to the cent of a yuan; unit is the one
 // the amounts are then in (元 or 万元).
 void ScaleStatementAmounts(QList<StatementItem> &items, double factor, const QString &unit);

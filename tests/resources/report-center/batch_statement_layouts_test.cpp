@@ -234,6 +234,12 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
         return;
     }
 
+    // A statement that does not add up is ready, and says so.
+    if (!layout.noted.isEmpty() && !task.moduleMessages.at(0).contains(layout.noted))
+        faults << QStringLiteral("readiness without a note of %1: %2").arg(layout.noted, task.moduleMessages.at(0));
+    if (layout.noted.isEmpty() && !task.moduleMessages.at(0).isEmpty())
+        faults << QStringLiteral("readiness note: ") + task.moduleMessages.at(0);
+
     // The figures of the analysis those copies give.
     BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_dir.filePath(QStringLiteral("out"))));
     QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);

@@ -21,9 +21,11 @@ private slots:
     void BalancesAreWrittenToTheCent();
     void AnEditDuringTheImportWritesNothing();
     void AnUnreadableFileIsReported();
+    void AStatementThatDoesNotAddUpSaysSo();
 
 private:
     QString m_workbook;
+    QString m_unbalanced;
     TestInstallTree m_tree;
 };
 
@@ -62,6 +64,17 @@ void ClosureImportTest::initTestCase()
                   m_workbook});
     QVERIFY(WaitForOutsideProgram(python));
     QCOMPARE(python.exitCode(), 0);
+    // The same with a 流动资产合计 its items do not make.
+    m_unbalanced = m_tree.Path(QStringLiteral("unbalanced.xlsx"));
+    QProcess unbalanced;
+    unbalanced.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import openpyxl, sys\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n"
+                                     "ws.insert_rows(6)\nws['A6'] = '流动资产合计'\nws['C6'] = 42000\nws['D6'] = 137000\n"
+                                     "wb.save(sys.argv[2])\n"),
+                      m_workbook, m_unbalanced});
+    QVERIFY(WaitForOutsideProgram(unbalanced));
+    QCOMPARE(unbalanced.exitCode(), 0);
 }
 
 void ClosureImportTest::BalancesAreWrittenToTheCent()
@@ -109,6 +122,20 @@ void ClosureImportTest::AnUnreadableFileIsReported()
     const QString before = ImportStatus(workspace);
     workspace.ImportClosureBalanceSlot();
     QCOMPARE(ImportStatus(workspace), before);
+}
+
+// The balances are filled, and the status names the line the sheet's own
+// figures contradict.
+void ClosureImportTest::AStatementThatDoesNotAddUpSaysSo()
+{
+    SmartTaxWorkspace workspace;
+    workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_unbalanced; });
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    workspace.ImportClosureBalanceSlot();
+    QCOMPARE(ImportStatus(workspace),
+             QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。但报表自身的数字不一致，请核对原表："
+                            "资产负债表“流动资产合计”（期末余额）为 42,000.00，而其上所列各项目之和为 42,234.567。"));
+    QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("1234.57"));
 }
 
 QTEST_MAIN(ClosureImportTest)

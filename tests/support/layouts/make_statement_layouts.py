@@ -217,7 +217,7 @@ DEFAULT = {
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
     "numberLines": False,        # 行次 written as numbers, also where the amounts are text
-    "files": "one",              # one | two (balance and income apart)
+    "files": "one",              # one | two (balance and income apart) | income-first (apart, the income statement's file first)
     "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
     "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
     "pack": False,               # a cover, the cash-flow statement and notes beside the two statements
@@ -238,6 +238,16 @@ DEFAULT = {
                                  # form's code after spaces, or the quarter in brackets; or 编制单位（盖章）：
                                  # in a cell of its own, the name in the next
     "quarter": False,            # the income statement of the year's fourth quarter beside the year to date
+    "firstYear": False,          # a company's first year: 上期金额 and the opening balances left empty
+    "currentEmpty": False,       # the income statement's 本期金额 left empty
+    "codes": None,               # None | shown: a 科目编码 column after the item names (hidden with hidden=columns)
+    "consolidated": False,       # 合并资产负债表/合并利润表 with 归属于母公司…/少数股东… lines
+    "unitSuffix": False,         # text amounts typed with their unit: 3,562,480.25元, 356.25万元
+    "decimals": 2,               # the places the amounts are written with (4: 万元 to the yuan)
+    "unbalanced": None,          # None | balance | income: a statement that does not add up (UNBALANCED)
+    "form": "2019",              # 2019 | 2018 (impairment losses among the lines 减 subtracts) | small (the
+                                 # small-enterprise balance sheet: 存货 with its 其中 lines, 固定资产 as 原价,
+                                 # 累计折旧 and 账面价值)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -360,6 +370,31 @@ LAYOUTS = [
                        "xlwt-formulas"]),
     layout("writers-month", ["plain-xlsx", "biff5", "xlwt"], kind="month", third="visible"),
     layout("writers-text", ["plain-xlsx", "biff5"], text=True),
+    # Statements whose own totals tell a misreading: a first year's empty
+    # comparison, an unfilled current column, text amounts beside numeric
+    # line numbers and account codes, a group's statements, amounts typed
+    # with their unit, 万元 to the yuan, years under a merged 金额.
+    layout("first-year", XL + ["plain-xlsx", "pdf-landscape"], firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
+    layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
+    layout("income-current-empty", XL, currentEmpty=True),
+    layout("text-codes", XL + ["xlsxwriter"], text=True, numberLines=True, codes="shown"),
+    layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
+    layout("consolidated", XL + ["xlsxwriter", "pdf-landscape", "reportlab"], consolidated=True),
+    layout("consolidated-text", XL, consolidated=True, text=True, unit="万元"),
+    layout("amounts-元", XL + ["plain-xlsx"], text=True, unitSuffix=True),
+    layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
+    layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx", "pdf-landscape", "reportlab"], unit="万元", decimals=4),
+    layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
+    # Other forms: the 2018 general form, the small-enterprise balance sheet.
+    layout("form-2018", XL + ["pdf-landscape"], form="2018"),
+    layout("form-2018-month", XL, form="2018", kind="month", third="visible"),
+    layout("small-enterprise-balance", XL + ["pdf-portrait"], form="small", sides="one"),
+    layout("small-enterprise-balance-two-sided", XL, form="small"),
+    layout("unbalanced", XL + ["pdf-landscape"], unbalanced="balance"),
+    layout("unbalanced-income", XL + ["reportlab"], unbalanced="income"),
+    layout("unbalanced-two-files", ["openpyxl"], unbalanced="balance", files="income-first"),
+    layout("audited-two-row-header", XL, noteColumn=True, lineColumn=False, headerRows=2,
+           balanceHeads=("2023年12月31日", "2022年12月31日"), incomeHeads=("2023年度", "2022年度")),
 ]
 
 # Periods, statement sets and issuers as yet other programs and companies
@@ -405,21 +440,24 @@ class Sheet:
         self.header_row = None
         self.break_before = None   # the row a new page starts with
         self.formulas = {}         # (row, column) -> (formula, group): other_writers' formula cells
+        self.places = 2            # the places its amounts are shown with
 
     @property
     def last_column(self):
         return max(column for _, column in self.cells)
 
 
-def amount(value, scale, as_text):
-    """An amount as the sheet writes it, in its unit."""
-    shown = round(value / scale, 2)
+def amount(value, scale, as_text, spec=None):
+    """An amount as the sheet writes it, in its unit and to its places."""
+    places = spec["decimals"] if spec else 2
+    shown = round(value / scale, places)
     if not as_text:
         return float(shown)
     if shown == 0:
         return "-"
-    text = "{:,.2f}".format(abs(shown))
-    return "(" + text + ")" if shown < 0 else text
+    text = "{:,.{places}f}".format(abs(shown), places=places)
+    text = "(" + text + ")" if shown < 0 else text
+    return text + spec["unit"] if spec and spec["unitSuffix"] else text
 
 
 def line_number(spec, line):
@@ -428,9 +466,9 @@ def line_number(spec, line):
     return str(line) if spec["text"] and not spec["numberLines"] else float(line)
 
 
-def shown_value(value, scale):
+def shown_value(value, scale, places=2):
     """The yuan an amount of the sheet stands for."""
-    return round(round(value / scale, 2) * scale, 2)
+    return round(round(value / scale, places) * scale, 2)
 
 
 def info_rows(spec, date_text, first_column, last_column):
@@ -504,6 +542,68 @@ def with_hidden_rows(rows, hidden):
     return rows[:HIDDEN_AT] + hidden + rows[HIDDEN_AT:], list(range(HIDDEN_AT, HIDDEN_AT + len(hidden)))
 
 
+# A group's statements: the minority's equity (closing, opening) and its
+# share of the net profit (year, prior year, December); the parent's lines
+# are the rest, so the group's totals stay those of the company.
+MINORITY_EQUITY = (520000.00, 420000.00)
+MINORITY_PROFIT = (100000.00, 70000.00, 7000.00)
+PARENT_EQUITY = "归属于母公司所有者权益（或股东权益）合计"
+
+
+# What an unbalanced layout writes wrong: the line written over its true
+# figure by 1,000.00 (货币资金 in the balance sheet, 营业外收入 of the year),
+# and the total that no longer holds.
+UNBALANCED = {"balance": ("货币资金", "流动资产合计"), "income": ("NonOperatingIncome", "利润总额")}
+
+
+# The small-enterprise form's lines under 存货 and for 固定资产: (name, share
+# of the closing and of the opening amount), and the accumulated depreciation.
+INVENTORY_PARTS = [("其中：原材料", 0.4), ("在产品", 0.25), ("库存商品", 0.35)]
+DEPRECIATION = (1245600.00, 1012300.00)
+
+
+def small_enterprise_assets(assets):
+    out = []
+    for name, line, closing, opening in assets:
+        if name == "固定资产":
+            out += [("固定资产原价", line, round(closing + DEPRECIATION[0], 2), round(opening + DEPRECIATION[1], 2)),
+                    ("减：累计折旧", line + 1, DEPRECIATION[0], DEPRECIATION[1]),
+                    ("固定资产账面价值", line + 2, closing, opening)]
+            continue
+        out.append((name, line, closing, opening))
+        if name == "存货":
+            parts = [(part, None, round(closing * share, 2), round(opening * share, 2)) for part, share in INVENTORY_PARTS]
+            last = parts[-1]
+            parts[-1] = (last[0], None, round(closing - sum(p[2] for p in parts[:-1]), 2),
+                         round(opening - sum(p[3] for p in parts[:-1]), 2))
+            out += parts
+    return out
+
+
+def balance_rows(spec):
+    """The asset and the claim rows the layout writes."""
+    assets = list(ASSETS)
+    if spec["unbalanced"] == "balance":
+        assets = [(name, line, round(closing + 1000.00, 2) if name == "货币资金" else closing, opening)
+                  for name, line, closing, opening in ASSETS]
+    if spec["form"] == "small":
+        assets = small_enterprise_assets(assets)
+    claims = list(LIABILITIES)
+    if spec["consolidated"]:
+        claims = []
+        for name, line, closing, opening in LIABILITIES:
+            if name == "未分配利润":
+                claims.append((name, line, round(closing - MINORITY_EQUITY[0], 2),
+                               round(opening - MINORITY_EQUITY[1], 2)))
+                continue
+            if name == "所有者权益（或股东权益）合计":
+                claims.append((PARENT_EQUITY, None, round(closing - MINORITY_EQUITY[0], 2),
+                               round(opening - MINORITY_EQUITY[1], 2)))
+                claims.append(("少数股东权益", None) + MINORITY_EQUITY)
+            claims.append((name, line, closing, opening))
+    return assets, claims
+
+
 def balance_sheet(spec):
     scale = SCALES[spec["unit"]]
     hidden_rows = spec["hidden"] in ("rows", "both")
@@ -515,13 +615,13 @@ def balance_sheet(spec):
         heads = [first_label]
         if spec["noteColumn"]:
             heads.append("附注")
-        if hidden_columns:
+        if hidden_columns or spec["codes"]:
             heads.append("科目编码")
         if spec["lineColumn"]:
             heads.append("行次")
         return heads + amounts
 
-    assets, claims = list(ASSETS), list(LIABILITIES)
+    assets, claims = balance_rows(spec)
     asset_marks, claim_marks = [], []
     if hidden_rows:
         assets, asset_marks = with_hidden_rows(assets, HIDDEN_ASSET_ROWS)
@@ -534,7 +634,9 @@ def balance_sheet(spec):
     else:
         heads = side_columns("项目")
         bodies = [(0, assets + claims, asset_marks + [len(assets) + mark for mark in claim_marks])]
-    sheet, row = start_sheet("资产负债表", "资产负债表", "会企01表", spec, spec["balanceDate"], len(heads))
+    title = "合并资产负债表" if spec["consolidated"] else "资产负债表"
+    sheet, row = start_sheet(title, title, "会企01表", spec, spec["balanceDate"], len(heads))
+    sheet.places = spec["decimals"]
     sheet.header_row = header_row = row
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
@@ -551,20 +653,24 @@ def balance_sheet(spec):
                 if line is not None and closing is not None and not name.endswith(("合计", "总计")):
                     sheet.cells[(r, column)] = note_reference(line)
                 column += 1
-            if hidden_columns:
+            if hidden_columns or spec["codes"]:
                 if name in HIDDEN_CODES:
                     sheet.cells[(r, column)] = float(HIDDEN_CODES[name])
-                sheet.hidden_columns.add(column)
+                if hidden_columns:
+                    sheet.hidden_columns.add(column)
                 column += 1
             if spec["lineColumn"]:
                 if line is not None:
                     sheet.cells[(r, column)] = line_number(spec, line)
                 column += 1
             if closing is not None:
-                values = [opening, closing] if spec["openingFirst"] else [closing, opening]
+                # A company's first year leaves its opening balances empty.
+                shown_opening = None if spec["firstYear"] else opening
+                values = [shown_opening, closing] if spec["openingFirst"] else [closing, shown_opening]
                 for value in values:
-                    sheet.cells[(r, column)] = amount(value, scale, spec["text"])
-                    sheet.numbers.add((r, column))
+                    if value is not None:
+                        sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
+                        sheet.numbers.add((r, column))
                     column += 1
             if index in marks:
                 sheet.hidden_rows.add(r)
@@ -584,9 +690,17 @@ def income_heads(spec):
     return heads
 
 
+# The 2018 form's impairment lines, as it names them.
+FORM_2018_LOSSES = {"AssetImpairmentLoss": "资产减值损失", "CreditImpairmentLoss": "信用减值损失"}
+
+
 def income_values(spec, key):
     """The amounts of one line under the income headings, in their order."""
     year, prior, month = YEAR_FIGURES[key], PRIOR_FIGURES[key], MONTH_FIGURES[key]
+    if spec["form"] == "2018" and key in FORM_2018_LOSSES:
+        year, prior, month = -year, -prior, -month
+    if spec["unbalanced"] == "income" and key == UNBALANCED["income"][0]:
+        year = round(year + 1000.00, 2)
     if spec["monthly"]:
         return [MONTHS[number][key] for number in range(12)] + [year]
     if spec["kind"] == "annual":
@@ -598,6 +712,19 @@ def income_values(spec, key):
     return values
 
 
+# A group's income statement goes on below its net profit: (label, key),
+# the key of a heading line empty.
+CONSOLIDATED_LINES = [("（一）按经营持续性分类", ""), ("1.持续经营净利润", "Continuing"), ("2.终止经营净利润", "Discontinued"),
+                      ("（二）按所有权归属分类", ""), ("1.归属于母公司股东的净利润", "ParentNet"), ("2.少数股东损益", "MinorityNet")]
+
+
+def consolidated_figures(column):
+    """The lines below a group's net profit, of one column (year, prior year, December)."""
+    net = (YEAR_FIGURES, PRIOR_FIGURES, MONTH_FIGURES)[column]["NetProfit"]
+    return {"Continuing": net, "Discontinued": 0.0, "ParentNet": round(net - MINORITY_PROFIT[column], 2),
+            "MinorityNet": MINORITY_PROFIT[column]}
+
+
 def income_sheet(spec):
     scale = SCALES[spec["unit"]]
     hidden_rows = spec["hidden"] in ("rows", "both")
@@ -605,19 +732,29 @@ def income_sheet(spec):
     heads = ["项目"]
     if spec["noteColumn"]:
         heads.append("附注")
-    if hidden_columns:
+    if hidden_columns or spec["codes"]:
         heads.append("科目编码")
     if spec["lineColumn"]:
         heads.append("行次")
     amount_heads = [heading_unit(spec, head) for head in income_heads(spec)]
     heads += amount_heads
     form_code = "会企02表"
-    sheet, row = start_sheet("利润表", "利润表", form_code, spec, spec["incomePeriod"], len(heads))
+    title = "合并利润表" if spec["consolidated"] else "利润表"
+    sheet, row = start_sheet(title, title, form_code, spec, spec["incomePeriod"], len(heads))
+    sheet.places = spec["decimals"]
     sheet.header_row = header_row = row
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
     third_column = len(heads) - 1 if spec["third"] == "hidden" else None
     lines = [(label, key, number + 1) for number, (label, key, *_) in enumerate(INCOME)]
+    if spec["form"] == "2018":
+        # The 2018 form lists the impairment losses with the expenses 减 takes
+        # off, as positive figures, before 加：其他收益.
+        lines = [line for line in lines if line[1] not in FORM_2018_LOSSES]
+        at = next(i for i, line in enumerate(lines) if line[1] == "InterestIncome") + 1
+        lines[at:at] = [(label, key, None) for key, label in FORM_2018_LOSSES.items()]
+    if spec["consolidated"]:
+        lines += [(label, key, None) for label, key in CONSOLIDATED_LINES]
     marks = []
     if hidden_rows:
         at = next(i for i, line in enumerate(lines) if line[1] == "CreditImpairmentLoss")
@@ -632,7 +769,7 @@ def income_sheet(spec):
             if key in INCOME_NOTES:
                 sheet.cells[(r, column)] = note_reference(INCOME_NOTES[key])
             column += 1
-        if hidden_columns:
+        if hidden_columns or spec["codes"]:
             if label in HIDDEN_CODES:
                 sheet.cells[(r, column)] = float(HIDDEN_CODES[label])
             column += 1
@@ -640,10 +777,19 @@ def income_sheet(spec):
             if number is not None:
                 sheet.cells[(r, column)] = line_number(spec, number)
             column += 1
-        values = income_values(spec, key) if key else [0.0] * len(amount_heads)
+        if key == "":
+            values = []
+        elif key in consolidated_figures(0):
+            values = [consolidated_figures(0)[key], consolidated_figures(1)[key]]
+        else:
+            values = income_values(spec, key) if key else [0.0] * len(amount_heads)
+        if spec["kind"] == "annual" and not spec["monthly"] and values:
+            # Empty columns: a first year's 上期金额, an unfilled 本期金额.
+            values = [None if spec["currentEmpty"] else values[0], None if spec["firstYear"] else values[1]]
         for value in values:
-            sheet.cells[(r, column)] = amount(value, scale, spec["text"])
-            sheet.numbers.add((r, column))
+            if value is not None:
+                sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
+                sheet.numbers.add((r, column))
             column += 1
         if index in marks:
             sheet.hidden_rows.add(r)
@@ -919,7 +1065,7 @@ CURRENT_CLAIMS = ("短期借款", "应付账款", "预收账款", "应付职工�
 EQUITY = ("实收资本（或股本）", "资本公积", "盈余公积", "未分配利润")
 
 
-def balance_rows(value):
+def balance_rows_of(value):
     """The balance sheet's rows with each item's (closing, opening) from
     value(name, closing, opening), the totals added up and 货币资金 closing
     both columns."""
@@ -996,13 +1142,13 @@ def month_end_balances(month):
     """The balance sheet at a month's end: each item on its way from the
     year's opening to its closing, the year's opening beside it."""
     share = month / 12.0
-    return balance_rows(lambda name, closing, opening: (round(opening + (closing - opening) * share, 2), opening))
+    return balance_rows_of(lambda name, closing, opening: (round(opening + (closing - opening) * share, 2), opening))
 
 
 # The parent company's own statements beside the group's: smaller, and
 # adding up on their own.
 PARENT_SHARE = 0.6
-PARENT_BALANCES = balance_rows(lambda name, closing, opening: (round(closing * PARENT_SHARE, 2),
+PARENT_BALANCES = balance_rows_of(lambda name, closing, opening: (round(closing * PARENT_SHARE, 2),
                                                               round(opening * PARENT_SHARE, 2)))
 PARENT_INCOME = [with_profits({key: round(lines[key] * PARENT_SHARE, 2) for key in INCOME_LEAVES}, 0.25)
                  for lines in (YEAR_FIGURES, PRIOR_FIGURES, MONTH_FIGURES)]
@@ -1149,6 +1295,11 @@ def in_1904_system(sheets):
     return any(getattr(sheet, "date1904", False) for sheet in sheets)
 
 
+def money(sheet):
+    """The number format of the sheet's amounts, to its places."""
+    return MONEY.replace(".00", "." + "0" * sheet.places)
+
+
 def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False):
     book = openpyxl.Workbook()
     book.remove(book.active)
@@ -1162,7 +1313,7 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             if isinstance(value, datetime.date):
                 cell.number_format = DATE_FORMAT
             if isinstance(value, float) and (row, column) in sheet.numbers:
-                cell.number_format = MONEY
+                cell.number_format = money(sheet)
             if row == sheet.header_row and right_headings:
                 side = "right" if column in amount_columns else "left"
                 cell.alignment = openpyxl.styles.Alignment(horizontal=side)
@@ -1192,13 +1343,16 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
 
 def write_xlsxwriter(path, sheets):
     book = xlsxwriter.Workbook(path, {"date_1904": in_1904_system(sheets)})
-    money = book.add_format({"num_format": MONEY})
+    formats = {}
     day = book.add_format({"num_format": DATE_FORMAT})
     title = book.add_format({"bold": True, "align": "center", "font_size": 16})
     head = book.add_format({"align": "center"})
     for sheet in sheets:
         ws = book.add_worksheet(sheet.name)
         cells = dict(sheet.cells)
+        if sheet.places not in formats:
+            formats[sheet.places] = book.add_format({"num_format": money(sheet)})
+        amounts = formats[sheet.places]
         for top, left, bottom, right in sheet.merges:
             ws.merge_range(top, left, bottom, right, cells.pop((top, left), ""), title)
         for column, width in sheet.widths.items():
@@ -1209,7 +1363,7 @@ def write_xlsxwriter(path, sheets):
             if isinstance(value, datetime.date):
                 ws.write_datetime(row, column, datetime.datetime(value.year, value.month, value.day), day)
             elif isinstance(value, float):
-                ws.write_number(row, column, value, money if (row, column) in sheet.numbers else None)
+                ws.write_number(row, column, value, amounts if (row, column) in sheet.numbers else None)
             else:
                 ws.write_string(row, column, value, head if row == sheet.header_row else None)
     book.close()
@@ -1249,10 +1403,11 @@ def write_reportlab(path, sheets, right_headings=False):
                 value = sheet.cells.get((row, column))
                 if value is None:
                     continue
+                shown = "{:,.%df}" % sheet.places
                 text = value if isinstance(value, str) else (
-                    "{:,.2f}".format(value) if (row, column) in sheet.numbers else "%g" % value)
+                    shown.format(value) if (row, column) in sheet.numbers else "%g" % value)
                 if isinstance(value, float) and (row, column) in sheet.numbers and value < 0:
-                    text = "(" + "{:,.2f}".format(-value) + ")"
+                    text = "(" + shown.format(-value) + ")"
                 width = sheet.widths.get(column, 10) * scale_x
                 if row == 0 and sheet.merges:
                     c.setFont(font, 16)
@@ -1299,16 +1454,21 @@ def item_name(label):
     return "".join(label.split()).translate(BALANCE_NAME).rstrip("：:")
 
 
-def expected_balance(scale):
+def expected_balance(spec, scale):
     out = {}
-    for name, _, closing, opening in ASSETS + LIABILITIES:
-        if closing is not None:
-            out[item_name(name)] = [shown_value(opening, scale), shown_value(closing, scale)]
+    assets, claims = balance_rows(spec)
+    for name, _, closing, opening in assets + claims:
+        # The parent's equity above the minority's is no item of its own: the
+        # minority's line spans both rows, as the import reads the form.
+        if closing is not None and name != PARENT_EQUITY:
+            opening = 0.0 if spec["firstYear"] else opening
+            out[item_name(name)] = [shown_value(opening, scale, spec["decimals"]),
+                                    shown_value(closing, scale, spec["decimals"])]
     return out
 
 
-def expected_lines(figures, scale):
-    return {key: shown_value(value, scale) for key, value in figures.items()}
+def expected_lines(figures, scale, places=2):
+    return {key: shown_value(value, scale, places) for key, value in figures.items()}
 
 
 def ratios(balance, lines):
@@ -1321,17 +1481,22 @@ def ratios(balance, lines):
     revenue = lines["Revenue"]
     periods = lines["SellingExpenses"] + lines["AdministrativeExpenses"] + lines["ResearchExpenses"] \
         + lines["FinanceExpenses"]
-    return {
+    out = {
         "资产负债率": closing("负债合计") / closing("资产总计"),
         "流动比率": closing("流动资产合计") / closing("流动负债合计"),
         "速动比率": (closing("流动资产合计") - closing("存货")) / closing("流动负债合计"),
-        "毛利率": (revenue - lines["CostOfRevenue"]) / revenue,
-        "营业利润率": lines["OperatingProfit"] / revenue,
-        "净利率": lines["NetProfit"] / revenue,
-        "期间费用率": periods / revenue,
         "应收账款周转率": revenue / average("应收账款"),
         "存货周转率": lines["CostOfRevenue"] / average("存货"),
     }
+    if revenue:
+        # Without a revenue there is no margin.
+        out.update({
+            "毛利率": (revenue - lines["CostOfRevenue"]) / revenue,
+            "营业利润率": lines["OperatingProfit"] / revenue,
+            "净利率": lines["NetProfit"] / revenue,
+            "期间费用率": periods / revenue,
+        })
+    return out
 
 
 def describe(spec):
@@ -1340,7 +1505,8 @@ def describe(spec):
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
-                "forms", "companyLine", "quarter"):
+                "forms", "companyLine", "quarter", "firstYear", "currentEmpty", "codes",
+                "consolidated", "unitSuffix", "decimals", "unbalanced", "form"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1350,7 +1516,20 @@ def describe(spec):
 
 def expectation(spec, writer):
     scale = SCALES[spec["unit"]]
-    balance = expected_balance(scale)
+    places = spec["decimals"]
+    balance = expected_balance(spec, scale)
+    # An empty column reads as nothing: zeros.
+    year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else dict(YEAR_FIGURES)
+    prior = dict(PRIOR_FIGURES)
+    month = dict(MONTH_FIGURES)
+    if spec["form"] == "2018":
+        for figures in (year, prior, month):
+            for key in FORM_2018_LOSSES:
+                figures[key] = -figures[key] + 0.0
+    if spec["unbalanced"] == "income":
+        key = UNBALANCED["income"][0]
+        year[key] = round(year[key] + 1000.00, 2)
+    prior = {key: 0.0 for key in PRIOR_FIGURES} if spec["firstYear"] else prior
     # By month, December's column stands beside the year's 合计 as in a
     # December pack, and there is no year before.
     kind = "month" if spec["monthly"] else spec["kind"]
@@ -1364,14 +1543,14 @@ def expectation(spec, writer):
         "year": YEAR,
         "balanceEnd": "%d-12-31" % YEAR,
         "balance": balance,
-        "year_lines": expected_lines(YEAR_FIGURES, scale),
+        "year_lines": expected_lines(year, scale, places),
     }
     if kind == "annual":
-        entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale)
+        entry["prior_lines"] = expected_lines(prior, scale, places)
     else:
-        entry["month_lines"] = expected_lines(MONTH_FIGURES, scale)
+        entry["month_lines"] = expected_lines(month, scale, places)
         if spec["third"]:
-            entry["prior_lines"] = expected_lines(PRIOR_FIGURES, scale)
+            entry["prior_lines"] = expected_lines(prior, scale, places)
     entry["ratios"] = ratios(balance, entry["year_lines"])
     if kind == "month":
         entry["month_ratios"] = ratios(balance, entry["month_lines"])
@@ -1406,6 +1585,17 @@ def expectation(spec, writer):
         # The totals' formulas were saved without their results: no figure
         # of them can be read.
         entry["refusal"] = "公式缺少已保存的计算结果"
+    if spec["unbalanced"]:
+        # The statement's own cells break a total: a workbook is read and the
+        # break shown beside its figures; a print, whose cells are the
+        # reader's placing of its words, is refused naming the line.
+        line = UNBALANCED[spec["unbalanced"]][1]
+        if writer.startswith("pdf-") or writer == "reportlab":
+            entry["refusal"] = line
+        else:
+            entry["noted"] = line
+            if spec["unbalanced"] == "balance":
+                entry["closureNoted"] = line   # the company-closure page reads the balance sheet alone
     if writer in ("html", "xml2003"):
         # A web page or an Excel 2003 XML table under an .xls name is not a
         # workbook the readers open: the refusal says what the file is.
@@ -1440,6 +1630,8 @@ def sheet_groups(spec):
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
     groups = [("", statements)] if spec["files"] == "one" else [("-balance", [balance]), ("-income", [income])]
+    if spec["files"] == "income-first":
+        groups.reverse()   # the user picks the income statement's file first
     if spec["sheetNames"] == "generic":
         for _, sheets in groups:
             for number, sheet in enumerate(sheets, start=1):

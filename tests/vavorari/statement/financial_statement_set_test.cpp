@@ -44,6 +44,24 @@ FinancialStatementSet FlatSet()
     return set;
 }
 
+// A small enterprise's flat sheet: 存货 with its 其中 lines, 固定资产 as
+// 原价 − 累计折旧 = 账面价值; every section adds up.
+FinancialStatementSet SmallEnterpriseSet()
+{
+    FinancialStatementSet set;
+    const QList<QPair<const char *, double>> lines = {
+        {"流动资产", 0},         {"货币资金", 10},     {"存货", 20},           {"其中：原材料", 8},
+        {"库存商品", 12},        {"流动资产合计", 30}, {"非流动资产", 0},      {"固定资产原价", 100},
+        {"减：累计折旧", 30},    {"固定资产账面价值", 70}, {"无形资产", 5},    {"非流动资产合计", 75},
+        {"资产总计", 105},       {"流动负债", 0},      {"短期借款", 5},        {"流动负债合计", 5},
+        {"负债合计", 5},         {"所有者权益", 0},    {"实收资本", 100},      {"所有者权益合计", 100},
+        {"负债和所有者权益总计", 105},
+    };
+    for (const auto &line : lines)
+        set.items.append(Item(QString::fromUtf8(line.first), line.second, line.second));
+    return set;
+}
+
 QStringList Names(const QList<StatementItem> &items)
 {
     QStringList names;
@@ -68,6 +86,8 @@ private slots:
     void SectionItemsOfFlatSet_data();
     void SectionItemsOfFlatSet();
     void SectionItemsAppends();
+    void SectionItemsLeaveOutParts_data();
+    void SectionItemsLeaveOutParts();
     void CopyIsDeep();
     void ScaleToYuan();
 };
@@ -187,6 +207,25 @@ void FinancialStatementSetTest::SectionItemsOfFlatSet()
     QCOMPARE(Names(out), expected);
     for (const StatementItem &item : qAsConst(out))
         QCOMPARE(item.closing, 2.0);
+}
+
+void FinancialStatementSetTest::SectionItemsLeaveOutParts_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("assets") << 0 << QStringList{"货币资金", "存货", "固定资产账面价值", "无形资产"};
+    QTest::newRow("non-current assets") << 3 << QStringList{"固定资产账面价值", "无形资产"};
+    QTest::newRow("current assets") << 4 << QStringList{"货币资金", "存货"};
+}
+
+// Parts of a line are no items: a share of the section counts each amount once.
+void FinancialStatementSetTest::SectionItemsLeaveOutParts()
+{
+    QFETCH(int, section);
+    QFETCH(QStringList, expected);
+    QList<StatementItem> out;
+    SmallEnterpriseSet().SectionItems(out, section);
+    QCOMPARE(Names(out), expected);
 }
 
 void FinancialStatementSetTest::SectionItemsAppends()

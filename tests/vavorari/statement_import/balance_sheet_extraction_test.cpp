@@ -2,6 +2,7 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include <QtTest>
@@ -103,6 +104,8 @@ private slots:
     void OneSidedSheet_data();
     void OneSidedSheet();
     void NotesAndNilMarksInAmountColumns();
+    void AmountsNoReaderTakes_data();
+    void AmountsNoReaderTakes();
     void Failures_data();
     void Failures();
     void AmountTexts();
@@ -215,6 +218,39 @@ void BalanceSheetExtractionTest::NotesAndNilMarksInAmountColumns()
     QCOMPARE(Find(set, "资产总计")->opening, 0.0);
     QCOMPARE(Find(set, "未分配利润")->closing, 0.0);
     QCOMPARE(Find(set, "未分配利润")->opening, 100.0);
+    // A word is read as 0 and told of; a dash is no amount.
+    QCOMPARE(set.readNotes, QStringList{QStringLiteral("资产负债表“应收账款”一行的期末余额为“见附注”，已按0读取")});
+}
+
+// An amount written as a number no reader takes, or in a unit other than
+// the sheet's, refuses the sheet naming the line; a signature row under the
+// totals is no line.
+void BalanceSheetExtractionTest::AmountsNoReaderTakes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a foreign currency") << "1,000.00美元"
+                                        << "资产负债表“货币资金”一行的期末余额“1,000.00美元”不是可读的金额";
+    QTest::newRow("two decimal points") << "1.000.00" << "资产负债表“货币资金”一行的期末余额“1.000.00”不是可读的金额";
+    QTest::newRow("another unit") << "0.1万元" << "资产负债表“货币资金”一行的期末余额“0.1万元”与报表的金额单位“元”不一致";
+}
+
+void BalanceSheetExtractionTest::AmountsNoReaderTakes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Rows rows = StandardRows();
+    rows[4][2] = text;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY(!ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error));
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    rows[4][2] = QStringLiteral("1,000.00元");
+    rows.append({"单位负责人：", "", "2024-03-15"});
+    FinancialStatementSet read;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &read, &error), qPrintable(error));
+    QCOMPARE(Find(read, "货币资金")->closing, 1000.0);
+    QVERIFY(read.readNotes.isEmpty());
 }
 
 void BalanceSheetExtractionTest::Failures_data()
@@ -286,7 +322,7 @@ void BalanceSheetExtractionTest::AmountTexts()
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(Find(set, "货币资金")->closing, -1234.5);
-    QCOMPARE(Find(set, "货币资金")->opening, 0.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 1234.0);  // the unit typed after it is part of the number
     QCOMPARE(Find(set, "应收账款")->opening, -1250.3);
     QCOMPARE(Find(set, "流动负债合计")->closing, 1234567.89);
     QCOMPARE(Find(set, "固定资产")->closing, 0.0);
@@ -594,6 +630,12 @@ void BalanceSheetExtractionTest::HeadedByDatesAlone()
     FinancialStatementSet set;
     QString error;
     const bool read = ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error);
+    if (!form.dated) {
+        // The words decide: 期末余额 or 本期金额 heads the closing columns, no word an opening one.
+        QVERIFY(!read);
+        QCOMPARE(error, StatementProblemMessage(kProblemNoOpeningColumn));
+        return;
+    }
     QCOMPARE(read, form.current >= 0);
     if (!read) {
         QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));

@@ -288,6 +288,12 @@ void ClosureBalanceExtractionTest::TextAmounts_data()
     QTest::newRow("a billion and a cent") << "1,000,000,000.01" << false << 0.0;
     QTest::newRow("empty text") << " " << true << 0.0;
     QTest::newRow("word") << "无" << false << 0.0;
+    // A unit typed after the number is part of it, when it is the sheet's.
+    QTest::newRow("yuan after it") << "3,562,480.25元" << true << 3562480.25;
+    QTest::newRow("yuan after a bracket") << "(1,234.50)元" << true << -1234.5;
+    QTest::newRow("renminbi yuan after it") << "1,000 人民币元" << true << 1000.0;
+    QTest::newRow("another unit after it") << "356.25万元" << false << 0.0;
+    QTest::newRow("a unit alone") << "元" << false << 0.0;
 }
 
 void ClosureBalanceExtractionTest::TextAmounts()
@@ -390,6 +396,11 @@ void ClosureBalanceExtractionTest::HeadedByDatesAlone()
     QMap<QString, double> values;
     QString error;
     const bool read = ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error);
+    if (!form.dated) {
+        // The words decide; no end-of-period word stops the scan before the claims' column.
+        QVERIFY2(!error.contains(QStringLiteral("无法区分")), qPrintable(error));
+        return;
+    }
     QCOMPARE(read, form.current >= 0);
     if (!read) {
         QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));

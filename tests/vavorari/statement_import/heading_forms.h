@@ -37,6 +37,7 @@ struct DateHeadingForm
     QStringList headings; // the two amount headings, left to right
     int current = -1;     // the heading of the current column; -1: the import refuses
     QString days;         // what the batch script lists as the file's period
+    bool dated = true;    // false: one heading dated alone beside a word, no dated reading; the words decide
 };
 
 Q_DECLARE_METATYPE(DateHeadingForm)
@@ -86,7 +87,8 @@ inline QList<DateHeadingForm> DateHeadingForms()
         for (const QJsonValue &heading : row.value(QStringLiteral("headings")).toArray())
             headings << heading.toString();
         forms.append({row.value(QStringLiteral("title")).toString(), headings,
-                      row.value(QStringLiteral("current")).toInt(-1), row.value(QStringLiteral("days")).toString()});
+                      row.value(QStringLiteral("current")).toInt(-1), row.value(QStringLiteral("days")).toString(),
+                      row.value(QStringLiteral("dated")).toBool(true)});
     }
     return forms;
 }

@@ -50,6 +50,8 @@ double Current(const StatementFigures &figures, IncomeLine line)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Rows)
+
 class IncomeStatementExtractionTest : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,11 @@ private slots:
     void HeadedByDatesAlone();
     void TwoRowHeadings_data();
     void TwoRowHeadings();
+    void ColumnsThatHoldNoAmounts_data();
+    void ColumnsThatHoldNoAmounts();
+    void TheGroupsNetProfit();
+    void AmountsNoReaderTakes();
+    void NumberCellsAsStored();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -172,6 +179,16 @@ void IncomeStatementExtractionTest::TwoRowHeadings_data()
     // Column numbers under the headings, as some forms print them, are no headings.
     QTest::newRow("column numbers below") << "2023年度" << QStringList{"项目", "行次", "本期金额", "上期金额"}
                                           << QStringList{"甲", "乙", "1", "2"} << "本期金额" << "上期金额" << 1000.0;
+    // An audited report's years under 金额 head the amounts by their dates.
+    QTest::newRow("years under 金额") << "2023年度" << QStringList{"项目", "行次", "金额", ""}
+                                    << QStringList{"", "", "2023年度", "2022年度"} << "2023年度" << "2022年度" << 1000.0;
+    // One year over both amounts is no dated heading: the words below decide.
+    QTest::newRow("a year over 本期金额 and 上期金额") << "2023年度" << QStringList{"项目", "行次", "2023年度", ""}
+                                                 << QStringList{"", "", "本期金额", "上期金额"} << "本期金额"
+                                                 << "上期金额" << 1000.0;
+    QTest::newRow("a year over 本月数 and 本年累计数") << "2023年12月" << QStringList{"项目", "行次", "2023年度", ""}
+                                                 << QStringList{"", "", "本月数", "本年累计数"} << "本月数"
+                                                 << "本年累计数" << 1000.0;
 }
 
 // Exporters head the amounts with 金额 merged over two columns and put the
@@ -511,6 +528,14 @@ void IncomeStatementExtractionTest::HeadedByDatesAlone()
     StatementFigures figures;
     QString error;
     const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error);
+    if (!form.dated) {
+        // The words decide: 本期金额 beside 2022年度 reads; 期末余额 heads no income column.
+        QVERIFY2(!error.contains(QStringLiteral("无法区分")), qPrintable(error));
+        QCOMPARE(read, form.headings.at(form.current).startsWith(QStringLiteral("本期")));
+        if (read)
+            QCOMPARE(figures.currentLabel, form.headings.at(form.current));
+        return;
+    }
     QCOMPARE(read, form.current >= 0);
     if (!read) {
         QVERIFY2(error.contains(QStringLiteral("无法区分本期和上期")), qPrintable(error));
@@ -525,6 +550,104 @@ void IncomeStatementExtractionTest::HeadedByDatesAlone()
     QVERIFY(!figures.periodStart.isValid() || figures.periodStart == QDate(end.year(), 1, 1));
     if (form.headings.at(0).endsWith(QStringLiteral("年度")))
         QVERIFY(figures.fullYear);
+}
+
+// Columns beside the amounts that hold numbers but no amounts (line
+// numbers, account codes), and an amount column left empty: the amounts
+// are the headed columns', an empty column is empty.
+void IncomeStatementExtractionTest::ColumnsThatHoldNoAmounts_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("revenue");
+    QTest::addColumn<double>("comparison");
+    // A first year: 上期金额 empty beside numeric 行次.
+    Rows firstYear = AnnualRows("2023年度");
+    for (int r = 3; r < firstYear.size(); ++r) {
+        firstYear[r][1] = QStringLiteral("#%1").arg(r - 2);
+        firstYear[r][3] = QString();
+    }
+    QTest::newRow("first year, 行次 numbers") << firstYear << 1000.0 << 0.0;
+    // The same with the line numbers' column unheaded: the statement's own
+    // totals tell the line numbers are no comparison.
+    Rows unheaded = firstYear;
+    unheaded[2][1] = QString();
+    QTest::newRow("first year, line numbers unheaded") << unheaded << 1000.0 << 0.0;
+    // Amounts as text beside number cells of line numbers and account codes
+    // without headings, in a statement whose comparison does not add up.
+    Rows codes = AnnualRows("2023年度");
+    for (int r = 2; r < codes.size(); ++r) {
+        for (const int c : {3, 2}) {
+            if (codes[r][c].startsWith(QLatin1Char('#')))
+                codes[r][c] = codes[r][c].mid(1);
+        }
+        codes[r].insert(2, r == 2 ? QString() : QStringLiteral("#%1").arg(6000 + r));
+        if (r > 2)
+            codes[r][1] = QStringLiteral("#%1").arg(r - 2);
+    }
+    codes[2][1] = QString();
+    QTest::newRow("text amounts beside unheaded codes") << codes << 1000.0 << 900.0;
+}
+
+void IncomeStatementExtractionTest::ColumnsThatHoldNoAmounts()
+{
+    QFETCH(Rows, rows);
+    QFETCH(double, revenue);
+    QFETCH(double, comparison);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), revenue);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, comparison);
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), 206.25);
+}
+
+// A group's statement: its net profit, not its parent's share below it.
+void IncomeStatementExtractionTest::TheGroupsNetProfit()
+{
+    Rows rows = AnnualRows("2023年度");
+    rows.append({"（二）按所有权归属分类", "", "", ""});
+    rows.append({"1.归属于母公司股东的净利润", "16", "#180", "#190"});
+    rows.append({"2.少数股东损益", "17", "#26.25", "#29"});
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), 206.25);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 219.0);
+}
+
+// An amount written as a number no reader takes refuses by the line's name;
+// a word is read as 0 and told of.
+void IncomeStatementExtractionTest::AmountsNoReaderTakes()
+{
+    Rows rows = AnnualRows("2023年度");
+    rows[9][2] = QStringLiteral("5美元");  // 财务费用
+    StatementFigures figures;
+    QString error;
+    QVERIFY(!ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QVERIFY2(error.contains(QStringLiteral("利润表“财务费用”一行的本期金额“5美元”不是可读的金额")), qPrintable(error));
+    rows[9][2] = QStringLiteral("见附注");
+    StatementFigures noted;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &noted, &error), qPrintable(error));
+    QCOMPARE(noted.readNotes, QStringList{QStringLiteral("利润表“财务费用”一行的本期金额为“见附注”，已按0读取")});
+    rows[9][2] = QStringLiteral("5万元");  // another unit than the sheet's 元
+    StatementFigures other;
+    QVERIFY(!ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &other, &error));
+    QVERIFY2(error.contains(QStringLiteral("与报表的金额单位“元”不一致")), qPrintable(error));
+}
+
+// A number cell is its stored number: 万元 to four places are not rounded.
+void IncomeStatementExtractionTest::NumberCellsAsStored()
+{
+    Rows rows = AnnualRows("2023年度");
+    rows[1][2] = QStringLiteral("单位：万元");
+    rows[3][2] = QStringLiteral("#1000.2480");
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.248);
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)

@@ -222,7 +222,7 @@ void StatementFilesTest::TenThousandYuan()
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.unit, QStringLiteral("万元"));
     QCOMPARE(set.figures.unit, QStringLiteral("万元"));
-    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 12.5);  // 12.50005 read with two decimals
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 12.50005);  // a number cell read as stored
     QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 24.3);
     // The merged headings stand one column left of their amounts.
     QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 50.0);
@@ -326,8 +326,9 @@ void StatementFilesTest::OrdinaryExports_data()
                                                          << 1908734.61 << 2386450.0 << 227476.31;
     QTest::newRow("LibreOffice xls") << QStringList{"qinghe-annual.xls"} << "元" << 75845.51 << 1908734.61
                                      << 2386450.0 << 227476.31;
-    QTest::newRow("万元, two-row headers, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "万元" << 7.58
-                                                       << 190.87 << 238.65 << 22.75;
+    // Number cells of 万元 read as stored, to the yuan.
+    QTest::newRow("万元, two-row headers, 2025年1-12月") << QStringList{"qinghe-wanyuan.xlsx"} << "万元" << 7.584551
+                                                       << 190.873461 << 238.645 << 22.747631;
     QTest::newRow("xlwt, 2025年1月-12月") << QStringList{"qinghe-months.xls"} << "元" << 75845.51 << 1908734.61
                                          << 2386450.0 << 227476.31;
     QTest::newRow("two files, 2025年1月至12月") << QStringList{"qinghe-income.xlsx", "qinghe-balance.xlsx"} << "元"

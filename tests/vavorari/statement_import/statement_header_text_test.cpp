@@ -232,7 +232,13 @@ void StatementHeaderTextTest::Amounts_data()
     QTest::newRow("full-width hyphen") << "－" << nil << 99.0;
     QTest::newRow("two hyphens") << "--" << nil << 99.0;
     QTest::newRow("en dash") << "–" << nil << 99.0;
-    QTest::newRow("unit after it") << "1234元" << none << 99.0;
+    // A unit typed after the number is part of it.
+    QTest::newRow("unit after it") << "1234元" << number << 1234.0;
+    QTest::newRow("yuan after thousands") << "3,562,480.25元" << number << 3562480.25;
+    QTest::newRow("ten thousand yuan after it") << "356.2480万元" << number << 356.248;
+    QTest::newRow("renminbi yuan after a bracket") << "(1,234.00)人民币元" << number << -1234.0;
+    QTest::newRow("a unit alone") << "元" << none << 99.0;
+    QTest::newRow("a foreign currency after it") << "1234美元" << none << 99.0;
     QTest::newRow("a note") << "见附注" << none << 99.0;
     QTest::newRow("empty") << "" << none << 99.0;
     QTest::newRow("sign in brackets") << "(-5)" << none << 99.0;

@@ -84,6 +84,9 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     QStringList faults = PreviewMismatches(layout, previews.first().at(2).value<FinancialPreviewData>());
     if (!message.contains(layout.notice))
         faults << QStringLiteral("the check says \"%1\", not \"%2\"").arg(message, layout.notice);
+    // The check's notes stand in the validation's message shown with the figures.
+    if (!layout.noted.isEmpty() && !message.contains(layout.noted))
+        faults << QStringLiteral("validation message without %1: %2").arg(layout.noted, message);
 
     // The figures behind the overview: the set the adapter's import makes.
     BusinessWorkbookReader reader;
@@ -105,6 +108,7 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     shown.periodLabel = summary.periodLabel;
     shown.amountUnit = summary.amountUnit;
     shown.metrics = summary.metrics;
+    shown.statementNotes = summary.statementNotes;
     for (const QString &fault : PreviewMismatches(layout, shown))
         faults << QStringLiteral("result page: ") + fault;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -125,14 +129,15 @@ void StatementLayoutsTest::ClosureBalancesFromEveryLayout()
     SpreadsheetWorkbook workbook;
     QString error;
     QMap<QString, double> values;
+    QStringList notes;
     if (!reader.ReadWorkbook(ClosureFile(layout), &workbook, &error)
-        || !ExtractClosureBalances(workbook, &values, &error)) {
+        || !ExtractClosureBalances(workbook, &values, &error, &notes)) {
         const QString fault = ClosureRefusalMismatch(layout, error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     QVERIFY2(layout.closureRefusal.isEmpty(), "the closure page took balance sheets that differ");
-    const QStringList faults = ClosureMismatches(layout, values);
+    const QStringList faults = ClosureMismatches(layout, values, notes);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

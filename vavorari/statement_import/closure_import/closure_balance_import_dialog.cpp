@@ -84,8 +84,9 @@ void ClosureBalanceImportDialog::ApplyClosureBalances(const SpreadsheetWorkbook 
 {
     m_values.clear();
     m_errorText.clear();
+    m_notes.clear();
     QMap<QString, double> extracted;
-    if (!ExtractClosureBalances(workbook, &extracted, &m_errorText)) {
+    if (!ExtractClosureBalances(workbook, &extracted, &m_errorText, &m_notes)) {
         reject();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class ClosureBalanceReadThread;
@@ -30,6 +31,9 @@ public:
 
     const QMap<QString, double> &Values() const { return m_values; }
     const QString &ErrorText() const { return m_errorText; }
+    // After an accepted read: what the balance sheet's own figures say
+    // against each other, to show beside the values; empty when they agree.
+    const QStringList &Notes() const { return m_notes; }
 
     // Extracts and range-checks the balances, then accepts or rejects.
     void ApplyClosureBalances(const SpreadsheetWorkbook &workbook);
@@ -43,6 +47,7 @@ private:
 
     QMap<QString, double> m_values;
     QString m_errorText;
+    QStringList m_notes;
     QPointer<ClosureBalanceReadThread> m_readThread;
     bool m_readAbandoned = false;
     QLabel *m_status = nullptr;

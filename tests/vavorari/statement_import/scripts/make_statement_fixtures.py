@@ -1033,7 +1033,52 @@ PRINTED_FILES = [
 PRINTED_BLANKS = {("无形资产", 3), ("研发费用", 3), ("利息收入", 2)}
 
 
-def printed_sheets(as_text, older):
+def add_up_printed_balance(rows):
+    """The balance rows with their totals made again from the lines left,
+    a blank cell counting 0, so that the printed statement still adds up
+    (the retained profit closes it)."""
+    rows = [list(row) for row in rows]
+    for columns in ((2, 6), (3, 7)):
+        value = {}
+        for row in rows:
+            for side, column in ((0, columns[0]), (4, columns[1])):
+                if len(row) > side and row[side]:
+                    value[row[side]] = row[column] or 0
+        total = lambda names: round(sum(value[name] for name in names), 2)   # noqa: E731
+        value["流动资产合计"] = total(["货币资金", "应收账款", "存货"])
+        value["非流动资产合计"] = total(["固定资产", "无形资产"])
+        value["资产总计"] = total(["流动资产合计", "非流动资产合计"])
+        value["流动负债合计"] = total(["短期借款", "应付账款", "应付职工薪酬", "应交税费", "其他应付款"])
+        value["负债合计"] = total(["流动负债合计", "长期借款"])
+        value["未分配利润"] = round(value["资产总计"] - value["负债合计"]
+                                 - total(["实收资本（或股本）", "资本公积", "盈余公积"]), 2)
+        value["所有者权益（或股东权益）合计"] = total(["实收资本（或股本）", "资本公积", "盈余公积", "未分配利润"])
+        value["负债和所有者权益（或股东权益）总计"] = total(["负债合计", "所有者权益（或股东权益）合计"])
+        for row in rows:
+            for side, column in ((0, columns[0]), (4, columns[1])):
+                if len(row) > side and row[side] and row[column] is not None:
+                    row[column] = value[row[side]]
+    return rows
+
+
+def add_up_printed_income(rows, columns):
+    """The income rows with their profit lines made again from the lines
+    left, a blank cell counting 0."""
+    rows = [list(row) for row in rows]
+    for column in columns:
+        value = {row[0]: row[column] or 0 for row in rows}
+        operating = round(value["一、营业收入"] - sum(value[name] for name in (
+            "减：营业成本", "税金及附加", "销售费用", "管理费用", "研发费用", "财务费用")) + value["加：投资收益"], 2)
+        total = round(operating + value["加：营业外收入"] - value["减：营业外支出"], 2)
+        value.update({"二、营业利润": operating, "三、利润总额": total,
+                      "四、净利润": round(total - value["减：所得税费用"], 2)})
+        for row in rows:
+            if row[column] is not None:
+                row[column] = value[row[0]]
+    return rows
+
+
+def printed_sheets(as_text, older, add_up=True):
     def amount(value):
         if value is None:
             return None
@@ -1047,7 +1092,10 @@ def printed_sheets(as_text, older):
                     out[side + column] = None
         return out
 
-    body = [blanked([amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)]) for row in balance_rows()]
+    balance_lines = [blanked(row) for row in balance_rows()]
+    if add_up:
+        balance_lines = add_up_printed_balance(balance_lines)
+    body = [[amount(v) if c in (2, 3, 6, 7) else v for c, v in enumerate(row)] for row in balance_lines]
     header = list(BALANCE_HEADER)
     if older:
         header[2] = header[6] = "期末数"
@@ -1057,12 +1105,22 @@ def printed_sheets(as_text, older):
     if older:
         income = [["利润表"], ["编制单位：" + COMPANY, "2023年12月", None, "单位：元"],
                   ["项目", "行次", "本月数", "本年累计数", "上年同期累计数"]]
-        income += [blanked([name, line, amount(round(current / 12, 2)), amount(current), amount(previous)])
-                   for name, line, current, previous in INCOME]
+        lines = add_up_printed_income([blanked([name, line, round(current / 12, 2), current, previous])
+                                       for name, line, current, previous in INCOME], (2, 3, 4))
     else:
         income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
-        income += [blanked([name, line, amount(current), amount(previous)]) for name, line, current, previous in INCOME]
+        lines = [blanked([name, line, current, previous]) for name, line, current, previous in INCOME]
+        if add_up:
+            lines = add_up_printed_income(lines, (2, 3))
+    income += [row[:2] + [amount(value) for value in row[2:]] for row in lines]
     return [("资产负债表", balance), ("利润表", income)]
+
+
+def write_unbalanced(folder):
+    """The printed statements' workbook with its blank cells left out of its
+    totals: a statement that does not add up (非流动资产合计 and 营业利润 of
+    the year before)."""
+    write_rows_openpyxl(os.path.join(folder, "unbalanced.xlsx"), printed_sheets(False, False, add_up=False))
 
 
 def write_printed(folder):
@@ -1333,6 +1391,7 @@ def main():
     write_three_columns(folder)
     write_qianyuan(folder)
     write_printed(folder)
+    write_unbalanced(folder)
     write_one_sided(folder)
 
 

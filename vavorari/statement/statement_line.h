@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// One line of a statement as a reader took it from the sheet, in sheet
+// order: its name as the sheet writes it (white space removed) and its
+// amounts in the statement's two columns (closing then opening, or current
+// then comparison), in the sheet's own unit. A column the reader has no
+// amount of for the line (no such column, or a cell it could not read) is
+// not held; a line with an empty cell holds 0.
+struct StatementLine
+{
+    QString name;
+    std::array<double, 2> amounts{};
+    std::array<bool, 2> held{{true, true}};
+};
