@@ -78,11 +78,7 @@ bool ReadAsStatement(const QString &sheetName, const QString &pageText)
         return true;
     if (sheetName.startsWith(QStringLiteral("现金流量表")))
         return false;
-    for (const char *line : {"流动资产", "资产总计", "营业收入", "利润总额", "净利润"}) {
-        if (pageText.contains(QString::fromUtf8(line)))
-            return true;
-    }
-    return false;
+    return HoldsStatementLines(pageText);
 }
 
 // Turns the pages of an "ok" answer into sheets.

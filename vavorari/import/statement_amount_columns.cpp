@@ -13,11 +13,14 @@ namespace {
 // stand at least a cell's padding apart, and their joined text is no amount.
 constexpr double kPieceGap = 2.5;
 constexpr double kPieceGapPerHeight = 0.4;
+constexpr double kSeparatorGapPerHeight = 0.8;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
+// The glyphs of a name stand closer than half a line.
+constexpr double kNameGapPerHeight = 0.5;
 
 // Amounts and nil marks stand in the value columns; an amount in brackets
 // may carry the space a PDF puts after a full-width bracket.
@@ -29,16 +32,21 @@ bool IsAmountPiece(const TextBox &box)
 
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00").
+// A separator belongs to the amount it stands in: across one, pieces join
+// as far apart as a print's letter spacing sets them.
 bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
-    const double gap = next.left - last.right;
-    if (gap < -1 || gap > std::max(kPieceGap, kPieceGapPerHeight * rowHeight))
-        return false;
     const QString a = last.text.trimmed();
     const QString b = next.text.trimmed();
     if (a.isEmpty() || b.isEmpty())
+        return false;
+    static const QString separators = QStringLiteral(",.");
+    const double limit = std::max(kPieceGap, kPieceGapPerHeight * rowHeight);
+    const bool across = separators.contains(a.back()) || separators.contains(b.front());
+    const double gap = next.left - last.right;
+    if (gap < -1 || gap > (across ? std::max(limit, kSeparatorGapPerHeight * rowHeight) : limit))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
@@ -61,6 +69,23 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
         joined.append(box);
     }
     boxes = joined;
+}
+
+// A sign or a bracket printed inside an item's name (投资收益（损失以“－”号
+// 填列）, a scan's 所有者权益 （ 或股东权益）) stands between two pieces of the
+// name on its line, each a glyph's gap away: it is part of the name.
+bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
+{
+    if (j < 1 || j + 1 >= boxes.size())
+        return false;
+    const TextBox &box = boxes.at(j);
+    const double reach = kNameGapPerHeight * rowHeight;
+    const auto beside = [&](const TextBox &other, double gap) {
+        return !IsAmountPiece(other) && gap >= -1 && gap <= reach
+               && std::fabs(other.CentreY() - box.CentreY()) <= std::max(other.Height(), box.Height());
+    };
+    return beside(boxes.at(j - 1), box.left - boxes.at(j - 1).right)
+           && beside(boxes.at(j + 1), boxes.at(j + 1).left - box.right);
 }
 
 // The note column a box stands under: it starts right of the heading before
@@ -132,6 +157,25 @@ int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
     return box.right < next - 2 && fromLabel < next - box.right ? label : -1;
 }
 
+// Where heading i ends towards its neighbours. A heading wider than its
+// column (上年年末余额(2022年12月31日) printed centred, or cut at its cell's
+// edge) reaches past halfway to a neighbour's centre: its edge there says
+// nothing of its column, which then ends no nearer than its centre.
+double HeadingLeft(const StatementHeader &header, int i)
+{
+    const TextBox &box = header.boxes.at(i);
+    const bool overflows = i > 0 && box.left < (header.boxes.at(i - 1).CentreX() + box.CentreX()) / 2;
+    return overflows ? box.CentreX() : box.left;
+}
+
+double HeadingRight(const StatementHeader &header, int i)
+{
+    const TextBox &box = header.boxes.at(i);
+    const bool overflows = i + 1 < header.boxes.size()
+                           && box.right > (box.CentreX() + header.boxes.at(i + 1).CentreX()) / 2;
+    return overflows ? box.CentreX() : box.right;
+}
+
 // The value columns that can hold the amount whole: it reaches into neither
 // neighbouring heading.
 QList<int> ColumnsHolding(const TextBox &box, const StatementHeader &header)
@@ -141,11 +185,27 @@ QList<int> ColumnsHolding(const TextBox &box, const StatementHeader &header)
     for (int i = 0; i < n; ++i) {
         if (header.labelColumn.at(i))
             continue;
-        if (i > 0 && box.left < header.boxes.at(i - 1).right - kHeadingSlack)
+        if (i > 0 && box.left < HeadingRight(header, i - 1) - kHeadingSlack)
             continue;
-        if (i + 1 < n && box.right > header.boxes.at(i + 1).left + kHeadingSlack)
+        if (i + 1 < n && box.right > HeadingLeft(header, i + 1) + kHeadingSlack)
             continue;
         columns.append(i);
+    }
+    return columns;
+}
+
+// The value columns the amount reaches into where none holds it whole (it
+// stands under a heading printed wider than its column): the amounts of its
+// row and of the page decide among them.
+QList<int> ColumnsReached(const TextBox &box, const StatementHeader &header)
+{
+    QList<int> columns;
+    const int n = header.boxes.size();
+    for (int i = 0; i < n; ++i) {
+        if (header.labelColumn.at(i))
+            continue;
+        if ((i == 0 || box.right > HeadingRight(header, i - 1)) && (i + 1 == n || box.left < HeadingLeft(header, i + 1)))
+            columns.append(i);
     }
     return columns;
 }
@@ -266,13 +326,14 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height);
-        for (const TextBox &box : qAsConst(boxes)) {
+        for (int j = 0; j < boxes.size(); ++j) {
+            const TextBox &box = boxes.at(j);
             const int note = NoteColumn(box, header);
             if (note >= 0) {
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box)) {
+            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
             }
@@ -282,6 +343,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 continue;
             }
             QList<int> columns = ColumnsHolding(box, header);
+            if (columns.isEmpty())
+                columns = ColumnsReached(box, header);
             if (columns.isEmpty())
                 columns = {NearestValueColumn(box, header)};  // the nearest heading, as before
             amounts.append({r, box, columns});

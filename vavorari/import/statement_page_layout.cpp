@@ -71,14 +71,41 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
 }
 
 // A period heading, or a date alone as audited reports head their amounts.
+// A print cuts a heading wider than its cell at the cell's edge, inside the
+// bracket after it (上年年末余额(2022年12月31).
+// The heading such a cut leaves, without the rest of its bracket (a date
+// cut short reads as another); empty when the word is not cut so.
+QString CutHeading(const QString &word)
+{
+    const int bracket = std::max(word.lastIndexOf(QLatin1Char('(')), word.lastIndexOf(QChar(0xFF08)));
+    if (bracket <= 0 || word.indexOf(QLatin1Char(')'), bracket) >= 0 || word.indexOf(QChar(0xFF09), bracket) >= 0)
+        return QString();
+    return IsPeriodHeader(word.left(bracket)) ? word.left(bracket) : QString();
+}
+
 bool IsAmountHeading(const QString &word)
 {
-    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid();
+    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || !CutHeading(word).isEmpty();
+}
+
+// A month's or a quarter's column of the year in parts (1月 … 12月 before
+// their 合计, 第一季度 … 第四季度 before 本年累计).
+bool IsMonthHeading(const QString &word)
+{
+    static const QRegularExpression part(
+        QStringLiteral("^(?:(?:1[0-2]|0?[1-9])月份?|第?[一二三四1-4]季度)$"));
+    return part.match(word).hasMatch();
+}
+
+bool IsMonthsTotal(const QString &word)
+{
+    return word == QStringLiteral("合计") || word == QStringLiteral("全年合计") || word == QStringLiteral("本年合计");
 }
 
 bool IsHeadingWord(const QString &word)
 {
-    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次");
+    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次")
+           || IsMonthHeading(word) || IsMonthsTotal(word);
 }
 
 // The headings of two columns printed close (年初余额 at its column's right
@@ -113,37 +140,99 @@ QList<TextBox> HeadingWords(const TextBox &box)
     return words;
 }
 
-// Step 2: the first row with a label word and two period words.
+// The heading words of one row, and how many of each kind.
+struct HeadingRow
+{
+    QList<TextBox> words;
+    int labels = 0;
+    int periods = 0;  // amount headings, or the months of a year by month with their 合计
+};
+
+// A heading spread over boxes, its letters spaced (项　目, 期末　余额 with an
+// ideographic space): the boxes from i on whose texts together, and not
+// the first alone, make a heading word; the box alone when none do. *last
+// is the last box taken.
+TextBox SpreadHeading(const QList<TextBox> &boxes, int i, int *last)
+{
+    constexpr int kMostPieces = 4;
+    *last = i;
+    TextBox joined = boxes.at(i);
+    if (IsHeadingWord(RemoveWhitespace(joined.text)))
+        return joined;
+    for (int j = i + 1; j < boxes.size() && j < i + kMostPieces; ++j) {
+        if (IsHeadingWord(RemoveWhitespace(boxes.at(j).text)))
+            break;
+        joined.text += boxes.at(j).text;
+        UniteTextBox(joined, boxes.at(j));
+        if (IsHeadingWord(RemoveWhitespace(joined.text))) {
+            *last = j;
+            return joined;
+        }
+    }
+    return boxes.at(i);
+}
+
+HeadingRow ReadHeadingRow(const TextRow &row)
+{
+    HeadingRow heading;
+    QList<TextBox> totals;  // 合计, a heading only beside months
+    int months = 0;
+    for (int i = 0; i < row.boxes.size(); ++i) {
+        int last = i;
+        const TextBox box = SpreadHeading(row.boxes, i, &last);
+        i = last;
+        QList<TextBox> words{box};
+        if (!IsHeadingWord(RemoveWhitespace(box.text)))
+            words = HeadingWords(box);
+        for (TextBox word : qAsConst(words)) {
+            const QString text = RemoveWhitespace(word.text);
+            if (IsMonthsTotal(text)) {
+                totals.append(word);
+                continue;
+            }
+            if (IsLabelHeader(text))
+                ++heading.labels;
+            else if (IsAmountHeading(text))
+                ++heading.periods;
+            else if (IsMonthHeading(text))
+                ++months;
+            if (!CutHeading(text).isEmpty())
+                word.text = CutHeading(text);
+            heading.words.append(word);
+        }
+    }
+    if (months >= 2) {
+        heading.periods += months + totals.size();
+        heading.words.append(totals);
+    }
+    return heading;
+}
+
+// Step 2: the first row with a label word and two period words. Headings
+// over two rows (金额 over 期末余额 and 年初余额, the names and 行次 merged
+// down over both) put the names in a row just above the periods'.
 StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
 {
     StatementHeader header;
     const QList<TextRow> rows = GroupTextBoxRows(working, true);
-    for (const TextRow &row : rows) {
-        QList<TextBox> candidates;
-        int labels = 0;
-        int periods = 0;
-        for (int i = 0; i < row.boxes.size(); ++i) {
-            TextBox box = row.boxes.at(i);
-            if (box.text.size() == 1 && i + 1 < row.boxes.size() && row.boxes.at(i + 1).text.size() == 1
-                && IsLabelHeader(RemoveWhitespace(box.text + row.boxes.at(i + 1).text))) {
-                box.text += row.boxes.at(i + 1).text;  // 项 and 目 printed apart
-                box.right = row.boxes.at(i + 1).right;
-                ++i;
+    for (int r = 0; r < rows.size(); ++r) {
+        const TextRow &row = rows.at(r);
+        HeadingRow heading = ReadHeadingRow(row);
+        for (int above = r - 1; heading.labels < 1 && heading.periods >= 2 && above >= std::max(r - 2, 0); --above) {
+            if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))
+                break;
+            const HeadingRow names = ReadHeadingRow(rows.at(above));
+            if (names.labels < 1)
+                continue;
+            for (const TextBox &word : names.words) {
+                if (!IsAmountHeading(RemoveWhitespace(word.text)))
+                    heading.words.append(word);
             }
-            QList<TextBox> words{box};
-            if (!IsHeadingWord(RemoveWhitespace(box.text)))
-                words = HeadingWords(box);
-            for (const TextBox &heading : qAsConst(words)) {
-                const QString word = RemoveWhitespace(heading.text);
-                if (IsLabelHeader(word))
-                    ++labels;
-                else if (IsAmountHeading(word))
-                    ++periods;
-                candidates.append(heading);
-            }
+            heading.labels = names.labels;
         }
-        if (labels < 1 || periods < 2)
+        if (heading.labels < 1 || heading.periods < 2)
             continue;
+        QList<TextBox> candidates = heading.words;
         // 行 printed above 次 in the header area.
         for (const TextBox &b : original) {
             if (RemoveWhitespace(b.text) != QStringLiteral("行"))
@@ -188,11 +277,79 @@ bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
     return false;
 }
 
+bool OpensBracket(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word == QStringLiteral("(") || word == QStringLiteral("（");
+}
+
 bool HoldsAmount(const TextRow &row)
 {
     double number = 0.0;
     return std::any_of(row.boxes.begin(), row.boxes.end(),
                        [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
+}
+
+// Whether every box of the row is a piece of an amount ("," "." "-"): the
+// separators of a row's amounts, set lower than its digits, can fall
+// outside the row that holds the digits.
+bool HoldsOnlyAmountPieces(const TextRow &row)
+{
+    return std::all_of(row.boxes.begin(), row.boxes.end(),
+                       [](const TextBox &box) { return LooksNumeric(box.text) || IsNilMark(box.text); });
+}
+
+// Step 5.3: a row below the header without an amount is a line of the
+// label of the amount row nearest it (within two rows, 1.1 row heights).
+// The row's boxes then run line by line, top first, each line left to
+// right, whatever marks set high or low (“ ” －) make of single boxes'
+// centres; pieces of its amounts join its own line at their places.
+void AttachLabelLines(QList<TextRow> &rows, double headerLine)
+{
+    QVector<bool> amounts(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        amounts[i] = HoldsAmount(rows.at(i));
+    QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
+    for (int i = 0; i < rows.size(); ++i) {
+        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
+            continue;
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
+            if (!amounts.at(k))
+                continue;
+            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
+            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
+                continue;
+            if (best < 0 || d < bestDistance) {
+                best = k;
+                bestDistance = d;
+            }
+        }
+        if (best >= 0)
+            lines[best].append(i);
+    }
+    for (int k = 0; k < rows.size(); ++k) {
+        if (lines.at(k).isEmpty())
+            continue;
+        QList<int> order{k};
+        QList<TextBox> own = rows.at(k).boxes;
+        for (const int i : lines.at(k)) {
+            if (HoldsOnlyAmountPieces(rows.at(i)))
+                own.append(rows.at(i).boxes);
+            else
+                order.append(i);
+        }
+        std::stable_sort(own.begin(), own.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&rows](int a, int b) { return rows.at(a).centre > rows.at(b).centre; });
+        QList<TextBox> boxes;
+        for (const int i : qAsConst(order))
+            boxes.append(i == k ? own : rows.at(i).boxes);
+        rows[k].boxes = boxes;
+        for (const int i : lines.at(k))
+            rows[i].boxes.clear();
+    }
 }
 
 void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, const StatementHeader &header)
@@ -204,8 +361,11 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
             continue;
         const bool label = header.labelColumn.at(c);
         const bool note = header.noteColumn.at(c);
-        std::stable_sort(bucket.begin(), bucket.end(),
-                         [label](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, label); });
+        // A label's boxes come line by line (AttachLabelLines); a value
+        // column's left to right.
+        if (!label)
+            std::stable_sort(bucket.begin(), bucket.end(),
+                             [](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, false); });
         QString joined;
         for (const TextBox &box : qAsConst(bucket))
             joined += box.text.trimmed();
@@ -241,6 +401,29 @@ bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
             return false;
     }
     return true;
+}
+
+// A balance sheet or an income statement: its title stands on a line of
+// its own (资产负债表, 合并利润表, a scan's 资 产 负 债 表), and its lines
+// are on the page. A contents page names statements without their lines,
+// notes mention them in sentences.
+bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
+{
+    static const QRegularExpression title(QStringLiteral("^(?:合并|母公司)?(?:资产负债表|利润表|损益表)$"));
+    if (!HoldsStatementLines(pageText))
+        return false;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        QString line;
+        for (const TextBox &box : row.boxes) {
+            const QString word = RemoveWhitespace(box.text);
+            if (title.match(word).hasMatch())
+                return true;
+            line += word;
+        }
+        if (title.match(line).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 QString PageProblem(int pageNumber, const QString &problem)
@@ -283,8 +466,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             break;
         }
     }
-    if (!header.Found())
+    if (!header.Found()) {
+        if (problem && problem->isEmpty() && !continuing && IsStatementTable(working, pageText))
+            *problem = QStringLiteral("PDF第%1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名"
+                                      "所在的一行），未导入。请导入原始 Excel 报表或财务软件导出的 PDF。")
+                           .arg(pageNumber);
         return generic;
+    }
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
 
     // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
@@ -297,8 +485,12 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             continue;
         }
         bool tail = false;
-        for (TextBox part : box.parts) {
-            tail = tail || !LooksNumeric(part.text);
+        for (int i = 0; i < box.parts.size(); ++i) {
+            TextBox part = box.parts.at(i);
+            // A bracket opening a remark (（或股东权益）) is the name's, as is
+            // all after the name's first word; an item number (1.) is not.
+            tail = tail || !LooksNumeric(part.text)
+                   || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail;
             layoutBoxes.append(part);
         }
@@ -306,30 +498,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
-    QVector<bool> amounts(rows.size());
-    for (int i = 0; i < rows.size(); ++i)
-        amounts[i] = HoldsAmount(rows.at(i));
-    for (int i = 0; i < rows.size(); ++i) {
-        if (amounts.at(i) || rows.at(i).centre >= header.line || rows.at(i).boxes.isEmpty())
-            continue;
-        int best = -1;
-        double bestDistance = 0.0;
-        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
-            if (!amounts.at(k))
-                continue;
-            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
-            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
-                continue;
-            if (best < 0 || d < bestDistance) {
-                best = k;
-                bestDistance = d;
-            }
-        }
-        if (best < 0)
-            continue;
-        rows[best].boxes.append(rows.at(i).boxes);
-        rows[i].boxes.clear();
-    }
+    AttachLabelLines(rows, header.line);
 
     // The columns of the data rows, for the whole page at once: a column's
     // amounts line up down the page.
