@@ -983,11 +983,17 @@ def eligibility(table, minimum):
     return (table["score"] >= minimum, table["rowCount"] > 0, table["score"])
 
 
+# A scan's text layer places each ideograph as a word of its own, so its
+# text comes spaced (编 制 单位 ： 江 苏 恒 远): between two ideographs or
+# full-width marks a space is no word's end.
+SCAN_SPACE = re.compile(r"(?<=[\u3000-\u303f\u3400-\u9fff\uff00-\uffef])\s+(?=[\u3000-\u303f\u3400-\u9fff\uff00-\uffef])")
+
+
 def pdf_workbook(document):
     sheets = []
     readable = False
     for number, page in enumerate(document.get("pages") or [], 1):
-        texts = [str(segment.get("text", "")) for segment in page.get("segments") or []]
+        texts = [SCAN_SPACE.sub("", str(segment.get("text", ""))) for segment in page.get("segments") or []]
         titles = []
         for text in texts + [str(page.get("text", ""))]:
             for line in text.splitlines():

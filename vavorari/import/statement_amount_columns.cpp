@@ -80,9 +80,10 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
         return false;
     const TextBox &box = boxes.at(j);
     const double reach = kNameGapPerHeight * rowHeight;
+    // On its line: marks set high or low (“ －) lie within half a line.
     const auto beside = [&](const TextBox &other, double gap) {
         return !IsAmountPiece(other) && gap >= -1 && gap <= reach
-               && std::fabs(other.CentreY() - box.CentreY()) <= std::max(other.Height(), box.Height());
+               && std::fabs(other.CentreY() - box.CentreY()) <= std::max({other.Height(), box.Height(), reach});
     };
     return beside(boxes.at(j - 1), box.left - boxes.at(j - 1).right)
            && beside(boxes.at(j + 1), boxes.at(j + 1).left - box.right);
@@ -190,22 +191,6 @@ QList<int> ColumnsHolding(const TextBox &box, const StatementHeader &header)
         if (i + 1 < n && box.right > HeadingLeft(header, i + 1) + kHeadingSlack)
             continue;
         columns.append(i);
-    }
-    return columns;
-}
-
-// The value columns the amount reaches into where none holds it whole (it
-// stands under a heading printed wider than its column): the amounts of its
-// row and of the page decide among them.
-QList<int> ColumnsReached(const TextBox &box, const StatementHeader &header)
-{
-    QList<int> columns;
-    const int n = header.boxes.size();
-    for (int i = 0; i < n; ++i) {
-        if (header.labelColumn.at(i))
-            continue;
-        if ((i == 0 || box.right > HeadingRight(header, i - 1)) && (i + 1 == n || box.left < HeadingLeft(header, i + 1)))
-            columns.append(i);
     }
     return columns;
 }
@@ -343,8 +328,6 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 continue;
             }
             QList<int> columns = ColumnsHolding(box, header);
-            if (columns.isEmpty())
-                columns = ColumnsReached(box, header);
             if (columns.isEmpty())
                 columns = {NearestValueColumn(box, header)};  // the nearest heading, as before
             amounts.append({r, box, columns});

@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_page_layout.h"
 
 #include "vavorari/import/statement_amount_columns.h"
+#include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
@@ -68,200 +69,6 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
         return true;
     }
     return false;
-}
-
-// A period heading, or a date alone as audited reports head their amounts.
-// A print cuts a heading wider than its cell at the cell's edge, inside the
-// bracket after it (上年年末余额(2022年12月31).
-// The heading such a cut leaves, without the rest of its bracket (a date
-// cut short reads as another); empty when the word is not cut so.
-QString CutHeading(const QString &word)
-{
-    const int bracket = std::max(word.lastIndexOf(QLatin1Char('(')), word.lastIndexOf(QChar(0xFF08)));
-    if (bracket <= 0 || word.indexOf(QLatin1Char(')'), bracket) >= 0 || word.indexOf(QChar(0xFF09), bracket) >= 0)
-        return QString();
-    return IsPeriodHeader(word.left(bracket)) ? word.left(bracket) : QString();
-}
-
-bool IsAmountHeading(const QString &word)
-{
-    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || !CutHeading(word).isEmpty();
-}
-
-// A month's or a quarter's column of the year in parts (1月 … 12月 before
-// their 合计, 第一季度 … 第四季度 before 本年累计).
-bool IsMonthHeading(const QString &word)
-{
-    static const QRegularExpression part(
-        QStringLiteral("^(?:(?:1[0-2]|0?[1-9])月份?|第?[一二三四1-4]季度)$"));
-    return part.match(word).hasMatch();
-}
-
-bool IsMonthsTotal(const QString &word)
-{
-    return word == QStringLiteral("合计") || word == QStringLiteral("全年合计") || word == QStringLiteral("本年合计");
-}
-
-bool IsHeadingWord(const QString &word)
-{
-    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次")
-           || IsMonthHeading(word) || IsMonthsTotal(word);
-}
-
-// The headings of two columns printed close (年初余额 at its column's right
-// edge, 负债和所有者权益 at the next one's left) can come as one box. Its
-// parts, grouped at the white space of its text, are then the headings,
-// each with its own box; empty unless every group is a heading.
-QList<TextBox> HeadingWords(const TextBox &box)
-{
-    QList<TextBox> words;
-    int at = 0;
-    for (const TextBox &part : box.parts) {
-        const QString piece = part.text.trimmed();
-        const int found = piece.isEmpty() ? -1 : box.text.indexOf(piece, at);
-        if (found < 0)
-            return {};
-        if (words.isEmpty() || found > at) {  // the parts cover the visible text: white space between
-            TextBox word = part;
-            word.text = piece;
-            words.append(word);
-        } else {
-            words.last().text += piece;
-            UniteTextBox(words.last(), part);
-        }
-        at = found + piece.size();
-    }
-    if (words.size() < 2)
-        return {};
-    for (const TextBox &word : qAsConst(words)) {
-        if (!IsHeadingWord(RemoveWhitespace(word.text)))
-            return {};
-    }
-    return words;
-}
-
-// The heading words of one row, and how many of each kind.
-struct HeadingRow
-{
-    QList<TextBox> words;
-    int labels = 0;
-    int periods = 0;  // amount headings, or the months of a year by month with their 合计
-};
-
-// A heading spread over boxes, its letters spaced (项　目, 期末　余额 with an
-// ideographic space): the boxes from i on whose texts together, and not
-// the first alone, make a heading word; the box alone when none do. *last
-// is the last box taken.
-TextBox SpreadHeading(const QList<TextBox> &boxes, int i, int *last)
-{
-    constexpr int kMostPieces = 4;
-    *last = i;
-    TextBox joined = boxes.at(i);
-    if (IsHeadingWord(RemoveWhitespace(joined.text)))
-        return joined;
-    for (int j = i + 1; j < boxes.size() && j < i + kMostPieces; ++j) {
-        if (IsHeadingWord(RemoveWhitespace(boxes.at(j).text)))
-            break;
-        joined.text += boxes.at(j).text;
-        UniteTextBox(joined, boxes.at(j));
-        if (IsHeadingWord(RemoveWhitespace(joined.text))) {
-            *last = j;
-            return joined;
-        }
-    }
-    return boxes.at(i);
-}
-
-HeadingRow ReadHeadingRow(const TextRow &row)
-{
-    HeadingRow heading;
-    QList<TextBox> totals;  // 合计, a heading only beside months
-    int months = 0;
-    for (int i = 0; i < row.boxes.size(); ++i) {
-        int last = i;
-        const TextBox box = SpreadHeading(row.boxes, i, &last);
-        i = last;
-        QList<TextBox> words{box};
-        if (!IsHeadingWord(RemoveWhitespace(box.text)))
-            words = HeadingWords(box);
-        for (TextBox word : qAsConst(words)) {
-            const QString text = RemoveWhitespace(word.text);
-            if (IsMonthsTotal(text)) {
-                totals.append(word);
-                continue;
-            }
-            if (IsLabelHeader(text))
-                ++heading.labels;
-            else if (IsAmountHeading(text))
-                ++heading.periods;
-            else if (IsMonthHeading(text))
-                ++months;
-            if (!CutHeading(text).isEmpty())
-                word.text = CutHeading(text);
-            heading.words.append(word);
-        }
-    }
-    if (months >= 2) {
-        heading.periods += months + totals.size();
-        heading.words.append(totals);
-    }
-    return heading;
-}
-
-// Step 2: the first row with a label word and two period words. Headings
-// over two rows (金额 over 期末余额 and 年初余额, the names and 行次 merged
-// down over both) put the names in a row just above the periods'.
-StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
-{
-    StatementHeader header;
-    const QList<TextRow> rows = GroupTextBoxRows(working, true);
-    for (int r = 0; r < rows.size(); ++r) {
-        const TextRow &row = rows.at(r);
-        HeadingRow heading = ReadHeadingRow(row);
-        for (int above = r - 1; heading.labels < 1 && heading.periods >= 2 && above >= std::max(r - 2, 0); --above) {
-            if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))
-                break;
-            const HeadingRow names = ReadHeadingRow(rows.at(above));
-            if (names.labels < 1)
-                continue;
-            for (const TextBox &word : names.words) {
-                if (!IsAmountHeading(RemoveWhitespace(word.text)))
-                    heading.words.append(word);
-            }
-            heading.labels = names.labels;
-        }
-        if (heading.labels < 1 || heading.periods < 2)
-            continue;
-        QList<TextBox> candidates = heading.words;
-        // 行 printed above 次 in the header area.
-        for (const TextBox &b : original) {
-            if (RemoveWhitespace(b.text) != QStringLiteral("行"))
-                continue;
-            const double h = std::max(b.Height(), row.height);
-            if (std::fabs(b.CentreY() - row.centre) > 1.6 * h)
-                continue;
-            for (const TextBox &c : original) {
-                if (RemoveWhitespace(c.text) != QStringLiteral("次") || c.bottom >= b.bottom
-                    || b.bottom - c.bottom > 2 * h || std::fabs((b.left + b.right) - (c.left + c.right)) > h)
-                    continue;
-                TextBox joined = b;
-                joined.text = QStringLiteral("行次");
-                UniteTextBox(joined, c);
-                candidates.append(joined);
-                break;
-            }
-        }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-        header.boxes = candidates;
-        header.line = row.centre;
-        for (const TextBox &box : candidates) {
-            header.labelColumn.append(IsLabelBox(box));
-            header.noteColumn.append(IsNoteHeader(RemoveWhitespace(box.text)));
-        }
-        return header;
-    }
-    return header;
 }
 
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
@@ -426,9 +233,25 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     return false;
 }
 
+// Why a statement page has no heading row: a heading row of one amount
+// column is a table whose columns a print put on pages of their own.
+QString MissingHeaderProblem(int pageNumber, const QList<TextBox> &boxes)
+{
+    const QString lone = LoneAmountHeading(boxes);
+    if (!lone.isEmpty())
+        return QStringLiteral("PDF第%1页的表头只有“%2”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                              "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
+            .arg(pageNumber)
+            .arg(lone);
+    return QStringLiteral("PDF第%1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
+                          "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。")
+        .arg(pageNumber);
+}
+
 QString PageProblem(int pageNumber, const QString &problem)
 {
-    return QStringLiteral("PDF第%1页%2，未导入。请导入原始 Excel 报表，或加宽金额列后重新打印为 PDF。")
+    // Advice a scan's holder can follow too.
+    return QStringLiteral("PDF第%1页%2，未导入。请导入原始 Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。")
         .arg(pageNumber)
         .arg(problem);
 }
@@ -440,11 +263,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 {
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
-    StatementHeader header = FindHeader(working, boxes);
+    StatementHeader header = FindStatementHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
-    const bool continuing =
-        carried && carried->Found() && !namesStatement && (!header.Found() || SameHeaderWords(header, *carried));
+    // A page naming the table's own statement (a page header printed on
+    // every page) and without a heading row of its own goes on with it.
+    const QString statement = generic.Name().section(QLatin1Char('-'), 0, 0);
+    const bool continuing = carried && carried->Found()
+                            && (!header.Found() ? !namesStatement || statement == carried->statement
+                                                : !namesStatement && SameHeaderWords(header, *carried));
     if (continued)
         *continued = continuing;
     if (continuing && !header.Found()) {
@@ -452,8 +279,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         header = *carried;
         header.line = std::numeric_limits<double>::infinity();
     }
-    if (carried && !continuing)
+    if (carried && !continuing) {
         *carried = namesStatement ? header : StatementHeader();
+        carried->statement = statement;
+    }
     const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
                                || generic.Name().startsWith(QStringLiteral("利润表"));
     for (const TextBox &box : qAsConst(working)) {
@@ -468,9 +297,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     if (!header.Found()) {
         if (problem && problem->isEmpty() && !continuing && IsStatementTable(working, pageText))
-            *problem = QStringLiteral("PDF第%1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名"
-                                      "所在的一行），未导入。请导入原始 Excel 报表或财务软件导出的 PDF。")
-                           .arg(pageNumber);
+            *problem = MissingHeaderProblem(pageNumber, working);
         return generic;
     }
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);

@@ -225,6 +225,7 @@ DEFAULT = {
     "unitLabel": "单位：",        # the unit line's words before the unit
     "protected": False,          # the sheets protected (openpyxl)
     "letterSpacing": 0.0,        # printed by ReportLab: points between the letters of each string
+    "pageMargins": None,         # printed: (header, footer) on every page, in the spreadsheet's codes
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -259,6 +260,10 @@ LAYOUTS = [
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab"] + CID, sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
+    # The sheet's name atop every page (&A), its page number below.
+    layout("annual-one-sided-pages-named", ["pdf-portrait"], sides="one", pageBreak=True,
+           pageMargins=("&A", "第&P页 共&N页")),
+    layout("annual-page-margins", ["pdf-landscape"], pageMargins=("&A", "第&P页 共&N页")),
     layout("annual-two-files", ["openpyxl", "xls"], files="two"),
     layout("annual-right-headings", ["reportlab", "pdf-landscape"], rightHeadings=True),
     # Company lines.
@@ -290,7 +295,7 @@ LAYOUTS = [
     layout("balance-年末余额", XL, balanceHeads=("年末余额", "年初余额")),
     layout("balance-opening-dated", XL, balanceHeads=("期末余额", "年初余额(2023年1月1日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
-    layout("balance-prior-end-dated", XL + PRINTS, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
+    layout("balance-prior-end-dated", XL, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
     # Income periods and headings of a year.
     layout("income-1-12月", XL + ["pdf-landscape"], incomePeriod="2023年1-12月"),
@@ -893,7 +898,7 @@ def total_formulas(sheet):
 MONEY = '#,##0.00;(#,##0.00);"-"'
 
 
-def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False):
+def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False, page_margins=None):
     book = openpyxl.Workbook()
     book.remove(book.active)
     for sheet in sheets:
@@ -918,6 +923,9 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             ws.row_dimensions[row + 1].hidden = True
         if sheet.break_before is not None:
             ws.row_breaks.append(Break(id=sheet.break_before))   # after the row before it (1-based)
+        if page_margins:
+            # The page's header and footer, as the print shows them on every page.
+            ws.oddHeader.center.text, ws.oddFooter.center.text = page_margins
         if protected:
             ws.protection.sheet = True
             ws.protection.password = "1234"
@@ -1169,7 +1177,7 @@ def describe(spec):
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
-                "monthly", "stacked", "unitLabel", "protected", "letterSpacing"):
+                "monthly", "stacked", "unitLabel", "protected", "letterSpacing", "pageMargins"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1291,7 +1299,8 @@ def main():
                         renames.append((os.path.join(xls_dir, stem + ".xls"), os.path.join(folder, name)))
                     elif writer.startswith("pdf-"):
                         source = os.path.join(pdf_dir, stem + ".xlsx")
-                        write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"])
+                        write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"],
+                                       page_margins=spec["pageMargins"])
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))

@@ -155,6 +155,8 @@ void TextBoxTest::SheetNames()
     QCOMPARE(PdfSheetName(QStringLiteral("损益表"), 12), QStringLiteral("利润表-PDF-12"));
     QCOMPARE(PdfSheetName(QStringLiteral("现金流量表"), 2), QStringLiteral("现金流量表-PDF-2"));
     QCOMPARE(PdfSheetName(QStringLiteral("说明"), 7), QStringLiteral("PDF第7页"));
+    // A scan's text layer spaces a title's glyphs.
+    QCOMPARE(PdfSheetName(QStringLiteral("利 润 表\r\n项 目"), 4), QStringLiteral("利润表-PDF-4"));
 }
 
 void TextBoxTest::RowTolerance_data()
