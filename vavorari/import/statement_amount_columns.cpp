@@ -139,10 +139,11 @@ int NearestValueColumn(const TextBox &box, const StatementHeader &header)
 }
 
 // An item number in front of a name (1. 货币资金) stays in its label column:
-// it ends well left of the column after it, nearer the label's heading than
-// that column's. A line number or an amount printed at the left edge of the
-// next column goes on to that column. -1 for any other amount.
-int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
+// it ends well left of the column after it, nearer the label's heading (or
+// the name it follows) than that column's. A line number or an amount
+// printed at the left edge of the next column goes on to that column. -1
+// for any other amount.
+int ItemNumberColumn(const TextBox &box, const QList<TextBox> &row, const StatementHeader &header, bool *afterName)
 {
     int label = 0;
     for (int i = NearestValueColumn(box, header); i >= 1; --i) {
@@ -154,7 +155,19 @@ int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
     if (label + 1 >= header.boxes.size())
         return -1;
     const double next = header.boxes.at(label + 1).left;
-    const double fromLabel = std::max(0.0, box.left - header.boxes.at(label).right);
+    // After a name on its line it is measured from the name's end: a label
+    // heading wrapped over two lines ends near its column's edge.
+    double from = header.boxes.at(label).right;
+    bool named = false;
+    for (const TextBox &other : row) {
+        if (IsAmountPiece(other) || other.right > box.left + 1 || other.right <= header.boxes.at(label).left
+            || std::fabs(other.CentreY() - box.CentreY()) > std::max(other.Height(), box.Height()))
+            continue;
+        from = named ? std::max(from, other.right) : other.right;
+        named = true;
+    }
+    const double fromLabel = std::max(0.0, box.left - from);
+    *afterName = named;
     return box.right < next - 2 && fromLabel < next - box.right ? label : -1;
 }
 
@@ -282,6 +295,34 @@ bool FollowAlignedAmounts(QList<Amount> &amounts)
     return changed;
 }
 
+// A number kept with the name it follows (a long name filling its cell)
+// belongs to the next column after all where that column's numbers on two
+// other lines share its left or right edge: 行次 typed as text at its
+// cell's left, as a Word table prints it.
+void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &amounts, const StatementHeader &header,
+                        QVector<QVector<QList<TextBox>>> &placed)
+{
+    constexpr int kAlignedLines = 2;
+    for (const Amount &number : afterNames) {
+        const int label = number.columns.first();
+        const int next = label + 1;
+        if (next >= header.boxes.size() || header.labelColumn.at(next))
+            continue;
+        const int aligned = std::count_if(amounts.begin(), amounts.end(), [&](const Amount &a) {
+            return a.columns.size() == 1 && a.columns.first() == next && a.row != number.row
+                   && (std::fabs(a.box.left - number.box.left) <= kSharedEdge
+                       || std::fabs(a.box.right - number.box.right) <= kSharedEdge);
+        });
+        if (aligned < kAlignedLines)
+            continue;
+        QList<TextBox> &bucket = placed[number.row][label];
+        bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
+                                    [&](const TextBox &box) { return SameTextBox(box, number.box); }),
+                     bucket.end());
+        placed[number.row][next].append(number.box);
+    }
+}
+
 QString RowLabel(const QVector<QList<TextBox>> &buckets, const StatementHeader &header)
 {
     for (int c = 0; c < buckets.size(); ++c) {
@@ -308,6 +349,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     const int n = header.boxes.size();
     QVector<QVector<QList<TextBox>>> placed(rows.size(), QVector<QList<TextBox>>(n));
     QList<Amount> amounts;
+    QList<Amount> afterNames;  // numbers kept with the name they follow
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height);
@@ -322,9 +364,12 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
             }
-            const int item = ItemNumberColumn(box, header);
+            bool afterName = false;
+            const int item = ItemNumberColumn(box, boxes, header, &afterName);
             if (item >= 0) {
                 placed[r][item].append(box);
+                if (afterName)
+                    afterNames.append({r, box, {item}});
                 continue;
             }
             QList<int> columns = ColumnsHolding(box, header);
@@ -346,6 +391,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         if (!changed)
             break;
     }
+
+    TakeAlignedNumbers(afterNames, amounts, header, placed);
 
     QString undecided;
     for (const Amount &a : qAsConst(amounts)) {

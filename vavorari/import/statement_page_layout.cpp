@@ -107,7 +107,8 @@ bool HoldsOnlyAmountPieces(const TextRow &row)
 }
 
 // Step 5.3: a row below the header without an amount is a line of the
-// label of the amount row nearest it (within two rows, 1.1 row heights).
+// label of the amount row nearest it (within two rows, 1.1 row heights), or
+// of the row a line next to it went to.
 // The row's boxes then run line by line, top first, each line left to
 // right, whatever marks set high or low (“ ” －) make of single boxes'
 // centres; pieces of its amounts join its own line at their places.
@@ -117,6 +118,7 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
     for (int i = 0; i < rows.size(); ++i)
         amounts[i] = HoldsAmount(rows.at(i));
     QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
+    QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
     for (int i = 0; i < rows.size(); ++i) {
         if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
             continue;
@@ -133,8 +135,31 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
                 bestDistance = d;
             }
         }
-        if (best >= 0)
+        if (best >= 0) {
             lines[best].append(i);
+            owner[i] = best;
+        }
+    }
+    // A name wrapped over three lines (a Word table's narrow cell) goes on
+    // from the line already taken, though two lines from its amounts: a
+    // cell's lines stand closer than its table's rows.
+    constexpr double kWrappedLinePitch = 1.35;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
+                continue;
+            for (const int near : {i - 1, i + 1}) {
+                if (near < 0 || near >= rows.size() || owner.at(near) < 0
+                    || std::fabs(rows.at(i).centre - rows.at(near).centre)
+                           > kWrappedLinePitch * std::max(rows.at(i).height, rows.at(near).height))
+                    continue;
+                owner[i] = owner.at(near);
+                lines[owner.at(i)].append(i);
+                grown = true;
+                break;
+            }
+        }
     }
     for (int k = 0; k < rows.size(); ++k) {
         if (lines.at(k).isEmpty())

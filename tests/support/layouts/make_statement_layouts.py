@@ -19,7 +19,10 @@ amount headings merged over two rows, the year by month (1月 … 12月 and
 合计), both statements on one sheet, sheets named Sheet1 …, protected
 sheets. Each layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
-to the page, or portrait), ReportLab, and the writers of other_writers.py
+to the page, or portrait), ReportLab (in an embedded font or its built-in
+STSong-Light, letters spaced or not), a scan of ReportLab's print with an
+OCR engine's text layer, a Word table printed by LibreOffice and a web page
+printed by Chromium (other_prints.py), and the writers of other_writers.py
 (a plain .xlsx without styles, with or without cell references or with its
 totals as shared formulas, Excel 2003 XML and an HTML table saved as .xls,
 Excel 5.0/95, xlwt with or without its totals' formulas).
@@ -48,6 +51,7 @@ from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import other_prints  # noqa: E402
 import other_writers  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
 
@@ -248,16 +252,18 @@ PRINTS = ["pdf-landscape", "reportlab"]
 # scan of the print with an OCR engine's text layer.
 CID = ["reportlab-cid"]
 SCAN = ["ocr"]
+# A Word table printed by LibreOffice, a web page printed by Chromium.
+OTHER_PRINTS = ["word-pdf", "chromium"]
 
 LAYOUTS = [
     # The ordinary annual export, in every writer.
-    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN),
+    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN + OTHER_PRINTS),
     layout("annual-text", ALL_SHEETS + PRINTS, text=True),
     layout("annual-text-number-lines", XL + ["pdf-landscape"], text=True, numberLines=True),
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
     layout("annual-no-line-column", XL + PRINTS, lineColumn=False),
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
-    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab"] + CID, sides="one"),
+    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID, sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
     # The sheet's name atop every page (&A), its page number below.
@@ -308,7 +314,7 @@ LAYOUTS = [
     # The December pack.
     layout("month", ALL_SHEETS + PRINTS + CID, kind="month"),
     layout("month-text", XL, kind="month", text=True),
-    layout("month-third", ALL_SHEETS + PRINTS, kind="month", third="visible"),
+    layout("month-third", ALL_SHEETS + PRINTS + OTHER_PRINTS, kind="month", third="visible"),
     layout("month-third-hidden", ALL_SHEETS, kind="month", third="hidden"),
     layout("month-本月金额", XL + CID + SCAN, kind="month", incomeHeads=("本月金额", "本年累计金额")),
     layout("month-year-first", XL + ["reportlab"] + CID, kind="month", incomeHeads=("本年累计数", "本月数")),
@@ -1308,6 +1314,15 @@ def main():
                         name = stem + ".pdf"
                         write_reportlab(os.path.join(folder, name), sheets, spec["rightHeadings"],
                                         "cid" if writer == "reportlab-cid" else "embedded", spec["letterSpacing"])
+                    elif writer == "word-pdf":
+                        source = os.path.join(pdf_dir, stem + ".docx")
+                        other_prints.write_word_table(source, sheets)
+                        to_pdf.append(source)
+                        name = stem + ".pdf"
+                        renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))
+                    elif writer == "chromium":
+                        name = stem + ".pdf"
+                        other_prints.print_web_page(os.path.join(folder, name), sheets)
                     elif writer == "ocr":
                         name = stem + ".pdf"
                         write_ocr_scan(os.path.join(folder, name), sheets, spec["rightHeadings"])

@@ -93,6 +93,7 @@ private slots:
     void OnePeriodColumnIsNoHeader();
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
+    void NameWrappedOverThreeLines();
     void ItemNumberRunStaysInTheLabel();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
@@ -243,13 +244,14 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("labelColumn");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("cell");
     // A spreadsheet prints a line number typed as text at the left of its
     // cell, left of the centred heading 行次, far past the name.
     QList<TextBox> lineNumber = TwoSidedPage();
     lineNumber << Box("应收账款", 20, 660, 60, 670) << Box("4", 95, 660, 97.5, 670) << Box("2,000.00", 150, 660, 180, 670);
-    QTest::newRow("a line number at the left of 行次") << lineNumber << QStringLiteral("应收账款") << 1 << QStringLiteral("4");
+    QTest::newRow("a line number at the left of 行次") << lineNumber << QStringLiteral("应收账款") << 0 << 1 << QStringLiteral("4");
     // A nil mark typed as text stands at the left of the amount column.
     const QList<TextBox> noLineColumn = {
         Box("资产", 20, 700, 40, 710), Box("期末余额", 140, 700, 180, 710), Box("年初余额", 200, 700, 240, 710),
@@ -257,13 +259,29 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
         Box("年初余额", 480, 700, 520, 710), Box("交易性金融资产", 20, 680, 80, 690), Box("-", 125, 684, 128, 685),
         Box("-", 190, 684, 193, 685), Box("短期借款", 280, 680, 320, 690), Box("500.00", 430, 680, 460, 690),
         Box("400.00", 490, 680, 520, 690)};
-    QTest::newRow("a nil mark at the left of 期末余额") << noLineColumn << QStringLiteral("交易性金融资产") << 1
+    QTest::newRow("a nil mark at the left of 期末余额") << noLineColumn << QStringLiteral("交易性金融资产") << 0 << 1
                                                     << QStringLiteral("-");
+    // A Word table: 行次 typed as text at the left of its cell, a long way
+    // past the name, though near the claims' label heading, wrapped over
+    // two lines and so printed wide.
+    QList<TextBox> wrapped = TwoSidedPage();
+    wrapped[5] = Box("负债和所有者权益", 280, 700, 343, 710);
+    wrapped << Box("（或股东权益）", 289, 690, 334, 699) << Box("应付账款", 280, 660, 312, 670)
+            << Box("27", 356, 660, 365, 670) << Box("300.00", 435, 660, 460, 670);
+    QTest::newRow("a line number far past the name") << wrapped << QStringLiteral("应付账款") << 4 << 5 << QStringLiteral("27");
+    // A long name fills its cell up to the line number typed at the left of
+    // the next: the line numbers of the lines above share its left edge.
+    QList<TextBox> filled = wrapped;
+    filled << Box("预收账款", 280, 650, 312, 660) << Box("28", 356, 650, 365, 660) << Box("100.00", 435, 650, 460, 660)
+           << Box("应付职工薪酬及其他长期福利", 280, 640, 353, 650) << Box("29", 356, 640, 365, 650)
+           << Box("200.00", 435, 640, 460, 650);
+    QTest::newRow("a line number after a name that fills its cell")
+        << filled << QStringLiteral("应付职工薪酬及其他长期福利") << 4 << 5 << QStringLiteral("29");
     // Nearer the label's heading than the next one, a number stays with the
     // label it follows.
     QList<TextBox> inLabel = TwoSidedPage();
     inLabel << Box("合计", 20, 660, 40, 670) << Box("1,234.56", 45, 660, 75, 670);
-    QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0
+    QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0 << 0
                                               << QStringLiteral("合计1,234.56");
 }
 
@@ -274,6 +292,7 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
 {
     QFETCH(QList<TextBox>, page);
     QFETCH(QString, label);
+    QFETCH(int, labelColumn);
     QFETCH(int, column);
     QFETCH(QString, cell);
     QString problem;
@@ -281,7 +300,7 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
     QCOMPARE(problem, QString());
     const int row = RowOf(sheet, label);
     QVERIFY(row > 0);
-    QCOMPARE(sheet.CellText(row, 0), label);
+    QCOMPARE(sheet.CellText(row, labelColumn), label);
     QCOMPARE(sheet.CellText(row, column), cell);
 }
 
@@ -932,6 +951,26 @@ void StatementPageLayoutTest::LongNameNearTheNoteHeadingStaysTheName()
     QCOMPARE(sheet.CellText(row, 1), QStringLiteral("五、7"));
     QCOMPARE(sheet.CellNumber(row, 2), 1000.0);
     QCOMPARE(sheet.CellNumber(row, 3), 800.0);
+}
+
+// A Word table's narrow cell wraps a long name over three lines, a line
+// 1.24 glyph heights below the one before, the line number and amounts on
+// the first; the table's rows stand 1.45 heights apart.
+void StatementPageLayoutTest::NameWrappedOverThreeLines()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("负债和所有者权益", 280, 652.5, 343, 660) << Box("46", 384, 652.5, 391, 659)
+         << LowPieces(QStringLiteral("10,360,160.40"), 460, 652.5) << Box("（或股东权益）总", 280, 643.2, 343, 650.7)
+         << Box("计", 280, 633.9, 288, 641.4) << Box("递延收益", 280, 622, 312, 629.5) << Box("47", 384, 622, 391, 629.5)
+         << Box("9.00", 440, 622, 460, 629.5);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    const int total = RowOf(sheet, QStringLiteral("负债和所有者权益（或股东权益）总计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 5), 46.0);
+    QCOMPARE(sheet.CellNumber(total, 6), 10360160.40);
+    const int next = RowOf(sheet, QStringLiteral("递延收益"));
+    QCOMPARE(next, total + 1);
+    QCOMPARE(sheet.CellNumber(next, 6), 9.0);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
