@@ -303,6 +303,9 @@ LAYOUTS = [
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
     layout("balance-prior-end-dated", XL, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
+    # Printed, the dated heading is wider than its column (ReportLab) or cut
+    # at its cell's edge (LibreOffice).
+    layout("balance-prior-end-dated-print", PRINTS, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)")),
     # Income periods and headings of a year.
     layout("income-1-12月", XL + ["pdf-landscape"], incomePeriod="2023年1-12月"),
     layout("income-range", XL + ["reportlab"], incomePeriod="2023年1月1日至2023年12月31日"),
