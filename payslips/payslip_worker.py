@@ -100,8 +100,8 @@ UNQUOTED = set("$-+():^'{}<>=&~ ")
 GENERAL_WORDS = ("General", "G/通用格式")
 FORMAT_SIGNS = {".": "point", ",": "comma", "%": "percent", "@": "at"}
 DIMENSION = re.compile(rb'<dimension\s+ref="(?:A1:)?([A-Z]+)([1-9][0-9]*)"\s*/>')
-# A column dragged to no width is hidden as surely as one marked hidden.
-ZERO_WIDTH = re.compile(rb'<col\b[^>]*\swidth="0*(?:\.0*)?"')
+# The sheet's column records: an empty <cols/> or one holding <col> elements.
+COLUMN_RECORDS = re.compile(rb"<cols\s*/>|<cols\b[^>]*>.*?</cols>", re.S)
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
                      b"<mergeCell", b"<f>", b"<f ", b"<f/", b"<r>", b"<r ", b't="e"', b't="d"', b"t='", b"_x"]
 FILE_NAME_REFUSED = set('<>:"/\\|?*') | {chr(c) for c in range(0x20)} | {chr(c) for c in range(0x7f, 0xa0)}
@@ -374,6 +374,35 @@ def column_number(letters):
     return number
 
 
+def draws_no_pixel(width):
+    """Whether a column of this width (in digits of the default font) is
+    drawn no pixel wide. Excel rounds a width down to whole pixels at 7
+    pixels a digit, so a column narrower than about 0.07 of a digit is
+    hidden as surely as one marked hidden."""
+    return not (256 * width + 128 // 7) / 256 * 7 >= 1
+
+
+def hides_columns(sheet):
+    """Whether the worksheet's column records draw a column no pixel wide,
+    read as an XML parser reads them (either quote, character references);
+    records it cannot read count as hiding, so that the full path decides.
+    A hidden mark is refused by the fast path's byte test already."""
+    from xml.etree import ElementTree
+    for part in COLUMN_RECORDS.findall(sheet):
+        try:
+            columns = ElementTree.fromstring(part)
+        except ElementTree.ParseError:
+            return True
+        for column in columns:
+            try:
+                width = float(column.get("width", "10"))
+            except ValueError:
+                return True
+            if draws_no_pixel(width):
+                return True
+    return False
+
+
 def fast_path_extent(package):
     """(rows, columns) when the package passes the simple-file test, else None."""
     names = package.namelist()
@@ -395,7 +424,7 @@ def fast_path_extent(package):
     if number_format and number_format.group(1) != b"0":
         return None
     sheet = package.read(sheets[0])
-    if any(marker in sheet for marker in FAST_PATH_REFUSED) or ZERO_WIDTH.search(sheet):
+    if any(marker in sheet for marker in FAST_PATH_REFUSED) or hides_columns(sheet):
         return None
     if "xl/sharedStrings.xml" in names:
         strings = package.read("xl/sharedStrings.xml")
@@ -508,7 +537,7 @@ def read_xlsx_full(path):
         for dimension in sheet.column_dimensions.values():
             # One <col> may stand for a range (min..max); an outline group
             # collapsed leaves its columns marked hidden.
-            if dimension.hidden or dimension.width == 0:
+            if dimension.hidden or (dimension.width is not None and draws_no_pixel(dimension.width)):
                 first = dimension.min or column_index_from_string(dimension.index)
                 hidden_columns.update(range(first - 1, min(dimension.max or first, sheet.max_column)))
         rows = []
@@ -574,7 +603,8 @@ def read_xls(path, runtime):
         if sheet.nrows > MAX_ROWS or sheet.ncols > MAX_COLUMNS:
             raise Refusal(XLS_SHAPE)
         merges = [(top, left, bottom - 1, right - 1) for top, bottom, left, right in sheet.merged_cells]
-        hidden_columns = {c for c, info in sheet.colinfo_map.items() if info.hidden or info.width == 0}
+        # A BIFF width counts 1/256 of a digit.
+        hidden_columns = {c for c, info in sheet.colinfo_map.items() if info.hidden or draws_no_pixel(info.width / 256)}
         rows = []
         for r in range(sheet.nrows):
             info = sheet.rowinfo_map.get(r)

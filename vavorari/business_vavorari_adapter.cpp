@@ -215,6 +215,8 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
     state.fingerprints = before;
     outcome.passed = true;
     outcome.message = QStringLiteral("资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）");
+    if (!state.statements.choiceNote.isEmpty())
+        outcome.message += QStringLiteral("；") + state.statements.choiceNote;
     outcome.financialPreview = BuildFinancialPreview(state.statements);
     return outcome;
 }

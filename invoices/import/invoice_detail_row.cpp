@@ -103,7 +103,15 @@ double ParseInvoiceAmount(const QString &text)
 QString InvoiceRateText(const QString &text)
 {
     static const QRegularExpression plain(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression percentText(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)\\s*%$"));
     const QString value = text.trimmed();
+    const QRegularExpressionMatch places = percentText.match(value);
+    if (places.hasMatch()) {
+        // 13.00% as some programs write it is the 13% of the others.
+        QString shown = QString::number(places.captured(1).toDouble(), 'f', 6);
+        TrimTrailingZeros(shown);
+        return shown + QLatin1Char('%');
+    }
     if (!plain.match(value).hasMatch())
         return text;
     const double number = value.toDouble();

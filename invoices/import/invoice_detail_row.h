@@ -80,7 +80,9 @@ double ParseInvoiceAmount(const QString &text);
 // The rate of a 税率 cell as the text the rules read: a cell holding a plain
 // number (a spreadsheet's 0.13 under a percent format, or 13) gives its
 // percentage, "13%"; below 1 the number is a fraction (0.015 → "1.5%"), from 1
-// on a percentage already (13 → "13%"). Any other text ("13%", "免税") stays.
+// on a percentage already (13 → "13%"). A percentage with places reads
+// without its trailing zeros ("13.00%" → "13%"); any other text ("13%",
+// "免税") stays.
 QString InvoiceRateText(const QString &text);
 // 合计 exactly in the product, seller or buyer name.
 bool IsTotalRow(const InvoiceDetailRow &row);

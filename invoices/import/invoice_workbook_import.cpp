@@ -118,6 +118,17 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
     return it == columns.cend() ? QString() : sheet.CellText(row, it.value()).trimmed();
 }
 
+void TakeDigitalNumber(InvoiceDetailRow *row)
+{
+    static const QRegularExpression digital(QStringLiteral("^\\d{20}$"));
+    const QString number = row->invoiceNumber.trimmed();
+    if (!row->digitalNumber.trimmed().isEmpty() || !row->invoiceCode.trimmed().isEmpty()
+        || !digital.match(number).hasMatch())
+        return;
+    row->digitalNumber = number;
+    row->invoiceNumber.clear();
+}
+
 bool MarksVoided(const QString &voidFlag)
 {
     static const QStringList marks {QStringLiteral("是"), QStringLiteral("Y"), QStringLiteral("1"),

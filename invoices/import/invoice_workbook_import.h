@@ -29,6 +29,11 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 // with 金额 and 税额 but no 价税合计 column gives their sum as the total.
 template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf);
 
+// A fully digital invoice's 20 digits under 发票号码 with no 发票代码 and no
+// 数电发票号码 beside them (a bookkeeping program's list) are its digital
+// number: moved there, so that it is one invoice with the platform's.
+void TakeDigitalNumber(InvoiceDetailRow *row);
+
 // Whether a 作废标志 cell marks the invoice voided (是, Y, 1, 作废).
 bool MarksVoided(const QString &voidFlag);
 
@@ -51,6 +56,7 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, i
     row.invoiceCode = textOf(QStringLiteral("invoiceCode"));
     row.invoiceNumber = textOf(QStringLiteral("invoiceNumber"));
     row.digitalNumber = textOf(QStringLiteral("digitalNumber"));
+    TakeDigitalNumber(&row);
     row.sellerTaxId = textOf(QStringLiteral("sellerTaxId"));
     row.sellerName = textOf(QStringLiteral("sellerName"));
     row.buyerTaxId = textOf(QStringLiteral("buyerTaxId"));

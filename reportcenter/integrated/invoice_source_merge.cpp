@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <bitset>
@@ -79,10 +80,32 @@ CarriedFields SharedFields(const QVector<QVector<InvoiceDetailRow>> &files)
     return shared;
 }
 
+// Whether a cell's text writes the number 0 (0, 0.00, -0): ParseInvoiceAmount
+// gives 0 for a text that names no number too.
+bool WritesZero(const QString &text)
+{
+    static const QRegularExpression zero(QStringLiteral("^[+-]?0*(\\.0*)?$"));
+    const QString value = text.trimmed();
+    return value.contains(QLatin1Char('0')) && zero.match(value).hasMatch();
+}
+
+// A quantity or price as lists of one line compare it: as the number it
+// writes, to a millionth (the tax-control software writes "10.00000000"
+// where another program writes 10, and a price to eight places where
+// another keeps every digit); a text that names no number as it stands.
+void CompareAsNumber(QString *text, double *number)
+{
+    if (*number == 0 && !WritesZero(*text))
+        return;
+    text->clear();
+    *number = std::round(*number * 1e6) / 1e6 + 0.0;   // no -0
+}
+
 // The row as lists of one invoice compare it: only the fields every list
 // of the side carries; the day it was issued; the parties' names and tax
 // ids without white space and width differences; amounts to the cent, so
-// that a 价税合计 summed from 金额 and 税额 is the one a list writes.
+// that a 价税合计 summed from 金额 and 税额 is the one a list writes;
+// quantities and prices as numbers (rates are read in one form).
 InvoiceDetailRow ComparedRow(InvoiceDetailRow row, const CarriedFields &shared)
 {
     for (int i = 0; i < kTextCount; ++i)
@@ -96,6 +119,15 @@ InvoiceDetailRow ComparedRow(InvoiceDetailRow row, const CarriedFields &shared)
     row.issueDate = IssueDayKey(row.issueDate);
     for (double *amount : {&row.amount, &row.taxAmount, &row.totalAmount})
         *amount = std::round(*amount * 100) / 100;
+    CompareAsNumber(&row.quantityText, &row.quantity);
+    CompareAsNumber(&row.unitPriceText, &row.unitPrice);
+    // An empty cell and a field left empty are one nothing; the digest tells
+    // a null text from an empty one.
+    for (QString *text : {&row.invoiceCode, &row.invoiceNumber, &row.digitalNumber})
+        *text = text->isNull() ? QLatin1String("") : *text;
+    for (int i = 0; i < kTextCount; ++i)
+        if ((row.*kComparedTexts[i]).isNull())
+            row.*kComparedTexts[i] = QLatin1String("");
     return row;
 }
 

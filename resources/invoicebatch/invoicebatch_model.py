@@ -27,6 +27,9 @@ class BatchError(Exception):
 
 
 ROW_TOLERANCE = 3.2
+# How far below a party's name its code stands, in points: the next line or
+# two of its block.
+_BLOCK_REACH = 40
 _NUMBER_PATTERN = re.compile(r"[-+]?(?:\d+|[1-9]\d{0,2}(?:,\d{3})+)(?:\.\d+)?")
 _LIMIT = _decimal.Decimal(10) ** 15
 
@@ -97,7 +100,16 @@ _ITEM_LABELS = [
     ("项目名称", "name"), ("货物或应税劳务、服务名称", "name"), ("货物或应税劳务名称", "name"),
     ("规格型号", "spec"), ("单位", "unit"), ("数量", "quantity"), ("单价", "price"), ("金额", "amount"),
     ("税率", "rate"), ("税率/征收率", "rate"), ("税额", "tax"),
+    # A toll invoice's lines name the vehicle and the days of the passage
+    # where other invoices print 规格型号, 单位, 数量 and 单价; they are kept
+    # under keys of their own, never read as a name or an amount.
+    ("车牌号", "plate"), ("类型", "vehicleType"), ("通行日期起", "passFrom"), ("通行日期止", "passTo"),
 ]
+# The item columns of the toll invoice, beside the item fields.
+TOLL_ITEM = ["plate", "vehicleType", "passFrom", "passTo"]
+# The item fields that hold numbers, checked as the head's amounts are.
+_ITEM_NUMBERS = ("quantity", "price", "amount", "tax")
+_HAN = re.compile("[\u4e00-\u9fff]")
 _PEOPLE = [("issuer", "开票人"), ("reviewer", "复核"), ("payee", "收款人")]
 _PEOPLE_TAIL = r"(?:人)?:([^:;；]+?)(?=收款人:|复核(?:人)?:|开票人:|[;；]|$)"
 _ID_PATTERN = re.compile(r"(?:识别号|信用代码):?([A-Z0-9]{15,20})(?![A-Z0-9])")
@@ -108,10 +120,25 @@ _OTHER_INVOICE = re.compile(r"(?:红冲|蓝字|蓝票|正数|对应)(?:数电|�
 _WORDS_BEFORE = re.compile(r"[\u4e00-\u9fff]*$")
 
 
+# A party named by word before its label (购买方名称：…, 销售方纳税人识别号：…):
+# tickets and itineraries print the buyer's line alone, across the page.
+_LABEL_AFTER = "(?=名称|纳税人|识别号|税号|统一社会|信用代码|信息)"
+_PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方)" + _LABEL_AFTER)),
+                ("seller", re.compile("(?:销售方|销方)" + _LABEL_AFTER)))
+
+
+def _parties_named(text):
+    """The parties a compact text names by word before a label."""
+    return [party for party, words in _PARTY_WORDS if words.search(text)]
+
+
 def _own_matches(pattern, text):
     """The matches of pattern in text whose label names this invoice."""
     return [m for m in re.finditer(pattern, text)
             if not _OTHER_INVOICE.search(_WORDS_BEFORE.search(text, 0, m.start()).group(0))]
+
+
+_OTHER_PARTY = {"buyer": "seller", "seller": "buyer", "buyerId": "sellerId", "sellerId": "buyerId"}
 
 
 def _left(cell):
@@ -131,10 +158,18 @@ class _Parser:
         self.numbers = set()
         self.kind = "digital"
         self.conflicts = set()
+        self.worded = {}   # side of the page (left: True) → (party, page, y) of a name named by word
 
     def put(self, key, value, page, row):
         value = _text(value).strip()
         if not value:
+            return
+        other = _OTHER_PARTY.get(key)
+        if other and compact(self.fields.get(other)) == compact(value):
+            # One party's name or code is never the other's.
+            note = "购买方与销售方的名称或税号相同，请按原票核对"
+            if note not in self.notes:
+                self.notes.append(note)
             return
         old = self.fields.get(key, "")
         if old and old != value:
@@ -172,11 +207,16 @@ class _Parser:
             if not re.search(r"名\s*称\s*[:：]", _text(cell.get("text"))):
                 continue
             left = _left(cell) < half
-            if self.kind == "digital":
+            joined = "".join(_text(c.get("text")) for c in row["cells"] if (_left(c) < half) == left)
+            label = re.search(r"名\s*称", joined)
+            named = _parties_named(compact(joined[:label.end()])) if label else []
+            if len(named) == 1:
+                key = named[0]
+                self.worded[left] = (key, page, row["y"])
+            elif self.kind == "digital":
                 key = "buyer" if left else "seller"
             else:
                 key = "buyer" if not self.fields["buyer"] else "seller"
-            joined = "".join(_text(c.get("text")) for c in row["cells"] if (_left(c) < half) == left)
             name = value_after(joined, r"名\s*称")
             name = re.split("统一社会|纳税人|税号", name, maxsplit=1)[0].strip()
             if name:
@@ -191,11 +231,27 @@ class _Parser:
         else:
             halves = [[c for c in row["cells"] if _left(c) < width / 2],
                       [c for c in row["cells"] if _left(c) >= width / 2]]
+        # A row that names one party alone by word (a ticket's 购买方名称：…
+        # 统一社会信用代码：… across the page) holds that party's code
+        # wherever it stands; a code below a name so named, on its side of
+        # the page, is that party's too.
+        in_row = _parties_named(t)
         for index, cells in enumerate(halves):
-            match = _ID_PATTERN.search(compact("".join(_text(c.get("text")) for c in cells)))
+            joined = compact("".join(_text(c.get("text")) for c in cells))
+            match = _ID_PATTERN.search(joined)
             if not match:
                 continue
-            if self.kind == "digital":
+            named = _parties_named(joined[:match.start()])
+            if len(named) != 1 and len(in_row) == 1:
+                named = in_row
+            if len(named) != 1:
+                labels = [c for c in cells if re.search("识别号|信用代码", compact(c.get("text")))]
+                above = self.worded.get(_left(labels[0] if labels else cells[0]) < width / 2)
+                if above and above[1] == page and 0 < above[2] - row["y"] <= _BLOCK_REACH:
+                    named = [above[0]]
+            if len(named) == 1:
+                key = named[0] + "Id"
+            elif self.kind == "digital":
                 key = "buyerId" if index == 0 else "sellerId"
             else:
                 key = "buyerId" if not self.fields["buyerId"] else "sellerId"
@@ -262,6 +318,11 @@ class _Parser:
                 columns.append(((_left(cells[i]) + _right(cells[end])) / 2, column))
                 i = end + 1
             else:
+                # A heading of no known column (a ticket's own) bounds its
+                # column, so its values join no neighbour.
+                text = compact(cells[i].get("text"))
+                if len(_HAN.findall(text)) >= 2:
+                    columns.append(((_left(cells[i]) + _right(cells[i])) / 2, "?" + text))
                 i += 1
         return columns
 
@@ -272,7 +333,7 @@ class _Parser:
             self.notes.append("第%d页未识别商品表，需核对" % page)
             return
         columns = self.item_columns(header)
-        if len(columns) < 4:
+        if sum(1 for _, column in columns if not column.startswith("?")) < 4:
             return
         columns.sort(key=lambda c: c[0])
         bounds = [(columns[k][0] + columns[k + 1][0]) / 2 for k in range(len(columns) - 1)]
@@ -302,10 +363,19 @@ class _Parser:
                         continue
                 fragments.append({"text": text, "left": left, "right": right, "column": column})
             values = {key: "" for key, _ in ITEM}
+            values.update((column, "") for _, column in columns if column in TOLL_ITEM)
+            unread = {}
             for fragment in fragments:
-                values[fragment["column"]] += fragment["text"]
+                if fragment["column"].startswith("?"):
+                    unread[fragment["column"][1:]] = True
+                else:
+                    values[fragment["column"]] += fragment["text"]
             values = {key: compact(value) for key, value in values.items()}
             numeric = [values[k] for k in ("amount", "tax", "quantity", "price")]
+            for heading in unread:
+                note = "第%d页商品表“%s”列未能识别，需核对" % (page, heading)
+                if note not in self.notes:
+                    self.notes.append(note)
             if values["name"] and any(numeric):
                 item = dict(values)
                 item["id"] = "p%d-item%d" % (page, len(self.items) + 1)
@@ -386,6 +456,12 @@ def validate_records(records):
         if total is not None and total < 0:
             warnings.append("红字发票")
         items = record.get("items") or []
+        labels = dict(ITEM)
+        for line, item in enumerate(items, start=1):
+            for key in _ITEM_NUMBERS:
+                value = _text(item.get(key))
+                if value and decimal(value) is None:
+                    warnings.append("商品行格式异常：第%d行%s" % (line, labels[key]))
         if items and amount is not None:
             item_amounts = [decimal(_text(item.get("amount"))) for item in items]
             if all(v is not None for v in item_amounts) and sum(item_amounts) != amount:

@@ -436,24 +436,35 @@ def stage(sources, staging_parent):
 
 # A day, never the months of a range such as 2024年1-12月.
 PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*月)\s*日?")
-COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称))\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
-COMPANY_CUT_SPACES = re.compile(
-    r"\s{2,}|\s+(?:(?:单位|日期|期间|会计|报表|币种|表号)\s*[:：]|(?:会小企|小企会|会企|企会)\s*\d+\s*表)")
-# The header fields after the company, as the statement import cuts them;
-# a label that ends another starts later, so 所属期间： is cut before 所属.
+# The label an issuer's name follows (编制单位（盖章）： as well).
+COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称|纳税人名称))\s*(?:[（(]\s*(?:盖章|公章|签章)\s*[)）])?"
+                           r"\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
+# Unicode white space, as the statement import's \\s reads it.
+SPACE = "[\\t\\n\\x0b\\x0c\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000]"
+# The company line's fields are cut as the statement import cuts them: a run
+# of spaces ends the name (甲乙有限公司    会企01表).
+COMPANY_CUT_SPACES = re.compile(SPACE + "{2,}")
+# The header fields after the company; a label that ends another starts
+# later, so 所属期间： is cut before 所属.
 COMPANY_CUT_LABELS = re.compile(
-    r"(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
-    r"截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\s*[:：]"
-    r"|(?:会小企|小企会|会企|企会)\s*\d+\s*表$")
+    r"(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
+    r"截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
+    r"法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)" + SPACE + "*[:：]")
 # The period that exporters write after the company in the same cell:
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
-# and the same in full-width digits, as the statement import cuts it.
-COMPANY_CUT_YEAR = re.compile(r"(?:截[至止]\s*)?(?:19|20|１９|２０)\d{2}\s*(?:年|[-/.－／．]\s*\d{1,2})")
+# and the same in full-width digits; a quarter or a half of the year
+# (第四季度, （第四季度）, 上半年); the form's code (会企01表, 会小企02表); a
+# seal's note (（盖章）).
+COMPANY_CUT_YEAR = re.compile(
+    "(?:截[至止]" + SPACE + "*)?(?:19|20|１９|２０)[0-9０-９]{2}" + SPACE + "*(?:年|[-/.－／．]" + SPACE
+    + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前三季度|[上下]半年|半年度"
+    "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
+    "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(
-    r"\s*(?:[（(]\s*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
-    r"(?:会计|编制|报表|报告)?(?:日期|期间))\s*[:：]?\s*$|\s*[（(]\s*$")
+    SPACE + "*(?:[（(]" + SPACE + "*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
+    "(?:会计|编制|报表|报告)?(?:日期|期间))" + SPACE + "*[:：]?" + SPACE + "*$|" + SPACE + "*[（(]" + SPACE + "*$")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 # The heading of an opening or comparison column, whose date is its own.
 COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
@@ -544,37 +555,84 @@ def heading_day(text):
 def dated_heading(rows, ordered):
     """The heading whose days date the statement: a date in an opening or
     comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
-    statement import reads it; so is a heading dated alone the end of the
-    year before the row's latest (2022年12月31日 beside 2023年12月31日)."""
+    statement import reads it, also written under it ((2022年12月31日) in the
+    row below); so is a heading dated alone the end of the year before the
+    row's latest (2022年12月31日 beside 2023年12月31日). A cell's column is its
+    number, or on a PDF page the span (left, right) it is printed over."""
     lines = []
+    before_columns = []
     for row in ordered[:8]:
         days = [heading_day(text) for _, text in rows[row]]
         dated = [day for day in days if day]
         before = datetime.date(max(dated).year - 1, 12, 31) if len(dated) >= 2 else None
-        lines.append(" ".join(text for (_, text), day in zip(rows[row], days)
-                              if not COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) and (not before or day != before)))
+        kept = []
+        for (column, text), day in zip(rows[row], days):
+            left, right = column if isinstance(column, tuple) else (column, column + 1)
+            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before):
+                before_columns.append((left, right))
+            elif not any(left < end and start < right for start, end in before_columns):
+                kept.append(text)
+        lines.append(" ".join(kept))
     return "\n".join(lines)
+
+
+def statement_period(rows, parts):
+    """The days the last dated statement of a sheet's parts names, or ""."""
+    period = ""
+    for part in parts:
+        periods = heading_periods(dated_heading(rows, part))
+        if periods:
+            period = " ~ ".join(periods)
+    return period
+
+
+def segment_rows(segments):
+    """A PDF page's text segments as the rows a reader sees: segments whose
+    middle lies within a row's height join it, each row in order from the
+    left; {row: [((left, right), text)]}."""
+    rows = []
+    for segment in sorted(segments, key=lambda item: (-float(item.get("top", 0)), float(item.get("left", 0)))):
+        text = str(segment.get("text", ""))
+        if not text.strip():
+            continue
+        top, bottom = float(segment.get("top", 0)), float(segment.get("bottom", 0))
+        middle = (top + bottom) / 2
+        if rows and rows[-1][0] <= middle <= rows[-1][1]:
+            rows[-1][2].append(segment)
+            rows[-1][0] = min(rows[-1][0], bottom)
+            rows[-1][1] = max(rows[-1][1], top)
+        else:
+            rows.append([bottom, top, [segment]])
+    return {number: [((float(item.get("left", 0)), float(item.get("right", 0))), str(item.get("text", "")))
+                     for item in sorted(cells, key=lambda item: float(item.get("left", 0)))]
+            for number, (_, _, cells) in enumerate(rows, 1)}
 
 
 def company_name(value):
     """The company of a company line's value, the period and the header
     fields after it cut off as the statement import cuts them."""
+    value = value.strip()
     cut = COMPANY_CUT_SPACES.search(value)
     if cut:
         value = value[:cut.start()]
-    value = value.strip()
-    labelled = COMPANY_CUT_LABELS.search(value)
-    if labelled:
-        value = value[:labelled.start()]
-    value = value.strip()
     named = value.find("公司")
-    dated = COMPANY_CUT_YEAR.search(value, named + 2 if named >= 0 else 1)
+    start = named + 2 if named >= 0 else 1
+    end = -1
+    dated = COMPANY_CUT_YEAR.search(value, start)
     if dated:
-        value = value[:dated.start()].strip()
-    if named >= 0 or labelled or dated:
-        cut = COMPANY_CUT_PERIOD_LABEL.search(value, named + 2 if named >= 0 else 1)
-        if cut:
-            value = value[:cut.start()].strip()
+        end = dated.start()
+    # Without 公司 the label is searched from the start: a text that opens
+    # with one (报表日期：) names no company to cut.
+    labelled = COMPANY_CUT_LABELS.search(value, start if named >= 0 else 0)
+    if labelled and labelled.start() >= start and (end < 0 or labelled.start() < end):
+        end = labelled.start()
+    if end >= 0:
+        value = value[:end]
+    if named >= 0 or end >= 0:
+        left = COMPANY_CUT_PERIOD_LABEL.search(value, start)
+        if left:
+            value = value[:left.start()]
+    value = value.strip()
     compact = re.sub(r"\s", "", value)
     if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
             or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):
@@ -927,11 +985,16 @@ def describe_workbook(workbook, keep_headers=False):
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
         roles = []
-        for part in statement_parts(rows, ordered):
+        # A PDF page is read as one cell; its period is read from its rows,
+        # so that the dates of the columns' headings stay theirs.
+        parts = statement_parts(rows, ordered)
+        dated_rows = sheet.get("segmentRows") or rows
+        period = statement_period(dated_rows, parts if dated_rows is rows
+                                  else statement_parts(dated_rows, sorted(dated_rows)))
+        if period:
+            record["period"] = period
+        for part in parts:
             heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
-            periods = heading_periods(dated_heading(rows, part))
-            if periods:
-                record["period"] = " ~ ".join(periods)
             found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
             if not found and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
                 found.append("ledger")
@@ -1003,7 +1066,8 @@ def pdf_workbook(document):
         text = "\n".join(texts + titles)
         readable = readable or bool(text.strip())
         sheets.append({"name": "PDF %d" % number, "lastRow": 1, "lastColumn": 1,
-                       "cells": [{"row": 1, "column": 1, "type": "text", "text": text}]})
+                       "cells": [{"row": 1, "column": 1, "type": "text", "text": text}],
+                       "segmentRows": segment_rows(page.get("segments") or [])})
     if not readable:
         raise FileFailure(SCANNED_PDF)
     return {"sheets": sheets}

@@ -13,10 +13,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QRegularExpression>
@@ -75,6 +75,18 @@ QStringList ModeCardOptionTitles(const QString &scenarioId)
     return {};
 }
 
+QRect FixedFieldPlace(const QString &host, const QString &key)
+{
+    if (host != QLatin1String("smartTaxIncomeFormCommon"))
+        return {};
+    static const QHash<QString, QRect> places {
+        {QStringLiteral("gross"), QRect(0, 0, 2, 1)},  {QStringLiteral("region"), QRect(2, 0, 1, 1)},
+        {QStringLiteral("social"), QRect(0, 1, 1, 1)}, {QStringLiteral("fund"), QRect(1, 1, 1, 1)},
+        {QStringLiteral("special"), QRect(2, 1, 1, 1)}, {QStringLiteral("socialMode"), QRect(0, 2, 3, 1)},
+    };
+    return places.value(key);
+}
+
 }   // namespace smarttax::workspace
 
 bool SmartTaxWorkspace::IsModeCardPage(const QString &scenarioId)
@@ -109,26 +121,7 @@ ResultBrowser *SmartTaxWorkspace::AddModeCard(int index, const QString &title, i
     view->setOpenExternalLinks(false);
     StyleResultBrowser(view, 0);
     view->SetStatus(Text("尚未测算"), kIdle);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &point) {
-        QMenu menu(view);
-        QAction *copy = menu.addAction(Text("复制本方式结果"));
-        copy->setEnabled(!view->toPlainText().trimmed().isEmpty());
-        connect(copy, &QAction::triggered, view, [view] {
-            view->selectAll();
-            view->copy();
-        });
-        const auto addButton = [&menu](QPushButton *button) {
-            QAction *action = menu.addAction(button->text(), button, &QPushButton::click);
-            action->setEnabled(button->isEnabled());
-        };
-        addButton(m_copyButton);
-        addButton(m_exportButton);
-        addButton(m_reportButton);
-        menu.addSeparator();
-        addButton(m_resetButton);
-        menu.exec(view->mapToGlobal(point));
-    });
+    InstallResultContextMenu(view);
     layout->addWidget(view, 1);
     m_optionViews << view;
     *header = row;
@@ -246,9 +239,11 @@ void SmartTaxWorkspace::ArrangeModeCardPage()
     // The generic sections go; their rows move into the page's own hosts.
     DropGenericFieldSections();
 
-    if (m_resetting) {
+    // 重置 drops this page's confirmed choices; the other page keeps its own.
+    if (m_resetting && forms) {
         m_hosts->incomeFormsSocialChoice = smarttax::SocialContributionChoice();
         m_hosts->incomeFormsDeductionChoice = smarttax::DeductionChoice();
+    } else if (m_resetting) {
         m_hosts->intermediarySocialChoice = smarttax::SocialContributionChoice();
         m_hosts->intermediaryDeductionChoice = smarttax::DeductionChoice();
     }
@@ -315,6 +310,7 @@ void SmartTaxWorkspace::ArrangeIncomeFormsPage(QGridLayout *modeGrid)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(1);
+    QList<QWidget *> cells;
     for (int i = 0; i < common.size(); ++i) {
         const QString &key = common.at(i);
         QWidget *row = m_fieldRows.value(key);
@@ -334,17 +330,14 @@ void SmartTaxWorkspace::ArrangeIncomeFormsPage(QGridLayout *modeGrid)
                 line->addSpacing(20);
         }
         row->setParent(host);
-        if (key == QLatin1String("gross"))
-            grid->addWidget(row, 0, 0, 1, 2);
-        else if (key == QLatin1String("region"))
-            grid->addWidget(row, 0, 2);
-        else if (key == QLatin1String("socialMode"))
-            grid->addWidget(row, 2, 0, 1, 3);
-        else
-            grid->addWidget(row, 1, i - 2);
+        const QRect place = smarttax::workspace::FixedFieldPlace(host->objectName(), key);
+        grid->addWidget(row, place.y(), place.x(), place.height(), place.width());
         row->show();
+        cells << row;
     }
     m_formLayout->addWidget(host);
+    // Packed again with the page's other sections, each row in its place.
+    m_fieldGrids.append({grid, cells});
 
     const QStringList titles = Text("工资+年终奖模式|发放劳务报酬的模式|核定个体户|查账个体户").split(QLatin1Char('|'));
     for (int m = 0; m < titles.size(); ++m) {

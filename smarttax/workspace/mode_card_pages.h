@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,10 @@ QString ModeCardSection(const QString &html, const QString &title);
 // The section titles of the comparison result, in card order; empty for a
 // page without mode cards.
 QStringList ModeCardOptionTitles(const QString &scenarioId);
+
+// The cell a row of shared inputs keeps in its host's grid whenever the grid
+// is packed again: x the column, y the row, width the columns it spans; a
+// null rect where the host packs its rows in order.
+QRect FixedFieldPlace(const QString &host, const QString &key);
 
 }   // namespace smarttax::workspace

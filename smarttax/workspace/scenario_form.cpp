@@ -4,6 +4,7 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
 
 #include "smarttax/panels/salaries/widgets/multi_source_income_panel.h"
+#include "smarttax/workspace/mode_card_pages.h"
 #include "smarttax/workspace/page_layout.h"
 #include "smarttax/workspace/record_import_thread.h"
 #include "smarttax/workspace/salary_panel_hosts.h"
@@ -77,6 +78,15 @@ bool FieldGetsHelpButton(const QString &id)
         QStringLiteral("intermediary"),    QStringLiteral("income-forms"),   QStringLiteral("people-planning"),
         QStringLiteral("internet-labor"),  QStringLiteral("annual-planning")};
     return !none.contains(id);
+}
+
+// The widget that shows or hides a grid of the section list as a whole: the
+// section around it, or the grid's own host where it stands straight in the
+// input form.
+QWidget *SectionOf(QGridLayout *grid, QWidget *inputForm)
+{
+    QWidget *host = grid->parentWidget();
+    return host->parentWidget() == inputForm ? host : host->parentWidget();
 }
 
 }   // namespace
@@ -326,7 +336,7 @@ void SmartTaxWorkspace::DropGenericFieldSections()
 {
     QList<QWidget *> sections;
     for (const auto &entry : qAsConst(m_fieldGrids))
-        sections << entry.first->parentWidget()->parentWidget();
+        sections << SectionOf(entry.first, m_inputForm);
     m_fieldGrids.clear();
     for (QWidget *row : qAsConst(m_fieldRows))
         row->setParent(m_inputForm);
@@ -472,11 +482,15 @@ void SmartTaxWorkspace::LayoutCommonFields()
             const bool title = qobject_cast<QLabel *>(cell) != nullptr;
             if (!title && cell->isHidden())
                 continue;
-            grid->addWidget(cell, n / columns, n % columns);
+            const QRect place = smarttax::workspace::FixedFieldPlace(gridParent->objectName(), m_fieldRows.key(cell));
+            if (place.isNull())
+                grid->addWidget(cell, n / columns, n % columns);
+            else
+                grid->addWidget(cell, place.y(), place.x(), place.height(), place.width());
             ++n;
             rows += title ? 0 : 1;
         }
-        gridParent->parentWidget()->setVisible(rows > 0);
+        SectionOf(grid, m_inputForm)->setVisible(rows > 0);
     }
     m_formLayout->invalidate();
     m_formLayout->activate();

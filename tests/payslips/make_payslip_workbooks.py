@@ -485,7 +485,11 @@ def hidden_columns(folder):
     keeps the hidden marks and gives the no-width column its width back);
     hidden_columns_xlwt.xls, as xlwt writes BIFF, hides 身份证号 by no width
     and 银行账号 by its mark; plain_zero_width.xlsx is the fast path's shape
-    with 身份证号 at no width."""
+    with 身份证号 at no width, plain_quoted_zero_width.xlsx the same width
+    written in single quotes, plain_tiny_width.xlsx at 0.001 of a digit (no
+    pixel), plain_narrow_width.xlsx at half a digit (still drawn);
+    tiny_width.xlsx (openpyxl, styled: the full path) and tiny_width.xls
+    (xlwt, 5/256 of a digit) give 身份证号 a width under a pixel."""
     book = xlsxwriter.Workbook(os.path.join(folder, "hidden_columns.xlsx"))
     sheet = book.add_worksheet("工资")
     # A title over the table, which starts after a narrow empty column.
@@ -512,6 +516,30 @@ def hidden_columns(folder):
                   [["姓名", "邮箱", "身份证号", "实发"], ["张三", "zhang@example.com", "110101199001011234", 7321.5],
                    ["李四", "li@example.com", "110101198812125678", 100]],
                   columns='<col min="3" max="3" width="0" customWidth="1"/>')
+    for name, column in (("plain_quoted_zero_width.xlsx", "<col min=\"3\" max=\"3\" width='0' customWidth=\"1\"/>"),
+                         ("plain_tiny_width.xlsx", '<col min="3" max="3" width="0.001" customWidth="1"/>'),
+                         ("plain_narrow_width.xlsx", '<col min="3" max="3" width="0.5" customWidth="1"/>')):
+        plain_package(os.path.join(folder, name),
+                      [["姓名", "邮箱", "身份证号", "实发"], ["张三", "zhang@example.com", "110101199001011234", 7321.5],
+                       ["李四", "li@example.com", "110101198812125678", 100]],
+                      columns=column)
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    for row in [HR_HEADERS] + HR_ROWS:
+        sheet.append(row)
+    for row in sheet.iter_rows(min_row=2, min_col=7):
+        for cell in row:
+            cell.number_format = "#,##0.00"
+    sheet.column_dimensions["D"].width = 0.001
+    book.save(os.path.join(folder, "tiny_width.xlsx"))
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    for r, row in enumerate([HR_HEADERS] + HR_ROWS):
+        for c, value in enumerate(row):
+            sheet.write(r, c, value)
+    sheet.col(3).width = 5
+    book.save(os.path.join(folder, "tiny_width.xls"))
 
 
 def other_program_exports(folder):

@@ -314,6 +314,15 @@ void PayslipWorkerTest::HiddenColumns_data()
                                                       << id;
     // The fast path's shape but for a column of no width: the full path.
     QTest::newRow("plain package, a column of no width") << "plain_zero_width.xlsx" << QStringList{"身份证号"} << id;
+    // The width read as an XML parser reads it, and a width under a pixel
+    // hides as no width does, on every path.
+    QTest::newRow("plain package, no width in single quotes") << "plain_quoted_zero_width.xlsx"
+                                                               << QStringList{"身份证号"} << id;
+    QTest::newRow("plain package, a width of 0.001") << "plain_tiny_width.xlsx" << QStringList{"身份证号"} << id;
+    QTest::newRow("styled, a width of 0.001") << "tiny_width.xlsx" << QStringList{"身份证号"} << id;
+    QTest::newRow("xls by xlwt, a width of 5/256") << "tiny_width.xls" << QStringList{"身份证号"} << id;
+    // Half a digit is drawn: the column shows (the sheet has no 工号).
+    QTest::newRow("plain package, a narrow column") << "plain_narrow_width.xlsx" << QStringList() << QString();
     QTest::newRow("nothing hidden") << "payroll.xlsx" << QStringList() << QStringLiteral("007");
 }
 

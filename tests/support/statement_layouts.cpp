@@ -198,6 +198,14 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
         layout.monthRatios = Numbers(entry.value(QStringLiteral("month_ratios")));
         layout.refusal = entry.value(QStringLiteral("refusal")).toString();
         layout.refusalAccepted = entry.value(QStringLiteral("refusalAccepted")).toString();
+        layout.incomeStart = entry.value(QStringLiteral("incomeStart")).toString();
+        layout.notice = entry.value(QStringLiteral("notice")).toString();
+        const QJsonObject choose = entry.value(QStringLiteral("choose")).toObject();
+        for (auto it = choose.begin(); it != choose.end(); ++it)
+            layout.choose.insert(it.key(), it.value().toString());
+        layout.closureRefusal = entry.value(QStringLiteral("closureRefusal")).toString();
+        for (const QJsonValue &day : entry.value(QStringLiteral("periodDays")).toArray())
+            layout.periodDays << day.toString();
         if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
             || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
             *error = QStringLiteral("incomplete manifest entry ") + layout.name;
@@ -244,7 +252,11 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
     if (balanceEnd != yearEnd)
         out << QStringLiteral("balance sheet dated %1").arg(balanceEnd.toString(Qt::ISODate));
     const StatementFigures &f = set.figures;
-    if (f.periodStart.isValid() && f.periodEnd.isValid()) {
+    if (!layout.incomeStart.isEmpty()) {
+        if (f.periodStart != QDate::fromString(layout.incomeStart, Qt::ISODate) || f.periodEnd != yearEnd)
+            out << QStringLiteral("income period %1 to %2 for %3 to 2023-12-31")
+                       .arg(f.periodStart.toString(Qt::ISODate), f.periodEnd.toString(Qt::ISODate), layout.incomeStart);
+    } else if (f.periodStart.isValid() && f.periodEnd.isValid()) {
         const bool year = f.periodStart == QDate(2023, 1, 1) && f.periodEnd == yearEnd;
         const bool december = f.periodStart == QDate(2023, 12, 1) && f.periodEnd == yearEnd;
         if (!(year || (layout.kind == QLatin1String("month") && december)))
@@ -381,6 +393,8 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
 
 QString ClosureRefusalMismatch(const StatementLayout &layout, const QString &message)
 {
+    if (!layout.closureRefusal.isEmpty() && message.contains(layout.closureRefusal))
+        return QString();
     if (!layout.refusal.isEmpty() && message.contains(layout.refusal)
         && layout.refusal != QStringLiteral("报告期间"))
         return QString();

@@ -30,6 +30,11 @@ struct StatementLayout {
     QMap<QString, double> monthRatios;  // of December's (month packs)
     QString refusal;          // not empty: the import must refuse, naming this
     QString refusalAccepted;  // not empty: a refusal naming this is true as well
+    QString incomeStart;      // not empty: the income statement's period starts here (ISO), not on 1 January
+    QString notice;           // not empty: the analysis's check says this of the file (which set it took)
+    QMap<QString, QString> choose;  // role -> the sheet the report centre's user picks, where it asks
+    QString closureRefusal;   // not empty: the company-closure page refuses, naming this
+    QStringList periodDays;   // the days (ISO) the report centre may list as the file's period
 };
 
 // The analysis settings every layout is imported with (the ratios do not

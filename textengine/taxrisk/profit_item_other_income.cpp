@@ -332,8 +332,8 @@ QStringList OffsetPool(const QString &amount, bool yuanForm)
         {QStringLiteral("若 "), QStringLiteral(" 万涉及政府补助等特定项目的冲减，需确认是否符合税法对补助免税或征税的相关规定，若处理不当，可能导致税企认定差异，引发税务争议及补税风险")},
         {QStringLiteral("若 "), QStringLiteral(" 万牵涉政府补助等特定项目的冲减，需确认是否契合税法对补助免税或征税的相关规定，若处理不当，可能造成税企认定差异，引起税务争议及补税风险")},
         {QStringLiteral("若 "), QStringLiteral(" 万牵涉政府补助等特定项目的冲减，需要认定是否符合税法对补助免税或征税的相关规定，若处理不当，或将导致税企认定差异，引发税务争议及补税风险")},
-        {QStringLiteral("如果 "), QStringLiteral(" 万涉及政府补助等特定项目的冲减，需要认定是否真正符合税法对补助免税或征税的有关规定，如果处理不当，有可能导致税企认定差异，引发税务争议及补税风险")},
-        {QStringLiteral("如果 "), QStringLiteral(" 万涉及政府补助等特定项目的冲减，需确认是否真正符合税收法规对补助免税或征税的有关要求，如果处理不当，可能导致税企认定差异，引发税务争议和补税风险")},
+        {QStringLiteral("若 "), QStringLiteral(" 万涉及政府补助等特定项目的冲减，需要认定是否真正符合税法对补助免税或征税的有关规定，如果处理不当，有可能导致税企认定差异，引发税务争议及补税风险")},
+        {QStringLiteral("若 "), QStringLiteral(" 万涉及政府补助等特定项目的冲减，需确认是否真正符合税收法规对补助免税或征税的有关要求，如果处理不当，可能导致税企认定差异，引发税务争议和补税风险")},
         {QStringLiteral("若 "), QStringLiteral(" 万涉及政府补助等特定项目的冲减，需确认是否契合税收法规对补助免税或征税的相关要求，若处理不当，可能造成税企认定差异，引起税务争议和补税风险")},
     };
     return AmountPool(phrasings, amount, yuanForm);

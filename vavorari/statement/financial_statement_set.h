@@ -21,6 +21,9 @@ struct FinancialStatementSet
     QDate periodEnd;
     QList<StatementItem> items;  // assets side first, then liabilities and equity
     StatementFigures figures;
+    // Which of a file's several statement sets this is, when the file held
+    // more than one (文件含合并报表与母公司报表，已采用合并报表); else empty.
+    QString choiceNote;
 
     // The opening or closing amount of the item called name: an exact
     // top-level match, then for a name ending in 合计/总计 the first top-level

@@ -1,10 +1,10 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
-#include "common/company_city.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
@@ -153,36 +153,6 @@ StatementItem SpanItem(const QString &name, int firstRow, int firstColumn, int l
     item.lastRow = lastRow;
     item.lastColumn = lastColumn;
     return item;
-}
-
-// Issuer rule for a text with a place name or a name label (编制单位：
-// 甲乙五金厂); true when it set the company. The period or the fields after
-// the name go, as for a company.
-bool IssuerFromLabel(const QString &text, QString *companyName)
-{
-    static const QStringList labels = {QStringLiteral("编制单位"), QStringLiteral("企业名称"),
-                                       QStringLiteral("单位名称")};
-    const CitySet &cities = CityMap();
-    const int ascii = text.indexOf(QLatin1Char(':'));
-    const int colon = ascii >= 0 ? ascii : text.indexOf(QChar(0xFF1A));
-    if (colon < 0) {
-        if (LongestKnownPrefix(cities, text).isEmpty())
-            return false;
-        *companyName = CleanCompanyName(text);
-        return true;
-    }
-    const QString before = text.left(colon);
-    const QString after = text.mid(colon + 1);
-    if (!after.isEmpty()) {
-        if (LongestKnownPrefix(cities, after).isEmpty() && !labels.contains(before))
-            return false;
-        *companyName = CleanCompanyName(after);
-        return true;
-    }
-    if (!before.contains(QStringLiteral("编制单位")))
-        return false;
-    *companyName = QStringLiteral("***");
-    return true;
 }
 
 // The day a period opens on, from the date of its opening balance: a
@@ -355,7 +325,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     const QVector<QPair<qint32, qint32>> positions = sheet.CellPositions();
 
     // Step 1: issuer, unit and the two group anchors; the last fitting cell wins.
-    bool issuerFound = false;
+    StatementIssuer issuer;
     Cell assets;
     Cell liabilities;
     StatementUnitCollector units;
@@ -365,19 +335,16 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             continue;
         units.Add(text);
         const bool total = HasTotalWord(text);
-        if (text.indexOf(QStringLiteral("公司")) >= 1 && !text.contains(QStringLiteral("归属于"))) {
-            set->companyName = CleanCompanyName(text);
-            issuerFound = true;
+        if (issuer.Add(position.first, StatementCellText(sheet, position.first, position.second))) {
+            set->companyName = issuer.Name();
         } else if (text.startsWith(QStringLiteral("流动资产")) && !total) {
             assets = {position.first, position.second};
         } else if ((text.startsWith(QStringLiteral("流动负债")) || text.startsWith(QStringLiteral("短期负债")))
                    && !total) {
             liabilities = {position.first, position.second};
-        } else if (IssuerFromLabel(text, &set->companyName)) {
-            issuerFound = true;
         }
     }
-    if (!issuerFound) {
+    if (!issuer.Found()) {
         AppendVavorariLog(kLogBalanceMissingIssuer);
         set->companyName = QStringLiteral("未知有限公司");
     }

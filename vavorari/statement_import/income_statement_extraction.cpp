@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
@@ -406,14 +407,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // Step 9: the company above the headings, the unit above the first line
     // (金额（千元） heads the amounts), then the amounts.
     StatementUnitCollector units;
+    StatementIssuer issuer;
     for (const auto &position : positions) {
         const int row = position.first;
         const int column = position.second;
         QString text = StatementScanText(sheet, row, column);
         if (text.isEmpty())
             continue;
-        if (row < headingRow && text.indexOf(QStringLiteral("公司")) >= 1)
-            figures->companyName = CleanCompanyName(text);
+        if (row < headingRow && issuer.Add(row, StatementCellText(sheet, row, column)))
+            figures->companyName = issuer.Name() == QLatin1String("***") ? QString() : issuer.Name();
         if (row < revenueRow)
             units.Add(text);
         if (column != currentColumn && column != comparisonColumn)

@@ -32,6 +32,20 @@ void ReportPeriodCollector::Add(const QString &raw)
         m_annualYear = AnnualHeadingYear(text);
     QDate first;
     QDate second;
+    // A quarter or half in a cell of its own beside the year's (2023年 | 第三季度)
+    // is that year's quarter.
+    static const QRegularExpression bareQuarter(QStringLiteral("^(?:第?[一二三四1-4]季度?|前三季度|[上下]半年|半年度)$"));
+    const bool bare = bareQuarter.match(text).hasMatch();
+    if (bare)
+        m_bareQuarter = text;
+    if (m_annualYear != 0 && !m_bareQuarter.isEmpty() && !m_rangeStart.isValid()) {
+        if (ParseReportRange(QString::number(m_annualYear) + QStringLiteral("年") + m_bareQuarter, &first, &second,
+                             &m_conflict))
+            AddRange(first, second);
+        m_bareQuarter.clear();
+    }
+    if (bare)
+        return;
     if (ParseReportRange(text, &first, &second, &m_conflict)) {
         AddRange(first, second);
         return;
@@ -135,15 +149,16 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
     // One range and one lone date pair when the date falls in the range's
     // last month: a balance sheet at the end of the income statement's
     // period, or one whose opening headings date its range beside the
-    // income statement of that range's last month.
+    // income statement of that range's last month. Known periods that do
+    // not pair differ; only a missing one is incomplete.
+    if (!(balanceRange || balance.reportDate.isValid()) || !(incomeRange || income.reportDate.isValid()))
+        return PeriodComparison::Incomplete;
     if (incomeRange)
         return SameMonth(balance.reportDate, income.periodEnd) ? PeriodComparison::SameRange
-                                                               : PeriodComparison::Incomplete;
+                                                               : PeriodComparison::Different;
     if (balanceRange)
         return SameMonth(balance.periodEnd, income.reportDate) ? PeriodComparison::SameMonth
-                                                               : PeriodComparison::Incomplete;
-    if (!balance.reportDate.isValid() || !income.reportDate.isValid())
-        return PeriodComparison::Incomplete;
+                                                               : PeriodComparison::Different;
     return SameMonth(balance.reportDate, income.reportDate) ? PeriodComparison::SameMonth
                                                             : PeriodComparison::Different;
 }

@@ -26,8 +26,9 @@ class ReportPeriodCollector
 {
 public:
     // Records the dates a text holds: a range (2023年1-12月, two dates joined
-    // by "至", 本年初至2023年6月30日), or a date (截至, 截止 and 截止至 a
-    // day date it). A date after 编制日期 or a like label is the day the
+    // by "至", 本年初至2023年6月30日, a quarter, also one in a cell apart from
+    // its year's: 2023年 | 第三季度), or a date (截至, 截止 and 截止至 a day
+    // date it). A date after 编制日期 or a like label is the day the
     // statement was made: it dates the statement only when nothing else does.
     void Add(const QString &text);
 
@@ -70,6 +71,7 @@ private:
     QDate m_rangeEnd;
     bool m_conflict = false;   // once set it stays set
     int m_annualYear = 0;
+    QString m_bareQuarter;     // 第三季度 in a cell without its year, until the year is seen
 };
 
 // "2023-01-01 至 2023-12-31", "报送日期 2023-12-31" or "报告期间缺失".
@@ -79,7 +81,8 @@ QString PeriodText(const StatementPeriod &period);
 // A balance sheet dated in the last month of the income statement's range
 // (2023-12-31 beside 2023-01-01 至 2023-12-31, 2023-06-30 beside 1-6月)
 // compares SameRange; a balance range beside the lone month of its end,
-// SameMonth.
+// SameMonth. Incomplete only when either period is missing: two known
+// periods that do not pair are Different.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
 
 // ReadDatedHeadings over a heading row of the sheet: the statement's end is

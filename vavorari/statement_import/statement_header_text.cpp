@@ -59,10 +59,40 @@ const QRegularExpression &FieldLabel()
 {
     // A label that ends another starts later: 所属期间： is cut before 所属.
     static const QRegularExpression label(QStringLiteral(
-        "(?:金额单位|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|截止日期|"
-        "截至日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码)\\s*[:：]"),
+        "(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
+        "截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
+        "法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)\\s*[:：]"),
         QRegularExpression::UseUnicodePropertiesOption);
     return label;
+}
+
+// The quarter or half of a year as interim statements head them:
+// 2024年第三季度, 2024年3季度, 2024年Q3, 2024年前三季度 (or 1-3季度, from the
+// year's start), 2024年上半年 (or 半年度), 2024年下半年.
+bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
+{
+    static const QRegularExpression quarter(QStringLiteral(
+        "((?:19|20)[0-9]{2})\\s*年?度?\\s*(?:(前|[1一]\\s*[-~至到—–]\\s*)?第?([一二三四1-4])\\s*季度?(?![0-9])|[Qq]([1-4]))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression half(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度?\\s*(上半年|半年度|下半年)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch halfMatch = half.match(narrow);
+    if (halfMatch.hasMatch()) {
+        const int year = halfMatch.captured(1).toInt();
+        const bool second = halfMatch.captured(2) == QStringLiteral("下半年");
+        *start = QDate(year, second ? 7 : 1, 1);
+        *end = second ? QDate(year, 12, 31) : QDate(year, 6, 30);
+        return true;
+    }
+    const QRegularExpressionMatch match = quarter.match(narrow);
+    if (!match.hasMatch())
+        return false;
+    const QString digit = match.captured(4).isEmpty() ? match.captured(3) : match.captured(4);
+    const int lastMonth = (QStringLiteral("1一2二3三4四").indexOf(digit) / 2 + 1) * 3;
+    const int year = match.captured(1).toInt();
+    *start = QDate(year, match.captured(2).isEmpty() ? lastMonth - 2 : 1, 1);
+    *end = QDate(year, lastMonth, LastDay(year, lastMonth, QString()));
+    return true;
 }
 
 } // namespace
@@ -173,12 +203,19 @@ QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet)
 QString CleanCompanyName(const QString &text)
 {
     static const QRegularExpression colon(QStringLiteral("[:：]"));
+    // A run of spaces ends the name: exporters space out the fields of the
+    // company's line (甲乙有限公司    会企01表, …    第四季度).
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"), QRegularExpression::UseUnicodePropertiesOption);
     // Exporters write the period right after the company in the same cell:
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
-    // 截至2023年12月31日 and full-width digits as well.
+    // 截至2023年12月31日 and full-width digits as well; so do a quarter or a
+    // half of the year (第四季度, （第四季度）, 上半年) and the form's code
+    // (会企01表, 会小企02表).
     static const QRegularExpression period(
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
-                       "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"),
+                       "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
+                       "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前三季度|[上下]半年|半年度"
+                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
     // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).
@@ -191,6 +228,10 @@ QString CleanCompanyName(const QString &text)
     const int colonAt = name.indexOf(colon);
     if (colonAt >= 0 && company >= 0 && colonAt < company)
         name = name.mid(colonAt + 1);
+    name = name.trimmed();
+    const QRegularExpressionMatch spaced = gap.match(name);
+    if (spaced.hasMatch())
+        name.truncate(spaced.capturedStart());
     const int companyNow = name.indexOf(QStringLiteral("公司"));
     const int from = companyNow >= 0 ? companyNow + 2 : 1;
     int cut = -1;
@@ -212,6 +253,14 @@ QString CleanCompanyName(const QString &text)
     return name.trimmed();
 }
 
+const QRegularExpression &IssuerLabel()
+{
+    static const QRegularExpression label(
+        QStringLiteral("^\\s*(?:编制单位|企业名称|单位名称|纳税人名称)\\s*(?:[（(]\\s*(?:盖章|公章|签章)\\s*[)）])?\\s*[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return label;
+}
+
 QString UnitFromText(const QString &text)
 {
     if (text.contains(QStringLiteral("万元")))
@@ -224,7 +273,7 @@ QString UnitFromText(const QString &text)
 bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *dayGiven)
 {
     static const QRegularExpression chinese(
-        QStringLiteral("((?:19|20)[0-9]{2})年([0-9]{1,2})(?:月|期)(?:([0-9]{1,2})日)?"));
+        QStringLiteral("((?:19|20)[0-9]{2})年第?([0-9]{1,2})(?:月|期)(?:([0-9]{1,2})日)?"));
     static const QRegularExpression separated(
         QStringLiteral("((?:19|20)[0-9]{2})[-/]([0-9]{1,2})(?:[-/]([0-9]{1,2}))?"));
     // Dotted dates only with their day: 2023.5 is as likely an amount.
@@ -275,13 +324,15 @@ bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *inval
 {
     // Months or days of Chinese dates; 期 stands for 月 in ledger periods.
     static const QRegularExpression chinese(QStringLiteral(
-        "((?:19|20)[0-9]{2})年([0-9]{1,2})(?:[月期](?:([0-9]{1,2})日)?)?[-－—–~～至到]"
-        "(?:((?:19|20)[0-9]{2})年)?([0-9]{1,2})[月期](?:([0-9]{1,2})日)?"));
+        "((?:19|20)[0-9]{2})年第?([0-9]{1,2})(?:[月期](?:([0-9]{1,2})日)?)?[-－—–~～至到]"
+        "(?:((?:19|20)[0-9]{2})年)?第?([0-9]{1,2})[月期](?:([0-9]{1,2})日)?"));
     // Numeric dates: each year written out, so 2023/01-2023/12 is no day 20.
     static const QRegularExpression numeric(QStringLiteral(
         "(?<![0-9])((?:19|20)[0-9]{2})([-/.])([0-9]{1,2})(?:\\2([0-9]{1,2}))?[-—–~至到]"
         "((?:19|20)[0-9]{2})[-/.]([0-9]{1,2})(?:[-/.]([0-9]{1,2}))?(?![0-9])"));
     const QString narrow = Narrowed(text);
+    if (ParseQuarterOrHalf(narrow, start, end))
+        return true;
     int firstYear = 0;
     int firstMonth = 0;
     QString firstDay;
@@ -319,8 +370,13 @@ bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *inval
 
 int AnnualHeadingYear(const QString &text)
 {
-    static const QRegularExpression annual(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
+    // 2023年 standing alone names the year as well (the small-enterprise form
+    // heads its income statement so): at the text's end, or before a bracket
+    // or the next header field; 2023年12月, 2023年第四季度 or a name such as
+    // 2008年奥运纪念品有限公司 do not.
+    static const QRegularExpression annual(
+        QStringLiteral("((?:19|20)[0-9]{2})\\s*年(?:度|\\s*(?=$|[(\\[【]|金额单位|单位|币种|编制|报送|会小?企|小企会))"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = annual.match(Narrowed(text));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }

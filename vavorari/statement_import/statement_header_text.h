@@ -44,10 +44,15 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
 QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
 
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
-// period (also in brackets: 甲乙有限公司（2023年12月31日）) or at the label
-// of another header field (单位：, 所属期：, 编制日期：, 纳税人识别号： …),
-// and the label of a period cut off goes with it.
+// period (also in brackets: 甲乙有限公司（2023年12月31日）), a quarter, the
+// form's code, a seal's note (（盖章）), a run of spaces, or the label of
+// another header field (单位：, 所属期：, 编制日期：, 会计主管： …), and the
+// label of a period cut off goes with it.
 QString CleanCompanyName(const QString &text);
+
+// The label an issuer's name follows, at the text's start, with its colon:
+// 编制单位：, 企业名称：, 单位名称：, 纳税人名称：, also 编制单位（盖章）：.
+const QRegularExpression &IssuerLabel();
 
 // "万元", "元" or "".
 QString UnitFromText(const QString &text);
@@ -64,11 +69,14 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *
 // Chinese dates joined by a dash, a tilde or 至 (2023年1月1日-2023年12月31日,
 // 2023年1期至2023年12期), or two numeric dates so joined (2023/01-2023/12,
 // 2023.01.01-2023.12.31, 2023-01至2023-12). A range without its last day
-// ends on the last day of its last month. A month or day that does
-// not exist sets *invalidSeen and leaves the dates null.
+// ends on the last day of its last month. A quarter or half of a year
+// (2023年第三季度, 2023年Q3, 2023年前三季度, 2023年上半年) is its months. A month
+// or day that does not exist sets *invalidSeen and leaves the dates null.
 bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *invalidSeen);
 
-// The year of a text such as 2023年度, or 0: an annual heading without a date.
+// The year of a text such as 2023年度, or of 2023年 standing alone (at the
+// end, before a bracket or the next field), or 0: an annual heading without
+// a date.
 int AnnualHeadingYear(const QString &text);
 
 // The current and the comparison columns of a heading row whose amounts are

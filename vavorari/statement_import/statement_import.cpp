@@ -5,6 +5,7 @@
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_set_choice.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -59,8 +60,6 @@ struct FileStatements
     int standardIncomeSheets = 0;
     bool quarterPage = false;
     bool extracted = false;
-    bool balanceRead = false;
-    bool incomeRead = false;
 };
 
 bool Fail(QList<FinancialStatementSet> *sets, QString *errorText, const QString &message)
@@ -74,22 +73,11 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, FileStatemen
 {
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
-        // A second balance sheet in one file cannot be told from the first.
-        if (file.balanceRead) {
-            *error = StatementProblemMessage(kProblemUnpaired);
-            return false;
-        }
-        file.balanceRead = true;
         if (!ExtractBalanceSheet(sheet, &file.set, &sheetError) || file.set.items.isEmpty()) {
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
     } else {
-        if (file.incomeRead) {
-            *error = StatementProblemMessage(kProblemUnpaired);
-            return false;
-        }
-        file.incomeRead = true;
         if (!ExtractIncomeStatement(sheet, &file.set.figures, &sheetError)
             || StatementFiguresAreZero(file.set.figures)) {
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
@@ -146,11 +134,12 @@ bool IsQuarterComparisonPage(const WorkbookSheet &sheet)
 QString DetectStatementCompany(const WorkbookSheet &sheet)
 {
     static const QRegularExpression accountSet(QStringLiteral("^账套名称[:：]"));
-    static const QRegularExpression nameLabel(QStringLiteral("^(?:编制单位|企业名称|单位名称)[:：]"));
+    const QRegularExpression &nameLabel = IssuerLabel();
     static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
     static const QRegularExpression formNumber(QStringLiteral("(?:会小企|小企会|会企|企会)\\d+表$"),
                                                QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));
+    static const QRegularExpression colon(QStringLiteral("[:：]"));
     static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
     static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));
     static const QStringList notNames = {
@@ -165,7 +154,10 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
         bool skipNext = false;
         bool nameNext = false;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
-            QString text = CellWords(sheet, row, column);
+            // The words decide; the name is cleaned from the cell as written,
+            // where a run of spaces ends it.
+            QString raw = sheet.CellText(row, column);
+            QString text = QString(raw).remove(StatementWhiteSpace());
             if (text.isEmpty())
                 continue;
             if (text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
@@ -184,8 +176,10 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
                 continue;
             }
             const bool labelled = nameNext || label.hasMatch();
-            if (label.hasMatch())
+            if (label.hasMatch()) {
                 text = text.mid(label.capturedLength());
+                raw = raw.mid(raw.indexOf(colon) + 1);
+            }
             if (labelled && text.isEmpty()) {
                 nameNext = true;
                 continue;
@@ -194,12 +188,13 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             skipNext = false;
             if (text.isEmpty() || dateOrNumber.match(text).hasMatch())
                 continue;
-            // A form number ends the name; CleanCompanyName cuts the other
-            // header fields (单位：, 所属期：, 纳税人识别号： …).
+            // CleanCompanyName cuts the header fields after the name (单位：,
+            // 所属期：, 纳税人识别号：, a form number …).
+            text = CleanCompanyName(raw).remove(StatementWhiteSpace());
             const QRegularExpressionMatch field = formNumber.match(text);
             if (field.hasMatch())
                 text.truncate(field.capturedStart());
-            text = CleanCompanyName(text).remove(brackets).toLower();
+            text = text.remove(brackets).toLower();
             if (!labelled && !text.endsWith(QStringLiteral("公司")))
                 continue;
             if (text.isEmpty() || text.contains(forbidden) || text.contains(QStringLiteral("未识别"))
@@ -231,6 +226,8 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 
         FileStatements file;
+        QList<StatementSheet> statements;
+        int balanceSheets = 0;
         for (const WorkbookSheet &sheet : StatementSheets(workbook)) {
             const StatementSheetKind kind = ClassifyStatementSheet(sheet);
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
@@ -241,13 +238,27 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
                     continue;
                 }
                 ++file.standardIncomeSheets;
+            } else {
+                ++balanceSheets;
             }
-            QString sheetError;
-            if (!ReadSheet(sheet, kind, file, &sheetError))
-                return Fail(sets, errorText, sheetError);
+            statements.append({sheet, kind});
+        }
+        if (balanceSheets > 1 || file.standardIncomeSheets > 1) {
+            // Several sets in one file: the group's and the parent's, or a month's each.
+            QString setError;
+            if (!ChooseStatementSet(statements, &file.set, &file.balanceCompany, &file.incomeCompany, &setError))
+                return Fail(sets, errorText, setError);
+            file.extracted = true;
+        } else {
+            for (const StatementSheet &statement : statements) {
+                QString sheetError;
+                if (!ReadSheet(statement.sheet, statement.kind, file, &sheetError))
+                    return Fail(sets, errorText, sheetError);
+            }
         }
 
-        if (file.quarterPage && file.standardIncomeSheets != 1)
+        // (More than one standard statement is a question of sets, above.)
+        if (file.quarterPage && file.standardIncomeSheets == 0)
             return Fail(sets, errorText, StatementProblemMessage(kProblemQuarterPageOnly));
         const bool balance = HasBalance(file.set);
         const bool income = HasIncome(file.set);

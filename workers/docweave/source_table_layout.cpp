@@ -101,7 +101,8 @@ int RoundHalfUp(double value)
 
 int DetectHeaderRowCount(const QJsonArray &rows)
 {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
+    // Ideographic and no-break spaces pad headings as much as ASCII blanks do.
+    static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     int result = 1;
     const int limit = std::min(12, static_cast<int>(rows.size()));
     for (int r = 0; r < limit; ++r) {

@@ -44,9 +44,13 @@ void WriteCell(JsonOut &out, const SheetCell &cell, bool first, RowHead &head)
         p = JsonOut::PutNumber(p, static_cast<double>(value.integer));
         break;
     case ValueKind::Float:
-    case ValueKind::DateTime:
         p = JsonOut::PutRaw(p, ",\"type\":\"number\",\"number\":");
         p = JsonOut::PutNumber(p, value.number);
+        break;
+    case ValueKind::DateTime:
+        // A duration is a length of time, in either system.
+        p = JsonOut::PutRaw(p, ",\"type\":\"number\",\"number\":");
+        p = JsonOut::PutNumber(p, value.duration ? value.number : SerialIn1900System(value.number, value.date1904));
         break;
     case ValueKind::Boolean:
         p = JsonOut::PutRaw(p, ",\"type\":\"boolean\",\"boolean\":");

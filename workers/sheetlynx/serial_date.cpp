@@ -60,6 +60,14 @@ char *PutTwo(char *out, unsigned value)
 
 } // namespace
 
+double SerialIn1900System(double serial, bool date1904)
+{
+    // 1904-01-01 is day 1462 of the 1900 system. A time of day alone (below
+    // one day) is the same fraction in both.
+    constexpr double kDaysFrom1900To1904 = 1462;
+    return date1904 && serial >= 1 ? serial + kDaysFrom1900To1904 : serial;
+}
+
 SerialDate excel_serial_to_date(double serial, bool date1904)
 {
     SerialDate out;

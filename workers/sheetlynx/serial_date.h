@@ -21,6 +21,13 @@ struct SerialDate
 // system's day 0.
 SerialDate excel_serial_to_date(double serial, bool date1904);
 
+// The serial of the same day and time in the 1900 system. Every reader of
+// the answer counts a date's number from 1899-12-30, so a workbook saved in
+// the 1904 system (as Mac spreadsheet programs save) would read four years
+// early; its dates go out counted as the 1900 system counts them. A time
+// of day alone keeps its fraction.
+double SerialIn1900System(double serial, bool date1904);
+
 // "2023-03-15" at midnight, else "2023-03-15 12:00:00.000".
 std::string DateDisplay(const SerialDate &date);
 // "12:00:00.000".

@@ -82,6 +82,11 @@ void InvoiceDetailRowTest::RateTexts_data()
     // Texts stay as written.
     QTest::newRow("percent text") << "13%" << "13%";
     QTest::newRow("fraction as percent text") << "0.5%" << "0.5%";
+    // A percentage written with places, as some programs write it.
+    QTest::newRow("percent with two places") << "13.00%" << "13%";
+    QTest::newRow("percent with a half, two places") << "1.50%" << "1.5%";
+    QTest::newRow("zero percent with places") << "0.00%" << "0%";
+    QTest::newRow("percent with a blank before the sign") << "9.00 %" << "9%";
     QTest::newRow("tax free") << "免税" << "免税";
     QTest::newRow("not taxed") << "不征税" << "不征税";
     QTest::newRow("masked") << "***" << "***";

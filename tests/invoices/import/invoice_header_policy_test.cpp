@@ -31,6 +31,8 @@ private slots:
     void RefusalReasons();
     void HeaderTexts_data();
     void HeaderTexts();
+    void AmountsHeadedWithTheirUnit_data();
+    void AmountsHeadedWithTheirUnit();
     void PolicyObject();
     void EveryKeyInOrder();
 };
@@ -318,6 +320,49 @@ void InvoiceHeaderPolicyTest::HeaderTexts()
     QFETCH(QString, text);
     QFETCH(QString, normalized);
     QCOMPARE(NormalizeInvoiceHeaderText(text), normalized);
+}
+
+void InvoiceHeaderPolicyTest::AmountsHeadedWithTheirUnit_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("key");
+    // Lists head their amounts with the unit, in either brackets: the
+    // amounts are in 元 and read as the plain headings.
+    QTest::newRow("金额(元)") << "金额(元)" << "amount";
+    QTest::newRow("不含税金额(元)") << "不含税金额(元)" << "amount";
+    QTest::newRow("税额（元）") << "税额（元）" << "taxAmount";
+    QTest::newRow("价税合计（元）") << "价税合计（元）" << "totalAmount";
+    QTest::newRow("含税金额(元)") << "含税金额(元)" << "totalAmount";
+    QTest::newRow("单价(元)") << "单价(元)" << "unitPrice";
+    // Another unit names no column: its amounts are not in 元.
+    QTest::newRow("金额(万元)") << "金额(万元)" << "";
+}
+
+void InvoiceHeaderPolicyTest::AmountsHeadedWithTheirUnit()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, key);
+    // The heading in the place of the plain one (单价 beside the others).
+    QStringList header = kEightKeys;
+    QStringList data = Data();
+    const QMap<QString, QString> plain {{QStringLiteral("amount"), QStringLiteral("金额")},
+                                        {QStringLiteral("taxAmount"), QStringLiteral("税额")},
+                                        {QStringLiteral("totalAmount"), QStringLiteral("价税合计")}};
+    const int column = plain.contains(key) || key.isEmpty() ? header.indexOf(plain.value(key, QStringLiteral("金额")))
+                                                            : header.size();
+    if (column == header.size()) {
+        header << heading;
+        data << QStringLiteral("88.5");
+    } else {
+        header[column] = heading;
+    }
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("明细"), {header, data}));
+    InvoiceHeaderMatch match;
+    // Without its 金额 the list has no amounts to read.
+    QCOMPARE(RecognizeInvoiceHeader(workbook, &match), !key.isEmpty());
+    if (!key.isEmpty())
+        QCOMPARE(match.columns.value(key, -1), column);
 }
 
 void InvoiceHeaderPolicyTest::PolicyObject()

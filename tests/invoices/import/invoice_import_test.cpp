@@ -1,6 +1,7 @@
 #include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_workbook_import.h"
+#include "tests/invoices/import/void_marks.h"
 #include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
 
@@ -33,9 +34,14 @@ private slots:
     void BothListsInOneWorkbook();
     void RatesStoredAsNumbers_data();
     void RatesStoredAsNumbers();
+    void TypedDates_data();
     void TypedDates();
     void KeptRows_data();
     void KeptRows();
+    void VoidMarks_data();
+    void VoidMarks();
+    void DigitalNumberUnderTheNumberColumn_data();
+    void DigitalNumberUnderTheNumberColumn();
     void GoodsLines_data();
     void GoodsLines();
     void GoodsLinesOfAList();
@@ -412,15 +418,29 @@ void InvoiceImportTest::RatesStoredAsNumbers()
     QCOMPARE(read, rates);
 }
 
+void InvoiceImportTest::TypedDates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("1900 date system") << "purchase_typed_dates.xlsx"
+                                      << QStringList{"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10",
+                                                     "1900-03-01", "2025-01-09"};
+    // Saved as spreadsheet programs on the Mac save: the same days.
+    QTest::newRow("1904 date system") << "purchase_typed_dates_1904.xlsx"
+                                      << QStringList{"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "2025-01-09"};
+}
+
 void InvoiceImportTest::TypedDates()
 {
+    QFETCH(QString, file);
+    QFETCH(QStringList, dates);
     QVector<InvoiceDetailRow> rows;
     QString error;
-    QVERIFY2(ReadInvoiceWorkbookInto(File("purchase_typed_dates.xlsx"), rows, error), qPrintable(error));
-    QStringList dates;
+    QVERIFY2(ReadInvoiceWorkbookInto(File(file), rows, error), qPrintable(error));
+    QStringList read;
     for (const InvoiceDetailRow &row : rows)
-        dates << row.issueDate;
-    QCOMPARE(dates, (QStringList {"2025-01-05", "2025-01-06 16:45:30", "2025-01-08", "1900-02-10", "1900-03-01", "2025-01-09"}));
+        read << row.issueDate;
+    QCOMPARE(read, dates);
 }
 
 void InvoiceImportTest::KeptRows_data()
@@ -471,6 +491,61 @@ void InvoiceImportTest::KeptRows()
     row.buyerName = buyer;
     row.productName = product;
     QCOMPARE(KeepInvoiceRow(row), kept);
+}
+
+void InvoiceImportTest::VoidMarks_data()
+{
+    VoidMarkRows();
+}
+
+// A 作废标志 cell voids its invoice when it marks it so (是, Y, 1, 作废 ...),
+// as the report centre's batch script reads the same cells.
+void InvoiceImportTest::VoidMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, voided);
+    const QMap<QString, int> columns {{QStringLiteral("invoiceNumber"), 0}, {QStringLiteral("amount"), 1},
+                                      {QStringLiteral("voidFlag"), 2}};
+    const QMap<QString, QString> cells {{QStringLiteral("invoiceNumber"), QStringLiteral("00031500")},
+                                        {QStringLiteral("amount"), QStringLiteral("100")},
+                                        {QStringLiteral("voidFlag"), text}};
+    const InvoiceDetailRow row = BuildInvoiceRow(columns, [&cells](const QString &key) { return cells.value(key); });
+    QCOMPARE(IsVoidedInvoice(row), voided);
+    QCOMPARE(MarksVoided(text), voided);
+}
+
+void InvoiceImportTest::DigitalNumberUnderTheNumberColumn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("digital");
+    QTest::addColumn<QString>("key");   // the invoice's identity as read
+    // A bookkeeping program writes a fully digital invoice's 20 digits under
+    // 发票号码: the invoice the platform lists under 数电发票号码.
+    QTest::newRow("20 digits, no code") << "" << "24332000000045670001" << "" << "24332000000045670001";
+    QTest::newRow("20 digits, blanks around") << "" << " 24332000000045670001 " << "" << "24332000000045670001";
+    // Anything else stays as written.
+    QTest::newRow("under a 发票代码") << "3300241130" << "24332000000045670001" << ""
+                                  << "3300241130/24332000000045670001";
+    QTest::newRow("beside a 数电发票号码") << "" << "24332000000045670001" << "24332000000045670009"
+                                     << "24332000000045670009";
+    QTest::newRow("eight digits") << "" << "45670001" << "" << "/45670001";
+    QTest::newRow("nineteen digits") << "" << "2433200000004567000" << "" << "/2433200000004567000";
+}
+
+void InvoiceImportTest::DigitalNumberUnderTheNumberColumn()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QString, digital);
+    QFETCH(QString, key);
+    const QMap<QString, int> columns {{QStringLiteral("invoiceCode"), 0}, {QStringLiteral("invoiceNumber"), 1},
+                                      {QStringLiteral("digitalNumber"), 2}, {QStringLiteral("amount"), 3}};
+    const QMap<QString, QString> cells {{QStringLiteral("invoiceCode"), code}, {QStringLiteral("invoiceNumber"), number},
+                                        {QStringLiteral("digitalNumber"), digital},
+                                        {QStringLiteral("amount"), QStringLiteral("100")}};
+    const InvoiceDetailRow row = BuildInvoiceRow(columns, [&cells](const QString &field) { return cells.value(field); });
+    QCOMPARE(InvoiceIdentityKey(row), key);
 }
 
 void InvoiceImportTest::GoodsLines_data()

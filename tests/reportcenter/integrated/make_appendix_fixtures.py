@@ -293,6 +293,22 @@ def numbered_invoices(name, rows):
 
 numbered_invoices("numbered_invoices.xlsx", 3)
 
+# Goods lines under their invoice's line, each invoice's sums below it on a
+# line of its own, its 合计 spaced to align (合 计, 合  计) as registers do.
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.title = "进项发票"
+sheet.append(["发票代码", "发票号码", "销方识别号", "销方名称", "购方名称", "开票日期", "货物或应税劳务名称", "税率",
+              "金额", "税额", "价税合计"])
+sheet.append(["3200241130", "00031500", "91330108MA2B1K7X1F", "浙江华通电子有限公司", "杭州青禾科技有限公司",
+              "2025-01-04", "*钢材*冷轧钢板", "13%", 1000, 130, 1130])
+sheet.append([None, None, None, None, None, None, "*钢材*圆钢", "13%", 500, 65, 565])
+sheet.append(["合 计", None, None, None, None, None, None, None, 1500, 195, 1695])
+sheet.append(["3200241130", "00031501", "91330108MA2B1K7X1F", "浙江华通电子有限公司", "杭州青禾科技有限公司",
+              "2025-01-09", "*钢材*镀锌卷板", "13%", 800, 104, 904])
+sheet.append([None, None, None, None, None, None, "合  计", None, 800, 104, 904])
+book.save(os.path.join(folder, "spaced_sums.xlsx"))
+
 # A large invoice list whose worksheet breaks off in the middle of its XML:
 # the package opens, the rows cannot be read to the end.
 invoice_book("damaged_invoices.xlsx", 200, 0, 0)

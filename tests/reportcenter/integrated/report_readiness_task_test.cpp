@@ -1,6 +1,7 @@
 // The readiness check and the invoice merge over real workbooks: statements
 // of the analysis fixtures and invoice lists of the batch fixtures, read
 // through the spreadsheet worker.
+#include "invoices/import/invoice_detail_row.h"
 #include "reportcenter/integrated/invoice_source_merge.h"
 #include "reportcenter/integrated/report_build_helpers.h"
 #include "reportcenter/integrated/report_readiness_task.h"
@@ -93,6 +94,9 @@ private slots:
     void MergeConflicts();
     void OneInvoiceWrittenTwoWays_data();
     void OneInvoiceWrittenTwoWays();
+    void NumbersWrittenTwoWays_data();
+    void NumbersWrittenTwoWays();
+    void BlankCellsAndAbsentOnes();
     void ListsOfOtherColumns_data();
     void ListsOfOtherColumns();
     void KeptLineTakesWhatOnlyTheOtherListHas();
@@ -211,6 +215,92 @@ void ReportReadinessTaskTest::OneInvoiceWrittenTwoWays()
     QCOMPARE(merged.first().sellerName, first.sellerName);
 }
 
+// The quantity, price and rate of one goods line in two lists, each as its
+// list writes the cell (the tax-control software's "10.00000000", another
+// program's 10): one line while they write one number; another number is
+// still refused.
+void ReportReadinessTaskTest::NumbersWrittenTwoWays_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("merged");
+    QTest::newRow("quantity to eight places") << "quantity" << "10" << "10.00000000" << true;
+    QTest::newRow("quantity to two places") << "quantity" << "10" << "10.00" << true;
+    QTest::newRow("quantity 0 and 0.00") << "quantity" << "0" << "0.00" << true;
+    QTest::newRow("price to eight places") << "unitPrice" << "100" << "100.00000000" << true;
+    QTest::newRow("price, every digit beside eight places") << "unitPrice" << "884.955752212389" << "884.95575221"
+                                                             << true;
+    QTest::newRow("price with separators") << "unitPrice" << "1234.5" << "1,234.50" << true;
+    QTest::newRow("rate 13% and 13.00%") << "taxRate" << "13%" << "13.00%" << true;
+    QTest::newRow("rate 13% and 0.13") << "taxRate" << "13%" << "0.13" << true;
+    QTest::newRow("another quantity") << "quantity" << "10" << "10.5" << false;
+    QTest::newRow("another price") << "unitPrice" << "100" << "100.01" << false;
+    QTest::newRow("price a ten-thousandth off") << "unitPrice" << "8.8496" << "8.8495" << false;
+    QTest::newRow("exempt and 0%") << "taxRate" << "免税" << "0%" << false;
+    QTest::newRow("a quantity and a word") << "quantity" << "1" << "一" << false;
+}
+
+void ReportReadinessTaskTest::NumbersWrittenTwoWays()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, merged);
+    // The row as the import builds it from the cell's text.
+    const auto written = [&field](const QString &text) {
+        InvoiceDetailRow row = FullRow("001", "轴承座");
+        if (field == QLatin1String("quantity")) {
+            row.quantityText = text;
+            row.quantity = ParseInvoiceAmount(text);
+        } else if (field == QLatin1String("unitPrice")) {
+            row.unitPriceText = text;
+            row.unitPrice = ParseInvoiceAmount(text);
+        } else {
+            row.taxRateText = InvoiceRateText(text);
+            row.taxRate = ParseInvoiceAmount(row.taxRateText);
+        }
+        return row;
+    };
+    QVector<InvoiceDetailRow> rows;
+    InvoiceSideStats stats;
+    QString message;
+    QCOMPARE(MergeInvoiceSide({{written(first), FullRow("002", "齿轮")}, {written(second), FullRow("002", "齿轮")}},
+                              &rows, &stats, &message),
+             merged);
+    if (!merged) {
+        QCOMPARE(message, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
+        return;
+    }
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(stats.merged, 2);
+    // The kept line is the first list's, as written there.
+    QCOMPARE(rows.at(0).quantityText + rows.at(0).unitPriceText + rows.at(0).taxRateText,
+             written(first).quantityText + written(first).unitPriceText + written(first).taxRateText);
+}
+
+// A cell of blanks (read empty) and a cell left out (read as nothing) are
+// the same nothing: a fixed-width export pads 发票代码 and 备注 where
+// another program writes no cell.
+void ReportReadinessTaskTest::BlankCellsAndAbsentOnes()
+{
+    InvoiceDetailRow absent = FullRow("001", "轴承座");
+    absent.invoiceCode = QString();
+    absent.digitalNumber = QStringLiteral("24332000000045670001");
+    absent.remarks = QString();
+    InvoiceDetailRow blank = absent;
+    blank.invoiceCode = QLatin1String("");
+    blank.remarks = QLatin1String("");
+    InvoiceDetailRow remarked = FullRow("002", "齿轮");
+    remarked.remarks = QStringLiteral("合同号：HT-2024-001");
+    QVector<InvoiceDetailRow> rows;
+    InvoiceSideStats stats;
+    QString message;
+    QVERIFY2(MergeInvoiceSide({{absent, remarked}, {blank, remarked}}, &rows, &stats, &message), qPrintable(message));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(stats.merged, 2);
+}
+
 // Two lists of the same invoices, one without some columns of the other
 // (an older export, another program's): a copy of a line is compared on the
 // fields both lists carry, so it counts once; a real difference on those is
@@ -319,6 +409,18 @@ void ReportReadinessTaskTest::ImportsAndMergesFiles()
     QCOMPARE(invoices.purchaseRows.size(), 7);
     QCOMPARE(purchase.merged, 3);
     QVERIFY(!ImportInvoiceSources({Fixture("purchase-a.xlsx"), Fixture("purchase-a-changed.xlsx")}, {}, QString(),
+                                  nullptr, &invoices, &error));
+    QCOMPARE(error, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
+    // The same goods lines with 数量 and 单价 as numbers and as the
+    // tax-control software's texts ("10.00000000"): each line counts once;
+    // another quantity is still refused.
+    QVERIFY2(ImportInvoiceSources({Fixture("goods-a.xlsx"), Fixture("goods-a-taxcontrol.xlsx")}, {}, QString(), nullptr,
+                                  &invoices, &error, &purchase),
+             qPrintable(error));
+    QCOMPARE(invoices.purchaseRows.size(), 3);
+    QCOMPARE(purchase.merged, 3);
+    QCOMPARE(invoices.purchaseRows.at(1).quantity, 3.0);
+    QVERIFY(!ImportInvoiceSources({Fixture("goods-a.xlsx"), Fixture("goods-a-other-quantity.xlsx")}, {}, QString(),
                                   nullptr, &invoices, &error));
     QCOMPARE(error, QStringLiteral("同一发票商品行在不同资料中的金额、数量或状态等内容不一致，请核对并只选择一个版本。"));
     // A workbook of both lists given for both sides: each side reads its own

@@ -1,3 +1,4 @@
+#include "invoices/import/invoice_import.h"
 #include "reportcenter/integrated/source_appendix.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/invoice_fixtures.h"
@@ -37,6 +38,8 @@ private slots:
     void registerWithPartyBlock();
     void listsAsTheImportReadsThem_data();
     void listsAsTheImportReadsThem();
+    void spacedSumsLinesAsTheImportDropsThem_data();
+    void spacedSumsLinesAsTheImportDropsThem();
     void invoiceAmountsAsTheSheetShowsThem_data();
     void invoiceAmountsAsTheSheetShowsThem();
     void storedNumbersAsTheSheetShowsThem_data();
@@ -582,6 +585,57 @@ void SourceAppendixTest::listsAsTheImportReadsThem()
         QCOMPARE(columns(rows, row, 1, 6), (QStringList{"", "", "", "", "", ""}));
     }
     QCOMPARE(totals, 1);
+}
+
+void SourceAppendixTest::spacedSumsLinesAsTheImportDropsThem_data()
+{
+    AddListRoutes();
+}
+
+// An invoice's sums right under its lines, 合计 spaced to align (合 计 in the
+// first column, 合  计 in the goods column): a sums line, shown as it stands,
+// not a goods line of the invoice above, as the import drops it.
+void SourceAppendixTest::spacedSumsLinesAsTheImportDropsThem()
+{
+    QFETCH(bool, large);
+    const QString file = QStringLiteral("spaced_sums.xlsx");
+    const QString path = QDir(m_fixtures).filePath(file);
+    qputenv("QRX_SHEETLYNX_PATH", QDir(m_runtime).filePath(QStringLiteral("sheetlynx")).toUtf8());
+    QVector<InvoiceDetailRow> imported;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(path, imported, error), qPrintable(error));
+    QCOMPARE(imported.size(), 3);
+    IntegratedReportRequest request = Request(QStringLiteral("docx"));
+    request.purchaseFiles << path;
+    request.invoiceFiles = QStringList{path, QString()};
+    QTemporaryDir staged;
+    InvoiceDetailFile detail;
+    detail.fileName = QStringLiteral("发票明细_0123456789abcdef_1.xlsx");
+    detail.stagedPath = staged.filePath(detail.fileName);
+    const Run run = Appendix(request, file, large ? &detail : nullptr);
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const QJsonArray rows = run.blocks.at(1).toObject().value(QStringLiteral("rows")).toArray();
+    QStringList head;
+    for (const QJsonValue &cell : rows.at(0).toArray())
+        head << cell.toObject().value(QStringLiteral("text")).toString();
+    const int number = head.indexOf(QStringLiteral("发票号码"));
+    const int seller = head.indexOf(QStringLiteral("销售方名称"));
+    QVERIFY2(number >= 0 && seller >= 0, qPrintable(head.join(u'|')));
+    // Each line's invoice number and seller, as shown.
+    QStringList shown;
+    for (int row = 1; row < rows.size(); ++row)
+        shown << TableText(rows, row, number) + QLatin1Char('/') + TableText(rows, row, seller);
+    const QString invoice = QStringLiteral("00031500/浙江华通电子有限公司");
+    const QString next = QStringLiteral("00031501/浙江华通电子有限公司");
+    QCOMPARE(shown, (QStringList{invoice, invoice, QStringLiteral("/"), next, QStringLiteral("/")}));
+    if (large) {
+        // The detail workbook holds the lines as they stand too.
+        const QJsonArray detailRows = DetailRows(detail.stagedPath);
+        QStringList numbers;
+        for (int row = 1; row < detailRows.size(); ++row)
+            numbers << detailRows.at(row).toArray().at(number).toString();
+        QCOMPARE(numbers, (QStringList{"00031500", "00031500", "", "00031501", ""}));
+    }
 }
 
 void SourceAppendixTest::invoiceAmountsAsTheSheetShowsThem_data()

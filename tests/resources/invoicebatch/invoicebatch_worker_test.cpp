@@ -105,6 +105,8 @@ private slots:
     void Layouts();
     void RedLetterInvoices_data();
     void RedLetterInvoices();
+    void TollAndTicketInvoices_data();
+    void TollAndTicketInvoices();
     void PageLimit();
     void DetailWorkbook();
     void TraceSourceHeight_data();
@@ -630,6 +632,77 @@ void InvoiceBatchWorkerTest::RedLetterInvoices()
     QCOMPARE(form.at(6).toArray().at(18).toArray().at(0).toDouble(), totals.at(2).toDouble());
 }
 
+void InvoiceBatchWorkerTest::TollAndTicketInvoices_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("parties");   // buyer, buyerId, seller, sellerId
+    QTest::addColumn<QStringList>("items");     // name|plate|vehicleType|passFrom|passTo|amount|rate|tax
+    QTest::addColumn<QStringList>("warnings");
+    const QStringList toll {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "浙江甬金高速公路有限公司", "91330700MA29R4T61B"};
+    const QStringList passages {"*经营租赁*通行费|浙B·7K2M9|货车|20240410|20240410|213.59|3%|6.41",
+                                "*经营租赁*通行费|浙B·7K2M9|货车|20240411|20240412|97.09|3%|2.91"};
+    const QStringList ticket {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "", ""};
+    const QStringList unread {"第1页未识别商品表，需核对", "待核对：销售方名称", "待核对：合计金额", "待核对：合计税额",
+                              "待核对：价税合计"};
+    // The plate, the vehicle type and the days of the passage are read as
+    // what they are, not as the name and the amount.
+    QTest::newRow("toll, digital") << "toll.pdf" << "digital" << toll << passages << QStringList {};
+    QTest::newRow("toll, paper-style") << "toll-paper.pdf" << "traditional" << toll << passages << QStringList {};
+    // A column headed by a word of no known column keeps its values to
+    // itself, and says so.
+    QTest::newRow("toll, a column of another heading")
+        << "toll-other-heading.pdf" << "digital" << toll
+        << QStringList {"*经营租赁*通行费|浙B·7K2M9||20240410|20240410|213.59|3%|6.41",
+                        "*经营租赁*通行费|浙B·7K2M9||20240411|20240412|97.09|3%|2.91"}
+        << QStringList {"第1页商品表“车型”列未能识别，需核对"};
+    QTest::newRow("an item amount with a letter")
+        << "item-letters.pdf" << "digital" << toll
+        << QStringList {"*经营租赁*通行费|浙B·7K2M9|货车|20240410|20240410|2l3.59|3%|6.41", passages.at(1)}
+        << QStringList {"商品行格式异常：第1行金额"};
+    // Tickets print the buyer's name and code on one line across the page
+    // and no seller's block: the code is the buyer's, the seller is to check.
+    QTest::newRow("railway e-ticket") << "railway.pdf" << "digital"
+                                      << QStringList {"杭州营销方略文化传媒有限公司", "91330102MA2J5C8W4E", "", ""}
+                                      << QStringList {} << unread;
+    QTest::newRow("air itinerary") << "air-itinerary.pdf" << "digital" << ticket << QStringList {} << unread;
+    // One party's code is never the other's.
+    QTest::newRow("the seller's block with the buyer's code")
+        << "same-code.pdf" << "digital"
+        << QStringList {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "浙江甬金高速公路有限公司", ""} << passages
+        << QStringList {"购买方与销售方的名称或税号相同，请按原票核对"};
+}
+
+void InvoiceBatchWorkerTest::TollAndTicketInvoices()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, parties);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, warnings);
+    const QJsonArray records = Recognised({file});
+    QCOMPARE(records.size(), 1);
+    const QJsonObject record = records.at(0).toObject();
+    QCOMPARE(record.value("kind").toString(), kind);
+    const QJsonObject fields = record.value("fields").toObject();
+    QCOMPARE((QStringList {fields.value("buyer").toString(), fields.value("buyerId").toString(),
+                           fields.value("seller").toString(), fields.value("sellerId").toString()}),
+             parties);
+    QStringList read;
+    for (const QJsonValue &value : record.value("items").toArray()) {
+        const QJsonObject item = value.toObject();
+        QStringList texts;
+        for (const char *key : {"name", "plate", "vehicleType", "passFrom", "passTo", "amount", "rate", "tax"})
+            texts << item.value(QLatin1String(key)).toString();
+        read << texts.join(QLatin1Char('|'));
+        // The columns a toll invoice leaves out stay empty.
+        for (const char *key : {"spec", "unit", "quantity", "price"})
+            QCOMPARE(item.value(QLatin1String(key)).toString(), QString());
+    }
+    QCOMPARE(read, items);
+    QCOMPARE(record.value("warnings").toVariant().toStringList(), warnings);
+}
+
 void InvoiceBatchWorkerTest::PageLimit()
 {
     const Answer answer = Run(Request(QStringLiteral("recognize"), {Fixture("pages-100.pdf"), Fixture("pages-101.pdf")}));
@@ -763,8 +836,9 @@ void InvoiceBatchWorkerTest::DetailWorkbook()
     QCOMPARE(cell(digital, 37).at(0).toString(), QStringLiteral("x"));   // unreadable tax stays text
     QCOMPARE(cell(digital, 38).at(0).toString(), QStringLiteral("财务部"));
     QCOMPARE(cell(digital, 40).at(0).toString(), QStringLiteral("digital-special.pdf"));
-    // The hints are taken again over the reviewed items.
-    QCOMPARE(cell(digital, 41).at(0).toString(), QStringLiteral("商品金额合计与票头金额不一致"));
+    // The hints are taken again over the reviewed items: the added item's
+    // tax cannot be read.
+    QCOMPARE(cell(digital, 41).at(0).toString(), QStringLiteral("商品行格式异常：第2行税额；商品金额合计与票头金额不一致"));
     QCOMPARE(cell(digital, 42).at(0).toString(), QStringLiteral("已人工核对"));
     const QJsonArray traditional = rows.at(2).toArray();
     QCOMPARE(cell(traditional, 1).at(0).toString(), QStringLiteral("044001900111"));

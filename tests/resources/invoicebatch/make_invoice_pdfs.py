@@ -9,8 +9,14 @@ discount.pdf, two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf
 reverses; the second spreads its items over two pages), red-letter-of-paper.pdf
 (one reversing a paper invoice, by its code and number), red-letter-paper.pdf
 (a red-letter paper-style invoice naming its blue invoice's code and number),
-encrypted.pdf, truncated.pdf (digital-special.pdf cut short), pages-100.pdf
-and pages-101.pdf."""
+toll.pdf and toll-paper.pdf (a toll invoice, digital and paper-style, its
+lines naming plate, vehicle type and the days of the passage),
+toll-other-heading.pdf (one column headed 车型), item-letters.pdf (an item
+amount printed with a letter), same-code.pdf (the seller's block printed
+with the buyer's code), railway.pdf and air-itinerary.pdf (ticket
+e-invoices without a seller's block: the buyer's name and code on one line
+across the page, or on two lines in the page's right half), encrypted.pdf, truncated.pdf (digital-special.pdf cut
+short), pages-100.pdf and pages-101.pdf."""
 
 import os
 import subprocess
@@ -59,13 +65,26 @@ class Sheet:
         self.canvas.save()
 
 
-def header_row(sheet, y, traditional=False, split=False):
+# A toll invoice's table: the vehicle and the days of the passage where
+# other invoices print 规格型号, 单位, 数量 and 单价.
+TOLL_COLUMNS = {"name": 80, "plate": 185, "vehicleType": 290, "passFrom": 350, "passTo": 415, "amount": 480,
+                "rate": 550, "tax": 625}
+TOLL_LABELS = [("name", "项目名称"), ("plate", "车牌号"), ("vehicleType", "类型"), ("passFrom", "通行日期起"),
+               ("passTo", "通行日期止"), ("amount", "金额"), ("rate", "税率/征收率"), ("tax", "税额")]
+
+
+def header_row(sheet, y, traditional=False, split=False, toll=None):
     labels = [("name", "货物或应税劳务、服务名称" if traditional else "项目名称"), ("spec", "规格型号"),
               ("unit", "单位"), ("quantity", "数量"), ("price", "单价"), ("amount", "金额"),
               ("rate", "税率" if traditional else "税率/征收率"), ("tax", "税额")]
+    columns = COLUMNS
+    if toll:
+        labels, columns = toll, TOLL_COLUMNS
     for key, label in labels:
         width = pdfmetrics.stringWidth(label, FONT, SIZE)
-        if split and key in ("unit", "rate"):
+        if toll:
+            sheet.text(columns[key] - width / 2, y, label)
+        elif split and key in ("unit", "rate"):
             # one glyph per text run, far enough apart to stay separate
             step = SIZE + 10
             x = COLUMNS[key] - (len(label) * step - 10) / 2
@@ -78,10 +97,11 @@ def header_row(sheet, y, traditional=False, split=False):
 
 def item_row(sheet, y, item):
     sheet.text(40, y, item["name"])
-    for key in ("spec", "unit", "rate"):
+    for key in ("spec", "unit", "rate", "plate", "vehicleType", "passFrom", "passTo"):
         if item.get(key):
             width = pdfmetrics.stringWidth(item[key], FONT, SIZE)
-            sheet.text(COLUMNS[key] - width / 2, y, item[key])
+            centre = (TOLL_COLUMNS if "plate" in item and key != "rate" else COLUMNS)[key]
+            sheet.text(centre - width / 2, y, item[key])
     for key in ("quantity", "price", "amount", "tax"):
         if item.get(key):
             sheet.right(RIGHT[key], y, item[key])
@@ -105,7 +125,7 @@ def digital(path, invoice, encrypt=None, pages=1):
         sheet.text(185, 304, invoice["buyerId"])
         sheet.text(360, 304, "统一社会信用代码/纳税人识别号：")
         sheet.text(505, 304, invoice["sellerId"])
-        header_row(sheet, 272, split=invoice.get("split", False))
+        header_row(sheet, 272, split=invoice.get("split", False), toll=invoice.get("toll"))
         y = 254
         for item in spread[page] if spread else invoice["items"]:
             item_row(sheet, y, item)
@@ -142,7 +162,7 @@ def traditional(path, invoice):
     sheet.text(40, 330, "机器编号：" + invoice["machine"])
     sheet.text(40, 300, "名 称：" + invoice["buyer"])
     sheet.text(40, 286, "纳税人识别号：" + invoice["buyerId"])
-    header_row(sheet, 256, traditional=True)
+    header_row(sheet, 256, traditional=True, toll=invoice.get("toll"))
     y = 238
     for item in invoice["items"]:
         item_row(sheet, y, item)
@@ -174,6 +194,86 @@ DIGITAL_SPECIAL = {
     "items": [SERVICE, GOODS], "amount": "984.96", "tax": "128.04", "total": "1113.00",
     "totalWords": "壹仟壹佰壹拾叁圆整", "remarks": "项目：年度维护\n合同号：HT-2024-001", "issuer": "张三",
 }
+
+
+def ticket(path, invoice):
+    """A ticket e-invoice: no goods table and no seller's block. The buyer's
+    name and code stand on one line across the page, the code in the right
+    half; or, with "buyerX", on two lines from there, the code below the
+    name."""
+    sheet = Sheet(path)
+    sheet.text(200, 370, invoice["title"], 14)
+    sheet.text(480, 372, "发票号码：" + invoice["number"])
+    sheet.text(480, 356, "开票日期：" + invoice["dateText"])
+    for x, y, text in invoice["lines"]:
+        sheet.text(x, y, text)
+    x, y = invoice.get("buyerX", 40), invoice["buyerY"]
+    sheet.text(x, y, "购买方名称：" + invoice["buyer"])
+    if "buyerX" in invoice:
+        sheet.text(x, y - 18, invoice["idLabel"] + invoice["buyerId"])
+    else:
+        sheet.text(360, y, invoice["idLabel"] + invoice["buyerId"])
+    sheet.save()
+
+
+# Made-up parties of the toll and ticket invoices; the railway ticket's buyer
+# has 销方 inside its name (营销方略), which names no party.
+TRAVELLER = ("浙江云岫科技有限公司", "91330106MA2K8X7Q3D")
+RAIL_TRAVELLER = ("杭州营销方略文化传媒有限公司", "91330102MA2J5C8W4E")
+TOLL_ROAD = ("浙江甬金高速公路有限公司", "91330700MA29R4T61B")
+TOLL_ITEMS = [
+    {"name": "*经营租赁*通行费", "plate": "浙B·7K2M9", "vehicleType": "货车", "passFrom": "20240410",
+     "passTo": "20240410", "amount": "213.59", "rate": "3%", "tax": "6.41"},
+    {"name": "*经营租赁*通行费", "plate": "浙B·7K2M9", "vehicleType": "货车", "passFrom": "20240411",
+     "passTo": "20240412", "amount": "97.09", "rate": "3%", "tax": "2.91"},
+]
+TOLL = {
+    "title": "电子发票（普通发票）", "number": "24332000000045670001", "dateText": "2024年04月15日",
+    "buyer": TRAVELLER[0], "buyerId": TRAVELLER[1], "seller": TOLL_ROAD[0], "sellerId": TOLL_ROAD[1],
+    "toll": TOLL_LABELS, "items": TOLL_ITEMS, "amount": "310.68", "tax": "9.32", "total": "320.00",
+    "totalWords": "叁佰贰拾圆整", "remarks": "", "issuer": "高速",
+}
+
+
+def write_tolls_and_tickets(out):
+    digital(os.path.join(out, "toll.pdf"), TOLL)
+    traditional(os.path.join(out, "toll-paper.pdf"),
+                dict(TOLL, title="增值税电子普通发票（通行费）", code="033002300111", number="45670002",
+                     check="54321 09876 54321 09876", machine="661234567890", payee="周敏", reviewer="吴杰",
+                     toll=[(key, "税率" if key == "rate" else label) for key, label in TOLL_LABELS]))
+    # A column headed by a word no invoice of ours prints: its values join
+    # neither the name nor the amount.
+    digital(os.path.join(out, "toll-other-heading.pdf"),
+            dict(TOLL, number="24332000000045670003",
+                 toll=[(key, "车型" if key == "vehicleType" else label) for key, label in TOLL_LABELS]))
+    # Digits printed as letters in an item's amount: the line cannot be read.
+    digital(os.path.join(out, "item-letters.pdf"),
+            dict(TOLL, number="24332000000045670004", items=[dict(TOLL_ITEMS[0], amount="2l3.59"), TOLL_ITEMS[1]]))
+    # A seller's block printed with the buyer's code.
+    digital(os.path.join(out, "same-code.pdf"), dict(TOLL, number="24332000000045670005", sellerId=TRAVELLER[1]))
+    ticket(os.path.join(out, "railway.pdf"), {
+        "title": "电子发票（铁路电子客票）", "number": "24339100000012340001", "dateText": "2024年04月10日",
+        "lines": [(60, 320, "杭州东站"), (250, 320, "G7512"), (420, 320, "上海虹桥站"),
+                  (60, 300, "2024年04月10日 08:15开"), (250, 300, "05车12A号"), (420, 300, "二等座"),
+                  (60, 280, "票价：¥73.00"), (60, 260, "3301061990****1234 张三"),
+                  (60, 240, "电子客票号：6530161234041012345678")],
+        "buyer": RAIL_TRAVELLER[0], "buyerId": RAIL_TRAVELLER[1], "buyerY": 200, "idLabel": "统一社会信用代码："})
+    ticket(os.path.join(out, "air-itinerary.pdf"), {
+        "title": "电子发票（航空运输电子客票行程单）", "number": "24339100000087650001", "dateText": "2024年04月12日",
+        "lines": [(40, 340, "国内国际标识：国内"), (40, 322, "旅客姓名：张三"),
+                  (40, 304, "有效身份证件号码：3301061990****1234"),
+                  (40, 280, "自"), (120, 280, "至"), (200, 280, "承运人"), (260, 280, "航班号"),
+                  (320, 280, "座位等级"), (390, 280, "日期"), (450, 280, "时间"),
+                  (40, 262, "杭州萧山"), (120, 262, "北京首都"), (200, 262, "国航"), (260, 262, "CA1705"),
+                  (320, 262, "Y"), (390, 262, "2024-04-12"), (450, 262, "08:30"),
+                  (40, 230, "票价"), (110, 230, "燃油附加费"), (190, 230, "增值税税率"), (270, 230, "增值税税额"),
+                  (350, 230, "民航发展基金"), (440, 230, "其他税费"), (520, 230, "合计"),
+                  (40, 214, "¥1,180.00"), (110, 214, "¥60.00"), (190, 214, "9%"), (270, 214, "¥102.39"),
+                  (350, 214, "¥50.00"), (440, 214, "¥0.00"), (520, 214, "¥1,290.00"),
+                  (40, 190, "电子客票号码：7812345678901"), (300, 190, "验证码：1234"),
+                  (40, 160, "填开单位：杭州云程航空服务有限公司"), (360, 160, "填开日期：2024-04-12")],
+        "buyer": TRAVELLER[0], "buyerId": TRAVELLER[1], "buyerX": 360, "buyerY": 322,
+        "idLabel": "统一社会信用代码/纳税人识别号："})
 
 
 def main():
@@ -235,6 +335,7 @@ def main():
         sheet.text(450, 182, "价税合计（小写）¥113.00")
         sheet.page()
     sheet.save()
+    write_tolls_and_tickets(out)
     digital(os.path.join(out, "encrypted.pdf"), ordinary, encrypt="secret")
     # A download that stopped part way: the font program is cut, the catalog,
     # the page tree and the cross-references never arrived.

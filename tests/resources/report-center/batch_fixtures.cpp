@@ -103,6 +103,27 @@ QByteArray BatchRequestLine(QJsonObject request)
     return QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
 }
 
+const char kLoadBatchScript[] =
+    "import importlib.util, json, sys\n"
+    "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
+    "batch = importlib.util.module_from_spec(spec)\n"
+    "spec.loader.exec_module(batch)\n";
+
+QByteArray RunInRuntime(const QString &runtimeRoot, const QString &program, const QStringList &arguments,
+                        QString *error)
+{
+    QProcess python;
+    python.start(runtimeRoot + QStringLiteral("/runtime/python/python"),
+                 QStringList{QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"), program}
+                     + arguments);
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
+        *error = QString::fromUtf8(python.readAllStandardError());
+        return QByteArray();
+    }
+    error->clear();
+    return python.readAllStandardOutput();
+}
+
 QString ExtractBatchScript(const QString &folder, const QString &name)
 {
     const QString target = QDir(folder).filePath(name);

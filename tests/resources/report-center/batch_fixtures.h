@@ -40,5 +40,13 @@ BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script,
                               qint64 addressSpaceLimit = 0);
 // The request object as one compact line, with the invoice header policy.
 QByteArray BatchRequestLine(QJsonObject request);
+// Runs a Python program with the runtime's interpreter as the report centre
+// starts it (-I -B -S -c program arguments…); its standard output, or empty
+// with what it printed on its error output in *error.
+QByteArray RunInRuntime(const QString &runtimeRoot, const QString &program, const QStringList &arguments,
+                        QString *error);
+// The start of such a program that loads the batch script named by its first
+// argument as the module "batch".
+extern const char kLoadBatchScript[];
 // Copies the script out of the resources into folder, as the task does.
 QString ExtractBatchScript(const QString &folder, const QString &name);

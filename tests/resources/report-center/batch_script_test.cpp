@@ -2,8 +2,10 @@
 // runtime with -I -B -S, a copy of the script out of the resources, the real
 // spreadsheet and PDF workers, fixtures written by make_batch_fixtures.py.
 #include "invoices/import/invoice_findings.h"
+#include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_large_table_reader.h"
+#include "tests/invoices/import/void_marks.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
 #include "tests/support/statement_fixtures.h"
@@ -113,6 +115,8 @@ private slots:
     void ListFiguresWhateverTheLayout();
     void GoodsLinesJoinTheirInvoice_data();
     void GoodsLinesJoinTheirInvoice();
+    void VoidMarksAsTheImportReadsThem_data();
+    void VoidMarksAsTheImportReadsThem();
     void ExportsOfOneListInOtherWritings();
     void CompanyLinesAsTheImportReadsThem_data();
     void CompanyLinesAsTheImportReadsThem();
@@ -120,6 +124,8 @@ private slots:
     void PeriodTextsListTheirDays();
     void DateHeadingsListTheStatementsDays_data();
     void DateHeadingsListTheStatementsDays();
+    void PdfPagesListTheStatementsDays_data();
+    void PdfPagesListTheStatementsDays();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -128,6 +134,9 @@ private:
     BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
     QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
     QJsonObject HeadingAnswers();
+    // The script's InvoiceTally over the records, read through the runtime:
+    // {"rows": identities, "records", "counted"}; empty when it fails.
+    QJsonObject Tally(const QJsonArray &records);
 
     QTemporaryDir m_dir;
     QString m_runtime;
@@ -1344,6 +1353,30 @@ void BatchScriptTest::ExportsOfOneListInOtherWritings()
     QCOMPARE(selection.value(QStringLiteral("vavorariPaths")).toObject().value(QStringLiteral("sales")).toArray().size(), 2);
 }
 
+QJsonObject BatchScriptTest::Tally(const QJsonArray &records)
+{
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+tally = batch.InvoiceTally()
+for record in json.loads(sys.argv[2]):
+    tally.add(record)
+print(json.dumps({"rows": tally.identities, "records": tally.records, "counted": tally.counted},
+                 ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
+    if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
 void BatchScriptTest::GoodsLinesJoinTheirInvoice_data()
 {
     QTest::addColumn<QString>("above");     // numbered, parties, none
@@ -1393,23 +1426,7 @@ void BatchScriptTest::GoodsLinesJoinTheirInvoice()
                           : own == QLatin1String("buyerName") ? "江苏苏南运输有限公司"
                                                               : "00031599");
     records << goods;
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QStringLiteral(R"(
-import importlib.util, json, sys
-spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
-batch = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(batch)
-tally = batch.InvoiceTally()
-for record in json.loads(sys.argv[2]):
-    tally.add(record)
-print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_ascii=False))
-)"),
-                  m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
-    QVERIFY(WaitForOutsideProgram(python));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QJsonObject tally = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject tally = Tally(records);
     const QJsonArray rows = tally.value(QStringLiteral("rows")).toArray();
     QVERIFY(!rows.isEmpty());
     const QJsonObject last = rows.last().toObject();
@@ -1431,6 +1448,29 @@ print(json.dumps({"rows": tally.identities, "counted": tally.counted}, ensure_as
     }
 }
 
+void BatchScriptTest::VoidMarksAsTheImportReadsThem_data()
+{
+    VoidMarkRows();
+}
+
+// The script's tally of an invoice of two goods lines whose first line
+// alone carries its 作废标志: the mark voids both lines where the import's
+// table says it voids the invoice, and neither elsewhere.
+void BatchScriptTest::VoidMarksAsTheImportReadsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, voided);
+    const QJsonArray records {
+        QJsonObject {{"invoiceCode", "3200241130"}, {"invoiceNumber", "00031500"}, {"buyerName", "杭州青禾科技有限公司"},
+                     {"issueDate", "20250104"}, {"productName", "*钢材*冷轧钢板"}, {"amount", "12750"},
+                     {"voidFlag", text}},
+        QJsonObject {{"invoiceCode", ""}, {"invoiceNumber", ""}, {"buyerName", ""}, {"issueDate", ""},
+                     {"productName", "*钢材*镀锌卷板"}, {"amount", "15140"}, {"voidFlag", ""}}};
+    const QJsonObject tally = Tally(records);
+    QCOMPARE(tally.value(QStringLiteral("records")).toInt(), 2);
+    QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), voided ? 0 : 2);
+}
+
 // What the script's heading readers make of every row of the table of forms
 // the statement import is tested on, each line in a statement's heading,
 // read once through the runtime:
@@ -1440,10 +1480,6 @@ QJsonObject BatchScriptTest::HeadingAnswers()
     if (!m_headingAnswers.isEmpty())
         return m_headingAnswers;
     const char *program =
-        "import importlib.util, json, sys\n"
-        "spec = importlib.util.spec_from_file_location('batch', sys.argv[1])\n"
-        "batch = importlib.util.module_from_spec(spec)\n"
-        "spec.loader.exec_module(batch)\n"
         "with open(sys.argv[2], encoding='utf-8') as table:\n"
         "    forms = json.load(table)\n"
         "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
@@ -1454,14 +1490,13 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "    for row in forms['dateHeadings']]\n"
         "print(json.dumps({'companies': companies, 'periods': periods, 'dateHeadings': dated},\n"
         "                 ensure_ascii=False))\n";
-    QProcess python;
-    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
-                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
-                  QString::fromUtf8(program), m_script, HeadingFormsPath()});
-    if (WaitForOutsideProgram(python) && python.exitCode() == 0)
-        m_headingAnswers = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QString error;
+    const QByteArray out = RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+                                        {m_script, HeadingFormsPath()}, &error);
+    if (!out.isEmpty())
+        m_headingAnswers = QJsonDocument::fromJson(out).object();
     else
-        qWarning("%s", python.readAllStandardError().constData());
+        qWarning("%s", qPrintable(error));
     return m_headingAnswers;
 }
 
@@ -1527,6 +1562,83 @@ void BatchScriptTest::DateHeadingsListTheStatementsDays()
     const QJsonArray answers = HeadingAnswers().value(QStringLiteral("dateHeadings")).toArray();
     QCOMPARE(answers.size(), DateHeadingForms().size());
     QCOMPARE(answers.at(row).toString(), days);
+}
+
+void BatchScriptTest::PdfPagesListTheStatementsDays_data()
+{
+    // A page's text segments, one row of them per line: each segment "text@left-right".
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("days");
+    const QString title = QStringLiteral("资产负债表@380-420");
+    const QString company = QStringLiteral("编制单位：江苏恒远精密制造有限公司@50-180|单位：元@660-690");
+    QTest::newRow("the year before's end in its column's heading")
+        << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|上年年末余额(2022年12月31日)@300-400"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    QTest::newRow("the opening day in its column's heading")
+        << QStringList{title, company + QStringLiteral("|2023年12月@320-360"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|年初余额(2023年1月1日)@300-400"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "";
+    QTest::newRow("the heading's date printed under it")
+        << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|上年年末余额@300-360"),
+                       QStringLiteral("(2022年12月31日)@300-362"), QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    QTest::newRow("amounts headed by their dates")
+        << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
+                       QStringLiteral("资产@120-140|附注@200-220|2023年12月31日@260-300|2022年12月31日@320-360"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    QTest::newRow("printed: the date under its column's heading") << QStringList() << "2024年12月31日";
+    QTest::newRow("the statement's own range")
+        << QStringList{QStringLiteral("利润表@380-410"), company + QStringLiteral("|2023年1月1日至2023年12月31日@300-420"),
+                       QStringLiteral("项目@120-140|本期金额@260-290|上期金额@330-360"),
+                       QStringLiteral("一、营业收入@50-100")}
+        << "2023年1月1日 ~ 2023年12月31日";
+}
+
+// A statement PDF's period in the review: the statement's days, not every
+// date the page prints.
+void BatchScriptTest::PdfPagesListTheStatementsDays()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, days);
+    if (lines.isEmpty()) {
+        // A ReportLab print through the PDF worker.
+        const BatchScriptRun run = Import({QStringLiteral("statement-dated.pdf")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject file = FileWithSource(run.answer, QStringLiteral("statement-dated.pdf"));
+        QCOMPARE(file.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("period")).toString(), days);
+        return;
+    }
+    QJsonArray segments;
+    double top = 520;
+    for (const QString &line : lines) {
+        for (const QString &piece : line.split(QLatin1Char('|'))) {
+            const QStringList parts = piece.split(QLatin1Char('@'));
+            const QStringList span = parts.at(1).split(QLatin1Char('-'));
+            segments.append(QJsonObject{{QStringLiteral("text"), parts.at(0)},
+                                        {QStringLiteral("left"), span.at(0).toDouble()},
+                                        {QStringLiteral("right"), span.at(1).toDouble()},
+                                        {QStringLiteral("top"), top},
+                                        {QStringLiteral("bottom"), top - 6.5}});
+        }
+        top -= 9.8;
+    }
+    const char *program =
+        "batch.configure_policy(json.loads(sys.argv[3]))\n"
+        "page = {'number': 1, 'text': '', 'segments': json.loads(sys.argv[2])}\n"
+        "print(batch.describe_workbook(batch.pdf_workbook({'pages': [page]})).get('period', ''))\n";
+    QString error;
+    const QByteArray out = RunInRuntime(
+        m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
+        {m_script, QString::fromUtf8(QJsonDocument(segments).toJson(QJsonDocument::Compact)),
+         QString::fromUtf8(QJsonDocument(BuildInvoiceHeaderPolicy()).toJson(QJsonDocument::Compact))},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QString::fromUtf8(out).trimmed(), days);
 }
 
 QTEST_GUILESS_MAIN(BatchScriptTest)

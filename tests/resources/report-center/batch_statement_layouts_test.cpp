@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -33,6 +34,20 @@ QStringList Strings(const QJsonValue &value)
     return out;
 }
 
+// The days a period the review shows lists, as ISO dates.
+QStringList ListedDays(const QString &period)
+{
+    static const QRegularExpression day(
+        QStringLiteral("((?:19|20)[0-9]{2})\\s*[年/.-]\\s*([0-9]{1,2})\\s*[月/.-]\\s*([0-9]{1,2})"));
+    QStringList days;
+    for (auto it = day.globalMatch(period.normalized(QString::NormalizationForm_KC)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        days << QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                    .toString(Qt::ISODate);
+    }
+    return days;
+}
+
 }   // namespace
 
 class BatchStatementLayoutsTest : public QObject
@@ -45,6 +60,8 @@ private slots:
 
 private:
     BatchScriptRun Import(const QStringList &paths);
+    // The selection once the user picked the named sheets of each role.
+    QJsonObject Choose(const QJsonObject &imported, const QMap<QString, QString> &sheets, QStringList *faults);
 
     QTemporaryDir m_dir;
     QString m_runtime;
@@ -91,6 +108,43 @@ BatchScriptRun BatchStatementLayoutsTest::Import(const QStringList &paths)
     return RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
 }
 
+QJsonObject BatchStatementLayoutsTest::Choose(const QJsonObject &imported, const QMap<QString, QString> &sheets,
+                                              QStringList *faults)
+{
+    QJsonObject picked;
+    const QJsonArray files = imported.value(QStringLiteral("files")).toArray();
+    for (auto it = sheets.begin(); it != sheets.end(); ++it) {
+        QJsonObject byFile;
+        for (int file = 0; file < files.size(); ++file) {
+            const QJsonArray listed =
+                files.at(file).toObject().value(QStringLiteral("inspection")).toObject().value(QStringLiteral("sheets")).toArray();
+            for (int sheet = 0; sheet < listed.size(); ++sheet)
+                if (listed.at(sheet).toObject().value(QStringLiteral("name")).toString() == it.value())
+                    byFile.insert(QString::number(file), sheet);
+        }
+        if (byFile.isEmpty())
+            *faults << QStringLiteral("no sheet %1 to pick").arg(it.value());
+        picked.insert(it.key(), byFile);
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString directory = imported.value(QStringLiteral("directory")).toString();
+    const QJsonObject request{
+        {QStringLiteral("action"), QStringLiteral("select")},
+        {QStringLiteral("files"), files},
+        {QStringLiteral("choices"), QJsonObject{{QStringLiteral("sheets"), picked}}},
+        {QStringLiteral("vavorariRoles"), QJsonArray::fromStringList({"balance", "profit", "purchase", "sales"})},
+        {QStringLiteral("sourceFingerprints"), imported.value(QStringLiteral("sourceFingerprints"))},
+        {QStringLiteral("requestId"), id},
+        {QStringLiteral("stagingParent"), directory},
+        {QStringLiteral("runtimeRoot"), m_runtime},
+        {QStringLiteral("progressPath"), directory + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
+    };
+    const BatchScriptRun run = RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
+    if (!run.finished || run.exitCode != 0)
+        *faults << QStringLiteral("the pick was refused: ") + QString::fromUtf8(run.out);
+    return run.answer.value(QStringLiteral("selection")).toObject();
+}
+
 void BatchStatementLayoutsTest::SameFiguresFromEveryLayout_data()
 {
     QTest::addColumn<int>("index");
@@ -130,9 +184,14 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
         for (const QString &company : Strings(inspection.value(QStringLiteral("companies"))))
             if (!companies.contains(company))
                 companies << company;
+        // The file's period is its statements' own, not every date on the
+        // page (an opening column's, the year before's).
         const QString period = inspection.value(QStringLiteral("period")).toString();
         if (!period.isEmpty() && !period.contains(QStringLiteral("2023")))
             faults << QStringLiteral("%1: period \"%2\"").arg(source, period);
+        for (const QString &day : ListedDays(period))
+            if (!layout.periodDays.contains(day))
+                faults << QStringLiteral("%1: period \"%2\" lists %3").arg(source, period, day);
     }
     if (refused) {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -144,7 +203,14 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
     const QStringList company = layout.company.isEmpty() ? QStringList() : QStringList {layout.company};
     if (companies != company)
         faults << QStringLiteral("companies \"%1\"").arg(companies.join(QStringLiteral("\", \"")));
-    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    if (!layout.choose.isEmpty()) {
+        // A workbook of several sets: the review asks which sheets, and the
+        // user picks them.
+        if (selection.value(QStringLiteral("ready")).toBool())
+            faults << QStringLiteral("ready without asking which of the sets");
+        selection = Choose(run.answer, layout.choose, &faults);
+    }
     if (!selection.value(QStringLiteral("ready")).toBool()) {
         QStringList reasons;
         for (const QJsonValue &problem : selection.value(QStringLiteral("problems")).toArray())

@@ -2,6 +2,7 @@
 // cells: random ones through fuzz_cell_display.py, and invoice lists of one
 // odd cell each (make_odd_cells.py) through the batch script, whose other
 // lines read as they are.
+#include "invoices/import/invoice_detail_row.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
 
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 class CellDisplayTest : public QObject
 {
@@ -152,6 +155,9 @@ void CellDisplayTest::TotalOfAListWithoutOne_data()
     QTest::newRow("-¥ texts") << "-¥38,051.75" << "-¥4,946.73" << "-42,998.48";
     QTest::newRow("bracketed") << "(26.00)" << "(3.38)" << "-29.38";
     QTest::newRow("bracketed and signed") << "(-5.00)" << "-0.65" << "-5.65";
+    QTest::newRow("bracketed, no places") << "(5)" << "" << "-5";
+    QTest::newRow("bracketed, no places, with a tax") << "(5)" << "(0.65)" << "-5.65";
+    QTest::newRow("full-width brackets, no places") << "（12）" << "" << "-12";
     QTest::newRow("no tax") << "100.00" << "" << "100.00";
     QTest::newRow("no amount") << "—" << "13.00" << "";
 }
@@ -170,6 +176,10 @@ void CellDisplayTest::TotalOfAListWithoutOne()
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0, run.out.constData());
     QCOMPARE(run.answer.value(QStringLiteral("text")).toString(), shown);
+    // The sum the invoice import counts for the line.
+    if (!shown.isEmpty())
+        QCOMPARE(QString(shown).remove(QLatin1Char(',')).toDouble(),
+                 std::round((ParseInvoiceAmount(amount) + ParseInvoiceAmount(tax)) * 100) / 100);
 }
 
 void CellDisplayTest::OneOddCellLeavesTheListReadable_data()

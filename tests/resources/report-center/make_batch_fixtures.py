@@ -13,10 +13,18 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   combined.xlsx       资产负债表, 利润表 and 现金流量表 sheets of A
   balance-b.xlsx      资产负债表 of B
   statement.pdf       A's balance sheet as text, its title spaced out (ReportLab)
+  statement-dated.pdf the same, the comparison column headed by its date under 上年年末余额
   scan.pdf            a page without any text
   purchase-a.xlsx     invoices bought by A (buyer A on every row)
   purchase-a-later.xlsx  an overlapping later export: rows 3 to 7
   purchase-a-changed.xlsx  purchase-a.xlsx with another amount on row 2
+  goods-a.xlsx        goods lines bought by A, 数量, 单价 and 税率 as numbers
+                      (10, 100, 0.13)
+  goods-a-taxcontrol.xlsx  the same lines as the tax-control software
+                      exports them: 数量 and 单价 as texts with eight places
+                      ("10.00000000"), one 数量 "10.00", 税率 "13%"
+  goods-a-other-quantity.xlsx  goods-a-taxcontrol.xlsx with 数量 "10.50000000"
+                      on its first line
   sales-a.xlsx        invoices sold by A (seller A on every row)
   sales-b.xlsx        invoices sold by B
   unresolved.xlsx     invoices between two other companies
@@ -135,6 +143,28 @@ def invoice_rows(seller, buyer, count, start=1, month=3):
     return rows
 
 
+GOODS_HEADER = HEADER + ["货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "税率"]
+
+
+def goods_rows(taxcontrol=False, first_quantity=None):
+    """Goods lines bought by A: numbers as numbers, or as the tax-control
+    software writes them (texts with eight places)."""
+    rows = [GOODS_HEADER]
+    goods = (("*钢材*冷轧钢板", "Q235", "吨", 10, 100), ("*钢材*镀锌卷板", "DX51", "吨", 3, 2150.5),
+             ("*运输服务*货物运输", "", "次", 1, 884.955752212389))
+    for n, (name, spec, unit, quantity, price) in enumerate(goods):
+        amount = round(quantity * price, 2)
+        tax = round(amount * 0.13, 2)
+        row = ["", "%08d" % (1500 + n), "2412%016d" % (1500 + n), C[1], C[0], A[1], A[0], "2024-05-%02d" % (n + 6),
+               amount, tax, round(amount + tax, 2), name, spec, unit, quantity, price, 0.13]
+        if taxcontrol:
+            row[-3:] = ["%.8f" % quantity if n != 1 else "%.2f" % quantity, "%.8f" % price, "13%"]
+            if n == 0 and first_quantity is not None:
+                row[-3] = first_quantity
+        rows.append(row)
+    return rows
+
+
 def cjk_font():
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",):
         if os.path.exists(path):
@@ -143,21 +173,33 @@ def cjk_font():
     sys.exit("no CJK TrueType font (Debian fonts-wqy-microhei)")
 
 
-def write_pdfs(folder):
-    font = cjk_font()
-    c = canvas.Canvas(os.path.join(folder, "statement.pdf"), pagesize=A4)
+def balance_page(path, font, title, headings):
+    """A's balance sheet on one page: the title, the company and the date,
+    headings [(x, y, text)] and the lines below them."""
+    c = canvas.Canvas(path, pagesize=A4)
     c.setFont(font, 18)
-    c.drawString(220, 780, "资 产 负 债 表")
+    c.drawString(220, 780, title)
     c.setFont(font, 10)
     c.drawString(60, 750, "编制单位：" + A[0])
     c.drawString(330, 750, "2024年12月31日")
-    y = 720
+    for x, y, text in headings:
+        c.drawString(x, y, text)
+    y = min((y for _, y, _ in headings), default=738) - 18
     for name, closing, opening in BALANCE:
         c.drawString(60, y, name)
         c.drawString(300, y, "%.2f" % closing)
         c.drawString(420, y, "%.2f" % opening)
         y -= 20
     c.save()
+
+
+def write_pdfs(folder):
+    font = cjk_font()
+    balance_page(os.path.join(folder, "statement.pdf"), font, "资 产 负 债 表", [])
+    # The same balance sheet headed as audited and exported statements head
+    # it: the comparison column dated by the year before's end, under it.
+    balance_page(os.path.join(folder, "statement-dated.pdf"), font, "资产负债表",
+                 [(60, 730, "资产"), (290, 730, "期末余额"), (400, 730, "上年年末余额"), (400, 718, "(2023年12月31日)")])
     c = canvas.Canvas(os.path.join(folder, "scan.pdf"), pagesize=A4)
     c.rect(100, 100, 300, 400, fill=1)
     c.save()
@@ -438,6 +480,9 @@ def main():
     changed = invoice_rows(C, A, 5)
     changed[2][8] += 1
     xlsx(os.path.join(folder, "purchase-a-changed.xlsx"), [("发票明细", changed)])
+    xlsx(os.path.join(folder, "goods-a.xlsx"), [("发票明细", goods_rows())])
+    xlsx(os.path.join(folder, "goods-a-taxcontrol.xlsx"), [("发票明细", goods_rows(True))])
+    xlsx(os.path.join(folder, "goods-a-other-quantity.xlsx"), [("发票明细", goods_rows(True, "10.50000000"))])
     xlsx(os.path.join(folder, "sales-a.xlsx"), [("发票明细", invoice_rows(A, D, 4, start=100, month=6))])
     xlsx(os.path.join(folder, "sales-b.xlsx"), [("发票明细", invoice_rows(B, D, 3, start=200))])
     xlsx(os.path.join(folder, "unresolved.xlsx"), [("发票明细", invoice_rows(C, D, 3, start=300))])

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private slots:
     void SectionsSplitByHeading();
     void CardsHoldTheirInputs_data();
     void CardsHoldTheirInputs();
+    void IncomeFormsCommonGridKeepsItsPlaces();
     void CalculationFillsEveryCard_data();
     void CalculationFillsEveryCard();
     void CardResultsFitTheirViews_data();
@@ -187,6 +189,37 @@ void ModeCardPagesTest::CardsHoldTheirInputs()
             QCOMPARE(editors.size(), 0);
         }
     }
+}
+
+// The shared inputs of the four forms are packed again with the page's
+// other sections (three columns that share the width), every row in its
+// own place.
+void ModeCardPagesTest::IncomeFormsCommonGridKeepsItsPlaces()
+{
+    Page page(QStringLiteral("income-forms"));
+    QWidget *host = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxIncomeFormCommon"));
+    QVERIFY(host);
+    auto grid = qobject_cast<QGridLayout *>(host->layout());
+    QVERIFY(grid);
+    QStringList stretches;
+    for (int column = 0; column < 4; ++column)
+        stretches << QString::number(grid->columnStretch(column));
+    QCOMPARE(stretches.join('/'), QStringLiteral("1/1/1/0"));
+    const QStringList places {"gross 0,0 1x2", "region 0,2 1x1", "social 1,0 1x1", "fund 1,1 1x1",
+                              "special 1,2 1x1", "socialMode 2,0 1x3"};
+    QStringList got;
+    for (const QString &place : places) {
+        const QString key = place.section(' ', 0, 0);
+        QWidget *row = page.workspace.findChild<QWidget *>(QStringLiteral("smartTaxInput_") + key);
+        while (row && row->parentWidget() != host)
+            row = row->parentWidget();
+        int index = row ? grid->indexOf(row) : -1;
+        int r = -1, c = -1, rows = 0, columns = 0;
+        if (index >= 0)
+            grid->getItemPosition(index, &r, &c, &rows, &columns);
+        got << QStringLiteral("%1 %2,%3 %4x%5").arg(key).arg(r).arg(c).arg(rows).arg(columns);
+    }
+    QCOMPARE(got, places);
 }
 
 void ModeCardPagesTest::CalculationFillsEveryCard_data()

@@ -76,12 +76,17 @@ void PageHeaderTest::HeaderFollowsThePage_data()
     QTest::addColumn<bool>("backShown");
     QTest::addColumn<bool>("inputTitleShown");
     QTest::addColumn<bool>("resultTitleShown");
-    QTest::newRow("annual-planning") << "annual-planning" << false << "个税测算" << false << true << true;
-    QTest::newRow("invoice-uplift") << "invoice-uplift" << false << "开票加点测算" << false << false << false;
-    QTest::newRow("bonus") << "bonus" << false << "个税测算" << false << true << true;
-    QTest::newRow("company-closure") << "company-closure" << true << "企业注销算税" << false << false << true;
+    QTest::addColumn<bool>("centredTitle");   // centred in the header's bold style
+    QTest::newRow("annual-planning") << "annual-planning" << false << "个税测算" << false << true << true << false;
+    QTest::newRow("invoice-uplift") << "invoice-uplift" << false << "开票加点测算" << false << false << false
+                                    << false;
+    QTest::newRow("bonus") << "bonus" << false << "个税测算" << false << true << true << false;
+    QTest::newRow("company-closure") << "company-closure" << true << "企业注销算税" << false << false << true
+                                     << false;
     QTest::newRow("vat-sales") << "vat-sales" << true << "一般纳税人企业——增值税税负率控制测算" << false << false
-                               << false;
+                               << false << true;
+    QTest::newRow("intermediary") << "intermediary" << true << "6种模式接收居间费税负水平对比（单位：元）" << false
+                                  << false << false << true;
 }
 
 void PageHeaderTest::HeaderFollowsThePage()
@@ -92,11 +97,16 @@ void PageHeaderTest::HeaderFollowsThePage()
     QFETCH(bool, backShown);
     QFETCH(bool, inputTitleShown);
     QFETCH(bool, resultTitleShown);
+    QFETCH(bool, centredTitle);
     SmartTaxWorkspace workspace;
     QVERIFY(workspace.OpenScenario(id));
     auto pageTitle = workspace.findChild<QLabel *>(QStringLiteral("pageTitle"));
     QCOMPARE(!pageTitle->isHidden(), titleShown);
     QCOMPARE(pageTitle->text(), title);
+    QCOMPARE(int(pageTitle->alignment() & Qt::AlignHorizontal_Mask),
+             int(centredTitle ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (centredTitle)
+        QCOMPARE(pageTitle->styleSheet(), QStringLiteral("font-size:18px;font-weight:700;color:#164B82;"));
     QCOMPARE(!workspace.findChild<QWidget *>(QStringLiteral("smartTaxBack"))->isHidden(), backShown);
     QCOMPARE(!workspace.findChild<QWidget *>(QStringLiteral("smartTaxUnit"))->isHidden(), backShown);
     auto titles = workspace.findChildren<QLabel *>(QStringLiteral("smartTaxSectionTitle"));
@@ -131,7 +141,8 @@ void PageHeaderTest::HeaderFollowsThePage()
     // reading links share the row).
     auto copy = workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCopy"));
     for (QHBoxLayout *row : copy->parentWidget()->findChildren<QHBoxLayout *>()) {
-        if (row->indexOf(copy) >= 0 && id != QLatin1String("vat-sales")) {
+        // The intermediary page asks for its report in the action bar.
+        if (row->indexOf(copy) >= 0 && id != QLatin1String("vat-sales") && id != QLatin1String("intermediary")) {
             QCOMPARE(row->spacing(), id == QLatin1String("invoice-uplift") ? 8 : 12);
             QCOMPARE(row->indexOf(workspace.findChild<QPushButton *>(QStringLiteral("smartTaxOpenReport"))), 2);
         }

@@ -28,6 +28,7 @@ private slots:
     void DecliningKeepsEverything();
     void PlanningPagesForgetTheirRegion_data();
     void PlanningPagesForgetTheirRegion();
+    void ResetOfTheFormsPageKeepsTheIntermediaryRegion();
 };
 
 namespace {
@@ -219,6 +220,59 @@ void PageResetTest::PlanningPagesForgetTheirRegion()
     social->click();
     QCOMPARE(openedOn.size(), 3);
     QCOMPARE(openedOn.at(2), regions.first().regionId);
+}
+
+// The region confirmed on the intermediary page outlives 重置 on the
+// income-forms page (that page's own choice goes with any change of its
+// amounts, so it is not kept across pages).
+void PageResetTest::ResetOfTheFormsPageKeepsTheIntermediaryRegion()
+{
+    const QString configured = QStringLiteral("intermediary");
+    const QString reset = QStringLiteral("income-forms");
+    SmartTaxWorkspace workspace;
+    workspace.resize(1500, 1000);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QStringList openedOn;
+    QTimer answer;
+    answer.setInterval(10);
+    QPointer<QWidget> answered;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto dialog = qobject_cast<smarttax::SocialContributionDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == answered)
+            return;
+        answered = dialog;
+        openedOn << dialog->Choice().regionId;
+        if (openedOn.size() == 1) {
+            dialog->SelectRegion(1);
+            dialog->ConfirmClicked();
+        } else {
+            dialog->reject();
+        }
+    });
+    answer.start();
+    const auto openDialog = [&workspace] {
+        auto social = workspace.findChild<QToolButton *>(QStringLiteral("smartTaxFieldHelp_social"));
+        QVERIFY(social);
+        social->click();
+    };
+    QVERIFY(workspace.OpenScenario(configured));
+    openDialog();
+    QCOMPARE(openedOn.size(), 1);
+    QList<smarttax::SocialContributionChoice> regions;
+    QVERIFY(smarttax::LoadSocialRegions(regions, nullptr));
+    QVERIFY(regions.size() > 1);
+
+    QVERIFY(workspace.OpenScenario(reset));
+    {
+        Questions questions(QMessageBox::Yes);
+        workspace.Reset();
+    }
+    QCOMPARE(workspace.CurrentScenarioId(), reset);
+    QVERIFY(workspace.OpenScenario(configured));
+    openDialog();
+    QCOMPARE(openedOn.size(), 2);
+    QCOMPARE(openedOn.at(1), regions.at(1).regionId);
 }
 
 QTEST_MAIN(PageResetTest)

@@ -1,4 +1,5 @@
 #include "smarttax/workspace/smart_tax_workspace.h"
+#include "smarttax/workspace/workspace_widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,8 @@ private slots:
     void ResultMenuOffersTheUnit_data();
     void ResultMenuOffersTheUnit();
     void InstalledMenuMirrorsTheActions();
+    void ModeCardViewsOfferTheResultMenu_data();
+    void ModeCardViewsOfferTheResultMenu();
     void SheetNamesTheChoiceAsThePageShowsIt();
     void YuanPagesKeepTheirAmounts_data();
     void YuanPagesKeepTheirAmounts();
@@ -154,6 +157,56 @@ void ResultViewTest::InstalledMenuMirrorsTheActions()
     QCOMPARE(entries.at(1).text, QStringLiteral("保存测算单"));
     QVERIFY(!entries.at(1).enabled);
     QCOMPARE(entries.at(2).text, QStringLiteral("打开完整报告"));
+}
+
+void ResultViewTest::ModeCardViewsOfferTheResultMenu_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("income-forms") << "income-forms" << 4
+                                  << QStringList {QStringLiteral("复制结果"), QStringLiteral("保存测算单"),
+                                                  QStringLiteral("打开完整报告")};
+    // The report button reads as the intermediary page names it.
+    QTest::newRow("intermediary") << "intermediary" << 6
+                                  << QStringList {QStringLiteral("复制结果"), QStringLiteral("保存测算单"),
+                                                  QStringLiteral("生成详细算税报告")};
+}
+
+// Every card's result view says what its right click offers and offers the
+// page's result actions, as their buttons stand, and nothing else.
+void ResultViewTest::ModeCardViewsOfferTheResultMenu()
+{
+    QFETCH(QString, id);
+    QFETCH(int, cards);
+    QFETCH(QStringList, texts);
+    SmartTaxWorkspace workspace;
+    workspace.resize(1280, 900);
+    workspace.show();
+    QVERIFY(workspace.OpenScenario(id));
+    workspace.findChild<QPushButton *>(QStringLiteral("smartTaxCopy"))->setEnabled(true);
+    workspace.findChild<QPushButton *>(QStringLiteral("smartTaxExport"))->setEnabled(false);
+    const bool report = workspace.findChild<QPushButton *>(QStringLiteral("smartTaxOpenReport"))->isEnabled();
+    for (int i = 0; i < cards; ++i) {
+        auto view = workspace.findChild<ResultBrowser *>(QStringLiteral("smartTaxModeResult") + QString::number(i));
+        QVERIFY2(view, qPrintable(QString::number(i)));
+        QCOMPARE(view->toolTip(), QStringLiteral("右键可复制结果、保存测算单或打开完整报告"));
+        QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        QList<Entry> entries;
+        int actions = 0;
+        InspectMenu(view, [&](QMenu *menu) {
+            entries = Entries(menu);
+            actions = menu->actions().size();
+        });
+        QCOMPARE(actions, texts.size());   // no separator, no further entry
+        QStringList got;
+        for (const Entry &entry : qAsConst(entries))
+            got << entry.text;
+        QCOMPARE(got, texts);
+        QVERIFY(entries.at(0).enabled);
+        QVERIFY(!entries.at(1).enabled);
+        QCOMPARE(entries.at(2).enabled, report);
+    }
 }
 
 void ResultViewTest::SheetNamesTheChoiceAsThePageShowsIt()

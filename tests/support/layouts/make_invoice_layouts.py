@@ -12,7 +12,8 @@ layout writes the same invoices as another program lays them out: the
 platform's full export, older exports (数电发票号码, 全面数字化电子发票号码),
 title rows, goods lines under one invoice with the number and parties on
 the first line only, no 价税合计, rates as 13% or 0.13, amounts as numbers
-or text (¥1,234.50), dates as 2023-03-30, 2023/03/30, 2023年3月30日,
+or text (¥1,234.50), 数量 and 单价 as texts (10.00000000, 10.00), amounts
+headed with their unit (不含税金额(元), 含税金额(元)), dates as 2023-03-30, 2023/03/30, 2023年3月30日,
 typed, or two of these forms in one list, a 合计 row, hidden columns, another column order, both lists in one
 workbook, openpyxl or XlsxWriter, .xls saved by LibreOffice Calc (all in
 one soffice run), CSV in UTF-8 with a byte-order mark and in GBK; and as
@@ -20,7 +21,8 @@ yet other programs lay them out: the tax-control software's summary (one
 line an invoice, 合计金额, dates 20230330, amounts as text with trailing
 spaces, 作废标志) and detail lists, the selection platform's list of
 received invoices, the full export newest first or with a voided invoice,
-a busy year's list of thousands of lines.
+a busy year's list of thousands of lines, a bookkeeping program's 发票台账
+(a digital invoice's number under 发票号码, rates 13.00%).
 
 invoice_layouts.json beside them says what the imports must give: the
 true figures of each side ("sides": invoices, lines, 金额/税额/价税合计,
@@ -253,16 +255,21 @@ class Layout:
     """How one program lays a list out. dates: "iso" 2023-03-30, "iso_time"
     2023-03-30 09:13:29, "slash" 2023/03/30, "chinese" 2023年3月30日, "typed"
     a date cell, "mixed" 2023/03/29 beside 2023-03-30 (by odd and even days); rates: "percent" 13%, "fraction" 0.13 under 0%, "fraction_text"
-    the text 0.13; amounts: "number", "yen" ¥1,234.50, "comma" 1,234.50."""
+    the text 0.13; amounts: "number", "yen" ¥1,234.50, "comma" 1,234.50;
+    quantities (数量 and 单价): "number", "eight_places" the tax-control
+    software's texts 10.00000000, "two_places" 数量 10.00 beside 单价 to six
+    places."""
 
     def __init__(self, columns=None, titles=None, dates="iso_time", rates="percent", amounts="number",
-                 first_line_only=False, total_row=False, hidden=(), order=None, writer="openpyxl"):
+                 first_line_only=False, total_row=False, hidden=(), order=None, writer="openpyxl",
+                 quantities="number"):
         columns = list(columns or FULL_COLUMNS)
         if order:
             columns = [next(c for c in columns if c[0] == key) for key in order]
         self.columns, self.titles = columns, titles or []
         self.dates, self.rates, self.amounts = dates, rates, amounts
         self.first_line_only, self.total_row, self.hidden, self.writer = first_line_only, total_row, hidden, writer
+        self.quantities = quantities
 
     def cell(self, line, key, index, first):
         """(value, number format) of one cell; value None leaves it empty."""
@@ -293,10 +300,13 @@ class Layout:
             if self.amounts == "comma":
                 return "{:,.2f}".format(value), None
             return float(value), "#,##0.00"
-        if key == "quantity":
-            return float(line.quantity), None
-        if key == "price":
-            return float(line.price), None
+        if key in ("quantity", "price"):
+            value = line.quantity if key == "quantity" else line.price
+            if self.quantities == "eight_places":
+                return "%.8f" % value, None
+            if self.quantities == "two_places":
+                return "%.2f" % value if key == "quantity" else "%.6f" % value, None
+            return float(value), None
         value = getattr(line, key)
         return (value or None), None
 
@@ -416,6 +426,13 @@ def list_layouts(title):
         ("total_row", "a 合计 row below the lines", Layout(total_row=True), True),
         ("hidden_columns", "税收分类编码, 规格型号 and 发票来源 hidden",
          Layout(hidden=("class_code", "model", "source")), True),
+        ("numbers_as_text", "数量 and 单价 as the tax-control software writes them: texts 10.00000000",
+         Layout(quantities="eight_places"), False),
+        ("quantity_two_places", "数量 as the text 10.00, 单价 as a text to six places",
+         Layout(quantities="two_places"), False),
+        ("unit_headed", "amounts headed with their unit: 单价(元), 不含税金额(元), 税额(元), 含税金额(元)",
+         Layout(renamed(renamed(renamed(renamed(FULL_COLUMNS, "price", "单价(元)"), "amount", "不含税金额(元)"),
+                                "tax", "税额(元)"), "total", "含税金额(元)")), True),
         ("column_order", "another column order",
          Layout(order=["date", "digital", "code", "number", "buyer", "buyer_id", "seller", "seller_id", "product",
                        "quantity", "unit", "price", "total", "amount", "rate", "tax", "kind", "status", "positive",
@@ -494,6 +511,17 @@ TAXCONTROL_DETAIL = [
     ("数量", lambda l: float(l.quantity)), ("单价", lambda l: float(l.price)), ("金额", lambda l: float(l.amount)),
     ("税率", other_rate_text), ("税额", lambda l: float(l.tax)),
     ("作废标志", lambda l: "是" if l.status == "作废" else "否")]
+# A bookkeeping program's 发票台账: a fully digital invoice's 20-digit number
+# under 发票号码 (no 数电 column), rates as 13.00%, 数量 and 单价 as texts.
+LEDGER_PROGRAM = [
+    ("序号", None), ("发票类型", lambda l: l.kind), ("发票代码", lambda l: l.code or None),
+    ("发票号码", lambda l: l.number or l.digital), ("开票日期", lambda l: l.date.isoformat()),
+    ("销方名称", lambda l: l.seller), ("销方税号", lambda l: l.seller_id), ("购方名称", lambda l: l.buyer),
+    ("购方税号", lambda l: l.buyer_id), ("商品名称", lambda l: l.product), ("规格型号", lambda l: l.model or None),
+    ("单位", lambda l: l.unit), ("数量", lambda l: "%.8f" % l.quantity), ("单价", lambda l: "%.8f" % l.price),
+    ("金额", lambda l: float(l.amount)), ("税率", lambda l: "免税" if l.rate is None else "%.2f%%" % (l.rate * 100)),
+    ("税额", lambda l: float(l.tax)), ("价税合计", lambda l: float(l.total)), ("发票状态", lambda l: l.status),
+    ("备注", lambda l: l.remarks or None)]
 # The selection platform's list of received invoices (勾选), one line each.
 SELECTION_LIST = [
     ("序号", None), ("发票代码", lambda l: l.code or None), ("发票号码", lambda l: l.number or None),
@@ -560,7 +588,7 @@ def many_sales():
     return invoices
 
 
-def other_programs(folder, sales, purchases, record):
+def other_programs(folder, sales, purchases, record, merge):
     """Lists as yet other programs lay them out, each with its own truth.
     A list that names the company on neither side (the tax-control
     software's own sales list) leaves the analysis without its name and the
@@ -603,6 +631,13 @@ def other_programs(folder, sales, purchases, record):
                           "on its first goods line only, a voided invoice of several goods lines",
            truth={"sales": side_figures(paper_sales, False)}, sheet={"sales": side_figures(void_goods, False)},
            named=False)
+    # A bookkeeping program's ledger of the same sales.
+    name = "sales_ledger_program.xlsx"
+    write_columns(os.path.join(folder, name), "销项发票台账", LEDGER_PROGRAM, sales,
+                  titles=[["%d年销项发票台账" % YEAR], ["编制单位：" + COMPANY_NAME]])
+    record(name, "sales", "a bookkeeping program's 发票台账: a digital invoice's number under 发票号码, rates 13.00%, "
+                          "数量 and 单价 as texts to eight places, a title and a 编制单位 line")
+    merge(name, "sales", "the full export beside a bookkeeping program's 发票台账 of the same sales")
     # Received invoices as the selection platform lists them.
     name = "purchase_selection.xlsx"
     write_columns(os.path.join(folder, name), "发票勾选", SELECTION_LIST, summed(purchases),
@@ -669,7 +704,10 @@ def main():
         name = stem + ".xlsx"
         write_openpyxl(os.path.join(folder, name), [(names[0], Layout(), sales), (names[1], Layout(), purchases)])
         record(name, "both", "both lists in one workbook, sheets %s and %s" % names)
-    other_programs(folder, sales, purchases, record)
+    def merge(name, side, shows):
+        manifest["merges"].append({"side": side, "files": ["%s_platform.xlsx" % side, name], "shows": shows})
+
+    other_programs(folder, sales, purchases, record, merge)
     save_as_xls(conversions)
     with open(os.path.join(folder, "invoice_layouts.json"), "w", encoding="utf-8") as stream:
         json.dump(manifest, stream, ensure_ascii=False, indent=1)

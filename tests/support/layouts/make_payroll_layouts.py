@@ -8,7 +8,8 @@ Ten employees, defined once below (姓名, 身份证号, 邮箱, 部门, the ite
 lay the sheet out: the titles of the address and pay columns (邮箱, 电子邮箱,
 邮箱地址, E-mail; 应发工资/应发合计, 实发工资/实发合计), a title and a unit
 row above the header, a two-row header whose 应发工资 and 代扣款项 groups
-are merged over their items, the 身份证号 column hidden, a 合计 row and a
+are merged over their items, the 身份证号 column hidden (marked, or by a
+width of no pixel written in single quotes or as 0.001), a 合计 row and a
 制表人 line below the employees, amounts under #,##0.00, #,##0 and 0.00,
 应发 and 实发 as formulas with their saved values, each department's 部门
 cell merged over its employees; as HR systems export it: 身份证号 behind
@@ -27,6 +28,7 @@ import datetime
 import json
 import os
 import sys
+import zipfile
 from decimal import Decimal, ROUND_HALF_UP
 
 import openpyxl
@@ -112,10 +114,13 @@ def shown(value, number_format):
 
 class Layout:
     def __init__(self, titles=None, formats=None, two_rows=False, hidden=(), total_row=False, formulas=False,
-                 merged_departments=False, writer="openpyxl", refusal=None):
+                 merged_departments=False, writer="openpyxl", refusal=None, hidden_width=None):
         self.titles = dict(titles or {})
         self.formats = formats or {}
         self.two_rows, self.hidden, self.total_row = two_rows, hidden, total_row
+        # How the hidden columns are hidden: marked (None), or the text of
+        # their width attribute, quotes and all (width="0.001", width='0').
+        self.hidden_width = hidden_width
         self.formulas, self.merged_departments, self.writer = formulas, merged_departments, writer
         self.refusal = refusal
 
@@ -244,8 +249,28 @@ def write_openpyxl(path, layout, people):
         write_totals(put, sheet.max_row, layout, people)
     for column, (key, _) in enumerate(COLUMNS, start=1):
         if key in layout.hidden:
-            sheet.column_dimensions[get_column_letter(column)].hidden = True
+            if layout.hidden_width is None:
+                sheet.column_dimensions[get_column_letter(column)].hidden = True
+            else:
+                sheet.column_dimensions[get_column_letter(column)].width = 1
     book.save(path)
+    if layout.hidden_width is not None:
+        # openpyxl writes width="1"; the attribute becomes the layout's, as
+        # the program it stands for writes it.
+        rewrite_sheet(path, lambda xml: xml.replace(b'width="1"', layout.hidden_width.encode("ascii")))
+
+
+def rewrite_sheet(path, change):
+    """Rewrites the worksheet XML of the one-sheet package at path."""
+    with zipfile.ZipFile(path) as package:
+        parts = [(info, package.read(info)) for info in package.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+        for info, data in parts:
+            if info.filename == "xl/worksheets/sheet1.xml":
+                changed = change(data)
+                assert changed != data, "the sheet was written otherwise than expected"
+                data = changed
+            package.writestr(info, data)
 
 
 THOUSANDS = {key: "#,##0.00" for key in MONEY}
@@ -260,6 +285,13 @@ LAYOUTS = [
     ("two_row_header", "a two-row header, 应发工资 and 代扣款项 merged over their items",
      Layout(formats=THOUSANDS, two_rows=True, writer="xlsxwriter"), True),
     ("hidden_id", "身份证号 hidden", Layout(hidden=("id",)), True),
+    # Calc gives a column of no width its width back when it saves: no .xls.
+    ("hidden_id_quoted", "身份证号 at width='0', the attribute in single quotes",
+     Layout(hidden=("id",), hidden_width="width='0'"), False),
+    ("hidden_id_tiny", "身份证号 at a width of 0.001 (no pixel)",
+     Layout(hidden=("id",), hidden_width='width="0.001"'), False),
+    ("hidden_id_tiny_formats", "身份证号 at a width of 0.001, amounts #,##0.00",
+     Layout(formats=THOUSANDS, hidden=("id",), hidden_width='width="0.001"'), False),
     ("total_row", "a 合计 row and a 制表人 line below the employees", Layout(total_row=True), True),
     ("formats", "基本工资 #,##0, 绩效工资 0.00, the rest #,##0.00",
      Layout(formats=dict(THOUSANDS, base="#,##0", bonus="0.00")), True),

@@ -17,7 +17,11 @@ and notes beside the statements), an audited report's form (a 附注 column,
 amounts headed by their date and year), item names indented by spaces,
 amount headings merged over two rows, the year by month (1月 … 12月 and
 合计), both statements on one sheet, sheets named Sheet1 …, protected
-sheets. Each layout is written by one or more writers: openpyxl,
+sheets; dates typed as dates (also in a workbook of the 1904 date system),
+the group's statements beside the parent company's, a tab a month, a
+quarter's statement, the small-enterprise form headed by its year alone, a
+ledger program's 第12期, the form's code or a seal's note in the company
+line, issuers not named …公司. Each layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
 STSong-Light, letters spaced or not), a scan of ReportLab's print with an
@@ -31,6 +35,8 @@ manifest.json lists every layout: its files, what it is, and what an import
 must give: the figures as the file shows them (in yuan), the company, the
 period and the ratios of the analysis, or a refusal and its true reason.
 """
+import calendar
+import datetime
 import json
 import os
 import random
@@ -43,6 +49,7 @@ import openpyxl
 import openpyxl.styles
 import xlsxwriter
 from openpyxl.utils import get_column_letter
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
 from openpyxl.worksheet.pagebreak import Break
 from reportlab.lib.pagesizes import A4, landscape
 from reportlab.pdfbase import pdfmetrics
@@ -230,6 +237,15 @@ DEFAULT = {
     "protected": False,          # the sheets protected (openpyxl)
     "letterSpacing": 0.0,        # printed by ReportLab: points between the letters of each string
     "pageMargins": None,         # printed: (header, footer) on every page, in the spreadsheet's codes
+    "company": None,             # another issuer's name (…厂, …会计师事务所（特殊普通合伙）)
+    "dateCells": False,          # the balance date and the income's first and last day as date cells
+    "date1904": False,           # the workbook in the 1904 date system (as Mac spreadsheets save)
+    "sets": None,                # None | group (合并 and 母公司) | months (a tab a month, 1月 … 12月)
+    "forms": "general",          # general | small: the small-enterprise forms' codes (会小企01表)
+    "companyLine": None,         # None | code | quarter | seal: the company's cell also holding the
+                                 # form's code after spaces, or the quarter in brackets; or 编制单位（盖章）：
+                                 # in a cell of its own, the name in the next
+    "quarter": False,            # the income statement of the year's fourth quarter beside the year to date
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -372,6 +388,33 @@ LAYOUTS = [
                        "xlwt-formulas"]),
     layout("writers-month", ["plain-xlsx", "biff5", "xlwt"], kind="month", third="visible"),
     layout("writers-text", ["plain-xlsx", "biff5"], text=True),
+]
+
+# Periods, statement sets and issuers as yet other programs and companies
+# write them: dates typed as dates (also in a workbook of the 1904 date
+# system), the group's statements beside the parent company's, a tab a
+# month, a quarter's statement, the small-enterprise form headed by its year
+# alone, the form's code after the company, issuers not named …公司.
+LAYOUTS += [
+    layout("dates-1900", ["openpyxl", "xlsxwriter", "xls"], dateCells=True),
+    layout("dates-1904", ["openpyxl", "xlsxwriter", "xls"], dateCells=True, date1904=True),
+    layout("sets-group", XL + ["pdf-landscape", "reportlab"], sets="group"),
+    layout("sets-months", XL, kind="month", sets="months"),
+    layout("quarter", XL + ["pdf-landscape", "reportlab"], kind="month", quarter=True,
+           incomePeriod="2023年第四季度", incomeHeads=("本年累计金额", "本期金额"), companyLine="quarter"),
+    layout("small-enterprise", XL + ["pdf-landscape", "reportlab"], kind="month", forms="small",
+           incomePeriod="2023年", incomeHeads=("本年累计金额", "本月金额")),
+    layout("company-form-code", XL + ["pdf-landscape", "reportlab"], companyLine="code"),
+    layout("company-厂", XL + ["reportlab"], company="江苏恒远精密机械厂"),
+    # (Printed, the name runs past its cell and is cut off where the next cell holds the date.)
+    layout("company-事务所", XL + ["reportlab"], company="江苏恒远会计师事务所（特殊普通合伙）"),
+    layout("company-合作社", XL, company="恒远农业专业合作社", companyLine="code"),
+    # The issuer's label with its seal's note in a cell of its own, a name
+    # without 公司 or a place name in the next; a ledger program's period.
+    layout("company-seal-next-cell", XL + ["reportlab"], companyLine="seal", company="恒远精密机械厂"),
+    layout("ledger-period", XL, kind="month", incomePeriod="2023年第12期"),
+    # The balance sheet of one year chosen with the income statement of the next.
+    layout("periods-differ", XL, files="two", incomePeriod="%d年度" % (YEAR + 1)),
 ]
 
 # ---------------------------------------------------------------- sheets
@@ -902,19 +945,256 @@ def total_formulas(sheet):
             formulas[(row, amount_column)] = (text, (row, column))
     return formulas
 
+# ---------------------------------------------------------------- periods, sets and issuers
+
+CURRENT_ASSETS = ("货币资金", "交易性金融资产", "应收账款", "预付账款", "其他应收款", "存货")
+FIXED_ASSETS = ("固定资产", "无形资产", "长期待摊费用")
+CURRENT_CLAIMS = ("短期借款", "应付账款", "预收账款", "应付职工薪酬", "应交税费", "其他应付款")
+EQUITY = ("实收资本（或股本）", "资本公积", "盈余公积", "未分配利润")
+
+
+def balance_rows(value):
+    """The balance sheet's rows with each item's (closing, opening) from
+    value(name, closing, opening), the totals added up and 货币资金 closing
+    both columns."""
+    assets = {name: [closing, opening] for name, _, closing, opening in ASSETS if closing is not None}
+    claims = {name: [closing, opening] for name, _, closing, opening in LIABILITIES if closing is not None}
+    for table, names in ((assets, CURRENT_ASSETS[1:] + FIXED_ASSETS), (claims, CURRENT_CLAIMS + ("长期借款",) + EQUITY)):
+        for name in names:
+            table[name] = list(value(name, *table[name]))
+    for column in (0, 1):
+        def total(names, table):
+            return round(sum(table[name][column] for name in names), 2)
+        claims["流动负债合计"][column] = total(CURRENT_CLAIMS, claims)
+        claims["非流动负债合计"][column] = claims["长期借款"][column]
+        claims["负债合计"][column] = round(claims["流动负债合计"][column] + claims["非流动负债合计"][column], 2)
+        claims["所有者权益（或股东权益）合计"][column] = total(EQUITY, claims)
+        grand = round(claims["负债合计"][column] + claims["所有者权益（或股东权益）合计"][column], 2)
+        claims["负债和所有者权益（或股东权益）总计"][column] = grand
+        assets["非流动资产合计"][column] = total(FIXED_ASSETS, assets)
+        assets["货币资金"][column] = round(grand - assets["非流动资产合计"][column]
+                                          - total(CURRENT_ASSETS[1:], assets), 2)
+        assets["流动资产合计"][column] = round(grand - assets["非流动资产合计"][column], 2)
+        assets["资产总计"][column] = grand
+    fill = lambda rows, table: [(n, l, *(table[n] if n in table else (None, None))) for n, l, _, _ in rows]  # noqa: E731
+    return fill(ASSETS, assets), fill(LIABILITIES, claims)
+
+
+INCOME_LEAVES = [key for _, key, year, *_ in INCOME_LINES if year is not None] + ["IncomeTaxExpense"]
+
+
+def with_profits(lines, tax_rate=None):
+    """The profit lines of leaf lines, so that the statement adds up; the
+    income tax at tax_rate of the total profit, or as given."""
+    v = dict(lines)
+    operating = (v["Revenue"] - v["CostOfRevenue"] - v["TaxesAndSurcharges"] - v["SellingExpenses"]
+                 - v["AdministrativeExpenses"] - v["ResearchExpenses"] - v["FinanceExpenses"] + v["OtherIncome"]
+                 + v["InvestmentIncome"] + v["CreditImpairmentLoss"] + v["AssetImpairmentLoss"])
+    v["OperatingProfit"] = round(operating, 2)
+    v["TotalProfit"] = round(operating + v["NonOperatingIncome"] - v["NonOperatingExpense"], 2)
+    if tax_rate is not None:
+        v["IncomeTaxExpense"] = round(v["TotalProfit"] * tax_rate, 2)
+    v["NetProfit"] = round(v["TotalProfit"] - v["IncomeTaxExpense"], 2)
+    return v
+
+
+def months_that_add_up():
+    """Each month's income statement, each adding up: December's as the pack
+    shows it, the other months sharing the rest of the year's lines (the
+    eleventh taking what the rounding leaves), so that the months' sums are
+    the year's."""
+    months = []
+    for _ in range(11):
+        months.append({key: round((YEAR_FIGURES[key] - MONTH_FIGURES[key]) / 11, 2) for key in INCOME_LEAVES})
+    for key in INCOME_LEAVES:
+        months[10][key] = round(YEAR_FIGURES[key] - MONTH_FIGURES[key] - sum(m[key] for m in months[:10]), 2)
+    months = [with_profits(month) for month in months] + [dict(MONTH_FIGURES)]
+    for key in YEAR_FIGURES:
+        assert abs(sum(m[key] for m in months) - YEAR_FIGURES[key]) < 0.005, key
+    return months
+
+
+TAB_MONTHS = months_that_add_up()
+
+
+def year_to(month):
+    """The year to date at the end of a month (1 … 12)."""
+    return {key: round(sum(m[key] for m in TAB_MONTHS[:month]), 2) for key in YEAR_FIGURES}
+
+
+# The fourth quarter beside the year to date.
+QUARTER_FIGURES = {key: round(sum(m[key] for m in TAB_MONTHS[9:]), 2) for key in YEAR_FIGURES}
+
+
+def month_end_balances(month):
+    """The balance sheet at a month's end: each item on its way from the
+    year's opening to its closing, the year's opening beside it."""
+    share = month / 12.0
+    return balance_rows(lambda name, closing, opening: (round(opening + (closing - opening) * share, 2), opening))
+
+
+# The parent company's own statements beside the group's: smaller, and
+# adding up on their own.
+PARENT_SHARE = 0.6
+PARENT_BALANCES = balance_rows(lambda name, closing, opening: (round(closing * PARENT_SHARE, 2),
+                                                              round(opening * PARENT_SHARE, 2)))
+PARENT_INCOME = [with_profits({key: round(lines[key] * PARENT_SHARE, 2) for key in INCOME_LEAVES}, 0.25)
+                 for lines in (YEAR_FIGURES, PRIOR_FIGURES, MONTH_FIGURES)]
+
+
+class figures_of:
+    """Lays out other figures with the sheet builders: while it lasts, the
+    balance rows and the income columns the builders read are these."""
+    NAMES = ("ASSETS", "LIABILITIES", "YEAR_FIGURES", "PRIOR_FIGURES", "MONTH_FIGURES")
+
+    def __init__(self, balances=None, year=None, prior=None, month=None):
+        assets, claims = balances if balances else (None, None)
+        self.changes = dict(zip(self.NAMES, (assets, claims, year, prior, month)))
+
+    def __enter__(self):
+        self.kept = {name: globals()[name] for name in self.NAMES}
+        globals().update({name: value for name, value in self.changes.items() if value is not None})
+
+    def __exit__(self, *exc):
+        globals().update(self.kept)
+        return False
+
+
+def retitled(sheet, title, form_code, name=None):
+    """The statement under another title and form code, on a sheet so named."""
+    sheet.name = name or title
+    for (row, column), value in list(sheet.cells.items()):
+        if row <= 1 and value in ("资产负债表", "利润表"):
+            sheet.cells[(row, column)] = title
+        elif row <= 1 and isinstance(value, str) and value.startswith(("会企", "会小企")):
+            sheet.cells[(row, column)] = form_code
+    return sheet
+
+
+SMALL_FORMS = {"会企01表": "会小企01表", "会企02表": "会小企02表"}
+
+
+def issuer_cells(spec, sheets):
+    """The issuer's name and its cell as the layout writes them."""
+    company = spec["company"] or COMPANY_NAME
+    for sheet in sheets:
+        moved = set()
+        for position in sorted(sheet.cells):
+            value = sheet.cells[position]
+            if not isinstance(value, str) or position in moved:
+                continue
+            if COMPANY_NAME in value:
+                value = value.replace(COMPANY_NAME, company)
+                if spec["companyLine"] == "code" and value.startswith("编制单位："):
+                    value += "    " + ("会企01表" if sheet.name.startswith("资产") else "会企02表")
+                elif spec["companyLine"] == "quarter" and value.startswith("编制单位："):
+                    value += "（第四季度）"
+                elif spec["companyLine"] == "seal" and value.startswith("编制单位："):
+                    # The label with its seal's note in its cell, the name in the next.
+                    row, column = position
+                    if (row, column + 1) in sheet.cells:
+                        sheet.cells[(row, column + 2)] = sheet.cells.pop((row, column + 1))
+                    sheet.cells[(row, column + 1)] = value[len("编制单位："):]
+                    moved |= {(row, column + 1), (row, column + 2)}
+                    value = "编制单位（盖章）："
+            if spec["forms"] == "small":
+                value = SMALL_FORMS.get(value, value)
+            sheet.cells[position] = value
+
+
+def dated_cells(spec, balance, income):
+    """The balance date, and the income statement's first and last day, as
+    date cells; the workbook in the 1904 date system when the layout says."""
+    for (row, column), value in list(balance.cells.items()):
+        if value == spec["balanceDate"]:
+            balance.cells[(row, column)] = datetime.date(YEAR, 12, 31)
+    for (row, column), value in list(income.cells.items()):
+        if value == spec["incomePeriod"]:
+            income.cells[(row, column)] = datetime.date(YEAR, 1, 1)
+            income.cells[(row, column + 1)] = datetime.date(YEAR, 12, 31)
+    for sheet in (balance, income):
+        sheet.date1904 = spec["date1904"]
+
+
+def group_sheets(spec, balance, income):
+    """The group's statements and the parent company's own, as annual
+    reports order them."""
+    with figures_of(PARENT_BALANCES, *PARENT_INCOME):
+        parent_balance, _ = balance_sheet(spec)
+        parent_income, _ = income_sheet(spec)
+    return [retitled(balance, "合并资产负债表", "会合01表"), retitled(parent_balance, "母公司资产负债表", "会企01表"),
+            retitled(income, "合并利润表", "会合02表"), retitled(parent_income, "母公司利润表", "会企02表")]
+
+
+def month_tabs(spec):
+    """A tab a month, 1月 … 12月, each the month's balance sheet over its
+    income statement (本月数 beside 本年累计数)."""
+    tabs = []
+    for month in range(1, 13):
+        day = calendar.monthrange(YEAR, month)[1]
+        laid = dict(spec, balanceDate="%d年%d月%d日" % (YEAR, month, day), incomePeriod="%d年%d月" % (YEAR, month))
+        with figures_of(month_end_balances(month), year=year_to(month), month=TAB_MONTHS[month - 1]):
+            balance, _ = balance_sheet(laid)
+            income, _ = income_sheet(laid)
+        tab = stacked_sheet(balance, income)
+        tab.name = "%d月" % month
+        tabs.append(tab)
+    return tabs
+
+
+def period_sheets(spec, balance, income, statements):
+    """The statements as the layout's sets, dates and issuer change them."""
+    if spec["dateCells"]:
+        dated_cells(spec, balance, income)
+    if spec["sets"] == "group":
+        statements = group_sheets(spec, balance, income)
+    elif spec["sets"] == "months":
+        statements = month_tabs(spec)
+    issuer_cells(spec, statements)
+    return statements
+
+
+PERIOD_DAY = re.compile(r"((?:19|20)\d{2})(?:年(\d{1,2})月(\d{1,2})日|[-/.](\d{1,2})[-/.](\d{1,2}))")
+
+
+def period_days(spec):
+    """The days the statements' headings name, as the report centre may list
+    them for the file's period (ISO)."""
+    days = set()
+    for text in (spec["balanceDate"], spec["incomePeriod"]):
+        for match in PERIOD_DAY.finditer(text):
+            month, day = (match.group(2), match.group(3)) if match.group(2) else (match.group(4), match.group(5))
+            days.add("%s-%02d-%02d" % (match.group(1), int(month), int(day)))
+    if spec["dateCells"]:
+        days |= {"%d-01-01" % YEAR, "%d-12-31" % YEAR}
+    if spec["sets"] == "months":
+        days = {"%d-12-31" % YEAR}
+    return sorted(days)
+
 # ---------------------------------------------------------------- writers
 
 MONEY = '#,##0.00;(#,##0.00);"-"'
 
 
+DATE_FORMAT = 'yyyy"年"m"月"d"日"'
+
+
+def in_1904_system(sheets):
+    return any(getattr(sheet, "date1904", False) for sheet in sheets)
+
+
 def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False, page_margins=None):
     book = openpyxl.Workbook()
     book.remove(book.active)
+    if in_1904_system(sheets):
+        book.epoch = CALENDAR_MAC_1904
     for sheet in sheets:
         ws = book.create_sheet(sheet.name)
         amount_columns = {column for _, column in sheet.numbers}
         for (row, column), value in sorted(sheet.cells.items()):
             cell = ws.cell(row=row + 1, column=column + 1, value=value)
+            if isinstance(value, datetime.date):
+                cell.number_format = DATE_FORMAT
             if isinstance(value, float) and (row, column) in sheet.numbers:
                 cell.number_format = MONEY
             if row == sheet.header_row and right_headings:
@@ -948,8 +1228,9 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
 
 
 def write_xlsxwriter(path, sheets):
-    book = xlsxwriter.Workbook(path)
+    book = xlsxwriter.Workbook(path, {"date_1904": in_1904_system(sheets)})
     money = book.add_format({"num_format": MONEY})
+    day = book.add_format({"num_format": DATE_FORMAT})
     title = book.add_format({"bold": True, "align": "center", "font_size": 16})
     head = book.add_format({"align": "center"})
     for sheet in sheets:
@@ -962,7 +1243,9 @@ def write_xlsxwriter(path, sheets):
         for row in sheet.hidden_rows:
             ws.set_row(row, None, None, {"hidden": True})
         for (row, column), value in cells.items():
-            if isinstance(value, float):
+            if isinstance(value, datetime.date):
+                ws.write_datetime(row, column, datetime.datetime(value.year, value.month, value.day), day)
+            elif isinstance(value, float):
                 ws.write_number(row, column, value, money if (row, column) in sheet.numbers else None)
             else:
                 ws.write_string(row, column, value, head if row == sheet.header_row else None)
@@ -1186,7 +1469,8 @@ def describe(spec):
     for key in ("title", "info", "unit", "unitPlace", "balanceDate", "balanceHeads", "incomePeriod", "incomeHeads",
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
-                "monthly", "stacked", "unitLabel", "protected", "letterSpacing", "pageMargins"):
+                "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
+                "forms", "companyLine", "quarter", "letterSpacing", "pageMargins"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1221,6 +1505,27 @@ def expectation(spec, writer):
     entry["ratios"] = ratios(balance, entry["year_lines"])
     if kind == "month":
         entry["month_ratios"] = ratios(balance, entry["month_lines"])
+    if spec["company"] and entry["company"]:
+        entry["company"] = spec["company"]
+    if spec["quarter"]:
+        # The fourth quarter beside the year to date.
+        entry["month_lines"] = expected_lines(QUARTER_FIGURES, scale)
+        entry["month_ratios"] = ratios(balance, entry["month_lines"])
+        entry["incomeStart"] = "%d-10-01" % YEAR
+    if spec["sets"]:
+        # The statement analysis takes the group's set, or the latest month,
+        # and says what else the file holds; the report centre asks which
+        # sheets; the company-closure page refuses balance sheets that differ.
+        entry["notice"] = "已采用合并报表" if spec["sets"] == "group" else "已采用最近一期"
+        if not writer.startswith(("pdf-", "reportlab")):
+            entry["choose"] = {"balance": "合并资产负债表", "profit": "合并利润表"} if spec["sets"] == "group" \
+                else {"balance": "12月", "profit": "12月"}
+        entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
+    entry["periodDays"] = period_days(spec)
+    if spec["incomePeriod"].startswith(str(YEAR + 1)):
+        # Both periods are known, and they differ: the refusal names both.
+        entry["refusal"] = "报告期间不匹配：资产负债表 报送日期 %d-12-31；利润表 %d-01-01 至 %d-12-31" % (
+            YEAR, YEAR + 1, YEAR + 1)
     if spec["info"] == "bare":
         # Nothing above the tables: no company, no period to pair them by.
         entry["refusal"] = "报告期间"
@@ -1254,12 +1559,14 @@ OTHER_WRITERS = {
 
 def sheet_groups(spec):
     """The sheets of each file of a layout: [(file suffix, sheets)]."""
-    balance, _ = balance_sheet(spec)
-    income, _ = income_sheet(spec)
+    with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
+        balance, _ = balance_sheet(spec)
+        income, _ = income_sheet(spec)
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)
     statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
+    statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
     groups = [("", statements)] if spec["files"] == "one" else [("-balance", [balance]), ("-income", [income])]

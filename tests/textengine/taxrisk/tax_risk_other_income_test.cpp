@@ -23,6 +23,8 @@ class OtherIncomeTest : public QObject
 private slots:
     void Notes_data();
     void Notes();
+    void AmountPhrasingsOpenAlike_data();
+    void AmountPhrasingsOpenAlike();
 };
 
 void OtherIncomeTest::Notes_data()
@@ -137,6 +139,48 @@ void OtherIncomeTest::Notes()
 
     QCOMPARE(gotRisks, risks);
     QCOMPARE(gotAdvice, advice);
+}
+
+void OtherIncomeTest::AmountPhrasingsOpenAlike_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<quint32>("phrasing");
+    QTest::addColumn<QString>("amount");   // with its unit, as every phrasing writes it
+    QTest::addColumn<bool>("large");
+    const FinancialStatementSet yuan =
+        StatementBuilder().Unit(QStringLiteral("元")).Line(IncomeLine::OtherIncome, -50).Set();
+    const FinancialStatementSet wan =
+        StatementBuilder().Unit(QStringLiteral("万元")).Line(IncomeLine::OtherIncome, -30.01).Set();
+    for (quint32 k = 0; k < 6; ++k) {
+        QTest::addRow("元 form, phrasing %u", k) << yuan << k << QStringLiteral("-50.00 元") << false;
+        QTest::addRow("万 form, large, phrasing %u", k) << wan << k << QStringLiteral("-30.01 万") << true;
+    }
+}
+
+// Every phrasing of the offset pool opens "若 " and the amount, of the
+// large-negative pool "其他收益为 " and the amount; the self-check pool's
+// amount follows a space.
+void OtherIncomeTest::AmountPhrasingsOpenAlike()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(quint32, phrasing);
+    QFETCH(QString, amount);
+    QFETCH(bool, large);
+
+    // The intro, the share, the offset, the second risk and the self-check draws.
+    ScriptedPicker picker({0, 0, phrasing, phrasing, phrasing});
+    const ScopedRandomPicker installed(picker);
+    QStringList risks;
+    QStringList advice;
+    TaxRiskTexts::ProfitItemTaxRiskOtherIncome(statements, risks, advice, 1, 0, 0);
+
+    QCOMPARE(risks.size(), 3);
+    QVERIFY2(risks.at(1).startsWith(QStringLiteral("若 ") + amount), qPrintable(risks.at(1)));
+    if (large)
+        QVERIFY2(risks.at(2).startsWith(QStringLiteral("其他收益为 ") + amount), qPrintable(risks.at(2)));
+    QCOMPARE(advice.size(), 2);
+    QVERIFY2(advice.at(0).contains(QLatin1Char(' ') + amount), qPrintable(advice.at(0)));
+    QCOMPARE(picker.Bounds().at(2), quint32(5));
 }
 
 QTEST_GUILESS_MAIN(OtherIncomeTest)

@@ -30,6 +30,8 @@ private slots:
     void Collector();
     void CollectorReadings_data();
     void CollectorReadings();
+    void AnnualHeadings_data();
+    void AnnualHeadings();
     void Texts();
     void Compare_data();
     void Compare();
@@ -178,6 +180,24 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("accounting period label") << "编制单位：甲乙有限公司 会计期间：2023年度" << "甲乙有限公司";
     QTest::newRow("date label") << "甲乙有限公司 日期：2023-12-31" << "甲乙有限公司";
     QTest::newRow("a label without a company stays") << "报表日期：" << "报表日期：";
+    // The fields exporters space out after the name, and a quarter or the
+    // form's code right after it.
+    QTest::newRow("form code after spaces") << "编制单位：甲乙有限公司    会企01表" << "甲乙有限公司";
+    QTest::newRow("form code right after") << "编制单位：甲乙有限公司会小企02表" << "甲乙有限公司";
+    QTest::newRow("quarter after spaces") << "编制单位：甲乙有限公司    第四季度" << "甲乙有限公司";
+    QTest::newRow("quarter in brackets") << "编制单位：甲乙有限公司（第四季度）" << "甲乙有限公司";
+    QTest::newRow("quarter of a year") << "编制单位：甲乙有限公司2023年第四季度" << "甲乙有限公司";
+    QTest::newRow("half a year") << "甲乙五金厂　上半年" << "甲乙五金厂";
+    QTest::newRow("anything after a run of spaces") << "甲乙有限公司      单位负责人：陈立新" << "甲乙有限公司";
+    QTest::newRow("spaces after the label") << "编制单位：    甲乙有限公司" << "甲乙有限公司";
+    QTest::newRow("one space inside a name stays") << "Hengyuan Trading Co., Ltd.  会企01表"
+                                                   << "Hengyuan Trading Co., Ltd.";
+    QTest::newRow("a quarter's name in a name stays") << "四季青五金厂" << "四季青五金厂";
+    QTest::newRow("a seal's note") << "编制单位：甲乙有限公司（盖章）" << "甲乙有限公司";
+    QTest::newRow("a seal's note after a works") << "甲乙五金厂(公章) 2023年12月31日" << "甲乙五金厂";
+    QTest::newRow("the signers after the name") << "编制单位：甲乙有限公司 单位负责人：陈立新 会计主管：赵敏"
+                                               << "甲乙有限公司";
+    QTest::newRow("the maker after the name") << "甲乙五金厂制表人：黄磊" << "甲乙五金厂";
 }
 
 void StatementHeaderTextTest::CompanyName()
@@ -385,6 +405,72 @@ void StatementHeaderTextTest::CollectorReadings_data()
                                                        << QDate(2023, 1, 1) << QDate(2023, 12, 31) << QDate();
     // 至 without a date after it leaves the period unknown, not the first date.
     QTest::newRow("至 without its end") << QStringList{"2023-01-01至今"} << true << QDate() << QDate() << QDate();
+    // Interim statements headed by their quarter or half of the year.
+    const QDate july(2024, 7, 1);
+    const QDate september(2024, 9, 30);
+    QTest::newRow("第三季度") << QStringList{"2024年第三季度"} << false << july << september << QDate();
+    QTest::newRow("第3季度") << QStringList{"2024年第3季度"} << false << july << september << QDate();
+    QTest::newRow("三季度") << QStringList{"2024年三季度"} << false << july << september << QDate();
+    QTest::newRow("3季度") << QStringList{"2024年3季度"} << false << july << september << QDate();
+    QTest::newRow("Q3") << QStringList{"2024年Q3"} << false << july << september << QDate();
+    QTest::newRow("full-width Q3") << QStringList{"２０２４年Ｑ３"} << false << july << september << QDate();
+    QTest::newRow("年度第四季度") << QStringList{"2024年度第四季度"} << false << QDate(2024, 10, 1)
+                                  << QDate(2024, 12, 31) << QDate();
+    QTest::newRow("第一季度") << QStringList{"2024年第一季度"} << false << QDate(2024, 1, 1) << QDate(2024, 3, 31)
+                              << QDate();
+    QTest::newRow("前三季度") << QStringList{"2024年前三季度"} << false << QDate(2024, 1, 1) << september
+                              << QDate();
+    QTest::newRow("1-3季度") << QStringList{"2024年1-3季度"} << false << QDate(2024, 1, 1) << september << QDate();
+    QTest::newRow("上半年") << QStringList{"2024年上半年"} << false << QDate(2024, 1, 1) << QDate(2024, 6, 30)
+                            << QDate();
+    QTest::newRow("半年度") << QStringList{"2024年半年度"} << false << QDate(2024, 1, 1) << QDate(2024, 6, 30)
+                            << QDate();
+    QTest::newRow("下半年") << QStringList{"2024年下半年"} << false << july << QDate(2024, 12, 31) << QDate();
+    QTest::newRow("quarter in the company line") << QStringList{"编制单位：甲乙有限公司 2024年第三季度 单位：元"}
+                                                 << false << july << september << QDate();
+    QTest::newRow("months of a quarter stay months") << QStringList{"2024年7-9月"} << false << july << september
+                                                     << QDate();
+    QTest::newRow("a quarter without its year") << QStringList{"第三季度"} << false << QDate() << QDate() << QDate();
+    QTest::newRow("a quarter beside its year") << QStringList{"2024年", "第三季度"} << false << july << september
+                                               << QDate();
+    QTest::newRow("a quarter before its year") << QStringList{"三季度", "2024年度"} << false << july << september
+                                               << QDate();
+    QTest::newRow("a half beside its year") << QStringList{"2024年", "上半年"} << false << QDate(2024, 1, 1)
+                                            << QDate(2024, 6, 30) << QDate();
+    // Ledger programs number their periods: 第12期 is December.
+    QTest::newRow("第12期") << QStringList{"2024年第12期"} << false << QDate() << QDate() << QDate(2024, 12, 1);
+    QTest::newRow("第1期至第12期") << QStringList{"2024年第1期至第12期"} << false << QDate(2024, 1, 1)
+                                   << QDate(2024, 12, 31) << QDate();
+}
+
+void StatementHeaderTextTest::AnnualHeadings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year");
+    QTest::newRow("年度") << "2023年度" << 2023;
+    QTest::newRow("full-width 年度") << "２０２３年度" << 2023;
+    // The small-enterprise form heads its income statement by the year alone.
+    QTest::newRow("year alone") << "2023年" << 2023;
+    QTest::newRow("full-width year alone") << "２０２３年" << 2023;
+    QTest::newRow("year after a label") << "会计期间：2023年" << 2023;
+    QTest::newRow("year in the company line") << "编制单位：甲乙有限公司2023年" << 2023;
+    QTest::newRow("year before the unit") << "2023年单位：元" << 2023;
+    QTest::newRow("year before a bracket") << "2023年（单位：元）" << 2023;
+    QTest::newRow("year before the form code") << "2023年会小企02表" << 2023;
+    QTest::newRow("a month") << "2023年12月" << 0;
+    QTest::newRow("a day") << "2023年12月31日" << 0;
+    QTest::newRow("months") << "2023年1-12月" << 0;
+    QTest::newRow("a quarter") << "2023年第四季度" << 0;
+    QTest::newRow("the year's end") << "2023年末" << 0;
+    QTest::newRow("a year in a name") << "2008年奥运纪念品有限公司" << 0;
+    QTest::newRow("no year") << "本年累计金额" << 0;
+}
+
+void StatementHeaderTextTest::AnnualHeadings()
+{
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    QCOMPARE(AnnualHeadingYear(text), year);
 }
 
 void StatementHeaderTextTest::CollectorReadings()
@@ -428,18 +514,30 @@ void StatementHeaderTextTest::Compare_data()
                                 << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << PeriodComparison::Different;
     QTest::newRow("year-end sheet with the annual statement")
         << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << year << PeriodComparison::SameRange;
+    // Known periods that do not pair differ; only a missing one is incomplete.
     QTest::newRow("year-end sheet with another year")
-        << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << year << PeriodComparison::Incomplete;
+        << StatementPeriod{QDate(), QDate(), QDate(2024, 12, 31)} << year << PeriodComparison::Different;
+    QTest::newRow("year-end sheet with the next year's statement")
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)}
+        << StatementPeriod{QDate(2024, 1, 1), QDate(2024, 12, 31), QDate()} << PeriodComparison::Different;
+    QTest::newRow("quarter-end sheet with its quarter")
+        << StatementPeriod{QDate(), QDate(), QDate(2024, 9, 30)}
+        << StatementPeriod{QDate(2024, 7, 1), QDate(2024, 9, 30), QDate()} << PeriodComparison::SameRange;
     QTest::newRow("mid-year sheet with a half year")
         << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half << PeriodComparison::SameRange;
     QTest::newRow("sheet of a month before the range's end")
-        << StatementPeriod{QDate(), QDate(), QDate(2023, 5, 31)} << half << PeriodComparison::Incomplete;
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 5, 31)} << half << PeriodComparison::Different;
     // A balance sheet dated by its opening headings beside a month's statement.
     QTest::newRow("balance range with its last month")
         << year << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << PeriodComparison::SameMonth;
     QTest::newRow("balance range with an earlier month")
-        << year << StatementPeriod{QDate(), QDate(), QDate(2023, 11, 30)} << PeriodComparison::Incomplete;
+        << year << StatementPeriod{QDate(), QDate(), QDate(2023, 11, 30)} << PeriodComparison::Different;
     QTest::newRow("range against nothing") << year << StatementPeriod{} << PeriodComparison::Incomplete;
+    QTest::newRow("nothing against a range") << StatementPeriod{} << year << PeriodComparison::Incomplete;
+    QTest::newRow("date against nothing")
+        << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << StatementPeriod{} << PeriodComparison::Incomplete;
+    QTest::newRow("nothing against a date")
+        << StatementPeriod{} << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << PeriodComparison::Incomplete;
     QTest::newRow("nothing at all") << StatementPeriod{} << StatementPeriod{} << PeriodComparison::Incomplete;
 }
 

@@ -2,16 +2,19 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
 using Rows = QList<QStringList>;
+using NamedSheets = QList<QPair<QString, Rows>>;
 
 // Hands out workbooks by path, as a reader would read them from files.
 class MemoryReader : public FinancialWorkbookReader
@@ -57,7 +60,7 @@ Rows IncomeRows(const QString &period, const QString &company = QStringLiteral("
     };
 }
 
-SpreadsheetWorkbook Book(const QList<QPair<QString, Rows>> &sheets)
+SpreadsheetWorkbook Book(const NamedSheets &sheets)
 {
     SpreadsheetWorkbook workbook;
     for (const auto &sheet : sheets)
@@ -97,6 +100,11 @@ private slots:
     void PeriodTexts();
     void StatementsOfOnePeriodPair_data();
     void StatementsOfOnePeriodPair();
+    void SmallEnterpriseYearHeading();
+    void IssuerInTheNextCell_data();
+    void IssuerInTheNextCell();
+    void SeveralSetsInOneFile_data();
+    void SeveralSetsInOneFile();
 
 private:
     TestInstallTree m_tree;
@@ -175,12 +183,19 @@ void StatementImportTest::Problems_data()
         << StatementProblemMessage(19);
     QTest::newRow("two balance sheets in one file")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"资产负债表2", BalanceRows(year)}})}}
-        << StatementProblemMessage(4);
+        << "所选文件中有未配对的报表：“资产负债表”、“资产负债表2”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。";
     QTest::newRow("periods of one file differ")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(year)}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
         << "同一文件中的资产负债表与利润表报告期间不匹配：2023-01-01 至 2023-12-31；2023-01-01 至 2023-06-30";
-    QTest::newRow("period of one file incomplete")
+    // Periods known on both sides that do not pair are named, not called missing.
+    QTest::newRow("a month before the range's end, one file")
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年5月31日")}, {"利润表", IncomeRows("2023年1月1日至2023年6月30日")}})}}
+        << "同一文件中的资产负债表与利润表报告期间不匹配：报送日期 2023-05-31；2023-01-01 至 2023-06-30";
+    QTest::newRow("a balance sheet of 2023 with the statement of 2024, one file")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", IncomeRows("2024年度")}})}}
+        << "同一文件中的资产负债表与利润表报告期间不匹配：报送日期 2023-12-31；2024-01-01 至 2024-12-31";
+    QTest::newRow("period of one file missing")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows("")}, {"利润表", IncomeRows("2023年度")}})}}
         << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
     QTest::newRow("one balance sheet") << Files{{"a.xlsx", BalanceBook("2023年12月31日")}} << StatementProblemMessage(1);
     QTest::newRow("one income statement") << Files{{"a.xlsx", IncomeBook("2023年12月")}} << StatementProblemMessage(0);
@@ -201,9 +216,12 @@ void StatementImportTest::Problems_data()
     QTest::newRow("periods across files differ")
         << Files{{"a.xlsx", BalanceBook("2023年11月30日")}, {"b.xlsx", IncomeBook("2023年12月")}}
         << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-11-30；利润表 报送日期 2023-12-01";
-    QTest::newRow("periods across files incomplete")
+    QTest::newRow("a month before the range's end, two files")
         << Files{{"a.xlsx", BalanceBook("2023年5月31日")}, {"b.xlsx", IncomeBook("2023年1月1日至2023年6月30日")}}
-        << "资产负债表或利润表的报告期间缺失或不完整，无法可靠配对";
+        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-05-31；利润表 2023-01-01 至 2023-06-30";
+    QTest::newRow("a balance sheet of 2023 with the statement of 2024, two files")
+        << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", IncomeBook("2024年度")}}
+        << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-12-31；利润表 2024-01-01 至 2024-12-31";
 }
 
 void StatementImportTest::Problems()
@@ -335,8 +353,10 @@ void StatementImportTest::CompanyLines()
     QFETCH(QString, company);
     const Rows balance = BalanceRows(QStringLiteral("2023年12月31日"), line);
     const Rows income = IncomeRows(QStringLiteral("2023年1-12月"), line);
-    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), balance)), company);
-    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), income)), company);
+    // The pairing's check compares names without brackets, in lower case.
+    const QString compared = QString(company).remove(QRegularExpression(QStringLiteral("[()（）]"))).toLower();
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), balance)), compared);
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), income)), compared);
     MemoryReader reader;
     reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", income}}));
     reader.files.insert("bs.xlsx", Book({{"资产负债表", balance}}));
@@ -346,8 +366,9 @@ void StatementImportTest::CompanyLines()
     QString error;
     QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.first().companyName, company);
-    // The income statement names only a company (公司) by its own rule.
-    QCOMPARE(sets.first().figures.companyName, company.contains(QStringLiteral("公司")) ? company : QString());
+    // The income statement names its issuer as the balance sheet does,
+    // also one not called …公司 (…厂, …会计师事务所（特殊普通合伙）).
+    QCOMPARE(sets.first().figures.companyName, company);
     QVERIFY2(ImportFinancialStatements({"bs.xlsx", "is.xlsx"}, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().companyName, company);
@@ -404,6 +425,12 @@ void StatementImportTest::StatementsOfOnePeriodPair_data()
                                                    << midYear;
     QTest::newRow("2023.12, 2023年度") << "2023.12" << "年初余额" << "2023年度" << yearEnd;
     QTest::newRow("2023-12, 2023-01至2023-12") << "2023-12" << "年初余额" << "2023-01至2023-12" << yearEnd;
+    // Interim statements of a quarter or half beside the sheet of its end.
+    const StatementPeriod quarterEnd{QDate(), QDate(), QDate(2023, 9, 30)};
+    QTest::newRow("2023年9月30日, 2023年第三季度") << "2023年9月30日" << "年初余额" << "2023年第三季度" << quarterEnd;
+    QTest::newRow("2023年9月30日, 2023年前三季度") << "2023年9月30日" << "年初余额" << "2023年前三季度" << quarterEnd;
+    QTest::newRow("2023年6月30日, 2023年上半年") << "2023年6月30日" << "年初余额" << "2023年上半年" << midYear;
+    QTest::newRow("2023年12月31日, 2023年") << "2023年12月31日" << "年初余额" << "2023年" << yearEnd;
 }
 
 // A balance sheet and an income statement of one period, in one file and
@@ -429,6 +456,175 @@ void StatementImportTest::StatementsOfOnePeriodPair()
         QCOMPARE(sets.first().periodEnd, balance.periodEnd);
         QCOMPARE(sets.first().reportDate, balance.reportDate);
     }
+}
+
+// The small-enterprise form heads its income statement by the year alone
+// (2023年), its year to date beside the month: the year's statement beside
+// the balance sheet of the year's end.
+void StatementImportTest::SmallEnterpriseYearHeading()
+{
+    const Rows income = {
+        {"利润表", "", "", "会小企02表"},
+        {"编制单位：甲乙有限公司", "2023年", "单位：元"},
+        {"项目", "行次", "本年累计金额", "本月金额"},
+        {"一、营业收入", "1", "#1000", "#90"},
+        {"减：营业成本", "2", "#600", "#50"},
+        {"四、净利润", "3", "#300", "#28"},
+    };
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", income}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const StatementFigures &figures = sets.first().figures;
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 90.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 1000.0);
+    QVERIFY(figures.comparisonCumulative);
+}
+
+void StatementImportTest::IssuerInTheNextCell_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("balanceCompany");
+    QTest::addColumn<QString>("incomeCompany");
+    QTest::newRow("a company") << QStringList{"编制单位：", "甲乙有限公司", "2023年12月31日"} << "甲乙有限公司"
+                               << "甲乙有限公司";
+    QTest::newRow("a works") << QStringList{"编制单位：", "甲乙五金厂", "2023年12月31日"} << "甲乙五金厂" << "甲乙五金厂";
+    QTest::newRow("a firm, spaced") << QStringList{"编制单位：", "明信会计师事务所（特殊普通合伙）    会企01表",
+                                                   "2023年12月31日"}
+                                    << "明信会计师事务所（特殊普通合伙）" << "明信会计师事务所（特殊普通合伙）";
+    // A date beside the label names no issuer.
+    QTest::newRow("no name") << QStringList{"编制单位：", "2023年12月31日", "单位：元"} << "***" << "";
+}
+
+// The label in one cell and the issuer in the next, as exporters lay out
+// their title block.
+void StatementImportTest::IssuerInTheNextCell()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, balanceCompany);
+    QFETCH(QString, incomeCompany);
+    Rows balance = BalanceRows(QString());
+    balance[1] = cells;
+    Rows income = IncomeRows(QString());
+    income[1] = cells;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), balance), &set, &error), qPrintable(error));
+    QCOMPARE(set.companyName, balanceCompany);
+    StatementFigures figures;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), income), &figures, &error), qPrintable(error));
+    QCOMPARE(figures.companyName, incomeCompany);
+}
+
+namespace {
+
+// A statement under another title, its amounts (cash and revenue) marked.
+Rows Titled(Rows rows, const QString &title, const QString &mark)
+{
+    rows[0][0] = title;
+    for (QStringList &row : rows)
+        for (QString &cell : row)
+            if (cell == QLatin1String("#1000"))
+                cell = QLatin1Char('#') + mark;
+    return rows;
+}
+
+} // namespace
+
+void StatementImportTest::SeveralSetsInOneFile_data()
+{
+    QTest::addColumn<NamedSheets>("sheets");
+    QTest::addColumn<double>("cash");      // 货币资金 of the set read; 0: refused
+    QTest::addColumn<double>("revenue");
+    QTest::addColumn<QString>("said");     // the choice's note, or the refusal
+    const QString year = QStringLiteral("2023年度");
+    const QString end = QStringLiteral("2023年12月31日");
+    const auto group = [&](const QString &title, const QString &mark) {
+        return QPair<QString, Rows>{title, Titled(title.contains(QStringLiteral("利润")) ? IncomeRows(year) : BalanceRows(end),
+                                                  title, mark)};
+    };
+    QTest::newRow("the group's and the parent's")
+        << NamedSheets{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"),
+                                       group("合并利润表", "1000"), group("母公司利润表", "600")}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    QTest::newRow("the parent's first, each statement after the other")
+        << NamedSheets{group("母公司资产负债表", "600"), group("母公司利润表", "600"),
+                                       group("合并资产负债表", "1000"), group("合并利润表", "1000")}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    // The titles say it where the sheets do not (Sheet1 …, or the pages of a PDF).
+    NamedSheets generic{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"), group("合并利润表", "1000"),
+                        group("母公司利润表", "600")};
+    for (int i = 0; i < generic.size(); ++i)
+        generic[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("generic sheet names") << generic << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    QTest::newRow("the group's unsaid, the parent's in brackets")
+        << NamedSheets{group("资产负债表", "1000"), group("资产负债表（母公司）", "600"),
+                                       group("利润表", "1000"), group("利润表（母公司）", "600")}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    NamedSheets months;
+    for (int month = 1; month <= 3; ++month) {
+        const QString mark = QString::number(month * 100);
+        months << QPair<QString, Rows>{QStringLiteral("%1月").arg(month),
+                                       Titled(BalanceRows(QStringLiteral("2023年%1月%2日").arg(month).arg(QDate(2023, month, 1).daysInMonth())),
+                                              QStringLiteral("资产负债表"), mark)}
+               << QPair<QString, Rows>{QStringLiteral("%1月利润表").arg(month),
+                                       Titled(IncomeRows(QStringLiteral("2023年%1月").arg(month)), QStringLiteral("利润表"), mark)};
+    }
+    QTest::newRow("a tab a month") << months << 300.0 << 300.0
+                                   << "文件含3期报表（2023-01-31 至 2023-03-31），已采用最近一期 2023-03-31";
+    QTest::newRow("two sets of one period")
+        << NamedSheets{group("资产负债表", "1000"), group("利润表", "1000"), group("资产负债表2", "600"),
+                       group("利润表2", "600")}
+        << 0.0 << 0.0
+        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”、“利润表”、“资产负债表2”、“利润表2”。"
+           "请只保留要分析的一套报表后重新导入。";
+    // Two pairs of one period, told apart by their companies: still one period twice.
+    NamedSheets companies{group("资产负债表", "1000"), group("利润表", "1000")};
+    companies << QPair<QString, Rows>{"乙资产负债表", Titled(BalanceRows(end, "编制单位：丙丁有限公司"), "资产负债表", "600")}
+              << QPair<QString, Rows>{"乙利润表", Titled(IncomeRows(year, "编制单位：丙丁有限公司"), "利润表", "600")};
+    QTest::newRow("two companies' sets of one period")
+        << companies << 0.0 << 0.0
+        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”与“利润表”（2023-12-31）、“乙资产负债表”与“乙利润表”（2023-12-31）。"
+           "请只保留要分析的一套报表后重新导入。";
+    QTest::newRow("a balance sheet without its income statement")
+        << NamedSheets{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"),
+                                       group("合并利润表", "1000")}
+        << 0.0 << 0.0
+        << "所选文件中有未配对的报表：“母公司资产负债表”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。";
+    QTest::newRow("the parent's of another year")
+        << NamedSheets{group("合并资产负债表", "1000"), group("合并利润表", "1000"),
+                                       {"母公司资产负债表", Titled(BalanceRows("2022年12月31日"), "母公司资产负债表", "600")},
+                                       {"母公司利润表", Titled(IncomeRows("2022年度"), "母公司利润表", "600")}}
+        << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+}
+
+// A file of several sets gives the one the analysis means, and says what
+// else it holds; or says why it cannot tell.
+void StatementImportTest::SeveralSetsInOneFile()
+{
+    QFETCH(NamedSheets, sheets);
+    QFETCH(double, cash);
+    QFETCH(double, revenue);
+    QFETCH(QString, said);
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book(sheets));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    const bool read = ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader);
+    if (cash == 0.0) {
+        QVERIFY(!read);
+        QCOMPARE(error, said);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), cash);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, revenue);
+    QCOMPARE(sets.first().choiceNote, said);
 }
 
 // Exported statements indent their lines and space out their headings with

@@ -82,6 +82,8 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     }
     QCOMPARE(previews.size(), 1);
     QStringList faults = PreviewMismatches(layout, previews.first().at(2).value<FinancialPreviewData>());
+    if (!message.contains(layout.notice))
+        faults << QStringLiteral("the check says \"%1\", not \"%2\"").arg(message, layout.notice);
 
     // The figures behind the overview: the set the adapter's import makes.
     BusinessWorkbookReader reader;
@@ -129,6 +131,7 @@ void StatementLayoutsTest::ClosureBalancesFromEveryLayout()
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
+    QVERIFY2(layout.closureRefusal.isEmpty(), "the closure page took balance sheets that differ");
     const QStringList faults = ClosureMismatches(layout, values);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

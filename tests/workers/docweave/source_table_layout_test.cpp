@@ -53,6 +53,15 @@ void SourceTableLayoutTest::HeaderRows_data()
     QTest::newRow("two header rows")
         << Rows({{"科目名称", "期初余额", "期末余额"}, {"", "借方", "贷方"}, {"现金", "1", "2"}}) << 2;
     QTest::newRow("spaced header word") << Rows({{"科 目", "期 初 余 额", "x"}}) << 1;
+    // A second header row whose words are spaced out, by any white space,
+    // is held with the first.
+    QTest::newRow("second row spaced by blanks and a tab")
+        << Rows({{"科目名称", "期初余额", "期末余额"}, {"", "借 方", "贷\t方"}, {"现金", "1", "2"}}) << 2;
+    QTest::newRow("second row spaced by ideographic spaces")
+        << Rows({{"项目", "本期金额", "上期金额"}, {"", "期\u3000初\u3000余\u3000额", "期末\u3000余额"}, {"现金", "1", "2"}})
+        << 2;
+    QTest::newRow("second row spaced by no-break spaces")
+        << Rows({{"科目名称", "期初余额", "期末余额"}, {"", "借\u00a0方", "\u00a0贷方\u00a0"}, {"现金", "1", "2"}}) << 2;
     QList<QStringList> late = Filler(13, 3);
     late.append({"项目", "行次", "x"});
     QTest::newRow("header word row past the twelfth") << Rows(late) << 1;

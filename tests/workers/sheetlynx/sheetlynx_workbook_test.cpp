@@ -60,6 +60,7 @@ private slots:
     void SameCellsAsPython();
     void HandmadeParts();
     void BinaryWorkbook();
+    void DatesAndFormulas_data();
     void DatesAndFormulas();
     void FormulaTexts_data();
     void FormulaTexts();
@@ -278,6 +279,8 @@ void SheetlynxWorkbookTest::HandmadeParts()
     QCOMPARE(EntryAt(sheet, "formulas", 5, 1).value("cached").toBool(), false);
     // The workbook counts dates from 1904.
     QCOMPARE(EntryAt(sheet, "dates", 5, 4).value("display").toString(), QStringLiteral("2027-03-16"));
+    QCOMPARE(CellAt(sheet, 5, 4).value("number").toDouble(), 46462.0);
+    QCOMPARE(CellAt(sheet, 5, 5).value("number").toDouble(), 1.5);
     QCOMPARE(EntryAt(sheet, "dates", 5, 5).value("display").toString(), QStringLiteral("1.5 天（时长）"));
     QVERIFY(EntryAt(sheet, "dates", 5, 5).value("time").isNull());
     // Past Excel's last date the calendar goes on, up to the last day of a 16-bit year.
@@ -309,27 +312,39 @@ void SheetlynxWorkbookTest::BinaryWorkbook()
     QCOMPARE(CellAt(hidden, 1, 1).value("number").toDouble(), 1.0);
 }
 
+void SheetlynxWorkbookTest::DatesAndFormulas_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx") << "dated.xlsx";
+    QTest::newRow("xls") << "dated.xls";
+    // Saved in the 1904 date system, as spreadsheet programs on the Mac save:
+    // the same days, and the same numbers, as every reader counts them.
+    QTest::newRow("xlsx, 1904 system") << "dated1904.xlsx";
+    QTest::newRow("xls, 1904 system") << "dated1904.xls";
+}
+
 void SheetlynxWorkbookTest::DatesAndFormulas()
 {
-    for (const QString &file : {QStringLiteral("dated.xlsx"), QStringLiteral("dated.xls")}) {
-        const QJsonObject answer = ReadWithWorker(File(file), true);
-        QCOMPARE(ErrorMessage(answer), QString());
-        const QJsonObject sheet = SheetNamed(answer, QStringLiteral("日期"));
-        QCOMPARE(EntryAt(sheet, "dates", 1, 1).value("display").toString(), QStringLiteral("2023-03-15"));
-        QCOMPARE(EntryAt(sheet, "dates", 1, 1).value("time").toString(), QStringLiteral("00:00:00.000"));
-        QCOMPARE(EntryAt(sheet, "dates", 2, 1).value("display").toString(), QStringLiteral("2023-03-15 12:00:00.000"));
-        QCOMPARE(EntryAt(sheet, "dates", 3, 1).value("display").toString(), QStringLiteral("2024-02-29"));
-        QCOMPARE(EntryAt(sheet, "dates", 4, 1).value("time").toString(), QStringLiteral("18:00:00.000"));
-        QCOMPARE(EntryAt(sheet, "dates", 5, 1).value("display").toString(), QStringLiteral("1.5 天（时长）"));
-        QVERIFY(EntryAt(sheet, "dates", 6, 1).isEmpty());  // a money format is no date
-        QCOMPARE(CellAt(sheet, 2, 1).value("number").toDouble(), 45000.5);
-        const QJsonObject formula = EntryAt(sheet, "formulas", 1, 2);
-        QCOMPARE(formula.value("formula").toString(), QStringLiteral("A6*2"));
-        QCOMPARE(formula.value("cached").toBool(), true);
-    }
-    const QJsonObject answer1904 = ReadWithWorker(File("dated1904.xlsx"), true);
-    QCOMPARE(EntryAt(SheetNamed(answer1904, QStringLiteral("日期")), "dates", 1, 1).value("display").toString(),
-             QStringLiteral("2023-03-15"));
+    QFETCH(QString, file);
+    const QJsonObject answer = ReadWithWorker(File(file), true);
+    QCOMPARE(ErrorMessage(answer), QString());
+    const QJsonObject sheet = SheetNamed(answer, QStringLiteral("日期"));
+    QCOMPARE(EntryAt(sheet, "dates", 1, 1).value("display").toString(), QStringLiteral("2023-03-15"));
+    QCOMPARE(EntryAt(sheet, "dates", 1, 1).value("time").toString(), QStringLiteral("00:00:00.000"));
+    QCOMPARE(EntryAt(sheet, "dates", 2, 1).value("display").toString(), QStringLiteral("2023-03-15 12:00:00.000"));
+    QCOMPARE(EntryAt(sheet, "dates", 3, 1).value("display").toString(), QStringLiteral("2024-02-29"));
+    QCOMPARE(EntryAt(sheet, "dates", 4, 1).value("time").toString(), QStringLiteral("18:00:00.000"));
+    QCOMPARE(EntryAt(sheet, "dates", 5, 1).value("display").toString(), QStringLiteral("1.5 天（时长）"));
+    QVERIFY(EntryAt(sheet, "dates", 6, 1).isEmpty());  // a money format is no date
+    QCOMPARE(CellAt(sheet, 1, 1).value("number").toDouble(), 45000.0);
+    QCOMPARE(CellAt(sheet, 2, 1).value("number").toDouble(), 45000.5);
+    QCOMPARE(CellAt(sheet, 3, 1).value("number").toDouble(), 45351.0);
+    QCOMPARE(CellAt(sheet, 4, 1).value("number").toDouble(), 0.75);  // a time of day alone
+    QCOMPARE(CellAt(sheet, 5, 1).value("number").toDouble(), 1.5);  // a duration is no day
+    QCOMPARE(CellAt(sheet, 6, 1).value("number").toDouble(), 45000.5);
+    const QJsonObject formula = EntryAt(sheet, "formulas", 1, 2);
+    QCOMPARE(formula.value("formula").toString(), QStringLiteral("A6*2"));
+    QCOMPARE(formula.value("cached").toBool(), true);
 }
 
 void SheetlynxWorkbookTest::FormulaTexts_data()

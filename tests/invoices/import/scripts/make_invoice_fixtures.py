@@ -12,6 +12,7 @@ import os
 import sys
 
 from openpyxl import Workbook
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
 from invoice_exports import write_exports
 
@@ -45,9 +46,11 @@ def sales_rows(seller_id=COMPANY_ID, seller=COMPANY):
     ]
 
 
-def save(folder, name, sheets):
+def save(folder, name, sheets, date1904=False):
     wb = Workbook()
     wb.remove(wb.active)
+    if date1904:
+        wb.epoch = CALENDAR_MAC_1904
     for title, rows in sheets:
         ws = wb.create_sheet(title)
         for row in rows:
@@ -104,6 +107,11 @@ def main():
         row[date] = value
         rows.append(row)
     save(folder, "purchase_typed_dates.xlsx", [("明细", [PURCHASE_HEADER] + rows)])
+    # The same days saved in the 1904 date system, as spreadsheet programs on
+    # the Mac save (the days of 1900 have no serial there).
+    save(folder, "purchase_typed_dates_1904.xlsx",
+         [("明细", [PURCHASE_HEADER] + [row for row in rows if not isinstance(row[date], datetime.datetime)
+                                        or row[date].year > 1904])], date1904=True)
     with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
         f.write(",".join(PURCHASE_HEADER) + "\n")
     if "--exports" in sys.argv[2:]:

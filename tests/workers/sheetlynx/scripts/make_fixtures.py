@@ -1279,6 +1279,8 @@ def main():
         jobs = [
             [os.path.join(out, "typed.xlsx"), os.path.join(out, "typed.xls"), "MS Excel 97", None],
             [os.path.join(out, "dated.xlsx"), os.path.join(out, "dated.xls"), "MS Excel 97", None],
+            # LibreOffice keeps the 1904 date system, in the xls file's DATEMODE record.
+            [os.path.join(out, "dated1904.xlsx"), os.path.join(out, "dated1904.xls"), "MS Excel 97", None],
             [os.path.join(out, "typed.xlsx"), os.path.join(out, "typed.ods"), "calc8", None],
             [os.path.join(out, "payslip.xlsx"), os.path.join(out, "payslip.xls"), "MS Excel 97", None],
             [os.path.join(out, "formulas.xlsx"), os.path.join(out, "formulas.xls"), "MS Excel 97", None],

@@ -1,0 +1,85 @@
+#include "vavorari/statement_import/statement_issuer.h"
+
+#include "common/company_city.h"
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString Cleaned(const QString &raw)
+{
+    return CleanCompanyName(raw).remove(StatementWhiteSpace());
+}
+
+// A date, a number or another field (单位：元) beside a lone name label.
+bool NamesNoIssuer(const QString &words)
+{
+    static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
+    static const QRegularExpression field(QStringLiteral("^[^:：]{1,8}[:：]"));
+    return dateOrNumber.match(words).hasMatch() || field.match(words).hasMatch();
+}
+
+// The first colon of either width: the label's, also where a later field
+// is written with the other one (编制单位：甲乙五金厂 单位:元).
+int FirstColon(const QString &text)
+{
+    static const QRegularExpression colon(QStringLiteral("[:：]"));
+    return text.indexOf(colon);
+}
+
+} // namespace
+
+bool StatementIssuer::Add(int row, const QString &text)
+{
+    const QString words = QString(text).remove(StatementWhiteSpace());
+    if (words.isEmpty())
+        return false;
+    const bool nameAwaited = m_labelRow == row;
+    m_labelRow = -1;
+    if (words.indexOf(QStringLiteral("公司")) >= 1 && !words.contains(QStringLiteral("归属于"))) {
+        m_name = Cleaned(text);
+        m_found = true;
+        return true;
+    }
+    if (FromLabelOrPlace(text, words)) {
+        if (m_name == QLatin1String("***"))
+            m_labelRow = row;
+        return true;
+    }
+    if (nameAwaited && !NamesNoIssuer(words)) {
+        m_name = Cleaned(text);
+        return true;
+    }
+    return false;
+}
+
+// No colon: a text starting with a known place name. Else the part after
+// the first colon (of either width), when it starts with a place name or follows a name
+// label; a label alone gives "***" until its row names the issuer.
+bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
+{
+    const CitySet &cities = CityMap();
+    const int colon = FirstColon(words);
+    if (colon < 0) {
+        if (LongestKnownPrefix(cities, words).isEmpty())
+            return false;
+        m_name = Cleaned(raw);
+        m_found = true;
+        return true;
+    }
+    const QString before = words.left(colon);
+    const QString after = words.mid(colon + 1);
+    if (!after.isEmpty()) {
+        if (LongestKnownPrefix(cities, after).isEmpty() && IssuerLabel().match(words).capturedLength() != colon + 1)
+            return false;
+        m_name = Cleaned(raw.mid(FirstColon(raw) + 1));
+        m_found = true;
+        return true;
+    }
+    if (!before.contains(QStringLiteral("编制单位")))
+        return false;
+    m_name = QStringLiteral("***");
+    m_found = true;
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The company a statement names above its table, read cell by cell as the
+// balance-sheet and the income-statement extraction read it: a text with
+// 公司 after its first character (not 归属于…), or an issuer written after a
+// name label (IssuerLabel: 编制单位：甲乙五金厂, 纳税人名称：…) or starting with
+// a known place name. A label alone in its cell (编制单位：) takes the name from the next
+// cell of its row. The name is cleaned (CleanCompanyName) from the cell as
+// the sheet holds it, so that a run of spaces ends it, and kept without
+// white space. The last naming cell wins.
+class StatementIssuer
+{
+public:
+    // One cell's text as the sheet holds it; true when it named the issuer.
+    bool Add(int row, const QString &text);
+
+    bool Found() const { return m_found; }
+    // "***" for a label whose name no cell of its row gives.
+    QString Name() const { return m_name; }
+
+private:
+    bool FromLabelOrPlace(const QString &raw, const QString &words);
+
+    QString m_name;
+    bool m_found = false;
+    int m_labelRow = -1;  // the row of a label alone, awaiting its name
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "vavorari/import/workbook_sheet.h"
+#include "vavorari/statement/financial_statement_set.h"
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include <QList>
+#include <QString>
+
+// One statement sheet of a file and what it was classified as.
+struct StatementSheet
+{
+    WorkbookSheet sheet;
+    StatementSheetKind kind = StatementSheetKind::None;
+};
+
+// The statement set a file holding several means: the group's statements
+// beside the parent company's (合并资产负债表, 母公司资产负债表, 合并利润表,
+// 母公司利润表), or one set a month (tabs 1月 … 12月). Every statement is read
+// on its own; a balance sheet pairs with the one income statement of its
+// scope (合并, 母公司 or neither, by its title or sheet name), of a company
+// that does not differ, whose period pairs with it. Of the pairs the group's
+// are taken before the parent's, and of those the latest period; the set's
+// choiceNote says what else the file held. False with the user's message
+// (naming the sheets) when a statement stays unpaired, when two pairs
+// cannot be told apart, or when a statement cannot be read; *set is then
+// undefined.
+bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementSet *set, QString *balanceCompany,
+                        QString *incomeCompany, QString *errorText);
