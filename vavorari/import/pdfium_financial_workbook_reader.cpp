@@ -61,7 +61,7 @@ private:
 TextBox BoxFrom(const QJsonObject &object, bool *usable)
 {
     TextBox box;
-    box.text = object.value(QStringLiteral("text")).toString().trimmed();
+    box.text = JoinSpacedIdeographs(object.value(QStringLiteral("text")).toString().trimmed());
     *usable = !box.text.isEmpty() && ReadFiniteJsonNumber(object, QStringLiteral("left"), &box.left)
               && ReadFiniteJsonNumber(object, QStringLiteral("right"), &box.right)
               && ReadFiniteJsonNumber(object, QStringLiteral("bottom"), &box.bottom)

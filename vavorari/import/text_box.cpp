@@ -16,6 +16,41 @@ QString RemoveWhitespace(const QString &text)
     return out;
 }
 
+namespace {
+
+bool IsIdeographic(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x3001 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+} // namespace
+
+QString JoinSpacedIdeographs(const QString &text)
+{
+    int spaced = 0;
+    int adjacent = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        if (!IsIdeographic(text.at(i)))
+            continue;
+        if (IsIdeographic(text.at(i - 1)))
+            ++adjacent;
+        else if (text.at(i - 1) == QLatin1Char(' ') && i >= 2 && IsIdeographic(text.at(i - 2)))
+            ++spaced;
+    }
+    if (spaced <= adjacent)
+        return text;
+    QString joined;
+    joined.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ') && i > 0 && i + 1 < text.size() && IsIdeographic(text.at(i - 1))
+            && IsIdeographic(text.at(i + 1)))
+            continue;
+        joined.append(text.at(i));
+    }
+    return joined;
+}
+
 bool LooksNumeric(const QString &text)
 {
     const QString trimmed = text.trimmed();

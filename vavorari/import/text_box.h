@@ -24,6 +24,12 @@ struct TextBox
 // Tests and orderings the page layouts are built from. Pure functions.
 
 QString RemoveWhitespace(const QString &text);
+// A scan's text layer places each ideograph as a word of its own, so its
+// text comes spaced (编 制 单位 ： 江 苏): where more ideographs (and
+// full-width marks) stand a space apart than side by side, the spaces
+// between them go. Any other text comes back as it is (年初余额 负债和所有者
+// 权益 keeps the space between its two headings).
+QString JoinSpacedIdeographs(const QString &text);
 // An amount or a line number: digits, "," "(" ")" "+" "-" "." and the
 // full-width "，" "（" "）" only.
 bool LooksNumeric(const QString &text);

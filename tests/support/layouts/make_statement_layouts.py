@@ -317,7 +317,7 @@ LAYOUTS = [
     layout("balance-年末余额", XL, balanceHeads=("年末余额", "年初余额")),
     layout("balance-opening-dated", XL, balanceHeads=("期末余额", "年初余额(2023年1月1日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
-    layout("balance-prior-end-dated", XL, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
+    layout("balance-prior-end-dated", XL + PRINTS, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
     # Printed, the dated heading is wider than its column (ReportLab) or cut
     # at its cell's edge (LibreOffice).
