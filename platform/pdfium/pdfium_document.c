@@ -127,6 +127,7 @@ void FPDF_CloseDocument(FPDF_DOCUMENT document)
         return;
     ctx = qrx_enter(document);
     qrx_drop_glyph_cache(ctx, document->glyphs);
+    qrx_drop_width_cache(ctx, document->widths);
     pdf_drop_document(ctx, document->doc);
     qrx_leave(document);
     qrx_drop_box(document->box);

@@ -18,6 +18,7 @@ struct qrx_fpdf_document {
     struct qrx_context_box *box;
     pdf_document *doc;
     struct qrx_glyph_cache *glyphs; /* made on first use, see qrx_document_glyphs */
+    struct qrx_width_cache *widths; /* made on first use, see qrx_document_widths */
 };
 
 struct qrx_fpdf_page_object {
@@ -100,6 +101,27 @@ void qrx_drop_glyph_cache(fz_context *ctx, struct qrx_glyph_cache *cache);
 fz_rect qrx_glyph_box(fz_context *ctx, struct qrx_glyph_cache *cache, fz_font *font, int gid, fz_matrix trm);
 /* The union of the glyph boxes of a text object; empty when none has ink. */
 fz_rect qrx_text_box(fz_context *ctx, struct qrx_glyph_cache *cache, const fz_text *text, fz_matrix ctm);
+
+/* The document's widths of the glyphs of the fonts its pages name, learnt
+   page by page. A slot keeps its font alive, as the glyph cache's do. */
+#define QRX_WIDTH_FONTS 64
+struct qrx_font_widths {
+    fz_font *font;
+    short *widths; /* by glyph id, 1/1000 em; null where MuPDF's table holds */
+    int count;
+    int fallback; /* the font's default width */
+};
+struct qrx_width_cache {
+    struct qrx_font_widths fonts[QRX_WIDTH_FONTS];
+    int next; /* the slot the next font takes */
+};
+struct qrx_width_cache *qrx_document_widths(struct qrx_fpdf_document *document);
+void qrx_drop_width_cache(fz_context *ctx, struct qrx_width_cache *cache);
+/* Learns the fonts of the page's resources and of its forms'. */
+void qrx_learn_page_widths(fz_context *ctx, struct qrx_width_cache *cache, pdf_page *page);
+/* The width the document gives the glyph, in text space units (em), or -1
+   where it is not known (the font is not one of a page learnt). */
+float qrx_document_width(const struct qrx_width_cache *cache, const fz_font *font, int gid);
 
 /* True when a node of the document's page tree is its own ancestor. */
 int qrx_page_tree_has_cycle(fz_context *ctx, pdf_document *doc);

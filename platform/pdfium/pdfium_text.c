@@ -35,12 +35,14 @@ typedef struct {
     fz_point prev_dir;
     float prev_size;
     float prev_advance; /* the glyph's advance on the page */
+    float prev_spacing; /* the letter spacing of its span, on the page */
     int prev_blank;
     int text_serial;    /* counts the text objects shown so far */
     int prev_serial;    /* the text object the glyph came from */
     struct advance_votes votes[ADVANCE_FONTS];
     int next_votes;     /* the slot a font not yet counted takes */
     struct qrx_glyph_cache *glyphs;
+    const struct qrx_width_cache *widths;
 } text_device;
 
 static int is_blank(int c)
@@ -140,7 +142,8 @@ static void count_advances(fz_context *ctx, text_device *dev, const fz_text_span
     }
 }
 
-/* The glyph's advance as the document places the glyphs, in text space. A
+/* The glyph's advance as the document places the glyphs, in text space:
+   the document's own width where the page's fonts were learnt. Else a
    subset font program can give another than the document's widths
    (ReportLab's CJK subsets half of it), and MuPDF's table of those widths
    is indexed wrongly under a predefined CMap, so the table is taken only
@@ -148,7 +151,10 @@ static void count_advances(fz_context *ctx, text_device *dev, const fz_text_span
 static float glyph_advance(fz_context *ctx, text_device *dev, fz_font *font, int gid, int wmode)
 {
     float program = fz_advance_glyph(ctx, font, gid, wmode);
-    float table = wmode ? -1 : table_advance(font, gid);
+    float table = wmode ? -1 : qrx_document_width(dev->widths, font, gid);
+    if (table >= 0)
+        return table;
+    table = wmode ? -1 : table_advance(font, gid);
     if (table >= 0 && fabsf(table - program) >= SAME_ADVANCE) {
         const struct advance_votes *votes = find_votes(dev, font);
         if (votes && votes->table > votes->program)
@@ -157,9 +163,35 @@ static float glyph_advance(fz_context *ctx, text_device *dev, fz_font *font, int
     return program;
 }
 
+/* The letter spacing of a span (the document's character spacing), in text
+   space: what every step between its glyphs adds to the glyph's advance,
+   the least of them. A space's step also holds the word spacing and is not
+   counted; 0 for a span of one glyph or without spacing. */
+static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span *span)
+{
+    float a = span->trm.a, b = span->trm.b;
+    float square = a * a + b * b;
+    float least = 0;
+    int steps = 0;
+    if (span->wmode || !(square > 0))
+        return 0;
+    for (int i = 0; i + 1 < span->len; ++i) {
+        const fz_text_item *item = &span->items[i];
+        const fz_text_item *next = &span->items[i + 1];
+        float excess;
+        if (item->gid < 0 || next->gid < 0 || is_blank(item->ucs))
+            continue;
+        excess = ((next->x - item->x) * a + (next->y - item->y) * b) / square -
+                 glyph_advance(ctx, dev, span->font, item->gid, 0);
+        least = steps++ ? fminf(least, excess) : excess;
+    }
+    return steps && least > 0 ? least : 0;
+}
+
 /* Whether the pen moved far enough past the previous glyph for a word space.
-   Within one text object the gap is the object's own spacing, and a word
-   space there is wider than a fifth of the size. A new text object placed
+   Within one text object the gap is the object's own spacing beyond its
+   letter spacing, and a word space there is wider than a fifth of the
+   size. A new text object placed
    apart from the one before (the next cell of a table, often only a cell's
    padding away) is a new word once the gap passes a tenth of the wider
    glyph's advance: glyphs of one word abut, give or take rounding. */
@@ -170,11 +202,11 @@ static int word_gap(const text_device *dev, float along, float size, float advan
         return 1;
     if (dev->prev_serial != dev->text_serial)
         return along > 0.1f * fmaxf(advance, dev->prev_advance);
-    return along > 0.2f * scale;
+    return along - dev->prev_spacing > 0.2f * scale;
 }
 
 static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix trm, int wmode, int gid,
-                     int ucs)
+                     int ucs, float spacing)
 {
     fz_point origin = fz_transform_point_xy(0, 0, trm);
     fz_point dir = fz_transform_vector(wmode ? fz_make_point(0, -1) : fz_make_point(1, 0), trm);
@@ -230,6 +262,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
     dev->prev_dir = dir;
     dev->prev_size = size;
     dev->prev_advance = fabsf(advance) * dir_len;
+    dev->prev_spacing = spacing * dir_len;
     dev->prev_blank = blank;
     dev->prev_serial = dev->text_serial;
 }
@@ -248,6 +281,7 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
         count_advances(ctx, dev, span);
     for (const fz_text_span *span = text->head; span; span = span->next) {
         fz_rect glyph_box = fz_empty_rect;
+        float spacing = span_spacing(ctx, dev, span);
         for (int i = 0; i < span->len; ++i) {
             const fz_text_item *item = &span->items[i];
             fz_matrix trm = span->trm;
@@ -257,7 +291,7 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
             if (item->gid >= 0) {
                 if (item->ucs < 0)
                     continue;
-                on_glyph(ctx, dev, span->font, trm, span->wmode, item->gid, item->ucs);
+                on_glyph(ctx, dev, span->font, trm, span->wmode, item->gid, item->ucs, spacing);
                 glyph_box = fz_make_rect((float)dev->page->boxes[(dev->page->count - 1) * 4 + 0],
                                          (float)dev->page->boxes[(dev->page->count - 1) * 4 + 2],
                                          (float)dev->page->boxes[(dev->page->count - 1) * 4 + 1],
@@ -325,6 +359,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
     text_device *volatile dev = NULL;
     struct qrx_fpdf_text_page *volatile result;
     struct qrx_glyph_cache *volatile glyphs;
+    struct qrx_width_cache *volatile widths;
     if (!page || !(ctx = qrx_enter(page->owner)))
         return NULL;
     result = calloc(1, sizeof(*result));
@@ -333,9 +368,11 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
         return NULL;
     }
     glyphs = qrx_document_glyphs(page->owner);
+    widths = qrx_document_widths(page->owner);
     fz_try(ctx)
     {
         fz_matrix to_user = fz_invert_matrix(qrx_page_ctm(ctx, page->page));
+        qrx_learn_page_widths(ctx, widths, page->page);
         dev = fz_new_derived_device(ctx, text_device);
         dev->super.fill_text = fill_text;
         dev->super.stroke_text = stroke_text;
@@ -345,6 +382,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE page)
         dev->super.drop_device = drop_device;
         dev->page = result;
         dev->glyphs = glyphs;
+        dev->widths = widths;
         pdf_run_page_contents(ctx, page->page, &dev->super, to_user, NULL);
         fz_close_device(ctx, &dev->super);
     }

@@ -1046,11 +1046,28 @@ def eligibility(table, minimum):
     return (table["score"] >= minimum, table["rowCount"] > 0, table["score"])
 
 
+# A scan's text layer places each ideograph as a word of its own, so its
+# text comes spaced (编 制 单位 ： 江 苏 恒 远): where more ideographs (and
+# full-width marks) stand a space apart than side by side, the spaces
+# between them go, as the statement import joins them.
+IDEOGRAPHIC = "\u3001-\u303f\u3400-\u9fff\uff00-\uffef"
+SPACED_IDEOGRAPHS = re.compile(r"(?<=[%s]) (?=[%s])" % (IDEOGRAPHIC, IDEOGRAPHIC))
+ADJACENT_IDEOGRAPHS = re.compile(r"(?<=[%s])(?=[%s])" % (IDEOGRAPHIC, IDEOGRAPHIC))
+
+
+def join_spaced_ideographs(text):
+    if len(SPACED_IDEOGRAPHS.findall(text)) <= len(ADJACENT_IDEOGRAPHS.findall(text)):
+        return text
+    return SPACED_IDEOGRAPHS.sub("", text)
+
+
 def pdf_workbook(document):
     sheets = []
     readable = False
     for number, page in enumerate(document.get("pages") or [], 1):
-        texts = [str(segment.get("text", "")) for segment in page.get("segments") or []]
+        segments = [dict(segment, text=join_spaced_ideographs(str(segment.get("text", ""))))
+                    for segment in page.get("segments") or []]
+        texts = [segment["text"] for segment in segments]
         titles = []
         for text in texts + [str(page.get("text", ""))]:
             for line in text.splitlines():
@@ -1061,7 +1078,7 @@ def pdf_workbook(document):
         readable = readable or bool(text.strip())
         sheets.append({"name": "PDF %d" % number, "lastRow": 1, "lastColumn": 1,
                        "cells": [{"row": 1, "column": 1, "type": "text", "text": text}],
-                       "segmentRows": segment_rows(page.get("segments") or [])})
+                       "segmentRows": segment_rows(segments)})
     if not readable:
         raise FileFailure(SCANNED_PDF)
     return {"sheets": sheets}

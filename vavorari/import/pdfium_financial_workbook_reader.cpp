@@ -61,7 +61,7 @@ private:
 TextBox BoxFrom(const QJsonObject &object, bool *usable)
 {
     TextBox box;
-    box.text = object.value(QStringLiteral("text")).toString().trimmed();
+    box.text = JoinSpacedIdeographs(object.value(QStringLiteral("text")).toString().trimmed());
     *usable = !box.text.isEmpty() && ReadFiniteJsonNumber(object, QStringLiteral("left"), &box.left)
               && ReadFiniteJsonNumber(object, QStringLiteral("right"), &box.right)
               && ReadFiniteJsonNumber(object, QStringLiteral("bottom"), &box.bottom)
@@ -78,11 +78,7 @@ bool ReadAsStatement(const QString &sheetName, const QString &pageText)
         return true;
     if (sheetName.startsWith(QStringLiteral("现金流量表")))
         return false;
-    for (const char *line : {"流动资产", "资产总计", "营业收入", "利润总额", "净利润"}) {
-        if (pageText.contains(QString::fromUtf8(line)))
-            return true;
-    }
-    return false;
+    return HoldsStatementLines(pageText);
 }
 
 // Turns the pages of an "ok" answer into sheets.

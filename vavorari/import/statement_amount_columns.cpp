@@ -13,11 +13,14 @@ namespace {
 // stand at least a cell's padding apart, and their joined text is no amount.
 constexpr double kPieceGap = 2.5;
 constexpr double kPieceGapPerHeight = 0.4;
+constexpr double kSeparatorGapPerHeight = 0.8;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
+// The glyphs of a name stand closer than half a line.
+constexpr double kNameGapPerHeight = 0.5;
 
 // Amounts and nil marks stand in the value columns; an amount in brackets
 // may carry the space a PDF puts after a full-width bracket.
@@ -29,16 +32,21 @@ bool IsAmountPiece(const TextBox &box)
 
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00").
+// A separator belongs to the amount it stands in: across one, pieces join
+// as far apart as a print's letter spacing sets them.
 bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
-    const double gap = next.left - last.right;
-    if (gap < -1 || gap > std::max(kPieceGap, kPieceGapPerHeight * rowHeight))
-        return false;
     const QString a = last.text.trimmed();
     const QString b = next.text.trimmed();
     if (a.isEmpty() || b.isEmpty())
+        return false;
+    static const QString separators = QStringLiteral(",.");
+    const double limit = std::max(kPieceGap, kPieceGapPerHeight * rowHeight);
+    const bool across = separators.contains(a.back()) || separators.contains(b.front());
+    const double gap = next.left - last.right;
+    if (gap < -1 || gap > (across ? std::max(limit, kSeparatorGapPerHeight * rowHeight) : limit))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
@@ -61,6 +69,24 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
         joined.append(box);
     }
     boxes = joined;
+}
+
+// A sign or a bracket printed inside an item's name (投资收益（损失以“－”号
+// 填列）, a scan's 所有者权益 （ 或股东权益）) stands between two pieces of the
+// name on its line, each a glyph's gap away: it is part of the name.
+bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
+{
+    if (j < 1 || j + 1 >= boxes.size())
+        return false;
+    const TextBox &box = boxes.at(j);
+    const double reach = kNameGapPerHeight * rowHeight;
+    // On its line: marks set high or low (“ －) lie within half a line.
+    const auto beside = [&](const TextBox &other, double gap) {
+        return !IsAmountPiece(other) && gap >= -1 && gap <= reach
+               && std::fabs(other.CentreY() - box.CentreY()) <= std::max({other.Height(), box.Height(), reach});
+    };
+    return beside(boxes.at(j - 1), box.left - boxes.at(j - 1).right)
+           && beside(boxes.at(j + 1), boxes.at(j + 1).left - box.right);
 }
 
 // The note column a box stands under: it starts right of the heading before
@@ -113,10 +139,11 @@ int NearestValueColumn(const TextBox &box, const StatementHeader &header)
 }
 
 // An item number in front of a name (1. 货币资金) stays in its label column:
-// it ends well left of the column after it, nearer the label's heading than
-// that column's. A line number or an amount printed at the left edge of the
-// next column goes on to that column. -1 for any other amount.
-int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
+// it ends well left of the column after it, nearer the label's heading (or
+// the name it follows) than that column's. A line number or an amount
+// printed at the left edge of the next column goes on to that column. -1
+// for any other amount.
+int ItemNumberColumn(const TextBox &box, const QList<TextBox> &row, const StatementHeader &header, bool *afterName)
 {
     int label = 0;
     for (int i = NearestValueColumn(box, header); i >= 1; --i) {
@@ -128,8 +155,39 @@ int ItemNumberColumn(const TextBox &box, const StatementHeader &header)
     if (label + 1 >= header.boxes.size())
         return -1;
     const double next = header.boxes.at(label + 1).left;
-    const double fromLabel = std::max(0.0, box.left - header.boxes.at(label).right);
+    // After a name on its line it is measured from the name's end: a label
+    // heading wrapped over two lines ends near its column's edge.
+    double from = header.boxes.at(label).right;
+    bool named = false;
+    for (const TextBox &other : row) {
+        if (IsAmountPiece(other) || other.right > box.left + 1 || other.right <= header.boxes.at(label).left
+            || std::fabs(other.CentreY() - box.CentreY()) > std::max(other.Height(), box.Height()))
+            continue;
+        from = named ? std::max(from, other.right) : other.right;
+        named = true;
+    }
+    const double fromLabel = std::max(0.0, box.left - from);
+    *afterName = named;
     return box.right < next - 2 && fromLabel < next - box.right ? label : -1;
+}
+
+// Where heading i ends towards its neighbours. A heading wider than its
+// column (上年年末余额(2022年12月31日) printed centred, or cut at its cell's
+// edge) reaches past halfway to a neighbour's centre: its edge there says
+// nothing of its column, which then ends no nearer than its centre.
+double HeadingLeft(const StatementHeader &header, int i)
+{
+    const TextBox &box = header.boxes.at(i);
+    const bool overflows = i > 0 && box.left < (header.boxes.at(i - 1).CentreX() + box.CentreX()) / 2;
+    return overflows ? box.CentreX() : box.left;
+}
+
+double HeadingRight(const StatementHeader &header, int i)
+{
+    const TextBox &box = header.boxes.at(i);
+    const bool overflows = i + 1 < header.boxes.size()
+                           && box.right > (box.CentreX() + header.boxes.at(i + 1).CentreX()) / 2;
+    return overflows ? box.CentreX() : box.right;
 }
 
 // The value columns that can hold the amount whole: it reaches into neither
@@ -141,9 +199,9 @@ QList<int> ColumnsHolding(const TextBox &box, const StatementHeader &header)
     for (int i = 0; i < n; ++i) {
         if (header.labelColumn.at(i))
             continue;
-        if (i > 0 && box.left < header.boxes.at(i - 1).right - kHeadingSlack)
+        if (i > 0 && box.left < HeadingRight(header, i - 1) - kHeadingSlack)
             continue;
-        if (i + 1 < n && box.right > header.boxes.at(i + 1).left + kHeadingSlack)
+        if (i + 1 < n && box.right > HeadingLeft(header, i + 1) + kHeadingSlack)
             continue;
         columns.append(i);
     }
@@ -237,6 +295,34 @@ bool FollowAlignedAmounts(QList<Amount> &amounts)
     return changed;
 }
 
+// A number kept with the name it follows (a long name filling its cell)
+// belongs to the next column after all where that column's numbers on two
+// other lines share its left or right edge: 行次 typed as text at its
+// cell's left, as a Word table prints it.
+void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &amounts, const StatementHeader &header,
+                        QVector<QVector<QList<TextBox>>> &placed)
+{
+    constexpr int kAlignedLines = 2;
+    for (const Amount &number : afterNames) {
+        const int label = number.columns.first();
+        const int next = label + 1;
+        if (next >= header.boxes.size() || header.labelColumn.at(next))
+            continue;
+        const int aligned = std::count_if(amounts.begin(), amounts.end(), [&](const Amount &a) {
+            return a.columns.size() == 1 && a.columns.first() == next && a.row != number.row
+                   && (std::fabs(a.box.left - number.box.left) <= kSharedEdge
+                       || std::fabs(a.box.right - number.box.right) <= kSharedEdge);
+        });
+        if (aligned < kAlignedLines)
+            continue;
+        QList<TextBox> &bucket = placed[number.row][label];
+        bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
+                                    [&](const TextBox &box) { return SameTextBox(box, number.box); }),
+                     bucket.end());
+        placed[number.row][next].append(number.box);
+    }
+}
+
 QString RowLabel(const QVector<QList<TextBox>> &buckets, const StatementHeader &header)
 {
     for (int c = 0; c < buckets.size(); ++c) {
@@ -263,22 +349,27 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     const int n = header.boxes.size();
     QVector<QVector<QList<TextBox>>> placed(rows.size(), QVector<QList<TextBox>>(n));
     QList<Amount> amounts;
+    QList<Amount> afterNames;  // numbers kept with the name they follow
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height);
-        for (const TextBox &box : qAsConst(boxes)) {
+        for (int j = 0; j < boxes.size(); ++j) {
+            const TextBox &box = boxes.at(j);
             const int note = NoteColumn(box, header);
             if (note >= 0) {
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box)) {
+            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
             }
-            const int item = ItemNumberColumn(box, header);
+            bool afterName = false;
+            const int item = ItemNumberColumn(box, boxes, header, &afterName);
             if (item >= 0) {
                 placed[r][item].append(box);
+                if (afterName)
+                    afterNames.append({r, box, {item}});
                 continue;
             }
             QList<int> columns = ColumnsHolding(box, header);
@@ -300,6 +391,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         if (!changed)
             break;
     }
+
+    TakeAlignedNumbers(afterNames, amounts, header, placed);
 
     QString undecided;
     for (const Amount &a : qAsConst(amounts)) {

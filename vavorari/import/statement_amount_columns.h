@@ -13,6 +13,7 @@ struct StatementHeader
     double line = 0.0;     // the header row's centre
     QList<bool> labelColumn;
     QList<bool> noteColumn;  // 附注: its references (五、1) are neither names nor amounts
+    QString statement;       // the statement the page names (资产负债表, 利润表), as its sheet is named
 
     bool Found() const { return !boxes.isEmpty(); }
 };

@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_page_layout.h"
 
 #include "vavorari/import/statement_amount_columns.h"
+#include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
@@ -70,111 +71,6 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
     return false;
 }
 
-// A period heading, or a date alone as audited reports head their amounts.
-bool IsAmountHeading(const QString &word)
-{
-    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid();
-}
-
-bool IsHeadingWord(const QString &word)
-{
-    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次");
-}
-
-// The headings of two columns printed close (年初余额 at its column's right
-// edge, 负债和所有者权益 at the next one's left) can come as one box. Its
-// parts, grouped at the white space of its text, are then the headings,
-// each with its own box; empty unless every group is a heading.
-QList<TextBox> HeadingWords(const TextBox &box)
-{
-    QList<TextBox> words;
-    int at = 0;
-    for (const TextBox &part : box.parts) {
-        const QString piece = part.text.trimmed();
-        const int found = piece.isEmpty() ? -1 : box.text.indexOf(piece, at);
-        if (found < 0)
-            return {};
-        if (words.isEmpty() || found > at) {  // the parts cover the visible text: white space between
-            TextBox word = part;
-            word.text = piece;
-            words.append(word);
-        } else {
-            words.last().text += piece;
-            UniteTextBox(words.last(), part);
-        }
-        at = found + piece.size();
-    }
-    if (words.size() < 2)
-        return {};
-    for (const TextBox &word : qAsConst(words)) {
-        if (!IsHeadingWord(RemoveWhitespace(word.text)))
-            return {};
-    }
-    return words;
-}
-
-// Step 2: the first row with a label word and two period words.
-StatementHeader FindHeader(const QList<TextBox> &working, const QList<TextBox> &original)
-{
-    StatementHeader header;
-    const QList<TextRow> rows = GroupTextBoxRows(working, true);
-    for (const TextRow &row : rows) {
-        QList<TextBox> candidates;
-        int labels = 0;
-        int periods = 0;
-        for (int i = 0; i < row.boxes.size(); ++i) {
-            TextBox box = row.boxes.at(i);
-            if (box.text.size() == 1 && i + 1 < row.boxes.size() && row.boxes.at(i + 1).text.size() == 1
-                && IsLabelHeader(RemoveWhitespace(box.text + row.boxes.at(i + 1).text))) {
-                box.text += row.boxes.at(i + 1).text;  // 项 and 目 printed apart
-                box.right = row.boxes.at(i + 1).right;
-                ++i;
-            }
-            QList<TextBox> words{box};
-            if (!IsHeadingWord(RemoveWhitespace(box.text)))
-                words = HeadingWords(box);
-            for (const TextBox &heading : qAsConst(words)) {
-                const QString word = RemoveWhitespace(heading.text);
-                if (IsLabelHeader(word))
-                    ++labels;
-                else if (IsAmountHeading(word))
-                    ++periods;
-                candidates.append(heading);
-            }
-        }
-        if (labels < 1 || periods < 2)
-            continue;
-        // 行 printed above 次 in the header area.
-        for (const TextBox &b : original) {
-            if (RemoveWhitespace(b.text) != QStringLiteral("行"))
-                continue;
-            const double h = std::max(b.Height(), row.height);
-            if (std::fabs(b.CentreY() - row.centre) > 1.6 * h)
-                continue;
-            for (const TextBox &c : original) {
-                if (RemoveWhitespace(c.text) != QStringLiteral("次") || c.bottom >= b.bottom
-                    || b.bottom - c.bottom > 2 * h || std::fabs((b.left + b.right) - (c.left + c.right)) > h)
-                    continue;
-                TextBox joined = b;
-                joined.text = QStringLiteral("行次");
-                UniteTextBox(joined, c);
-                candidates.append(joined);
-                break;
-            }
-        }
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-        header.boxes = candidates;
-        header.line = row.centre;
-        for (const TextBox &box : candidates) {
-            header.labelColumn.append(IsLabelBox(box));
-            header.noteColumn.append(IsNoteHeader(RemoveWhitespace(box.text)));
-        }
-        return header;
-    }
-    return header;
-}
-
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
 {
     const QString word = RemoveWhitespace(box.text);
@@ -188,11 +84,104 @@ bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
     return false;
 }
 
+bool OpensBracket(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word == QStringLiteral("(") || word == QStringLiteral("（");
+}
+
 bool HoldsAmount(const TextRow &row)
 {
     double number = 0.0;
     return std::any_of(row.boxes.begin(), row.boxes.end(),
                        [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
+}
+
+// Whether every box of the row is a piece of an amount ("," "." "-"): the
+// separators of a row's amounts, set lower than its digits, can fall
+// outside the row that holds the digits.
+bool HoldsOnlyAmountPieces(const TextRow &row)
+{
+    return std::all_of(row.boxes.begin(), row.boxes.end(),
+                       [](const TextBox &box) { return LooksNumeric(box.text) || IsNilMark(box.text); });
+}
+
+// Step 5.3: a row below the header without an amount is a line of the
+// label of the amount row nearest it (within two rows, 1.1 row heights), or
+// of the row a line next to it went to.
+// The row's boxes then run line by line, top first, each line left to
+// right, whatever marks set high or low (“ ” －) make of single boxes'
+// centres; pieces of its amounts join its own line at their places.
+void AttachLabelLines(QList<TextRow> &rows, double headerLine)
+{
+    QVector<bool> amounts(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        amounts[i] = HoldsAmount(rows.at(i));
+    QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
+    QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
+    for (int i = 0; i < rows.size(); ++i) {
+        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
+            continue;
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
+            if (!amounts.at(k))
+                continue;
+            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
+            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
+                continue;
+            if (best < 0 || d < bestDistance) {
+                best = k;
+                bestDistance = d;
+            }
+        }
+        if (best >= 0) {
+            lines[best].append(i);
+            owner[i] = best;
+        }
+    }
+    // A name wrapped over three lines (a Word table's narrow cell) goes on
+    // from the line already taken, though two lines from its amounts: a
+    // cell's lines stand closer than its table's rows.
+    constexpr double kWrappedLinePitch = 1.35;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
+                continue;
+            for (const int near : {i - 1, i + 1}) {
+                if (near < 0 || near >= rows.size() || owner.at(near) < 0
+                    || std::fabs(rows.at(i).centre - rows.at(near).centre)
+                           > kWrappedLinePitch * std::max(rows.at(i).height, rows.at(near).height))
+                    continue;
+                owner[i] = owner.at(near);
+                lines[owner.at(i)].append(i);
+                grown = true;
+                break;
+            }
+        }
+    }
+    for (int k = 0; k < rows.size(); ++k) {
+        if (lines.at(k).isEmpty())
+            continue;
+        QList<int> order{k};
+        QList<TextBox> own = rows.at(k).boxes;
+        for (const int i : lines.at(k)) {
+            if (HoldsOnlyAmountPieces(rows.at(i)))
+                own.append(rows.at(i).boxes);
+            else
+                order.append(i);
+        }
+        std::stable_sort(own.begin(), own.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&rows](int a, int b) { return rows.at(a).centre > rows.at(b).centre; });
+        QList<TextBox> boxes;
+        for (const int i : qAsConst(order))
+            boxes.append(i == k ? own : rows.at(i).boxes);
+        rows[k].boxes = boxes;
+        for (const int i : lines.at(k))
+            rows[i].boxes.clear();
+    }
 }
 
 void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, const StatementHeader &header)
@@ -204,8 +193,11 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
             continue;
         const bool label = header.labelColumn.at(c);
         const bool note = header.noteColumn.at(c);
-        std::stable_sort(bucket.begin(), bucket.end(),
-                         [label](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, label); });
+        // A label's boxes come line by line (AttachLabelLines); a value
+        // column's left to right.
+        if (!label)
+            std::stable_sort(bucket.begin(), bucket.end(),
+                             [](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, false); });
         QString joined;
         for (const TextBox &box : qAsConst(bucket))
             joined += box.text.trimmed();
@@ -243,9 +235,48 @@ bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
     return true;
 }
 
+// A balance sheet or an income statement: its title stands on a line of
+// its own (资产负债表, 合并利润表, a scan's 资 产 负 债 表), and its lines
+// are on the page. A contents page names statements without their lines,
+// notes mention them in sentences.
+bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
+{
+    static const QRegularExpression title(QStringLiteral("^(?:合并|母公司)?(?:资产负债表|利润表|损益表)$"));
+    if (!HoldsStatementLines(pageText))
+        return false;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        QString line;
+        for (const TextBox &box : row.boxes) {
+            const QString word = RemoveWhitespace(box.text);
+            if (title.match(word).hasMatch())
+                return true;
+            line += word;
+        }
+        if (title.match(line).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// Why a statement page has no heading row: a heading row of one amount
+// column is a table whose columns a print put on pages of their own.
+QString MissingHeaderProblem(int pageNumber, const QList<TextBox> &boxes)
+{
+    const QString lone = LoneAmountHeading(boxes);
+    if (!lone.isEmpty())
+        return QStringLiteral("PDF第%1页的表头只有“%2”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                              "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
+            .arg(pageNumber)
+            .arg(lone);
+    return QStringLiteral("PDF第%1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
+                          "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。")
+        .arg(pageNumber);
+}
+
 QString PageProblem(int pageNumber, const QString &problem)
 {
-    return QStringLiteral("PDF第%1页%2，未导入。请导入原始 Excel 报表，或加宽金额列后重新打印为 PDF。")
+    // Advice a scan's holder can follow too.
+    return QStringLiteral("PDF第%1页%2，未导入。请导入原始 Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。")
         .arg(pageNumber)
         .arg(problem);
 }
@@ -257,11 +288,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 {
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
-    StatementHeader header = FindHeader(working, boxes);
+    StatementHeader header = FindStatementHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
-    const bool continuing =
-        carried && carried->Found() && !namesStatement && (!header.Found() || SameHeaderWords(header, *carried));
+    // A page naming the table's own statement (a page header printed on
+    // every page) and without a heading row of its own goes on with it.
+    const QString statement = generic.Name().section(QLatin1Char('-'), 0, 0);
+    const bool continuing = carried && carried->Found()
+                            && (!header.Found() ? !namesStatement || statement == carried->statement
+                                                : !namesStatement && SameHeaderWords(header, *carried));
     if (continued)
         *continued = continuing;
     if (continuing && !header.Found()) {
@@ -269,8 +304,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         header = *carried;
         header.line = std::numeric_limits<double>::infinity();
     }
-    if (carried && !continuing)
+    if (carried && !continuing) {
         *carried = namesStatement ? header : StatementHeader();
+        carried->statement = statement;
+    }
     const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
                                || generic.Name().startsWith(QStringLiteral("利润表"));
     for (const TextBox &box : qAsConst(working)) {
@@ -283,8 +320,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             break;
         }
     }
-    if (!header.Found())
+    if (!header.Found()) {
+        if (problem && problem->isEmpty() && !continuing && IsStatementTable(working, pageText))
+            *problem = MissingHeaderProblem(pageNumber, working);
         return generic;
+    }
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
 
     // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
@@ -297,8 +337,12 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             continue;
         }
         bool tail = false;
-        for (TextBox part : box.parts) {
-            tail = tail || !LooksNumeric(part.text);
+        for (int i = 0; i < box.parts.size(); ++i) {
+            TextBox part = box.parts.at(i);
+            // A bracket opening a remark (（或股东权益）) is the name's, as is
+            // all after the name's first word; an item number (1.) is not.
+            tail = tail || !LooksNumeric(part.text)
+                   || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail;
             layoutBoxes.append(part);
         }
@@ -306,30 +350,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
-    QVector<bool> amounts(rows.size());
-    for (int i = 0; i < rows.size(); ++i)
-        amounts[i] = HoldsAmount(rows.at(i));
-    for (int i = 0; i < rows.size(); ++i) {
-        if (amounts.at(i) || rows.at(i).centre >= header.line || rows.at(i).boxes.isEmpty())
-            continue;
-        int best = -1;
-        double bestDistance = 0.0;
-        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
-            if (!amounts.at(k))
-                continue;
-            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
-            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
-                continue;
-            if (best < 0 || d < bestDistance) {
-                best = k;
-                bestDistance = d;
-            }
-        }
-        if (best < 0)
-            continue;
-        rows[best].boxes.append(rows.at(i).boxes);
-        rows[i].boxes.clear();
-    }
+    AttachLabelLines(rows, header.line);
 
     // The columns of the data rows, for the whole page at once: a column's
     // amounts line up down the page.

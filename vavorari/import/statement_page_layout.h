@@ -14,17 +14,19 @@
 // gets the generic column clustering. Never fails; the worst case is an
 // empty sheet. The page number and text serve the sheet name and *problem.
 // *problem, when asked for, tells the user why the page's amounts cannot be
-// read (an amount under two columns, "###" printed for an amount); it is
-// left alone otherwise.
+// read (an amount under two columns, "###" printed for an amount, a
+// statement page whose heading row is not found); it is left alone
+// otherwise.
 //
 // A statement printed over several pages repeats its header row on the
 // pages after the first, or prints it on the first only. With carried, the
 // header of the statement table the page before ended in (none for the
-// first page), a page that names no statement and repeats that header or
-// has none of its own continues the table: its sheet then holds only the
-// rows below the header, laid out under the table's columns, for the caller
-// to append to the table's sheet, and *continued is set. *carried becomes
-// the header of the statement table the page ends in.
+// first page), a page that names no statement and repeats that header, or
+// has no header of its own and names no other statement than the table's
+// (a page header on every page), continues the table: its sheet then holds
+// only the rows below the header, laid out under the table's columns, for
+// the caller to append to the table's sheet, and *continued is set.
+// *carried becomes the header of the statement table the page ends in.
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
                                             QString *problem = nullptr, StatementHeader *carried = nullptr,
                                             bool *continued = nullptr);

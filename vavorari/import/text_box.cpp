@@ -16,6 +16,41 @@ QString RemoveWhitespace(const QString &text)
     return out;
 }
 
+namespace {
+
+bool IsIdeographic(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x3001 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+} // namespace
+
+QString JoinSpacedIdeographs(const QString &text)
+{
+    int spaced = 0;
+    int adjacent = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        if (!IsIdeographic(text.at(i)))
+            continue;
+        if (IsIdeographic(text.at(i - 1)))
+            ++adjacent;
+        else if (text.at(i - 1) == QLatin1Char(' ') && i >= 2 && IsIdeographic(text.at(i - 2)))
+            ++spaced;
+    }
+    if (spaced <= adjacent)
+        return text;
+    QString joined;
+    joined.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ') && i > 0 && i + 1 < text.size() && IsIdeographic(text.at(i - 1))
+            && IsIdeographic(text.at(i + 1)))
+            continue;
+        joined.append(text.at(i));
+    }
+    return joined;
+}
+
 bool LooksNumeric(const QString &text)
 {
     const QString trimmed = text.trimmed();
@@ -82,9 +117,11 @@ bool IsPeriodHeader(const QString &text)
 {
     // 本月数 / 本年累计数 / 上年同期累计数 and 期末数 / 年初数 head the older
     // forms; a heading may carry its period or unit in brackets after it.
+    // 本期期末 / 上年年末 head balances on their own, as the 2019 forms'
+    // exports print them.
     static const QRegularExpression shape(QStringLiteral(
-        "^(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末|当月|本季|当季|全年|去年)"
-        ".*(余额|金额|累计|发生额|数|同期)(?:[(（][^()（）]*[)）])?$"));
+        "^(?:(期末|期初|年初|年末|本月|本年|本期|上期|上年|当期|年终|月末|季末|当月|本季|当季|全年|去年)"
+        ".*(余额|金额|累计|发生额|数|同期)|(?:本期|上期|本年|上年)(?:期末|年末|期初|年初))(?:[(（][^()（）]*[)）])?$"));
     return shape.match(text).hasMatch();
 }
 
@@ -92,6 +129,16 @@ bool IsStatementTitle(const QString &text)
 {
     return text == QStringLiteral("资产负债表") || text == QStringLiteral("利润表") || text == QStringLiteral("损益表")
            || text == QStringLiteral("现金流量表");
+}
+
+bool HoldsStatementLines(const QString &pageText)
+{
+    const QString text = RemoveWhitespace(pageText);
+    for (const char *line : {"流动资产", "资产总计", "营业收入", "利润总额", "净利润"}) {
+        if (text.contains(QString::fromUtf8(line)))
+            return true;
+    }
+    return false;
 }
 
 QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows)
@@ -154,11 +201,13 @@ double ColumnAnchor(const TextBox &box)
 
 QString PdfSheetName(const QString &pageText, int pageNumber)
 {
-    if (pageText.contains(QStringLiteral("资产负债表")))
+    // A scan's text layer spaces the glyphs of a title (资 产 负 债 表).
+    const QString text = RemoveWhitespace(pageText);
+    if (text.contains(QStringLiteral("资产负债表")))
         return QStringLiteral("资产负债表-PDF-%1").arg(pageNumber);
-    if (pageText.contains(QStringLiteral("利润表")) || pageText.contains(QStringLiteral("损益表")))
+    if (text.contains(QStringLiteral("利润表")) || text.contains(QStringLiteral("损益表")))
         return QStringLiteral("利润表-PDF-%1").arg(pageNumber);
-    if (pageText.contains(QStringLiteral("现金流量表")))
+    if (text.contains(QStringLiteral("现金流量表")))
         return QStringLiteral("现金流量表-PDF-%1").arg(pageNumber);
     return QStringLiteral("PDF第%1页").arg(pageNumber);
 }

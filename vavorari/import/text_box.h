@@ -24,6 +24,12 @@ struct TextBox
 // Tests and orderings the page layouts are built from. Pure functions.
 
 QString RemoveWhitespace(const QString &text);
+// A scan's text layer places each ideograph as a word of its own, so its
+// text comes spaced (编 制 单位 ： 江 苏): where more ideographs (and
+// full-width marks) stand a space apart than side by side, the spaces
+// between them go. Any other text comes back as it is (年初余额 负债和所有者
+// 权益 keeps the space between its two headings).
+QString JoinSpacedIdeographs(const QString &text);
 // An amount or a line number: digits, "," "(" ")" "+" "-" "." and the
 // full-width "，" "（" "）" only.
 bool LooksNumeric(const QString &text);
@@ -39,6 +45,10 @@ bool IsLabelHeader(const QString &text);
 bool IsPeriodHeader(const QString &text);
 // 资产负债表, 利润表, 损益表 or 现金流量表: a statement's title standing alone.
 bool IsStatementTitle(const QString &text);
+// Whether a page's text holds lines only a balance sheet or an income
+// statement has (流动资产, 资产总计, 营业收入, 利润总额, 净利润), white space
+// aside.
+bool HoldsStatementLines(const QString &pageText);
 // Where the statements of a sheet or page printed one below the other
 // start, from the rows (ascending) holding a statement title and those
 // holding a label heading (IsLabelHeader): 0, then every title row with a

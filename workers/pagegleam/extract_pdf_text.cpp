@@ -1,5 +1,6 @@
 #include "workers/pagegleam/extract_pdf_text.h"
 
+#include "workers/pagegleam/ideograph_code.h"
 #include "workers/pagegleam/json_text_writer.h"
 #include "workers/pagegleam/parser_error.h"
 #include "workers/pagegleam/pdfium_library.h"
@@ -215,12 +216,13 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
         records.reserve(static_cast<size_t>(count));
     }
     for (int i = 0; i < count; ++i) {
-        const unsigned int code = pdf.textGetUnicode(textPage, i);
-        if (code == 0 || code > 0xFFFF)
+        const unsigned int read = pdf.textGetUnicode(textPage, i);
+        if (read == 0 || read > 0xFFFF)
             continue;
-        result.text.append(QChar(static_cast<char16_t>(code)));
+        const char16_t code = StandardIdeograph(static_cast<char16_t>(read));
+        result.text.append(QChar(code));
         CharRecord record;
-        record.code = static_cast<char16_t>(code);
+        record.code = code;
         if (pdf.textGetCharBox(textPage, i, &record.left, &record.right, &record.bottom, &record.top))
             records.push_back(record);
     }

@@ -45,6 +45,8 @@ Kinds:
   cid-font      Chinese text in a CJK font that is not embedded (STSong-Light)
   cells         table cells printed side by side, each its own text object,
                 in the embedded CJK font (see cells below)
+  word-gaps     one page a case of where words do and do not end (see
+                word_gaps below)
   calc-cells    the same kind of cells printed by LibreOffice Calc from an
                 openpyxl workbook (not in the set: Calc takes seconds)
   set DIR       all of the above that the tests use, into DIR (one run),
@@ -553,6 +555,43 @@ def cells(path):
     c.save()
 
 
+def word_gaps(path):
+    # One case a page, the text alone on it. 1, 2: a page number drawn as
+    # one string in STSong-Light (not embedded), its glyphs touching.
+    # 3, 4: each glyph drawn as a text object of its own, where the one
+    # before ended, in the embedded CJK font and in STSong-Light. 5: two
+    # cells drawn with 2 points between their letters, 40 points apart.
+    # 6: one text object moved on 30 points within it.
+    from reportlab.pdfbase.cidfonts import UnicodeCIDFont
+    pdfmetrics.registerFont(UnicodeCIDFont("STSong-Light"))
+    embedded = cjk_font()
+    c = new_canvas(path)
+    for number in ("第48页", "第84页"):
+        c.setFont("STSong-Light", 12)
+        c.drawCentredString(297.64, 30, number)
+        c.showPage()
+    for font in (embedded, "STSong-Light"):
+        for y, line in ((700, "江苏恒远精密制造有限公司"), (680, "2023年12月31日")):
+            x = 72
+            for glyph in line:
+                c.setFont(font, 12)
+                c.drawString(x, y, glyph)
+                x += pdfmetrics.stringWidth(glyph, font, 12)
+        c.showPage()
+    c.setFont(embedded, 9)
+    c.drawString(72, 700, "货币资金", charSpace=2)
+    c.drawRightString(300, 700, "1,901,560.40", charSpace=2)
+    c.showPage()
+    text = c.beginText(72, 700)
+    text.setFont("STSong-Light", 12)
+    text.textOut("第48页")
+    text.moveCursor(30 + pdfmetrics.stringWidth("第48页", "STSong-Light", 12), 0)
+    text.textOut("共200页")
+    c.drawText(text)
+    c.showPage()
+    c.save()
+
+
 def calc_cells(path):
     # The cells of cells() as LibreOffice Calc prints a sheet: row 1 the
     # heading 年初余额 right-aligned in B beside 负债和所有者权益（或股东权益）
@@ -635,6 +674,7 @@ def fixture_set(folder):
     chars(p("chars.pdf"))
     cid_font(p("cid-font.pdf"))
     cells(p("cells.pdf"))
+    word_gaps(p("word-gaps.pdf"))
     user_unit(p("user-unit.pdf"), "2", 612, 792)
     user_unit(p("user-unit-rot90.pdf"), "2", 612, 792, 90)
     user_unit(p("user-unit-half.pdf"), "0.5", 612, 792)
@@ -714,6 +754,8 @@ def main(argv):
         cid_font(out)
     elif kind == "cells":
         cells(out)
+    elif kind == "word-gaps":
+        word_gaps(out)
     elif kind == "calc-cells":
         calc_cells(out)
     elif kind == "seeds":

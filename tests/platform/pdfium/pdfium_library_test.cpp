@@ -40,13 +40,14 @@ QVector<CharBox> PageChars(FPDF_PAGE page)
     return chars;
 }
 
-// The characters of the first page of a file; none when it does not open.
-QVector<CharBox> FirstPageChars(const QString &path)
+// The characters of one page of a file (the first by default); none when it
+// does not open.
+QVector<CharBox> FirstPageChars(const QString &path, int index = 0)
 {
     FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(path).constData(), nullptr);
     if (!document)
         return {};
-    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    FPDF_PAGE page = FPDF_LoadPage(document, index);
     const QVector<CharBox> chars = page ? PageChars(page) : QVector<CharBox>();
     FPDF_ClosePage(page);
     FPDF_CloseDocument(document);
@@ -97,6 +98,8 @@ private slots:
     void SubstitutedCjkFontHasTightBoxes();
     void LinesAndWordsGetGeneratedBreaks();
     void CellsPlacedApartGetWordSpaces();
+    void WordSpacesOnlyWhereThePageLeavesThem_data();
+    void WordSpacesOnlyWhereThePageLeavesThem();
     void RotatedPageKeepsUnrotatedBoxes();
     void RendersIntoBgrBitmap();
     void NewBitmapsReadAsZeros_data();
@@ -274,6 +277,34 @@ void PdfiumLibraryTest::CellsPlacedApartGetWordSpaces()
     const CharBox space = chars.value(4);
     QVERIFY2(qAbs(space.left - 300) < 0.01 && space.right == space.left,
              qPrintable(QStringLiteral("%1..%2").arg(space.left).arg(space.right)));
+}
+
+void PdfiumLibraryTest::WordSpacesOnlyWhereThePageLeavesThem_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("text");
+    // STSong-Light is not embedded: the font put in for it has advances of
+    // its own, and MuPDF's table of the document's widths is indexed
+    // wrongly under its CMap (UniGB-UCS2-H).
+    QTest::newRow("page number in STSong-Light, 48") << 0 << QStringLiteral("第48页");
+    QTest::newRow("page number in STSong-Light, 84") << 1 << QStringLiteral("第84页");
+    // A subset font program gives half the document's widths.
+    QTest::newRow("a text object a glyph, embedded font")
+        << 2 << QStringLiteral("江苏恒远精密制造有限公司\r\n2023年12月31日");
+    QTest::newRow("a text object a glyph, STSong-Light")
+        << 3 << QStringLiteral("江苏恒远精密制造有限公司\r\n2023年12月31日");
+    QTest::newRow("letters 2 points apart") << 4 << QStringLiteral("货币资金 1,901,560.40");
+    QTest::newRow("moved on within its text object") << 5 << QStringLiteral("第48页 共200页");
+}
+
+// A generated space stands where the pen moved on past the glyph's advance
+// by the document's widths (and past the letter spacing every step has),
+// as pdftotext reads these pages.
+void PdfiumLibraryTest::WordSpacesOnlyWhereThePageLeavesThem()
+{
+    QFETCH(int, page);
+    QFETCH(QString, text);
+    QCOMPARE(TextOf(FirstPageChars(Fixture("word-gaps.pdf"), page)), text);
 }
 
 void PdfiumLibraryTest::RotatedPageKeepsUnrotatedBoxes()

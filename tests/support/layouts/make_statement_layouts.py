@@ -23,7 +23,10 @@ quarter's statement, the small-enterprise form headed by its year alone, a
 ledger program's 第12期, the form's code or a seal's note in the company
 line, issuers not named …公司. Each layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
-to the page, or portrait), ReportLab, and the writers of other_writers.py
+to the page, or portrait), ReportLab (in an embedded font or its built-in
+STSong-Light, letters spaced or not), a scan of ReportLab's print with an
+OCR engine's text layer, a Word table printed by LibreOffice and a web page
+printed by Chromium (other_prints.py), and the writers of other_writers.py
 (a plain .xlsx without styles, with or without cell references or with its
 totals as shared formulas, Excel 2003 XML and an HTML table saved as .xls,
 Excel 5.0/95, xlwt with or without its totals' formulas).
@@ -36,6 +39,7 @@ import calendar
 import datetime
 import json
 import os
+import random
 import re
 import subprocess
 import sys
@@ -49,10 +53,12 @@ from openpyxl.utils.datetime import CALENDAR_MAC_1904
 from openpyxl.worksheet.pagebreak import Break
 from reportlab.lib.pagesizes import A4, landscape
 from reportlab.pdfbase import pdfmetrics
+from reportlab.pdfbase.cidfonts import UnicodeCIDFont
 from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import other_prints  # noqa: E402
 import other_writers  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
 
@@ -229,6 +235,8 @@ DEFAULT = {
     "stacked": False,            # the income statement under the balance sheet, on one sheet
     "unitLabel": "单位：",        # the unit line's words before the unit
     "protected": False,          # the sheets protected (openpyxl)
+    "letterSpacing": 0.0,        # printed by ReportLab: points between the letters of each string
+    "pageMargins": None,         # printed: (header, footer) on every page, in the spreadsheet's codes
     "company": None,             # another issuer's name (…厂, …会计师事务所（特殊普通合伙）)
     "dateCells": False,          # the balance date and the income's first and last day as date cells
     "date1904": False,           # the workbook in the 1904 date system (as Mac spreadsheets save)
@@ -266,18 +274,28 @@ def layout(name, writers, **changes):
 XL = ["openpyxl", "xls"]
 ALL_SHEETS = ["openpyxl", "xlsxwriter", "xls"]
 PRINTS = ["pdf-landscape", "reportlab"]
+# ReportLab in its built-in STSong-Light, which PDF readers substitute, and a
+# scan of the print with an OCR engine's text layer.
+CID = ["reportlab-cid"]
+SCAN = ["ocr"]
+# A Word table printed by LibreOffice, a web page printed by Chromium.
+OTHER_PRINTS = ["word-pdf", "chromium"]
 
 LAYOUTS = [
     # The ordinary annual export, in every writer.
-    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"]),
+    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN + OTHER_PRINTS),
     layout("annual-text", ALL_SHEETS + PRINTS, text=True),
     layout("annual-text-number-lines", XL + ["pdf-landscape"], text=True, numberLines=True),
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
     layout("annual-no-line-column", XL + PRINTS, lineColumn=False),
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
-    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab"], sides="one"),
+    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID, sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
+    # The sheet's name atop every page (&A), its page number below.
+    layout("annual-one-sided-pages-named", ["pdf-portrait"], sides="one", pageBreak=True,
+           pageMargins=("&A", "第&P页 共&N页")),
+    layout("annual-page-margins", ["pdf-landscape"], pageMargins=("&A", "第&P页 共&N页")),
     layout("annual-two-files", ["openpyxl", "xls"], files="two"),
     layout("annual-right-headings", ["reportlab", "pdf-landscape"], rightHeadings=True),
     # Company lines.
@@ -309,8 +327,11 @@ LAYOUTS = [
     layout("balance-年末余额", XL, balanceHeads=("年末余额", "年初余额")),
     layout("balance-opening-dated", XL, balanceHeads=("期末余额", "年初余额(2023年1月1日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
-    layout("balance-prior-end-dated", XL, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
+    layout("balance-prior-end-dated", XL + PRINTS, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"),
            balanceDate="2023年12月", incomePeriod="2023年1-12月"),
+    # Printed, the dated heading is wider than its column (ReportLab) or cut
+    # at its cell's edge (LibreOffice).
+    layout("balance-prior-end-dated-print", PRINTS, balanceHeads=("期末余额", "上年年末余额(2022年12月31日)")),
     # Income periods and headings of a year.
     layout("income-1-12月", XL + ["pdf-landscape"], incomePeriod="2023年1-12月"),
     layout("income-range", XL + ["reportlab"], incomePeriod="2023年1月1日至2023年12月31日"),
@@ -320,12 +341,13 @@ LAYOUTS = [
     layout("income-本年累计-上年同期", XL + ["pdf-landscape"], incomeHeads=("本年累计", "上年同期")),
     layout("income-本年累计金额", XL, incomeHeads=("本年累计金额", "上年同期金额")),
     # The December pack.
-    layout("month", ALL_SHEETS + PRINTS, kind="month"),
+    layout("month", ALL_SHEETS + PRINTS + CID, kind="month"),
     layout("month-text", XL, kind="month", text=True),
-    layout("month-third", ALL_SHEETS + PRINTS, kind="month", third="visible"),
+    layout("month-third", ALL_SHEETS + PRINTS + OTHER_PRINTS, kind="month", third="visible"),
     layout("month-third-hidden", ALL_SHEETS, kind="month", third="hidden"),
-    layout("month-本月金额", XL, kind="month", incomeHeads=("本月金额", "本年累计金额")),
-    layout("month-year-first", XL + ["reportlab"], kind="month", incomeHeads=("本年累计数", "本月数")),
+    layout("month-本月金额", XL + CID + SCAN, kind="month", incomeHeads=("本月金额", "本年累计金额")),
+    layout("month-year-first", XL + ["reportlab"] + CID, kind="month", incomeHeads=("本年累计数", "本月数")),
+    layout("month-year-first-金额", CID, kind="month", incomeHeads=("本年累计金额", "本月金额")),
     layout("month-balance-month-title", XL, kind="month", balanceDate="2023年12月"),
     layout("month-wanyuan", XL + ["pdf-landscape"], kind="month", unit="万元"),
     layout("month-company-所属期", XL, kind="month", info="label:所属期："),
@@ -353,14 +375,20 @@ LAYOUTS = [
     layout("audited", XL + ["pdf-landscape"], noteColumn=True, lineColumn=False,
            balanceHeads=("2023年12月31日", "2022年12月31日"), incomeHeads=("2023年度", "2022年度")),
     layout("note-column", XL + ["pdf-landscape"], noteColumn=True),
-    layout("two-row-header", XL + ["pdf-landscape"], headerRows=2),
-    layout("monthly", XL + ["pdf-landscape"], monthly=True),
-    layout("stacked", XL + ["pdf-portrait"], stacked=True),
+    layout("two-row-header", XL + PRINTS + CID, headerRows=2),
+    layout("monthly", XL + PRINTS + CID, monthly=True),
+    layout("stacked", XL + ["pdf-portrait", "reportlab"] + CID, stacked=True),
     layout("unit-人民币", XL, unitLabel="金额单位：人民币"),
     layout("unit-人民币万元", XL, unitLabel="金额单位：人民币", unit="万元"),
     layout("protected", ["openpyxl"], protected=True),
     layout("balance-期末金额", XL, balanceHeads=("期末金额", "年初金额")),
-    layout("balance-本期期末", XL, balanceHeads=("本期期末", "上年年末")),
+    layout("balance-本期期末", XL + PRINTS + CID, balanceHeads=("本期期末", "上年年末")),
+    # Headings spaced with an ideographic space, as a form lays them out.
+    layout("heading-ideographic-space", XL + PRINTS + CID, balanceHeads=("期末\u3000余额", "年初\u3000余额"),
+           incomeHeads=("本期\u3000金额", "上期\u3000金额")),
+    # Prints with their letters spaced apart.
+    layout("letter-spacing-1.2", ["reportlab"] + CID, letterSpacing=1.2),
+    layout("letter-spacing-2", ["reportlab"] + CID, letterSpacing=2.0),
     layout("balance-期初余额", XL, balanceHeads=("期末余额", "期初余额")),
     layout("balance-年末数", XL, balanceHeads=("年末数", "年初数")),
     layout("income-本期发生额", XL, incomeHeads=("本期发生额", "上期发生额")),
@@ -438,6 +466,8 @@ class Sheet:
         self.widths = {}
         self.numbers = set()    # positions of amounts (for alignment)
         self.header_row = None
+        self.title_rows = {0}      # rows a print draws as a title, over the whole table
+        self.more_headings = set()   # rows printed as headings besides header_row (金额 over two rows)
         self.break_before = None   # the row a new page starts with
         self.formulas = {}         # (row, column) -> (formula, group): other_writers' formula cells
         self.places = 2            # the places its amounts are shown with
@@ -864,6 +894,7 @@ def shift_rows(sheet, first, by):
     if sheet.break_before is not None:
         sheet.break_before = move(sheet.break_before)
     sheet.header_row = move(sheet.header_row)
+    sheet.more_headings = {move(row) for row in sheet.more_headings}
 
 
 def two_row_header(sheet):
@@ -887,6 +918,7 @@ def two_row_header(sheet):
             sheet.cells[(header, column)] = sheet.cells.pop((header + 1, column))
             sheet.merges.append((header, column, header + 1, column))
     sheet.header_row = header + 1
+    sheet.more_headings.add(header)
 
 
 def stacked_sheet(balance, income):
@@ -905,6 +937,8 @@ def stacked_sheet(balance, income):
     sheet.numbers |= {(start + row, column) for row, column in income.numbers}
     sheet.hidden_rows |= {start + row for row in income.hidden_rows}
     sheet.merges += [(start + top, left, start + bottom, right) for top, left, bottom, right in income.merges]
+    sheet.title_rows = {0, start}
+    sheet.more_headings = {start + income.header_row} | {start + row for row in income.more_headings}
     return sheet
 
 
@@ -1300,7 +1334,7 @@ def money(sheet):
     return MONEY.replace(".00", "." + "0" * sheet.places)
 
 
-def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False):
+def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False, page_margins=None):
     book = openpyxl.Workbook()
     book.remove(book.active)
     if in_1904_system(sheets):
@@ -1329,6 +1363,9 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             ws.row_dimensions[row + 1].hidden = True
         if sheet.break_before is not None:
             ws.row_breaks.append(Break(id=sheet.break_before))   # after the row before it (1-based)
+        if page_margins:
+            # The page's header and footer, as the print shows them on every page.
+            ws.oddHeader.center.text, ws.oddFooter.center.text = page_margins
         if protected:
             ws.protection.sheet = True
             ws.protection.password = "1234"
@@ -1378,60 +1415,153 @@ def cjk_font():
     raise SystemExit("no CJK TrueType font found (install fonts-wqy-microhei)")
 
 
-def write_reportlab(path, sheets, right_headings=False):
-    """Each sheet on one landscape page, as a statement printer draws it: the
-    visible columns only, labels left-aligned, amounts right-aligned."""
-    font = cjk_font()
+def cid_font():
+    """ReportLab's built-in STSong-Light: named, not embedded; readers
+    substitute a font of their own for it."""
+    pdfmetrics.registerFont(UnicodeCIDFont("STSong-Light"))
+    return "STSong-Light"
+
+
+def merged_from(sheet, row, column):
+    """The merged range (top, left, bottom, right) whose first cell this
+    is, or None."""
+    for top, left, bottom, right in sheet.merges:
+        if (top, left) == (row, column) and (bottom > top or right > left):
+            return top, left, bottom, right
+    return None
+
+
+def reportlab_plan(sheet, right_headings, page_width, page_height):
+    """What a statement printer draws of a sheet on one page: the visible
+    columns only, labels left-aligned, amounts right-aligned, headings
+    centred (or aligned as their column's text). [(text, x, y, size,
+    align, room)] with align "left", "right" or "centre" and room the width
+    of the cells the text stands in."""
+    columns = [column for column in range(sheet.last_column + 1) if column not in sheet.hidden_columns]
+    rows = sorted({row for row, _ in sheet.cells if row not in sheet.hidden_rows})
+    scale_x = (page_width - 60) / sum(sheet.widths.get(column, 10) for column in columns)
+    left = {}
+    x = 30
+    for column in columns:
+        left[column] = x
+        x += sheet.widths.get(column, 10) * scale_x
+    right_edge = x
+    width = lambda column: sheet.widths.get(column, 10) * scale_x   # noqa: E731
+    amount_columns = {column for _, column in sheet.numbers}
+    step = min(16, (page_height - 80) / max(len(rows), 1))
+    # Fitted as a printer fits a wide sheet: the longest amount within its
+    # column (a digit about 0.56 of the size).
+    longest = max((len("{:,.{places}f}".format(abs(sheet.cells[cell]), places=sheet.places)) + 2 for cell in sheet.numbers
+                   if isinstance(sheet.cells.get(cell), float)), default=1)
+    narrowest = min((width(column) for _, column in sheet.numbers), default=page_width)
+    size = min(9, step * 0.7, (narrowest - 6) / (0.56 * longest))
+    heading_rows = {sheet.header_row} | sheet.more_headings
+    plan = []
+    y = page_height - 40
+    for row in rows:
+        for column in columns:
+            value = sheet.cells.get((row, column))
+            if value is None:
+                continue
+            shown = "{:,.%df}" % sheet.places
+            text = value if isinstance(value, str) else (
+                shown.format(value) if (row, column) in sheet.numbers else "%g" % value)
+            if isinstance(value, float) and (row, column) in sheet.numbers and value < 0:
+                text = "(" + shown.format(-value) + ")"
+            if row in sheet.title_rows and sheet.merges:
+                plan.append((text, (30 + right_edge) / 2, y, 16, "centre", right_edge - 30))
+                continue
+            merged = merged_from(sheet, row, column) if row in heading_rows else None
+            if merged:
+                # 金额 over the amount headings it spans; a heading merged
+                # down over two rows halfway between them.
+                top, first, bottom, last = merged
+                plan.append((text, (left[first] + left[last] + width(last)) / 2, y - step * (bottom - top) / 2, size,
+                             "centre", left[last] + width(last) - left[first]))
+            elif row in heading_rows and right_headings:
+                # Each heading where its column's text stands: amounts at
+                # the right edge, names at the left.
+                if column in amount_columns:
+                    plan.append((text, left[column] + width(column) - 4, y, size, "right", width(column)))
+                else:
+                    plan.append((text, left[column] + 2, y, size, "left", width(column)))
+            elif row in heading_rows:
+                plan.append((text, left[column] + width(column) / 2, y, size, "centre", width(column)))
+            elif (row, column) in sheet.numbers:
+                plan.append((text, left[column] + width(column) - 4, y, size, "right", width(column)))
+            elif sheet.widths.get(column, 10) <= 6:
+                plan.append((text, left[column] + width(column) / 2, y, size, "centre", width(column)))
+            else:
+                plan.append((text, left[column] + 2, y, size, "left", width(column)))
+        y -= step if row not in sheet.title_rows else 24
+    return plan
+
+
+def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", spacing=0.0):
+    """Each sheet on one landscape page, as a statement printer draws it
+    (reportlab_plan), in an embedded CJK TrueType font or in ReportLab's
+    STSong-Light, each string with spacing points between its letters."""
+    font = cid_font() if font_kind == "cid" else cjk_font()
     c = canvas.Canvas(path, pagesize=landscape(A4))
     page_width, page_height = landscape(A4)
     for sheet in sheets:
-        columns = [column for column in range(sheet.last_column + 1) if column not in sheet.hidden_columns]
-        rows = sorted({row for row, _ in sheet.cells if row not in sheet.hidden_rows})
-        scale_x = (page_width - 60) / sum(sheet.widths.get(column, 10) for column in columns)
-        left = {}
-        x = 30
-        for column in columns:
-            left[column] = x
-            x += sheet.widths.get(column, 10) * scale_x
-        right_edge = x
-        amount_columns = {column for _, column in sheet.numbers}
-        step = min(16, (page_height - 80) / max(len(rows), 1))
-        size = min(9, step * 0.7)
-        y = page_height - 40
-        for row in rows:
-            for column in columns:
-                value = sheet.cells.get((row, column))
-                if value is None:
-                    continue
-                shown = "{:,.%df}" % sheet.places
-                text = value if isinstance(value, str) else (
-                    shown.format(value) if (row, column) in sheet.numbers else "%g" % value)
-                if isinstance(value, float) and (row, column) in sheet.numbers and value < 0:
-                    text = "(" + shown.format(-value) + ")"
-                width = sheet.widths.get(column, 10) * scale_x
-                if row == 0 and sheet.merges:
-                    c.setFont(font, 16)
-                    c.drawCentredString((30 + right_edge) / 2, y, text)
-                    continue
-                c.setFont(font, size)
-                if row == sheet.header_row and right_headings:
-                    # Each heading where its column's text stands: amounts
-                    # at the right edge, names at the left.
-                    if column in amount_columns:
-                        c.drawRightString(left[column] + width - 4, y, text)
-                    else:
-                        c.drawString(left[column] + 2, y, text)
-                elif row == sheet.header_row:
-                    c.drawCentredString(left[column] + width / 2, y, text)
-                elif (row, column) in sheet.numbers:
-                    c.drawRightString(left[column] + width - 4, y, text)
-                elif sheet.widths.get(column, 10) <= 6:
-                    c.drawCentredString(left[column] + width / 2, y, text)
-                else:
-                    c.drawString(left[column] + 2, y, text)
-            y -= step if row else 24
+        for text, x, y, size, align, room in reportlab_plan(sheet, right_headings, page_width, page_height):
+            c.setFont(font, size)
+            draw = {"left": c.drawString, "right": c.drawRightString, "centre": c.drawCentredString}[align]
+            # Spaced letters as far as the cell holds them (a printer lays
+            # out its columns for its text).
+            free = room - 6 - pdfmetrics.stringWidth(text, font, size)
+            draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
         c.showPage()
     c.save()
+
+
+def ocr_words(text):
+    """The words an OCR engine finds in a line of Chinese print: a run of
+    digits, signs and Latin letters, or one ideograph or mark each."""
+    words = []
+    at = 0
+    for match in re.finditer(r"[0-9A-Za-z,.()%+\-]+|\S", text):
+        words.append((match.start(), match.group()))
+    return words
+
+
+def write_ocr_scan(path, sheets, right_headings=False):
+    """A scan of the ReportLab print with an OCR engine's text layer: each
+    page an image, and over it each word the engine read drawn on its own,
+    invisible, stretched over the ink it found there (a little off, as
+    read from pixels)."""
+    font = cjk_font()
+    page_width, page_height = landscape(A4)
+    with tempfile.TemporaryDirectory() as work:
+        printed = os.path.join(work, "print.pdf")
+        write_reportlab(printed, sheets, right_headings)
+        subprocess.run(["pdftoppm", "-r", "100", "-gray", "-png", printed, os.path.join(work, "page")], check=True,
+                       timeout=300)
+        images = sorted(name for name in os.listdir(work) if name.startswith("page") and name.endswith(".png"))
+        c = canvas.Canvas(path, pagesize=landscape(A4))
+        jitter = random.Random(20231231)
+        for sheet, image in zip(sheets, images):
+            c.drawImage(os.path.join(work, image), 0, 0, page_width, page_height)
+            for text, x, y, size, align, _ in reportlab_plan(sheet, right_headings, page_width, page_height):
+                width = pdfmetrics.stringWidth(text, font, size)
+                start = {"left": x, "right": x - width, "centre": x - width / 2}[align]
+                for offset, word in ocr_words(text):
+                    # The ink of an ideograph stands a little inside its
+                    # advance; the engine's box is the ink's.
+                    bearing = 0.06 * size if len(word) == 1 and ord(word) > 0x2E80 else 0.02 * size
+                    left = start + pdfmetrics.stringWidth(text[:offset], font, size) + bearing
+                    ink = pdfmetrics.stringWidth(word, font, size) - 2 * bearing
+                    box = ink * jitter.uniform(0.97, 1.03)
+                    words = c.beginText()
+                    words.setTextRenderMode(3)
+                    words.setFont(font, size)
+                    words.setHorizScale(100.0 * box / pdfmetrics.stringWidth(word, font, size))
+                    words.setTextOrigin(left + jitter.uniform(-0.3, 0.3), y + jitter.uniform(-0.4, 0.4))
+                    words.textOut(word)
+                    c.drawText(words)
+            c.showPage()
+        c.save()
 
 
 def soffice(kind, sources, folder):
@@ -1506,7 +1636,7 @@ def describe(spec):
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "currentEmpty", "codes",
-                "consolidated", "unitSuffix", "decimals", "unbalanced", "form"):
+                "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "letterSpacing", "pageMargins"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1677,13 +1807,27 @@ def main():
                         renames.append((os.path.join(xls_dir, stem + ".xls"), os.path.join(folder, name)))
                     elif writer.startswith("pdf-"):
                         source = os.path.join(pdf_dir, stem + ".xlsx")
-                        write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"])
+                        write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"],
+                                       page_margins=spec["pageMargins"])
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))
-                    elif writer == "reportlab":
+                    elif writer in ("reportlab", "reportlab-cid"):
                         name = stem + ".pdf"
-                        write_reportlab(os.path.join(folder, name), sheets, spec["rightHeadings"])
+                        write_reportlab(os.path.join(folder, name), sheets, spec["rightHeadings"],
+                                        "cid" if writer == "reportlab-cid" else "embedded", spec["letterSpacing"])
+                    elif writer == "word-pdf":
+                        source = os.path.join(pdf_dir, stem + ".docx")
+                        other_prints.write_word_table(source, sheets)
+                        to_pdf.append(source)
+                        name = stem + ".pdf"
+                        renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))
+                    elif writer == "chromium":
+                        name = stem + ".pdf"
+                        other_prints.print_web_page(os.path.join(folder, name), sheets)
+                    elif writer == "ocr":
+                        name = stem + ".pdf"
+                        write_ocr_scan(os.path.join(folder, name), sheets, spec["rightHeadings"])
                     else:
                         raise ValueError(writer)
                     files.append(name)

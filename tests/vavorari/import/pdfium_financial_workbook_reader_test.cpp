@@ -232,7 +232,7 @@ void PdfiumFinancialWorkbookReaderTest::UnprintedAmountsRefuseAStatement_data()
     QTest::addColumn<QByteArray>("pageText");
     QTest::addColumn<QString>("message");  // empty: read
     const QString refused = QStringLiteral("PDF第1页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
-                                           "Excel 报表，或加宽金额列后重新打印为 PDF。");
+                                           "Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。");
     QTest::newRow("an income statement") << QByteArray("利润表\r\n项目") << refused;
     QTest::newRow("lines of one, no title") << QByteArray("项目 本期金额\r\n营业收入") << refused;
     QTest::newRow("a cash-flow statement") << QByteArray("现金流量表\\r\\n将净利润调节为经营活动现金流量") << QString();
@@ -288,7 +288,7 @@ void PdfiumFinancialWorkbookReaderTest::TableContinuedOnTheNextPage()
         Fake(FakeWorker(OkPages("[" + Page(1, first) + "," + Page(2, unprinted, "") + "]"))));
     QVERIFY(!refusing.ReadWorkbook(m_pdf, &workbook, &error));
     QCOMPARE(error, QStringLiteral("PDF第2页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
-                                   "Excel 报表，或加宽金额列后重新打印为 PDF。"));
+                                   "Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。"));
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

@@ -93,6 +93,7 @@ private slots:
     void OnePeriodColumnIsNoHeader();
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
+    void NameWrappedOverThreeLines();
     void ItemNumberRunStaysInTheLabel();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
@@ -107,6 +108,17 @@ private slots:
     void StatementsOneBelowTheOther();
     void NoteColumnHoldsItsReferences_data();
     void NoteColumnHoldsItsReferences();
+    void SignsAndBracketsInNamesStayInTheName_data();
+    void SignsAndBracketsInNamesStayInTheName();
+    void HeadingRowsAsFormsPrintThem_data();
+    void HeadingRowsAsFormsPrintThem();
+    void HeadingsWiderThanTheirColumns_data();
+    void HeadingsWiderThanTheirColumns();
+    void AStatementWithoutItsHeadingRowIsNotRead_data();
+    void AStatementWithoutItsHeadingRowIsNotRead();
+    void PiecesJoinAsFarAsTheirPrintSetsThem_data();
+    void PiecesJoinAsFarAsTheirPrintSetsThem();
+    void LongNameNearTheNoteHeadingStaysTheName();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -232,13 +244,14 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("labelColumn");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("cell");
     // A spreadsheet prints a line number typed as text at the left of its
     // cell, left of the centred heading 行次, far past the name.
     QList<TextBox> lineNumber = TwoSidedPage();
     lineNumber << Box("应收账款", 20, 660, 60, 670) << Box("4", 95, 660, 97.5, 670) << Box("2,000.00", 150, 660, 180, 670);
-    QTest::newRow("a line number at the left of 行次") << lineNumber << QStringLiteral("应收账款") << 1 << QStringLiteral("4");
+    QTest::newRow("a line number at the left of 行次") << lineNumber << QStringLiteral("应收账款") << 0 << 1 << QStringLiteral("4");
     // A nil mark typed as text stands at the left of the amount column.
     const QList<TextBox> noLineColumn = {
         Box("资产", 20, 700, 40, 710), Box("期末余额", 140, 700, 180, 710), Box("年初余额", 200, 700, 240, 710),
@@ -246,13 +259,29 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
         Box("年初余额", 480, 700, 520, 710), Box("交易性金融资产", 20, 680, 80, 690), Box("-", 125, 684, 128, 685),
         Box("-", 190, 684, 193, 685), Box("短期借款", 280, 680, 320, 690), Box("500.00", 430, 680, 460, 690),
         Box("400.00", 490, 680, 520, 690)};
-    QTest::newRow("a nil mark at the left of 期末余额") << noLineColumn << QStringLiteral("交易性金融资产") << 1
+    QTest::newRow("a nil mark at the left of 期末余额") << noLineColumn << QStringLiteral("交易性金融资产") << 0 << 1
                                                     << QStringLiteral("-");
+    // A Word table: 行次 typed as text at the left of its cell, a long way
+    // past the name, though near the claims' label heading, wrapped over
+    // two lines and so printed wide.
+    QList<TextBox> wrapped = TwoSidedPage();
+    wrapped[5] = Box("负债和所有者权益", 280, 700, 343, 710);
+    wrapped << Box("（或股东权益）", 289, 690, 334, 699) << Box("应付账款", 280, 660, 312, 670)
+            << Box("27", 356, 660, 365, 670) << Box("300.00", 435, 660, 460, 670);
+    QTest::newRow("a line number far past the name") << wrapped << QStringLiteral("应付账款") << 4 << 5 << QStringLiteral("27");
+    // A long name fills its cell up to the line number typed at the left of
+    // the next: the line numbers of the lines above share its left edge.
+    QList<TextBox> filled = wrapped;
+    filled << Box("预收账款", 280, 650, 312, 660) << Box("28", 356, 650, 365, 660) << Box("100.00", 435, 650, 460, 660)
+           << Box("应付职工薪酬及其他长期福利", 280, 640, 353, 650) << Box("29", 356, 640, 365, 650)
+           << Box("200.00", 435, 640, 460, 650);
+    QTest::newRow("a line number after a name that fills its cell")
+        << filled << QStringLiteral("应付职工薪酬及其他长期福利") << 4 << 5 << QStringLiteral("29");
     // Nearer the label's heading than the next one, a number stays with the
     // label it follows.
     QList<TextBox> inLabel = TwoSidedPage();
     inLabel << Box("合计", 20, 660, 40, 670) << Box("1,234.56", 45, 660, 75, 670);
-    QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0
+    QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0 << 0
                                               << QStringLiteral("合计1,234.56");
 }
 
@@ -263,6 +292,7 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
 {
     QFETCH(QList<TextBox>, page);
     QFETCH(QString, label);
+    QFETCH(int, labelColumn);
     QFETCH(int, column);
     QFETCH(QString, cell);
     QString problem;
@@ -270,7 +300,7 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
     QCOMPARE(problem, QString());
     const int row = RowOf(sheet, label);
     QVERIFY(row > 0);
-    QCOMPARE(sheet.CellText(row, 0), label);
+    QCOMPARE(sheet.CellText(row, labelColumn), label);
     QCOMPARE(sheet.CellText(row, column), cell);
 }
 
@@ -385,7 +415,7 @@ void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
     QTest::addColumn<QString>("problem");
-    const QString tail = QStringLiteral("，未导入。请导入原始 Excel 报表，或加宽金额列后重新打印为 PDF。");
+    const QString tail = QStringLiteral("，未导入。请导入原始 Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。");
     // Nothing else on the page says under which heading it stands.
     QList<TextBox> alone = PrintedIncomePage().mid(0, 5);
     alone << Pieces(QStringLiteral("12,580,000.00"), 296, 680);
@@ -399,6 +429,10 @@ void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
     hashes[11].text = QStringLiteral("###");
     QTest::newRow("###") << hashes
                          << QStringLiteral("PDF第2页的金额印成了“###”（打印时金额列太窄，数字未全部印出）") + tail;
+    // A column so narrow that even its hashes are few.
+    QList<TextBox> twoHashes = TwoSidedPage();
+    twoHashes[11].text = QStringLiteral("##");
+    QTest::newRow("##") << twoHashes << QStringLiteral("PDF第2页的金额印成了“##”（打印时金额列太窄，数字未全部印出）") + tail;
     QList<TextBox> exponent = TwoSidedPage();
     exponent[11].text = QStringLiteral("1E+03");
     QTest::newRow("1E+03") << exponent
@@ -433,8 +467,11 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     }
     repeated << Box("编制单位：甲乙有限公司", 20, 820, 140, 830);
     QTest::newRow("the header repeated") << balance << repeated << QString() << true << true;
-    QTest::newRow("a page that names a statement")
-        << balance << OneSidedNextPage() << QStringLiteral("资产负债表") << false << false;
+    // The sheet's name printed atop every page: the statement goes on.
+    QTest::newRow("a page that names the same statement")
+        << balance << OneSidedNextPage() << QStringLiteral("资产负债表") << true << true;
+    QTest::newRow("a page that names another statement")
+        << balance << OneSidedNextPage() << QStringLiteral("利润表") << false << false;
     QList<TextBox> other = OneSidedNextPage();
     other << Box("项目", 20, 800, 40, 810) << Box("本期金额", 260, 800, 300, 810)
           << Box("上期金额", 340, 800, 380, 810);
@@ -593,6 +630,347 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
         QCOMPARE(sheet.CellNumber(data, 2), 1.0);
         QCOMPARE(sheet.CellNumber(data, side + 2), 31.0);
     }
+}
+
+namespace {
+
+// An amount's pieces as a CJK font prints them: the comma and the stop
+// sit on the line, well below the digits' centre; gap apart.
+QList<TextBox> LowPieces(const QString &amount, double right, double bottom, double gap = 0.5)
+{
+    const QStringList parts = amount.split(QRegularExpression(QStringLiteral("(?=[,.])|(?<=[,.])")));
+    const auto width = [](const QString &part) { return part.at(0).isDigit() ? 4.2 * part.size() : 1.4; };
+    double left = right + gap;
+    for (const QString &part : parts)
+        left -= width(part) + gap;
+    QList<TextBox> pieces;
+    for (const QString &part : parts) {
+        const bool digits = part.at(0).isDigit();
+        pieces << Box(part, left, digits ? bottom : bottom - 1.5, left + width(part), digits ? bottom + 7 : bottom + 1);
+        left += width(part) + gap;
+    }
+    return pieces;
+}
+
+// An income page as ReportLab prints it in STSong-Light: the label column
+// narrow (项目 centred over it, 行次 right after it), amounts in the pieces
+// the worker gives, the commas lower than the digits. The name of the
+// second line holds “－” as three pieces of their own, the quotes set
+// high, the dash thin and nearer 行次 than 项目.
+QList<TextBox> SignInNamePage()
+{
+    QList<TextBox> page = {Box("利润表", 200, 760, 236, 772), Box("项目", 50, 700, 66, 708),
+                           Box("行次", 132, 700, 146, 708), Box("本期金额", 200, 700, 236, 708),
+                           Box("上期金额", 300, 700, 336, 708), Box("营业收入", 20, 680, 56, 688),
+                           Box("1", 138, 680, 141, 687)};
+    TextBox name = Box("投资收益（损失以", 20, 664, 92, 673);
+    name.parts << Box("投资收益", 20, 664, 56, 673) << Box("（", 60, 664, 63, 673) << Box("损失以", 65, 664, 92, 673);
+    TextBox tail = Box("号填列）", 117, 664, 131, 673);
+    tail.parts << Box("号填列", 117, 664, 128, 673) << Box("）", 128.5, 664, 131, 673);
+    page << name << Box("“", 97, 670.5, 100, 673) << Box("－", 101.5, 668.2, 108.5, 668.6)
+         << Box("”", 110, 670.5, 113, 673) << tail << Box("11", 137, 665, 143, 672);
+    page << LowPieces(QStringLiteral("12,580,000.00"), 296, 680) << LowPieces(QStringLiteral("10,960,000.00"), 396, 680)
+         << LowPieces(QStringLiteral("35,000.00"), 296, 665) << LowPieces(QStringLiteral("28,000.00"), 396, 665);
+    return page;
+}
+
+// A scan's word layer: each ideograph a word of its own, the name's
+// bracket the first piece of the segment after 所有者权益.
+QList<TextBox> ScannedBracketPage()
+{
+    QList<TextBox> page = TwoSidedPage().mid(0, 9);
+    TextBox equity = Box("所 有 者 权益", 245, 680, 290, 690);
+    equity.parts << Box("所", 245, 680, 254, 690) << Box("有", 256, 680, 265, 690) << Box("者", 267, 680, 276, 690)
+                 << Box("权益", 278, 680, 290, 690);
+    // The bracket's ink stands in the right half of its advance, nearer the
+    // assets' last amount heading than the claims' 行次.
+    TextBox rest = Box("（ 或 股 东 权益） 合 计", 296, 680, 340, 690);
+    rest.parts << Box("（", 296, 680, 299, 690) << Box("或股东权益", 301, 680, 322, 690) << Box("）", 323, 680, 326, 690)
+               << Box("合计", 328, 680, 340, 690);
+    page << equity << rest << Box("45", 385, 680, 392, 690) << Box("5,000.00", 430, 680, 460, 690)
+         << Box("4,000.00", 490, 680, 520, 690);
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("nameColumn");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("comparison");
+    QTest::newRow("“－” printed in STSong-Light") << SignInNamePage() << QStringLiteral("投资收益（损失以“－”号填列）") << 0
+                                                  << 35000.0 << 28000.0;
+    QTest::newRow("a scan's bracket") << ScannedBracketPage() << QStringLiteral("所有者权益（或股东权益）合计") << 4
+                                      << 5000.0 << 4000.0;
+}
+
+// Marks inside an item's name are the name's, in the order printed, and the
+// amounts of its line stay whole.
+void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, name);
+    QFETCH(int, nameColumn);
+    QFETCH(double, amount);
+    QFETCH(double, comparison);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row > 0, qPrintable(name));
+    QCOMPARE(sheet.CellText(row, nameColumn), name);
+    QCOMPARE(sheet.CellNumber(row, nameColumn + 2), amount);
+    QCOMPARE(sheet.CellNumber(row, nameColumn + 3), comparison);
+}
+
+namespace {
+
+// The lines under a one-sided heading row (项目 | 行次 | two or three amount
+// columns): 货币资金 with line number 1 and its amounts, right-aligned at
+// 300, 380 (and 450).
+QList<TextBox> OneSidedLines(int amounts = 2)
+{
+    QList<TextBox> page = {Box("资产负债表", 200, 780, 260, 790), Box("流动资产：", 20, 680, 70, 690),
+                           Box("货币资金", 20, 660, 60, 670), Box("1", 205, 660, 210, 670),
+                           Box("1,000.00", 270, 660, 300, 670), Box("800.00", 355, 660, 380, 670)};
+    if (amounts > 2)
+        page << Box("1,800.00", 420, 660, 450, 670);
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::HeadingRowsAsFormsPrintThem_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QStringList>("heads");
+    QTest::addColumn<QList<double>>("amounts");
+    const QList<TextBox> names = {Box("项目", 20, 700, 40, 710), Box("行次", 200, 700, 215, 710)};
+    const QList<double> two = {1000.0, 800.0};
+    QTest::newRow("ideographic spaces in the headings")
+        << names + OneSidedLines()
+               + QList<TextBox>{Box("期末", 260, 700, 276, 710), Box("余额", 284, 700, 300, 710),
+                                Box("年初", 340, 700, 356, 710), Box("余额", 364, 700, 380, 710)}
+        << QStringList{"项目", "行次", "期末余额", "年初余额"} << two;
+    QTest::newRow("letters spaced one by one")
+        << QList<TextBox>{Box("项", 20, 700, 28, 710), Box("目", 40, 700, 48, 710), Box("行次", 200, 700, 215, 710),
+                          Box("期", 260, 700, 268, 710), Box("末", 270, 700, 278, 710), Box("余", 282, 700, 290, 710),
+                          Box("额", 292, 700, 300, 710), Box("年初余额", 340, 700, 380, 710)}
+               + OneSidedLines()
+        << QStringList{"项目", "行次", "期末余额", "年初余额"} << two;
+    QTest::newRow("本期期末 and 上年年末")
+        << names + OneSidedLines()
+               + QList<TextBox>{Box("本期期末", 260, 700, 300, 710), Box("上年年末", 340, 700, 380, 710)}
+        << QStringList{"项目", "行次", "本期期末", "上年年末"} << two;
+    // The names and 行次 merged down over both heading rows stand halfway
+    // between them.
+    QTest::newRow("金额 over the amount headings")
+        << QList<TextBox>{Box("项目", 20, 704, 40, 712), Box("行次", 200, 704, 215, 712), Box("金额", 310, 712, 330, 720),
+                          Box("期末余额", 260, 696, 300, 704), Box("年初余额", 340, 696, 380, 704)}
+               + OneSidedLines()
+        << QStringList{"项目", "行次", "期末余额", "年初余额"} << two;
+    QTest::newRow("the year by month")
+        << names + OneSidedLines(3)
+               + QList<TextBox>{Box("1月", 280, 700, 292, 710), Box("2月", 360, 700, 372, 710),
+                                Box("合计", 430, 700, 446, 710)}
+        << QStringList{"项目", "行次", "1月", "2月", "合计"} << QList<double>{1000.0, 800.0, 1800.0};
+}
+
+// Heading rows the page layout finds however the form prints them: the
+// headings are the table's columns, the amounts under them.
+void StatementPageLayoutTest::HeadingRowsAsFormsPrintThem()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QStringList, heads);
+    QFETCH(QList<double>, amounts);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QVERIFY(data > 0);
+    const int header = data - 2;  // 流动资产： between them
+    for (int c = 0; c < heads.size(); ++c)
+        QCOMPARE(sheet.CellText(header, c), heads.at(c));
+    QCOMPARE(sheet.CellNumber(data, 1), 1.0);
+    for (int i = 0; i < amounts.size(); ++i) {
+        QCOMPARE(sheet.CellType(data, 2 + i), int(WorkbookCell::Number));
+        QCOMPARE(sheet.CellNumber(data, 2 + i), amounts.at(i));
+    }
+}
+
+void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("opening");
+    const QList<TextBox> names = {Box("资产负债表", 200, 780, 260, 790), Box("项目", 20, 700, 40, 710),
+                                  Box("行次", 200, 700, 215, 710), Box("期末余额", 262, 700, 290, 710)};
+    // Centred over its column, the dated heading reaches into the closing
+    // column's cell, over the right edge of its amounts.
+    const QList<TextBox> centred = {Box("上年年末余额(2022年12月31日)", 296, 700, 416, 710),
+                                    Box("负债和所有者权益", 440, 700, 520, 710)};
+    // Cut at its cell's right edge, the date unfinished, as a spreadsheet
+    // prints a heading wider than its cell between two filled ones.
+    const QList<TextBox> cut = {Box("上年年末余额(2022年12月31", 306, 700, 401, 710),
+                                Box("负债和所有者权益", 424, 700, 504, 710)};
+    const QList<TextBox> lines = {Box("货币资金", 20, 680, 60, 690), Box("1", 220, 680, 224, 690),
+                                  Box("1,901,560.40", 271, 680, 316.7, 690), Box("986,210.40", 359, 680, 398.6, 690),
+                                  Box("交易性金融资产", 20, 660, 80, 670), Box("2", 220, 660, 224, 670),
+                                  Box("-", 314.9, 663, 316.8, 664), Box("-", 396.8, 663, 398.7, 664)};
+    QTest::newRow("centred, past its cell") << names + centred + lines << QStringLiteral("上年年末余额(2022年12月31日)");
+    QTest::newRow("cut at its cell's edge") << names + cut + lines << QStringLiteral("上年年末余额");
+}
+
+// A heading wider than its column says nothing of where the column before
+// it ends: the amounts there stay in their own column.
+void StatementPageLayoutTest::HeadingsWiderThanTheirColumns()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, opening);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int cash = RowOf(sheet, QStringLiteral("货币资金"));
+    QVERIFY(cash > 0);
+    QCOMPARE(sheet.CellText(cash - 1, 3), opening);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1901560.40);
+    QCOMPARE(sheet.CellNumber(cash, 3), 986210.40);
+    const int nil = RowOf(sheet, QStringLiteral("交易性金融资产"));
+    QCOMPARE(sheet.CellText(nil, 2), QStringLiteral("-"));
+    QCOMPARE(sheet.CellText(nil, 3), QStringLiteral("-"));
+}
+
+void StatementPageLayoutTest::AStatementWithoutItsHeadingRowIsNotRead_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("problem");
+    const QString refusal = QStringLiteral("PDF第1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名"
+                                           "所在的一行），未导入。请导入原始 Excel 报表或财务软件导出的 PDF。");
+    // Headings the layout does not know: 期末 alone, 余额 alone.
+    const QList<TextBox> unknown = {Box("资产负债表", 200, 780, 260, 790), Box("项目", 20, 700, 40, 710),
+                                    Box("期末", 260, 700, 276, 710), Box("年初", 340, 700, 356, 710),
+                                    Box("流动资产合计", 20, 660, 80, 670), Box("1,000.00", 270, 660, 300, 670),
+                                    Box("800.00", 355, 660, 380, 670)};
+    QTest::newRow("a balance sheet's lines under unknown headings") << unknown << refusal;
+    // A sheet printed wider than its page, not fitted: its columns go
+    // on the pages after.
+    QList<TextBox> cut = unknown;
+    cut.removeAt(3);
+    cut[2].text = QStringLiteral("期末余额");
+    QTest::newRow("one amount column, the others on other pages")
+        << cut
+        << QStringLiteral("PDF第1页的表头只有“期末余额”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。请导入原始 "
+                          "Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
+    QList<TextBox> scanned = unknown.mid(1);
+    for (int i = 0; i < 5; ++i)
+        scanned << Box(QStringLiteral("资产负债表").mid(i, 1), 200 + 14 * i, 780, 210 + 14 * i, 790);
+    QTest::newRow("its title a word a glyph") << scanned << refusal;
+    // A contents page names the statements, a note mentions their lines.
+    QTest::newRow("contents") << QList<TextBox>{Box("目录", 200, 780, 230, 790), Box("资产负债表", 20, 700, 80, 710),
+                                                Box("1", 300, 700, 305, 710), Box("利润表", 20, 680, 60, 690),
+                                                Box("2", 300, 680, 305, 690)}
+                              << QString();
+    QTest::newRow("a note") << QList<TextBox>{Box("资产负债表日后，公司营业收入未发生重大变化。", 20, 700, 300, 710)}
+                            << QString();
+}
+
+// A page of a statement's lines whose heading row is not found is refused,
+// not read by the generic columns.
+void StatementPageLayoutTest::AStatementWithoutItsHeadingRowIsNotRead()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, problem);
+    QString lines;
+    for (const TextBox &box : page)
+        lines += box.text + QLatin1Char('\n');
+    QString found;
+    RebuildSheetRowsFromTextBoxes(1, lines, page, &found);
+    QCOMPARE(found, problem);
+}
+
+void StatementPageLayoutTest::PiecesJoinAsFarAsTheirPrintSetsThem_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");  // of the closing amount of 货币资金, in a 10-point row
+    QTest::addColumn<QString>("problem");
+    const QString tail = QStringLiteral("，未导入。请导入原始 Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。");
+    // A print fitted from a narrow sheet, or letters spaced: up to 4 points
+    // apart the pieces join, across a separator up to 8.
+    QTest::newRow("3.9 points apart") << LowPieces(QStringLiteral("1,000.00"), 180, 681, 3.9) << QString();
+    QTest::newRow("7.9 points apart, at separators") << LowPieces(QStringLiteral("1,000.00"), 180, 681, 7.9)
+                                                     << QString();
+    QTest::newRow("a sign 3.9 points before its digits")
+        << QList<TextBox>{Box("-", 135.7, 684, 138.1, 685), Box("1,000.00", 142, 681, 180, 689)} << QString();
+    QTest::newRow("8.1 points apart") << LowPieces(QStringLiteral("1,000.00"), 180, 681, 8.1)
+                                      << QStringLiteral("PDF第1页“货币资金”一行的金额 1 无法确定属于“行次”列还是“期末余额”列")
+                                             + tail;
+    QTest::newRow("a sign 4.1 points before its digits")
+        << QList<TextBox>{Box("-", 135.5, 684, 137.9, 685), Box("1,000.00", 142, 681, 180, 689)}
+        << QStringLiteral("PDF第1页“货币资金”一行的金额 - 无法确定属于“行次”列还是“期末余额”列") + tail;
+}
+
+// The pieces of one amount join as far apart as a print sets its letters;
+// past that they are two amounts.
+void StatementPageLayoutTest::PiecesJoinAsFarAsTheirPrintSetsThem()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(QString, problem);
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(11);  // 1,000.00
+    page[9].bottom = 680;  // 货币资金, 10 points high like the digits' row
+    page[9].top = 690;
+    page << pieces;
+    QString found;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &found);
+    QCOMPARE(found, problem);
+    if (!problem.isEmpty())
+        return;
+    QString joined;
+    for (const TextBox &piece : pieces)
+        joined += piece.text;
+    double number = 0;
+    QVERIFY(ParseTextAmount(joined, &number));
+    QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("货币资金")), 2), number);
+}
+
+// A long name over the 附注 heading's side: its middle lies nearer 附注 than
+// its own heading, but it starts under its own heading's column.
+void StatementPageLayoutTest::LongNameNearTheNoteHeadingStaysTheName()
+{
+    const QList<TextBox> page = {
+        Box("资产", 20, 700, 40, 710), Box("附注", 100, 700, 113, 710), Box("期末余额", 160, 700, 205, 710),
+        Box("年初余额", 230, 700, 275, 710), Box("一年内到期的非流动资产", 20, 680, 120, 690),
+        Box("五、7", 122, 680, 135, 690), Box("1,000.00", 175, 680, 205, 690), Box("800.00", 250, 680, 275, 690)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("一年内到期的非流动资产"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 0), QStringLiteral("一年内到期的非流动资产"));
+    QCOMPARE(sheet.CellText(row, 1), QStringLiteral("五、7"));
+    QCOMPARE(sheet.CellNumber(row, 2), 1000.0);
+    QCOMPARE(sheet.CellNumber(row, 3), 800.0);
+}
+
+// A Word table's narrow cell wraps a long name over three lines, a line
+// 1.24 glyph heights below the one before, the line number and amounts on
+// the first; the table's rows stand 1.45 heights apart.
+void StatementPageLayoutTest::NameWrappedOverThreeLines()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("负债和所有者权益", 280, 652.5, 343, 660) << Box("46", 384, 652.5, 391, 659)
+         << LowPieces(QStringLiteral("10,360,160.40"), 460, 652.5) << Box("（或股东权益）总", 280, 643.2, 343, 650.7)
+         << Box("计", 280, 633.9, 288, 641.4) << Box("递延收益", 280, 622, 312, 629.5) << Box("47", 384, 622, 391, 629.5)
+         << Box("9.00", 440, 622, 460, 629.5);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
+    const int total = RowOf(sheet, QStringLiteral("负债和所有者权益（或股东权益）总计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 5), 46.0);
+    QCOMPARE(sheet.CellNumber(total, 6), 10360160.40);
+    const int next = RowOf(sheet, QStringLiteral("递延收益"));
+    QCOMPARE(next, total + 1);
+    QCOMPARE(sheet.CellNumber(next, 6), 9.0);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

@@ -29,6 +29,8 @@ private slots:
     void DateHeadings_data();
     void DateHeadings();
     void SheetNames();
+    void ScansSpacedIdeographsJoin_data();
+    void ScansSpacedIdeographsJoin();
     void RowTolerance_data();
     void RowTolerance();
     void MergesNumericFragments_data();
@@ -155,6 +157,8 @@ void TextBoxTest::SheetNames()
     QCOMPARE(PdfSheetName(QStringLiteral("损益表"), 12), QStringLiteral("利润表-PDF-12"));
     QCOMPARE(PdfSheetName(QStringLiteral("现金流量表"), 2), QStringLiteral("现金流量表-PDF-2"));
     QCOMPARE(PdfSheetName(QStringLiteral("说明"), 7), QStringLiteral("PDF第7页"));
+    // A scan's text layer spaces a title's glyphs.
+    QCOMPARE(PdfSheetName(QStringLiteral("利 润 表\r\n项 目"), 4), QStringLiteral("利润表-PDF-4"));
 }
 
 void TextBoxTest::RowTolerance_data()
@@ -239,6 +243,30 @@ void TextBoxTest::TooManyClusters()
     QCOMPARE(sheet.Name(), QString());
     boxes.removeLast();
     QCOMPARE(GenericPdfLayout(boxes, QString(), 1).LastColumn(), 512);
+}
+
+void TextBoxTest::ScansSpacedIdeographsJoin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("joined");
+    // A scan's text layer: each ideograph a word.
+    QTest::newRow("a company line") << QStringLiteral("编 制 单位 ： 江 苏 恒 远 精密 制 造 有限 公 司")
+                                    << QStringLiteral("编制单位：江苏恒远精密制造有限公司");
+    QTest::newRow("a heading") << QStringLiteral("期 末 余额") << QStringLiteral("期末余额");
+    QTest::newRow("a date keeps its digits' spaces") << QStringLiteral("2023年 12月 31 日")
+                                                     << QStringLiteral("2023年 12月 31 日");
+    // A print's two headings printed close, its words apart.
+    QTest::newRow("two headings") << QStringLiteral("年初余额 负债和所有者权益（或股东权益）")
+                                  << QStringLiteral("年初余额 负债和所有者权益（或股东权益）");
+    QTest::newRow("two words") << QStringLiteral("资产 负债") << QStringLiteral("资产 负债");
+    QTest::newRow("no space") << QStringLiteral("货币资金") << QStringLiteral("货币资金");
+}
+
+void TextBoxTest::ScansSpacedIdeographsJoin()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, joined);
+    QCOMPARE(JoinSpacedIdeographs(text), joined);
 }
 
 QTEST_GUILESS_MAIN(TextBoxTest)

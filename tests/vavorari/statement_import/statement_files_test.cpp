@@ -743,10 +743,10 @@ void StatementFilesTest::PrintedWithoutDigits_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("###") << "printed-hashes.pdf"
                          << "PDF第1页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 Excel "
-                            "报表，或加宽金额列后重新打印为 PDF。";
+                            "报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。";
     QTest::newRow("1E+07") << "printed-general.pdf"
                            << "PDF第1页的金额印成了“1E+07”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
-                              "Excel 报表，或加宽金额列后重新打印为 PDF。";
+                              "Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。";
 }
 
 void StatementFilesTest::PrintedWithoutDigits()

@@ -1,0 +1,108 @@
+"""Statements printed to PDF by programs other than a spreadsheet's.
+
+Each writer takes the sheets of make_statement_layouts.py (.cells, .numbers,
+.header_row, .hidden_columns, .hidden_rows, .last_column) and writes them as
+that program lays them out: the title above, the company, date and unit
+line under it, the table from its heading row on.
+
+- write_word_table: a Word document (python-docx) of one landscape page a
+  statement, the table in Word's grid with its own widths; LibreOffice
+  prints it to PDF.
+- print_web_page: a web page of one table a statement, printed to PDF by
+  Chromium, whose text layer maps some ideographs to radicals (⾦ for 金).
+"""
+import html
+import os
+import subprocess
+import tempfile
+
+import docx
+from docx.enum.section import WD_ORIENT
+from docx.enum.text import WD_ALIGN_PARAGRAPH
+from docx.shared import Pt
+
+
+def _text(sheet, row, column):
+    value = sheet.cells.get((row, column))
+    if value is None:
+        return ""
+    if isinstance(value, str):
+        return value
+    if (row, column) in sheet.numbers:
+        return "(" + "{:,.2f}".format(-value) + ")" if value < 0 else "{:,.2f}".format(value)
+    return "%g" % value
+
+
+def _title(sheet):
+    return sheet.cells.get((0, 0), "")
+
+
+def _info(sheet):
+    """The texts between the title and the heading row, in reading order."""
+    return [_text(sheet, row, column) for row in range(1, sheet.header_row)
+            for column in range(sheet.last_column + 1) if _text(sheet, row, column)]
+
+
+def _table(sheet):
+    columns = [column for column in range(sheet.last_column + 1) if column not in sheet.hidden_columns]
+    rows = sorted({row for row, _ in sheet.cells if row >= sheet.header_row and row not in sheet.hidden_rows})
+    return columns, rows
+
+
+def write_word_table(path, sheets):
+    document = docx.Document()
+    section = document.sections[0]
+    section.orientation = WD_ORIENT.LANDSCAPE
+    section.page_width, section.page_height = section.page_height, section.page_width
+    document.styles["Normal"].font.size = Pt(9)
+    for index, sheet in enumerate(sheets):
+        if index:
+            document.add_page_break()
+        title = document.add_paragraph()
+        title.alignment = WD_ALIGN_PARAGRAPH.CENTER
+        run = title.add_run(_title(sheet))
+        run.font.size = Pt(16)
+        run.bold = True
+        document.add_paragraph("      ".join(_info(sheet)))
+        columns, rows = _table(sheet)
+        table = document.add_table(rows=len(rows), cols=len(columns))
+        table.style = "Table Grid"
+        for r, row in enumerate(rows):
+            for c, column in enumerate(columns):
+                cell = table.cell(r, c)
+                cell.text = _text(sheet, row, column)
+                paragraph = cell.paragraphs[0]
+                if row == sheet.header_row:
+                    paragraph.alignment = WD_ALIGN_PARAGRAPH.CENTER
+                elif (row, column) in sheet.numbers:
+                    paragraph.alignment = WD_ALIGN_PARAGRAPH.RIGHT
+                for run in paragraph.runs:
+                    run.font.size = Pt(8)
+    document.save(path)
+
+
+PAGE_STYLE = ("@page{size:A4 landscape;margin:12mm} body{font-family:'Noto Sans CJK SC',sans-serif;font-size:9pt}"
+              "table{border-collapse:collapse;width:100%} td{border:1px solid #888;padding:2px 4px}"
+              "td.amount{text-align:right} h1{text-align:center;font-size:16pt} section{page-break-after:always}")
+
+
+def print_web_page(path, sheets):
+    parts = ["<html><head><meta charset='utf-8'><style>%s</style></head><body>" % PAGE_STYLE]
+    for sheet in sheets:
+        parts.append("<section><h1>%s</h1><p>%s</p><table>" % (
+            html.escape(_title(sheet)), "&emsp;&emsp;".join(html.escape(text) for text in _info(sheet))))
+        columns, rows = _table(sheet)
+        for row in rows:
+            parts.append("<tr>%s</tr>" % "".join(
+                "<td%s>%s</td>" % (" class='amount'" if (row, column) in sheet.numbers else "",
+                                   html.escape(_text(sheet, row, column))) for column in columns))
+        parts.append("</table></section>")
+    parts.append("</body></html>")
+    with tempfile.TemporaryDirectory() as work:
+        page = os.path.join(work, "statements.html")
+        with open(page, "w", encoding="utf-8") as out:
+            out.write("".join(parts))
+        subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
+                        "--user-data-dir=" + os.path.join(work, "profile"), "--no-pdf-header-footer",
+                        "--print-to-pdf=" + os.path.abspath(path), "file://" + page],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)

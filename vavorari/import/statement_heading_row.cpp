@@ -1,0 +1,226 @@
+#include "vavorari/import/statement_heading_row.h"
+
+#include "vavorari/import/text_box_rows.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool IsLabelBox(const TextBox &box)
+{
+    return IsLabelHeader(RemoveWhitespace(box.text));
+}
+
+// A print cuts a heading wider than its cell at the cell's edge, inside the
+// bracket after it (上年年末余额(2022年12月31): the heading the cut leaves,
+// without the rest of its bracket (a date cut short reads as another);
+// empty when the word is not cut so.
+QString CutHeading(const QString &word)
+{
+    const int bracket = std::max(word.lastIndexOf(QLatin1Char('(')), word.lastIndexOf(QChar(0xFF08)));
+    if (bracket <= 0 || word.indexOf(QLatin1Char(')'), bracket) >= 0 || word.indexOf(QChar(0xFF09), bracket) >= 0)
+        return QString();
+    return IsPeriodHeader(word.left(bracket)) ? word.left(bracket) : QString();
+}
+
+// A period heading, or a date alone as audited reports head their amounts.
+bool IsAmountHeading(const QString &word)
+{
+    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || !CutHeading(word).isEmpty();
+}
+
+// A month's or a quarter's column of the year in parts (1月 … 12月 before
+// their 合计, 第一季度 … 第四季度 before 本年累计).
+bool IsMonthHeading(const QString &word)
+{
+    static const QRegularExpression part(
+        QStringLiteral("^(?:(?:1[0-2]|0?[1-9])月份?|第?[一二三四1-4]季度)$"));
+    return part.match(word).hasMatch();
+}
+
+bool IsMonthsTotal(const QString &word)
+{
+    return word == QStringLiteral("合计") || word == QStringLiteral("全年合计") || word == QStringLiteral("本年合计");
+}
+
+bool IsHeadingWord(const QString &word)
+{
+    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次")
+           || IsMonthHeading(word) || IsMonthsTotal(word);
+}
+
+// The heading words of one row, and how many of each kind.
+struct HeadingRow
+{
+    QList<TextBox> words;
+    int labels = 0;
+    int periods = 0;  // amount headings, or the months of a year by month with their 合计
+};
+
+// A heading spread over boxes, its letters spaced (项　目, 期末　余额 with an
+// ideographic space): the boxes from i on whose texts together, and not
+// the first alone, make a heading word; the box alone when none do. *last
+// is the last box taken.
+TextBox SpreadHeading(const QList<TextBox> &boxes, int i, int *last)
+{
+    constexpr int kMostPieces = 4;
+    *last = i;
+    TextBox joined = boxes.at(i);
+    if (IsHeadingWord(RemoveWhitespace(joined.text)))
+        return joined;
+    for (int j = i + 1; j < boxes.size() && j < i + kMostPieces; ++j) {
+        if (IsHeadingWord(RemoveWhitespace(boxes.at(j).text)))
+            break;
+        joined.text += boxes.at(j).text;
+        UniteTextBox(joined, boxes.at(j));
+        if (IsHeadingWord(RemoveWhitespace(joined.text))) {
+            *last = j;
+            return joined;
+        }
+    }
+    return boxes.at(i);
+}
+
+HeadingRow ReadHeadingRow(const TextRow &row)
+{
+    HeadingRow heading;
+    QList<TextBox> totals;  // 合计, a heading only beside months
+    int months = 0;
+    for (int i = 0; i < row.boxes.size(); ++i) {
+        int last = i;
+        const TextBox box = SpreadHeading(row.boxes, i, &last);
+        i = last;
+        QList<TextBox> words{box};
+        if (!IsHeadingWord(RemoveWhitespace(box.text)))
+            words = HeadingWords(box);
+        for (TextBox word : qAsConst(words)) {
+            const QString text = RemoveWhitespace(word.text);
+            if (IsMonthsTotal(text)) {
+                totals.append(word);
+                continue;
+            }
+            if (IsLabelHeader(text))
+                ++heading.labels;
+            else if (IsAmountHeading(text))
+                ++heading.periods;
+            else if (IsMonthHeading(text))
+                ++months;
+            if (!CutHeading(text).isEmpty())
+                word.text = CutHeading(text);
+            heading.words.append(word);
+        }
+    }
+    if (months >= 2) {
+        heading.periods += months + totals.size();
+        heading.words.append(totals);
+    }
+    return heading;
+}
+
+} // namespace
+
+// The headings of two columns printed close (年初余额 at its column's right
+// edge, 负债和所有者权益 at the next one's left) can come as one box. Its
+// parts, grouped at the white space of its text, are then the headings,
+// each with its own box; empty unless every group is a heading.
+QList<TextBox> HeadingWords(const TextBox &box)
+{
+    QList<TextBox> words;
+    int at = 0;
+    for (const TextBox &part : box.parts) {
+        const QString piece = part.text.trimmed();
+        const int found = piece.isEmpty() ? -1 : box.text.indexOf(piece, at);
+        if (found < 0)
+            return {};
+        if (words.isEmpty() || found > at) {  // the parts cover the visible text: white space between
+            TextBox word = part;
+            word.text = piece;
+            words.append(word);
+        } else {
+            words.last().text += piece;
+            UniteTextBox(words.last(), part);
+        }
+        at = found + piece.size();
+    }
+    if (words.size() < 2)
+        return {};
+    for (const TextBox &word : qAsConst(words)) {
+        if (!IsHeadingWord(RemoveWhitespace(word.text)))
+            return {};
+    }
+    return words;
+}
+
+// Step 2: the first row with a label word and two period words. Headings
+// over two rows (金额 over 期末余额 and 年初余额, the names and 行次 merged
+// down over both) put the names in a row just above the periods'.
+StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<TextBox> &original)
+{
+    StatementHeader header;
+    const QList<TextRow> rows = GroupTextBoxRows(working, true);
+    for (int r = 0; r < rows.size(); ++r) {
+        const TextRow &row = rows.at(r);
+        HeadingRow heading = ReadHeadingRow(row);
+        for (int above = r - 1; heading.labels < 1 && heading.periods >= 2 && above >= std::max(r - 2, 0); --above) {
+            if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))
+                break;
+            const HeadingRow names = ReadHeadingRow(rows.at(above));
+            if (names.labels < 1)
+                continue;
+            for (const TextBox &word : names.words) {
+                if (!IsAmountHeading(RemoveWhitespace(word.text)))
+                    heading.words.append(word);
+            }
+            heading.labels = names.labels;
+        }
+        if (heading.labels < 1 || heading.periods < 2)
+            continue;
+        QList<TextBox> candidates = heading.words;
+        // 行 printed above 次 in the header area.
+        for (const TextBox &b : original) {
+            if (RemoveWhitespace(b.text) != QStringLiteral("行"))
+                continue;
+            const double h = std::max(b.Height(), row.height);
+            if (std::fabs(b.CentreY() - row.centre) > 1.6 * h)
+                continue;
+            for (const TextBox &c : original) {
+                if (RemoveWhitespace(c.text) != QStringLiteral("次") || c.bottom >= b.bottom
+                    || b.bottom - c.bottom > 2 * h || std::fabs((b.left + b.right) - (c.left + c.right)) > h)
+                    continue;
+                TextBox joined = b;
+                joined.text = QStringLiteral("行次");
+                UniteTextBox(joined, c);
+                candidates.append(joined);
+                break;
+            }
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        header.boxes = candidates;
+        header.line = row.centre;
+        for (const TextBox &box : candidates) {
+            header.labelColumn.append(IsLabelBox(box));
+            header.noteColumn.append(IsNoteHeader(RemoveWhitespace(box.text)));
+        }
+        return header;
+    }
+    return header;
+}
+
+
+QString LoneAmountHeading(const QList<TextBox> &boxes)
+{
+    for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
+        const HeadingRow heading = ReadHeadingRow(row);
+        if (heading.labels < 1 || heading.periods != 1)
+            continue;
+        for (const TextBox &word : heading.words) {
+            if (IsAmountHeading(RemoveWhitespace(word.text)))
+                return RemoveWhitespace(word.text);
+        }
+    }
+    return QString();
+}
