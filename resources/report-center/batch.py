@@ -468,6 +468,9 @@ COMPANY_CUT_PERIOD_LABEL = re.compile(
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 # The heading of an opening or comparison column, whose date is its own.
 COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
+# An amount heading in words (期末余额, 本期金额 …): beside it a heading dated
+# alone dates nothing, as the statement import reads such a row by its words.
+WORD_HEADING = re.compile(r"^(期末|期初|年末|年初|本期|上期|本年|上年|全年|本月|上月|本季|上季)")
 # An amount heading that is a date alone, as audited reports head their
 # amounts: 2023年12月31日, 2023-12-31, 2023年度 (its last day), a unit after.
 DATE_HEADING = re.compile(
@@ -565,10 +568,11 @@ def dated_heading(rows, ordered):
         days = [heading_day(text) for _, text in rows[row]]
         dated = [day for day in days if day]
         before = datetime.date(max(dated).year - 1, 12, 31) if len(dated) >= 2 else None
+        worded = any(WORD_HEADING.match(re.sub(r"\s", "", text)) for _, text in rows[row])
         kept = []
         for (column, text), day in zip(rows[row], days):
             left, right = column if isinstance(column, tuple) else (column, column + 1)
-            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before):
+            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or (worded and day):
                 before_columns.append((left, right))
             elif not any(left < end and start < right for start, end in before_columns):
                 kept.append(text)
