@@ -16,6 +16,9 @@ constexpr double kPieceGapPerHeight = 0.4;
 constexpr double kSeparatorGapPerHeight = 0.8;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
+// Amounts of one column whose glyphs end differently (a bracket, a digit)
+// still share its edge within this much of a line.
+constexpr double kAlignedEdgePerHeight = 0.2;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
@@ -295,6 +298,60 @@ bool FollowAlignedAmounts(QList<Amount> &amounts)
     return changed;
 }
 
+// How the amounts of a's column stand in it, as the page's other amounts
+// that share an edge with it show: at its right edge where amounts of other
+// widths share its right edge, at its left where they share its left.
+enum class Alignment { Unknown, Right, Left };
+
+Alignment ColumnAlignment(const Amount &a, const QList<Amount> &amounts)
+{
+    // A bracket's glyph ends a little off the digits' edge.
+    const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * a.box.Height());
+    bool right = false;
+    bool left = false;
+    for (const Amount &other : amounts) {
+        if (other.row == a.row)
+            continue;
+        const bool sameRight = std::fabs(other.box.right - a.box.right) <= reach;
+        const bool sameLeft = std::fabs(other.box.left - a.box.left) <= reach;
+        right = right || (sameRight && !sameLeft);
+        left = left || (sameLeft && !sameRight);
+    }
+    if (right == left)
+        return Alignment::Unknown;
+    return right ? Alignment::Right : Alignment::Left;
+}
+
+// Where an amount could stand under two headings, as where a first year's
+// comparison column is empty, a heading printed wholly past the edge its
+// column's amounts are aligned to heads another column: a column's heading
+// stands over its amounts, or reaches from them towards the column's
+// other side, whether centred or aligned.
+bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &header)
+{
+    bool changed = false;
+    for (Amount &a : amounts) {
+        if (a.columns.size() < 2)
+            continue;
+        const Alignment alignment = ColumnAlignment(a, amounts);
+        if (alignment == Alignment::Unknown)
+            continue;
+        QList<int> kept;
+        for (const int c : qAsConst(a.columns)) {
+            const TextBox &heading = header.boxes.at(c);
+            const bool past = alignment == Alignment::Right ? heading.left > a.box.right + kHeadingSlack
+                                                            : heading.right < a.box.left - kHeadingSlack;
+            if (!past)
+                kept.append(c);
+        }
+        if (!kept.isEmpty() && kept.size() < a.columns.size()) {
+            a.columns = kept;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // A number kept with the name it follows (a long name filling its cell)
 // belongs to the next column after all where that column's numbers on two
 // other lines share its left or right edge: 行次 typed as text at its
@@ -388,6 +445,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         for (QList<Amount *> &row : byRow)
             changed = KeepRowOrder(row, n) || changed;
         changed = FollowAlignedAmounts(amounts) || changed;
+        // The headings' places decide only what the amounts leave open.
+        changed = changed || LeaveHeadingsPastTheAmounts(amounts, header);
         if (!changed)
             break;
     }

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes one company's 2023 statements in many layouts, and a manifest.
 Usage: make_statement_layouts.py <folder>
+(QRX_STATEMENT_LAYOUTS="first-year quarter.ocr" writes only the layouts and
+prints it names; see chosen_layouts.)
 
 The company of company.py, its true figures defined once below: a balance
 sheet at 2023-12-31 with the balances of 2023-01-01, the income statement of
@@ -402,7 +404,7 @@ LAYOUTS = [
     # comparison, an unfilled current column, text amounts beside numeric
     # line numbers and account codes, a group's statements, amounts typed
     # with their unit, 万元 to the yuan, years under a merged 金额.
-    layout("first-year", XL + ["plain-xlsx", "pdf-landscape"], firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
+    layout("first-year", XL + ["plain-xlsx", "pdf-landscape", "reportlab"] + CID, firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
     layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
     layout("income-current-empty", XL, currentEmpty=True),
     layout("text-codes", XL + ["xlsxwriter"], text=True, numberLines=True, codes="shown"),
@@ -1769,6 +1771,22 @@ def sheet_groups(spec):
     return groups
 
 
+def chosen_layouts():
+    """The layouts to write: all, or those QRX_STATEMENT_LAYOUTS names (a
+    name, or a name and a writer, also one the layout does not list:
+    "first-year quarter.ocr"), for working on a few."""
+    names = os.environ.get("QRX_STATEMENT_LAYOUTS", "").split()
+    if not names:
+        return LAYOUTS
+    chosen = []
+    for spec in LAYOUTS:
+        writers = list(spec["writers"]) if spec["name"] in names else []
+        writers += [name.rpartition(".")[2] for name in names if name.rpartition(".")[0] == spec["name"]]
+        if writers:
+            chosen.append(dict(spec, writers=writers))
+    return chosen
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -1780,7 +1798,7 @@ def main():
         os.makedirs(xls_dir)
         os.makedirs(pdf_dir)
         renames = []
-        for spec in LAYOUTS:
+        for spec in chosen_layouts():
             groups = sheet_groups(spec)
             for writer in spec["writers"]:
                 files = []

@@ -100,6 +100,8 @@ private slots:
     void HeadingsPrintedCloseAreToldApart();
     void AmountsInPiecesTakeTheirColumns();
     void AnAmountAloneTakesTheColumnThatHoldsIt();
+    void AmountsBesideAnEmptyColumn_data();
+    void AmountsBesideAnEmptyColumn();
     void UnreadableAmountsAreNamed_data();
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
@@ -409,6 +411,64 @@ void StatementPageLayoutTest::AnAmountAloneTakesTheColumnThatHoldsIt()
     const int next = RowOf(sheet, QStringLiteral("应收账款"));
     QCOMPARE(sheet.CellNumber(next, 1), 2.0);
     QCOMPARE(sheet.CellNumber(next, 2), 500.0);
+}
+
+namespace {
+
+// An income statement with one column of amounts, as a statement printer
+// draws it: headings centred over wide columns (本期金额 over 440..628,
+// 上期金额 over 628..812), the amounts of each line alone on it.
+QList<TextBox> OneColumnIncomePage(const QList<TextBox> &amounts)
+{
+    QList<TextBox> page = {Box("项目", 196, 498, 212, 506), Box("行次", 402, 498, 419, 506),
+                           Box("本期金额", 516.5, 498, 551.7, 506), Box("上期金额", 702, 498, 736.8, 506),
+                           Box("营业收入", 32, 482, 85, 490), Box("1", 409, 482, 411, 490),
+                           Box("营业成本", 32, 466, 85, 474), Box("2", 408.6, 466, 412.6, 474),
+                           Box("信用减值损失", 32, 450, 85, 458), Box("3", 408.6, 450, 412.6, 458)};
+    return page + amounts;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::AmountsBesideAnEmptyColumn_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<int>("column");
+    // A first year's: right-aligned at the current column's right edge,
+    // wholly left of the empty comparison's centred heading; a bracket
+    // ends a little off the digits.
+    QTest::newRow("a first year, the comparison empty")
+        << OneColumnIncomePage(Pieces(QStringLiteral("12,580,000.00"), 622.3, 482)
+                               + Pieces(QStringLiteral("9,056,000.00"), 622.3, 466)
+                               + QList<TextBox>{Box("(48,200.00)", 583.4, 450, 620.9, 458)})
+        << 2;
+    // Text amounts at their cells' left under an unfilled current column:
+    // wholly right of the current column's heading.
+    QTest::newRow("the current column empty, text amounts at the left")
+        << OneColumnIncomePage({Box("10,960,000.00", 632, 482, 690, 490), Box("8,002,300.00", 632, 466, 685, 474),
+                                Box("(31,500.00)", 632, 450, 672, 458)})
+        << 3;
+}
+
+// Where two columns could hold every amount and no line has two, the edge
+// the amounts of a column share and the headings' places tell the column.
+void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(int, column);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int empty = column == 2 ? 3 : 2;
+    const QList<double> amounts = column == 2 ? QList<double>{12580000.0, 9056000.0, -48200.0}
+                                              : QList<double>{10960000.0, 8002300.0, -31500.0};
+    const QStringList names = {"营业收入", "营业成本", "信用减值损失"};
+    for (int i = 0; i < names.size(); ++i) {
+        const int row = RowOf(sheet, names.at(i));
+        QCOMPARE(sheet.CellNumber(row, 1), double(i + 1));
+        QCOMPARE(sheet.CellNumber(row, column), amounts.at(i));
+        QCOMPARE(sheet.CellType(row, empty), 0);
+    }
 }
 
 void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
