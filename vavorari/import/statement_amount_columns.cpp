@@ -92,9 +92,10 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
            && beside(boxes.at(j + 1), boxes.at(j + 1).left - box.right);
 }
 
-// The note column a box stands under: it starts right of the heading before
-// the note heading and is nearest that heading of all. -1 for none.
-int NoteColumn(const TextBox &box, const StatementHeader &header)
+// The reference column a box stands under: it starts right of the heading
+// before the reference heading and is nearest that heading of all. -1 for
+// none.
+int ReferenceColumn(const TextBox &box, const StatementHeader &header)
 {
     int nearest = -1;
     double best = 0.0;
@@ -105,7 +106,7 @@ int NoteColumn(const TextBox &box, const StatementHeader &header)
             best = distance;
         }
     }
-    if (nearest < 1 || !header.noteColumn.at(nearest) || box.left < header.boxes.at(nearest - 1).right)
+    if (nearest < 1 || !header.referenceColumn.at(nearest) || box.left < header.boxes.at(nearest - 1).right)
         return -1;
     return nearest;
 }
@@ -412,7 +413,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         JoinAmountPieces(boxes, rows.at(r).height);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
-            const int note = NoteColumn(box, header);
+            const int note = ReferenceColumn(box, header);
             if (note >= 0) {
                 placed[r][note].append(box);
                 continue;
@@ -469,7 +470,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < n; ++c) {
             const QList<TextBox> &bucket = placed.at(r).at(c);
-            if (header.labelColumn.at(c) || header.noteColumn.at(c) || bucket.size() < 2)
+            if (header.labelColumn.at(c) || header.referenceColumn.at(c) || bucket.size() < 2)
                 continue;
             const int counted = std::count_if(bucket.begin(), bucket.end(), IsAmountPiece);
             if (counted < 2)

@@ -48,7 +48,7 @@ bool IsMonthsTotal(const QString &word)
 
 bool IsHeadingWord(const QString &word)
 {
-    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次")
+    return IsLabelHeader(word) || IsAmountHeading(word) || IsReferenceHeader(word) || word == QStringLiteral("行次")
            || IsMonthHeading(word) || IsMonthsTotal(word);
 }
 
@@ -203,7 +203,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
         header.line = row.centre;
         for (const TextBox &box : candidates) {
             header.labelColumn.append(IsLabelBox(box));
-            header.noteColumn.append(IsNoteHeader(RemoveWhitespace(box.text)));
+            header.referenceColumn.append(IsReferenceHeader(RemoveWhitespace(box.text)));
         }
         return header;
     }

@@ -192,7 +192,7 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
         if (bucket.isEmpty())
             continue;
         const bool label = header.labelColumn.at(c);
-        const bool note = header.noteColumn.at(c);
+        const bool note = header.referenceColumn.at(c);
         // A label's boxes come line by line (AttachLabelLines); a value
         // column's left to right.
         if (!label)

@@ -55,9 +55,11 @@ bool HoldsStatementLines(const QString &pageText);
 // heading row at most 6 rows below it, once the part above has had a
 // heading row of its own.
 QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows);
-// 附注, 附注号 or 注释: the column of note references (五、1) audited reports
-// print after the item names.
-bool IsNoteHeader(const QString &text);
+// A column of references rather than names or amounts: 附注, 附注号 or 注释,
+// the note references (五、1) audited reports print after the item names,
+// or 科目编码, 科目代码, 编码 or 代码, the account codes (1001) some exports
+// print beside them.
+bool IsReferenceHeader(const QString &text);
 // The day a heading names when it is nothing but a date, as audited reports
 // head their amounts: 2023年12月31日, 2023-12-31, or a year (2023年度, its
 // last day); a unit in brackets may follow. Null for any other heading.

@@ -407,7 +407,7 @@ LAYOUTS = [
     layout("first-year", XL + ["plain-xlsx", "pdf-landscape", "reportlab"] + CID, firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
     layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
     layout("income-current-empty", XL, currentEmpty=True),
-    layout("text-codes", XL + ["xlsxwriter"], text=True, numberLines=True, codes="shown"),
+    layout("text-codes", XL + ["xlsxwriter", "pdf-landscape", "pdf-portrait"], text=True, numberLines=True, codes="shown"),
     layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
     layout("consolidated", XL + ["xlsxwriter", "pdf-landscape", "reportlab"], consolidated=True),
     layout("consolidated-text", XL, consolidated=True, text=True, unit="万元"),

@@ -634,38 +634,48 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther()
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
 {
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<bool>("lineColumn");
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QString>("opening");
-    QTest::addColumn<QStringList>("claimNote");  // the pieces of the claims side's reference
-    QTest::newRow("with 行次") << true << "期末余额" << "年初余额" << QStringList{"25"};
-    QTest::newRow("headed by dates, no 行次")
-        << false << "2023年12月31日" << "2022年12月31日" << QStringList{"25", "、", "26"};
+    QTest::addColumn<QStringList>("assetNote");  // the pieces of each side's reference
+    QTest::addColumn<QStringList>("claimNote");
+    QTest::newRow("with 行次") << "附注" << true << "期末余额" << "年初余额" << QStringList{"五、", "1"}
+                             << QStringList{"25"};
+    QTest::newRow("headed by dates, no 行次") << "附注" << false << "2023年12月31日" << "2022年12月31日"
+                                          << QStringList{"五、", "1"} << QStringList{"25", "、", "26"};
+    // An export's account codes beside the items, numbers as the line
+    // numbers after them are.
+    QTest::newRow("account codes") << "科目编码" << true << "期末余额" << "年初余额" << QStringList{"1001"}
+                                   << QStringList{"2001"};
 }
 
 // An audited report's 附注 column, its references (五、1) printed as two
-// runs, a number alone, or two numbers: they stay in the note column,
-// neither in the name nor amounts.
+// runs, a number alone, or two numbers, and a column of account codes: they
+// stay in their column, neither in the name nor amounts.
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
 {
+    QFETCH(QString, heading);
     QFETCH(bool, lineColumn);
     QFETCH(QString, closing);
     QFETCH(QString, opening);
+    QFETCH(QStringList, assetNote);
     QFETCH(QStringList, claimNote);
     QList<TextBox> boxes = {
-        Box("资产", 20, 700, 40, 710),         Box("附注", 100, 700, 113, 710),
+        Box("资产", 20, 700, 40, 710),         Box(heading, 100, 700, 113, 710),
         Box(closing, 160, 700, 205, 710),      Box(opening, 230, 700, 275, 710),
-        Box("负债和所有者权益", 300, 700, 380, 710), Box("附注", 400, 700, 413, 710),
+        Box("负债和所有者权益", 300, 700, 380, 710), Box(heading, 400, 700, 413, 710),
         Box(closing, 460, 700, 505, 710),      Box(opening, 530, 700, 575, 710),
-        Box("货币资金", 20, 680, 60, 690),     Box("五、", 94, 680, 103, 690),
-        Box("1", 108, 680, 111, 690),          Box("1,000.00", 175, 680, 205, 690),
+        Box("货币资金", 20, 680, 60, 690),     Box("1,000.00", 175, 680, 205, 690),
         Box("800.00", 250, 680, 275, 690),     Box("短期借款", 300, 680, 340, 690),
         Box("500.00", 480, 680, 505, 690),     Box("400.00", 550, 680, 575, 690),
     };
-    double left = 398;
-    for (const QString &piece : claimNote) {
-        boxes << Box(piece, left, 680, left + 3.5 * piece.size(), 690);
-        left += 3.5 * piece.size() + 0.5;
+    for (const auto &[pieces, start] : {std::make_pair(assetNote, 94.0), std::make_pair(claimNote, 398.0)}) {
+        double left = start;
+        for (const QString &piece : pieces) {
+            boxes << Box(piece, left, 680, left + 3.5 * piece.size(), 690);
+            left += 3.5 * piece.size() + 1.5;
+        }
     }
     if (lineColumn) {
         boxes << Box("行次", 125, 700, 139, 710) << Box("行次", 425, 700, 439, 710) << Box("1", 132, 680, 135, 690)
@@ -678,7 +688,7 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
     QVERIFY(data >= 0);
     const int side = lineColumn ? 5 : 4;
     const int amounts = lineColumn ? 3 : 2;
-    QCOMPARE(sheet.CellText(data, 1), QStringLiteral("五、1"));
+    QCOMPARE(sheet.CellText(data, 1), assetNote.join(QString()));
     QCOMPARE(sheet.CellType(data, side + 1), int(WorkbookCell::Text));  // 25 alone is a note too
     QCOMPARE(sheet.CellText(data, side + 1), claimNote.join(QString()));
     QCOMPARE(sheet.CellText(data, side), QStringLiteral("短期借款"));
