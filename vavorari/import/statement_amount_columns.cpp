@@ -1,5 +1,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 
+#include "vavorari/import/statement_amount_text.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,16 +27,19 @@ constexpr int kConsistencyPasses = 4;
 // The glyphs of a name stand closer than half a line.
 constexpr double kNameGapPerHeight = 0.5;
 
-// Amounts and nil marks stand in the value columns; an amount in brackets
-// may carry the space a PDF puts after a full-width bracket.
+// Amounts and nil marks stand in the value columns, read as a sheet's text
+// amounts are (3,562,480.25元); an amount in brackets may carry the space a
+// PDF puts after a full-width bracket.
 bool IsAmountPiece(const TextBox &box)
 {
     double number = 0.0;
-    return !box.labelTail && (LooksNumeric(box.text) || IsNilMark(box.text) || ParseTextAmount(box.text, &number));
+    return !box.labelTail
+           && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount);
 }
 
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00").
+// The last piece may end in the amount's unit ("480." "25元").
 // A separator belongs to the amount it stands in: across one, pieces join
 // as far apart as a print's letter spacing sets them.
 bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
@@ -55,7 +60,8 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
     static const QString closing = QStringLiteral(",.)）");
     if (!opening.contains(a.back()) && !closing.contains(b.front()))
         return false;
-    return prefix.match(a + b).hasMatch();
+    double number = 0.0;
+    return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
 }
 
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)

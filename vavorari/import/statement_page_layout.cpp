@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_page_layout.h"
 
 #include "vavorari/import/statement_amount_columns.h"
+#include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/text_box_rows.h"
 
@@ -90,11 +91,15 @@ bool OpensBracket(const QString &text)
     return word == QStringLiteral("(") || word == QStringLiteral("（");
 }
 
-bool HoldsAmount(const TextRow &row)
+bool ReadsAsAmount(const QString &text)
 {
     double number = 0.0;
-    return std::any_of(row.boxes.begin(), row.boxes.end(),
-                       [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
+    return ReadStatementAmount(text, &number) == StatementAmount::Number;
+}
+
+bool HoldsAmount(const TextRow &row)
+{
+    return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return ReadsAsAmount(box.text); });
 }
 
 // Whether every box of the row is a piece of an amount ("," "." "-"): the
@@ -332,7 +337,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     for (const TextBox &box : qAsConst(working)) {
         if (InsideLineNumberHeader(box, header))
             continue;
-        if (box.CentreY() >= header.line || box.parts.isEmpty()) {
+        // An amount with its unit (40元) stays one.
+        if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {
             layoutBoxes.append(box);
             continue;
         }

@@ -411,8 +411,8 @@ LAYOUTS = [
     layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
     layout("consolidated", XL + ["xlsxwriter", "pdf-landscape", "reportlab"], consolidated=True),
     layout("consolidated-text", XL, consolidated=True, text=True, unit="万元"),
-    layout("amounts-元", XL + ["plain-xlsx"], text=True, unitSuffix=True),
-    layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
+    layout("amounts-元", XL + ["plain-xlsx", "pdf-landscape", "pdf-portrait", "reportlab"], text=True, unitSuffix=True),
+    layout("amounts-万元", XL + ["pdf-landscape"], text=True, unitSuffix=True, unit="万元"),
     layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx", "pdf-landscape", "reportlab"], unit="万元", decimals=4),
     layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
     # Other forms: the 2018 general form, the small-enterprise balance sheet.

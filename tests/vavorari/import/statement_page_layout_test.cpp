@@ -102,6 +102,7 @@ private slots:
     void AnAmountAloneTakesTheColumnThatHoldsIt();
     void AmountsBesideAnEmptyColumn_data();
     void AmountsBesideAnEmptyColumn();
+    void AmountsTypedWithTheirUnit();
     void UnreadableAmountsAreNamed_data();
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
@@ -469,6 +470,37 @@ void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
         QCOMPARE(sheet.CellNumber(row, column), amounts.at(i));
         QCOMPARE(sheet.CellType(row, empty), 0);
     }
+}
+
+// Amounts typed with their unit (3,562,480.25元) printed in the pieces the
+// worker gives, the unit in the last one's runs: each stays an amount of its
+// column, its text kept for the statement readers to read it and its unit.
+void StatementPageLayoutTest::AmountsTypedWithTheirUnit()
+{
+    const auto withUnit = [](const QString &amount, double right, const QString &unit) {
+        QList<TextBox> pieces = Pieces(amount, right, 680);
+        TextBox &last = pieces.last();
+        last.parts << Box(last.text, last.left, last.bottom, last.right, last.top)
+                   << Box(unit, last.right + 1, last.bottom, last.right + 8, last.top);
+        last.text += unit;
+        last.right += 8;
+        return pieces;
+    };
+    QList<TextBox> page = TwoSidedPage().mid(0, 11);
+    page << withUnit(QStringLiteral("1,000.00"), 172, QStringLiteral("元"))
+         << withUnit(QStringLiteral("800.00"), 232, QStringLiteral("元")) << Box("短期借款", 280, 680, 320, 690)
+         << Box("31", 385, 680, 392, 690) << withUnit(QStringLiteral("500.00"), 452, QStringLiteral("万元"))
+         << withUnit(QStringLiteral("400.00"), 512, QStringLiteral("万元"));
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(data, 1), 1.0);
+    QCOMPARE(sheet.CellText(data, 2), QStringLiteral("1,000.00元"));
+    QCOMPARE(sheet.CellText(data, 3), QStringLiteral("800.00元"));
+    QCOMPARE(sheet.CellText(data, 4), QStringLiteral("短期借款"));
+    QCOMPARE(sheet.CellText(data, 6), QStringLiteral("500.00万元"));
+    QCOMPARE(sheet.CellText(data, 7), QStringLiteral("400.00万元"));
 }
 
 void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
