@@ -14,6 +14,8 @@ struct StatementHeader
     QList<bool> labelColumn;
     QList<bool> referenceColumn;  // 附注, 科目编码: its references (五、1, 1001) are neither names nor amounts
     QString statement;       // the statement the page names (资产负债表, 利润表), as its sheet is named
+    int amountColumns = 0;   // its amount headings
+    int page = 0;            // the page it heads
 
     bool Found() const { return !boxes.isEmpty(); }
 };

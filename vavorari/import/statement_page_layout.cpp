@@ -229,6 +229,25 @@ QString UnprintedAmount(const QString &text)
     return shape.match(text).captured(0);
 }
 
+// A heading row whose one label is the assets' (资产), and one whose first
+// label is the claims' (负债和所有者权益).
+bool HeadsAssetsAlone(const StatementHeader &header)
+{
+    QStringList labels;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (header.labelColumn.at(c))
+            labels << RemoveWhitespace(header.boxes.at(c).text);
+    }
+    return labels == QStringList{QStringLiteral("资产")};
+}
+
+bool HeadsClaims(const StatementHeader &header)
+{
+    const int first = header.labelColumn.indexOf(true);
+    const QString label = first < 0 ? QString() : RemoveWhitespace(header.boxes.at(first).text);
+    return label.startsWith(QStringLiteral("负债和")) || label.startsWith(QStringLiteral("负债及"));
+}
+
 bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
 {
     if (a.boxes.size() != b.boxes.size())
@@ -263,19 +282,27 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     return false;
 }
 
-// Why a statement page has no heading row: a heading row of one amount
-// column is a table whose columns a print put on pages of their own.
-QString MissingHeaderProblem(int pageNumber, const QList<TextBox> &boxes)
+QString MissingHeaderProblem(int pageNumber)
 {
-    const QString lone = LoneAmountHeading(boxes);
-    if (!lone.isEmpty())
-        return QStringLiteral("PDF第%1页的表头只有“%2”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
-                              "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
-            .arg(pageNumber)
-            .arg(lone);
     return QStringLiteral("PDF第%1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
                           "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。")
         .arg(pageNumber);
+}
+
+// A heading row of one amount column over a table a print cut: its other
+// columns on the pages after, or amounts of its lines past the column.
+QString CutColumnsProblem(const StatementHeader &header)
+{
+    QString heading;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        const QString word = RemoveWhitespace(header.boxes.at(c).text);
+        if (!header.labelColumn.at(c) && !header.referenceColumn.at(c) && word != QStringLiteral("行次"))
+            heading = word;
+    }
+    return QStringLiteral("PDF第%1页的表头只有“%2”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                          "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
+        .arg(header.page)
+        .arg(heading);
 }
 
 QString PageProblem(int pageNumber, const QString &problem)
@@ -296,22 +323,38 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     StatementHeader header = FindStatementHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
+    const bool statementTable = IsStatementTable(working, pageText);
+    // A statement of one amount column: a first year's 期末余额 or 本期金额
+    // alone.
+    if (!header.Found() && statementTable)
+        header = FindStatementHeader(working, boxes, 1);
+    header.page = pageNumber;
     // A page naming the table's own statement (a page header printed on
     // every page) and without a heading row of its own goes on with it.
     const QString statement = generic.Name().section(QLatin1Char('-'), 0, 0);
+    const bool sameStatement = !namesStatement || (carried && statement == carried->statement);
+    // A two-sided balance sheet printed wider than its page, its claims'
+    // side on a page of its own, goes on as if one-sided.
+    const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
+                                   && HeadsAssetsAlone(*carried) && HeadsClaims(header);
     const bool continuing = carried && carried->Found()
-                            && (!header.Found() ? !namesStatement || statement == carried->statement
-                                                : !namesStatement && SameHeaderWords(header, *carried));
+                            && (!header.Found() ? sameStatement
+                                                : (!namesStatement && SameHeaderWords(header, *carried))
+                                                      || claimsAfterAssets);
     if (continued)
         *continued = continuing;
+    // The columns of a table of one amount column go on: the print cut it.
+    if (problem && carried && carried->amountColumns == 1 && sameStatement && HoldsHeadingsPastTheirLabel(working))
+        *problem = CutColumnsProblem(*carried);
     if (continuing && !header.Found()) {
         // Every row of the page lies below the header the table had.
         header = *carried;
         header.line = std::numeric_limits<double>::infinity();
     }
-    if (carried && !continuing) {
-        *carried = namesStatement ? header : StatementHeader();
-        carried->statement = statement;
+    if (carried && (!continuing || claimsAfterAssets)) {
+        const QString table = claimsAfterAssets ? carried->statement : statement;
+        *carried = namesStatement || claimsAfterAssets ? header : StatementHeader();
+        carried->statement = table;
     }
     const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
                                || generic.Name().startsWith(QStringLiteral("利润表"));
@@ -326,8 +369,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
     if (!header.Found()) {
-        if (problem && problem->isEmpty() && !continuing && IsStatementTable(working, pageText))
-            *problem = MissingHeaderProblem(pageNumber, working);
+        if (problem && problem->isEmpty() && !continuing && statementTable)
+            *problem = MissingHeaderProblem(pageNumber);
         return generic;
     }
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
@@ -367,8 +410,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     QString pageProblem;
     const QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
+    // One amount column, and lines with amounts it cannot take: the table
+    // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())
-        *problem = PageProblem(pageNumber, pageProblem);
+        *problem = header.amountColumns == 1 ? CutColumnsProblem(header) : PageProblem(pageNumber, pageProblem);
 
     // 5.4 and 5.5: the sheet; a page that continues a table brings its
     // data rows only.

@@ -46,8 +46,8 @@ bool IsPeriodHeader(const QString &text);
 // 资产负债表, 利润表, 损益表 or 现金流量表: a statement's title standing alone.
 bool IsStatementTitle(const QString &text);
 // Whether a page's text holds lines only a balance sheet or an income
-// statement has (流动资产, 资产总计, 营业收入, 利润总额, 净利润), white space
-// aside.
+// statement has (流动资产, 资产总计, 流动负债, 负债合计, 营业收入, 利润总额,
+// 净利润), white space aside.
 bool HoldsStatementLines(const QString &pageText);
 // Where the statements of a sheet or page printed one below the other
 // start, from the rows (ascending) holding a statement title and those

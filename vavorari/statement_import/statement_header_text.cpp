@@ -146,6 +146,11 @@ QString StatementScanText(const WorkbookSheet &sheet, int row, int column)
     return StatementCellText(sheet, row, column).remove(StatementWhiteSpace());
 }
 
+bool IsLabelColumnHeading(const QString &text)
+{
+    return ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目", "附注", "注释", "编码", "代码"});
+}
+
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
 {
     if (sheet.LastRow() < 5 || sheet.LastColumn() < 3)

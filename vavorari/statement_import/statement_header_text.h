@@ -39,6 +39,10 @@ QString UnreadableStatementAmount(const QString &statement, const QString &line,
 QString StatementReadAsZero(const QString &statement, const QString &line, const QString &column,
                             const QString &text);
 
+// The heading of a column of line numbers, item names, account codes or
+// note references (行次, 项目, 科目编码, 附注), which holds no amounts.
+bool IsLabelColumnHeading(const QString &text);
+
 // The first cell that names a statement decides; sheets under 5 rows or 3
 // columns are None.
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);

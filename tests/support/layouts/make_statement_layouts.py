@@ -31,7 +31,8 @@ OCR engine's text layer, a Word table printed by LibreOffice and a web page
 printed by Chromium (other_prints.py), and the writers of other_writers.py
 (a plain .xlsx without styles, with or without cell references or with its
 totals as shared formulas, Excel 2003 XML and an HTML table saved as .xls,
-Excel 5.0/95, xlwt with or without its totals' formulas).
+Excel 5.0/95, xlwt with or without its totals' formulas); and a spreadsheet
+printed at its size, its columns past the page's width on the pages after.
 
 manifest.json lists every layout: its files, what it is, and what an import
 must give: the figures as the file shows them (in yuan), the company, the
@@ -249,6 +250,7 @@ DEFAULT = {
                                  # in a cell of its own, the name in the next
     "quarter": False,            # the income statement of the year's fourth quarter beside the year to date
     "firstYear": False,          # a company's first year: 上期金额 and the opening balances left empty
+    "oneColumn": False,          # with firstYear: the empty columns left out, 期末余额 and 本期金额 alone
     "currentEmpty": False,       # the income statement's 本期金额 left empty
     "codes": None,               # None | shown: a 科目编码 column after the item names (hidden with hidden=columns)
     "consolidated": False,       # 合并资产负债表/合并利润表 with 归属于母公司…/少数股东… lines
@@ -294,6 +296,10 @@ LAYOUTS = [
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID, sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
+    # Printed at its size, not fitted to the page: the columns past its
+    # width go on the pages after, which the refusal says.
+    layout("annual-unfitted", ["pdf-unfitted"]),
+    layout("annual-one-sided-unfitted", ["pdf-unfitted"], sides="one"),
     # The sheet's name atop every page (&A), its page number below.
     layout("annual-one-sided-pages-named", ["pdf-portrait"], sides="one", pageBreak=True,
            pageMargins=("&A", "第&P页 共&N页")),
@@ -406,6 +412,13 @@ LAYOUTS = [
     # with their unit, 万元 to the yuan, years under a merged 金额.
     layout("first-year", XL + ["plain-xlsx", "pdf-landscape", "reportlab"] + CID, firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
     layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
+    # A first year printed without its comparison columns.
+    # Printed at its size too (pdf-unfitted): its claims' side on a page of its own.
+    layout("one-column", XL + ["pdf-landscape", "pdf-portrait", "pdf-unfitted", "reportlab"] + CID + SCAN,
+           firstYear=True, oneColumn=True),
+    # (Its date in the company's line: the table is too narrow for a cell of its own.)
+    layout("one-column-one-sided", XL + ["pdf-portrait", "reportlab"], firstYear=True, oneColumn=True, sides="one",
+           info="line"),
     layout("income-current-empty", XL, currentEmpty=True),
     layout("text-codes", XL + ["xlsxwriter", "pdf-landscape", "pdf-portrait"], text=True, numberLines=True, codes="shown"),
     layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
@@ -642,6 +655,8 @@ def balance_sheet(spec):
     hidden_columns = spec["hidden"] in ("columns", "both")
     closing_head, opening_head = (heading_unit(spec, head) for head in spec["balanceHeads"])
     amounts = [opening_head, closing_head] if spec["openingFirst"] else [closing_head, opening_head]
+    if spec["oneColumn"]:
+        amounts = [closing_head]
 
     def side_columns(first_label):
         heads = [first_label]
@@ -699,6 +714,8 @@ def balance_sheet(spec):
                 # A company's first year leaves its opening balances empty.
                 shown_opening = None if spec["firstYear"] else opening
                 values = [shown_opening, closing] if spec["openingFirst"] else [closing, shown_opening]
+                if spec["oneColumn"]:
+                    values = [closing]
                 for value in values:
                     if value is not None:
                         sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
@@ -717,6 +734,8 @@ def income_heads(spec):
     if spec["monthly"]:
         return ["%d月" % month for month in range(1, 13)] + ["合计"]
     heads = list(spec["incomeHeads"])
+    if spec["oneColumn"]:
+        heads = heads[:1]
     if spec["kind"] == "month" and spec["third"]:
         heads.append("上年同期累计数")
     return heads
@@ -818,6 +837,8 @@ def income_sheet(spec):
         if spec["kind"] == "annual" and not spec["monthly"] and values:
             # Empty columns: a first year's 上期金额, an unfilled 本期金额.
             values = [None if spec["currentEmpty"] else values[0], None if spec["firstYear"] else values[1]]
+            if spec["oneColumn"]:
+                values = values[:1]
         for value in values:
             if value is not None:
                 sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
@@ -1371,7 +1392,12 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
         if protected:
             ws.protection.sheet = True
             ws.protection.password = "1234"
-        if orientation:
+        if orientation == "unfitted":
+            # Printed at its size: the columns past the page's width go on
+            # the pages after.
+            ws.page_setup.orientation = "portrait"
+            ws.page_setup.paperSize = ws.PAPERSIZE_A4
+        elif orientation:
             ws.page_setup.orientation = orientation
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
             ws.sheet_properties.pageSetUpPr.fitToPage = True
@@ -1637,7 +1663,7 @@ def describe(spec):
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
-                "forms", "companyLine", "quarter", "firstYear", "currentEmpty", "codes",
+                "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "letterSpacing", "pageMargins"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
@@ -1728,6 +1754,8 @@ def expectation(spec, writer):
             entry["noted"] = line
             if spec["unbalanced"] == "balance":
                 entry["closureNoted"] = line   # the company-closure page reads the balance sheet alone
+    if writer == "pdf-unfitted" and not spec["oneColumn"]:
+        entry["refusal"] = "报表的各列可能在打印时被分到了几页上"
     if writer in ("html", "xml2003"):
         # A web page or an Excel 2003 XML table under an .xls name is not a
         # workbook the readers open: the refusal says what the file is.

@@ -107,6 +107,8 @@ private slots:
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void OneAmountColumnReadsUnlessThePrintCutIt_data();
+    void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
     void NoteColumnHoldsItsReferences_data();
@@ -620,6 +622,81 @@ QList<TextBox> IncomeBelow(double top, bool close = false, const QString &title 
         Box("5,000.00", 130, top - 70, 160, top - 60),
         Box("4,000.00", 190, top - 70, 220, top - 60),
     };
+}
+
+namespace {
+
+QString TextOf(const QList<TextBox> &boxes)
+{
+    QStringList lines;
+    for (const TextBox &box : boxes)
+        lines << box.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
+{
+    QTest::addColumn<QString>("label");  // of the first page's heading row
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<double>("claim");  // 短期借款's closing balance, read from the page after
+    // A first year's closing balances alone, the claims on the page after.
+    QList<TextBox> claims = OneSidedNextPage();
+    claims.removeLast();
+    QTest::newRow("the claims on the next page") << "项目" << claims << QString() << 500.0;
+    // Two-sided, printed wider than its page: the claims' side on a page of
+    // its own, under a heading row of its own.
+    QList<TextBox> side = claims;
+    side << Box("资产负债表", 200, 820, 260, 830) << Box("负债和所有者权益", 20, 800, 100, 810)
+         << Box("行次", 200, 800, 215, 810) << Box("期末余额", 260, 800, 300, 810);
+    QTest::newRow("the claims' side on the next page") << "资产" << side << QString() << 500.0;
+    const QString cut = QStringLiteral("PDF第1页的表头只有“期末余额”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                                       "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
+    // Printed wider than its page: the opening balances on the page after,
+    // the sheet's title over them, or the claims' side after them.
+    QTest::newRow("the opening balances on the next page")
+        << "项目" << QList<TextBox>{Box("资产负债表", 40, 780, 100, 790), Box("年初余额", 40, 700, 80, 710),
+                          Box("800.00", 55, 660, 80, 670)}
+        << cut << 0.0;
+    QTest::newRow("the claims' side after them")
+        << "资产" << QList<TextBox>{Box("年初余额", 40, 700, 80, 710), Box("负债和所有者权益", 120, 700, 200, 710),
+                          Box("行次", 300, 700, 315, 710), Box("800.00", 55, 660, 80, 670),
+                          Box("短期借款", 120, 660, 160, 670), Box("31", 303, 660, 312, 670)}
+        << cut << 0.0;
+}
+
+// A statement of one amount column (a first year's closing balances alone)
+// is read under its heading; where the file shows that a print cut its
+// columns, it is refused as such.
+void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt()
+{
+    QFETCH(QString, label);
+    QFETCH(QList<TextBox>, next);
+    QFETCH(QString, problem);
+    QFETCH(double, claim);
+    QList<TextBox> first = OneSidedFirstPage();
+    first.removeAt(9);  // 800.00
+    first.removeAt(4);  // 年初余额
+    first[1].text = label;
+    StatementHeader carried;
+    QString found;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &found, &carried);
+    QCOMPARE(found, QString());
+    const int header = RowOf(sheet, label);
+    QCOMPARE(sheet.CellText(header, 2), QStringLiteral("期末余额"));
+    const int cash = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(cash, 1), 1.0);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1000.0);
+    bool continued = false;
+    const WorkbookSheet after = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &found, &carried, &continued);
+    QCOMPARE(found, problem);
+    if (problem.isEmpty()) {
+        QVERIFY(continued);
+        QCOMPARE(after.CellNumber(RowOf(after, QStringLiteral("短期借款")), 2), claim);
+        QCOMPARE(after.CellText(0, 0), QStringLiteral("流动负债："));  // its rows below its heading row only
+    }
 }
 
 void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
