@@ -97,18 +97,71 @@ bool ReadsAsAmount(const QString &text)
     return ReadStatementAmount(text, &number) == StatementAmount::Number;
 }
 
+// A page's number as a print's header or footer gives it: 第2页, 第2页共3页,
+// 共3页, 第 2 页 / 共 3 页, 2/3, - 2 -, Page 2 of 3.
+bool IsPageNumber(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral(
+        "^(?:第[0-9]+页[/，,]?(?:共[0-9]+页)?|共[0-9]+页|[0-9]+/[0-9]+|-[0-9]+-|Page[0-9]+(?:of[0-9]+)?)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return number.match(line).hasMatch();
+}
+
+// A name printed past its cell runs into the line number of the next (一
+// run “－”号填列 then ）17): the number goes off the run, its place shared
+// out by the glyphs' widths (an ideograph's mark twice a digit's), and is
+// returned; an empty box for none.
+TextBox SplitNumberAfterName(TextBox *run)
+{
+    static const QRegularExpression shape(QStringLiteral("^([）)”’」』]+)([0-9]+)$"));
+    const QRegularExpressionMatch match = shape.match(RemoveWhitespace(run->text));
+    if (!match.hasMatch())
+        return TextBox();
+    const double marks = 2.0 * match.captured(1).size();
+    const double digits = match.captured(2).size();
+    TextBox number = *run;
+    number.text = match.captured(2);
+    number.labelTail = false;
+    number.left = run->left + (run->right - run->left) * marks / (marks + digits);
+    run->text = match.captured(1);
+    run->right = number.left;
+    return number;
+}
+
 bool HoldsAmount(const TextRow &row)
 {
     return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return ReadsAsAmount(box.text); });
 }
 
-// Whether every box of the row is a piece of an amount ("," "." "-"): the
-// separators of a row's amounts, set lower than its digits, can fall
-// outside the row that holds the digits.
-bool HoldsOnlyAmountPieces(const TextRow &row)
+// Quotes, dashes and the enumeration comma, which a print sets above or
+// below the middle of its line.
+bool IsRaisedOrLoweredMark(const QString &text)
 {
-    return std::all_of(row.boxes.begin(), row.boxes.end(),
-                       [](const TextBox &box) { return LooksNumeric(box.text) || IsNilMark(box.text); });
+    static const QString marks = QStringLiteral("“”‘’\"'「」－—–‐-、");
+    const QString word = RemoveWhitespace(text);
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return marks.contains(c); });
+}
+
+// Whether every box of the row is a piece of an amount ("," "." "-") or a
+// mark of a name (“ ” of 以“－”号填列): the separators of a row's amounts,
+// set lower than its digits, and a name's quotes, set higher than its
+// glyphs, can fall outside the row that holds them.
+bool HoldsOnlyPiecesOfALine(const TextRow &row)
+{
+    return std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+        return LooksNumeric(box.text) || IsNilMark(box.text) || IsRaisedOrLoweredMark(box.text);
+    });
+}
+
+// The brackets a row opens (（ or () less those it closes.
+int Brackets(const TextRow &row)
+{
+    int open = 0;
+    for (const TextBox &box : row.boxes) {
+        open += box.text.count(QChar(0xFF08)) + box.text.count(QLatin1Char('('));
+        open -= box.text.count(QChar(0xFF09)) + box.text.count(QLatin1Char(')'));
+    }
+    return open;
 }
 
 // Step 5.3: a row below the header without an amount is a line of the
@@ -116,9 +169,16 @@ bool HoldsOnlyAmountPieces(const TextRow &row)
 // of the row a line next to it went to.
 // The row's boxes then run line by line, top first, each line left to
 // right, whatever marks set high or low (“ ” －) make of single boxes'
-// centres; pieces of its amounts join its own line at their places.
+// centres; pieces of its amounts and marks on a row of their own join its
+// own line at their places.
 void AttachLabelLines(QList<TextRow> &rows, double headerLine)
 {
+    // A cell's lines stand closer than its table's rows.
+    constexpr double kWrappedLinePitch = 1.35;
+    const auto within = [&rows](int i, int k, double heights) {
+        return std::fabs(rows.at(i).centre - rows.at(k).centre)
+               <= heights * std::max(rows.at(i).height, rows.at(k).height);
+    };
     QVector<bool> amounts(rows.size());
     for (int i = 0; i < rows.size(); ++i)
         amounts[i] = HoldsAmount(rows.at(i));
@@ -127,6 +187,15 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
     for (int i = 0; i < rows.size(); ++i) {
         if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
             continue;
+        // The line under a name's first that closes the bracket it leaves
+        // open (三、利润总额（亏损总额以“－”号填 over 列）) is the name's,
+        // though as near the next row.
+        if (i > 0 && amounts.at(i - 1) && Brackets(rows.at(i)) < 0 && Brackets(rows.at(i - 1)) > 0
+            && within(i, i - 1, kWrappedLinePitch)) {
+            lines[i - 1].append(i);
+            owner[i] = i - 1;
+            continue;
+        }
         int best = -1;
         double bestDistance = 0.0;
         for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
@@ -146,18 +215,14 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         }
     }
     // A name wrapped over three lines (a Word table's narrow cell) goes on
-    // from the line already taken, though two lines from its amounts: a
-    // cell's lines stand closer than its table's rows.
-    constexpr double kWrappedLinePitch = 1.35;
+    // from the line already taken, though two lines from its amounts.
     for (bool grown = true; grown;) {
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
             if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
                 continue;
             for (const int near : {i - 1, i + 1}) {
-                if (near < 0 || near >= rows.size() || owner.at(near) < 0
-                    || std::fabs(rows.at(i).centre - rows.at(near).centre)
-                           > kWrappedLinePitch * std::max(rows.at(i).height, rows.at(near).height))
+                if (near < 0 || near >= rows.size() || owner.at(near) < 0 || !within(i, near, kWrappedLinePitch))
                     continue;
                 owner[i] = owner.at(near);
                 lines[owner.at(i)].append(i);
@@ -172,7 +237,7 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         QList<int> order{k};
         QList<TextBox> own = rows.at(k).boxes;
         for (const int i : lines.at(k)) {
-            if (HoldsOnlyAmountPieces(rows.at(i)))
+            if (HoldsOnlyPiecesOfALine(rows.at(i)))
                 own.append(rows.at(i).boxes);
             else
                 order.append(i);
@@ -393,12 +458,24 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             tail = tail || !LooksNumeric(part.text)
                    || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail;
+            const TextBox number = i + 1 == box.parts.size() ? SplitNumberAfterName(&part) : TextBox();
             layoutBoxes.append(part);
+            if (!number.text.isEmpty())
+                layoutBoxes.append(number);
         }
     }
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
+    // The page's header and footer are no lines: its number, and atop a page
+    // that goes on with a table the statement's name.
+    for (TextRow &row : rows) {
+        QString line;
+        for (const TextBox &box : qAsConst(row.boxes))
+            line += RemoveWhitespace(box.text);
+        if (row.centre < header.line && (IsPageNumber(line) || (continuing && IsStatementTitle(line))))
+            row.boxes.clear();
+    }
     AttachLabelLines(rows, header.line);
 
     // The columns of the data rows, for the whole page at once: a column's

@@ -35,7 +35,8 @@ Excel 5.0/95, xlwt with or without its totals' formulas); and a spreadsheet
 printed at its size, its columns past the page's width on the pages after.
 
 manifest.json lists every layout: its files, what it is, and what an import
-must give: the figures as the file shows them (in yuan), the company, the
+must give: the figures as the file shows them (in yuan), the names of its
+lines, the company, the
 period and the ratios of the analysis, or a refusal and its true reason.
 """
 import calendar
@@ -1625,6 +1626,20 @@ def expected_balance(spec, scale):
     return out
 
 
+def line_names(spec):
+    """The names of the statements' lines as the layout writes them (their
+    white space and a closing colon aside)."""
+    with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
+        sheets = [balance_sheet(spec)[0], income_sheet(spec)[0]]
+    names = set()
+    for sheet in sheets:
+        labels = {column for (row, column), value in sheet.cells.items()
+                  if row == sheet.header_row and isinstance(value, str) and value.startswith(("资产", "负债", "项目"))}
+        names |= {"".join(value.split()).rstrip("：:") for (row, column), value in sheet.cells.items()
+                  if row > sheet.header_row and column in labels and isinstance(value, str)}
+    return sorted(names)
+
+
 def expected_lines(figures, scale, places=2):
     return {key: shown_value(value, scale, places) for key, value in figures.items()}
 
@@ -1729,6 +1744,7 @@ def expectation(spec, writer):
                 else {"balance": "12月", "profit": "12月"}
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
     entry["periodDays"] = period_days(spec)
+    entry["lineNames"] = line_names(spec)
     if spec["incomePeriod"].startswith(str(YEAR + 1)):
         # Both periods are known, and they differ: the refusal names both.
         entry["refusal"] = "报告期间不匹配：资产负债表 报送日期 %d-12-31；利润表 %d-01-01 至 %d-12-31" % (

@@ -94,6 +94,7 @@ private slots:
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
     void NameWrappedOverThreeLines();
+    void WrappedNameClosesItsBracket();
     void ItemNumberRunStaysInTheLabel();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
@@ -288,6 +289,20 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
     inLabel << Box("合计", 20, 660, 40, 670) << Box("1,234.56", 45, 660, 75, 670);
     QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0 << 0
                                               << QStringLiteral("合计1,234.56");
+    // A name printed past its cell runs into the next one's line number:
+    // the worker gives its bracket and the number as one run (）17).
+    QList<TextBox> runInto = {Box("项目", 20, 700, 40, 708), Box("行次", 130, 700, 141, 708),
+                              Box("本期金额", 200, 700, 236, 708), Box("上期金额", 300, 700, 336, 708),
+                              Box("减：营业外支出", 32, 680, 80, 686), Box("16", 133.1, 680, 138.3, 686),
+                              Box("三、利润总额（亏损总额以", 32.4, 664, 96.5, 670), Box("减：所得税费用", 32, 648, 80, 654),
+                              Box("18", 133.1, 648, 138.3, 654)};
+    TextBox run = Box("“－”号填列）17", 99.9, 664, 138.3, 670);
+    run.parts << Box("“－”号填列", 99.9, 664, 128.7, 670) << Box("）17", 130.6, 664, 138.3, 670);
+    runInto << run << Box("13,500.00", 206, 680, 236, 686) << Box("9,800.00", 309, 680, 336, 686)
+            << Box("1,260,600.00", 196, 664, 236, 670) << Box("886,100.00", 302, 664, 336, 670)
+            << Box("315,150.00", 202, 648, 236, 654) << Box("221,525.00", 302, 648, 336, 654);
+    QTest::newRow("a name run into the next cell's line number")
+        << runInto << QStringLiteral("三、利润总额（亏损总额以“－”号填列）") << 0 << 1 << QStringLiteral("17");
 }
 
 // A number that ends well left of the heading after a label column is an
@@ -871,6 +886,27 @@ QList<TextBox> ScannedBracketPage()
     return page;
 }
 
+// A numbered total line as ReportLab prints it in an embedded font: its
+// number 二 a glyph box of its own, shorter than the name's, 、 set low, the
+// quotes of “－” set high, nearer each other than the name's middle.
+QList<TextBox> NumberedSignInNamePage()
+{
+    QList<TextBox> page = {Box("利润表", 397.7, 553.8, 444.4, 568.3), Box("项目", 196.4, 498.5, 212.3, 506.3),
+                           Box("行次", 402.1, 498.4, 419.3, 506.6), Box("本期金额", 516.5, 498.4, 551.7, 506.6),
+                           Box("上期金额", 702, 498.4, 736.8, 506.6), Box("二", 32.5, 275.3, 40.5, 281.5),
+                           Box("、", 41.2, 274.2, 43.6, 276.6), Box("“", 127.1, 280.4, 130.2, 283),
+                           Box("－", 132.3, 278.2, 138.6, 278.8), Box("”", 140.8, 280.4, 143.9, 283),
+                           Box("14", 406.5, 275.3, 415.4, 281.7)};
+    TextBox name = Box("营业利润（亏损以", 50.5, 273.9, 121.5, 282.6);
+    name.parts << Box("营业利润", 50.5, 274.4, 85.3, 282.6) << Box("（", 89.4, 273.9, 92.6, 281.7)
+               << Box("亏损以", 95.6, 274.5, 121.5, 282.6);
+    TextBox tail = Box("号填列）", 149.5, 273.9, 181.6, 282.6);
+    tail.parts << Box("号填列", 149.5, 274.4, 175.1, 282.6) << Box("）", 178.4, 273.9, 181.6, 281.7);
+    page << name << tail << Pieces(QStringLiteral("1,253,100.00"), 622.3, 275.2)
+         << Pieces(QStringLiteral("880,300.00"), 807.5, 275.2);
+    return page;
+}
+
 } // namespace
 
 void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
@@ -884,6 +920,8 @@ void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
                                                   << 35000.0 << 28000.0;
     QTest::newRow("a scan's bracket") << ScannedBracketPage() << QStringLiteral("所有者权益（或股东权益）合计") << 4
                                       << 5000.0 << 4000.0;
+    QTest::newRow("the quotes of a numbered line set high")
+        << NumberedSignInNamePage() << QStringLiteral("二、营业利润（亏损以“－”号填列）") << 0 << 1253100.0 << 880300.0;
 }
 
 // Marks inside an item's name are the name's, in the order printed, and the
@@ -1150,6 +1188,35 @@ void StatementPageLayoutTest::NameWrappedOverThreeLines()
     const int next = RowOf(sheet, QStringLiteral("递延收益"));
     QCOMPARE(next, total + 1);
     QCOMPARE(sheet.CellNumber(next, 6), 9.0);
+}
+
+// A Word table's narrow cell wraps a name inside its remark's bracket, its
+// second line as far below the first as the next row: the line that closes
+// the bracket goes on the name; a heading line of its own stays apart.
+void StatementPageLayoutTest::WrappedNameClosesItsBracket()
+{
+    QList<TextBox> page = {Box("利润表", 372.4, 523.5, 419.7, 538.6), Box("项目", 150, 500, 166, 507.4),
+                           Box("行次", 240, 500, 256, 507.4), Box("本期金额", 490, 500, 526, 507.4),
+                           Box("上期金额", 640, 500, 676, 507.4), Box("减：营业外支出", 90.4, 320.9, 145.3, 328.3),
+                           Box("16", 244.1, 321.5, 252.8, 327.5), Box("三、利润总额（亏损总额以", 90.6, 311, 185.9, 318.6),
+                           Box("“", 186.9, 315.8, 189.8, 317.7), Box("－", 191.3, 314.5, 197.1, 315.1),
+                           Box("”", 198.8, 315.7, 201.6, 317.6), Box("号填", 202.8, 311.1, 218, 318.5),
+                           Box("17", 244.1, 311.8, 252.7, 317.7), Box("列）", 90.3, 301.7, 100.5, 309.3),
+                           Box("减：所得税费用", 90.4, 292, 145.2, 299.4), Box("18", 244.1, 292.6, 252.7, 298.6),
+                           Box("（二）按所有权归属分类", 90.4, 282.1, 175, 289.7)};
+    page << Pieces(QStringLiteral("13,500.00"), 537.7, 321.5) << Pieces(QStringLiteral("9,800.00"), 690.7, 321.5)
+         << Pieces(QStringLiteral("1,260,600.00"), 537.7, 311.7) << Pieces(QStringLiteral("886,100.00"), 690.8, 311.7)
+         << Pieces(QStringLiteral("315,150.00"), 537.8, 292.6) << Pieces(QStringLiteral("221,525.00"), 690.8, 292.6);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(page), page, &problem);
+    QCOMPARE(problem, QString());
+    const int total = RowOf(sheet, QStringLiteral("三、利润总额（亏损总额以“－”号填列）"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 1), 17.0);
+    QCOMPARE(sheet.CellNumber(total, 2), 1260600.0);
+    QCOMPARE(sheet.CellNumber(total, 3), 886100.0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("减：所得税费用")), total + 1);
+    QCOMPARE(RowOf(sheet, QStringLiteral("（二）按所有权归属分类")), total + 2);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
