@@ -42,6 +42,20 @@ private slots:
                                        << QStringLiteral("请确认报表包含资产负债表和利润表，表名、表头和数据完整。");
         QTest::newRow("password") << QStringLiteral("工作簿有密码")
                                   << QStringLiteral("请将文件另存为不需要密码的副本，再重新导入。");
+        // The reader's own refusals name their remedy: no keyword's hint.
+        const QStringList ownRemedies = {
+            QStringLiteral("PDF第1页的表头只有“期末余额”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                           "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。"),
+            QStringLiteral("PDF第2页读出的利润表“四、净利润”本期金额 100.00 与“三、利润总额” − “所得税费用” 120.00 不一致，"
+                           "与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未导入。请核对原表，或导入原始 Excel 报表。"),
+            QStringLiteral("从PDF读出的资产负债表“资产总计”，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"),
+            QStringLiteral("资产负债表“货币资金”一行的期末余额“3,562,480.25万元”与报表的金额单位“元”不一致，"
+                           "无法确定金额，请核对后重新导入。"),
+            QStringLiteral("资产负债表“货币资金”一行的期末余额“约3百万”不是可读的金额，请在原表中改为数字后重新导入。"),
+            QStringLiteral("利润表的金额单位不一致（元、万元），无法确定金额，请使用金额单位一致的报表。"),
+        };
+        for (const QString &own : ownRemedies)
+            QTest::newRow(qPrintable(own.left(12))) << own << own;
         QTest::newRow("no rule") << QStringLiteral("未知错误") << QStringLiteral("兜底");
         QTest::newRow("empty") << QString() << QStringLiteral("兜底");
     }
