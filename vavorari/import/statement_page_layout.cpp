@@ -85,6 +85,9 @@ bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
     return false;
 }
 
+// A cell's lines stand closer than its table's rows.
+constexpr double kWrappedLinePitch = 1.35;
+
 bool OpensBracket(const QString &text)
 {
     const QString word = RemoveWhitespace(text);
@@ -173,8 +176,6 @@ int Brackets(const TextRow &row)
 // own line at their places.
 void AttachLabelLines(QList<TextRow> &rows, double headerLine)
 {
-    // A cell's lines stand closer than its table's rows.
-    constexpr double kWrappedLinePitch = 1.35;
     const auto within = [&rows](int i, int k, double heights) {
         return std::fabs(rows.at(i).centre - rows.at(k).centre)
                <= heights * std::max(rows.at(i).height, rows.at(k).height);
@@ -254,6 +255,63 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
     }
 }
 
+// A value column's boxes, left to right, as one text.
+QString ValueText(QList<TextBox> bucket)
+{
+    std::stable_sort(bucket.begin(), bucket.end(),
+                     [](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, false); });
+    QString joined;
+    for (const TextBox &box : qAsConst(bucket))
+        joined += box.text.trimmed();
+    return joined;
+}
+
+bool IsLoneMinus(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word.size() == 1
+           && (word.at(0) == QLatin1Char('-') || word.at(0) == QChar(0xFF0D) || word.at(0) == QChar(0x2212));
+}
+
+// A cell too narrow for a negative amount wraps it after its full-width
+// minus (－ over 45,836,970.85), the minus alone like a nil mark: a data row
+// of amounts alone, each under a lone minus of the row a cell's line above,
+// gives that row its amounts, each with its sign.
+void JoinWrappedSigns(QVector<QVector<QList<TextBox>>> &placed, const QList<TextRow> &rows,
+                      const StatementHeader &header)
+{
+    for (int d = 1; d < placed.size() && d < rows.size(); ++d) {
+        QVector<QList<TextBox>> &upper = placed[d - 1];
+        QVector<QList<TextBox>> &lower = placed[d];
+        if (std::fabs(rows.at(d - 1).centre - rows.at(d).centre)
+            > kWrappedLinePitch * std::max(rows.at(d - 1).height, rows.at(d).height))
+            continue;
+        bool any = false;
+        bool joins = true;
+        for (int c = 0; c < lower.size() && c < upper.size() && joins; ++c) {
+            if (lower.at(c).isEmpty())
+                continue;
+            double number = 0.0;
+            joins = !header.labelColumn.at(c) && !header.referenceColumn.at(c)
+                    && IsLoneMinus(ValueText(upper.at(c))) && ParseTextAmount(ValueText(lower.at(c)), &number)
+                    && number >= 0;
+            any = true;
+        }
+        if (!any || !joins)
+            continue;
+        for (int c = 0; c < lower.size(); ++c) {
+            if (lower.at(c).isEmpty())
+                continue;
+            TextBox amount = upper.at(c).first();
+            for (const TextBox &box : qAsConst(lower.at(c)))
+                UniteTextBox(amount, box);
+            amount.text = QLatin1Char('-') + ValueText(lower.at(c));
+            upper[c] = {amount};
+            lower[c].clear();
+        }
+    }
+}
+
 void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, const StatementHeader &header)
 {
     const int n = header.boxes.size();
@@ -265,12 +323,13 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
         const bool note = header.referenceColumn.at(c);
         // A label's boxes come line by line (AttachLabelLines); a value
         // column's left to right.
-        if (!label)
-            std::stable_sort(bucket.begin(), bucket.end(),
-                             [](const TextBox &a, const TextBox &b) { return ReadingOrder(a, b, false); });
         QString joined;
-        for (const TextBox &box : qAsConst(bucket))
-            joined += box.text.trimmed();
+        if (label) {
+            for (const TextBox &box : qAsConst(bucket))
+                joined += box.text.trimmed();
+        } else {
+            joined = ValueText(bucket);
+        }
         if (joined.isEmpty())
             continue;
         WorkbookCell cell;
@@ -486,7 +545,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             dataRows.append(row);
     }
     QString pageProblem;
-    const QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
+    QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
+    JoinWrappedSigns(placed, dataRows, header);
     // One amount column, and lines with amounts it cannot take: the table
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())

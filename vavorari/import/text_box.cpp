@@ -89,6 +89,8 @@ bool ParseTextAmount(const QString &text, double *number)
     QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String("-") || t == QString(QChar(0x2014)))
         return false;
+    // A Chinese print's minus: the full-width one (－1,234.00) or U+2212.
+    t.replace(QChar(0xFF0D), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
     bool negative = false;
     if ((t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
         || (t.startsWith(QChar(0xFF08)) && t.endsWith(QChar(0xFF09)))) {

@@ -23,7 +23,8 @@ sheets; dates typed as dates (also in a workbook of the 1904 date system),
 the group's statements beside the parent company's, a tab a month, a
 quarter's statement, the small-enterprise form headed by its year alone, a
 ledger program's 第12期, the form's code or a seal's note in the company
-line, issuers not named …公司. Each layout is written by one or more writers: openpyxl,
+line, issuers not named …公司; and another company's loss year (LOSS_FIGURES),
+its negative amounts in brackets or after a minus. Each layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
 STSong-Light, letters spaced or not), a scan of ReportLab's print with an
@@ -261,9 +262,15 @@ DEFAULT = {
     "form": "2019",              # 2019 | 2018 (impairment losses among the lines 减 subtracts) | small (the
                                  # small-enterprise balance sheet: 存货 with its 其中 lines, 固定资产 as 原价,
                                  # 累计折旧 and 账面价值)
+    "figures": "company",        # company | loss: the loss year's figures (LOSS_FIGURES), another company's
+    "negatives": "brackets",     # brackets | minus | fullwidth: a negative amount as (1,234.00), -1,234.00 or
+                                 # －1,234.00, in number formats and text cells alike
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
+
+# A negative amount's text of its digits, as each style writes it.
+NEGATIVES = {"brackets": "({})", "minus": "-{}", "fullwidth": "\uff0d{}"}
 
 
 def layout(name, writers, **changes):
@@ -468,6 +475,26 @@ LAYOUTS += [
     layout("periods-differ", XL, files="two", incomePeriod="%d年度" % (YEAR + 1)),
 ]
 
+# Another company's loss year (LOSS_FIGURES): its negative amounts in
+# brackets, after a minus or after a full-width minus, in number formats and
+# as text; printed two-sided and one-sided, in 万元, as a December pack.
+LAYOUTS += [
+    layout("loss", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN + OTHER_PRINTS + ["plain-xlsx", "biff5", "xlwt"],
+           figures="loss"),
+    layout("loss-text", ["openpyxl", "xlsxwriter", "pdf-landscape", "reportlab"], figures="loss", text=True),
+    layout("loss-minus", XL + PRINTS + ["pdf-portrait"] + CID + SCAN, figures="loss", negatives="minus"),
+    layout("loss-minus-text", ALL_SHEETS + PRINTS, figures="loss", negatives="minus", text=True),
+    layout("loss-fullwidth", XL + PRINTS + SCAN, figures="loss", negatives="fullwidth"),
+    # (A Word table's cell wraps －45,836,970.85 after its minus.)
+    layout("loss-fullwidth-text", XL + PRINTS + CID + SCAN + OTHER_PRINTS, figures="loss", negatives="fullwidth",
+           text=True),
+    layout("loss-one-sided", XL + ["pdf-portrait", "reportlab"] + CID, figures="loss", sides="one"),
+    layout("loss-one-sided-minus-text", ["openpyxl", "pdf-portrait", "reportlab"], figures="loss", sides="one",
+           negatives="minus", text=True),
+    layout("loss-wanyuan", XL + ["pdf-landscape"], figures="loss", unit="万元", negatives="minus"),
+    layout("loss-month", XL + ["pdf-landscape", "reportlab", "ocr"], figures="loss", kind="month", third="visible"),
+]
+
 # ---------------------------------------------------------------- sheets
 
 # A sheet: cells {(row, column): value}, value a float (a number cell) or a
@@ -487,6 +514,7 @@ class Sheet:
         self.break_before = None   # the row a new page starts with
         self.formulas = {}         # (row, column) -> (formula, group): other_writers' formula cells
         self.places = 2            # the places its amounts are shown with
+        self.negatives = "brackets"   # how its negative amounts are shown (NEGATIVES)
 
     @property
     def last_column(self):
@@ -502,7 +530,7 @@ def amount(value, scale, as_text, spec=None):
     if shown == 0:
         return "-"
     text = "{:,.{places}f}".format(abs(shown), places=places)
-    text = "(" + text + ")" if shown < 0 else text
+    text = NEGATIVES[spec["negatives"] if spec else "brackets"].format(text) if shown < 0 else text
     return text + spec["unit"] if spec and spec["unitSuffix"] else text
 
 
@@ -685,6 +713,7 @@ def balance_sheet(spec):
     title = "合并资产负债表" if spec["consolidated"] else "资产负债表"
     sheet, row = start_sheet(title, title, "会企01表", spec, spec["balanceDate"], len(heads))
     sheet.places = spec["decimals"]
+    sheet.negatives = spec["negatives"]
     sheet.header_row = header_row = row
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
@@ -794,6 +823,7 @@ def income_sheet(spec):
     title = "合并利润表" if spec["consolidated"] else "利润表"
     sheet, row = start_sheet(title, title, form_code, spec, spec["incomePeriod"], len(heads))
     sheet.places = spec["decimals"]
+    sheet.negatives = spec["negatives"]
     sheet.header_row = header_row = row
     for column, head in enumerate(heads):
         sheet.cells[(row, column)] = head
@@ -1159,7 +1189,8 @@ def with_profits(lines, tax_rate=None):
     v = dict(lines)
     operating = (v["Revenue"] - v["CostOfRevenue"] - v["TaxesAndSurcharges"] - v["SellingExpenses"]
                  - v["AdministrativeExpenses"] - v["ResearchExpenses"] - v["FinanceExpenses"] + v["OtherIncome"]
-                 + v["InvestmentIncome"] + v["CreditImpairmentLoss"] + v["AssetImpairmentLoss"])
+                 + v["InvestmentIncome"] + v.get("FairValueChangeGain", 0.0) + v["CreditImpairmentLoss"]
+                 + v["AssetImpairmentLoss"])
     v["OperatingProfit"] = round(operating, 2)
     v["TotalProfit"] = round(operating + v["NonOperatingIncome"] - v["NonOperatingExpense"], 2)
     if tax_rate is not None:
@@ -1212,14 +1243,99 @@ PARENT_INCOME = [with_profits({key: round(lines[key] * PARENT_SHARE, 2) for key 
                  for lines in (YEAR_FIGURES, PRIOR_FIGURES, MONTH_FIGURES)]
 
 
+# ---------------------------------------------------------------- a loss year
+
+# Another company's year (figures="loss"): a loss from its operations, its
+# investments and their fair values losing too, a deferred-tax benefit
+# (所得税费用 below zero) and none the year before, 应交税费 a debit
+# balance, the accumulated losses driving its equity below zero at the
+# year's end (资不抵债); amounts past 1亿 and lines of nothing. The same
+# lines as INCOME_LINES with 公允价值变动收益 besides; the profit lines add up.
+LOSS_INCOME_LEAVES = {
+    "Revenue": (126458730.25, 148302615.80, 9860420.15),
+    "CostOfRevenue": (118962400.60, 129874500.30, 9420180.40),
+    "TaxesAndSurcharges": (685300.00, 742100.00, 52400.00),
+    "SellingExpenses": (6823400.50, 6512300.00, 612800.00),
+    "AdministrativeExpenses": (9845600.00, 8963200.00, 865400.00),
+    "ResearchExpenses": (0.0, 0.0, 0.0),
+    "FinanceExpenses": (3264800.00, 2986500.00, 281300.00),
+    "InterestExpense": (3412000.00, 3105600.00, 292000.00),
+    "InterestIncome": (168500.00, 142300.00, 12100.00),
+    "OtherIncome": (320000.00, 0.0, 0.0),
+    "InvestmentIncome": (-2356800.00, 1245000.00, -186000.00),
+    "FairValueChangeGain": (-1862400.00, 486300.00, -152600.00),
+    "CreditImpairmentLoss": (-4128600.00, -736400.00, -395000.00),
+    "AssetImpairmentLoss": (-2650000.00, 0.0, -2650000.00),
+    "NonOperatingIncome": (0.0, 85000.00, 0.0),
+    "NonOperatingExpense": (1286400.00, 42000.00, 1286400.00),
+    "IncomeTaxExpense": (-1250000.00, 0.0, -312500.00),
+}
+FAIR_VALUE_LINE = ("公允价值变动收益（损失以“－”号填列）", "FairValueChangeGain")
+
+
+def loss_income():
+    """The income lines of the loss year and its (year, prior, month) figures."""
+    columns = [with_profits({key: values[column] for key, values in LOSS_INCOME_LEAVES.items()})
+               for column in range(3)]
+    labels = [(label, key) for label, key, *_ in INCOME_LINES]
+    at = next(i for i, (_, key) in enumerate(labels) if key == "InvestmentIncome") + 1
+    labels.insert(at, FAIR_VALUE_LINE)
+    lines = [(label, key, columns[0][key], columns[1][key], columns[2][key]) for label, key in labels]
+    return lines, columns
+
+
+# The loss year's balance sheet: (closing, opening) of each item; the cash
+# closes both dates, the accumulated losses take the year's net loss.
+LOSS_BALANCES = {
+    "交易性金融资产": (0.0, 4200000.00),
+    "应收账款": (38450600.00, 42130500.00),
+    "预付账款": (2365800.00, 3120400.00),
+    "其他应收款": (865300.00, 712600.00),
+    "存货": (24680900.00, 28954300.00),
+    "固定资产": (74652400.00, 81864200.00),
+    "无形资产": (12450000.00, 13200000.00),
+    "长期待摊费用": (0.0, 860000.00),
+    "短期借款": (45000000.00, 38000000.00),
+    "应付账款": (52863400.00, 47315600.00),
+    "预收账款": (3216000.00, 4582000.00),
+    "应付职工薪酬": (2864300.00, 2531800.00),
+    "应交税费": (-386500.00, 1236400.00),
+    "其他应付款": (6125800.00, 4862300.00),
+    "长期借款": (60000000.00, 65000000.00),
+    "实收资本（或股本）": (30000000.00, 30000000.00),
+    "资本公积": (4500000.00, 4500000.00),
+    "盈余公积": (2860000.00, 2860000.00),
+}
+LOSS_RETAINED_OPENING = -22000000.00
+
+
+def loss_balances(net_profit):
+    def value(name, closing, opening):
+        if name == "未分配利润":
+            return round(LOSS_RETAINED_OPENING + net_profit, 2), LOSS_RETAINED_OPENING
+        return LOSS_BALANCES[name]
+    assets, claims = balance_rows_of(value)
+    rows = {name: (closing, opening) for name, _, closing, opening in assets + claims if closing is not None}
+    assert rows["资产总计"] == rows["负债和所有者权益（或股东权益）总计"]
+    assert rows["所有者权益（或股东权益）合计"][0] < 0 < rows["所有者权益（或股东权益）合计"][1]
+    assert min(rows["货币资金"]) > 0 and rows["资产总计"][0] >= 1e8
+    return assets, claims
+
+
+LOSS_INCOME, LOSS_COLUMNS = loss_income()
+LOSS_FIGURES = dict(balances=loss_balances(LOSS_COLUMNS[0]["NetProfit"]), year=LOSS_COLUMNS[0],
+                    prior=LOSS_COLUMNS[1], month=LOSS_COLUMNS[2], income=LOSS_INCOME)
+assert all(LOSS_COLUMNS[0][key] < 0 for key in ("OperatingProfit", "TotalProfit", "NetProfit"))
+
+
 class figures_of:
     """Lays out other figures with the sheet builders: while it lasts, the
     balance rows and the income columns the builders read are these."""
-    NAMES = ("ASSETS", "LIABILITIES", "YEAR_FIGURES", "PRIOR_FIGURES", "MONTH_FIGURES")
+    NAMES = ("ASSETS", "LIABILITIES", "YEAR_FIGURES", "PRIOR_FIGURES", "MONTH_FIGURES", "INCOME")
 
-    def __init__(self, balances=None, year=None, prior=None, month=None):
+    def __init__(self, balances=None, year=None, prior=None, month=None, income=None):
         assets, claims = balances if balances else (None, None)
-        self.changes = dict(zip(self.NAMES, (assets, claims, year, prior, month)))
+        self.changes = dict(zip(self.NAMES, (assets, claims, year, prior, month, income)))
 
     def __enter__(self):
         self.kept = {name: globals()[name] for name in self.NAMES}
@@ -1228,6 +1344,11 @@ class figures_of:
     def __exit__(self, *exc):
         globals().update(self.kept)
         return False
+
+
+def figures_in(spec):
+    """The true figures the layout lays out, while it lasts."""
+    return figures_of(**LOSS_FIGURES) if spec["figures"] == "loss" else figures_of()
 
 
 def retitled(sheet, title, form_code, name=None):
@@ -1344,6 +1465,7 @@ def period_days(spec):
 # ---------------------------------------------------------------- writers
 
 MONEY = '#,##0.00;(#,##0.00);"-"'
+NEGATIVE_FORMATS = {"brackets": "(#,##0.00)", "minus": "-#,##0.00", "fullwidth": '"\uff0d"#,##0.00'}
 
 
 DATE_FORMAT = 'yyyy"年"m"月"d"日"'
@@ -1355,7 +1477,8 @@ def in_1904_system(sheets):
 
 def money(sheet):
     """The number format of the sheet's amounts, to its places."""
-    return MONEY.replace(".00", "." + "0" * sheet.places)
+    money = MONEY.replace("(#,##0.00)", NEGATIVE_FORMATS[sheet.negatives])
+    return money.replace(".00", "." + "0" * sheet.places)
 
 
 def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False, page_margins=None):
@@ -1496,7 +1619,7 @@ def reportlab_plan(sheet, right_headings, page_width, page_height):
             text = value if isinstance(value, str) else (
                 shown.format(value) if (row, column) in sheet.numbers else "%g" % value)
             if isinstance(value, float) and (row, column) in sheet.numbers and value < 0:
-                text = "(" + shown.format(-value) + ")"
+                text = NEGATIVES[sheet.negatives].format(shown.format(-value))
             if row in sheet.title_rows and sheet.merges:
                 plan.append((text, (30 + right_edge) / 2, y, 16, "centre", right_edge - 30))
                 continue
@@ -1679,7 +1802,8 @@ def describe(spec):
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
-                "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "letterSpacing", "pageMargins"):
+                "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "letterSpacing", "pageMargins",
+                "figures", "negatives"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1843,7 +1967,8 @@ def main():
         os.makedirs(pdf_dir)
         renames = []
         for spec in chosen_layouts():
-            groups = sheet_groups(spec)
+            with figures_in(spec):
+                groups = sheet_groups(spec)
             for writer in spec["writers"]:
                 files = []
                 for suffix, sheets in groups:
@@ -1893,7 +2018,8 @@ def main():
                     else:
                         raise ValueError(writer)
                     files.append(name)
-                entry = expectation(spec, writer)
+                with figures_in(spec):
+                    entry = expectation(spec, writer)
                 entry["name"] = spec["name"] + "." + writer
                 entry["files"] = files
                 manifest.append(entry)

@@ -125,6 +125,9 @@ private slots:
     void PiecesJoinAsFarAsTheirPrintSetsThem_data();
     void PiecesJoinAsFarAsTheirPrintSetsThem();
     void LongNameNearTheNoteHeadingStaysTheName();
+    void AMinusWrappedOverItsDigitsSignsThem_data();
+    void AMinusWrappedOverItsDigitsSignsThem();
+    void RowsApartAreNoWrappedAmount();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -1168,6 +1171,72 @@ void StatementPageLayoutTest::LongNameNearTheNoteHeadingStaysTheName()
     QCOMPARE(sheet.CellText(row, 1), QStringLiteral("五、7"));
     QCOMPARE(sheet.CellNumber(row, 2), 1000.0);
     QCOMPARE(sheet.CellNumber(row, 3), 800.0);
+}
+
+void StatementPageLayoutTest::AMinusWrappedOverItsDigitsSignsThem_data()
+{
+    QTest::addColumn<QList<TextBox>>("amounts");  // of 未分配利润 (a line 665..673, under 短期借款's)
+    QTest::addColumn<double>("closing");
+    QTest::addColumn<double>("opening");
+    // A Word table's cell too narrow for －45,836,970.85 breaks the line
+    // after the full-width minus, a cell's line (1.25 heights) above the
+    // digits; both lines stand right-aligned.
+    const auto wrapped = [](const QString &minus, const QString &digits, double right, double bottom) {
+        return QList<TextBox>{Box(minus, right - 8, 665, right, 673), Box(digits, right - 35, bottom, right, bottom + 8)};
+    };
+    const QString minus = QStringLiteral("－");
+    QTest::newRow("both amounts wrapped") << wrapped(minus, QStringLiteral("45,836,970.85"), 460, 655)
+                                                 + wrapped(minus, QStringLiteral("22,000,000.00"), 520, 655)
+                                          << -45836970.85 << -22000000.0;
+    QTest::newRow("the closing amount wrapped")
+        << wrapped(minus, QStringLiteral("45,836,970.85"), 460, 655) + QList<TextBox>{Box("800.00", 495, 665, 520, 673)}
+        << -45836970.85 << 800.0;
+    QTest::newRow("a hyphen-minus and a minus sign wrapped")
+        << wrapped(QStringLiteral("-"), QStringLiteral("45,836,970.85"), 460, 655)
+               + wrapped(QString(QChar(0x2212)), QStringLiteral("22,000,000.00"), 520, 655)
+        << -45836970.85 << -22000000.0;
+}
+
+// The minus and the digits of one amount on two lines of its cell are one
+// negative amount of the line the minus stands on; amounts a table's row
+// below a nil mark are not (RowsApartAreNoWrappedAmount).
+void StatementPageLayoutTest::AMinusWrappedOverItsDigitsSignsThem()
+{
+    QFETCH(QList<TextBox>, amounts);
+    QFETCH(double, closing);
+    QFETCH(double, opening);
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("未分配利润", 280, 665, 330, 673) << Box("44", 385, 665, 392, 673) << amounts
+         << Box("所有者权益合计", 280, 640, 350, 648) << Box("45", 385, 640, 392, 648)
+         << Box("1,000.00", 425, 640, 460, 648) << Box("900.00", 495, 640, 520, 648);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("未分配利润"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellType(row, 6), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(row, 6), closing);
+    QCOMPARE(sheet.CellType(row, 7), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(row, 7), opening);
+    // No line of amounts without a name is left between the two.
+    for (int r = row + 1; r < RowOf(sheet, QStringLiteral("所有者权益合计")); ++r)
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(!sheet.FindCell(r, c), qPrintable(sheet.CellText(r, c)));
+}
+
+// A nil mark's line and amounts a table's row (1.9 heights) below it: the
+// mark stays a nil mark, the amounts a line of their own.
+void StatementPageLayoutTest::RowsApartAreNoWrappedAmount()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("未分配利润", 280, 665, 330, 673) << Box("44", 385, 665, 392, 673)
+         << Box(QStringLiteral("－"), 452, 665, 460, 673) << Box(QStringLiteral("－"), 512, 665, 520, 673)
+         << Box("1,000.00", 425, 650, 460, 658) << Box("900.00", 495, 650, 520, 658);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page);
+    const int row = RowOf(sheet, QStringLiteral("未分配利润"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 6), QStringLiteral("－"));
+    QCOMPARE(sheet.CellNumber(row + 1, 6), 1000.0);
 }
 
 // A Word table's narrow cell wraps a long name over three lines, a line

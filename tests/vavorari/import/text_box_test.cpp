@@ -58,6 +58,10 @@ void TextBoxTest::Amounts_data()
     QTest::newRow("plus") << "+7" << true << 7.0;
     QTest::newRow("full-width digits") << "１２３" << false << 0.0;
     QTest::newRow("full-width comma") << "1，234" << true << 1234.0;
+    QTest::newRow("full-width minus") << "－1,234.50" << true << -1234.5;
+    QTest::newRow("full-width minus, a scan's space after it") << "－ 45,836,970.85" << true << -45836970.85;
+    QTest::newRow("minus sign") << "−1,234.50" << true << -1234.5;
+    QTest::newRow("full-width minus alone") << "－" << false << 0.0;
 }
 
 void TextBoxTest::Amounts()
