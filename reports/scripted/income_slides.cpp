@@ -141,7 +141,7 @@ void WriteSideSlides(const FinancialStatementSet &s, const SideLine (&side)[N], 
             slides << group.first + k;
         return;
     }
-    const bool cumulative = s.figures.comparisonCumulative;
+    const bool cumulative = !s.figures.HasComparisonPeriod();
     const bool yuan = s.figures.unit == QStringLiteral("元");
     QList<IncomeItemRow> rows;
     IncomeItemRow row;
@@ -264,7 +264,7 @@ QStringList IncomeOverviewTexts(const FinancialStatementSet &s)
     const double t0 = Current(s, 21);
     const double e0 = Current(s, 23), e1 = Comparison(s, 23);
     QString revenue, cost, operating, profit;
-    if (s.figures.comparisonCumulative) {
+    if (!s.figures.HasComparisonPeriod()) {
         revenue = QStringLiteral("营业收入为") + A(r0);
         if (r1 != 0)
             revenue += QStringLiteral("；同时") + s1 + QStringLiteral("为") + A(r1);
@@ -449,7 +449,15 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
     const Margins m0 = MarginsOf(Reported(s, 0), Reported(s, 1), Reported(s, 18), e0);
     const Margins m1 = MarginsOf(beside(0), beside(1), beside(18), e1);
     QList<QPair<QString, QString>> net, gross, operating, netMargin;
-    if (s.figures.comparisonCumulative) {
+    if (!s.figures.HasComparisonPeriod() && !s.figures.comparisonCumulative) {
+        // No comparison period: the period's own figures.
+        const QString none = words.NoComparisonPeriodShort();
+        net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},
+               {QStringLiteral("1-2"), none}};
+        gross = {{QStringLiteral("2-1"), PercentOrZero(m0.gross)}, {QStringLiteral("2-2"), none}};
+        operating = {{QStringLiteral("3-1"), PercentOrZero(m0.operating)}, {QStringLiteral("3-2"), none}};
+        netMargin = {{QStringLiteral("4-1"), PercentOrZero(m0.net)}, {QStringLiteral("4-2"), none}};
+    } else if (s.figures.comparisonCumulative) {
         net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},
                {QStringLiteral("1-2"), s1 + QStringLiteral("净利润：") + A(e1) + QStringLiteral("万元")}};
         gross = {{QStringLiteral("2-1"), PercentOrZero(m0.gross)},
@@ -463,8 +471,10 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
         if (e1 != 0)
             rate = e1 < e0 ? QStringLiteral("↑") + FormatRatioPercent(e0 - e1, std::fabs(e1))
                            : QStringLiteral("↓") + FormatRatioPercent(e1 - e0, std::fabs(e1));
-        else
-            rate = e0 > 0 ? QStringLiteral("↑100.00%") : e0 < 0 ? QStringLiteral("↓100.00%") : QStringLiteral("0.00%");
+        else   // a zero base has no relative change: the change itself
+            rate = e0 > 0   ? QStringLiteral("↑") + A(e0) + QStringLiteral("万元")
+                   : e0 < 0 ? QStringLiteral("↓") + A(-e0) + QStringLiteral("万元")
+                            : QStringLiteral("0.00%");
         const QString move = e0 > e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元升至") + F(e0) + QStringLiteral("万元")
             : e0 < e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元降至") + F(e0) + QStringLiteral("万元")
                       : QStringLiteral("保持") + F(e1) + QStringLiteral("万元");
@@ -477,7 +487,7 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
         netMargin = {{QStringLiteral("4-1"), n.first}, {QStringLiteral("4-2"), n.second}};
     }
     QString netText;
-    if (s.figures.comparisonCumulative) {
+    if (!s.figures.HasComparisonPeriod()) {
         netText = QStringLiteral("本期净利润 ") + A(e0) + QStringLiteral(" 万元");
     } else {
         netText = QStringLiteral("净利润 ") + A(e0) + QStringLiteral(" 万元，");

@@ -281,7 +281,7 @@ QString FinancialTexts::AssetItemTextAccountsReceivable(const FinancialStatement
     }
 
     const double changeThreshold = industry <= 9 ? kRevenueChange[industry] : 0.0;
-    f.comparable = !income.comparisonCumulative && f.r0 != 0.0;
+    f.comparable = income.HasComparisonPeriod() && f.r0 != 0.0;
     f.markedChange = f.comparable && std::fabs(f.r1 - f.r0) / std::fabs(f.r0) * 100.0 > changeThreshold;
 
     if (findings.isEmpty()) {
@@ -327,6 +327,11 @@ QString FinancialTexts::AssetItemTextAccountsReceivable(const FinancialStatement
         return ChangeAgainstRevenueText(f, item.name);
     case Finding::Trend:
         break;
+    }
+    if (f.o == 0.0 && f.c > 0.0) {
+        // From none: the period's sales on credit, not a trend.
+        return Pick(Phrases({"期末形成应收账款，系本期赊销尚未收回的款项", "本期开始形成应收账款，需关注后续回款",
+                             "期末应收账款为本期新增的赊销款项，需关注客户信用与回款"}));
     }
     if (f.c > f.o) {
         return Pick(Phrases({"应收账款规模持续扩大", "应收账款规模不断扩大", "应收账款余额持续增加",

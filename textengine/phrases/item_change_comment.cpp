@@ -28,9 +28,14 @@ QString ItemChangeComment(const std::vector<ItemChangePool> &pools, const QStrin
             // The draws come in this order: degree word, change word, phrasing.
             const NarrativePhrases phrases;
             QString sentence = pool.displayName ? QString::fromUtf8(pool.displayName) : itemName;
-            sentence += phrases.DegreeWord(degreeClass);
-            sentence += increase ? phrases.IncreaseWord() : phrases.DecreaseWord();
-            sentence += QStringLiteral("，");
+            if (increase && degreeClass == 3) {
+                // From none there is no rise to speak of: the item is new.
+                sentence += QStringLiteral("为本期新增，");
+            } else {
+                sentence += phrases.DegreeWord(degreeClass);
+                sentence += increase ? phrases.IncreaseWord() : phrases.DecreaseWord();
+                sentence += QStringLiteral("，");
+            }
             QStringList phrasings;
             for (const char *phrasing : pool.phrasings)
                 phrasings.append(QString::fromUtf8(phrasing));

@@ -635,7 +635,7 @@ QString FinancialTexts::GrossMarginVavorari(const FinancialStatementSet &stateme
     f.gross = (sales - Current(figures, IncomeLine::CostOfRevenue)) / sales;
     f.net = Current(figures, IncomeLine::NetProfit) / sales;
 
-    const bool single = figures.comparisonCumulative || revenue.comparison == 0.0;
+    const bool single = !figures.HasComparisonPeriod() || revenue.comparison == 0.0;
     QStringList pool;
     if (single) {
         pool = SinglePeriodPool(figures, f);

@@ -566,7 +566,7 @@ QString FinancialTexts::NetMarginVavorari(const FinancialStatementSet &statement
         return Pick(ZeroRevenue());
     const double norm = BenchmarkValue(IndustryBenchmarks::kNetMarginNorm, industry);
     const double m = Margin(figures.Reported(IncomeLine::NetProfit), figures.Reported(IncomeLine::Revenue));
-    const bool single = figures.comparisonCumulative || revenue.comparison == 0.0;
+    const bool single = !figures.HasComparisonPeriod() || revenue.comparison == 0.0;
     QStringList pool = single ? SinglePeriodPool(figures, m, norm) : TwoPeriodPool(figures, m, norm);
     if (pool.isEmpty())
         return QString();

@@ -579,7 +579,7 @@ QString FinancialTexts::ProfitMarginVavorari(const FinancialStatementSet &statem
 
     QStringList pool;
     double before = 0.0;
-    if (figures.comparisonCumulative || revenue.comparison == 0.0) {
+    if (!figures.HasComparisonPeriod() || revenue.comparison == 0.0) {
         pool = SinglePeriodPool(figures, m);
     } else {
         before = figures.Line(IncomeLine::OperatingProfit).comparison / revenue.comparison;

@@ -9,3 +9,15 @@ bool StatementFiguresAreZero(const StatementFigures &figures)
     }
     return true;
 }
+
+StatementFigures ReportedColumnOnly(const StatementFigures &figures)
+{
+    if (figures.comparisonCumulative || !figures.comparisonEmpty)
+        return figures;
+    StatementFigures shown = figures;
+    for (IncomeLineAmounts &amounts : shown.lines)
+        amounts.comparison = amounts.current;
+    shown.comparisonLabel = shown.currentLabel;
+    shown.comparisonCumulative = true;
+    return shown;
+}

@@ -52,6 +52,9 @@ struct StatementFigures
     bool fullYear = true;               // annual rather than interim
     bool comparisonCumulative = false;  // comparison column is year-to-date (累计/合计)
     bool hasCityTaxLine = false;        // the sheet has a 城市维护建设税 line
+    // The comparison column holds no amount: a company's first year leaves
+    // 上期金额 empty. Set by the import.
+    bool comparisonEmpty = false;
     std::array<IncomeLineAmounts, kIncomeLineCount> lines{};
     QString currentLabel;
     QString comparisonLabel;
@@ -66,6 +69,11 @@ struct StatementFigures
     // As FinancialStatementSet::identityBreaks and readNotes.
     QList<StatementIdentityBreak> identityBreaks;
     QStringList readNotes;
+
+    // Whether the comparison column is a period the reported one can be
+    // compared with: not the month beside its year to date, not an empty
+    // column. Every text that compares the two periods asks this.
+    bool HasComparisonPeriod() const { return !comparisonCumulative && !comparisonEmpty; }
 
     IncomeLineAmounts &Line(IncomeLine line) { return lines[static_cast<size_t>(line)]; }
     const IncomeLineAmounts &Line(IncomeLine line) const
@@ -90,6 +98,12 @@ struct StatementFigures
     }
     const QString &BesideLabel() const { return comparisonCumulative ? currentLabel : comparisonLabel; }
 };
+
+// The figures as a page of one amount column shows them: where there is no
+// comparison period (an empty comparison column), the reported amounts
+// stand in the comparison column too and the figures read as a year to
+// date does, whose pages show the one column; else the figures unchanged.
+StatementFigures ReportedColumnOnly(const StatementFigures &figures);
 
 // True when all 48 amounts are exactly 0; a NaN amount makes it false.
 bool StatementFiguresAreZero(const StatementFigures &figures);

@@ -273,6 +273,8 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         if (!name.isEmpty())
             figures->sheetLines.append(line);
     }
+    figures->comparisonEmpty = std::all_of(figures->sheetLines.cbegin(), figures->sheetLines.cend(),
+                                           [](const StatementLine &line) { return line.amounts[1] == 0.0; });
     const auto key = [figures](const char *name, IncomeLine line) {
         const IncomeLineAmounts &amounts = figures->Line(line);
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};

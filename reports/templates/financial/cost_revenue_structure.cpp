@@ -83,7 +83,7 @@ void EmitItemTable(const FinancialStatementSet &statements, QStringList &page, d
                    const std::vector<GroupLine> &group, const QString &caption)
 {
     const StatementFigures &figures = statements.figures;
-    const bool noComparison = figures.comparisonCumulative;
+    const bool noComparison = !figures.HasComparisonPeriod();
     QStringList header {QStringLiteral("项目"), EscapeTemplateText(figures.ReportedLabel()), QStringLiteral("占比")};
     if (!noComparison)
         header << EscapeTemplateText(figures.comparisonLabel) << QStringLiteral("变动幅度");

@@ -94,9 +94,9 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
         list.push_back(indicator);
     };
     const auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
-    const double averageAssets = (c.assets + p.assets) * 0.5;
-    const double averageReceivables = (c.receivables + p.receivables) * 0.5;
-    const double averageInventory = (c.inventory + p.inventory) * 0.5;
+    const double averageAssets = s.AverageBalance(c.assets, p.assets);
+    const double averageReceivables = s.AverageBalance(c.receivables, p.receivables);
+    const double averageInventory = s.AverageBalance(c.inventory, p.inventory);
     add("流动比率", 0, false, c.currentLiabilities != 0, ratio(c.currentAssets, c.currentLiabilities),
         p.currentLiabilities != 0, ratio(p.currentAssets, p.currentLiabilities),
         &FinancialTexts::ReferenceTextCurrentRatio, &FinancialTexts::InterpretCurrentRatio);
@@ -116,14 +116,16 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
     add("净利率", 1, true, revenue != 0, ratio(now(IncomeLine::NetProfit), revenue) * 100, revenueBefore != 0,
         ratio(before(IncomeLine::NetProfit), revenueBefore) * 100, &FinancialTexts::ReferenceTextNetMargin,
         &FinancialTexts::InterpretNetMargin);
-    add("净资产收益率", 1, true, c.assets + p.assets != 0, ratio(now(IncomeLine::NetProfit), averageAssets) * 100,
-        true, ratio(before(IncomeLine::NetProfit), averageAssets) * 100, &FinancialTexts::ReferenceTextReturnOnEquity,
+    // The comparison of the three over the year's average balances: a
+    // comparison period with a figure to divide.
+    add("净资产收益率", 1, true, averageAssets != 0, ratio(now(IncomeLine::NetProfit), averageAssets) * 100,
+        before(IncomeLine::NetProfit) != 0, ratio(before(IncomeLine::NetProfit), averageAssets) * 100, &FinancialTexts::ReferenceTextReturnOnEquity,
         &FinancialTexts::InterpretReturnOnEquity);
-    add("应收账款周转率", 2, false, c.receivables + p.receivables != 0, ratio(revenue, averageReceivables), true,
+    add("应收账款周转率", 2, false, averageReceivables != 0, ratio(revenue, averageReceivables), revenueBefore != 0,
         ratio(revenueBefore, averageReceivables), &FinancialTexts::ReferenceTextReceivableTurnover,
         &FinancialTexts::InterpretReceivableTurnover);
-    add("存货周转率", 2, false, c.inventory + p.inventory != 0,
-        ratio(now(IncomeLine::CostOfRevenue), averageInventory), true,
+    add("存货周转率", 2, false, averageInventory != 0,
+        ratio(now(IncomeLine::CostOfRevenue), averageInventory), before(IncomeLine::CostOfRevenue) != 0,
         ratio(before(IncomeLine::CostOfRevenue), averageInventory), &FinancialTexts::ReferenceTextInventoryTurnover,
         &FinancialTexts::InterpretInventoryTurnover);
     add("营业费用率", 3, true, revenue != 0, ratio(expenses(now), revenue) * 100, revenueBefore != 0,
@@ -221,7 +223,7 @@ bool EmitKeyIndicatorsSection(const FinancialStatementSet &statements, QStringLi
     }
 
     const StatementFigures &figures = statements.figures;
-    const bool withComparison = !figures.comparisonCumulative;
+    const bool withComparison = figures.HasComparisonPeriod();
     QStringList header {QStringLiteral("指标"), EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel())) + QStringLiteral("值")};
     if (withComparison)
         header << EscapeTemplateText(StripMeasureSuffix(figures.comparisonLabel)) + QStringLiteral("值")

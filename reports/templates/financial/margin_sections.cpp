@@ -117,6 +117,12 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
         for (int i = 0; i < 3; ++i)
             page << Card(currents[i] > 0, currents[i] == 0 ? QStringLiteral("0.00%") : Percent(currents[i]), titles[i],
                          word + titles[i] + QStringLiteral("：") + Percent(seconds[i]));
+    } else if (!figures.HasComparisonPeriod()) {
+        // Nothing to compare with: the period's own figures.
+        const QString note = NarrativePhrases().NoComparisonPeriodShort();
+        page << Card(profit > 0, money(profit) + QStringLiteral("万元"), QStringLiteral("净利润"), note);
+        for (int i = 0; i < 3; ++i)
+            page << Card(currents[i] > 0, Percent(currents[i]), titles[i], note);
     } else {
         QString value;
         bool red = false;
@@ -125,8 +131,11 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
             value = red ? QStringLiteral("↑") + FormatRatioPercent(profit - profitBefore, std::fabs(profitBefore))
                         : QStringLiteral("↓") + FormatRatioPercent(profitBefore - profit, std::fabs(profitBefore));
         } else {
+            // A zero base has no relative change: the change itself.
             red = profit > 0;
-            value = profit > 0 ? QStringLiteral("↑100.00%") : profit < 0 ? QStringLiteral("↓100.00%") : QStringLiteral("0.00%");
+            value = profit > 0   ? QStringLiteral("↑") + money(profit) + QStringLiteral("万元")
+                    : profit < 0 ? QStringLiteral("↓") + money(-profit) + QStringLiteral("万元")
+                                 : QStringLiteral("0.00%");
         }
         const auto shown = [yuan](double amount) { return FormatTwoDecimals(ShownAmount(amount, yuan)); };
         QString note;
@@ -171,7 +180,7 @@ bool EmitProfitSummary(const FinancialStatementSet &statements, QStringList &cha
     page << QStringLiteral("            <div class=\"blue-rounded-box\">\n"
                            "                <ul class=\"list-disc list-inside space-y-1 text-gray-700\">");
     QString line = item;
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         line += QStringLiteral(">本期净利润 ") + money(profit) + QStringLiteral(" 万元");
     } else {
         line += QStringLiteral(">净利润 ") + money(profit) + QStringLiteral(" 万元，");

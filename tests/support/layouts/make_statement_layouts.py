@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes one company's 2023 statements in many layouts, and a manifest.
-Usage: make_statement_layouts.py <folder>
+Usage: make_statement_layouts.py <folder> [layout …]
+(with layout names, only those layouts)
 
 The company of company.py, its true figures defined once below: a balance
 sheet at 2023-12-31 with the balances of 2023-01-01, the income statement of
@@ -1771,6 +1772,10 @@ def sheet_groups(spec):
 
 def main():
     folder = os.path.abspath(sys.argv[1])
+    chosen = set(sys.argv[2:])
+    unknown = chosen - {spec["name"] for spec in LAYOUTS}
+    if unknown:
+        sys.exit("no such layout: " + ", ".join(sorted(unknown)))
     os.makedirs(folder, exist_ok=True)
     manifest = []
     to_xls, to_pdf = [], []
@@ -1781,6 +1786,8 @@ def main():
         os.makedirs(pdf_dir)
         renames = []
         for spec in LAYOUTS:
+            if chosen and spec["name"] not in chosen:
+                continue
             groups = sheet_groups(spec)
             for writer in spec["writers"]:
                 files = []
