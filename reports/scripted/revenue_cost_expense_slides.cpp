@@ -434,7 +434,7 @@ bool WriteRevenueCostExpenseCharts(const FinancialStatementSet &statements, std:
     QStringList row;
     for (const Line &line : qAsConst(expenseLines)) {
         const double reporting = Reporting(s, line.line);
-        if (reporting == 0)
+        if (reporting == 0 || s.figures.PartOfAnotherLine(line.line))   // 研究费用 within 管理费用: once
             continue;
         const IncomeLineAmounts &a = Amounts(s, line.line);
         AppendExpenseLineRow(QString::fromUtf8(line.name), c.yuan, !c.two, revenue, reporting, a.comparison,

@@ -346,7 +346,7 @@ QString LevelAnalysis(const FinancialStatementSet &statements, const StatementIt
 
     if (codes.isEmpty()) {
         if (c1 > c0)
-            return NarrativePhrases().ItemIncreaseComment(item.name, c1, c0);
+            return IncreaseComment(statements, item.name, c1, c0);
         return NarrativePhrases().ItemDecreaseComment(item.name, c1, c0);
     }
     const QString still = c1 < c0 ? QStringLiteral("仍") : QString();

@@ -85,4 +85,7 @@ public:
     // an item outside the tables.
     QString ItemIncreaseComment(const QString &itemName, double currentValue, double comparisonValue) const;
     QString ItemDecreaseComment(const QString &itemName, double currentValue, double comparisonValue) const;
+    // The same commentary of an item that a balance sheet without opening
+    // balances shows at its close: formed in the period, not risen.
+    QString ItemFormedComment(const QString &itemName) const;
 };

@@ -40,8 +40,8 @@ QString FinancialTexts::EquityTrendText(const FinancialStatementSet &statements,
         return Pick(pool);
     }
     if (tc != 0.0) {
-        if (to == 0.0) {
-            // From none: the owners' capital and the period's result formed it.
+        if (!statements.HasOpeningBalances()) {
+            // No opening balance: the owners' capital and the period's result formed it.
             return Pick(Phrases({
                 "期末所有者权益为本期投入与积累形成",
                 "所有者权益由本期股东投入及经营积累形成",

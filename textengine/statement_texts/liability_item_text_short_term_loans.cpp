@@ -113,8 +113,8 @@ QString FinancialTexts::LiabilityItemTextShortTermLoans(const FinancialStatement
             cases.append(3);
         if (FuzzyEqual(o, c))
             cases.append(4);
-        else if (o == 0.0)
-            cases.append(7);   // from none: borrowed in the period, not a rise
+        else if (!statements.HasOpeningBalances())
+            cases.append(7);   // no opening balance: borrowed in the period, not a rise
         else
             cases.append(c > o ? 5 : 6);
         const int kase = cases.at(PickPosition(cases.size()));

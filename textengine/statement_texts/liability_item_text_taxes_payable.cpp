@@ -237,8 +237,8 @@ QString FinancialTexts::LiabilityItemTextTaxesPayable(const FinancialStatementSe
         }));
     }
 
-    if (o == 0.0) {
-        // From none: the period's taxes not yet paid, not a rise.
+    if (!statements.HasOpeningBalances()) {
+        // No opening balance: the period's taxes not yet paid, not a rise.
         return Pick(Phrases({
             "期末为本期计提尚未缴纳的税费，需按期申报缴纳",
             "系本期形成的待缴税款，注意按时缴纳以避免税务风险",

@@ -424,9 +424,8 @@ QStringList AtLeastRevenuePool(const StatementFigures &figures)
     const double revenue = current(IncomeLine::Revenue);
     if (FuzzyEqual(current(IncomeLine::OperatingProfit), revenue))
         return CostsNetToZero();
-    const double costs = current(IncomeLine::CostOfRevenue) + current(IncomeLine::TaxesAndSurcharges)
-        + current(IncomeLine::SellingExpenses) + current(IncomeLine::AdministrativeExpenses)
-        + current(IncomeLine::FinanceExpenses) + current(IncomeLine::ResearchExpenses);
+    const double costs =
+        current(IncomeLine::CostOfRevenue) + current(IncomeLine::TaxesAndSurcharges) + figures.PeriodExpenses();
     if (costs < 0.0)
         return CostsNegative();
     const double income = current(IncomeLine::NonOperatingIncome);

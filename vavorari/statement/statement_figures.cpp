@@ -21,3 +21,14 @@ StatementFigures ReportedColumnOnly(const StatementFigures &figures)
     shown.comparisonCumulative = true;
     return shown;
 }
+
+double StatementFigures::PeriodExpenses(bool comparison) const
+{
+    double sum = 0.0;
+    for (const IncomeLine line : {IncomeLine::SellingExpenses, IncomeLine::AdministrativeExpenses,
+                                  IncomeLine::ResearchExpenses, IncomeLine::FinanceExpenses}) {
+        if (!PartOfAnotherLine(line))
+            sum += comparison ? Line(line).comparison : Reported(line);
+    }
+    return sum;
+}

@@ -313,7 +313,7 @@ bool EmitRevenueCostExpenseSection(TaxSectionContext &context)
     expenses.rows << expenseHeader;
     const auto expense = [&](IncomeLine line, const QString &name) {
         const double r = view.Reporting(line);
-        if (r != 0)
+        if (r != 0 && !figures.PartOfAnotherLine(line))   // 研究费用 within 管理费用: once
             AddExpenseRow(view, name, reportingRevenue, r, figures.Line(line).comparison, figures.Line(line).current, expenses);
     };
     expense(IncomeLine::SellingExpenses, QStringLiteral("销售费用"));
