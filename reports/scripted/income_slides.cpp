@@ -420,8 +420,13 @@ QString PercentOrZero(double value)
 }
 
 // "↑5%" / "从20%升至25%" for a margin in percentage points.
-QPair<QString, QString> MarginMove(double now, double before)
+QPair<QString, QString> MarginMove(double now, double before, bool revenueNow, bool revenueBefore)
 {
+    // A margin of no revenue is no margin of 0%.
+    if (!revenueNow)
+        return {QStringLiteral("--"), QStringLiteral("本期营业收入为0，无此比率")};
+    if (!revenueBefore)
+        return {Percent(now), QStringLiteral("上期营业收入为0，无可比比率")};
     if (before < now)
         return {QStringLiteral("↑") + Percent(now - before),
                 QStringLiteral("从") + Percent(before) + QStringLiteral("升至") + Percent(now)};
@@ -454,9 +459,11 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
         const QString none = words.NoComparisonPeriodShort();
         net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},
                {QStringLiteral("1-2"), none}};
-        gross = {{QStringLiteral("2-1"), PercentOrZero(m0.gross)}, {QStringLiteral("2-2"), none}};
-        operating = {{QStringLiteral("3-1"), PercentOrZero(m0.operating)}, {QStringLiteral("3-2"), none}};
-        netMargin = {{QStringLiteral("4-1"), PercentOrZero(m0.net)}, {QStringLiteral("4-2"), none}};
+        const bool revenue = Reported(s, 0) != 0;
+        const auto margin = [revenue](double value) { return revenue ? PercentOrZero(value) : QStringLiteral("--"); };
+        gross = {{QStringLiteral("2-1"), margin(m0.gross)}, {QStringLiteral("2-2"), none}};
+        operating = {{QStringLiteral("3-1"), margin(m0.operating)}, {QStringLiteral("3-2"), none}};
+        netMargin = {{QStringLiteral("4-1"), margin(m0.net)}, {QStringLiteral("4-2"), none}};
     } else if (s.figures.comparisonCumulative) {
         net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},
                {QStringLiteral("1-2"), s1 + QStringLiteral("净利润：") + A(e1) + QStringLiteral("万元")}};
@@ -479,9 +486,10 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
             : e0 < e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元降至") + F(e0) + QStringLiteral("万元")
                       : QStringLiteral("保持") + F(e1) + QStringLiteral("万元");
         net = {{QStringLiteral("1-1"), rate}, {QStringLiteral("1-2"), move}};
-        const auto g = MarginMove(m0.gross, m1.gross);
-        const auto o = MarginMove(m0.operating, m1.operating);
-        const auto n = MarginMove(m0.net, m1.net);
+        const bool r0 = Reported(s, 0) != 0, r1 = beside(0) != 0;
+        const auto g = MarginMove(m0.gross, m1.gross, r0, r1);
+        const auto o = MarginMove(m0.operating, m1.operating, r0, r1);
+        const auto n = MarginMove(m0.net, m1.net, r0, r1);
         gross = {{QStringLiteral("2-1"), g.first}, {QStringLiteral("2-2"), g.second}};
         operating = {{QStringLiteral("3-1"), o.first}, {QStringLiteral("3-2"), o.second}};
         netMargin = {{QStringLiteral("4-1"), n.first}, {QStringLiteral("4-2"), n.second}};

@@ -189,7 +189,8 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
             && (comparisonTurnover - turnover) / std::fabs(comparisonTurnover) > Single(0.2f))
             add(13, 45);
     }
-    if (f.grossMargin < grossMarginNorm - 0.1) {
+    // Without a revenue there is no margin to fall short.
+    if (f.revenue != 0.0 && f.grossMargin < grossMarginNorm - 0.1) {
         if (f.netMargin < netMarginNorm - 0.03)
             add(10, 50);
         else if (f.netMargin >= netMarginNorm - 0.03)

@@ -24,6 +24,7 @@ struct Indicator
     bool available = false;
     double current = 0;
     bool guard = false;      // the comparison value can be computed
+    bool noBase = false;     // a ratio over a comparison revenue of 0: no value, so no change
     double comparison = 0;
     Reference reference = nullptr;
     Interpretation interpret = nullptr;
@@ -146,6 +147,12 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
     add("利息保障倍数", 4, false, now(IncomeLine::InterestExpense) != 0, coverage(now),
         before(IncomeLine::InterestExpense) != 0, coverage(before), &FinancialTexts::ReferenceTextInterestCoverage,
         &FinancialTexts::InterpretInterestCoverage);
+    for (Indicator &indicator : list) {
+        static const QStringList overRevenue {QStringLiteral("毛利率"), QStringLiteral("利润率"), QStringLiteral("净利率"),
+                                              QStringLiteral("营业费用率"), QStringLiteral("费用收入比"),
+                                              QStringLiteral("投资收益占比")};
+        indicator.noBase = revenueBefore == 0 && overRevenue.contains(indicator.name);
+    }
     return list;
 }
 
@@ -243,7 +250,8 @@ bool EmitKeyIndicatorsSection(const FinancialStatementSet &statements, QStringLi
                 row << indicator.Shown(indicator.comparison) << ArrowedChange(indicator.current, indicator.comparison);
             } else {
                 row << QStringLiteral("--")
-                    << (indicator.current > 0   ? QStringLiteral("↑") + current
+                    << (indicator.noBase        ? QStringLiteral("--")
+                        : indicator.current > 0 ? QStringLiteral("↑") + current
                         : indicator.current < 0 ? QStringLiteral("↓") + current
                                                 : QStringLiteral("--"));
             }

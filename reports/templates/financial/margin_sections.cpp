@@ -105,6 +105,8 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
     const Margins second = MarginsOf(figures, false);
     const double profit = figures.Reported(IncomeLine::NetProfit);
     const double profitBefore = figures.Beside(IncomeLine::NetProfit);
+    const bool revenueNow = figures.Reported(IncomeLine::Revenue) != 0;
+    const bool revenueBefore = figures.Beside(IncomeLine::Revenue) != 0;
     const auto money = [yuan](double amount) { return FormatAmount(ShownAmount(amount, yuan)); };
     const double currents[] = {current.gross, current.operating, current.net};
     const double seconds[] = {second.gross, second.operating, second.net};
@@ -122,7 +124,8 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
         const QString note = NarrativePhrases().NoComparisonPeriodShort();
         page << Card(profit > 0, money(profit) + QStringLiteral("万元"), QStringLiteral("净利润"), note);
         for (int i = 0; i < 3; ++i)
-            page << Card(currents[i] > 0, Percent(currents[i]), titles[i], note);
+            page << Card(currents[i] > 0, revenueNow ? Percent(currents[i]) : QStringLiteral("--"), titles[i],
+                         revenueNow ? note : QStringLiteral("本期营业收入为0，无此比率"));
     } else {
         QString value;
         bool red = false;
@@ -150,6 +153,13 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
             const double before = seconds[i];
             QString text;
             QString marginNote;
+            // A margin of no revenue is no margin of 0%.
+            if (!revenueNow || !revenueBefore) {
+                page << Card(false, revenueNow ? Percent(now) : QStringLiteral("--"), titles[i],
+                             revenueNow ? QStringLiteral("上期营业收入为0，无可比比率")
+                                        : QStringLiteral("本期营业收入为0，无此比率"));
+                continue;
+            }
             if (SameAmount(now, before)) {
                 text = QStringLiteral("0.00%");
                 marginNote = QStringLiteral("保持") + Percent(before) + QStringLiteral("不变");
