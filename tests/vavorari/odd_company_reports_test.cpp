@@ -57,11 +57,12 @@ QStringList HtmlCards(const QString &html)
     return cards;
 }
 
-// A percentage right after a margin's name, within its clause.
+// A percentage right after a margin's name, within its clause (on the
+// next line, where a card sets the value under the name).
 const QRegularExpression &MarginWithFigure()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("(毛利率|利润率|净利率)[^。；，\\n]{0,12}?[-0-9.]+\\s*%"));
+        QStringLiteral("(毛利率|利润率|净利率)[^。；，]{0,12}?[-0-9.]+\\s*%"));
     return pattern;
 }
 
@@ -292,10 +293,10 @@ void OddCompanyReportsTest::NoMarginWithoutRevenue()
     else
         text = Shown(ReadText(Export(company, type, format)));
     QVERIFY(!text.isEmpty());
-    if (type == QLatin1String("financial"))
-        QVERIFY2(text.contains(QStringLiteral("本期营业收入为0，无此比率")), qPrintable(text));
     const QRegularExpressionMatch figure = MarginWithFigure().match(text);
     QVERIFY2(!figure.hasMatch(), qPrintable(figure.captured(0) + QStringLiteral("\nin\n") + text));
+    if (type == QLatin1String("financial"))
+        QVERIFY2(text.contains(QStringLiteral("本期营业收入为0，无此比率")), qPrintable(text));
     for (const QString &wrong : {QStringLiteral("毛利率偏低"), QStringLiteral("毛利率较低"), QStringLiteral("净利率偏低")})
         QVERIFY2(!text.contains(wrong), qPrintable(wrong + QStringLiteral("\nin\n") + text));
 }
