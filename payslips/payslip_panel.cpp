@@ -668,6 +668,7 @@ void PayslipPanel::ClearBatch()
     m_refreshing = true;
     m_table->clear();
     m_table->setRowCount(0);
+    m_table->setColumnCount(0);
     m_sheet->clear();
     m_refreshing = false;
     UpdateSendState();

@@ -225,8 +225,12 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
         outcome.message += QStringLiteral("；") + state.statements.choiceNote;
     outcome.financialPreview = BuildFinancialPreview(state.statements);
     outcome.financialPreview.statementNotes = state.statements.Notes();
-    if (!outcome.financialPreview.statementNotes.isEmpty())
+    outcome.financialPreview.choiceNote = state.statements.choiceNote;
+    if (!outcome.financialPreview.statementNotes.isEmpty()) {
         outcome.message = StatementNotesMessage(outcome.financialPreview.statementNotes);
+        if (!state.statements.choiceNote.isEmpty())
+            outcome.message += QStringLiteral("；") + state.statements.choiceNote;
+    }
     return outcome;
 }
 
@@ -367,6 +371,7 @@ ReviewOutcome LegacyBusinessVavorariAdapter::Review(const QString &moduleId, con
     summary.amountUnit = preview.amountUnit;
     summary.metrics = preview.metrics;
     summary.statementNotes = state.statements.Notes();
+    summary.choiceNote = state.statements.choiceNote;
     outcome.ok = true;
     return outcome;
 }

@@ -266,6 +266,8 @@ void VavorariResultWidget::RenderSummary()
     if (!m_summary.statementNotes.isEmpty())
         checks = QStringLiteral("<h3>报表自身的数字不一致，请核对原表</h3>")
                  + Paragraph(m_summary.statementNotes.join(QStringLiteral("；")) + QStringLiteral("。"));
+    if (!m_summary.choiceNote.isEmpty())
+        checks += Paragraph(m_summary.choiceNote + QStringLiteral("。"));
     QString body = QStringLiteral("<h2><a name=\"financial\"></a>财务状况分析结论如下：</h2>") + checks
         + NumberedSection(QStringLiteral("经营优势"), m_summary.strengthTitles, m_summary.strengthDescriptions)
         + NumberedSection(QStringLiteral("风险与挑战"), m_summary.weaknessTitles, m_summary.weaknessDescriptions)

@@ -63,6 +63,9 @@ struct VavorariSummary {
     // What the statements' own figures say against each other (勾稽关系):
     // shown beside the figures; empty when they agree.
     QStringList statementNotes;
+    // Which of a file's several statement sets the figures are of (文件含合并
+    // 报表与母公司报表，已采用合并报表); empty for a file of one set.
+    QString choiceNote;
 };
 
 // One export: the review it belongs to, "financial" or "tax", "html" or
@@ -93,6 +96,7 @@ struct FinancialPreviewData {
     QString amountUnit;
     QVector<VavorariSummaryMetric> metrics;
     QStringList statementNotes;  // as VavorariSummary::statementNotes
+    QString choiceNote;          // as VavorariSummary::choiceNote
 };
 
 struct ValidationOutcome {

@@ -217,6 +217,9 @@ void VavorariWorkspace::SetValidationResult(qulonglong requestId, bool passed, c
         }
         if (m_financialOverview && !m_financialPreview.statementNotes.isEmpty())
             ShowStatus(QStringLiteral("warning"), QStringLiteral("文件校验通过，但报表自身的数字不一致"), message);
+        else if (m_financialOverview && !m_financialPreview.choiceNote.isEmpty())
+            // The file held other statements too: the user sees which set the figures are of.
+            ShowStatus(QStringLiteral("warning"), QStringLiteral("文件校验通过，文件含多套报表，已采用其中一套"), message);
         else
             ShowStatus(QStringLiteral("success"), QStringLiteral("文件校验通过"),
                        message.isEmpty() ? QStringLiteral("所需文件已齐全，可以生成报告") : message);

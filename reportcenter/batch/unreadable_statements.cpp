@@ -36,7 +36,7 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
     const QJsonObject selected = selection.value(QStringLiteral("selected")).toObject();
     const QJsonObject selectedSheets = selection.value(QStringLiteral("selectedSheets")).toObject();
     BusinessWorkbookReader reader;
-    for (const QString role : {QStringLiteral("balance"), QStringLiteral("profit")}) {
+    for (const QString &role : {QStringLiteral("balance"), QStringLiteral("profit")}) {
         const bool balance = role == QLatin1String("balance");
         for (const QJsonValue &value : selected.value(role).toArray()) {
             if (!stillWanted())

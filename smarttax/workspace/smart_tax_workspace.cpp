@@ -410,9 +410,9 @@ void SmartTaxWorkspace::ShowRetainedMethodsMenu(const QPoint &global)
     menu.exec(global);
 }
 
-void AddButtonAction(QMenu *menu, QPushButton *button)
+void AddButtonAction(QMenu *menu, QPushButton *button, const QString &text)
 {
-    QAction *action = menu->addAction(button->text(), button, &QPushButton::click);
+    QAction *action = menu->addAction(text.isEmpty() ? button->text() : text, button, &QPushButton::click);
     action->setEnabled(button->isEnabled());
 }
 
@@ -456,10 +456,11 @@ void SmartTaxWorkspace::InstallResultContextMenu(QWidget *widget)
     widget->setToolTip(Text("右键可复制结果、保存测算单或打开完整报告"));
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint &point) {
+        // The texts its tooltip promises, whatever a page calls its buttons.
         QMenu menu(widget);
-        AddButtonAction(&menu, m_copyButton);
-        AddButtonAction(&menu, m_exportButton);
-        AddButtonAction(&menu, m_reportButton);
+        AddButtonAction(&menu, m_copyButton, Text("复制结果"));
+        AddButtonAction(&menu, m_exportButton, Text("保存测算单"));
+        AddButtonAction(&menu, m_reportButton, Text("打开完整报告"));
         menu.exec(widget->mapToGlobal(point));
     });
 }

@@ -75,8 +75,9 @@ struct BusinessDocumentContext {
     bool needsResult = false;
 };
 
-// An action for the button in the menu: its text, enabled as it is, a click.
-void AddButtonAction(QMenu *menu, QPushButton *button);
+// An action for the button in the menu: its text (or the text given),
+// enabled as it is, a click.
+void AddButtonAction(QMenu *menu, QPushButton *button, const QString &text = QString());
 
 // The smart-tax workspace: the catalogue home with its 24 category tiles and
 // the page of the open scenario, whose form is built from the scenario's

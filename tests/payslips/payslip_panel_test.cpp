@@ -100,6 +100,7 @@ private slots:
     void BrokenFileIsToldAsBroken();
     void ExportPreviewAndSender();
     void RecoveredBatchCheckedAgainstItsSheetThenRetried();
+    void ClearingLeavesAnEmptyTable();
 
 private:
     void NewPage();
@@ -903,12 +904,12 @@ void PayslipPanelTest::ExportPreviewAndSender()
     const QString folder = target.path();
     QObject::connect(timer, &QTimer::timeout, [timer, folder] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (dialog && dialog->isVisible()) {
-                dialog->selectFile(folder);
-                if (auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit"))
+            auto *chooser = qobject_cast<QFileDialog *>(widget);
+            if (chooser && chooser->isVisible()) {
+                chooser->selectFile(folder);
+                if (auto *edit = chooser->findChild<QLineEdit *>("fileNameEdit"))
                     edit->setText(folder);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
                 return;
             }
         }
@@ -989,6 +990,20 @@ void PayslipPanelTest::RecoveredBatchCheckedAgainstItsSheetThenRetried()
     QVERIFY2(g_lastBoxText.contains(QStringLiteral("发件显示名称：财务%5%6%7部\n只重试所选1项")), qPrintable(g_lastBoxText));
     QCOMPARE(m_relay->Ledger().size(), 2);
     QCOMPARE(m_relay->Ledger().last().value("sourceRow").toInt(), 4);
+}
+
+// 清空本批 leaves the table as a new page shows it: no rows and no columns
+// (not the old columns under their numbers).
+void PayslipPanelTest::ClearingLeavesAnEmptyTable()
+{
+    LoadFile(m_files.filePath("payroll.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QVERIFY(table->columnCount() > 0);
+    m_panel->findChild<QPushButton *>("payslipClear")->click();
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->columnCount(), 0);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QString());
+    QVERIFY(!m_panel->findChild<QPushButton *>("payslipSend")->isEnabled());
 }
 
 QTEST_MAIN(PayslipPanelTest)

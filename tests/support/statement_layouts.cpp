@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,6 +72,46 @@ const StatementItem *FindItem(const QList<StatementItem> &items, const QString &
             return child;
     }
     return nullptr;
+}
+
+QString PlainName(QString name)
+{
+    name.remove(QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
+    name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+    while (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+void ItemNames(const QList<StatementItem> &items, QStringList *names)
+{
+    for (const StatementItem &item : items) {
+        *names << item.name;
+        ItemNames(item.children, names);
+    }
+}
+
+// The names read that the files do not give their lines: each must be one
+// of them, or the start of one a print cut at its cell's edge.
+QStringList LineNameMismatches(const StatementLayout &layout, const FinancialStatementSet &set)
+{
+    QStringList known;
+    for (const QString &name : layout.lineNames)
+        known << PlainName(name);
+    QStringList read;
+    ItemNames(set.items, &read);
+    for (const StatementLine &line : set.figures.sheetLines)
+        read << line.name;
+    QStringList out;
+    for (const QString &name : qAsConst(read)) {
+        const QString plain = PlainName(name);
+        if (plain.isEmpty()
+            || std::any_of(known.begin(), known.end(), [&plain](const QString &k) { return k.startsWith(plain); }))
+            continue;
+        out << QStringLiteral("a line named \"%1\", which the files do not name").arg(name);
+    }
+    out.removeDuplicates();
+    return out;
 }
 
 bool CompanyHolds(const StatementLayout &layout, const QString &company)
@@ -208,6 +249,8 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
             layout.periodDays << day.toString();
         layout.noted = entry.value(QStringLiteral("noted")).toString();
         layout.closureNoted = entry.value(QStringLiteral("closureNoted")).toString();
+        for (const QJsonValue &name : entry.value(QStringLiteral("lineNames")).toArray())
+            layout.lineNames << name.toString();
         if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
             || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
             *error = QStringLiteral("incomplete manifest entry ") + layout.name;
@@ -243,6 +286,7 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
                        .arg(it.key(), Money(item->closing * perUnit), Money(it.value().second));
     }
     out << IncomeMismatches(layout, set.figures, perUnit);
+    out << LineNameMismatches(layout, set);
     // The statements' own identities hold on what was read, or the notes
     // name the line the file itself breaks.
     out << NotesMismatches(layout.noted, set.Notes(), QStringLiteral("check"));

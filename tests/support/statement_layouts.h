@@ -37,6 +37,7 @@ struct StatementLayout {
     QStringList periodDays;   // the days (ISO) the report centre may list as the file's period
     QString noted;            // not empty: the file's own figures break an identity; the notes name this line
     QString closureNoted;     // the same of the balance sheet alone, as the company-closure page reads it
+    QStringList lineNames;    // the statements' lines as the files name them, white space aside
 };
 
 // The analysis settings every layout is imported with (the ratios do not
@@ -50,7 +51,9 @@ QString MakeStatementLayouts(const QString &folder);
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error);
 
 // What an imported set gives otherwise than the layout's truth: each
-// statement line, the period, the company, the commentary's ratios (the
+// statement line and the names of the lines read (each one the file names,
+// or the start of one a print cut short), the period, the company, the
+// commentary's ratios (the
 // turnovers as the key-indicator section shows them), and the statements'
 // own identities over what was read (StatementIdentityCheck). Empty when
 // it holds.

@@ -190,6 +190,15 @@ void VavorariResultWidgetTest::BodyOrderAndEscaping()
     QVERIFY(note > shown.indexOf(QStringLiteral("财务状况分析结论如下：")));
     QVERIFY(note < shown.indexOf(QStringLiteral("经营优势")));
     QVERIFY(shown.contains(QStringLiteral("而“负债和所有者权益总计”为 1,000.00。")));
+
+    // Of a file's several sets, the one taken is named above the conclusions too.
+    VavorariSummary group = Summary(QStringLiteral("甲乙科技"));
+    group.choiceNote = QStringLiteral("文件含合并报表与母公司报表，已采用合并报表");
+    page.page.SetSummary(group);
+    const QString chosen = page.Body();
+    const int choice = chosen.indexOf(QStringLiteral("文件含合并报表与母公司报表，已采用合并报表。"));
+    QVERIFY(choice > chosen.indexOf(QStringLiteral("财务状况分析结论如下：")));
+    QVERIFY(choice < chosen.indexOf(QStringLiteral("经营优势")));
 }
 
 void VavorariResultWidgetTest::HideToggleRendersAgain()

@@ -27,6 +27,20 @@
 
 // The statement workspace driven by object names; the answers of the
 // analysis worker are given to its result slots with the ids it sent.
+namespace {
+
+// A preview of the figures the overview shows, without notes.
+FinancialPreviewData Preview(const QString &company, const QString &period, const QString &unit)
+{
+    FinancialPreviewData preview;
+    preview.companyName = company;
+    preview.periodLabel = period;
+    preview.amountUnit = unit;
+    return preview;
+}
+
+} // namespace
+
 class VavorariWorkspaceTest : public QObject
 {
     Q_OBJECT
@@ -313,13 +327,13 @@ void VavorariWorkspaceTest::StaleValidationIsDropped()
     QCOMPARE(page.BannerTitle(), QStringLiteral("文件已齐全，等待校验"));
 
     page.workspace->SetValidationResult(first, false, QStringLiteral("旧结果"));
-    page.workspace->SetFinancialPreview(first, FinancialPreviewData {QStringLiteral("旧公司"), {}, {}, {}});
+    page.workspace->SetFinancialPreview(first, Preview(QStringLiteral("旧公司"), {}, {}));
     page.workspace->SetValidationResult(0, true, QString());
     QCOMPARE(page.BannerTitle(), QStringLiteral("文件已齐全，等待校验"));
     QCOMPARE(page.Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(), QStringLiteral("企业名称：待导入"));
 
     page.workspace->SetFinancialPreview(
-        second, FinancialPreviewData {QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元"), {}});
+        second, Preview(QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元")));
     page.workspace->SetValidationResult(second, true, QString());
     QCOMPARE(page.BannerState(), QStringLiteral("success"));
     QCOMPARE(page.BannerDetail(), QStringLiteral("所需文件已齐全，可以生成报告"));
@@ -334,13 +348,26 @@ void VavorariWorkspaceTest::StaleValidationIsDropped()
     // Statements read whose own figures disagree: passed, and the banner warns.
     page.workspace->ApplyFinancialSelection({File(QStringLiteral("c.xlsx"))}, false);
     const qulonglong third = page.LastId(page.validations);
-    FinancialPreviewData unbalanced {QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元"), {}};
+    FinancialPreviewData unbalanced = Preview(QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元"));
     unbalanced.statementNotes << QStringLiteral("资产负债表“流动资产合计”（期末余额）为 10.00，而其上所列各项目之和为 11.00");
     page.workspace->SetFinancialPreview(third, unbalanced);
     page.workspace->SetValidationResult(third, true, QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：…"));
     QCOMPARE(page.BannerState(), QStringLiteral("warning"));
     QCOMPARE(page.BannerTitle(), QStringLiteral("文件校验通过，但报表自身的数字不一致"));
     QCOMPARE(page.BannerDetail(), QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：…"));
+    QVERIFY(page.Generate()->isEnabled());
+
+    // A file of several statement sets: passed, and the banner says which set was taken.
+    page.workspace->ApplyFinancialSelection({File(QStringLiteral("d.xlsx"))}, false);
+    const qulonglong fourth = page.LastId(page.validations);
+    FinancialPreviewData group = Preview(QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元"));
+    group.choiceNote = QStringLiteral("文件含合并报表与母公司报表，已采用合并报表");
+    page.workspace->SetFinancialPreview(fourth, group);
+    page.workspace->SetValidationResult(fourth, true, QStringLiteral("资产负债表、利润表及报告期间校验通过；") + group.choiceNote);
+    QCOMPARE(page.BannerState(), QStringLiteral("warning"));
+    QCOMPARE(page.BannerTitle(), QStringLiteral("文件校验通过，文件含多套报表，已采用其中一套"));
+    QVERIFY(page.BannerDetail().endsWith(group.choiceNote));
+    QVERIFY(page.Find<QFrame>(QStringLiteral("statusBanner"))->isVisibleTo(page.workspace));
     QVERIFY(page.Generate()->isEnabled());
 }
 

@@ -1,5 +1,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 
+#include "vavorari/import/statement_amount_text.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,22 +18,28 @@ constexpr double kPieceGapPerHeight = 0.4;
 constexpr double kSeparatorGapPerHeight = 0.8;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
+// Amounts of one column whose glyphs end differently (a bracket, a digit)
+// still share its edge within this much of a line.
+constexpr double kAlignedEdgePerHeight = 0.2;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
 // The glyphs of a name stand closer than half a line.
 constexpr double kNameGapPerHeight = 0.5;
 
-// Amounts and nil marks stand in the value columns; an amount in brackets
-// may carry the space a PDF puts after a full-width bracket.
+// Amounts and nil marks stand in the value columns, read as a sheet's text
+// amounts are (3,562,480.25元); an amount in brackets may carry the space a
+// PDF puts after a full-width bracket.
 bool IsAmountPiece(const TextBox &box)
 {
     double number = 0.0;
-    return !box.labelTail && (LooksNumeric(box.text) || IsNilMark(box.text) || ParseTextAmount(box.text, &number));
+    return !box.labelTail
+           && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount);
 }
 
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00").
+// The last piece may end in the amount's unit ("480." "25元").
 // A separator belongs to the amount it stands in: across one, pieces join
 // as far apart as a print's letter spacing sets them.
 bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
@@ -52,7 +60,8 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
     static const QString closing = QStringLiteral(",.)）");
     if (!opening.contains(a.back()) && !closing.contains(b.front()))
         return false;
-    return prefix.match(a + b).hasMatch();
+    double number = 0.0;
+    return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
 }
 
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
@@ -89,9 +98,10 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
            && beside(boxes.at(j + 1), boxes.at(j + 1).left - box.right);
 }
 
-// The note column a box stands under: it starts right of the heading before
-// the note heading and is nearest that heading of all. -1 for none.
-int NoteColumn(const TextBox &box, const StatementHeader &header)
+// The reference column a box stands under: it starts right of the heading
+// before the reference heading and is nearest that heading of all. -1 for
+// none.
+int ReferenceColumn(const TextBox &box, const StatementHeader &header)
 {
     int nearest = -1;
     double best = 0.0;
@@ -102,7 +112,7 @@ int NoteColumn(const TextBox &box, const StatementHeader &header)
             best = distance;
         }
     }
-    if (nearest < 1 || !header.noteColumn.at(nearest) || box.left < header.boxes.at(nearest - 1).right)
+    if (nearest < 1 || !header.referenceColumn.at(nearest) || box.left < header.boxes.at(nearest - 1).right)
         return -1;
     return nearest;
 }
@@ -295,6 +305,60 @@ bool FollowAlignedAmounts(QList<Amount> &amounts)
     return changed;
 }
 
+// How the amounts of a's column stand in it, as the page's other amounts
+// that share an edge with it show: at its right edge where amounts of other
+// widths share its right edge, at its left where they share its left.
+enum class Alignment { Unknown, Right, Left };
+
+Alignment ColumnAlignment(const Amount &a, const QList<Amount> &amounts)
+{
+    // A bracket's glyph ends a little off the digits' edge.
+    const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * a.box.Height());
+    bool right = false;
+    bool left = false;
+    for (const Amount &other : amounts) {
+        if (other.row == a.row)
+            continue;
+        const bool sameRight = std::fabs(other.box.right - a.box.right) <= reach;
+        const bool sameLeft = std::fabs(other.box.left - a.box.left) <= reach;
+        right = right || (sameRight && !sameLeft);
+        left = left || (sameLeft && !sameRight);
+    }
+    if (right == left)
+        return Alignment::Unknown;
+    return right ? Alignment::Right : Alignment::Left;
+}
+
+// Where an amount could stand under two headings, as where a first year's
+// comparison column is empty, a heading printed wholly past the edge its
+// column's amounts are aligned to heads another column: a column's heading
+// stands over its amounts, or reaches from them towards the column's
+// other side, whether centred or aligned.
+bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &header)
+{
+    bool changed = false;
+    for (Amount &a : amounts) {
+        if (a.columns.size() < 2)
+            continue;
+        const Alignment alignment = ColumnAlignment(a, amounts);
+        if (alignment == Alignment::Unknown)
+            continue;
+        QList<int> kept;
+        for (const int c : qAsConst(a.columns)) {
+            const TextBox &heading = header.boxes.at(c);
+            const bool past = alignment == Alignment::Right ? heading.left > a.box.right + kHeadingSlack
+                                                            : heading.right < a.box.left - kHeadingSlack;
+            if (!past)
+                kept.append(c);
+        }
+        if (!kept.isEmpty() && kept.size() < a.columns.size()) {
+            a.columns = kept;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // A number kept with the name it follows (a long name filling its cell)
 // belongs to the next column after all where that column's numbers on two
 // other lines share its left or right edge: 行次 typed as text at its
@@ -355,7 +419,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         JoinAmountPieces(boxes, rows.at(r).height);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
-            const int note = NoteColumn(box, header);
+            const int note = ReferenceColumn(box, header);
             if (note >= 0) {
                 placed[r][note].append(box);
                 continue;
@@ -388,6 +452,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         for (QList<Amount *> &row : byRow)
             changed = KeepRowOrder(row, n) || changed;
         changed = FollowAlignedAmounts(amounts) || changed;
+        // The headings' places decide only what the amounts leave open.
+        changed = changed || LeaveHeadingsPastTheAmounts(amounts, header);
         if (!changed)
             break;
     }
@@ -410,7 +476,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < n; ++c) {
             const QList<TextBox> &bucket = placed.at(r).at(c);
-            if (header.labelColumn.at(c) || header.noteColumn.at(c) || bucket.size() < 2)
+            if (header.labelColumn.at(c) || header.referenceColumn.at(c) || bucket.size() < 2)
                 continue;
             const int counted = std::count_if(bucket.begin(), bucket.end(), IsAmountPiece);
             if (counted < 2)

@@ -12,8 +12,10 @@ struct StatementHeader
     QList<TextBox> boxes;  // sorted by left
     double line = 0.0;     // the header row's centre
     QList<bool> labelColumn;
-    QList<bool> noteColumn;  // 附注: its references (五、1) are neither names nor amounts
+    QList<bool> referenceColumn;  // 附注, 科目编码: its references (五、1, 1001) are neither names nor amounts
     QString statement;       // the statement the page names (资产负债表, 利润表), as its sheet is named
+    int amountColumns = 0;   // its amount headings
+    int page = 0;            // the page it heads
 
     bool Found() const { return !boxes.isEmpty(); }
 };
@@ -25,7 +27,7 @@ struct StatementHeader
 // headings it does not reach into. Where that leaves two columns, the other
 // amounts of its row (in their order) and the amounts of the page that line
 // up with it (a column's amounts share their right or left edge) decide.
-// A note column's references go to it whole, text and digits alike.
+// A reference column's references go to it whole, text and digits alike.
 // *problem names the first amount no rule decides, or two amounts under one
 // column; it stays empty otherwise.
 QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,

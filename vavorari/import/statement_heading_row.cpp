@@ -48,7 +48,7 @@ bool IsMonthsTotal(const QString &word)
 
 bool IsHeadingWord(const QString &word)
 {
-    return IsLabelHeader(word) || IsAmountHeading(word) || IsNoteHeader(word) || word == QStringLiteral("行次")
+    return IsLabelHeader(word) || IsAmountHeading(word) || IsReferenceHeader(word) || word == QStringLiteral("行次")
            || IsMonthHeading(word) || IsMonthsTotal(word);
 }
 
@@ -157,14 +157,16 @@ QList<TextBox> HeadingWords(const TextBox &box)
 // Step 2: the first row with a label word and two period words. Headings
 // over two rows (金额 over 期末余额 and 年初余额, the names and 行次 merged
 // down over both) put the names in a row just above the periods'.
-StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<TextBox> &original)
+StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<TextBox> &original,
+                                    int amountColumns)
 {
     StatementHeader header;
     const QList<TextRow> rows = GroupTextBoxRows(working, true);
     for (int r = 0; r < rows.size(); ++r) {
         const TextRow &row = rows.at(r);
         HeadingRow heading = ReadHeadingRow(row);
-        for (int above = r - 1; heading.labels < 1 && heading.periods >= 2 && above >= std::max(r - 2, 0); --above) {
+        for (int above = r - 1; heading.labels < 1 && heading.periods >= amountColumns && above >= std::max(r - 2, 0);
+             --above) {
             if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))
                 break;
             const HeadingRow names = ReadHeadingRow(rows.at(above));
@@ -176,7 +178,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
             }
             heading.labels = names.labels;
         }
-        if (heading.labels < 1 || heading.periods < 2)
+        if (heading.labels < 1 || heading.periods < amountColumns)
             continue;
         QList<TextBox> candidates = heading.words;
         // 行 printed above 次 in the header area.
@@ -201,9 +203,10 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
         header.boxes = candidates;
         header.line = row.centre;
+        header.amountColumns = heading.periods;
         for (const TextBox &box : candidates) {
             header.labelColumn.append(IsLabelBox(box));
-            header.noteColumn.append(IsNoteHeader(RemoveWhitespace(box.text)));
+            header.referenceColumn.append(IsReferenceHeader(RemoveWhitespace(box.text)));
         }
         return header;
     }
@@ -211,16 +214,16 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
 }
 
 
-QString LoneAmountHeading(const QList<TextBox> &boxes)
+bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes)
 {
     for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
         const HeadingRow heading = ReadHeadingRow(row);
-        if (heading.labels < 1 || heading.periods != 1)
+        if (heading.periods < 1)
             continue;
-        for (const TextBox &word : heading.words) {
-            if (IsAmountHeading(RemoveWhitespace(word.text)))
-                return RemoveWhitespace(word.text);
-        }
+        const auto first = std::min_element(heading.words.begin(), heading.words.end(),
+                                            [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        if (IsAmountHeading(RemoveWhitespace(first->text)))
+            return true;
     }
-    return QString();
+    return false;
 }

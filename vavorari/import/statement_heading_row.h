@@ -12,14 +12,18 @@
 // heading's letters spaced apart (期末　余额), a heading cut at its cell's
 // edge, 行 printed above 次, the names over two rows with the amount
 // headings (金额 above them). working is the page's boxes with split period
-// headings joined, original the page's boxes as read. None found: empty.
-StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<TextBox> &original);
+// headings joined, original the page's boxes as read. With amountColumns 1,
+// a row with one amount heading will do (a first year's 期末余额 or 本期金额
+// alone). None found: empty.
+StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<TextBox> &original,
+                                    int amountColumns = 2);
 
 // The headings of two columns printed close come as one box (年初余额
 // 负债和所有者权益): its parts, grouped at the white space of its text, each
 // with its own box; empty unless every group is a heading.
 QList<TextBox> HeadingWords(const TextBox &box);
 
-// The one amount heading of a heading row that has a label and only one
-// (a table whose other columns a print put on other pages); empty for none.
-QString LoneAmountHeading(const QList<TextBox> &boxes);
+// Whether a row of the page holds amount headings with no label heading
+// before them (年初余额 负债和所有者权益 行次, 上期金额 alone): the columns a
+// print put on the page after the table's first ones.
+bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes);

@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_page_layout.h"
 
 #include "vavorari/import/statement_amount_columns.h"
+#include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/text_box_rows.h"
 
@@ -90,20 +91,77 @@ bool OpensBracket(const QString &text)
     return word == QStringLiteral("(") || word == QStringLiteral("（");
 }
 
-bool HoldsAmount(const TextRow &row)
+bool ReadsAsAmount(const QString &text)
 {
     double number = 0.0;
-    return std::any_of(row.boxes.begin(), row.boxes.end(),
-                       [&number](const TextBox &box) { return ParseTextAmount(box.text, &number); });
+    return ReadStatementAmount(text, &number) == StatementAmount::Number;
 }
 
-// Whether every box of the row is a piece of an amount ("," "." "-"): the
-// separators of a row's amounts, set lower than its digits, can fall
-// outside the row that holds the digits.
-bool HoldsOnlyAmountPieces(const TextRow &row)
+// A page's number as a print's header or footer gives it: 第2页, 第2页共3页,
+// 共3页, 第 2 页 / 共 3 页, 2/3, - 2 -, Page 2 of 3.
+bool IsPageNumber(const QString &line)
 {
-    return std::all_of(row.boxes.begin(), row.boxes.end(),
-                       [](const TextBox &box) { return LooksNumeric(box.text) || IsNilMark(box.text); });
+    static const QRegularExpression number(QStringLiteral(
+        "^(?:第[0-9]+页[/，,]?(?:共[0-9]+页)?|共[0-9]+页|[0-9]+/[0-9]+|-[0-9]+-|Page[0-9]+(?:of[0-9]+)?)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return number.match(line).hasMatch();
+}
+
+// A name printed past its cell runs into the line number of the next (一
+// run “－”号填列 then ）17): the number goes off the run, its place shared
+// out by the glyphs' widths (an ideograph's mark twice a digit's), and is
+// returned; an empty box for none.
+TextBox SplitNumberAfterName(TextBox *run)
+{
+    static const QRegularExpression shape(QStringLiteral("^([）)”’」』]+)([0-9]+)$"));
+    const QRegularExpressionMatch match = shape.match(RemoveWhitespace(run->text));
+    if (!match.hasMatch())
+        return TextBox();
+    const double marks = 2.0 * match.captured(1).size();
+    const double digits = match.captured(2).size();
+    TextBox number = *run;
+    number.text = match.captured(2);
+    number.labelTail = false;
+    number.left = run->left + (run->right - run->left) * marks / (marks + digits);
+    run->text = match.captured(1);
+    run->right = number.left;
+    return number;
+}
+
+bool HoldsAmount(const TextRow &row)
+{
+    return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return ReadsAsAmount(box.text); });
+}
+
+// Quotes, dashes and the enumeration comma, which a print sets above or
+// below the middle of its line.
+bool IsRaisedOrLoweredMark(const QString &text)
+{
+    static const QString marks = QStringLiteral("“”‘’\"'「」－—–‐-、");
+    const QString word = RemoveWhitespace(text);
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return marks.contains(c); });
+}
+
+// Whether every box of the row is a piece of an amount ("," "." "-") or a
+// mark of a name (“ ” of 以“－”号填列): the separators of a row's amounts,
+// set lower than its digits, and a name's quotes, set higher than its
+// glyphs, can fall outside the row that holds them.
+bool HoldsOnlyPiecesOfALine(const TextRow &row)
+{
+    return std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+        return LooksNumeric(box.text) || IsNilMark(box.text) || IsRaisedOrLoweredMark(box.text);
+    });
+}
+
+// The brackets a row opens (（ or () less those it closes.
+int Brackets(const TextRow &row)
+{
+    int open = 0;
+    for (const TextBox &box : row.boxes) {
+        open += box.text.count(QChar(0xFF08)) + box.text.count(QLatin1Char('('));
+        open -= box.text.count(QChar(0xFF09)) + box.text.count(QLatin1Char(')'));
+    }
+    return open;
 }
 
 // Step 5.3: a row below the header without an amount is a line of the
@@ -111,9 +169,16 @@ bool HoldsOnlyAmountPieces(const TextRow &row)
 // of the row a line next to it went to.
 // The row's boxes then run line by line, top first, each line left to
 // right, whatever marks set high or low (“ ” －) make of single boxes'
-// centres; pieces of its amounts join its own line at their places.
+// centres; pieces of its amounts and marks on a row of their own join its
+// own line at their places.
 void AttachLabelLines(QList<TextRow> &rows, double headerLine)
 {
+    // A cell's lines stand closer than its table's rows.
+    constexpr double kWrappedLinePitch = 1.35;
+    const auto within = [&rows](int i, int k, double heights) {
+        return std::fabs(rows.at(i).centre - rows.at(k).centre)
+               <= heights * std::max(rows.at(i).height, rows.at(k).height);
+    };
     QVector<bool> amounts(rows.size());
     for (int i = 0; i < rows.size(); ++i)
         amounts[i] = HoldsAmount(rows.at(i));
@@ -122,6 +187,15 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
     for (int i = 0; i < rows.size(); ++i) {
         if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
             continue;
+        // The line under a name's first that closes the bracket it leaves
+        // open (三、利润总额（亏损总额以“－”号填 over 列）) is the name's,
+        // though as near the next row.
+        if (i > 0 && amounts.at(i - 1) && Brackets(rows.at(i)) < 0 && Brackets(rows.at(i - 1)) > 0
+            && within(i, i - 1, kWrappedLinePitch)) {
+            lines[i - 1].append(i);
+            owner[i] = i - 1;
+            continue;
+        }
         int best = -1;
         double bestDistance = 0.0;
         for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
@@ -141,18 +215,14 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         }
     }
     // A name wrapped over three lines (a Word table's narrow cell) goes on
-    // from the line already taken, though two lines from its amounts: a
-    // cell's lines stand closer than its table's rows.
-    constexpr double kWrappedLinePitch = 1.35;
+    // from the line already taken, though two lines from its amounts.
     for (bool grown = true; grown;) {
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
             if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
                 continue;
             for (const int near : {i - 1, i + 1}) {
-                if (near < 0 || near >= rows.size() || owner.at(near) < 0
-                    || std::fabs(rows.at(i).centre - rows.at(near).centre)
-                           > kWrappedLinePitch * std::max(rows.at(i).height, rows.at(near).height))
+                if (near < 0 || near >= rows.size() || owner.at(near) < 0 || !within(i, near, kWrappedLinePitch))
                     continue;
                 owner[i] = owner.at(near);
                 lines[owner.at(i)].append(i);
@@ -167,7 +237,7 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         QList<int> order{k};
         QList<TextBox> own = rows.at(k).boxes;
         for (const int i : lines.at(k)) {
-            if (HoldsOnlyAmountPieces(rows.at(i)))
+            if (HoldsOnlyPiecesOfALine(rows.at(i)))
                 own.append(rows.at(i).boxes);
             else
                 order.append(i);
@@ -192,7 +262,7 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
         if (bucket.isEmpty())
             continue;
         const bool label = header.labelColumn.at(c);
-        const bool note = header.noteColumn.at(c);
+        const bool note = header.referenceColumn.at(c);
         // A label's boxes come line by line (AttachLabelLines); a value
         // column's left to right.
         if (!label)
@@ -222,6 +292,25 @@ QString UnprintedAmount(const QString &text)
 {
     static const QRegularExpression shape(QStringLiteral("#{2,}|(?<![0-9.])[0-9]+(?:\\.[0-9]+)?[Ee][+-][0-9]+"));
     return shape.match(text).captured(0);
+}
+
+// A heading row whose one label is the assets' (资产), and one whose first
+// label is the claims' (负债和所有者权益).
+bool HeadsAssetsAlone(const StatementHeader &header)
+{
+    QStringList labels;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (header.labelColumn.at(c))
+            labels << RemoveWhitespace(header.boxes.at(c).text);
+    }
+    return labels == QStringList{QStringLiteral("资产")};
+}
+
+bool HeadsClaims(const StatementHeader &header)
+{
+    const int first = header.labelColumn.indexOf(true);
+    const QString label = first < 0 ? QString() : RemoveWhitespace(header.boxes.at(first).text);
+    return label.startsWith(QStringLiteral("负债和")) || label.startsWith(QStringLiteral("负债及"));
 }
 
 bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
@@ -258,19 +347,27 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     return false;
 }
 
-// Why a statement page has no heading row: a heading row of one amount
-// column is a table whose columns a print put on pages of their own.
-QString MissingHeaderProblem(int pageNumber, const QList<TextBox> &boxes)
+QString MissingHeaderProblem(int pageNumber)
 {
-    const QString lone = LoneAmountHeading(boxes);
-    if (!lone.isEmpty())
-        return QStringLiteral("PDF第%1页的表头只有“%2”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
-                              "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
-            .arg(pageNumber)
-            .arg(lone);
     return QStringLiteral("PDF第%1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
                           "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。")
         .arg(pageNumber);
+}
+
+// A heading row of one amount column over a table a print cut: its other
+// columns on the pages after, or amounts of its lines past the column.
+QString CutColumnsProblem(const StatementHeader &header)
+{
+    QString heading;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        const QString word = RemoveWhitespace(header.boxes.at(c).text);
+        if (!header.labelColumn.at(c) && !header.referenceColumn.at(c) && word != QStringLiteral("行次"))
+            heading = word;
+    }
+    return QStringLiteral("PDF第%1页的表头只有“%2”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                          "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
+        .arg(header.page)
+        .arg(heading);
 }
 
 QString PageProblem(int pageNumber, const QString &problem)
@@ -291,22 +388,38 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     StatementHeader header = FindStatementHeader(working, boxes);
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
+    const bool statementTable = IsStatementTable(working, pageText);
+    // A statement of one amount column: a first year's 期末余额 or 本期金额
+    // alone.
+    if (!header.Found() && statementTable)
+        header = FindStatementHeader(working, boxes, 1);
+    header.page = pageNumber;
     // A page naming the table's own statement (a page header printed on
     // every page) and without a heading row of its own goes on with it.
     const QString statement = generic.Name().section(QLatin1Char('-'), 0, 0);
+    const bool sameStatement = !namesStatement || (carried && statement == carried->statement);
+    // A two-sided balance sheet printed wider than its page, its claims'
+    // side on a page of its own, goes on as if one-sided.
+    const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
+                                   && HeadsAssetsAlone(*carried) && HeadsClaims(header);
     const bool continuing = carried && carried->Found()
-                            && (!header.Found() ? !namesStatement || statement == carried->statement
-                                                : !namesStatement && SameHeaderWords(header, *carried));
+                            && (!header.Found() ? sameStatement
+                                                : (!namesStatement && SameHeaderWords(header, *carried))
+                                                      || claimsAfterAssets);
     if (continued)
         *continued = continuing;
+    // The columns of a table of one amount column go on: the print cut it.
+    if (problem && carried && carried->amountColumns == 1 && sameStatement && HoldsHeadingsPastTheirLabel(working))
+        *problem = CutColumnsProblem(*carried);
     if (continuing && !header.Found()) {
         // Every row of the page lies below the header the table had.
         header = *carried;
         header.line = std::numeric_limits<double>::infinity();
     }
-    if (carried && !continuing) {
-        *carried = namesStatement ? header : StatementHeader();
-        carried->statement = statement;
+    if (carried && (!continuing || claimsAfterAssets)) {
+        const QString table = claimsAfterAssets ? carried->statement : statement;
+        *carried = namesStatement || claimsAfterAssets ? header : StatementHeader();
+        carried->statement = table;
     }
     const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
                                || generic.Name().startsWith(QStringLiteral("利润表"));
@@ -321,8 +434,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
     if (!header.Found()) {
-        if (problem && problem->isEmpty() && !continuing && IsStatementTable(working, pageText))
-            *problem = MissingHeaderProblem(pageNumber, working);
+        if (problem && problem->isEmpty() && !continuing && statementTable)
+            *problem = MissingHeaderProblem(pageNumber);
         return generic;
     }
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
@@ -332,7 +445,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     for (const TextBox &box : qAsConst(working)) {
         if (InsideLineNumberHeader(box, header))
             continue;
-        if (box.CentreY() >= header.line || box.parts.isEmpty()) {
+        // An amount with its unit (40元) stays one.
+        if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {
             layoutBoxes.append(box);
             continue;
         }
@@ -344,12 +458,24 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             tail = tail || !LooksNumeric(part.text)
                    || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail;
+            const TextBox number = i + 1 == box.parts.size() ? SplitNumberAfterName(&part) : TextBox();
             layoutBoxes.append(part);
+            if (!number.text.isEmpty())
+                layoutBoxes.append(number);
         }
     }
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
+    // The page's header and footer are no lines: its number, and atop a page
+    // that goes on with a table the statement's name.
+    for (TextRow &row : rows) {
+        QString line;
+        for (const TextBox &box : qAsConst(row.boxes))
+            line += RemoveWhitespace(box.text);
+        if (row.centre < header.line && (IsPageNumber(line) || (continuing && IsStatementTitle(line))))
+            row.boxes.clear();
+    }
     AttachLabelLines(rows, header.line);
 
     // The columns of the data rows, for the whole page at once: a column's
@@ -361,8 +487,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     QString pageProblem;
     const QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
+    // One amount column, and lines with amounts it cannot take: the table
+    // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())
-        *problem = PageProblem(pageNumber, pageProblem);
+        *problem = header.amountColumns == 1 ? CutColumnsProblem(header) : PageProblem(pageNumber, pageProblem);
 
     // 5.4 and 5.5: the sheet; a page that continues a table brings its
     // data rows only.

@@ -8,22 +8,26 @@
 
 // Lays one PDF page out as a sheet whose columns follow the statement table
 // printed on it. When a header row with a label column (资产, 项目 …) and two
-// period columns (期末余额, 年初余额 …) is found, every amount below goes
+// period columns (期末余额, 年初余额 …), or on a statement's page one (a
+// first year's 期末余额 alone), is found, every amount below goes
 // under the column it stands under and every label under its label column,
 // so both halves of a two-sided balance sheet stay apart; otherwise the page
 // gets the generic column clustering. Never fails; the worst case is an
 // empty sheet. The page number and text serve the sheet name and *problem.
 // *problem, when asked for, tells the user why the page's amounts cannot be
 // read (an amount under two columns, "###" printed for an amount, a
-// statement page whose heading row is not found); it is left alone
-// otherwise.
+// statement page whose heading row is not found, a table of one amount
+// column whose print cut it: its other columns on the page after, or lines
+// with more amounts than it has columns); it is left alone otherwise.
 //
 // A statement printed over several pages repeats its header row on the
 // pages after the first, or prints it on the first only. With carried, the
 // header of the statement table the page before ended in (none for the
 // first page), a page that names no statement and repeats that header, or
 // has no header of its own and names no other statement than the table's
-// (a page header on every page), continues the table: its sheet then holds
+// (a page header on every page), or heads the claims' side after a table
+// headed by the assets' alone (a two-sided balance sheet printed wider than
+// its page), continues the table: its sheet then holds
 // only the rows below the header, laid out under the table's columns, for
 // the caller to append to the table's sheet, and *continued is set.
 // *carried becomes the header of the statement table the page ends in.

@@ -134,7 +134,7 @@ bool IsStatementTitle(const QString &text)
 bool HoldsStatementLines(const QString &pageText)
 {
     const QString text = RemoveWhitespace(pageText);
-    for (const char *line : {"流动资产", "资产总计", "营业收入", "利润总额", "净利润"}) {
+    for (const char *line : {"流动资产", "资产总计", "流动负债", "负债合计", "营业收入", "利润总额", "净利润"}) {
         if (text.contains(QString::fromUtf8(line)))
             return true;
     }
@@ -160,9 +160,12 @@ QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> 
     return starts;
 }
 
-bool IsNoteHeader(const QString &text)
+bool IsReferenceHeader(const QString &text)
 {
-    return text == QStringLiteral("附注") || text == QStringLiteral("附注号") || text == QStringLiteral("注释");
+    static const QStringList headings = {QStringLiteral("附注"),     QStringLiteral("附注号"),   QStringLiteral("注释"),
+                                         QStringLiteral("科目编码"), QStringLiteral("科目代码"), QStringLiteral("编码"),
+                                         QStringLiteral("代码")};
+    return headings.contains(text);
 }
 
 QDate DateOnlyHeading(const QString &text)

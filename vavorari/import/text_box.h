@@ -46,8 +46,8 @@ bool IsPeriodHeader(const QString &text);
 // 资产负债表, 利润表, 损益表 or 现金流量表: a statement's title standing alone.
 bool IsStatementTitle(const QString &text);
 // Whether a page's text holds lines only a balance sheet or an income
-// statement has (流动资产, 资产总计, 营业收入, 利润总额, 净利润), white space
-// aside.
+// statement has (流动资产, 资产总计, 流动负债, 负债合计, 营业收入, 利润总额,
+// 净利润), white space aside.
 bool HoldsStatementLines(const QString &pageText);
 // Where the statements of a sheet or page printed one below the other
 // start, from the rows (ascending) holding a statement title and those
@@ -55,9 +55,11 @@ bool HoldsStatementLines(const QString &pageText);
 // heading row at most 6 rows below it, once the part above has had a
 // heading row of its own.
 QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows);
-// 附注, 附注号 or 注释: the column of note references (五、1) audited reports
-// print after the item names.
-bool IsNoteHeader(const QString &text);
+// A column of references rather than names or amounts: 附注, 附注号 or 注释,
+// the note references (五、1) audited reports print after the item names,
+// or 科目编码, 科目代码, 编码 or 代码, the account codes (1001) some exports
+// print beside them.
+bool IsReferenceHeader(const QString &text);
 // The day a heading names when it is nothing but a date, as audited reports
 // head their amounts: 2023年12月31日, 2023-12-31, or a year (2023年度, its
 // last day); a unit in brackets may follow. Null for any other heading.

@@ -17,8 +17,8 @@ constexpr qint64 kMaxReadings = 20000;
 enum class Prefix { None, Add, Subtract, Within };
 
 // A line's name as the form knows it: numbering (一、 (一) 1.), the words
-// 加：减：其中： and remarks in brackets ((或股东权益), (损失以“－”号填列))
-// removed, 股东权益 spelled 所有者权益.
+// 加：减：其中： and remarks in brackets ((或股东权益), (损失以“－”号填列),
+// also one a print cut short) removed, 股东权益 spelled 所有者权益.
 struct FormName
 {
     QString canon;
@@ -63,6 +63,9 @@ FormName ReadFormName(const QString &name)
         before = t.size();
         t.remove(remark);
     }
+    // A print cuts a name at its cell's edge, inside its remark.
+    static const QRegularExpression cutRemark(QStringLiteral("(?<=.)\\([^()]*$"));
+    t.remove(cutRemark);
     while (t.endsWith(QLatin1Char(':')))
         t.chop(1);
     static const QRegularExpression shareholders(QStringLiteral("(?<!少数)股东权益"));

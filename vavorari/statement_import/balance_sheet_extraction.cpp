@@ -255,6 +255,26 @@ bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column)
     return ReadStatementAmount(sheet.CellText(row, column), &amount) == StatementAmount::Number;
 }
 
+// Whether the balances stand in the closing columns alone: no other column
+// but the name columns and those of line numbers, codes or notes holds a
+// number in the statement's lines. A column of amounts under a heading not
+// read as one holds them.
+bool ClosingBalancesAlone(const WorkbookSheet &sheet, const QVector<QPair<qint32, qint32>> &positions,
+                          const BalanceSides &sides, const ColumnPair &closing, const Cell &assets,
+                          const Cell &liabilities, int headerRow)
+{
+    for (const auto &position : positions) {
+        const int row = position.first;
+        const int column = position.second;
+        if (row <= assets.row || column == assets.column || column == liabilities.column
+            || sides.Holds(closing, column) || !CellIsNumeric(sheet, row, column))
+            continue;
+        if (headerRow == kNone || !IsLabelColumnHeading(StatementScanText(sheet, headerRow, column)))
+            return false;
+    }
+    return true;
+}
+
 void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set)
 {
     QString pendingName;
@@ -443,7 +463,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             } else {
                 if (liabilitiesTotalRow != kNone && liabilitiesTotalRow < row && EquityComponents().contains(name))
                     equitySeen = true;
-                if (CellIsNumeric(sheet, row, sides.ClaimsColumn(opening))
+                // Without an opening column (closing balances alone) the
+                // closing one tells.
+                const int openingColumn = sides.ClaimsColumn(opening);
+                if ((openingColumn == kNone || CellIsNumeric(sheet, row, openingColumn))
                     && CellIsNumeric(sheet, row, sides.ClaimsColumn(closing))) {
                     if (name == QStringLiteral("所有者权益(或股东权益)")) {
                         if (equitySeen)
@@ -481,7 +504,12 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         *errorText = StatementProblemMessage(kProblemNoClosingColumn);
         return false;
     }
-    if (!sides.Complete(opening)) {
+    // A balance sheet of its closing balances alone (a company's first year
+    // printed without its empty opening column) reads with the opening
+    // empty, as a first year's empty column does.
+    const bool closingAlone = opening.first == kNone
+                              && ClosingBalancesAlone(sheet, positions, sides, closing, assets, liabilities, headerRow);
+    if (!sides.Complete(opening) && !closingAlone) {
         AppendVavorariLog(kLogBalanceMissingOpening);
         *errorText = StatementProblemMessage(kProblemNoOpeningColumn);
         return false;

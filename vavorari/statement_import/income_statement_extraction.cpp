@@ -129,12 +129,6 @@ bool NamesMonth(const QString &text)
                        [&text](const char *word) { return text.contains(QString::fromUtf8(word)); });
 }
 
-// A column of line numbers or item names, which holds no amounts.
-bool IsLabelColumnHeading(const QString &text)
-{
-    return ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目"});
-}
-
 // The columns of a monthly (or quarterly) statement that heads its year to
 // date beside its month: 本月数 / 本年累计数, 本年累计金额 / 本月金额. With a
 // third column of the prior year's cumulative figures (本月数 / 本年累计数 /
@@ -199,6 +193,37 @@ const std::array<IncomeLine, 12> &KeyLines()
     return lines;
 }
 
+// The one amount column of a statement of its current amounts alone: the
+// only heading that is no label's, a current one (本期金额, 本年金额, 本月数),
+// where no other column but the label columns holds numbers on the key
+// lines. kNone for any other.
+int CurrentColumnAlone(const WorkbookSheet &sheet, const QVector<QString> &headings,
+                       const std::array<int, kIncomeLineCount> &rows)
+{
+    int alone = kNone;
+    for (int column = 0; column < headings.size(); ++column) {
+        const QString &text = headings.at(column);
+        if (text.isEmpty() || IsLabelColumnHeading(text))
+            continue;
+        if (alone != kNone)
+            return kNone;
+        alone = column;
+    }
+    if (alone == kNone || !(StartsWithAny(headings.at(alone), {"本年", "全年"}) || StartsWithMonthWord(headings.at(alone))))
+        return kNone;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        if (column == alone || IsLabelColumnHeading(headings.at(column)))
+            continue;
+        for (const IncomeLine line : KeyLines()) {
+            double amount = 0.0;
+            const int row = rows[int(line)];
+            if (row != kNone && ReadStatementCell(sheet, row, column, &amount) == StatementAmount::Number)
+                return kNone;
+        }
+    }
+    return alone;
+}
+
 // The name of the line on a row: its leftmost text with a Chinese word,
 // left of the amounts.
 QString RowName(const WorkbookSheet &sheet, int row, int firstAmountColumn)
@@ -256,10 +281,11 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     }
     const int columns[2] = {current, comparison};
     const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
+    const int read = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
     for (int row = firstRow; row < sheet.LastRow(); ++row) {
-        const QString name = RowName(sheet, row, std::min(current, comparison));
+        const QString name = RowName(sheet, row, comparison == kNone ? current : std::min(current, comparison));
         StatementLine line{name, {}, {{true, true}}};
-        for (int c = 0; c < 2; ++c) {
+        for (int c = 0; c < read; ++c) {
             double amount = 0.0;
             QString unit;
             const QString text = StatementScanText(sheet, row, columns[c]);
@@ -450,6 +476,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         const bool byYearToDate = monthAndYear.current != kNone && !monthAndYear.monthBesideYear;
         figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : currentYearWord;
     }
+    const bool periodFullYear = figures->fullYear;
     if (!decided) {
         if (figures->fullYear && !priorWord) {
             figures->fullYear = false;
@@ -506,9 +533,21 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
                 figures->comparisonCumulative = true;
         }
     }
+    // An income statement of its current amounts alone (a company's first
+    // year printed without its empty comparison column) reads with the
+    // comparison empty, as a first year's empty column does.
+    const int alone = monthAndYearFound ? kNone : CurrentColumnAlone(sheet, headings, rows);
+    if (alone != kNone) {
+        currentColumn = alone;
+        comparisonColumn = kNone;
+        figures->currentLabel = headings.at(alone);
+        figures->comparisonLabel.clear();
+        figures->comparisonCumulative = false;
+        figures->fullYear = periodFullYear;
+    }
     if (currentColumn == kNone)
         return Fail(errorText, kProblemNoCurrentColumn, kLogIncomeMissingCurrent);
-    if (comparisonColumn == kNone)
+    if (comparisonColumn == kNone && alone == kNone)
         return Fail(errorText, kProblemNoComparisonColumn, kLogIncomeMissingPrevious);
 
     // Step 8: headings one column off their amounts (merged header cells):
@@ -538,7 +577,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     }
     const int headedCurrent = currentColumn;
     const int headedComparison = comparisonColumn;
-    if (!numberColumns.contains(currentColumn) || !numberColumns.contains(comparisonColumn)) {
+    if (alone == kNone && (!numberColumns.contains(currentColumn) || !numberColumns.contains(comparisonColumn))) {
         const int newCurrent = Nearest(numberColumns, currentColumn, kNone);
         const int newComparison = Nearest(numberColumns, comparisonColumn, newCurrent);
         if (newCurrent != kNone && newComparison != kNone) {

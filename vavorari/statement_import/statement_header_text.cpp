@@ -8,14 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-// Unicode spaces too: statements exported from accounting software indent
-// and space their lines with U+3000, which a plain PCRE "\\s" leaves alone.
-const QRegularExpression &StatementWhiteSpace()
-{
-    static const QRegularExpression pattern(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
-    return pattern;
-}
-
 namespace {
 
 bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
@@ -97,49 +89,6 @@ bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
 
 } // namespace
 
-StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit)
-{
-    static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
-    // Longer units first: 百万元 is not 万元.
-    static const QRegularExpression trailingUnit(QStringLiteral("(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"));
-    const QChar yen(0x00A5);  // ￥ narrows to ¥
-    QString t = Narrowed(text).remove(StatementWhiteSpace());
-    t.replace(QChar(0x2212), QLatin1Char('-'));
-    if (unit)
-        unit->clear();
-    if (t.isEmpty())
-        return StatementAmount::NotAmount;
-    if (IsNilMark(t))
-        return StatementAmount::Nil;
-    const QRegularExpressionMatch unitMatch = trailingUnit.match(t);
-    if (unitMatch.hasMatch() && unitMatch.capturedStart() > 0) {
-        if (unit)
-            *unit = unitMatch.captured(1);
-        t.truncate(unitMatch.capturedStart());
-    }
-    if (t.startsWith(yen))
-        t.remove(0, 1);
-    const bool negative = t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
-    if (negative) {
-        t = t.mid(1, t.size() - 2);
-        if (t.startsWith(yen))
-            t.remove(0, 1);
-        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
-            return StatementAmount::NotAmount;
-    }
-    t.remove(QLatin1Char(','));
-    if (!shape.match(t).hasMatch())
-        return StatementAmount::NotAmount;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return StatementAmount::NotAmount;
-    *amount = negative ? -value : value;
-    if (*amount == 0.0)
-        *amount = 0.0;  // no -0
-    return StatementAmount::Number;
-}
-
 StatementAmount ReadStatementCell(const WorkbookSheet &sheet, int row, int column, double *amount, QString *unit)
 {
     if (sheet.CellType(row, column) == WorkbookCell::Number) {
@@ -195,6 +144,11 @@ QString StatementCellText(const WorkbookSheet &sheet, int row, int column)
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column)
 {
     return StatementCellText(sheet, row, column).remove(StatementWhiteSpace());
+}
+
+bool IsLabelColumnHeading(const QString &text)
+{
+    return ContainsAny(text, {"序号", "行次", "行号", "编号", "项目", "科目", "附注", "注释", "编码", "代码"});
 }
 
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)

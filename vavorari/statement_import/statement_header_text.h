@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/workbook_sheet.h"
 
 #include <QDate>
@@ -17,22 +18,8 @@ enum class StatementSheetKind { None = 0, BalanceSheet = 1, IncomeStatement = 2,
 // (1234.50 reads 1234.5); every other cell as the sheet's text of it.
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column);
 
-// Every white-space character, Unicode spaces such as U+3000 included.
-const QRegularExpression &StatementWhiteSpace();
-
 // The same with every white-space character removed, as the scans read it.
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column);
-
-// What an amount cell holds. Bookkeeping programs write amounts as text:
-// 1,234,567.89, (1,250.30) or （1,250.30） for a negative amount, and a
-// dash (-, —, －, --) where a line has no amount.
-enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
-
-// Reads an amount written as text (white space and a leading ¥ or ￥ are
-// ignored, full-width digits and commas read as ASCII, a trailing unit such
-// as 元 or 万元 is part of the number: 3,562,480.25元); *amount is set only
-// for Number, *unit (when asked for) to the trailing unit or empty.
-StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit = nullptr);
 
 // An amount cell as the statement readers take it: a number cell is its
 // number, exactly as stored; a text reads as ReadStatementAmount reads it.
@@ -51,6 +38,10 @@ QString UnreadableStatementAmount(const QString &statement, const QString &line,
                                   const QString &text);
 QString StatementReadAsZero(const QString &statement, const QString &line, const QString &column,
                             const QString &text);
+
+// The heading of a column of line numbers, item names, account codes or
+// note references (行次, 项目, 科目编码, 附注), which holds no amounts.
+bool IsLabelColumnHeading(const QString &text);
 
 // The first cell that names a statement decides; sheets under 5 rows or 3
 // columns are None.

@@ -142,7 +142,8 @@ void InvoiceChartScriptsTest::ShareTrendOfTwelveCategories()
     const QRegularExpression scriptList(QStringLiteral("var colorList = \\[([^\\]]*)\\];"));
     const QString scriptColours = scriptList.match(all).captured(1);
     QCOMPARE(scriptColours.count(QLatin1Char('#')), 10);
-    QCOMPARE(scriptColours.split(QStringLiteral(", "), Qt::SkipEmptyParts).toSet().size(), 10);
+    const QStringList colours = scriptColours.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QCOMPARE(QSet<QString>(colours.begin(), colours.end()).size(), 10);
     QCOMPARE(TableRowsOf(page.join(QLatin1Char('\n'))).size(), 13);
 }
 

@@ -390,7 +390,7 @@ void InvoiceBatchWorkerTest::FileSizeLimits()
 {
     QTemporaryDir big;
     QStringList files;
-    for (const QString &name : {"a.bin", "b.bin", "c.bin"}) {
+    for (const char *name : {"a.bin", "b.bin", "c.bin"}) {
         QFile file(big.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(name == QLatin1String("c.bin") ? 1 : 50 * 1024 * 1024));

@@ -167,10 +167,11 @@ void ResultViewTest::ModeCardViewsOfferTheResultMenu_data()
     QTest::newRow("income-forms") << "income-forms" << 4
                                   << QStringList {QStringLiteral("复制结果"), QStringLiteral("保存测算单"),
                                                   QStringLiteral("打开完整报告")};
-    // The report button reads as the intermediary page names it.
+    // The intermediary page names its report button 生成详细算税报告; the
+    // menu keeps the texts its tooltip names.
     QTest::newRow("intermediary") << "intermediary" << 6
                                   << QStringList {QStringLiteral("复制结果"), QStringLiteral("保存测算单"),
-                                                  QStringLiteral("生成详细算税报告")};
+                                                  QStringLiteral("打开完整报告")};
 }
 
 // Every card's result view says what its right click offers and offers the

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes one company's 2023 statements in many layouts, and a manifest.
 Usage: make_statement_layouts.py <folder> [layout …]
-(with layout names, only those layouts)
+(with layout names, only those layouts; QRX_STATEMENT_LAYOUTS="first-year
+quarter.ocr" writes only the layouts and prints it names; see chosen_layouts.)
 
 The company of company.py, its true figures defined once below: a balance
 sheet at 2023-12-31 with the balances of 2023-01-01, the income statement of
@@ -31,10 +32,12 @@ OCR engine's text layer, a Word table printed by LibreOffice and a web page
 printed by Chromium (other_prints.py), and the writers of other_writers.py
 (a plain .xlsx without styles, with or without cell references or with its
 totals as shared formulas, Excel 2003 XML and an HTML table saved as .xls,
-Excel 5.0/95, xlwt with or without its totals' formulas).
+Excel 5.0/95, xlwt with or without its totals' formulas); and a spreadsheet
+printed at its size, its columns past the page's width on the pages after.
 
 manifest.json lists every layout: its files, what it is, and what an import
-must give: the figures as the file shows them (in yuan), the company, the
+must give: the figures as the file shows them (in yuan), the names of its
+lines, the company, the
 period and the ratios of the analysis, or a refusal and its true reason.
 """
 import calendar
@@ -249,6 +252,7 @@ DEFAULT = {
                                  # in a cell of its own, the name in the next
     "quarter": False,            # the income statement of the year's fourth quarter beside the year to date
     "firstYear": False,          # a company's first year: 上期金额 and the opening balances left empty
+    "oneColumn": False,          # with firstYear: the empty columns left out, 期末余额 and 本期金额 alone
     "currentEmpty": False,       # the income statement's 本期金额 left empty
     "codes": None,               # None | shown: a 科目编码 column after the item names (hidden with hidden=columns)
     "consolidated": False,       # 合并资产负债表/合并利润表 with 归属于母公司…/少数股东… lines
@@ -296,6 +300,10 @@ LAYOUTS = [
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID, sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
+    # Printed at its size, not fitted to the page: the columns past its
+    # width go on the pages after, which the refusal says.
+    layout("annual-unfitted", ["pdf-unfitted"]),
+    layout("annual-one-sided-unfitted", ["pdf-unfitted"], sides="one"),
     # The sheet's name atop every page (&A), its page number below.
     layout("annual-one-sided-pages-named", ["pdf-portrait"], sides="one", pageBreak=True,
            pageMargins=("&A", "第&P页 共&N页")),
@@ -406,15 +414,22 @@ LAYOUTS = [
     # comparison, an unfilled current column, text amounts beside numeric
     # line numbers and account codes, a group's statements, amounts typed
     # with their unit, 万元 to the yuan, years under a merged 金额.
-    layout("first-year", XL + ["plain-xlsx", "pdf-landscape"], firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
+    layout("first-year", XL + ["plain-xlsx", "pdf-landscape", "reportlab"] + CID, firstYear=True, balanceHeads=("期末余额", "上年年末余额")),
     layout("first-year-text", XL, firstYear=True, text=True, numberLines=True),
+    # A first year printed without its comparison columns.
+    # Printed at its size too (pdf-unfitted): its claims' side on a page of its own.
+    layout("one-column", XL + ["pdf-landscape", "pdf-portrait", "pdf-unfitted", "reportlab"] + CID + SCAN,
+           firstYear=True, oneColumn=True),
+    # (Its date in the company's line: the table is too narrow for a cell of its own.)
+    layout("one-column-one-sided", XL + ["pdf-portrait", "reportlab"], firstYear=True, oneColumn=True, sides="one",
+           info="line"),
     layout("income-current-empty", XL, currentEmpty=True),
-    layout("text-codes", XL + ["xlsxwriter"], text=True, numberLines=True, codes="shown"),
+    layout("text-codes", XL + ["xlsxwriter", "pdf-landscape", "pdf-portrait"], text=True, numberLines=True, codes="shown"),
     layout("text-codes-hidden", XL + ["xlsxwriter"], text=True, numberLines=True, hidden="columns"),
     layout("consolidated", XL + ["xlsxwriter", "pdf-landscape", "reportlab"], consolidated=True),
     layout("consolidated-text", XL, consolidated=True, text=True, unit="万元"),
-    layout("amounts-元", XL + ["plain-xlsx"], text=True, unitSuffix=True),
-    layout("amounts-万元", XL, text=True, unitSuffix=True, unit="万元"),
+    layout("amounts-元", XL + ["plain-xlsx", "pdf-landscape", "pdf-portrait", "reportlab"], text=True, unitSuffix=True),
+    layout("amounts-万元", XL + ["pdf-landscape"], text=True, unitSuffix=True, unit="万元"),
     layout("wanyuan-4-decimals", ALL_SHEETS + ["plain-xlsx", "pdf-landscape", "reportlab"], unit="万元", decimals=4),
     layout("wanyuan-4-decimals-text", XL, unit="万元", decimals=4, text=True),
     # Other forms: the 2018 general form, the small-enterprise balance sheet.
@@ -648,6 +663,8 @@ def balance_sheet(spec):
     hidden_columns = spec["hidden"] in ("columns", "both")
     closing_head, opening_head = (heading_unit(spec, head) for head in spec["balanceHeads"])
     amounts = [opening_head, closing_head] if spec["openingFirst"] else [closing_head, opening_head]
+    if spec["oneColumn"]:
+        amounts = [closing_head]
 
     def side_columns(first_label):
         heads = [first_label]
@@ -705,6 +722,8 @@ def balance_sheet(spec):
                 # A company's first year leaves its opening balances empty.
                 shown_opening = None if spec["firstYear"] else opening
                 values = [shown_opening, closing] if spec["openingFirst"] else [closing, shown_opening]
+                if spec["oneColumn"]:
+                    values = [closing]
                 for value in values:
                     if value is not None:
                         sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
@@ -723,6 +742,8 @@ def income_heads(spec):
     if spec["monthly"]:
         return ["%d月" % month for month in range(1, 13)] + ["合计"]
     heads = list(spec["incomeHeads"])
+    if spec["oneColumn"]:
+        heads = heads[:1]
     if spec["kind"] == "month" and spec["third"]:
         heads.append("上年同期累计数")
     return heads
@@ -865,6 +886,8 @@ def income_sheet(spec):
         if spec["kind"] == "annual" and not spec["monthly"] and values:
             # Empty columns: a first year's 上期金额, an unfilled 本期金额.
             values = [None if spec["currentEmpty"] else values[0], None if spec["firstYear"] else values[1]]
+            if spec["oneColumn"]:
+                values = values[:1]
         for value in values:
             if value is not None:
                 sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
@@ -1418,7 +1441,12 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
         if protected:
             ws.protection.sheet = True
             ws.protection.password = "1234"
-        if orientation:
+        if orientation == "unfitted":
+            # Printed at its size: the columns past the page's width go on
+            # the pages after.
+            ws.page_setup.orientation = "portrait"
+            ws.page_setup.paperSize = ws.PAPERSIZE_A4
+        elif orientation:
             ws.page_setup.orientation = orientation
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
             ws.sheet_properties.pageSetUpPr.fitToPage = True
@@ -1646,6 +1674,20 @@ def expected_balance(spec, scale):
     return out
 
 
+def line_names(spec):
+    """The names of the statements' lines as the layout writes them (their
+    white space and a closing colon aside)."""
+    with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
+        sheets = [balance_sheet(spec)[0], income_sheet(spec)[0]]
+    names = set()
+    for sheet in sheets:
+        labels = {column for (row, column), value in sheet.cells.items()
+                  if row == sheet.header_row and isinstance(value, str) and value.startswith(("资产", "负债", "项目"))}
+        names |= {"".join(value.split()).rstrip("：:") for (row, column), value in sheet.cells.items()
+                  if row > sheet.header_row and column in labels and isinstance(value, str)}
+    return sorted(names)
+
+
 def expected_lines(figures, scale, places=2):
     return {key: shown_value(value, scale, places) for key, value in figures.items()}
 
@@ -1687,7 +1729,7 @@ def describe(spec):
                 "third", "sides", "openingFirst", "lineColumn", "hidden", "text", "numberLines", "files",
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
-                "forms", "companyLine", "quarter", "firstYear", "currentEmpty", "codes",
+                "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
@@ -1757,6 +1799,7 @@ def expectation(spec, writer):
                 else {"balance": "12月", "profit": "12月"}
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
     entry["periodDays"] = period_days(spec)
+    entry["lineNames"] = line_names(spec)
     if spec["incomePeriod"].startswith(str(YEAR + 1)):
         # Both periods are known, and they differ: the refusal names both.
         entry["refusal"] = "报告期间不匹配：资产负债表 报送日期 %d-12-31；利润表 %d-01-01 至 %d-12-31" % (
@@ -1782,6 +1825,8 @@ def expectation(spec, writer):
             entry["noted"] = line
             if spec["unbalanced"] == "balance":
                 entry["closureNoted"] = line   # the company-closure page reads the balance sheet alone
+    if writer == "pdf-unfitted" and not spec["oneColumn"]:
+        entry["refusal"] = "报表的各列可能在打印时被分到了几页上"
     if writer in ("html", "xml2003"):
         # A web page or an Excel 2003 XML table under an .xls name is not a
         # workbook the readers open: the refusal says what the file is.
@@ -1825,6 +1870,22 @@ def sheet_groups(spec):
     return groups
 
 
+def chosen_layouts():
+    """The layouts to write: all, or those QRX_STATEMENT_LAYOUTS names (a
+    name, or a name and a writer, also one the layout does not list:
+    "first-year quarter.ocr"), for working on a few."""
+    names = os.environ.get("QRX_STATEMENT_LAYOUTS", "").split()
+    if not names:
+        return LAYOUTS
+    chosen = []
+    for spec in LAYOUTS:
+        writers = list(spec["writers"]) if spec["name"] in names else []
+        writers += [name.rpartition(".")[2] for name in names if name.rpartition(".")[0] == spec["name"]]
+        if writers:
+            chosen.append(dict(spec, writers=writers))
+    return chosen
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     chosen = set(sys.argv[2:])
@@ -1840,7 +1901,7 @@ def main():
         os.makedirs(xls_dir)
         os.makedirs(pdf_dir)
         renames = []
-        for spec in LAYOUTS:
+        for spec in chosen_layouts():
             if chosen and spec["name"] not in chosen:
                 continue
             groups = sheet_groups(spec)

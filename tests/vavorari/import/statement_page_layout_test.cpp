@@ -94,16 +94,22 @@ private slots:
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
     void NameWrappedOverThreeLines();
+    void WrappedNameClosesItsBracket();
     void ItemNumberRunStaysInTheLabel();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
     void HeadingsPrintedCloseAreToldApart();
     void AmountsInPiecesTakeTheirColumns();
     void AnAmountAloneTakesTheColumnThatHoldsIt();
+    void AmountsBesideAnEmptyColumn_data();
+    void AmountsBesideAnEmptyColumn();
+    void AmountsTypedWithTheirUnit();
     void UnreadableAmountsAreNamed_data();
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void OneAmountColumnReadsUnlessThePrintCutIt_data();
+    void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
     void NoteColumnHoldsItsReferences_data();
@@ -283,6 +289,20 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
     inLabel << Box("合计", 20, 660, 40, 670) << Box("1,234.56", 45, 660, 75, 670);
     QTest::newRow("a number beside its name") << inLabel << QStringLiteral("合计1,234.56") << 0 << 0
                                               << QStringLiteral("合计1,234.56");
+    // A name printed past its cell runs into the next one's line number:
+    // the worker gives its bracket and the number as one run (）17).
+    QList<TextBox> runInto = {Box("项目", 20, 700, 40, 708), Box("行次", 130, 700, 141, 708),
+                              Box("本期金额", 200, 700, 236, 708), Box("上期金额", 300, 700, 336, 708),
+                              Box("减：营业外支出", 32, 680, 80, 686), Box("16", 133.1, 680, 138.3, 686),
+                              Box("三、利润总额（亏损总额以", 32.4, 664, 96.5, 670), Box("减：所得税费用", 32, 648, 80, 654),
+                              Box("18", 133.1, 648, 138.3, 654)};
+    TextBox run = Box("“－”号填列）17", 99.9, 664, 138.3, 670);
+    run.parts << Box("“－”号填列", 99.9, 664, 128.7, 670) << Box("）17", 130.6, 664, 138.3, 670);
+    runInto << run << Box("13,500.00", 206, 680, 236, 686) << Box("9,800.00", 309, 680, 336, 686)
+            << Box("1,260,600.00", 196, 664, 236, 670) << Box("886,100.00", 302, 664, 336, 670)
+            << Box("315,150.00", 202, 648, 236, 654) << Box("221,525.00", 302, 648, 336, 654);
+    QTest::newRow("a name run into the next cell's line number")
+        << runInto << QStringLiteral("三、利润总额（亏损总额以“－”号填列）") << 0 << 1 << QStringLiteral("17");
 }
 
 // A number that ends well left of the heading after a label column is an
@@ -411,6 +431,95 @@ void StatementPageLayoutTest::AnAmountAloneTakesTheColumnThatHoldsIt()
     QCOMPARE(sheet.CellNumber(next, 2), 500.0);
 }
 
+namespace {
+
+// An income statement with one column of amounts, as a statement printer
+// draws it: headings centred over wide columns (本期金额 over 440..628,
+// 上期金额 over 628..812), the amounts of each line alone on it.
+QList<TextBox> OneColumnIncomePage(const QList<TextBox> &amounts)
+{
+    QList<TextBox> page = {Box("项目", 196, 498, 212, 506), Box("行次", 402, 498, 419, 506),
+                           Box("本期金额", 516.5, 498, 551.7, 506), Box("上期金额", 702, 498, 736.8, 506),
+                           Box("营业收入", 32, 482, 85, 490), Box("1", 409, 482, 411, 490),
+                           Box("营业成本", 32, 466, 85, 474), Box("2", 408.6, 466, 412.6, 474),
+                           Box("信用减值损失", 32, 450, 85, 458), Box("3", 408.6, 450, 412.6, 458)};
+    return page + amounts;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::AmountsBesideAnEmptyColumn_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<int>("column");
+    // A first year's: right-aligned at the current column's right edge,
+    // wholly left of the empty comparison's centred heading; a bracket
+    // ends a little off the digits.
+    QTest::newRow("a first year, the comparison empty")
+        << OneColumnIncomePage(Pieces(QStringLiteral("12,580,000.00"), 622.3, 482)
+                               + Pieces(QStringLiteral("9,056,000.00"), 622.3, 466)
+                               + QList<TextBox>{Box("(48,200.00)", 583.4, 450, 620.9, 458)})
+        << 2;
+    // Text amounts at their cells' left under an unfilled current column:
+    // wholly right of the current column's heading.
+    QTest::newRow("the current column empty, text amounts at the left")
+        << OneColumnIncomePage({Box("10,960,000.00", 632, 482, 690, 490), Box("8,002,300.00", 632, 466, 685, 474),
+                                Box("(31,500.00)", 632, 450, 672, 458)})
+        << 3;
+}
+
+// Where two columns could hold every amount and no line has two, the edge
+// the amounts of a column share and the headings' places tell the column.
+void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(int, column);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int empty = column == 2 ? 3 : 2;
+    const QList<double> amounts = column == 2 ? QList<double>{12580000.0, 9056000.0, -48200.0}
+                                              : QList<double>{10960000.0, 8002300.0, -31500.0};
+    const QStringList names = {"营业收入", "营业成本", "信用减值损失"};
+    for (int i = 0; i < names.size(); ++i) {
+        const int row = RowOf(sheet, names.at(i));
+        QCOMPARE(sheet.CellNumber(row, 1), double(i + 1));
+        QCOMPARE(sheet.CellNumber(row, column), amounts.at(i));
+        QCOMPARE(sheet.CellType(row, empty), 0);
+    }
+}
+
+// Amounts typed with their unit (3,562,480.25元) printed in the pieces the
+// worker gives, the unit in the last one's runs: each stays an amount of its
+// column, its text kept for the statement readers to read it and its unit.
+void StatementPageLayoutTest::AmountsTypedWithTheirUnit()
+{
+    const auto withUnit = [](const QString &amount, double right, const QString &unit) {
+        QList<TextBox> pieces = Pieces(amount, right, 680);
+        TextBox &last = pieces.last();
+        last.parts << Box(last.text, last.left, last.bottom, last.right, last.top)
+                   << Box(unit, last.right + 1, last.bottom, last.right + 8, last.top);
+        last.text += unit;
+        last.right += 8;
+        return pieces;
+    };
+    QList<TextBox> page = TwoSidedPage().mid(0, 11);
+    page << withUnit(QStringLiteral("1,000.00"), 172, QStringLiteral("元"))
+         << withUnit(QStringLiteral("800.00"), 232, QStringLiteral("元")) << Box("短期借款", 280, 680, 320, 690)
+         << Box("31", 385, 680, 392, 690) << withUnit(QStringLiteral("500.00"), 452, QStringLiteral("万元"))
+         << withUnit(QStringLiteral("400.00"), 512, QStringLiteral("万元"));
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(data, 1), 1.0);
+    QCOMPARE(sheet.CellText(data, 2), QStringLiteral("1,000.00元"));
+    QCOMPARE(sheet.CellText(data, 3), QStringLiteral("800.00元"));
+    QCOMPARE(sheet.CellText(data, 4), QStringLiteral("短期借款"));
+    QCOMPARE(sheet.CellText(data, 6), QStringLiteral("500.00万元"));
+    QCOMPARE(sheet.CellText(data, 7), QStringLiteral("400.00万元"));
+}
+
 void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
@@ -530,6 +639,81 @@ QList<TextBox> IncomeBelow(double top, bool close = false, const QString &title 
     };
 }
 
+namespace {
+
+QString TextOf(const QList<TextBox> &boxes)
+{
+    QStringList lines;
+    for (const TextBox &box : boxes)
+        lines << box.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
+{
+    QTest::addColumn<QString>("label");  // of the first page's heading row
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<double>("claim");  // 短期借款's closing balance, read from the page after
+    // A first year's closing balances alone, the claims on the page after.
+    QList<TextBox> claims = OneSidedNextPage();
+    claims.removeLast();
+    QTest::newRow("the claims on the next page") << "项目" << claims << QString() << 500.0;
+    // Two-sided, printed wider than its page: the claims' side on a page of
+    // its own, under a heading row of its own.
+    QList<TextBox> side = claims;
+    side << Box("资产负债表", 200, 820, 260, 830) << Box("负债和所有者权益", 20, 800, 100, 810)
+         << Box("行次", 200, 800, 215, 810) << Box("期末余额", 260, 800, 300, 810);
+    QTest::newRow("the claims' side on the next page") << "资产" << side << QString() << 500.0;
+    const QString cut = QStringLiteral("PDF第1页的表头只有“期末余额”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
+                                       "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
+    // Printed wider than its page: the opening balances on the page after,
+    // the sheet's title over them, or the claims' side after them.
+    QTest::newRow("the opening balances on the next page")
+        << "项目" << QList<TextBox>{Box("资产负债表", 40, 780, 100, 790), Box("年初余额", 40, 700, 80, 710),
+                          Box("800.00", 55, 660, 80, 670)}
+        << cut << 0.0;
+    QTest::newRow("the claims' side after them")
+        << "资产" << QList<TextBox>{Box("年初余额", 40, 700, 80, 710), Box("负债和所有者权益", 120, 700, 200, 710),
+                          Box("行次", 300, 700, 315, 710), Box("800.00", 55, 660, 80, 670),
+                          Box("短期借款", 120, 660, 160, 670), Box("31", 303, 660, 312, 670)}
+        << cut << 0.0;
+}
+
+// A statement of one amount column (a first year's closing balances alone)
+// is read under its heading; where the file shows that a print cut its
+// columns, it is refused as such.
+void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt()
+{
+    QFETCH(QString, label);
+    QFETCH(QList<TextBox>, next);
+    QFETCH(QString, problem);
+    QFETCH(double, claim);
+    QList<TextBox> first = OneSidedFirstPage();
+    first.removeAt(9);  // 800.00
+    first.removeAt(4);  // 年初余额
+    first[1].text = label;
+    StatementHeader carried;
+    QString found;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &found, &carried);
+    QCOMPARE(found, QString());
+    const int header = RowOf(sheet, label);
+    QCOMPARE(sheet.CellText(header, 2), QStringLiteral("期末余额"));
+    const int cash = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(cash, 1), 1.0);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1000.0);
+    bool continued = false;
+    const WorkbookSheet after = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &found, &carried, &continued);
+    QCOMPARE(found, problem);
+    if (problem.isEmpty()) {
+        QVERIFY(continued);
+        QCOMPARE(after.CellNumber(RowOf(after, QStringLiteral("短期借款")), 2), claim);
+        QCOMPARE(after.CellText(0, 0), QStringLiteral("流动负债："));  // its rows below its heading row only
+    }
+}
+
 void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
@@ -574,38 +758,48 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther()
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
 {
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<bool>("lineColumn");
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QString>("opening");
-    QTest::addColumn<QStringList>("claimNote");  // the pieces of the claims side's reference
-    QTest::newRow("with 行次") << true << "期末余额" << "年初余额" << QStringList{"25"};
-    QTest::newRow("headed by dates, no 行次")
-        << false << "2023年12月31日" << "2022年12月31日" << QStringList{"25", "、", "26"};
+    QTest::addColumn<QStringList>("assetNote");  // the pieces of each side's reference
+    QTest::addColumn<QStringList>("claimNote");
+    QTest::newRow("with 行次") << "附注" << true << "期末余额" << "年初余额" << QStringList{"五、", "1"}
+                             << QStringList{"25"};
+    QTest::newRow("headed by dates, no 行次") << "附注" << false << "2023年12月31日" << "2022年12月31日"
+                                          << QStringList{"五、", "1"} << QStringList{"25", "、", "26"};
+    // An export's account codes beside the items, numbers as the line
+    // numbers after them are.
+    QTest::newRow("account codes") << "科目编码" << true << "期末余额" << "年初余额" << QStringList{"1001"}
+                                   << QStringList{"2001"};
 }
 
 // An audited report's 附注 column, its references (五、1) printed as two
-// runs, a number alone, or two numbers: they stay in the note column,
-// neither in the name nor amounts.
+// runs, a number alone, or two numbers, and a column of account codes: they
+// stay in their column, neither in the name nor amounts.
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
 {
+    QFETCH(QString, heading);
     QFETCH(bool, lineColumn);
     QFETCH(QString, closing);
     QFETCH(QString, opening);
+    QFETCH(QStringList, assetNote);
     QFETCH(QStringList, claimNote);
     QList<TextBox> boxes = {
-        Box("资产", 20, 700, 40, 710),         Box("附注", 100, 700, 113, 710),
+        Box("资产", 20, 700, 40, 710),         Box(heading, 100, 700, 113, 710),
         Box(closing, 160, 700, 205, 710),      Box(opening, 230, 700, 275, 710),
-        Box("负债和所有者权益", 300, 700, 380, 710), Box("附注", 400, 700, 413, 710),
+        Box("负债和所有者权益", 300, 700, 380, 710), Box(heading, 400, 700, 413, 710),
         Box(closing, 460, 700, 505, 710),      Box(opening, 530, 700, 575, 710),
-        Box("货币资金", 20, 680, 60, 690),     Box("五、", 94, 680, 103, 690),
-        Box("1", 108, 680, 111, 690),          Box("1,000.00", 175, 680, 205, 690),
+        Box("货币资金", 20, 680, 60, 690),     Box("1,000.00", 175, 680, 205, 690),
         Box("800.00", 250, 680, 275, 690),     Box("短期借款", 300, 680, 340, 690),
         Box("500.00", 480, 680, 505, 690),     Box("400.00", 550, 680, 575, 690),
     };
-    double left = 398;
-    for (const QString &piece : claimNote) {
-        boxes << Box(piece, left, 680, left + 3.5 * piece.size(), 690);
-        left += 3.5 * piece.size() + 0.5;
+    for (const auto &[pieces, start] : {std::make_pair(assetNote, 94.0), std::make_pair(claimNote, 398.0)}) {
+        double left = start;
+        for (const QString &piece : pieces) {
+            boxes << Box(piece, left, 680, left + 3.5 * piece.size(), 690);
+            left += 3.5 * piece.size() + 1.5;
+        }
     }
     if (lineColumn) {
         boxes << Box("行次", 125, 700, 139, 710) << Box("行次", 425, 700, 439, 710) << Box("1", 132, 680, 135, 690)
@@ -618,7 +812,7 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
     QVERIFY(data >= 0);
     const int side = lineColumn ? 5 : 4;
     const int amounts = lineColumn ? 3 : 2;
-    QCOMPARE(sheet.CellText(data, 1), QStringLiteral("五、1"));
+    QCOMPARE(sheet.CellText(data, 1), assetNote.join(QString()));
     QCOMPARE(sheet.CellType(data, side + 1), int(WorkbookCell::Text));  // 25 alone is a note too
     QCOMPARE(sheet.CellText(data, side + 1), claimNote.join(QString()));
     QCOMPARE(sheet.CellText(data, side), QStringLiteral("短期借款"));
@@ -692,6 +886,27 @@ QList<TextBox> ScannedBracketPage()
     return page;
 }
 
+// A numbered total line as ReportLab prints it in an embedded font: its
+// number 二 a glyph box of its own, shorter than the name's, 、 set low, the
+// quotes of “－” set high, nearer each other than the name's middle.
+QList<TextBox> NumberedSignInNamePage()
+{
+    QList<TextBox> page = {Box("利润表", 397.7, 553.8, 444.4, 568.3), Box("项目", 196.4, 498.5, 212.3, 506.3),
+                           Box("行次", 402.1, 498.4, 419.3, 506.6), Box("本期金额", 516.5, 498.4, 551.7, 506.6),
+                           Box("上期金额", 702, 498.4, 736.8, 506.6), Box("二", 32.5, 275.3, 40.5, 281.5),
+                           Box("、", 41.2, 274.2, 43.6, 276.6), Box("“", 127.1, 280.4, 130.2, 283),
+                           Box("－", 132.3, 278.2, 138.6, 278.8), Box("”", 140.8, 280.4, 143.9, 283),
+                           Box("14", 406.5, 275.3, 415.4, 281.7)};
+    TextBox name = Box("营业利润（亏损以", 50.5, 273.9, 121.5, 282.6);
+    name.parts << Box("营业利润", 50.5, 274.4, 85.3, 282.6) << Box("（", 89.4, 273.9, 92.6, 281.7)
+               << Box("亏损以", 95.6, 274.5, 121.5, 282.6);
+    TextBox tail = Box("号填列）", 149.5, 273.9, 181.6, 282.6);
+    tail.parts << Box("号填列", 149.5, 274.4, 175.1, 282.6) << Box("）", 178.4, 273.9, 181.6, 281.7);
+    page << name << tail << Pieces(QStringLiteral("1,253,100.00"), 622.3, 275.2)
+         << Pieces(QStringLiteral("880,300.00"), 807.5, 275.2);
+    return page;
+}
+
 } // namespace
 
 void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
@@ -705,6 +920,8 @@ void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
                                                   << 35000.0 << 28000.0;
     QTest::newRow("a scan's bracket") << ScannedBracketPage() << QStringLiteral("所有者权益（或股东权益）合计") << 4
                                       << 5000.0 << 4000.0;
+    QTest::newRow("the quotes of a numbered line set high")
+        << NumberedSignInNamePage() << QStringLiteral("二、营业利润（亏损以“－”号填列）") << 0 << 1253100.0 << 880300.0;
 }
 
 // Marks inside an item's name are the name's, in the order printed, and the
@@ -971,6 +1188,35 @@ void StatementPageLayoutTest::NameWrappedOverThreeLines()
     const int next = RowOf(sheet, QStringLiteral("递延收益"));
     QCOMPARE(next, total + 1);
     QCOMPARE(sheet.CellNumber(next, 6), 9.0);
+}
+
+// A Word table's narrow cell wraps a name inside its remark's bracket, its
+// second line as far below the first as the next row: the line that closes
+// the bracket goes on the name; a heading line of its own stays apart.
+void StatementPageLayoutTest::WrappedNameClosesItsBracket()
+{
+    QList<TextBox> page = {Box("利润表", 372.4, 523.5, 419.7, 538.6), Box("项目", 150, 500, 166, 507.4),
+                           Box("行次", 240, 500, 256, 507.4), Box("本期金额", 490, 500, 526, 507.4),
+                           Box("上期金额", 640, 500, 676, 507.4), Box("减：营业外支出", 90.4, 320.9, 145.3, 328.3),
+                           Box("16", 244.1, 321.5, 252.8, 327.5), Box("三、利润总额（亏损总额以", 90.6, 311, 185.9, 318.6),
+                           Box("“", 186.9, 315.8, 189.8, 317.7), Box("－", 191.3, 314.5, 197.1, 315.1),
+                           Box("”", 198.8, 315.7, 201.6, 317.6), Box("号填", 202.8, 311.1, 218, 318.5),
+                           Box("17", 244.1, 311.8, 252.7, 317.7), Box("列）", 90.3, 301.7, 100.5, 309.3),
+                           Box("减：所得税费用", 90.4, 292, 145.2, 299.4), Box("18", 244.1, 292.6, 252.7, 298.6),
+                           Box("（二）按所有权归属分类", 90.4, 282.1, 175, 289.7)};
+    page << Pieces(QStringLiteral("13,500.00"), 537.7, 321.5) << Pieces(QStringLiteral("9,800.00"), 690.7, 321.5)
+         << Pieces(QStringLiteral("1,260,600.00"), 537.7, 311.7) << Pieces(QStringLiteral("886,100.00"), 690.8, 311.7)
+         << Pieces(QStringLiteral("315,150.00"), 537.8, 292.6) << Pieces(QStringLiteral("221,525.00"), 690.8, 292.6);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(page), page, &problem);
+    QCOMPARE(problem, QString());
+    const int total = RowOf(sheet, QStringLiteral("三、利润总额（亏损总额以“－”号填列）"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 1), 17.0);
+    QCOMPARE(sheet.CellNumber(total, 2), 1260600.0);
+    QCOMPARE(sheet.CellNumber(total, 3), 886100.0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("减：所得税费用")), total + 1);
+    QCOMPARE(RowOf(sheet, QStringLiteral("（二）按所有权归属分类")), total + 2);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

@@ -236,6 +236,14 @@ void StatementIdentityCheckTest::IncomeStatements_data()
     QTest::newRow("quotes and signs strewn in a printed name")
         << garbled << Keys()
         << QStringList{"“”二－、营业利润（亏损以号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};
+    // A print cuts a name at its cell's edge, inside its remark.
+    Lines cut = Changed(Income2019(), "三、利润总额（亏损总额以“－”号填列）", 0, 300);
+    for (StatementLine &line : cut) {
+        if (line.name.startsWith(QStringLiteral("三、")))
+            line.name = QStringLiteral("三、利润总额（亏损总额以“－”号填");
+    }
+    QTest::newRow("a printed name cut inside its remark")
+        << cut << Keys() << QStringList{"三、利润总额（亏损总额以“－”号填@本期金额", "四、净利润（净亏损以“－”号填列）@本期金额"};
     QTest::newRow("operating profit of a 2019 form with the loss subtracted twice")
         << Changed(Income2019(), "二、营业利润（亏损以“－”号填列）", 0, 260) << Keys()
         << QStringList{"二、营业利润（亏损以“－”号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};

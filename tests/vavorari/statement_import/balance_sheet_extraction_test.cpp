@@ -103,6 +103,8 @@ private slots:
     void StandardSheet();
     void OneSidedSheet_data();
     void OneSidedSheet();
+    void ClosingBalancesAlone_data();
+    void ClosingBalancesAlone();
     void NotesAndNilMarksInAmountColumns();
     void AmountsNoReaderTakes_data();
     void AmountsNoReaderTakes();
@@ -201,6 +203,46 @@ void BalanceSheetExtractionTest::OneSidedSheet()
         QCOMPARE(set.Amount(QStringLiteral("资产总计"), opening),
                  set.Amount(QStringLiteral("负债和所有者权益总计"), opening));
     QCOMPARE(Find(set, "短期借款")->firstColumn, 0);
+}
+
+void BalanceSheetExtractionTest::ClosingBalancesAlone_data()
+{
+    QTest::addColumn<Rows>("rows");
+    const auto withoutColumns = [](Rows rows, QList<int> columns) {
+        std::sort(columns.rbegin(), columns.rend());
+        for (QStringList &cells : rows) {
+            for (const int column : columns) {
+                if (column < cells.size())
+                    cells.removeAt(column);
+            }
+        }
+        return rows;
+    };
+    QTest::newRow("two-sided") << withoutColumns(StandardRows(), {3, 7});
+    QTest::newRow("one-sided") << withoutColumns(OneSidedRows(true, false), {3});
+}
+
+// A balance sheet of its closing balances alone (a company's first year,
+// printed without its empty opening column) reads as the first year's
+// sheet with the empty column does: its opening balances are 0.
+void BalanceSheetExtractionTest::ClosingBalancesAlone()
+{
+    QFETCH(Rows, rows);
+    FinancialStatementSet full;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), StandardRows()), &full, &error),
+             qPrintable(error));
+    FinancialStatementSet set;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.closingLabel, QStringLiteral("期末余额"));
+    QCOMPARE(set.openingLabel, QString());
+    QCOMPARE(set.items.size(), full.items.size());
+    for (int i = 0; i < full.items.size(); ++i) {
+        QCOMPARE(set.items.at(i).name, full.items.at(i).name);
+        QCOMPARE(set.items.at(i).closing, full.items.at(i).closing);
+        QCOMPARE(set.items.at(i).opening, 0.0);
+    }
+    QVERIFY(set.identityBreaks.isEmpty());
 }
 
 void BalanceSheetExtractionTest::NotesAndNilMarksInAmountColumns()

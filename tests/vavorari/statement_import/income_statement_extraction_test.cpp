@@ -59,6 +59,8 @@ private slots:
     void init();
     void AnnualStatement();
     void InterimStatement();
+    void CurrentAmountsAlone_data();
+    void CurrentAmountsAlone();
     void MonthAndYearToDate();
     void AnnualWithSwappedColumns();
     void YearToDateBesideMonthAndPriorYear_data();
@@ -139,6 +141,41 @@ void IncomeStatementExtractionTest::InterimStatement()
     QCOMPARE(figures.comparisonLabel, QStringLiteral("上期金额"));
     QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
     QVERIFY(LogText(*m_tree).endsWith(QStringLiteral(" import interim_income\n")));
+}
+
+void IncomeStatementExtractionTest::CurrentAmountsAlone_data()
+{
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("fullYear");
+    QTest::newRow("the year") << "2023年1月1日至2023年12月31日" << "本期金额" << true;
+    QTest::newRow("本年金额") << "2023年度" << "本年金额" << true;
+    QTest::newRow("a half year") << "2023年1月1日至2023年6月30日" << "本期金额" << false;
+}
+
+// An income statement of its current amounts alone (a company's first
+// year, printed without its empty comparison column) reads as the first
+// year's sheet with the empty column does: its comparison is 0.
+void IncomeStatementExtractionTest::CurrentAmountsAlone()
+{
+    QFETCH(QString, period);
+    QFETCH(QString, heading);
+    QFETCH(bool, fullYear);
+    Rows rows = AnnualRows(period, heading);
+    for (int r = 2; r < rows.size(); ++r)
+        rows[r].removeLast();
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QCOMPARE(figures.fullYear, fullYear);
+    QCOMPARE(figures.currentLabel, heading);
+    QCOMPARE(figures.comparisonLabel, QString());
+    QVERIFY(!figures.comparisonCumulative);
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), 206.25);
+    for (const IncomeLineAmounts &line : figures.lines)
+        QCOMPARE(line.comparison, 0.0);
+    QVERIFY(figures.identityBreaks.isEmpty());
 }
 
 void IncomeStatementExtractionTest::MonthAndYearToDate()

@@ -1,0 +1,56 @@
+#include "vavorari/import/statement_amount_text.h"
+
+#include "vavorari/import/text_box.h"
+
+#include <cmath>
+
+// Unicode spaces too: statements exported from accounting software indent
+// and space their lines with U+3000, which a plain PCRE "\\s" leaves alone.
+const QRegularExpression &StatementWhiteSpace()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
+StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit)
+{
+    static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    // Longer units first: 百万元 is not 万元.
+    static const QRegularExpression trailingUnit(QStringLiteral("(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"));
+    const QChar yen(0x00A5);  // ￥ narrows to ¥
+    QString t = text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace());
+    t.replace(QChar(0x2212), QLatin1Char('-'));
+    if (unit)
+        unit->clear();
+    if (t.isEmpty())
+        return StatementAmount::NotAmount;
+    if (IsNilMark(t))
+        return StatementAmount::Nil;
+    const QRegularExpressionMatch unitMatch = trailingUnit.match(t);
+    if (unitMatch.hasMatch() && unitMatch.capturedStart() > 0) {
+        if (unit)
+            *unit = unitMatch.captured(1);
+        t.truncate(unitMatch.capturedStart());
+    }
+    if (t.startsWith(yen))
+        t.remove(0, 1);
+    const bool negative = t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
+    if (negative) {
+        t = t.mid(1, t.size() - 2);
+        if (t.startsWith(yen))
+            t.remove(0, 1);
+        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+            return StatementAmount::NotAmount;
+    }
+    t.remove(QLatin1Char(','));
+    if (!shape.match(t).hasMatch())
+        return StatementAmount::NotAmount;
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return StatementAmount::NotAmount;
+    *amount = negative ? -value : value;
+    if (*amount == 0.0)
+        *amount = 0.0;  // no -0
+    return StatementAmount::Number;
+}

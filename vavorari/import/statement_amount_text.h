@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+// An amount written as text, as every statement reader takes it: a
+// workbook's text cells and a PDF page's printed amounts alike. Pure
+// functions, safe from any thread.
+
+// Every white-space character, Unicode spaces such as U+3000 included.
+const QRegularExpression &StatementWhiteSpace();
+
+// What an amount cell holds. Bookkeeping programs write amounts as text:
+// 1,234,567.89, (1,250.30) or （1,250.30） for a negative amount, and a
+// dash (-, —, －, --) where a line has no amount.
+enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
+
+// Reads an amount written as text (white space and a leading ¥ or ￥ are
+// ignored, full-width digits and commas read as ASCII, a trailing unit such
+// as 元 or 万元 is part of the number: 3,562,480.25元); *amount is set only
+// for Number, *unit (when asked for) to the trailing unit or empty.
+StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit = nullptr);
