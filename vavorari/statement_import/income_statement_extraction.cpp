@@ -248,6 +248,11 @@ bool ResearchWithinAdministrative(const WorkbookSheet &sheet, const std::array<i
     const int finance = rows[int(IncomeLine::FinanceExpenses)];
     if (admin == kNone || research == kNone || research <= admin || (finance != kNone && finance < research))
         return false;
+    // 研发费用 is the 2019 form's own line, also below a 其中 line of 管理费用;
+    // the small-enterprise form says 研究费用.
+    const QString researchName = RowName(sheet, research, firstAmountColumn).trimmed();
+    if (!researchName.startsWith(QStringLiteral("其中")) && !researchName.contains(QStringLiteral("研究费用")))
+        return false;
     for (int row = admin + 1; row <= research; ++row) {
         const QString name = RowName(sheet, row, firstAmountColumn).trimmed();
         if (name.startsWith(QStringLiteral("其中")))

@@ -725,6 +725,10 @@ void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre_data()
     general[8][2] = QStringLiteral("#68");
     general.insert(9, {"研发费用", "7", "#12", "#10"});
     QTest::newRow("2019 form: 研发费用 its own line") << general << false << false << 135.0;
+    // Below a 其中 line of 管理费用 (业务招待费), 研发费用 is still the 2019 form's own line.
+    Rows generalWithPart = general;
+    generalWithPart.insert(9, {"其中：业务招待费", "7", "#6", "#5"});
+    QTest::newRow("2019 form: 研发费用 after 其中：业务招待费") << generalWithPart << false << false << 135.0;
 }
 
 void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre()
