@@ -152,12 +152,16 @@ QList<StatementTrendRow> IncomeRows(const FinancialStatementSet &statements,
 {
     QList<StatementTrendRow> rows;
     for (const auto &line : lines) {
+        // A part of another listed line (研究费用 within 管理费用) is not listed again.
+        if (statements.figures.PartOfAnotherLine(line.second))
+            continue;
         const IncomeLineAmounts &amounts = statements.figures.Line(line.second);
-        if (!statements.figures.comparisonCumulative) {
+        if (statements.figures.HasComparisonPeriod()) {
             rows << MakeTrendRow(line.first, amounts.comparison, amounts.current, factor);
             continue;
         }
-        // The month beside the year to date: no period to compare with.
+        // The month beside the year to date, or an empty comparison column:
+        // no period to compare with.
         StatementTrendRow row = MakeTrendRow(line.first, 0.0, statements.figures.Reported(line.second), factor);
         row.opening = statements.figures.Beside(line.second) / factor;
         row.changeText = QStringLiteral("无比较期数据");
@@ -345,8 +349,7 @@ FinancialVavorariResult BuildIndicatorCommentary(const FinancialStatementSet &st
                                             revenue, s("本期净利润承压"), s("本期实现净盈利"), s("净利率较高"), 0, 0.25)
                   << EvaluateRatioIndicator(
                          s("期间费用率"), s("（销售+管理+研发+财务费用） ÷ 营业收入"),
-                         current(IncomeLine::SellingExpenses) + current(IncomeLine::AdministrativeExpenses)
-                             + current(IncomeLine::ResearchExpenses) + current(IncomeLine::FinanceExpenses),
+                         statements.figures.PeriodExpenses(),
                          revenue, s("期间费用投入较低"), s("期间费用率处于常规区间"), s("期间费用率偏高"), 0.05, 0.3);
     result.ruleResults = ruleResults;
     result.taxRiskScore = taxScore;

@@ -64,6 +64,8 @@ const Wording kLiabilities {"总负债相比于", "且其中的流动负债、�
 QString Paragraph(const FinancialStatementSet &s, const Totals &o, const Totals &c, const Wording &w)
 {
     const NarrativePhrases words;
+    if (!s.HasOpeningBalances())
+        return words.ClosingTotalsText(s, QString::fromUtf8(w.currentPart).mid(2), c.total, c.current, c.nonCurrent);
     const QString label = StripMeasureSuffix(s.openingLabel);
     const QString unit = s.unit;
     const auto A = [&](double value) { return ShownAmountText(value, unit); };
@@ -148,6 +150,35 @@ bool WriteTotalsChart(const FinancialStatementSet &s, const Totals &o, const Tot
     const QString annotation = dark ? QStringLiteral("#d9d9d9") : QStringLiteral("#1B2940");
     ScriptLines chart;
     chart << QStringLiteral("    categories = [\"%1\", \"%2\", \"%3\"]").arg(names.at(0), names.at(1), names.at(2));
+    if (!s.HasOpeningBalances()) {
+        // No opening balances: the closing totals alone.
+        chart << QStringLiteral("    ending_balances = [%1, %2, %3]").arg(N(c.total), N(c.current), N(c.nonCurrent));
+        chart << FillPattern(
+            QStringLiteral(
+                "    fig, ax = plt.subplots(figsize=(11.7, 4.3))\n"
+                "    x = np.arange(len(categories))\n"
+                "    rects = ax.bar(x, ending_balances, 0.45, color=['@C3@', '@C4@', '@C4@'])\n"
+                "    ax.set_ylabel('金额（万元）')\n"
+                "    ax.set_title('@PREFIX@期末构成情况'@TITLECOLOR@)\n"
+                "    ax.set_xticks(x)\n"
+                "    ax.set_xticklabels(categories)\n"
+                "    for rect in rects:\n"
+                "        height = rect.get_height()\n"
+                "        ax.annotate(f'@CLOSE@\\n{height:,.2f}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
+                "                    xytext=(0, 0), textcoords='offset points', ha='center', va='bottom',\n"
+                "                    rotation=0, fontsize=10, color='@ANNOTATION@')\n"
+                "    ax.grid(axis='y', linestyle='--', alpha=0.7, zorder=0)\n"
+                "    ax.spines['top'].set_visible(False)\n"
+                "    ax.spines['right'].set_visible(False)"),
+            {{QStringLiteral("C3"), c3}, {QStringLiteral("C4"), c4}, {QStringLiteral("PREFIX"), prefix},
+             {QStringLiteral("CLOSE"), closing},
+             {QStringLiteral("TITLECOLOR"), dark ? QStringLiteral(", color='white'") : QString()},
+             {QStringLiteral("ANNOTATION"), annotation}});
+        if (dark)
+            chart << DarkAxesEntry(QStringLiteral("ax.set_ylabel('金额（万元）', color='white')"));
+        chart << QStringLiteral("    plt.tight_layout()");
+        return AddLegacyChartScript(chart, error, picture, false);
+    }
     chart << QStringLiteral("    initial_balances = [%1, %2, %3]").arg(N(o.total), N(o.current), N(o.nonCurrent));
     chart << QStringLiteral("    ending_balances = [%1, %2, %3]").arg(N(c.total), N(c.current), N(c.nonCurrent));
     chart << FillPattern(

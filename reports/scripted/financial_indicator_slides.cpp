@@ -112,7 +112,7 @@ QList<Indicator> Indicators(const FinancialStatementSet &s)
     const Sheet p = SheetOf(s, true);
     const auto cur = [&](int line) { return s.figures.Reported(static_cast<IncomeLine>(line)); };
     const auto cmp = [&](int line) { return s.figures.lines[static_cast<size_t>(line)].comparison; };
-    const bool cumulative = s.figures.comparisonCumulative;
+    const bool cumulative = !s.figures.HasComparisonPeriod();
     QList<Indicator> rows;
     const auto add = [&](int number, const char *name, const char *group, Kind kind, double current, bool comparable,
                          double comparison) {
@@ -134,17 +134,20 @@ QList<Indicator> Indicators(const FinancialStatementSet &s)
         add(5, "利润率", "盈利能力指标", Kind::Percent, cur(18) / r0 * 100, r1ok, r1ok ? cmp(18) / r1 * 100 : 0);
         add(6, "净利率", "盈利能力指标", Kind::Percent, cur(23) / r0 * 100, r1ok, r1ok ? cmp(23) / r1 * 100 : 0);
     }
-    if (c.ta + p.ta != 0) {
-        const double average = (c.ta + p.ta) * 0.5;
-        add(7, "净资产收益率", "盈利能力指标", Kind::Percent, cur(23) / average * 100, true, cmp(23) / average * 100);
+    // Over the year's average balances; compared where the comparison
+    // period has a figure to divide.
+    if (s.AverageBalance(c.ta, p.ta) != 0) {
+        const double average = s.AverageBalance(c.ta, p.ta);
+        add(7, "净资产收益率", "盈利能力指标", Kind::Percent, cur(23) / average * 100, cmp(23) != 0,
+            cmp(23) / average * 100);
     }
-    if (c.ar + p.ar != 0) {
-        const double average = (c.ar + p.ar) * 0.5;
-        add(8, "应收账款周转率", "运营效率指标", Kind::Ratio, r0 / average, true, r1 / average);
+    if (s.AverageBalance(c.ar, p.ar) != 0) {
+        const double average = s.AverageBalance(c.ar, p.ar);
+        add(8, "应收账款周转率", "运营效率指标", Kind::Ratio, r0 / average, r1 != 0, r1 / average);
     }
-    if (c.inv + p.inv != 0) {
-        const double average = (c.inv + p.inv) * 0.5;
-        add(9, "存货周转率", "运营效率指标", Kind::Ratio, cur(1) / average, true, cmp(1) / average);
+    if (s.AverageBalance(c.inv, p.inv) != 0) {
+        const double average = s.AverageBalance(c.inv, p.inv);
+        add(9, "存货周转率", "运营效率指标", Kind::Ratio, cur(1) / average, cmp(1) != 0, cmp(1) / average);
     }
     if (r0 != 0) {
         const double e0 = cur(4) + cur(5) + cur(8);
@@ -250,7 +253,7 @@ bool BuildFinancialIndicatorData(const FinancialStatementSet &s, QList<Indicator
 
     const auto industry = static_cast<IndustryIndex>(industryIndex);
     const FinancialTexts texts;
-    const bool cumulative = s.figures.comparisonCumulative;
+    const bool cumulative = !s.figures.HasComparisonPeriod();
     for (const Indicator &i : indicators) {
         IndicatorRow row {QString::fromUtf8(i.name), TableText(i, i.current)};
         if (!cumulative)

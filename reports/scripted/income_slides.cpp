@@ -141,7 +141,7 @@ void WriteSideSlides(const FinancialStatementSet &s, const SideLine (&side)[N], 
             slides << group.first + k;
         return;
     }
-    const bool cumulative = s.figures.comparisonCumulative;
+    const bool cumulative = !s.figures.HasComparisonPeriod();
     const bool yuan = s.figures.unit == QStringLiteral("元");
     QList<IncomeItemRow> rows;
     IncomeItemRow row;
@@ -264,7 +264,7 @@ QStringList IncomeOverviewTexts(const FinancialStatementSet &s)
     const double t0 = Current(s, 21);
     const double e0 = Current(s, 23), e1 = Comparison(s, 23);
     QString revenue, cost, operating, profit;
-    if (s.figures.comparisonCumulative) {
+    if (!s.figures.HasComparisonPeriod()) {
         revenue = QStringLiteral("营业收入为") + A(r0);
         if (r1 != 0)
             revenue += QStringLiteral("；同时") + s1 + QStringLiteral("为") + A(r1);
@@ -420,8 +420,13 @@ QString PercentOrZero(double value)
 }
 
 // "↑5%" / "从20%升至25%" for a margin in percentage points.
-QPair<QString, QString> MarginMove(double now, double before)
+QPair<QString, QString> MarginMove(double now, double before, bool revenueNow, bool revenueBefore)
 {
+    // A margin of no revenue is no margin of 0%.
+    if (!revenueNow)
+        return {QStringLiteral("--"), QStringLiteral("本期营业收入为0，无此比率")};
+    if (!revenueBefore)
+        return {Percent(now), QStringLiteral("上期营业收入为0，无可比比率")};
     if (before < now)
         return {QStringLiteral("↑") + Percent(now - before),
                 QStringLiteral("从") + Percent(before) + QStringLiteral("升至") + Percent(now)};
@@ -449,7 +454,17 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
     const Margins m0 = MarginsOf(Reported(s, 0), Reported(s, 1), Reported(s, 18), e0);
     const Margins m1 = MarginsOf(beside(0), beside(1), beside(18), e1);
     QList<QPair<QString, QString>> net, gross, operating, netMargin;
-    if (s.figures.comparisonCumulative) {
+    if (!s.figures.HasComparisonPeriod() && !s.figures.comparisonCumulative) {
+        // No comparison period: the period's own figures.
+        const QString none = words.NoComparisonPeriodShort();
+        net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},
+               {QStringLiteral("1-2"), none}};
+        const bool revenue = Reported(s, 0) != 0;
+        const auto margin = [revenue](double value) { return revenue ? PercentOrZero(value) : QStringLiteral("--"); };
+        gross = {{QStringLiteral("2-1"), margin(m0.gross)}, {QStringLiteral("2-2"), none}};
+        operating = {{QStringLiteral("3-1"), margin(m0.operating)}, {QStringLiteral("3-2"), none}};
+        netMargin = {{QStringLiteral("4-1"), margin(m0.net)}, {QStringLiteral("4-2"), none}};
+    } else if (s.figures.comparisonCumulative) {
         net = {{QStringLiteral("1-1"), (e0 == 0 ? QStringLiteral("0.00") : A(e0)) + QStringLiteral("万元")},
                {QStringLiteral("1-2"), s1 + QStringLiteral("净利润：") + A(e1) + QStringLiteral("万元")}};
         gross = {{QStringLiteral("2-1"), PercentOrZero(m0.gross)},
@@ -463,21 +478,24 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
         if (e1 != 0)
             rate = e1 < e0 ? QStringLiteral("↑") + FormatRatioPercent(e0 - e1, std::fabs(e1))
                            : QStringLiteral("↓") + FormatRatioPercent(e1 - e0, std::fabs(e1));
-        else
-            rate = e0 > 0 ? QStringLiteral("↑100.00%") : e0 < 0 ? QStringLiteral("↓100.00%") : QStringLiteral("0.00%");
+        else   // a zero base has no relative change: the change itself
+            rate = e0 > 0   ? QStringLiteral("↑") + A(e0) + QStringLiteral("万元")
+                   : e0 < 0 ? QStringLiteral("↓") + A(-e0) + QStringLiteral("万元")
+                            : QStringLiteral("0.00%");
         const QString move = e0 > e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元升至") + F(e0) + QStringLiteral("万元")
             : e0 < e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元降至") + F(e0) + QStringLiteral("万元")
                       : QStringLiteral("保持") + F(e1) + QStringLiteral("万元");
         net = {{QStringLiteral("1-1"), rate}, {QStringLiteral("1-2"), move}};
-        const auto g = MarginMove(m0.gross, m1.gross);
-        const auto o = MarginMove(m0.operating, m1.operating);
-        const auto n = MarginMove(m0.net, m1.net);
+        const bool r0 = Reported(s, 0) != 0, r1 = beside(0) != 0;
+        const auto g = MarginMove(m0.gross, m1.gross, r0, r1);
+        const auto o = MarginMove(m0.operating, m1.operating, r0, r1);
+        const auto n = MarginMove(m0.net, m1.net, r0, r1);
         gross = {{QStringLiteral("2-1"), g.first}, {QStringLiteral("2-2"), g.second}};
         operating = {{QStringLiteral("3-1"), o.first}, {QStringLiteral("3-2"), o.second}};
         netMargin = {{QStringLiteral("4-1"), n.first}, {QStringLiteral("4-2"), n.second}};
     }
     QString netText;
-    if (s.figures.comparisonCumulative) {
+    if (!s.figures.HasComparisonPeriod()) {
         netText = QStringLiteral("本期净利润 ") + A(e0) + QStringLiteral(" 万元");
     } else {
         netText = QStringLiteral("净利润 ") + A(e0) + QStringLiteral(" 万元，");

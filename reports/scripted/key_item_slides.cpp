@@ -82,6 +82,9 @@ QString RowText(const FinancialStatementSet &s, const StatementItem &item, const
     const double o = item.opening;
     const double c = item.closing;
     const QString unit = s.unit;
+    if (!s.HasOpeningBalances())   // nothing to compare the closing balance with
+        return QStringLiteral("期末余额") + ShownAmountText(c, unit) + QStringLiteral("万元，")
+               + Commentary(s, item, family, industry);
     if (AmountsEqual(o, c)) {
         const QString q = Commentary(s, item, family, industry);
         return q.isEmpty() ? QStringLiteral("期初与期末的值") + words.UnchangedWord() : q;
@@ -118,6 +121,8 @@ void WriteSlides(const FinancialStatementSet &s, const QList<StatementItem> &ite
     else
         lines << AddPictureSnippet(slide, family.pathVariable, 66, 108, 295);
     const QString unit = s.unit;
+    // An empty opening column is no balance of 0.
+    const bool opening = s.HasOpeningBalances();
     if (n <= 4) {
         for (int k = 1; k <= n; ++k) {
             const StatementItem &item = items.at(k - 1);
@@ -125,11 +130,12 @@ void WriteSlides(const FinancialStatementSet &s, const QList<StatementItem> &ite
             const QList<QPair<QString, QString>> map {
                 {key + QLatin1Char('1'), item.name},
                 {key + QLatin1Char('2'), s.openingLabel},
-                {key + QLatin1Char('3'), ShownAmountText(item.opening, unit) + QStringLiteral("万")},
+                {key + QLatin1Char('3'), opening ? ShownAmountText(item.opening, unit) + QStringLiteral("万")
+                                                 : QStringLiteral("--")},
                 {key + QLatin1Char('4'), s.closingLabel},
                 {key + QLatin1Char('5'), ShownAmountText(item.closing, unit) + QStringLiteral("万")},
                 {key + QLatin1Char('6'), QStringLiteral("变动幅度")},
-                {key + QLatin1Char('7'), ChangeMark(item.opening, item.closing, unit)},
+                {key + QLatin1Char('7'), opening ? ChangeMark(item.opening, item.closing, unit) : QStringLiteral("--")},
                 {key + QLatin1Char('8'), Commentary(s, item, family, industry)}};
             lines << TextMapLines(family.mapVariable, map, slide);
         }

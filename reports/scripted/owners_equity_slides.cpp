@@ -124,6 +124,8 @@ bool WriteOwnersEquityItemSlides(const FinancialStatementSet &s, ScriptLines &li
     const double surplusO = s.Amount(QStringLiteral("盈余公积"), true);
     const double surplusC = s.Amount(QStringLiteral("盈余公积"), false);
     const FinancialTexts texts;
+    // An empty opening column is no balance of 0.
+    const bool opening = s.HasOpeningBalances();
     // More rows than the template has slides for: the first four are shown.
     const int k = std::min<int>(rows.size(), 4);
     for (int n = 1; n <= k; ++n) {
@@ -158,11 +160,12 @@ bool WriteOwnersEquityItemSlides(const FinancialStatementSet &s, ScriptLines &li
         const QList<QPair<QString, QString>> map {
             {key + QLatin1Char('1'), label},
             {key + QLatin1Char('2'), s.openingLabel},
-            {key + QLatin1Char('3'), openingText + QStringLiteral("万")},
+            {key + QLatin1Char('3'), opening ? openingText + QStringLiteral("万") : QStringLiteral("--")},
             {key + QLatin1Char('4'), s.closingLabel},
             {key + QLatin1Char('5'), closingText + QStringLiteral("万")},
             {key + QLatin1Char('6'), QStringLiteral("变动幅度")},
-            {key + QLatin1Char('7'), ChangeMark(item.opening + partnerO, item.closing + partnerC, unit)},
+            {key + QLatin1Char('7'),
+             opening ? ChangeMark(item.opening + partnerO, item.closing + partnerC, unit) : QStringLiteral("--")},
             {key + QLatin1Char('8'), texts.EquityItemTextByName(s, item, static_cast<IndustryIndex>(industryIndex))}};
         lines << QStringLiteral("    replace_syzmap_%1 = %2").arg(QString::number(n), TextMap(map));
     }

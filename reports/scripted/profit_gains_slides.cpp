@@ -168,9 +168,15 @@ void AppendGainLossChartLine(const FinancialStatementSet &statements, const QStr
         values << current;
 }
 
-bool WriteProfitAndGainsChart(const FinancialStatementSet &statements, GainsTable &table, GainLossAmounts &amounts,
+bool WriteProfitAndGainsChart(const FinancialStatementSet &original, GainsTable &table, GainLossAmounts &amounts,
                               QString &error, int, int theme)
 {
+    // Without a comparison period the chart shows the one column, and the
+    // table leaves the sheet's empty column empty.
+    FinancialStatementSet shown = original;
+    shown.figures = ReportedColumnOnly(original.figures);
+    const FinancialStatementSet &statements = shown;
+    const bool emptyComparison = !original.figures.comparisonCumulative && original.figures.comparisonEmpty;
     const StatementFigures &figures = statements.figures;
     const bool yuan = IncomeInYuan(statements);
     table << QStringList {QStringLiteral("科目名称"), figures.comparisonLabel, figures.currentLabel};
@@ -193,6 +199,11 @@ bool WriteProfitAndGainsChart(const FinancialStatementSet &statements, GainsTabl
     const double divisor = yuan ? 10000.0 : 1.0;
     table << QStringList {QStringLiteral("合计"), FormatAmount(comparisonSum / divisor),
                           FormatAmount(currentSum / divisor)};
+    if (emptyComparison) {
+        table.first()[1] = original.figures.comparisonLabel;
+        for (int row = 1; row < table.size(); ++row)
+            table[row][1] = QStringLiteral("--");
+    }
 
     GainsChart g;
     g.dark = theme == kDarkTheme;
@@ -231,6 +242,8 @@ void AppendGainLossDetailRow(const FinancialStatementSet &statements, const QStr
     const double second = twoColumns ? comparison : current;
     QString firstText, secondText;
     DetailAmountTexts(name, yuan, twoColumns, first, second, firstText, secondText);
+    if (twoColumns && statements.figures.comparisonEmpty)
+        secondText = QStringLiteral("--");   // the sheet's empty comparison column
     QStringList titles, texts;
     for (const ProfitGainLine &line : ProfitGainLines()) {
         if (name == QString::fromUtf8(line.name))

@@ -400,14 +400,18 @@ void AppendExpenseLineRow(const QString &name, bool yuan, bool cumulative, doubl
     row.clear();
 }
 
-bool WriteRevenueCostExpenseCharts(const FinancialStatementSet &s, std::vector<ProfitRiskCode> &codes,
+bool WriteRevenueCostExpenseCharts(const FinancialStatementSet &statements, std::vector<ProfitRiskCode> &codes,
                                    ScriptTable &revenueCostTable, ScriptTable &expenseTable, QString &error,
                                    int industryIndex, int theme)
 {
-    if (!TaxRiskTexts::EvaluateProfitRiskRules(s, codes, static_cast<IndustryIndex>(industryIndex)))
+    if (!TaxRiskTexts::EvaluateProfitRiskRules(statements, codes, static_cast<IndustryIndex>(industryIndex)))
         return true;
     if (codes.size() < 2)
         return true;
+    // Without a comparison period the tables and charts show the one column.
+    FinancialStatementSet shown = statements;
+    shown.figures = ReportedColumnOnly(statements.figures);
+    const FinancialStatementSet &s = shown;
     const ProfitRiskCode codeA = codes.at(0);
     const ProfitRiskCode codeB = codes.at(1);
     const Columns c = ColumnsOf(s);
@@ -430,7 +434,7 @@ bool WriteRevenueCostExpenseCharts(const FinancialStatementSet &s, std::vector<P
     QStringList row;
     for (const Line &line : qAsConst(expenseLines)) {
         const double reporting = Reporting(s, line.line);
-        if (reporting == 0)
+        if (reporting == 0 || s.figures.PartOfAnotherLine(line.line))   // 研究费用 within 管理费用: once
             continue;
         const IncomeLineAmounts &a = Amounts(s, line.line);
         AppendExpenseLineRow(QString::fromUtf8(line.name), c.yuan, !c.two, revenue, reporting, a.comparison,

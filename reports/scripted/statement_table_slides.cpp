@@ -82,8 +82,9 @@ bool WriteIncomeStatementTableSlide(const FinancialStatementSet &s, const QStrin
     for (const Row &r : kRows) {
         const IncomeLineAmounts &amounts = s.figures.lines[static_cast<size_t>(r.line)];
         const QString key = QLatin1String(r.key);
-        Cell(position, QStringLiteral("table_cell_%1_sq").arg(key), FormatAmount(amounts.comparison), row, 1,
-             colour, lines);
+        // The sheet's empty comparison column stays empty.
+        Cell(position, QStringLiteral("table_cell_%1_sq").arg(key),
+             s.figures.comparisonEmpty ? QStringLiteral("--") : FormatAmount(amounts.comparison), row, 1, colour, lines);
         Cell(position, QStringLiteral("table_cell_%1_bq").arg(key), FormatAmount(amounts.current), row, 2, colour,
              lines);
         ++row;
@@ -154,8 +155,10 @@ bool WriteBalanceSheetTableSlide(const FinancialStatementSet &s, const QString &
     const auto side = [&](const QList<QPair<QString, Amount>> &rows, int firstColumn) {
         int row = 1;
         for (const auto &entry : rows) {
-            Cell(position, QStringLiteral("table_cell_%1_qc").arg(entry.first), FormatAmount(entry.second(true)),
-                 row, firstColumn, colour, lines);
+            // The sheet's empty opening column stays empty.
+            Cell(position, QStringLiteral("table_cell_%1_qc").arg(entry.first),
+                 s.HasOpeningBalances() ? FormatAmount(entry.second(true)) : QStringLiteral("--"), row, firstColumn,
+                 colour, lines);
             Cell(position, QStringLiteral("table_cell_%1_qm").arg(entry.first), FormatAmount(entry.second(false)),
                  row, firstColumn + 1, colour, lines);
             ++row;

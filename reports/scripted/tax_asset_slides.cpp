@@ -220,6 +220,11 @@ bool BuildAssetOverviewData(const FinancialStatementSet &statements, AssetOvervi
         if (openings.at(k) != 0 || closings.at(k) != 0)
             AppendAssetOverviewRow(TaxAssetAccountNames().at(k), yuan, openings.at(k), closings.at(k), raw, table);
     }
+    if (!statements.HasOpeningBalances()) {
+        // An empty opening column is no balance of 0: nothing to compare.
+        for (int row = first + 1; row < table.size(); ++row)
+            table[row][1] = table[row][3] = QStringLiteral("--");
+    }
     ChartColours colours;
     colours.dark = theme == kDarkTheme;
     PickFourColors(colours.c1, colours.c2, colours.c3, colours.c4, colours.dark);
@@ -249,12 +254,15 @@ void BuildAssetDetailRow(const FinancialStatementSet &statements, const QString 
     const QStringList risks = TaxRiskTexts::AssetItemTaxRiskByName(
         statements, name, opening, closing, static_cast<IndustryIndex>(industryIndex), taxpayerType, enterpriseType);
     const double divisor = yuan ? 10000.0 : 1.0;
+    // A zero base has no relative change: a new balance, or none to compare.
+    const bool withOpening = statements.HasOpeningBalances();
     QString rate;
     if (opening != 0)
         rate = FormatChangePercent(closing, opening);
     else
-        rate = closing > 0 ? QStringLiteral("+100%") : QStringLiteral("-100%");
-    row << name << FormatAmount(opening / divisor) << FormatAmount(closing / divisor) << rate
+        rate = withOpening && closing > 0 ? QStringLiteral("新增") : QStringLiteral("--");
+    row << name << (withOpening ? FormatAmount(opening / divisor) : QStringLiteral("--"))
+        << FormatAmount(closing / divisor) << rate
         << NumberedScriptItems(risks, QStringLiteral("\n"));
 }
 

@@ -115,11 +115,14 @@ bool WriteTaxEquityChartScript(const FinancialStatementSet &s, EquityRows &rows,
             continue;
         AddTaxEquityChartItem(QString::fromUtf8(TaxEquityItemAt(i).name), yuan, f.opening[i], f.closing[i], categories,
                               openingData, closingData, values, rows);
+        if (!s.HasOpeningBalances())
+            rows.last()[1] = QStringLiteral("--");   // an empty opening column is no balance of 0
         ++shown;
     }
     const double totalOpening = OwnersEquityTotal(s, true);
     const double totalClosing = OwnersEquityTotal(s, false);
-    rows << QStringList {QStringLiteral("所有者权益合计"), ShownAmountText(totalOpening, s.unit),
+    rows << QStringList {QStringLiteral("所有者权益合计"),
+                         s.HasOpeningBalances() ? ShownAmountText(totalOpening, s.unit) : QStringLiteral("--"),
                          ShownAmountText(totalClosing, s.unit)};
 
     const int style = NextTaxEquityChartStyle(shown);

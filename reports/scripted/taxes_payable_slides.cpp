@@ -5,6 +5,7 @@
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/script_snippets.h"
 #include "reports/scripted/tax_deck_script.h"
+#include "textengine/phrases/narrative_phrases.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/strip_measure_suffix.h"
@@ -114,7 +115,8 @@ bool WriteTaxesPayableChart(const FinancialStatementSet &statements, QString &er
     const QString titleTail = dark ? QStringLiteral(", color='white'") : QString();
 
     const bool leftWan = PanelInWan(yuan, {opening, closing});
-    const StatementFigures &f = s.figures;
+    // Without a comparison period the chart shows the one column.
+    const StatementFigures f = ReportedColumnOnly(s.figures);
     const bool cumulative = f.comparisonCumulative;
     const IncomeLine kLines[] = {IncomeLine::Revenue, IncomeLine::TaxesAndSurcharges, IncomeLine::IncomeTaxExpense};
     QList<double> current, comparison;
@@ -214,7 +216,10 @@ void WriteTaxesPayableIndicatorMap(const FinancialStatementSet &statements, int 
     const StatementFigures &f = statements.figures;
     const QString value = ShortAmountText(reporting, yuan);
     QString third, fourth;
-    if (f.comparisonCumulative) {
+    if (!f.comparisonCumulative && f.comparisonEmpty) {
+        third = QStringLiteral("···");
+        fourth = NarrativePhrases().NoComparisonPeriodShort();
+    } else if (f.comparisonCumulative) {
         third = ShortAmountText(current, yuan);
         fourth = StripMeasureSuffix(f.currentLabel) + QStringLiteral("金额");
     } else {
@@ -266,7 +271,9 @@ bool WriteTaxesPayableSlides(const FinancialStatementSet &statements, ScriptLine
 
     const QString openingLabel = StripMeasureSuffix(s.openingLabel);
     QPair<QString, QString> change;
-    if (opening != 0.0) {
+    if (!s.HasOpeningBalances()) {
+        change = {QStringLiteral("···"), NarrativePhrases().NoOpeningBalancesShort()};
+    } else if (opening != 0.0) {
         change = RateChange(closing, opening, openingLabel);
     } else if (closing > 0) {
         change = {QStringLiteral("↑") + ShortAmountText(closing, yuan), QStringLiteral("较") + openingLabel

@@ -135,11 +135,11 @@ QString RevenueScaleText(double shareOfRevenue, double threshold)
     return text + TrimmedNumber(threshold) + QStringLiteral("%");
 }
 
-QString ChangeAgainstRevenueText(const Figures &f, const QString &name)
+QString ChangeAgainstRevenueText(const FinancialStatementSet &statements, const Figures &f, const QString &name)
 {
     if (f.c > f.o) {
         if (!f.comparable)
-            return NarrativePhrases().ItemIncreaseComment(name, f.c, f.o);
+            return IncreaseComment(statements, name, f.c, f.o);
         if (!f.markedChange) {
             return Pick(Phrases({
                 "应收账款增加但营收并未大幅变化，说明为维持市场份额或应对竞争，企业延长客户赊销账期，或降低赊销门槛，导致同一时期内应收账款余额增加，但营收总量未显著增长",
@@ -281,7 +281,7 @@ QString FinancialTexts::AssetItemTextAccountsReceivable(const FinancialStatement
     }
 
     const double changeThreshold = industry <= 9 ? kRevenueChange[industry] : 0.0;
-    f.comparable = !income.comparisonCumulative && f.r0 != 0.0;
+    f.comparable = income.HasComparisonPeriod() && f.r0 != 0.0;
     f.markedChange = f.comparable && std::fabs(f.r1 - f.r0) / std::fabs(f.r0) * 100.0 > changeThreshold;
 
     if (findings.isEmpty()) {
@@ -324,9 +324,14 @@ QString FinancialTexts::AssetItemTextAccountsReceivable(const FinancialStatement
     case Finding::RevenueScale:
         return RevenueScaleText(shareOfRevenue, revenueShareThreshold);
     case Finding::ChangeAgainstRevenue:
-        return ChangeAgainstRevenueText(f, item.name);
+        return ChangeAgainstRevenueText(statements, f, item.name);
     case Finding::Trend:
         break;
+    }
+    if (!statements.HasOpeningBalances() && f.c > 0.0) {
+        // No opening balance: the period's sales on credit, not a trend.
+        return Pick(Phrases({"期末形成应收账款，系本期赊销尚未收回的款项", "本期开始形成应收账款，需关注后续回款",
+                             "期末应收账款为本期新增的赊销款项，需关注客户信用与回款"}));
     }
     if (f.c > f.o) {
         return Pick(Phrases({"应收账款规模持续扩大", "应收账款规模不断扩大", "应收账款余额持续增加",

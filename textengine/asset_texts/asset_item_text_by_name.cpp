@@ -1,6 +1,7 @@
 #include "textengine/phrases/financial_texts.h"
 
 #include "textengine/phrases/financial_asset_item_names.h"
+#include "textengine/asset_texts/item_text_support.h"
 #include "textengine/phrases/narrative_phrases.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -26,7 +27,7 @@ QString FinancialTexts::AssetItemTextByName(const FinancialStatementSet &stateme
         return AssetItemTextFinancialAssets(statements, item, industry);
 
     if (item.closing > item.opening)
-        return NarrativePhrases().ItemIncreaseComment(name, item.closing, item.opening);
+        return ItemTextSupport::IncreaseComment(statements, name, item.closing, item.opening);
     if (item.closing < item.opening)
         return NarrativePhrases().ItemDecreaseComment(name, item.closing, item.opening);
     return QString();  // unchanged, or not a number

@@ -181,6 +181,8 @@ QString FinancialTexts::AssetItemTextFinancialAssets(const FinancialStatementSet
     const double c = item.closing;
     const QString &n = item.name;
     const double threshold = BenchmarkValue(kShareThreshold, industry);
+    if (!statements.HasOpeningBalances() && c == 0.0)
+        return n + QStringLiteral("期末无余额，企业未持有该类金融资产");
 
     QList<StatementItem> currentLines;
     statements.SectionItems(currentLines, 4);

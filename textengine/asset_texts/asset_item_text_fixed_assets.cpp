@@ -40,7 +40,7 @@ QString SignificantChangeText(const StatementFigures &income, double o, double c
     if (c > o) {
         const double r1 = income.Line(IncomeLine::Revenue).current;
         const double r0 = income.Line(IncomeLine::Revenue).comparison;
-        if (!income.comparisonCumulative && r1 > r0) {
+        if (income.HasComparisonPeriod() && r1 > r0) {
             const double m1 = (r1 - income.Line(IncomeLine::CostOfRevenue).current) / r1;
             const double m0 = (r0 - income.Line(IncomeLine::CostOfRevenue).comparison) / r0;
             if (m1 > m0) {

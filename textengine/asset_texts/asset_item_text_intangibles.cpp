@@ -55,7 +55,7 @@ QString FinancialTexts::AssetItemTextIntangibles(const FinancialStatementSet &st
         });
     }
     if (c > o)
-        return NarrativePhrases().ItemIncreaseComment(item.name, c, o);
+        return IncreaseComment(statements, item.name, c, o);
     if (c < o)
         return NarrativePhrases().ItemDecreaseComment(item.name, c, o);
     if (c != o)
@@ -133,7 +133,7 @@ QString FinancialTexts::AssetItemTextLongTermPrepaid(const FinancialStatementSet
                                      "费用摊销节奏合理", "按期摊销，属于正常水平"}));
     }
     if (c > o)
-        return NarrativePhrases().ItemIncreaseComment(item.name, c, o);
+        return IncreaseComment(statements, item.name, c, o);
     if (c < o)
         return NarrativePhrases().ItemDecreaseComment(item.name, c, o);
     if (c != o)

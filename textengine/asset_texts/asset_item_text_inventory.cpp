@@ -127,7 +127,7 @@ QString LargeChangeText(const StatementFigures &income, double c, double o, doub
     const double r0 = income.Line(IncomeLine::Revenue).comparison;
     const double k1 = income.Line(IncomeLine::CostOfRevenue).current;
     const double k0 = income.Line(IncomeLine::CostOfRevenue).comparison;
-    const bool withMargins = !income.comparisonCumulative && r1 != 0.0 && r0 != 0.0;
+    const bool withMargins = income.HasComparisonPeriod() && r1 != 0.0 && r0 != 0.0;
     if (withMargins) {
         const double p1 = (r1 - k1) / r1 * 100.0;
         const double p0 = (r0 - k0) / r0 * 100.0;

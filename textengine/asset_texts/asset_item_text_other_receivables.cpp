@@ -21,7 +21,7 @@ QString ModerateIncreaseText(const StatementFigures &income, double o, double c)
 {
     const double r1 = income.Line(IncomeLine::Revenue).current;
     const double r0 = income.Line(IncomeLine::Revenue).comparison;
-    if (!income.comparisonCumulative && r0 != 0.0) {
+    if (income.HasComparisonPeriod() && r0 != 0.0) {
         const double revenueGrowth = (r1 - r0) / r0 * 100.0;
         const double growth = (c - o) / c * 100.0;  // measured against the closing balance
         const double d = growth - revenueGrowth;

@@ -1,11 +1,19 @@
 #include "textengine/asset_texts/item_text_support.h"
 
 #include "common/number_format.h"
+#include "textengine/phrases/narrative_phrases.h"
 
 #include <cmath>
 #include <set>
 
 namespace ItemTextSupport {
+
+QString IncreaseComment(const FinancialStatementSet &statements, const QString &name, double closing, double opening)
+{
+    const NarrativePhrases phrases;
+    return statements.HasOpeningBalances() ? phrases.ItemIncreaseComment(name, closing, opening)
+                                           : phrases.ItemFormedComment(name);
+}
 
 QString Filled(const char *templ, const QString &first, const QString &second,
                const QString &third)

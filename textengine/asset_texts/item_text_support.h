@@ -56,6 +56,12 @@ QString WanAmount(double value, bool yuan);
 // "%.2f" shortened by TrimTrailingZeros (20 prints as 20, 2.50 as 2.5).
 QString TrimmedNumber(double value);
 
+// The generic commentary of an item that rose: NarrativePhrases'
+// ItemIncreaseComment, or its ItemFormedComment where the balance sheet has
+// no opening balances (nothing it rose from).
+QString IncreaseComment(const FinancialStatementSet &statements, const QString &name, double closing,
+                        double opening);
+
 // "非流动资产合计" of one period; exactly 0 becomes 资产合计 − 流动资产合计.
 double NonCurrentAssets(const FinancialStatementSet &statements, bool opening);
 

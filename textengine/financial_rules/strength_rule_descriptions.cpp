@@ -116,7 +116,7 @@ QStringList AssetPool(const FinancialStatementSet &statements, FinancialRuleId i
     const double revenue = RuleFigures::Line(statements, IncomeLine::Revenue);
     switch (id) {
     case 3: {
-        const double turnover = revenue / ((f.totalAssetsClosing + f.totalAssetsOpening) * 0.5);
+        const double turnover = revenue / statements.AverageBalance(f.totalAssetsClosing, f.totalAssetsOpening);
         return FillAll(
             {"总资产周转率为 %1，高于行业均值 "
              "%2，说明企业总资产运营效率高，资产利用充分，能在一定时期内通过较少的资产投入创造更多的营业收入",
@@ -194,7 +194,7 @@ QStringList AssetPool(const FinancialStatementSet &statements, FinancialRuleId i
              "%1，体现企业资产流动性强、变现能力高，短期偿债与运营灵活性较好，更侧重于通过流动资产支撑日常经营活动"},
             {Share(f.currentAssetsClosing, f.totalAssetsClosing)});
     case 15: {
-        const double turnover = revenue / ((f.receivablesClosing + f.receivablesOpening) * 0.5);
+        const double turnover = revenue / statements.AverageBalance(f.receivablesClosing, f.receivablesOpening);
         return FillAll(
             {"应收账款周转率 %1，高于行业均值的 "
              "%2，说明企业应收账款管理能力优于同行，资金回笼快，资金使用效率高，坏账风险和资金链压力较低，经营更为稳健",

@@ -159,7 +159,7 @@ QStringList ExpenseRisks(const FinancialStatementSet &statements, int id, const 
     switch (id) {
     case 25: {
         const double cost = Line(statements, IncomeLine::CostOfRevenue);
-        const double turnover = cost / ((f.inventoryClosing + f.inventoryOpening) * 0.5);
+        const double turnover = cost / statements.AverageBalance(f.inventoryClosing, f.inventoryOpening);
         return FillAll({"存货同比激增 %1，且周转率 %2 低于行业水平（%3），可能导致减值损失",
                         "存货同比大幅增加 %1，周转率 %2 低于行业水平（%3），存在减值损失风险",
                         "存货较上期激增 %1，且存货周转率仅 %2，低于行业水平（%3），可能引发减值损失",
@@ -408,7 +408,7 @@ QStringList AssetRisks(const FinancialStatementSet &statements, int id, const Ru
     switch (id) {
     case 44: {
         const double turnover =
-            Line(statements, IncomeLine::Revenue) / ((f.receivablesClosing + f.receivablesOpening) * 0.5);
+            Line(statements, IncomeLine::Revenue) / statements.AverageBalance(f.receivablesClosing, f.receivablesOpening);
         return FillAll(
             {"应收账款周转率 %1 低于行业平均的 %2，存货积压未彻底解决，资产效率低下，流动性和盈利性双低",
              "应收账款周转率为 %1，低于行业平均的 %2，存货积压问题尚未彻底解决，资产效率低，流动性与盈利性双低",

@@ -18,7 +18,7 @@ int ItemChangeDegreeClass(double currentValue, double comparisonValue)
 }
 
 QString ItemChangeComment(const std::vector<ItemChangePool> &pools, const QString &itemName, double currentValue,
-                          double comparisonValue, bool increase)
+                          double comparisonValue, bool increase, bool formed)
 {
     const int degreeClass = ItemChangeDegreeClass(currentValue, comparisonValue);
     for (const ItemChangePool &pool : pools) {
@@ -28,9 +28,14 @@ QString ItemChangeComment(const std::vector<ItemChangePool> &pools, const QStrin
             // The draws come in this order: degree word, change word, phrasing.
             const NarrativePhrases phrases;
             QString sentence = pool.displayName ? QString::fromUtf8(pool.displayName) : itemName;
-            sentence += phrases.DegreeWord(degreeClass);
-            sentence += increase ? phrases.IncreaseWord() : phrases.DecreaseWord();
-            sentence += QStringLiteral("，");
+            if (formed) {
+                // No opening balance to rise from: the item formed in the period.
+                sentence += QStringLiteral("为本期新增，");
+            } else {
+                sentence += phrases.DegreeWord(degreeClass);
+                sentence += increase ? phrases.IncreaseWord() : phrases.DecreaseWord();
+                sentence += QStringLiteral("，");
+            }
             QStringList phrasings;
             for (const char *phrasing : pool.phrasings)
                 phrasings.append(QString::fromUtf8(phrasing));
@@ -45,6 +50,11 @@ QString NarrativePhrases::ItemIncreaseComment(const QString &itemName, double cu
                                               double comparisonValue) const
 {
     return ItemChangeComment(ItemIncreasePools(), itemName, currentValue, comparisonValue, true);
+}
+
+QString NarrativePhrases::ItemFormedComment(const QString &itemName) const
+{
+    return ItemChangeComment(ItemIncreasePools(), itemName, 1.0, 0.0, true, true);
 }
 
 QString NarrativePhrases::ItemDecreaseComment(const QString &itemName, double currentValue,

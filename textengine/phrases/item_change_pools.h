@@ -24,6 +24,7 @@ const std::vector<ItemChangePool> &ItemDecreasePools();
 int ItemChangeDegreeClass(double currentValue, double comparisonValue);
 
 // The commentary: display name, degree word, increase or decrease word, "，",
-// one phrasing; "可重点关注该指标" without a draw when no key matches.
+// one phrasing; "可重点关注该指标" without a draw when no key matches. formed:
+// "为本期新增，" in place of the degree and change words.
 QString ItemChangeComment(const std::vector<ItemChangePool> &pools, const QString &itemName, double currentValue,
-                          double comparisonValue, bool increase);
+                          double comparisonValue, bool increase, bool formed = false);

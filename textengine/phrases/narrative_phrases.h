@@ -3,6 +3,7 @@
 #include <QString>
 
 struct FinancialStatementSet;
+struct StatementFigures;
 
 // The phrase pools of the report narrative. A unit without data members:
 // callers make a local instance; instances are interchangeable. Every pooled
@@ -62,6 +63,20 @@ public:
     QString OnlyAssetItemMeaning(const QString &name) const;
     QString AssetItemClearedMeaning(const QString &name) const;
 
+    // What the report says where the statements leave nothing to compare
+    // with: an empty comparison column of the income statement, an empty
+    // opening column of the balance sheet (a company's first year). The
+    // notes name the column as the sheet heads it; the short forms stand
+    // on a card or in a table cell.
+    QString NoComparisonPeriodNote(const StatementFigures &figures) const;
+    QString NoComparisonPeriodShort() const;
+    QString NoOpeningBalancesNote(const FinancialStatementSet &statements) const;
+    QString NoOpeningBalancesShort() const;
+    // A balance-sheet block without opening balances: the note, then its
+    // closing totals in 万元 ("期末总资产为…万元，其中流动资产…万元、非流动资产…万元。").
+    QString ClosingTotalsText(const FinancialStatementSet &statements, const QString &subject, double total,
+                              double current, double nonCurrent) const;
+
     // How assets were formed when the period began without any.
     QString AssetFormationText(const FinancialStatementSet &statements) const;
 
@@ -70,4 +85,7 @@ public:
     // an item outside the tables.
     QString ItemIncreaseComment(const QString &itemName, double currentValue, double comparisonValue) const;
     QString ItemDecreaseComment(const QString &itemName, double currentValue, double comparisonValue) const;
+    // The same commentary of an item that a balance sheet without opening
+    // balances shows at its close: formed in the period, not risen.
+    QString ItemFormedComment(const QString &itemName) const;
 };

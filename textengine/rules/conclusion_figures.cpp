@@ -45,7 +45,8 @@ ConclusionFigures::ConclusionFigures(const FinancialStatementSet &s, IndustryInd
     namespace B = IndustryBenchmarks;
     yuan = IsYuan(s);
     fullYear = s.figures.fullYear;
-    cumulative = s.figures.comparisonCumulative;
+    cumulative = !s.figures.HasComparisonPeriod();
+    openingBalances = s.HasOpeningBalances();
 
     const QList<StatementItem> equityItems = CleanedEquityItems(s);
     for (bool opening : {false, true}) {
@@ -75,6 +76,8 @@ ConclusionFigures::ConclusionFigures(const FinancialStatementSet &s, IndustryInd
         set(capitalReserve, amount("资本公积"));
         set(retainedEarnings, amount("未分配利润"));
     }
+    for (Both *both : {&receivables, &inventory, &fixedAssets, &totalAssets})
+        both->average = s.AverageBalance(both->closing, both->opening);
     tradingFinancialAssets = FirstNonZero(s, {"交易性金融资产", "以公允价值计量且其变动计入当期损益的金融资产"}, false);
     debtInvestments = s.Amount(QStringLiteral("债权投资"), false);
     otherDebtInvestments = s.Amount(QStringLiteral("其他债权投资"), false);

@@ -21,12 +21,14 @@ struct ConclusionFigures
 
     bool yuan = false;
     bool fullYear = true;
-    bool cumulative = false;
+    bool cumulative = false;        // no comparison period: the year to date beside a month, or none
+    bool openingBalances = true;    // the balance sheet has opening balances to compare with
 
     struct Both
     {
         double closing = 0.0;
         double opening = 0.0;
+        double average = 0.0;   // FinancialStatementSet::AverageBalance of the two
     };
     Both totalLiabilities, currentLiabilities, nonCurrentLiabilities, currentAssets, inventory, prepayments;
     Both totalAssets, receivables, shortTermLoans, cash, fixedAssets, totalEquity, paidInCapital, capitalReserve;

@@ -50,10 +50,10 @@ ConclusionTags FindConclusionTags(const ConclusionFigures &f)
     const double netProfit = f.netProfit.current;
     const double comparisonNetProfit = f.netProfit.comparison;
     const double minRevenue = f.Amount(1.0);
-    const double averageReceivables = (f.receivables.closing + f.receivables.opening) / 2.0;
-    const double averageInventory = (f.inventory.closing + f.inventory.opening) / 2.0;
-    const double averageFixedAssets = (f.fixedAssets.closing + f.fixedAssets.opening) / 2.0;
-    const double averageTotalAssets = (f.totalAssets.closing + f.totalAssets.opening) / 2.0;
+    const double averageReceivables = f.receivables.average;
+    const double averageInventory = f.inventory.average;
+    const double averageFixedAssets = f.fixedAssets.average;
+    const double averageTotalAssets = f.totalAssets.average;
     const double liquidFunds = f.tradingFinancialAssets + f.cash.closing;
     const double cl = f.currentLiabilities.closing;
     const bool cumulativeClear = !f.cumulative;
@@ -131,7 +131,7 @@ ConclusionTags FindConclusionTags(const ConclusionFigures &f)
         add(18);
     if ((liabilitiesKnown && share >= Single(0.8f) && f.currentRatio < 1.0 && f.quickRatio < 0.5
          && f.openingCurrentRatio > f.currentRatio && f.openingQuickRatio > f.quickRatio)
-        || (f.shortTermLoans.opening == 0.0 && f.shortTermLoans.closing >= f.Amount(10.0)))
+        || (f.openingBalances && f.shortTermLoans.opening == 0.0 && f.shortTermLoans.closing >= f.Amount(10.0)))
         add(19);
     if (f.shortTermLoans.closing == 0.0 && f.shortTermLoans.opening >= f.Amount(10.0))
         add(20);
@@ -207,7 +207,7 @@ ConclusionTags FindConclusionTags(const ConclusionFigures &f)
         add(50);
     if (capital < openingCapital)
         add(51);
-    if (capital > openingCapital)
+    if (f.openingBalances && capital > openingCapital)
         add(52);
     if (f.totalEquity.closing < 0.0)
         add(53);

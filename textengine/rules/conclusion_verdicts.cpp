@@ -222,7 +222,10 @@ private:
         m_text += QStringLiteral("，同时需关注");
         m_text += Focus();
         m_text += QStringLiteral("，");
-        m_text += np <= 0.0 ? QStringLiteral("以扭转当前的亏损局面") : QStringLiteral("以实现可持续发展");
+        // A result of 0 is no loss: no profit yet.
+        m_text += np < 0.0    ? QStringLiteral("以扭转当前的亏损局面")
+                  : np == 0.0 ? QStringLiteral("以扭转当前无盈利的局面")
+                              : QStringLiteral("以实现可持续发展");
     }
 
     // True when the paragraph ended here.

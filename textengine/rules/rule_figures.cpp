@@ -64,11 +64,7 @@ double Line(const FinancialStatementSet &statements, IncomeLine line, bool compa
 
 double TotalCost(const FinancialStatementSet &statements, bool comparison)
 {
-    return Line(statements, IncomeLine::CostOfRevenue, comparison)
-        + Line(statements, IncomeLine::SellingExpenses, comparison)
-        + Line(statements, IncomeLine::AdministrativeExpenses, comparison)
-        + Line(statements, IncomeLine::FinanceExpenses, comparison)
-        + Line(statements, IncomeLine::ResearchExpenses, comparison);
+    return Line(statements, IncomeLine::CostOfRevenue, comparison) + statements.figures.PeriodExpenses(comparison);
 }
 
 double OtherGains(const FinancialStatementSet &statements)

@@ -85,7 +85,7 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
         comparisonRevenue != 0.0 ? (comparisonRevenue - comparisonCost) / comparisonRevenue : 0.0;
     const double comparisonNetMargin = comparisonRevenue != 0.0 ? comparisonNetProfit / comparisonRevenue : 0.0;
 
-    const bool cumulativeClear = !s.figures.comparisonCumulative;
+    const bool cumulativeClear = s.figures.HasComparisonPeriod();
     const bool fullYear = s.figures.fullYear;
 
     std::vector<std::vector<int>> groups(kGroupCount);
@@ -108,8 +108,8 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
         add(2, 17);
     if (revenue != 0.0 && otherGains >= 0.3 * revenue)
         add(3, 16);
-    if (openingTotalAssets + totalAssets != 0.0
-        && revenue / ((openingTotalAssets + totalAssets) * 0.5)
+    if (s.AverageBalance(totalAssets, openingTotalAssets) != 0.0
+        && revenue / s.AverageBalance(totalAssets, openingTotalAssets)
                >= (turnoverLow + turnoverHigh) * 0.5 + (turnoverHigh - turnoverLow) / 5.0)
         add(4, 3);
     if (totalAssets != 0.0 && fixedAssets / totalAssets < 0.3)
@@ -125,7 +125,7 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
         && (currentAssets - inventory - prepayments) / currentLiabilities > quickLow + (quickHigh - quickLow) * 0.5
         && cash > cashFloor)
         add(5, 7);
-    if (equity > openingEquity && equity > smallFloor)
+    if (s.HasOpeningBalances() && equity > openingEquity && equity > smallFloor)
         add(6, 8);
     if (retainedProfit + surplusReserve > retainedFloor)
         add(6, 9);
@@ -135,11 +135,11 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
     if (cumulativeClear && revenue != 0.0 && comparisonRevenue != 0.0 && comparisonTotalCost > totalCost
         && netMargin > comparisonNetMargin && comparisonTotalCost > smallFloor)
         add(7, 11);
-    if (receivables + openingReceivables != 0.0
-        && revenue / ((receivables + openingReceivables) * 0.5)
+    if (s.AverageBalance(receivables, openingReceivables) != 0.0
+        && revenue / s.AverageBalance(receivables, openingReceivables)
                > (receivableLow + receivableHigh) * 0.5 + (receivableHigh - receivableLow) / 5.0)
         add(8, 15);
-    if (shortTermLoans == 0.0 && openingShortTermLoans > smallFloor)
+    if (s.HasOpeningBalances() && shortTermLoans == 0.0 && openingShortTermLoans > smallFloor)
         add(9, 18);
 
     const std::vector<int> chosen = ChooseOnePerGroup(std::move(groups));

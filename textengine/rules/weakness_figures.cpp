@@ -104,6 +104,6 @@ WeaknessFigures::WeaknessFigures(const FinancialStatementSet &s)
         netMargin = netProfit / revenue;
     }
     receivablesSum = receivables + openingReceivables;
-    averageReceivables = receivablesSum * 0.5;
-    averageInventory = (inventory + openingInventory) * 0.5;
+    averageReceivables = s.AverageBalance(receivables, openingReceivables);
+    averageInventory = s.AverageBalance(inventory, openingInventory);
 }

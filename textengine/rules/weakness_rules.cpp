@@ -60,7 +60,10 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
         return yuan ? yuanAmount : tenThousandAmount;
     };
     const double smallFloor = unit(10000.0, 1.0);  // the small-amount floor
-    const bool cumulativeClear = !statements.figures.comparisonCumulative;
+    const bool cumulativeClear = statements.figures.HasComparisonPeriod();
+    // The rules that compare the closing balances with the opening ones hold
+    // only where the sheet has opening balances.
+    const bool openingClear = statements.HasOpeningBalances();
 
     const double inventoryTurnoverLow = BenchmarkValue(B::kInventoryTurnoverLow, industry);
     const double inventoryTurnoverLimit = BenchmarkValue(B::kInventoryTurnoverWeaknessLimit, industry);
@@ -98,7 +101,7 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
         add(3, 24);
     if (f.otherGains > Single(0.6f) * f.revenue)
         add(1, 42);
-    if (f.openingInventory > 0.0 && f.inventory > f.openingInventory && f.inventory > smallFloor
+    if (openingClear && f.openingInventory > 0.0 && f.inventory > f.openingInventory && f.inventory > smallFloor
         && (f.inventory - f.openingInventory) / f.openingInventory > Single(0.3f)
         && f.operatingCost / f.averageInventory <= (inventoryTurnoverLow + inventoryTurnoverLimit) * 0.5)
         add(2, 25);
@@ -126,7 +129,7 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
     if (f.currentAssets != 0.0 && f.otherReceivables > smallFloor
         && f.otherReceivables / f.currentAssets > otherReceivablesNorm + 0.1)
         add(5, 32);
-    if (f.openingOtherReceivables > 0.0 && f.otherReceivables > f.openingOtherReceivables
+    if (openingClear && f.openingOtherReceivables > 0.0 && f.otherReceivables > f.openingOtherReceivables
         && f.otherReceivables > smallFloor
         && (f.otherReceivables - f.openingOtherReceivables) / f.openingOtherReceivables > 0.5)
         add(5, 33);
@@ -143,15 +146,15 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
         add(7, 70);
     if (f.equity < 0.0 && f.cash < f.currentLiabilities)
         add(7, 74);
-    if (f.retainedProfit < f.openingRetainedProfit
+    if (openingClear && f.retainedProfit < f.openingRetainedProfit
         && ((f.openingRetainedProfit != 0.0
              && (f.openingRetainedProfit - f.retainedProfit) / std::fabs(f.openingRetainedProfit) > Single(0.2f))
             || (f.openingRetainedProfit == 0.0 && f.retainedProfit <= unit(-25000.0, -2.5))))
         add(8, 39);
-    if (f.equity < f.openingEquity && f.openingEquity > smallFloor
+    if (openingClear && f.equity < f.openingEquity && f.openingEquity > smallFloor
         && (f.openingEquity - f.equity) / std::fabs(f.openingEquity) > 0.25)
         add(8, 40);
-    if (f.paidInCapital < f.openingPaidInCapital && f.openingPaidInCapital != 0.0 && f.paidInCapital > smallFloor
+    if (openingClear && f.paidInCapital < f.openingPaidInCapital && f.openingPaidInCapital != 0.0 && f.paidInCapital > smallFloor
         && (f.openingPaidInCapital - f.paidInCapital) / std::fabs(f.openingPaidInCapital) > Single(0.2f))
         add(8, 41);
 
@@ -167,17 +170,17 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
     if (f.currentAssets != 0.0 && f.tradingFinancialAssets > smallFloor
         && f.tradingFinancialAssets / f.currentAssets > tradingAssetsNorm + Single(0.2f))
         add(9, 46);
-    if (cumulativeClear && f.openingFixedAssets > smallFloor && f.revenue > f.comparisonRevenue
+    if (cumulativeClear && openingClear && f.openingFixedAssets > smallFloor && f.revenue > f.comparisonRevenue
         && f.fixedAssets < f.openingFixedAssets
         && (f.openingFixedAssets - f.fixedAssets) / std::fabs(f.openingFixedAssets) > Single(0.1f))
         add(9, 47);
-    if (f.fixedAssets > unit(50000.0, 5.0) && f.openingFixedAssets > 0.0 && f.fixedAssets > f.openingFixedAssets
+    if (openingClear && f.fixedAssets > unit(50000.0, 5.0) && f.openingFixedAssets > 0.0 && f.fixedAssets > f.openingFixedAssets
         && (f.fixedAssets - f.openingFixedAssets) / f.openingFixedAssets > 2.0)
         add(9, 48);
-    if (f.longTermPrepaid > unit(50000.0, 5.0) && f.longTermPrepaid < f.openingLongTermPrepaid
+    if (openingClear && f.longTermPrepaid > unit(50000.0, 5.0) && f.longTermPrepaid < f.openingLongTermPrepaid
         && (f.openingLongTermPrepaid - f.longTermPrepaid) / f.openingLongTermPrepaid > 0.3)
         add(18, 49);
-    if (f.receivablesSum != 0.0 && cumulativeClear && f.openingReceivables != 0.0 && f.comparisonRevenue != 0.0
+    if (f.receivablesSum != 0.0 && cumulativeClear && openingClear && f.openingReceivables != 0.0 && f.comparisonRevenue != 0.0
         && f.receivables > f.openingReceivables && f.receivables > smallFloor
         && (f.receivables - f.openingReceivables) / std::fabs(f.openingReceivables) > Single(0.4f)) {
         const double comparisonTurnover = f.comparisonRevenue / f.averageReceivables;
@@ -186,7 +189,8 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
             && (comparisonTurnover - turnover) / std::fabs(comparisonTurnover) > Single(0.2f))
             add(13, 45);
     }
-    if (f.grossMargin < grossMarginNorm - 0.1) {
+    // Without a revenue there is no margin to fall short.
+    if (f.revenue != 0.0 && f.grossMargin < grossMarginNorm - 0.1) {
         if (f.netMargin < netMarginNorm - 0.03)
             add(10, 50);
         else if (f.netMargin >= netMarginNorm - 0.03)
@@ -194,7 +198,8 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
     }
     if (f.currentLiabilities != 0.0 && f.currentAssets / f.currentLiabilities < 1.0)
         add(11, 51);
-    if (f.currentLiabilities > f.openingCurrentLiabilities && f.currentAssets > f.openingCurrentAssets
+    if (openingClear && f.currentLiabilities > f.openingCurrentLiabilities
+        && f.currentAssets > f.openingCurrentAssets
         && f.currentAssets - f.openingCurrentAssets < f.currentLiabilities - f.openingCurrentLiabilities
         && f.currentLiabilities > smallFloor)
         add(11, 52);
@@ -205,28 +210,29 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
     if (f.currentLiabilities != 0.0 && f.currentAssets / f.currentLiabilities > 1.0
         && 0.85 * f.shortTermLoans > f.cash && f.shortTermLoans > smallFloor)
         add(11, 54);
-    if (f.openingCash > smallFloor && f.cash < f.openingCash
+    if (openingClear && f.openingCash > smallFloor && f.cash < f.openingCash
         && (f.openingCash - f.cash) / f.openingCash > Single(0.15f))
         add(11, 55);
-    if (f.cash > f.openingCash && f.openingCash > 0.0 && f.cash > unit(100000.0, 10.0)
+    if (openingClear && f.cash > f.openingCash && f.openingCash > 0.0 && f.cash > unit(100000.0, 10.0)
         && (f.cash - f.openingCash) / f.openingCash > 2.0 && f.netProfit <= 0.0
         && f.capitalReserve + f.paidInCapital <= f.openingCapitalReserve + f.openingPaidInCapital
         && f.totalLiabilities <= f.openingTotalLiabilities
         && (f.cash - f.openingCash) / 3.0 > LargestAssetDecrease(statements))
         add(20, 56);
-    if (f.currentAssets < f.openingCurrentAssets && f.currentAssets >= unit(50000.0, 5.0)
+    if (openingClear && f.currentAssets < f.openingCurrentAssets && f.currentAssets >= unit(50000.0, 5.0)
         && (f.openingCurrentAssets - f.currentAssets) / f.openingCurrentAssets > Single(0.3f))
         add(11, 57);
-    if (f.openingCurrentLiabilities != 0.0 && f.currentLiabilities != 0.0 && f.openingAccountsPayable != 0.0
+    if (openingClear && f.openingCurrentLiabilities != 0.0 && f.currentLiabilities != 0.0
+        && f.openingAccountsPayable != 0.0
         && f.currentAssets / f.currentLiabilities < f.openingCurrentAssets / f.openingCurrentLiabilities
         && f.accountsPayable > smallFloor && f.accountsPayable > f.openingAccountsPayable
         && (f.accountsPayable - f.openingAccountsPayable) / std::fabs(f.openingAccountsPayable) > Single(0.2f))
         add(19, 58);
     // An opening of 0 gives +inf here, and the rule holds.
-    if (f.accountsPayable > smallFloor && f.accountsPayable > f.openingAccountsPayable
+    if (openingClear && f.accountsPayable > smallFloor && f.accountsPayable > f.openingAccountsPayable
         && (f.accountsPayable - f.openingAccountsPayable) / std::fabs(f.openingAccountsPayable) > 0.25)
         add(19, 59);
-    if (f.accountsPayable > smallFloor && f.accountsPayable < f.openingAccountsPayable
+    if (openingClear && f.accountsPayable > smallFloor && f.accountsPayable < f.openingAccountsPayable
         && (f.openingAccountsPayable - f.accountsPayable) / f.openingAccountsPayable > 0.5)
         add(19, 60);
     if (f.accountsPayable < unit(-1000.0, -Single(0.1f)))
@@ -240,7 +246,7 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
         add(12, 63);
     if (f.currentAssets != 0.0 && f.prepayments / f.currentAssets > Single(0.3f) && f.prepayments > smallFloor)
         add(17, 64);
-    if (cumulativeClear && f.openingReceivables != 0.0 && f.receivables > smallFloor
+    if (cumulativeClear && openingClear && f.openingReceivables != 0.0 && f.receivables > smallFloor
         && f.receivables > f.openingReceivables) {
         const double growth = (f.receivables - f.openingReceivables) / std::fabs(f.openingReceivables);
         bool holds = false;
@@ -251,32 +257,32 @@ void FinancialTexts::EvaluateWeaknessRules(const FinancialStatementSet &statemen
         if (holds)
             add(9, 65);
     }
-    if (f.openingReceivables != 0.0
+    if (openingClear && f.openingReceivables != 0.0
         && std::fabs((f.receivables - f.openingReceivables) / f.openingReceivables) > Single(0.8f)
         && f.receivables > unit(100000.0, 10.0))
         add(13, 66);
-    if (f.receivables > smallFloor && f.receivables < f.openingReceivables
+    if (openingClear && f.receivables > smallFloor && f.receivables < f.openingReceivables
         && (f.openingReceivables - f.receivables) / f.openingReceivables > 0.5)
         add(13, 67);
-    if (f.openingShortTermLoans != 0.0 && f.interestExpense != 0.0 && f.shortTermLoans > smallFloor
+    if (openingClear && f.openingShortTermLoans != 0.0 && f.interestExpense != 0.0 && f.shortTermLoans > smallFloor
         && f.shortTermLoans > f.openingShortTermLoans
         && (f.shortTermLoans - f.openingShortTermLoans) / std::fabs(f.openingShortTermLoans) > 0.5
         && (f.interestExpense + f.netProfit + f.incomeTax) / f.interestExpense < 0.0)
         add(14, 71);
     // Current liabilities of 0 give +inf here, and the rule holds.
-    if (f.openingShortTermLoans == 0.0 && f.shortTermLoans >= unit(50000.0, 5.0)
+    if (openingClear && f.openingShortTermLoans == 0.0 && f.shortTermLoans >= unit(50000.0, 5.0)
         && f.shortTermLoans / f.currentLiabilities > Single(0.2f))
         add(11, 72);
     if (f.shortTermLoans < unit(-10000.0, -1.0))
         add(22, 73);
-    if (f.openingTaxesPayable <= 0.0 && f.taxesPayable > unit(1000.0, Single(0.1f)))
+    if (openingClear && f.openingTaxesPayable <= 0.0 && f.taxesPayable > unit(1000.0, Single(0.1f)))
         add(15, 75);
     if (f.taxesPayable < unit(-100.0, -Single(0.01f)))
         add(15, 76);
     if (cumulativeClear && f.revenue <= f.comparisonRevenue && f.incomeTax > f.comparisonIncomeTax)
         add(16, 77);
     const auto idle = [&](double opening, double current) {
-        return Unchanged(opening, current) && f.nonCurrentAssets != 0.0 && current > smallFloor;
+        return openingClear && Unchanged(opening, current) && f.nonCurrentAssets != 0.0 && current > smallFloor;
     };
     if (idle(f.openingEquityInvestments, f.equityInvestments))
         add(21, 78);

@@ -40,6 +40,14 @@ QString FinancialTexts::EquityTrendText(const FinancialStatementSet &statements,
         return Pick(pool);
     }
     if (tc != 0.0) {
+        if (!statements.HasOpeningBalances()) {
+            // No opening balance: the owners' capital and the period's result formed it.
+            return Pick(Phrases({
+                "期末所有者权益为本期投入与积累形成",
+                "所有者权益由本期股东投入及经营积累形成",
+                "期末形成所有者权益，来自股东投入与经营成果",
+            }));
+        }
         if (FuzzyEqual(to, tc)) {
             return Pick(Phrases({
                 "所有者权益期初余额与期末余额保持一致",

@@ -509,9 +509,7 @@ double Current(const StatementFigures &figures, IncomeLine line)
 // What lies between gross and net profit.
 QStringList GapPool(const StatementFigures &figures, bool twoPeriods)
 {
-    const double expenses = Current(figures, IncomeLine::SellingExpenses)
-        + Current(figures, IncomeLine::AdministrativeExpenses) + Current(figures, IncomeLine::FinanceExpenses)
-        + Current(figures, IncomeLine::ResearchExpenses);
+    const double expenses = figures.PeriodExpenses();
     const double e = expenses > 0.0 ? expenses : 0.0;
     const double n = Current(figures, IncomeLine::NonOperatingExpense);
     const double t = Current(figures, IncomeLine::IncomeTaxExpense);
@@ -635,7 +633,7 @@ QString FinancialTexts::GrossMarginVavorari(const FinancialStatementSet &stateme
     f.gross = (sales - Current(figures, IncomeLine::CostOfRevenue)) / sales;
     f.net = Current(figures, IncomeLine::NetProfit) / sales;
 
-    const bool single = figures.comparisonCumulative || revenue.comparison == 0.0;
+    const bool single = !figures.HasComparisonPeriod() || revenue.comparison == 0.0;
     QStringList pool;
     if (single) {
         pool = SinglePeriodPool(figures, f);

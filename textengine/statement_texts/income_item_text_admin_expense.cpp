@@ -238,7 +238,7 @@ QString FinancialTexts::IncomeItemTextAdminExpense(const FinancialStatementSet &
     const bool yuan = IsYuan(figures.unit);
     std::vector<int> codes;
 
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         if (revenue == 0.0) {
             codes.push_back(4);
         } else {

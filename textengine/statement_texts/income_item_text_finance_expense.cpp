@@ -61,7 +61,7 @@ QString FinancialTexts::IncomeItemTextFinanceExpense(const FinancialStatementSet
     const double notable = yuan ? 10000.0 : 1.0;
     const double profit = figures.Reported(IncomeLine::OperatingProfit);
     const QString a = WanAmount(current, yuan);
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         if (current >= notable) {
             return Pick(FilledPool(
                 {"本期费用 {1} 万元，表明在报告期内可能面临较高的融资成本、较多的利息支出或较大的汇兑损失等财务性支出",

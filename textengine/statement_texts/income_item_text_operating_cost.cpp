@@ -398,7 +398,7 @@ QString FinancialTexts::IncomeItemTextOperatingCost(const FinancialStatementSet 
     default:
         if (revenue == 0.0) {
             pool = CostWithoutRevenue();
-        } else if (figures.comparisonCumulative || figures.Line(IncomeLine::Revenue).comparison == 0.0) {
+        } else if (!figures.HasComparisonPeriod() || figures.Line(IncomeLine::Revenue).comparison == 0.0) {
             if (margin > norm)
                 pool = figures.Reported(IncomeLine::OperatingProfit) < 0.0 ? UncoveredExpenses() : Profitable();
             else

@@ -174,7 +174,7 @@ QString FinancialTexts::IncomeItemTextOtherGains(const FinancialStatementSet &st
     const double limit = BenchmarkValue(kNonRecurringShareLimit, industry);
     QStringList pool;
     if (ratio > 1.0) {
-        if (figures.comparisonCumulative) {
+        if (!figures.HasComparisonPeriod()) {
             pool = FullDependence(c);
             pool.removeLast();
         } else if (comparison == 0.0) {

@@ -312,7 +312,7 @@ QString FinancialTexts::IncomeItemTextRevenue(const FinancialStatementSet &state
     const bool whole = FuzzyEqual(current, shareBase);
     const double share = shareBase != 0.0 ? current / shareBase : 0.0;
     std::vector<int> codes;
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         if (whole)
             codes.push_back(1);
         else if (shareBase != 0.0)

@@ -34,7 +34,7 @@ QString FinancialTexts::IncomeItemTextRevenueNearZero(const FinancialStatementSe
     const double f = figures.Line(IncomeLine::Revenue).comparison;
     const double threshold = IsYuan(statements.unit) ? 10000.0 : 1.0;
 
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         if (e > 0.0 && e < threshold) {
             return Pick(
                 Phrases({"本期营收近乎归零", "本期营业收入几近于零", "本期收入规模微乎其微", "本期营收极低，近乎为零",

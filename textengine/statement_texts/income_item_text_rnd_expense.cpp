@@ -107,7 +107,7 @@ QString FinancialTexts::IncomeItemTextRnDExpense(const FinancialStatementSet &st
     const double revenueBefore = figures.Line(IncomeLine::Revenue).comparison;
     const double average = BenchmarkValue(kRnDIntensityAverage, industry);
 
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         if (revenue <= 0.0) {
             return Pick(Phrases({
                 "仅研发投入未取得营业收入，通常表明企业处于纯研发投入阶段（如初创期、产品未商业化、业务停滞或存在收入确认异常）",

@@ -301,7 +301,7 @@ QString FinancialTexts::IncomeItemTextSellingExpense(const FinancialStatementSet
         f.ratio = FormatRatioPercent(current, r1);
 
     std::vector<int> codes;
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         if (r1 == 0.0) {
             codes.push_back(6);
         } else {

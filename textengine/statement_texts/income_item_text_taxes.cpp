@@ -28,7 +28,7 @@ QString FinancialTexts::IncomeItemTextTaxesAndSurcharges(const FinancialStatemen
         "本期产生了与经营活动相关的应缴税费",
         "报告期内发生了相关税费支出，尚未完全结转抵扣",
     });
-    if (!statements.figures.comparisonCumulative) {
+    if (statements.figures.HasComparisonPeriod()) {
         const IncomeLineAmounts &revenue = statements.figures.Line(IncomeLine::Revenue);
         if (revenue.current > revenue.comparison && comparison > current) {
             pool += Phrases({

@@ -251,7 +251,7 @@ QString FinancialTexts::LiabilityItemTextAccountsPayable(const FinancialStatemen
         cases.append(4);
 
     const StatementFigures &income = statements.figures;
-    const bool cumulative = income.comparisonCumulative;
+    const bool cumulative = !income.HasComparisonPeriod();
     const double k1 = income.Line(IncomeLine::CostOfRevenue).current;
     const double k0 = income.Line(IncomeLine::CostOfRevenue).comparison;
     const double r1 = income.Line(IncomeLine::Revenue).current;

@@ -1,5 +1,6 @@
 #include "textengine/phrases/financial_texts.h"
 
+#include "textengine/asset_texts/item_text_support.h"
 #include "textengine/phrases/narrative_phrases.h"
 #include "vavorari/statement/financial_statement_set.h"
 
@@ -29,7 +30,7 @@ QString FinancialTexts::LiabilityItemTextByName(const FinancialStatementSet &sta
         return LiabilityItemTextShortTermLoans(statements, item, industry);
 
     if (item.closing > item.opening)
-        return NarrativePhrases().ItemIncreaseComment(name, item.closing, item.opening);
+        return ItemTextSupport::IncreaseComment(statements, name, item.closing, item.opening);
     if (item.closing < item.opening)
         return NarrativePhrases().ItemDecreaseComment(name, item.closing, item.opening);
     return QString();  // unchanged, or not a number

@@ -73,7 +73,7 @@ QString FinancialTexts::LiabilityItemTextContractLiabilities(const FinancialStat
             "客户预付款增多，未来收入确认基础增强",
             "合同负债增加，在手合同规模扩大",
         });
-        if (!income.comparisonCumulative && revenue.current > revenue.comparison) {
+        if (income.HasComparisonPeriod() && revenue.current > revenue.comparison) {
             pool += Phrases({
                 "客户预付款回升，或是业务规模扩张带来的预收款增长",
                 "合同负债与营收同步增长，业务规模扩张带动预收款增加",
@@ -101,7 +101,7 @@ QString FinancialTexts::LiabilityItemTextContractLiabilities(const FinancialStat
         "预收客户款项减少，需关注后续订单情况",
         "合同负债下降，未来收入确认基础有所减弱",
     });
-    if (!income.comparisonCumulative && revenue.comparison > revenue.current) {
+    if (income.HasComparisonPeriod() && revenue.comparison > revenue.current) {
         pool += Phrases({
             "预收款减少反映业务规模收缩",
             "合同负债与营收同步下降，业务规模收缩",

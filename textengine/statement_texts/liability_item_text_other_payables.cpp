@@ -107,6 +107,12 @@ QString CaseText(int kase, double o, double c, double total)
             "非经营性负债增减相抵，整体规模稳定",
             "其他应付款余额未发生变化，关联方往来规模稳定",
         }));
+    case 7:   // no opening balance: formed in the period, not a rise
+        return Pick(Phrases({
+            "本期形成其他应付款，可能涉及关联方往来或押金、保证金，需关注款项性质",
+            "为本期新增的非经营性负债，需核实款项性质及偿还安排",
+            "本期新发生其他应付款，或为收取的押金、保证金，需关注偿还期限",
+        }));
     default:
         if (o < c) {
             return Pick(Phrases({
@@ -168,7 +174,7 @@ QString FinancialTexts::LiabilityItemTextOtherPayables(const FinancialStatementS
         if (c > o && (c - o) / o > 1.0)
             cases.append(4);
     }
-    cases.append(FuzzyEqual(o, c) ? 5 : 6);
+    cases.append(!statements.HasOpeningBalances() ? 7 : FuzzyEqual(o, c) ? 5 : 6);
     const int kase = cases.at(PickPosition(cases.size()));
     return CaseText(kase, o, c, total);
 }

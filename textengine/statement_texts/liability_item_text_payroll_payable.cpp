@@ -240,7 +240,7 @@ QString FinancialTexts::LiabilityItemTextPayrollPayable(const FinancialStatement
     const double assetsOpening = statements.Amount(QStringLiteral("资产合计"), true);
     const double revenue1 = income.Line(IncomeLine::Revenue).current;
     const double revenue0 = income.Line(IncomeLine::Revenue).comparison;
-    if (!income.comparisonCumulative && assetsOpening != 0.0 && revenue0 != 0.0) {
+    if (income.HasComparisonPeriod() && assetsOpening != 0.0 && revenue0 != 0.0) {
         const double revenueGrowth = (revenue1 - revenue0) / revenue0;
         const double payrollGrowth = (c - o) / o;
         if (revenue1 > revenue0 && assetsClosing > assetsOpening && c > o && revenueGrowth > 0.0

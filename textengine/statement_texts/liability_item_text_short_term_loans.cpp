@@ -73,6 +73,13 @@ QString CaseText(int kase, double o, double c, double total)
             "短期借款较期初增加，短期偿债负担加重",
             "短期借款期末增加，财务压力有所上升",
         }));
+    case 7:
+        return Pick(Phrases({
+            "为本期新增借款，有息负债由无到有，需关注到期偿还安排",
+            "本期新借入短期借款，需合理安排到期还款资金",
+            "系本期新增的有息负债，需关注偿债期限与利息支出",
+            "本期形成短期借款，需统筹安排到期偿还资金",
+        }));
     default:
         return Pick(Phrases({
             "短期借款期末下降，负债压力得到一定程度缓解",
@@ -106,6 +113,8 @@ QString FinancialTexts::LiabilityItemTextShortTermLoans(const FinancialStatement
             cases.append(3);
         if (FuzzyEqual(o, c))
             cases.append(4);
+        else if (!statements.HasOpeningBalances())
+            cases.append(7);   // no opening balance: borrowed in the period, not a rise
         else
             cases.append(c > o ? 5 : 6);
         const int kase = cases.at(PickPosition(cases.size()));

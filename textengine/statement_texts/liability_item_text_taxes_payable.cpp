@@ -237,12 +237,20 @@ QString FinancialTexts::LiabilityItemTextTaxesPayable(const FinancialStatementSe
         }));
     }
 
+    if (!statements.HasOpeningBalances()) {
+        // No opening balance: the period's taxes not yet paid, not a rise.
+        return Pick(Phrases({
+            "期末为本期计提尚未缴纳的税费，需按期申报缴纳",
+            "系本期形成的待缴税款，注意按时缴纳以避免税务风险",
+            "期末存在待缴税费，需合理安排资金按期缴纳",
+        }));
+    }
     QVector<int> kinds;
     kinds.append(c > o ? kIncrease : kDecrease);
     if (o != 0.0)
         kinds.append(std::fabs((c - o) / o) > BenchmarkValue(kChangeBand, industry) ? kLargeChange : kSmallChange);
     const StatementFigures &income = statements.figures;
-    if (!income.comparisonCumulative) {
+    if (income.HasComparisonPeriod()) {
         const IncomeLineAmounts &total = income.Line(IncomeLine::TotalProfit);
         const IncomeLineAmounts &net = income.Line(IncomeLine::NetProfit);
         const double tax1 = total.current - net.current;   // income tax of the period

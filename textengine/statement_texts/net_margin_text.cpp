@@ -424,9 +424,8 @@ QStringList AtLeastRevenuePool(const StatementFigures &figures)
     const double revenue = current(IncomeLine::Revenue);
     if (FuzzyEqual(current(IncomeLine::OperatingProfit), revenue))
         return CostsNetToZero();
-    const double costs = current(IncomeLine::CostOfRevenue) + current(IncomeLine::TaxesAndSurcharges)
-        + current(IncomeLine::SellingExpenses) + current(IncomeLine::AdministrativeExpenses)
-        + current(IncomeLine::FinanceExpenses) + current(IncomeLine::ResearchExpenses);
+    const double costs =
+        current(IncomeLine::CostOfRevenue) + current(IncomeLine::TaxesAndSurcharges) + figures.PeriodExpenses();
     if (costs < 0.0)
         return CostsNegative();
     const double income = current(IncomeLine::NonOperatingIncome);
@@ -566,7 +565,7 @@ QString FinancialTexts::NetMarginVavorari(const FinancialStatementSet &statement
         return Pick(ZeroRevenue());
     const double norm = BenchmarkValue(IndustryBenchmarks::kNetMarginNorm, industry);
     const double m = Margin(figures.Reported(IncomeLine::NetProfit), figures.Reported(IncomeLine::Revenue));
-    const bool single = figures.comparisonCumulative || revenue.comparison == 0.0;
+    const bool single = !figures.HasComparisonPeriod() || revenue.comparison == 0.0;
     QStringList pool = single ? SinglePeriodPool(figures, m, norm) : TwoPeriodPool(figures, m, norm);
     if (pool.isEmpty())
         return QString();

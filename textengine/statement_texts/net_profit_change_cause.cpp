@@ -325,7 +325,7 @@ QString FinancialTexts::NetProfitChangeCause(const FinancialStatementSet &statem
     int first = 0;
     int second = 0;
     QStringList pool;
-    if (!figures.comparisonCumulative) {
+    if (figures.HasComparisonPeriod()) {
         const double a = net.current;
         const double b = net.comparison;
         bool rose1 = false;

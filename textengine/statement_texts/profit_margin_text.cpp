@@ -419,12 +419,7 @@ double Current(const StatementFigures &figures, IncomeLine line)
 
 double PeriodExpenses(const StatementFigures &figures, bool comparison)
 {
-    double sum = 0.0;
-    for (IncomeLine line : {IncomeLine::SellingExpenses, IncomeLine::AdministrativeExpenses,
-                            IncomeLine::FinanceExpenses, IncomeLine::ResearchExpenses}) {
-        sum += comparison ? figures.Line(line).comparison : figures.Reported(line);
-    }
-    return sum;
+    return figures.PeriodExpenses(comparison);
 }
 
 // A low margin told by its largest positive expense line; ties keep the earlier.
@@ -579,7 +574,7 @@ QString FinancialTexts::ProfitMarginVavorari(const FinancialStatementSet &statem
 
     QStringList pool;
     double before = 0.0;
-    if (figures.comparisonCumulative || revenue.comparison == 0.0) {
+    if (!figures.HasComparisonPeriod() || revenue.comparison == 0.0) {
         pool = SinglePeriodPool(figures, m);
     } else {
         before = figures.Line(IncomeLine::OperatingProfit).comparison / revenue.comparison;

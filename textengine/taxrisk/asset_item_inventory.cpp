@@ -66,7 +66,7 @@ QStringList TaxRiskTexts::AssetItemTaxRiskInventory(const FinancialStatementSet 
     const double revenueGrowthRatio = (currentRevenue - previousRevenue) / std::fabs(previousRevenue);
 
     if (closingAmount > openingAmount) {
-        if (!figures.comparisonCumulative) {
+        if (figures.HasComparisonPeriod()) {
             const bool large = increase > threshold;
             if (previousRevenue > currentRevenue) {
                 if (large) {
@@ -168,7 +168,7 @@ QStringList TaxRiskTexts::AssetItemTaxRiskInventory(const FinancialStatementSet 
             QStringLiteral("存货计价方法税会差异，若核算与税法不一致且未调整，易致成本结转不准、应税所得计算偏差"),
         });
     } else if (closingAmount < openingAmount) {
-        if (!figures.comparisonCumulative) {
+        if (figures.HasComparisonPeriod()) {
             const bool large = decreaseAmount > threshold;
             if (previousRevenue >= currentRevenue) {
                 if (large) {

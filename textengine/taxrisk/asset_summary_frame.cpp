@@ -266,13 +266,15 @@ QString TaxRiskTexts::AssetTaxRiskSummary(const FinancialStatementSet &statement
         }
     }
     riskLevel = 0;
+    // Without opening balances there is no change to speak of: the balances alone.
+    const bool withOpening = statements.HasOpeningBalances();
 
     bool someChanged = false;
     bool allSmall = true;
     bool currentNonZero = false;
     bool nonCurrentNonZero = false;
     for (int i = 0; i < kAccountCount; ++i) {
-        someChanged = someChanged || !TaxRiskSupport::FuzzyEqual(opening[i], closingAmount[i]);
+        someChanged = someChanged || (withOpening && !TaxRiskSupport::FuzzyEqual(opening[i], closingAmount[i]));
         allSmall = allSmall && std::fabs(opening[i] - closingAmount[i]) <= threshold &&
                    std::fabs(closingAmount[i]) <= threshold;
         const bool nonZero = opening[i] != 0.0 || closingAmount[i] != 0.0;
@@ -307,9 +309,9 @@ QString TaxRiskTexts::AssetTaxRiskSummary(const FinancialStatementSet &statement
         QList<int> aspects;  // 0 balance, 1 change
         if (std::fabs(c) > threshold)
             aspects << 0;
-        if (change > threshold)
+        if (withOpening && change > threshold)
             aspects << 1;
-        if (!TaxRiskSupport::FuzzyEqual(o, c) && change <= threshold)
+        if (withOpening && !TaxRiskSupport::FuzzyEqual(o, c) && change <= threshold)
             ++smallChanges;
         if (aspects.isEmpty())
             continue;

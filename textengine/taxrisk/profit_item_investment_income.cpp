@@ -128,7 +128,7 @@ void AddSource(QString &sources, const QString &source)
 // column is the reporting period.
 bool DroppedMarkedly(const StatementFigures &figures, bool yuan)
 {
-    if (figures.comparisonCumulative)
+    if (!figures.HasComparisonPeriod())
         return false;
     const IncomeLineAmounts &line = figures.Line(IncomeLine::InvestmentIncome);
     return line.current > 0.0 && line.comparison > line.current

@@ -44,7 +44,7 @@ bool TaxRiskTexts::EvaluateProfitRiskRules(const FinancialStatementSet &statemen
     const double adminLimit = BenchmarkValue(kAdminExpenseShareLimit, industry);
 
     const StatementFigures &figures = statements.figures;
-    const bool hasComparison = !figures.comparisonCumulative;
+    const bool hasComparison = figures.HasComparisonPeriod();
     const Column rev = Values(figures, IncomeLine::Revenue);
     const Column cost = Values(figures, IncomeLine::CostOfRevenue);
     const Column sell = Values(figures, IncomeLine::SellingExpenses);

@@ -29,7 +29,7 @@ Figures Read(const FinancialStatementSet &set, IndustryIndex industry, int taxpa
     f.unit = set.unit;
     f.yuan = TaxRiskSupport::IsYuan(set.unit);
     const StatementFigures &figures = set.figures;
-    f.clear = !figures.comparisonCumulative;
+    f.clear = figures.HasComparisonPeriod();
     f.P = WithFallback(set, {"应交税费", "应交税金"}, true);
     f.C = WithFallback(set, {"应交税费", "应交税金"}, false);
     f.fixedAssets = WithFallback(set, {"固定资产", "固定资产账面价值", "固定资产合计", "固定资产净额"}, false);

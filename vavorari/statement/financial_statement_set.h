@@ -21,6 +21,9 @@ struct FinancialStatementSet
     QDate periodStart;
     QDate periodEnd;
     QList<StatementItem> items;  // assets side first, then liabilities and equity
+    // The opening column holds no amount: a company's first year leaves
+    // 年初余额/上年年末余额 empty. Set by the import.
+    bool openingEmpty = false;
     StatementFigures figures;
     // Which of a file's several statement sets this is, when the file held
     // more than one (文件含合并报表与母公司报表，已采用合并报表); else empty.
@@ -37,6 +40,17 @@ struct FinancialStatementSet
     // item starting with its stem, then an exact match among the children.
     // 0 when nothing matches.
     double Amount(const QString &name, bool opening) const;
+
+    // Whether the balance sheet has opening balances to compare the closing
+    // ones with. Every text that compares the two dates asks this.
+    bool HasOpeningBalances() const { return !openingEmpty; }
+    // The balance a figure of the period turns over: the mean of the
+    // opening and the closing amount, the closing alone where the sheet
+    // has no opening balances (an empty opening is no balance of 0).
+    double AverageBalance(double closing, double opening) const
+    {
+        return openingEmpty ? closing : (closing + opening) * 0.5;
+    }
 
     // Appends copies of the line items of one section to out: the children
     // of its top-level items; in a set without any children (the import's

@@ -9,3 +9,26 @@ bool StatementFiguresAreZero(const StatementFigures &figures)
     }
     return true;
 }
+
+StatementFigures ReportedColumnOnly(const StatementFigures &figures)
+{
+    if (figures.comparisonCumulative || !figures.comparisonEmpty)
+        return figures;
+    StatementFigures shown = figures;
+    for (IncomeLineAmounts &amounts : shown.lines)
+        amounts.comparison = amounts.current;
+    shown.comparisonLabel = shown.currentLabel;
+    shown.comparisonCumulative = true;
+    return shown;
+}
+
+double StatementFigures::PeriodExpenses(bool comparison) const
+{
+    double sum = 0.0;
+    for (const IncomeLine line : {IncomeLine::SellingExpenses, IncomeLine::AdministrativeExpenses,
+                                  IncomeLine::ResearchExpenses, IncomeLine::FinanceExpenses}) {
+        if (!PartOfAnotherLine(line))
+            sum += comparison ? Line(line).comparison : Reported(line);
+    }
+    return sum;
+}

@@ -52,6 +52,13 @@ struct StatementFigures
     bool fullYear = true;               // annual rather than interim
     bool comparisonCumulative = false;  // comparison column is year-to-date (累计/合计)
     bool hasCityTaxLine = false;        // the sheet has a 城市维护建设税 line
+    // The comparison column holds no amount: a company's first year leaves
+    // 上期金额 empty. Set by the import.
+    bool comparisonEmpty = false;
+    // The form lists 研究费用 within 管理费用 (其中：开办费、业务招待费、研究费用
+    // on the small-enterprise form), so 管理费用 holds it already; the 2019
+    // general form's 研发费用 is a line of its own. Set by the import.
+    bool researchWithinAdministrative = false;
     std::array<IncomeLineAmounts, kIncomeLineCount> lines{};
     QString currentLabel;
     QString comparisonLabel;
@@ -66,6 +73,21 @@ struct StatementFigures
     // As FinancialStatementSet::identityBreaks and readNotes.
     QList<StatementIdentityBreak> identityBreaks;
     QStringList readNotes;
+
+    // Whether the comparison column is a period the reported one can be
+    // compared with: not the month beside its year to date, not an empty
+    // column. Every text that compares the two periods asks this.
+    bool HasComparisonPeriod() const { return !comparisonCumulative && !comparisonEmpty; }
+
+    // Whether a line is a part of another line that the sums take already:
+    // 研究费用 listed within 管理费用. Lists that add their lines up leave it out.
+    bool PartOfAnotherLine(IncomeLine line) const
+    {
+        return line == IncomeLine::ResearchExpenses && researchWithinAdministrative;
+    }
+    // The period expenses 销售费用 + 管理费用 + 研发费用 + 财务费用 of the reported
+    // column (Reported), or of the comparison column; each expense once.
+    double PeriodExpenses(bool comparison = false) const;
 
     IncomeLineAmounts &Line(IncomeLine line) { return lines[static_cast<size_t>(line)]; }
     const IncomeLineAmounts &Line(IncomeLine line) const
@@ -90,6 +112,12 @@ struct StatementFigures
     }
     const QString &BesideLabel() const { return comparisonCumulative ? currentLabel : comparisonLabel; }
 };
+
+// The figures as a page of one amount column shows them: where there is no
+// comparison period (an empty comparison column), the reported amounts
+// stand in the comparison column too and the figures read as a year to
+// date does, whose pages show the one column; else the figures unchanged.
+StatementFigures ReportedColumnOnly(const StatementFigures &figures);
 
 // True when all 48 amounts are exactly 0; a NaN amount makes it false.
 bool StatementFiguresAreZero(const StatementFigures &figures);

@@ -583,6 +583,12 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             item.closing += child.closing;
         }
     }
+    // A first year's sheet leaves its opening column empty.
+    set->openingEmpty = std::none_of(set->items.cbegin(), set->items.cend(), [](const StatementItem &item) {
+        return item.opening != 0.0
+               || std::any_of(item.children.cbegin(), item.children.cend(),
+                              [](const StatementItem &child) { return child.opening != 0.0; });
+    });
     // Step 8: the identities the sheet's figures keep, in its own unit; then
     // amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;

@@ -236,6 +236,31 @@ QString RowName(const WorkbookSheet &sheet, int row, int firstAmountColumn)
     return QString();
 }
 
+// Whether the research line is listed within 管理费用, as the small-
+// enterprise form lists it (管理费用 / 其中：开办费 / 业务招待费 / 研究费用 /
+// 财务费用): below 管理费用, before 财务费用, in a 其中 run that starts at
+// or after 管理费用's row. The general form's 研发费用 is a line of its own.
+bool ResearchWithinAdministrative(const WorkbookSheet &sheet, const std::array<int, kIncomeLineCount> &rows,
+                                  int firstAmountColumn)
+{
+    const int admin = rows[int(IncomeLine::AdministrativeExpenses)];
+    const int research = rows[int(IncomeLine::ResearchExpenses)];
+    const int finance = rows[int(IncomeLine::FinanceExpenses)];
+    if (admin == kNone || research == kNone || research <= admin || (finance != kNone && finance < research))
+        return false;
+    // 研发费用 is the 2019 form's own line, also below a 其中 line of 管理费用;
+    // the small-enterprise form says 研究费用.
+    const QString researchName = RowName(sheet, research, firstAmountColumn).trimmed();
+    if (!researchName.startsWith(QStringLiteral("其中")) && !researchName.contains(QStringLiteral("研究费用")))
+        return false;
+    for (int row = admin + 1; row <= research; ++row) {
+        const QString name = RowName(sheet, row, firstAmountColumn).trimmed();
+        if (name.startsWith(QStringLiteral("其中")))
+            return true;
+    }
+    return false;
+}
+
 // Reads the two columns' amounts into the 24 lines and every line of the
 // sheet from its first line on, then checks the statement's identities over
 // them. A number cell is read as stored; a dash or an empty cell is 0; a
@@ -299,6 +324,9 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         if (!name.isEmpty())
             figures->sheetLines.append(line);
     }
+    figures->researchWithinAdministrative = ResearchWithinAdministrative(sheet, rows, std::min(current, comparison));
+    figures->comparisonEmpty = std::all_of(figures->sheetLines.cbegin(), figures->sheetLines.cend(),
+                                           [](const StatementLine &line) { return line.amounts[1] == 0.0; });
     const auto key = [figures](const char *name, IncomeLine line) {
         const IncomeLineAmounts &amounts = figures->Line(line);
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};

@@ -341,6 +341,7 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
                 target.periodStart = file.set.periodStart;
                 target.periodEnd = file.set.periodEnd;
                 target.items = file.set.items;
+                target.openingEmpty = file.set.openingEmpty;
                 target.identityBreaks = file.set.identityBreaks;
                 target.readNotes = file.set.readNotes;
             }

@@ -147,7 +147,7 @@ bool BuildRevenueCostExpenseTables(const FinancialStatementSet &statements, Indu
         expenseLines << IncomeLine::InterestIncome;
     const double reportingRevenue = b.Reporting(IncomeLine::Revenue);
     for (const IncomeLine line : expenseLines) {
-        if (b.Reporting(line) == 0)
+        if (b.Reporting(line) == 0 || figures.PartOfAnotherLine(line))   // 研究费用 within 管理费用: once
             continue;
         QStringList row = b.AmountCells(LineName(line), line);
         row << (reportingRevenue != 0 ? FormatRatioPercent(b.Reporting(line), reportingRevenue)

@@ -135,12 +135,15 @@ void AppendTotalsChart(const FinancialStatementSet &statements, const AssetTotal
     const double amounts[] = {t.total[0], t.total[1], t.current[0], t.current[1], t.nonCurrent[0], t.nonCurrent[1]};
     const bool allPositive = std::all_of(std::begin(amounts), std::end(amounts), [](double a) { return a > 0; });
     const QString echartsTheme = EchartsThemeName(static_cast<ReportStyleIndex>(theme));
+    const TotalsBar3DNames names {QStringLiteral("bar3d_"), QStringLiteral(R"(["资产合计", "流动资产", "非流动资产"])"),
+                                  QStringLiteral("bar3d_zcfzb_zzcbh"), QStringLiteral("资产金额"),
+                                  QStringLiteral("资产"), QStringLiteral("bar_zcfzb_zzcbh_html")};
+    if (!statements.HasOpeningBalances()) {
+        AppendClosingTotalsChart(t, names, closingWord, yuan, theme, chart);
+        return;
+    }
     if (allPositive && RandomUpTo(2) != 0) {
-        AppendTotalsBar3DChart(t,
-                               {QStringLiteral("bar3d_"), QStringLiteral(R"(["资产合计", "流动资产", "非流动资产"])"),
-                                QStringLiteral("bar3d_zcfzb_zzcbh"), QStringLiteral("资产金额"),
-                                QStringLiteral("资产"), QStringLiteral("bar_zcfzb_zzcbh_html")},
-                               openingWord, closingWord, yuan, theme, chart);
+        AppendTotalsBar3DChart(t, names, openingWord, closingWord, yuan, theme, chart);
         return;
     }
     const auto colours = [](const QString &a, const QString &b) {
@@ -194,7 +197,9 @@ bool EmitAssetsSection(const FinancialStatementSet &statements, QStringList &cha
          << QStringLiteral("            <h2 class=\"sub-title\">1.1、资产端：") + Headline(statements, totals, yuan)
                 + QStringLiteral("</h2>")
          << QStringLiteral("            <p><b>1.1.1、总资产变化</b>：</p>")
-         << QStringLiteral("            {bar_zcfzb_zzcbh_html}") << Paragraph(totals, label, yuan);
+         << QStringLiteral("            {bar_zcfzb_zzcbh_html}")
+         << (statements.HasOpeningBalances() ? Paragraph(totals, label, yuan)
+                                             : ClosingTotalsParagraph(statements, totals, QStringLiteral("资产"), yuan));
     AppendTotalsChart(statements, totals, yuan, theme, chart);
     return true;
 }
@@ -223,19 +228,28 @@ bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &
     const bool yuan = statements.unit == QStringLiteral("元");
     const FinancialTexts texts;
     const NarrativePhrases phrases;
-    TableRows rows {{QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
-                     EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"), QStringLiteral("评价")}};
+    // Without opening balances the table shows the closing ones alone.
+    const bool opening = statements.HasOpeningBalances();
+    TableRows rows {opening ? QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
+                                           EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"),
+                                           QStringLiteral("评价")}
+                            : QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel),
+                                           QStringLiteral("评价")}};
     for (int i = keys.size() - 1; i >= 0; --i) {
         const StatementItem &item = keys.at(i);
+        const QString text = texts.AssetItemTextByName(statements, item, Industry(industry));
+        if (!opening) {
+            rows << QStringList {item.name, FormatAmount(ShownAmount(item.closing, yuan)), text};
+            continue;
+        }
         rows << QStringList {item.name, FormatAmount(ShownAmount(item.opening, yuan)),
                              FormatAmount(ShownAmount(item.closing, yuan)),
-                             ArrowChangeText(item.opening, item.closing, yuan),
-                             texts.AssetItemTextByName(statements, item, Industry(industry))};
+                             ArrowChangeText(item.opening, item.closing, yuan), text};
     }
     page << QStringLiteral("            <p><b>1.1.2、关键项目</b>：</p>")
          << QStringLiteral("            {bar_zcfzb_zzcbh_gjxm_html}")
-         << CaptionedTableHtml(QStringLiteral("资产类关键项目变动情况说明（<b>单位：万元</b>）"), rows, {4},
-                               static_cast<ReportStyleIndex>(theme));
+         << CaptionedTableHtml(QStringLiteral("资产类关键项目变动情况说明（<b>单位：万元</b>）"), rows,
+                               {opening ? 4 : 2}, static_cast<ReportStyleIndex>(theme));
 
     if (SectionLayoutVariant() == 1) {
         page << QStringLiteral("            <div class=\"blue-rounded-box\">\n"
@@ -246,7 +260,10 @@ bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &
             if (keys.size() > 1)
                 line += QString::asprintf("%d）", i + 1);
             line += item.name;
-            if (SameAmount(item.opening, item.closing)) {
+            if (!opening) {
+                line += QStringLiteral("：期末余额") + FormatAmount(ShownAmount(item.closing, yuan))
+                        + QStringLiteral("万元，") + texts.AssetItemTextByName(statements, item, Industry(industry));
+            } else if (SameAmount(item.opening, item.closing)) {
                 const QString text = texts.AssetItemTextByName(statements, item, Industry(industry));
                 line += QStringLiteral("：")
                         + (text.isEmpty() ? QStringLiteral("期初与期末的值") + phrases.UnchangedWord() : text);
@@ -292,16 +309,18 @@ bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &
     chart << QStringLiteral("    bar_zcfzb_zzcbh_gjxm = (")
           << QStringLiteral(R"~(        Bar(init_opts=opts.InitOpts(theme="%1", width="1000px")))~")
                  .arg(EchartsThemeName(static_cast<ReportStyleIndex>(theme)))
-          << QStringLiteral("        .add_xaxis([%1])").arg(ChartStringList(names))
-          << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.openingLabel), openings.join(QLatin1String(", ")))
-          << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c2)
-          << label
-          << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.closingLabel), closings.join(QLatin1String(", ")))
+          << QStringLiteral("        .add_xaxis([%1])").arg(ChartStringList(names));
+    if (opening)
+        chart << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.openingLabel), openings.join(QLatin1String(", ")))
+              << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c2)
+              << label;
+    chart << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.closingLabel), closings.join(QLatin1String(", ")))
           << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c4)
           << label + QStringLiteral(".reversal_axis()")
           << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元")))~")
-                 .arg(ChartString(QStringLiteral("资产重点项目") + StripMeasureSuffix(statements.openingLabel)
-                                  + QStringLiteral("和期末对比情况")))
+                 .arg(ChartString(opening ? QStringLiteral("资产重点项目") + StripMeasureSuffix(statements.openingLabel)
+                                                + QStringLiteral("和期末对比情况")
+                                          : QStringLiteral("资产重点项目期末情况")))
           << QStringLiteral("    )")
           // The item names stand left of the bars and are long (其他非流动金融
           // 资产): the grid makes room for them instead of a fixed margin.

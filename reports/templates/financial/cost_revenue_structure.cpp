@@ -40,8 +40,10 @@ const std::vector<GroupLine> &CostGroup()
 double GroupTotal(const StatementFigures &figures, const std::vector<GroupLine> &group)
 {
     double total = 0;
-    for (const GroupLine &line : group)
-        total += figures.Reported(line.second);
+    for (const GroupLine &line : group) {
+        if (!figures.PartOfAnotherLine(line.second))   // 研究费用 within 管理费用 counts once
+            total += figures.Reported(line.second);
+    }
     return total;
 }
 
@@ -83,7 +85,7 @@ void EmitItemTable(const FinancialStatementSet &statements, QStringList &page, d
                    const std::vector<GroupLine> &group, const QString &caption)
 {
     const StatementFigures &figures = statements.figures;
-    const bool noComparison = figures.comparisonCumulative;
+    const bool noComparison = !figures.HasComparisonPeriod();
     QStringList header {QStringLiteral("项目"), EscapeTemplateText(figures.ReportedLabel()), QStringLiteral("占比")};
     if (!noComparison)
         header << EscapeTemplateText(figures.comparisonLabel) << QStringLiteral("变动幅度");
@@ -92,6 +94,8 @@ void EmitItemTable(const FinancialStatementSet &statements, QStringList &page, d
     const bool yuan = figures.unit == QStringLiteral("元");
     for (size_t i = 0; i < group.size(); ++i) {
         const double current = figures.Reported(group[i].second);
+        if (figures.PartOfAnotherLine(group[i].second))
+            continue;
         if (i == 0 || current != 0)
             AddItemChangeRow(statements, QString::fromUtf8(group[i].first), noComparison, yuan, current,
                              figures.Line(group[i].second).comparison, total, industry, rows);
@@ -146,7 +150,7 @@ bool EmitCostRevenueStructure(const FinancialStatementSet &statements, QStringLi
     const auto lists = [&](const std::vector<GroupLine> &group, QStringList &names, QStringList &values) {
         for (size_t i = 0; i < group.size(); ++i) {
             const double current = figures.Reported(group[i].second);
-            if (i != 0 && current == 0)
+            if ((i != 0 && current == 0) || figures.PartOfAnotherLine(group[i].second))
                 continue;
             names << QString::fromUtf8(group[i].first);
             values << FormatTwoDecimals(ShownAmount(current, yuan));

@@ -153,7 +153,20 @@ bool EmitOwnersEquitySection(const FinancialStatementSet &statements, QStringLis
           << QStringLiteral("    syzqy_initial_values = [%1]").arg(openings.join(QLatin1String(", ")))
           << QStringLiteral("    syzqy_final_values = [%1]").arg(closings.join(QLatin1String(", ")));
     const QString echartsTheme = EchartsThemeName(static_cast<ReportStyleIndex>(theme));
-    if (!equity.negative) {
+    if (!equity.negative && !statements.HasOpeningBalances()) {
+        // No opening balances: the closing equity alone.
+        chart << QStringLiteral(R"~(    syzqy_custom_formatter = "{b}\n{c}万元\n({d}%)")~")
+              << QStringLiteral("    syzqy_final_pie = (") << QStringLiteral("        Pie()")
+              << QStringLiteral(R"~(        .add("期末", [list(z) for z in zip(syzqy_labels, syzqy_final_values)], radius=["0%", "50%"], center=["50%", "55%"]))~")
+              << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title="期末所有者权益合计（%1万元）", pos_left="center", pos_top="3%",), legend_opts=opts.LegendOpts(orient="horizontal", pos_top="12%", pos_left="center"),)~")
+                     .arg(closingTotal)
+              << QStringLiteral("            toolbox_opts=opts.ToolboxOpts(is_show=False))")
+              << QStringLiteral("        .set_series_opts(label_opts=opts.LabelOpts(formatter=syzqy_custom_formatter, font_size=14),)")
+              << QStringLiteral("    )") << QStringLiteral("    grid_syzqy = (")
+              << QStringLiteral(R"~(        Grid(init_opts=opts.InitOpts(theme="%1", width="1000px", height="400px")))~").arg(echartsTheme)
+              << QStringLiteral(R"~(        .add(syzqy_final_pie, grid_opts=opts.GridOpts(pos_top="35%", pos_bottom="0%")))~")
+              << QStringLiteral("    )") << QStringLiteral("    grid_syzqy_html = grid_syzqy.render_embed()") << QString();
+    } else if (!equity.negative) {
         const QString toolbox = QStringLiteral("            toolbox_opts=opts.ToolboxOpts(is_show=False))");
         const QString labelsLine = QStringLiteral(
             "        .set_series_opts(label_opts=opts.LabelOpts(formatter=syzqy_custom_formatter, font_size=14),)");
@@ -220,8 +233,13 @@ bool EmitEquityItemDetails(const FinancialStatementSet &statements, QStringList 
                                       statements.Amount(QStringLiteral("盈余公积"), false)};
     const auto money = [yuan](double amount) { return FormatAmount(ShownAmount(amount, yuan)); };
     const FinancialTexts texts;
-    TableRows rows {{QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
-                     EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"), QStringLiteral("评价")}};
+    // Without opening balances the table shows the closing ones alone.
+    const bool opening = statements.HasOpeningBalances();
+    TableRows rows {opening ? QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
+                                           EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"),
+                                           QStringLiteral("评价")}
+                            : QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel),
+                                           QStringLiteral("评价")}};
     for (const StatementItem &item : qAsConst(keys)) {
         QStringList row;
         const double *reserve = nullptr;
@@ -236,7 +254,12 @@ bool EmitEquityItemDetails(const FinancialStatementSet &statements, QStringList 
             reserve = surplusReserve;
             reserveName = QStringLiteral("盈余公积");
         }
-        if (reserve && (reserve[0] != 0 || reserve[1] != 0)) {
+        if (!opening) {
+            if (reserve && reserve[1] != 0)
+                row << label + QLatin1Char('+') + reserveName << money(item.closing) + QLatin1Char('+') + money(reserve[1]);
+            else
+                row << label << money(item.closing);
+        } else if (reserve && (reserve[0] != 0 || reserve[1] != 0)) {
             row << label + QLatin1Char('+') + reserveName
                 << money(item.opening) + QLatin1Char('+') + money(reserve[0])
                 << money(item.closing) + QLatin1Char('+') + money(reserve[1])
@@ -248,7 +271,7 @@ bool EmitEquityItemDetails(const FinancialStatementSet &statements, QStringList 
         row << texts.EquityItemTextByName(statements, item, Industry(industry));
         rows << row;
     }
-    page << CaptionedTableHtml(QStringLiteral("所有者权益关键项目变动情况说明（<b>单位：万元</b>）"), rows, {4},
-                               static_cast<ReportStyleIndex>(theme));
+    page << CaptionedTableHtml(QStringLiteral("所有者权益关键项目变动情况说明（<b>单位：万元</b>）"), rows,
+                               {opening ? 4 : 2}, static_cast<ReportStyleIndex>(theme));
     return true;
 }

@@ -65,6 +65,14 @@ void AppendTotalsBar3DChart(const StatementTotals &totals, const TotalsBar3DName
                             const QString &openingWord, const QString &closingWord, bool yuan, int theme,
                             QStringList &chart);
 
+// Where the balance sheet has no opening balances: the block's closing
+// totals with the note that there is nothing to compare them with, and a
+// chart of the closing totals alone under the names of the 3D chart.
+QString ClosingTotalsParagraph(const FinancialStatementSet &statements, const StatementTotals &totals,
+                               const QString &subject, bool yuan);
+void AppendClosingTotalsChart(const StatementTotals &totals, const TotalsBar3DNames &names,
+                              const QString &closingWord, bool yuan, int theme, QStringList &chart);
+
 // The state of the current build: its layout number (0 to 5) and its copy
 // of the rule texts.
 int SectionLayoutVariant();

@@ -131,7 +131,7 @@ bool EmitIncomeStatementSection(const FinancialStatementSet &statements, QString
          << QStringLiteral("            {lrb_line_html}")
          << QStringLiteral("            <div class=\"blue-rounded-box\">\n"
                            "                <ul class=\"list-disc list-inside space-y-1 text-gray-700\">");
-    if (!figures.comparisonCumulative) {
+    if (figures.HasComparisonPeriod()) {
         page << ComparedItem(view, view.first, QStringLiteral("营业收入"), IncomeLine::Revenue)
              << ComparedItem(view, QString(), QStringLiteral("营业成本"), IncomeLine::CostOfRevenue)
              << ComparedItem(view, QString(), QStringLiteral("营业利润"), IncomeLine::OperatingProfit)
@@ -141,6 +141,8 @@ bool EmitIncomeStatementSection(const FinancialStatementSet &statements, QString
              << SideItem(view, QStringLiteral("营业成本"), IncomeLine::CostOfRevenue, QStringLiteral("；同时"))
              << SideItem(view, QStringLiteral("营业利润"), IncomeLine::OperatingProfit, QStringLiteral("；"))
              << SideProfits(view);
+        if (!figures.comparisonCumulative)
+            page << view.itemStart + NarrativePhrases().NoComparisonPeriodNote(figures) + QStringLiteral("</li>");
     }
     page << QStringLiteral("                </ul>\n            </div>");
 
@@ -170,13 +172,19 @@ bool EmitIncomeStatementSection(const FinancialStatementSet &statements, QString
           << QStringLiteral("    lrb_line = (")
           << QStringLiteral(R"~(        Line(init_opts=opts.InitOpts(theme="%1", width="1000px")))~")
                  .arg(EchartsThemeName(static_cast<ReportStyleIndex>(theme)))
-          << QStringLiteral("        .add_xaxis(lrb_labels)")
-          << series.arg(ChartString(secondRaw), QStringLiteral("lrb_initial_values"), RgbaText(c1, 1), secondPlace)
+          << QStringLiteral("        .add_xaxis(lrb_labels)");
+    // An empty comparison column draws no line of its own.
+    if (!figures.comparisonEmpty)
+        chart << series.arg(ChartString(secondRaw), QStringLiteral("lrb_initial_values"), RgbaText(c1, 1), secondPlace)
+              << width;
+    chart << series.arg(ChartString(firstRaw), QStringLiteral("lrb_final_values"), RgbaText(c2, 1), firstPlace)
           << width
-          << series.arg(ChartString(firstRaw), QStringLiteral("lrb_final_values"), RgbaText(c2, 1), firstPlace)
-          << width
-          << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title="利润表重点项目对比"), tooltip_opts=opts.TooltipOpts(trigger="axis",)~")
-          << QStringLiteral(R"~(            formatter=JsCode("""function(params){return params[0].name+'<br/>'+params[0].seriesName+': '+params[0].value+'万元<br/>'+params[1].seriesName+': '+params[1].value+'万元';}""")),)~")
+          << (figures.comparisonEmpty
+                  ? QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title="利润表重点项目"), tooltip_opts=opts.TooltipOpts(trigger="axis",)~")
+                  : QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title="利润表重点项目对比"), tooltip_opts=opts.TooltipOpts(trigger="axis",)~"))
+          << (figures.comparisonEmpty
+                  ? QStringLiteral(R"~(            formatter=JsCode("""function(params){return params[0].name+'<br/>'+params[0].seriesName+': '+params[0].value+'万元';}""")),)~")
+                  : QStringLiteral(R"~(            formatter=JsCode("""function(params){return params[0].name+'<br/>'+params[0].seriesName+': '+params[0].value+'万元<br/>'+params[1].seriesName+': '+params[1].value+'万元';}""")),)~"))
           << QStringLiteral(R"~(            yaxis_opts=opts.AxisOpts(name="金额（万元）", axislabel_opts=opts.LabelOpts(formatter="{value}"),),)~")
           << QStringLiteral(R"~(            xaxis_opts=opts.AxisOpts(name="项目", axislabel_opts=opts.LabelOpts(interval=0)), legend_opts=opts.LegendOpts(pos_top="8%"), toolbox_opts=opts.ToolboxOpts(is_show=False)))~")
           << QStringLiteral("    )") << QStringLiteral("    lrb_line_html = lrb_line.render_embed()") << QString();

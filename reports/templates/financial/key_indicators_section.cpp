@@ -24,6 +24,7 @@ struct Indicator
     bool available = false;
     double current = 0;
     bool guard = false;      // the comparison value can be computed
+    bool noBase = false;     // a ratio over a comparison revenue of 0: no value, so no change
     double comparison = 0;
     Reference reference = nullptr;
     Interpretation interpret = nullptr;
@@ -94,9 +95,9 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
         list.push_back(indicator);
     };
     const auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
-    const double averageAssets = (c.assets + p.assets) * 0.5;
-    const double averageReceivables = (c.receivables + p.receivables) * 0.5;
-    const double averageInventory = (c.inventory + p.inventory) * 0.5;
+    const double averageAssets = s.AverageBalance(c.assets, p.assets);
+    const double averageReceivables = s.AverageBalance(c.receivables, p.receivables);
+    const double averageInventory = s.AverageBalance(c.inventory, p.inventory);
     add("流动比率", 0, false, c.currentLiabilities != 0, ratio(c.currentAssets, c.currentLiabilities),
         p.currentLiabilities != 0, ratio(p.currentAssets, p.currentLiabilities),
         &FinancialTexts::ReferenceTextCurrentRatio, &FinancialTexts::InterpretCurrentRatio);
@@ -116,14 +117,16 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
     add("净利率", 1, true, revenue != 0, ratio(now(IncomeLine::NetProfit), revenue) * 100, revenueBefore != 0,
         ratio(before(IncomeLine::NetProfit), revenueBefore) * 100, &FinancialTexts::ReferenceTextNetMargin,
         &FinancialTexts::InterpretNetMargin);
-    add("净资产收益率", 1, true, c.assets + p.assets != 0, ratio(now(IncomeLine::NetProfit), averageAssets) * 100,
-        true, ratio(before(IncomeLine::NetProfit), averageAssets) * 100, &FinancialTexts::ReferenceTextReturnOnEquity,
+    // The comparison of the three over the year's average balances: a
+    // comparison period with a figure to divide.
+    add("净资产收益率", 1, true, averageAssets != 0, ratio(now(IncomeLine::NetProfit), averageAssets) * 100,
+        before(IncomeLine::NetProfit) != 0, ratio(before(IncomeLine::NetProfit), averageAssets) * 100, &FinancialTexts::ReferenceTextReturnOnEquity,
         &FinancialTexts::InterpretReturnOnEquity);
-    add("应收账款周转率", 2, false, c.receivables + p.receivables != 0, ratio(revenue, averageReceivables), true,
+    add("应收账款周转率", 2, false, averageReceivables != 0, ratio(revenue, averageReceivables), revenueBefore != 0,
         ratio(revenueBefore, averageReceivables), &FinancialTexts::ReferenceTextReceivableTurnover,
         &FinancialTexts::InterpretReceivableTurnover);
-    add("存货周转率", 2, false, c.inventory + p.inventory != 0,
-        ratio(now(IncomeLine::CostOfRevenue), averageInventory), true,
+    add("存货周转率", 2, false, averageInventory != 0,
+        ratio(now(IncomeLine::CostOfRevenue), averageInventory), before(IncomeLine::CostOfRevenue) != 0,
         ratio(before(IncomeLine::CostOfRevenue), averageInventory), &FinancialTexts::ReferenceTextInventoryTurnover,
         &FinancialTexts::InterpretInventoryTurnover);
     add("营业费用率", 3, true, revenue != 0, ratio(expenses(now), revenue) * 100, revenueBefore != 0,
@@ -144,6 +147,12 @@ std::vector<Indicator> Indicators(const FinancialStatementSet &s)
     add("利息保障倍数", 4, false, now(IncomeLine::InterestExpense) != 0, coverage(now),
         before(IncomeLine::InterestExpense) != 0, coverage(before), &FinancialTexts::ReferenceTextInterestCoverage,
         &FinancialTexts::InterpretInterestCoverage);
+    for (Indicator &indicator : list) {
+        static const QStringList overRevenue {QStringLiteral("毛利率"), QStringLiteral("利润率"), QStringLiteral("净利率"),
+                                              QStringLiteral("营业费用率"), QStringLiteral("费用收入比"),
+                                              QStringLiteral("投资收益占比")};
+        indicator.noBase = revenueBefore == 0 && overRevenue.contains(indicator.name);
+    }
     return list;
 }
 
@@ -221,7 +230,7 @@ bool EmitKeyIndicatorsSection(const FinancialStatementSet &statements, QStringLi
     }
 
     const StatementFigures &figures = statements.figures;
-    const bool withComparison = !figures.comparisonCumulative;
+    const bool withComparison = figures.HasComparisonPeriod();
     QStringList header {QStringLiteral("指标"), EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel())) + QStringLiteral("值")};
     if (withComparison)
         header << EscapeTemplateText(StripMeasureSuffix(figures.comparisonLabel)) + QStringLiteral("值")
@@ -241,7 +250,8 @@ bool EmitKeyIndicatorsSection(const FinancialStatementSet &statements, QStringLi
                 row << indicator.Shown(indicator.comparison) << ArrowedChange(indicator.current, indicator.comparison);
             } else {
                 row << QStringLiteral("--")
-                    << (indicator.current > 0   ? QStringLiteral("↑") + current
+                    << (indicator.noBase        ? QStringLiteral("--")
+                        : indicator.current > 0 ? QStringLiteral("↑") + current
                         : indicator.current < 0 ? QStringLiteral("↓") + current
                                                 : QStringLiteral("--"));
             }

@@ -137,12 +137,15 @@ void AppendChart(const FinancialStatementSet &statements, const LiabilityTotals 
     const QString echartsTheme = EchartsThemeName(static_cast<ReportStyleIndex>(theme));
     const double amounts[] = {t.total[0], t.total[1], t.current[0], t.current[1], t.nonCurrent[0], t.nonCurrent[1]};
     const bool allPositive = std::all_of(std::begin(amounts), std::end(amounts), [](double a) { return a > 0; });
+    const TotalsBar3DNames names {QStringLiteral("bar3d_fz_"), QStringLiteral(R"(["负债合计", "流动负债", "非流动负债"])"),
+                                  QStringLiteral("bar3d_zcfzb_zfzbh"), QStringLiteral("负债金额"),
+                                  QStringLiteral("负债"), QStringLiteral("grid_zcfzb_zfzbh_html")};
+    if (!statements.HasOpeningBalances()) {
+        AppendClosingTotalsChart(t, names, closingWord, yuan, theme, chart);
+        return;
+    }
     if (allPositive && RandomUpTo(1) == 0) {
-        AppendTotalsBar3DChart(t,
-                               {QStringLiteral("bar3d_fz_"), QStringLiteral(R"(["负债合计", "流动负债", "非流动负债"])"),
-                                QStringLiteral("bar3d_zcfzb_zfzbh"), QStringLiteral("负债金额"),
-                                QStringLiteral("负债"), QStringLiteral("grid_zcfzb_zfzbh_html")},
-                               openingWord, closingWord, yuan, theme, chart);
+        AppendTotalsBar3DChart(t, names, openingWord, closingWord, yuan, theme, chart);
         return;
     }
     const QString tooltip =
@@ -190,7 +193,9 @@ bool EmitLiabilitiesSection(const FinancialStatementSet &statements, QStringList
     page << QStringLiteral("        <div class=\"section\">") << HeadlineLine(totals, yuan)
          << QStringLiteral("            <p><b>1.2.1、负债合计</b>：</p>")
          << QStringLiteral("            {grid_zcfzb_zfzbh_html}")
-         << Paragraph(totals, EscapeTemplateText(StripMeasureSuffix(statements.openingLabel)), yuan);
+         << (statements.HasOpeningBalances()
+                 ? Paragraph(totals, EscapeTemplateText(StripMeasureSuffix(statements.openingLabel)), yuan)
+                 : ClosingTotalsParagraph(statements, totals, QStringLiteral("负债"), yuan));
     AppendChart(statements, totals, yuan, theme, chart);
     return true;
 }

@@ -105,6 +105,8 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
     const Margins second = MarginsOf(figures, false);
     const double profit = figures.Reported(IncomeLine::NetProfit);
     const double profitBefore = figures.Beside(IncomeLine::NetProfit);
+    const bool revenueNow = figures.Reported(IncomeLine::Revenue) != 0;
+    const bool revenueBefore = figures.Beside(IncomeLine::Revenue) != 0;
     const auto money = [yuan](double amount) { return FormatAmount(ShownAmount(amount, yuan)); };
     const double currents[] = {current.gross, current.operating, current.net};
     const double seconds[] = {second.gross, second.operating, second.net};
@@ -117,6 +119,13 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
         for (int i = 0; i < 3; ++i)
             page << Card(currents[i] > 0, currents[i] == 0 ? QStringLiteral("0.00%") : Percent(currents[i]), titles[i],
                          word + titles[i] + QStringLiteral("：") + Percent(seconds[i]));
+    } else if (!figures.HasComparisonPeriod()) {
+        // Nothing to compare with: the period's own figures.
+        const QString note = NarrativePhrases().NoComparisonPeriodShort();
+        page << Card(profit > 0, money(profit) + QStringLiteral("万元"), QStringLiteral("净利润"), note);
+        for (int i = 0; i < 3; ++i)
+            page << Card(currents[i] > 0, revenueNow ? Percent(currents[i]) : QStringLiteral("--"), titles[i],
+                         revenueNow ? note : QStringLiteral("本期营业收入为0，无此比率"));
     } else {
         QString value;
         bool red = false;
@@ -125,8 +134,11 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
             value = red ? QStringLiteral("↑") + FormatRatioPercent(profit - profitBefore, std::fabs(profitBefore))
                         : QStringLiteral("↓") + FormatRatioPercent(profitBefore - profit, std::fabs(profitBefore));
         } else {
+            // A zero base has no relative change: the change itself.
             red = profit > 0;
-            value = profit > 0 ? QStringLiteral("↑100.00%") : profit < 0 ? QStringLiteral("↓100.00%") : QStringLiteral("0.00%");
+            value = profit > 0   ? QStringLiteral("↑") + money(profit) + QStringLiteral("万元")
+                    : profit < 0 ? QStringLiteral("↓") + money(-profit) + QStringLiteral("万元")
+                                 : QStringLiteral("0.00%");
         }
         const auto shown = [yuan](double amount) { return FormatTwoDecimals(ShownAmount(amount, yuan)); };
         QString note;
@@ -141,6 +153,13 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
             const double before = seconds[i];
             QString text;
             QString marginNote;
+            // A margin of no revenue is no margin of 0%.
+            if (!revenueNow || !revenueBefore) {
+                page << Card(false, revenueNow ? Percent(now) : QStringLiteral("--"), titles[i],
+                             revenueNow ? QStringLiteral("上期营业收入为0，无可比比率")
+                                        : QStringLiteral("本期营业收入为0，无此比率"));
+                continue;
+            }
             if (SameAmount(now, before)) {
                 text = QStringLiteral("0.00%");
                 marginNote = QStringLiteral("保持") + Percent(before) + QStringLiteral("不变");
@@ -171,7 +190,7 @@ bool EmitProfitSummary(const FinancialStatementSet &statements, QStringList &cha
     page << QStringLiteral("            <div class=\"blue-rounded-box\">\n"
                            "                <ul class=\"list-disc list-inside space-y-1 text-gray-700\">");
     QString line = item;
-    if (figures.comparisonCumulative) {
+    if (!figures.HasComparisonPeriod()) {
         line += QStringLiteral(">本期净利润 ") + money(profit) + QStringLiteral(" 万元");
     } else {
         line += QStringLiteral(">净利润 ") + money(profit) + QStringLiteral(" 万元，");

@@ -158,17 +158,25 @@ bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringLi
     const bool yuan = statements.unit == QStringLiteral("元");
     const FinancialTexts texts;
     const NarrativePhrases phrases;
-    TableRows rows {{QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
-                     EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"), QStringLiteral("评价")}};
+    // Without opening balances the table shows the closing ones alone.
+    const bool opening = statements.HasOpeningBalances();
+    TableRows rows {opening ? QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
+                                           EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"),
+                                           QStringLiteral("评价")}
+                            : QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel),
+                                           QStringLiteral("评价")}};
     QStringList names;
     QStringList openings;
     QStringList closings;
     for (int i = keys.size() - 1; i >= 0; --i) {
         const StatementItem &item = keys.at(i);
-        rows << QStringList {item.name, FormatAmount(ShownAmount(item.opening, yuan)),
-                             FormatAmount(ShownAmount(item.closing, yuan)),
-                             ArrowChangeText(item.opening, item.closing, yuan),
-                             texts.LiabilityItemTextByName(statements, item, Industry(industry))};
+        const QString text = texts.LiabilityItemTextByName(statements, item, Industry(industry));
+        if (opening)
+            rows << QStringList {item.name, FormatAmount(ShownAmount(item.opening, yuan)),
+                                 FormatAmount(ShownAmount(item.closing, yuan)),
+                                 ArrowChangeText(item.opening, item.closing, yuan), text};
+        else
+            rows << QStringList {item.name, FormatAmount(ShownAmount(item.closing, yuan)), text};
         names << item.name;
         openings << FormatTwoDecimals(ShownAmount(item.opening, yuan));
         closings << FormatTwoDecimals(ShownAmount(item.closing, yuan));
@@ -176,8 +184,8 @@ bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringLi
     page << (solvencyShown ? QStringLiteral("            <p><b>1.2.3、关键项目</b>：</p>")
                            : QStringLiteral("            <p><b>1.2.2、关键项目</b>：</p>"))
          << QStringLiteral("            {bar_zcfzb_zfzbh_gjxm_html}")
-         << CaptionedTableHtml(QStringLiteral("负债类关键项目变动情况说明（<b>单位：万元</b>）"), rows, {4},
-                               static_cast<ReportStyleIndex>(theme));
+         << CaptionedTableHtml(QStringLiteral("负债类关键项目变动情况说明（<b>单位：万元</b>）"), rows,
+                               {opening ? 4 : 2}, static_cast<ReportStyleIndex>(theme));
 
     if (SectionLayoutVariant() == 1) {
         page << QStringLiteral("            <div class=\"blue-rounded-box\">\n"
@@ -189,7 +197,10 @@ bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringLi
             if (keys.size() > 1)
                 line += QString::asprintf("%d）", i + 1);
             line += item.name;
-            if (SameAmount(item.opening, item.closing)) {
+            if (!opening) {
+                line += QStringLiteral("：期末余额") + FormatAmount(ShownAmount(item.closing, yuan))
+                        + QStringLiteral("万元，") + text;
+            } else if (SameAmount(item.opening, item.closing)) {
                 line += QStringLiteral("：")
                         + (text.isEmpty() ? QStringLiteral("期初与期末的值") + phrases.UnchangedWord() : text);
             } else {
@@ -219,16 +230,18 @@ bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringLi
     chart << QStringLiteral("    bar_zcfzb_zfzbh_gjxm = (")
           << QStringLiteral(R"~(        Bar(init_opts=opts.InitOpts(theme="%1", width="1000px")))~")
                  .arg(EchartsThemeName(static_cast<ReportStyleIndex>(theme)))
-          << QStringLiteral("        .add_xaxis([%1])").arg(ChartStringList(names))
-          << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.openingLabel), openings.join(QLatin1String(", ")))
-          << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c2)
-          << QStringLiteral(R"~(            label_opts=opts.LabelOpts(position='top', distance=2, font_size=14, font_weight="bold", formatter=JsCode("""function(params) {return params.value.toLocaleString();}"""))))~")
-          << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.closingLabel), closings.join(QLatin1String(", ")))
+          << QStringLiteral("        .add_xaxis([%1])").arg(ChartStringList(names));
+    if (opening)
+        chart << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.openingLabel), openings.join(QLatin1String(", ")))
+              << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c2)
+              << QStringLiteral(R"~(            label_opts=opts.LabelOpts(position='top', distance=2, font_size=14, font_weight="bold", formatter=JsCode("""function(params) {return params.value.toLocaleString();}"""))))~");
+    chart << QStringLiteral("        .add_yaxis(%1, [%2], ").arg(ChartString(statements.closingLabel), closings.join(QLatin1String(", ")))
           << QStringLiteral(R"~(            itemstyle_opts=opts.ItemStyleOpts(color="%1", border_width=0),)~").arg(c4)
           << QStringLiteral(R"~(            label_opts=opts.LabelOpts(position='top', distance=2, font_size=14, font_weight="bold")))~")
           << QStringLiteral(R"~(        .set_global_opts(title_opts=opts.TitleOpts(title=%1, subtitle="单位：万元"), xaxis_opts=opts.AxisOpts(axislabel_opts=opts.LabelOpts(rotate=15))))~")
-                 .arg(ChartString(QStringLiteral("负债重点项目") + StripMeasureSuffix(statements.openingLabel)
-                                  + QStringLiteral("和期末对比情况")))
+                 .arg(ChartString(opening ? QStringLiteral("负债重点项目") + StripMeasureSuffix(statements.openingLabel)
+                                                + QStringLiteral("和期末对比情况")
+                                          : QStringLiteral("负债重点项目期末情况")))
           << QStringLiteral("    )") << QStringLiteral("    bar_zcfzb_zfzbh_gjxm_html = bar_zcfzb_zfzbh_gjxm.render_embed()")
           << QString();
     return true;

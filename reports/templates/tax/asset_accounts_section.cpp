@@ -100,21 +100,24 @@ void EmitAssetAccountCard(CardContext &context, const AssetAccount &account, con
 
     const double o = amounts.opening;
     const double cl = amounts.closing;
+    const bool withOpening = context.statements.HasOpeningBalances();
     QString change;
     bool rise = false;
     if (o != 0) {
         change = FormatChangePercent(cl, o);
         rise = o < cl;
     } else {
+        // A zero base has no relative change: a new balance, or none to compare.
         rise = cl > 0;
-        change = rise ? QStringLiteral("+100%") : QStringLiteral("-100%");
+        change = withOpening && rise ? QStringLiteral("新增") : QStringLiteral("--");
     }
     const QString width = o != 0 && std::fabs(cl - o) / std::fabs(o) < 1
         ? FormatRatioPercent(std::fabs(cl - o), std::fabs(o))
         : QStringLiteral("100%");
     const bool barRise = o < cl;
-    const QString openingBalance = context.openingWord + QStringLiteral(": ")
-                                   + FormatAmount(ShownAmount(o, context.yuan)) + QStringLiteral("万");
+    const QString openingBalance =
+        context.openingWord + QStringLiteral(": ")
+        + (withOpening ? FormatAmount(ShownAmount(o, context.yuan)) + QStringLiteral("万") : QStringLiteral("--"));
     const QString closingBalance = context.closingWord + QStringLiteral(": ")
                                    + FormatAmount(ShownAmount(cl, context.yuan)) + QStringLiteral("万");
 
@@ -270,7 +273,10 @@ bool EmitAssetTaxRiskSection(TaxSectionContext &context)
         QString difference = FormatAmount(ShownAmount(a.closing - a.opening, yuan));
         if (a.closing > a.opening)
             difference.prepend(QLatin1Char('+'));
-        table << QStringList {name, FormatAmount(x), FormatAmount(y), difference,
+        // Without opening balances nothing is compared.
+        const bool withOpening = statements.HasOpeningBalances();
+        table << QStringList {name, withOpening ? FormatAmount(x) : QStringLiteral("--"), FormatAmount(y),
+                              withOpening ? difference : QStringLiteral("--"),
                               a.opening != 0 ? FormatChangePercent(a.closing, a.opening) : QStringLiteral("--")};
         ++index;
     }

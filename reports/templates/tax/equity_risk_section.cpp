@@ -186,6 +186,10 @@ bool EmitEquityTaxRiskSection(TaxSectionContext &context)
 
     TableRows rows {{QStringLiteral("科目名称"), EscapeTemplateText(statements.openingLabel),
                      EscapeTemplateText(statements.closingLabel)}};
+    // An empty opening column is no balance of 0.
+    const auto opening = [&statements, yuan](double amount) {
+        return statements.HasOpeningBalances() ? FormatAmount(ShownAmount(amount, yuan)) : QStringLiteral("--");
+    };
     QString labels;
     QString openings;
     QString closings;
@@ -198,7 +202,7 @@ bool EmitEquityTaxRiskSection(TaxSectionContext &context)
         if (a.opening == 0 && a.closing == 0)
             continue;
         const QString name = QString::fromUtf8(kItems[i].name);
-        rows << QStringList {name, FormatAmount(ShownAmount(a.opening, yuan)), FormatAmount(ShownAmount(a.closing, yuan))};
+        rows << QStringList {name, opening(a.opening), FormatAmount(ShownAmount(a.closing, yuan))};
         labels += QLatin1Char('\'') + name + QStringLiteral("', ");
         openings += FormatTwoDecimals(ShownAmount(a.opening, yuan)) + QStringLiteral(", ");
         closings += FormatTwoDecimals(ShownAmount(a.closing, yuan)) + QStringLiteral(", ");
@@ -215,7 +219,7 @@ bool EmitEquityTaxRiskSection(TaxSectionContext &context)
             smallestIsOpening = false;
         }
     }
-    rows << QStringList {QStringLiteral("所有者权益合计"), FormatAmount(ShownAmount(total.opening, yuan)),
+    rows << QStringList {QStringLiteral("所有者权益合计"), opening(total.opening),
                          FormatAmount(ShownAmount(total.closing, yuan))};
     for (QString *text : {&labels, &openings, &closings}) {
         if (text->endsWith(QLatin1String(", ")))

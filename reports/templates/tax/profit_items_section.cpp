@@ -42,10 +42,17 @@ double AddProfitItemRow(const StatementFigures &figures, const QString &name, do
     if (r == 0)
         return 0;
     summary.categories << name;
+    ++summary.count;
+    if (figures.comparisonEmpty && !figures.comparisonCumulative) {
+        // No comparison period: the reported column alone.
+        summary.first += FormatTwoDecimals(v1 / scale) + QStringLiteral(", ");
+        summary.rows << QStringList {EscapeTemplateText(name), FormatAmount(v1 / scale)};
+        summary.firstSum += v1;
+        return r;
+    }
     summary.first += FormatTwoDecimals(v2 / scale) + QStringLiteral(", ");
     if (!figures.comparisonCumulative)
         summary.second += FormatTwoDecimals(v1 / scale) + QStringLiteral(", ");
-    ++summary.count;
     summary.rows << QStringList {EscapeTemplateText(name), FormatAmount(v2 / scale), FormatAmount(v1 / scale)};
     summary.firstSum += v2;
     summary.secondSum += v1;
@@ -72,8 +79,9 @@ void AppendBarChart(const Summary &summary, const StatementFigures &figures, int
     QString categories = QStringLiteral("    lrcs_categories = [");
     for (const QString &name : summary.categories)
         categories += ChartString(name) + QStringLiteral(", ");
+    const bool two = figures.HasComparisonPeriod();
     chart << categories + QLatin1Char(']') << QStringLiteral("    lrcs_sq_data = [") + summary.first + QLatin1Char(']');
-    if (!figures.comparisonCumulative)
+    if (two)
         chart << QStringLiteral("    lrcs_bq_data = [") + summary.second + QLatin1Char(']');
     QString c1, c2, c3, c4;
     PickFourColors(c1, c2, c3, c4, false);
@@ -87,8 +95,9 @@ void AppendBarChart(const Summary &summary, const StatementFigures &figures, int
               << QStringLiteral("            itemstyle_opts=opts.ItemStyleOpts(color=%1), label_opts=opts.LabelOpts(position='top', distance=2, font_size=13, font_weight=\"bold\",").arg(color)
               << QStringLiteral("            formatter=JsCode(\"\"\"function(params) {return params.value.toLocaleString() + '万元';}\"\"\")), bar_max_width=45)");
     };
-    series(figures.comparisonLabel, QStringLiteral("lrcs_sq_data"), QStringLiteral("lrcs_sq_COLOR"));
-    if (!figures.comparisonCumulative)
+    series(figures.comparisonCumulative || two ? figures.comparisonLabel : figures.currentLabel,
+           QStringLiteral("lrcs_sq_data"), QStringLiteral("lrcs_sq_COLOR"));
+    if (two)
         series(figures.currentLabel, QStringLiteral("lrcs_bq_data"), QStringLiteral("lrcs_bq_COLOR"));
     chart << QStringLiteral("        .set_global_opts(title_opts=opts.TitleOpts(title=\"相关指标汇总\", pos_left=\"45%\", pos_top=\"1%\"),")
           << QStringLiteral("            yaxis_opts=opts.AxisOpts(name=\"金额(万元)\"), toolbox_opts=opts.ToolboxOpts(is_show=False),")
@@ -100,9 +109,11 @@ void AppendBarChart(const Summary &summary, const StatementFigures &figures, int
 void AppendChartCard(const Summary &summary, const StatementFigures &figures, TaxSectionContext &context)
 {
     const int theme = context.theme;
-    QStringList names {StripMeasureSuffix(figures.comparisonLabel)};
+    const bool two = figures.HasComparisonPeriod();
+    QStringList names {StripMeasureSuffix(figures.comparisonCumulative || two ? figures.comparisonLabel
+                                                                              : figures.currentLabel)};
     QStringList values {summary.first};
-    if (!figures.comparisonCumulative) {
+    if (two) {
         names << StripMeasureSuffix(figures.currentLabel);
         values << summary.second;
     }
@@ -202,9 +213,11 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
     const QString n = QString::asprintf("%d", state.counter + 1);
     const QString name = QString::fromUtf8(line.name);
     const bool cumulative = figures.comparisonCumulative;
-    const double revenue = figures.Line(IncomeLine::Revenue).comparison;
-    const double profit = figures.Line(IncomeLine::TotalProfit).comparison;
-    const int cells = cumulative && revenue <= 0 && profit <= 0 ? 2 : 3;
+    // No comparison period: the reported amount and its share, nothing beside.
+    const bool single = !cumulative && figures.comparisonEmpty;
+    const double revenue = figures.Reported(IncomeLine::Revenue);
+    const double profit = figures.Reported(IncomeLine::TotalProfit);
+    const int cells = ((cumulative || single) && revenue <= 0 && profit <= 0 ? 2 : 3) - (single ? 1 : 0);
 
     const CardUnit unit = UnitOf(figures, v1, v2);
     const bool impairment = line.line == IncomeLine::CreditImpairmentLoss || line.line == IncomeLine::AssetImpairmentLoss;
@@ -225,13 +238,13 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
 
     QString thirdLabel;
     QString figure;
-    if (cumulative) {
+    if (cumulative || single) {
         if (profit > 0) {
             thirdLabel = QStringLiteral("在利润总额中占比");
-            figure = FormatRatioPercent(v2, profit);
+            figure = FormatRatioPercent(reporting, profit);
         } else if (revenue > 0) {
             thirdLabel = QStringLiteral("在营业收入中占比");
-            figure = FormatRatioPercent(v2, revenue);
+            figure = FormatRatioPercent(reporting, revenue);
         }
     } else {
         thirdLabel = QStringLiteral("同比变动");
@@ -268,8 +281,9 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
                         .arg(label, amount);
         };
         amountCell(firstLabel, firstAmount);
-        amountCell(secondLabel, secondAmount);
-        if (cells == 3) {
+        if (!single)
+            amountCell(secondLabel, secondAmount);
+        if (cells == (single ? 2 : 3)) {
             page << cellOpening << QStringLiteral("                        <p class=\"text-normal text-sm mb-1\">") + thirdLabel + QStringLiteral("</p>")
                  << QStringLiteral("                        <p class=\"text-lg font-bold %1\">%2</p>").arg(FigureTone(figure), figure)
                  << QStringLiteral("                    </div>");
@@ -314,8 +328,9 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
                         .arg(color, label, amount);
         };
         amountCell(a, firstLabel, firstAmount);
-        amountCell(b, secondLabel, secondAmount);
-        if (cells == 3) {
+        if (!single)
+            amountCell(b, secondLabel, secondAmount);
+        if (cells == (single ? 2 : 3)) {
             page << QStringLiteral("                        <div class=\"bg-tt%1/5 rounded-lg p-4 border border-tt%1/10\">\n"
                                    "                            <p class=\"text-sm mb-1\">%2</p>")
                         .arg(c, thirdLabel)
@@ -346,8 +361,10 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
     const int theme = context.theme;
     const double scale = figures.unit == QStringLiteral("元") ? 10000.0 : 1.0;
     Summary summary;
-    summary.rows << QStringList {QStringLiteral("科目名称"), EscapeTemplateText(figures.comparisonLabel),
-                                 EscapeTemplateText(figures.currentLabel)};
+    const bool single = figures.comparisonEmpty && !figures.comparisonCumulative;
+    summary.rows << (single ? QStringList {QStringLiteral("科目名称"), EscapeTemplateText(figures.currentLabel)}
+                            : QStringList {QStringLiteral("科目名称"), EscapeTemplateText(figures.comparisonLabel),
+                                           EscapeTemplateText(figures.currentLabel)});
     double reporting[7] = {};
     for (int i = 0; i < 7; ++i)
         reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(ProfitGainLines()[i].name), scale,
@@ -356,8 +373,9 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
         summary.first.chop(2);
     if (summary.second.endsWith(QLatin1String(", ")))
         summary.second.chop(2);
-    summary.rows << QStringList {QStringLiteral("合计"), FormatAmount(summary.firstSum / scale),
-                                 FormatAmount(summary.secondSum / scale)};
+    summary.rows << (single ? QStringList {QStringLiteral("合计"), FormatAmount(summary.firstSum / scale)}
+                            : QStringList {QStringLiteral("合计"), FormatAmount(summary.firstSum / scale),
+                                           FormatAmount(summary.secondSum / scale)});
     if (summary.count == 0)
         return true;
 

@@ -202,7 +202,8 @@ QString NarrativeLine(const QString &indent, int theme, int margin, const QStrin
 bool EmitRevenueCostExpenseSection(TaxSectionContext &context)
 {
     const FinancialStatementSet &statements = context.statements;
-    const StatementFigures &figures = statements.figures;
+    // Without a comparison period the tables and charts show the one column.
+    const StatementFigures figures = ReportedColumnOnly(statements.figures);
     const int theme = context.theme;
     QStringList &page = context.page;
     const QString heading = QStringLiteral("            <h1 class=\"text-[clamp(1rem,2vw,2rem)] font-bold text-gray-%1 mb-2 flex items-center\">")
@@ -312,7 +313,7 @@ bool EmitRevenueCostExpenseSection(TaxSectionContext &context)
     expenses.rows << expenseHeader;
     const auto expense = [&](IncomeLine line, const QString &name) {
         const double r = view.Reporting(line);
-        if (r != 0)
+        if (r != 0 && !figures.PartOfAnotherLine(line))   // 研究费用 within 管理费用: once
             AddExpenseRow(view, name, reportingRevenue, r, figures.Line(line).comparison, figures.Line(line).current, expenses);
     };
     expense(IncomeLine::SellingExpenses, QStringLiteral("销售费用"));

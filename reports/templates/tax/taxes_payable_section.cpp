@@ -4,6 +4,7 @@
 #include "common/number_format.h"
 #include "common/report_palette.h"
 #include "reports/templates/template_support.h"
+#include "textengine/phrases/narrative_phrases.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 #include "vavorari/statement/strip_measure_suffix.h"
 
@@ -98,7 +99,10 @@ void EmitTaxAmountCard(const StatementFigures &figures, bool yuan, double curren
     const int n = TakeFromPool(colors);
     const QString icon = TakeFromPool(icons);
     AppendCardHead(page, theme, title, AmountText(current, yuan), n, icon);
-    if (figures.comparisonCumulative)
+    if (!figures.comparisonCumulative && figures.comparisonEmpty)
+        page << Trend(QStringLiteral("text-primary font-medium flex items-center"), QStringLiteral("fa fa-ellipsis-h mr-1"),
+                      QString(), NarrativePhrases().NoComparisonPeriodShort());
+    else if (figures.comparisonCumulative)
         page << Trend(QStringLiteral("text-primary font-medium flex items-center"), QStringLiteral("fa fa-ellipsis-h mr-1"),
                       AmountText(first, yuan),
                       EscapeTemplateText(StripMeasureSuffix(figures.currentLabel)) + QStringLiteral("金额"));
@@ -139,8 +143,10 @@ QString LabelLine(const QString &color)
 void AppendChart(const FinancialStatementSet &statements, double opening, double closing, bool yuan, int theme,
                  QStringList &chart)
 {
-    const StatementFigures &figures = statements.figures;
+    // Without a comparison period the chart shows the one column.
+    const StatementFigures figures = ReportedColumnOnly(statements.figures);
     const bool cumulative = figures.comparisonCumulative;
+    const bool withOpening = statements.HasOpeningBalances();
     const auto line = [&figures](IncomeLine which) { return figures.Line(which); };
     const IncomeLineAmounts revenue = line(IncomeLine::Revenue);
     const IncomeLineAmounts surcharges = line(IncomeLine::TaxesAndSurcharges);
@@ -158,12 +164,14 @@ void AppendChart(const FinancialStatementSet &statements, double opening, double
           << QStringLiteral("    yjsf_qcdata = [%1]").arg(Scaled(opening, yuan, payableScale))
           << QStringLiteral("    yjsf_qmdata = [%1]").arg(Scaled(closing, yuan, payableScale))
           << QStringLiteral("    yjsfqc_COLOR = \"%1\"").arg(c1) << QStringLiteral("    yjsfqm_COLOR = \"%1\"").arg(c2)
-          << QStringLiteral("    yjsf_bar = (") << QStringLiteral("\t   Bar()") << QStringLiteral("        .add_xaxis(yjsf_categories)")
-          << QStringLiteral("        .add_yaxis(%1, yjsf_qcdata, ").arg(ChartString(openingWord))
-          << LabelLine(QStringLiteral("yjsfqc_COLOR")) << Formatter(payableScale)
-          << QStringLiteral("        .add_yaxis(%1, yjsf_qmdata, ").arg(ChartString(closingWord))
+          << QStringLiteral("    yjsf_bar = (") << QStringLiteral("\t   Bar()") << QStringLiteral("        .add_xaxis(yjsf_categories)");
+    if (withOpening)
+        chart << QStringLiteral("        .add_yaxis(%1, yjsf_qcdata, ").arg(ChartString(openingWord))
+              << LabelLine(QStringLiteral("yjsfqc_COLOR")) << Formatter(payableScale);
+    chart << QStringLiteral("        .add_yaxis(%1, yjsf_qmdata, ").arg(ChartString(closingWord))
           << LabelLine(QStringLiteral("yjsfqm_COLOR")) << Formatter(payableScale)
-          << QStringLiteral("        .set_global_opts(title_opts=opts.TitleOpts(title=\"应交税费期初期末对比\", pos_left=\"17%\", pos_top=\"1%\"),")
+          << (withOpening ? QStringLiteral("        .set_global_opts(title_opts=opts.TitleOpts(title=\"应交税费期初期末对比\", pos_left=\"17%\", pos_top=\"1%\"),")
+                          : QStringLiteral("        .set_global_opts(title_opts=opts.TitleOpts(title=\"期末应交税费\", pos_left=\"17%\", pos_top=\"1%\"),"))
           << QStringLiteral("            yaxis_opts=opts.AxisOpts(name=\"金额(%1)\"), toolbox_opts=opts.ToolboxOpts(is_show=False),")
                  .arg(payableScale ? QStringLiteral("万元") : QStringLiteral("元"))
           << QStringLiteral("\t\t\tlegend_opts=opts.LegendOpts(pos_left=\"35%\", pos_top=\"1%\"),")
@@ -294,7 +302,10 @@ bool EmitTaxesPayableSection(TaxSectionContext &context)
     const int n = TakeFromPool(colors);
     const QString icon = TakeFromPool(icons);
     AppendCardHead(page, theme, QStringLiteral("期末应交税费"), AmountText(closing, yuan), n, icon);
-    page << ChangeTrend(closing, opening, yuan, openingWord, false)
+    page << (statements.HasOpeningBalances()
+                 ? ChangeTrend(closing, opening, yuan, openingWord, false)
+                 : Trend(QStringLiteral("text-primary font-medium flex items-center"), QStringLiteral("fa fa-ellipsis-h mr-1"),
+                         QString(), NarrativePhrases().NoOpeningBalancesShort()))
          << QStringLiteral("                    </div>\n                </div>");
 
     const QString currentWord = EscapeTemplateText(StripMeasureSuffix(figures.ReportedLabel()));

@@ -318,10 +318,15 @@ void TaxAssetGainsTest::assetSlides_data()
                                  << QList<int> {63, 64};
     QTest::newRow("年初数 heading") << QList<Account> {{"存货", 10, 10}} << "年初数"
                                    << QStringList {"table_cell_zczb1 = \"年初余额\""} << QList<int> {63, 64};
-    // From 0 to a negative closing: "--" in the overview, -100% in the detail.
+    // From 0 there is no relative change: "--" in the overview and in the
+    // detail; a rise from 0 is a new balance.
     QTest::newRow("opening 0, closing below 0") << QList<Account> {{"存货", 0, -3}} << "期初余额"
                                                 << QStringList {"\"-3.00\", \"-3.00\", \"--\"]]",
-                                                                "[[[\"存货\",\"0.00\",\"-3.00\",\"-100%\","}
+                                                                "[[[\"存货\",\"0.00\",\"-3.00\",\"--\","}
+                                                << QList<int> {63, 64};
+    QTest::newRow("opening 0, closing above 0") << QList<Account> {{"存货", 0, 3}} << "期初余额"
+                                                << QStringList {"\"+3.00\", \"--\"]]",
+                                                                "[[[\"存货\",\"0.00\",\"3.00\",\"新增\","}
                                                 << QList<int> {63, 64};
     QTest::newRow("fifteen accounts") << FirstAccounts(15) << "期初余额"
                                       << QStringList {"\"可供出售金融资产\""} << QList<int> {};

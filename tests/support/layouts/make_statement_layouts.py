@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes one company's 2023 statements in many layouts, and a manifest.
-Usage: make_statement_layouts.py <folder>
-(QRX_STATEMENT_LAYOUTS="first-year quarter.ocr" writes only the layouts and
-prints it names; see chosen_layouts.)
+Usage: make_statement_layouts.py <folder> [layout …]
+(with layout names, only those layouts; QRX_STATEMENT_LAYOUTS="first-year
+quarter.ocr" writes only the layouts and prints it names; see chosen_layouts.)
 
 The company of company.py, its true figures defined once below: a balance
 sheet at 2023-12-31 with the balances of 2023-01-01, the income statement of
@@ -23,8 +23,10 @@ sheets; dates typed as dates (also in a workbook of the 1904 date system),
 the group's statements beside the parent company's, a tab a month, a
 quarter's statement, the small-enterprise form headed by its year alone, a
 ledger program's 第12期, the form's code or a seal's note in the company
-line, issuers not named …公司; and another company's loss year (LOSS_FIGURES),
-its negative amounts in brackets or after a minus. Each layout is written by one or more writers: openpyxl,
+line, issuers not named …公司, the small-enterprise income statement
+(研究费用 among the 其中 lines of 管理费用); and another company's loss year
+(LOSS_FIGURES), its negative amounts in brackets or after a minus. Each
+layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
 STSong-Light, letters spaced or not), a scan of ReportLab's print with an
@@ -259,6 +261,8 @@ DEFAULT = {
     "unitSuffix": False,         # text amounts typed with their unit: 3,562,480.25元, 356.25万元
     "decimals": 2,               # the places the amounts are written with (4: 万元 to the yuan)
     "unbalanced": None,          # None | balance | income: a statement that does not add up (UNBALANCED)
+    "incomeForm": "general",     # general | small: the small-enterprise income statement (会小企02表), 研究费用
+                                 # and 业务招待费 among the 其中 lines of 管理费用, no 其他收益 or impairment lines
     "form": "2019",              # 2019 | 2018 (impairment losses among the lines 减 subtracts) | small (the
                                  # small-enterprise balance sheet: 存货 with its 其中 lines, 固定资产 as 原价,
                                  # 累计折旧 and 账面价值)
@@ -441,6 +445,10 @@ LAYOUTS = [
     layout("form-2018-month", XL, form="2018", kind="month", third="visible"),
     layout("small-enterprise-balance", XL + ["pdf-portrait"], form="small", sides="one"),
     layout("small-enterprise-balance-two-sided", XL, form="small"),
+    # Both small-enterprise forms: 研究费用 is a part of 管理费用, counted once.
+    layout("small-enterprise-income", XL + ["pdf-landscape"], form="small", incomeForm="small", forms="small"),
+    layout("small-enterprise-income-month", XL + ["reportlab"], kind="month", form="small", incomeForm="small",
+           forms="small", incomePeriod="2023年", incomeHeads=("本年累计金额", "本月金额")),
     layout("unbalanced", XL + ["pdf-landscape"], unbalanced="balance"),
     layout("unbalanced-income", XL + ["reportlab"], unbalanced="income"),
     layout("unbalanced-two-files", ["openpyxl"], unbalanced="balance", files="income-first"),
@@ -774,10 +782,49 @@ def income_heads(spec):
 # The 2018 form's impairment lines, as it names them.
 FORM_2018_LOSSES = {"AssetImpairmentLoss": "资产减值损失", "CreditImpairmentLoss": "信用减值损失"}
 
+# The small-enterprise income statement (会小企02表): (label, key), the key of
+# a line without an amount of its own empty. 管理费用 holds its 其中 lines
+# (开办费, 业务招待费, 研究费用); the form has no 其他收益 and no impairment
+# lines: a grant is 营业外收入, a bad debt 营业外支出.
+SMALL_INCOME_LINES = [
+    ("一、营业收入", "Revenue"), ("减：营业成本", "CostOfRevenue"), ("税金及附加", "TaxesAndSurcharges"),
+    ("销售费用", "SellingExpenses"), ("管理费用", "AdministrativeExpenses"), ("其中：开办费", "StartUp"),
+    ("业务招待费", "EntertainmentExpenses"), ("研究费用", "ResearchExpenses"), ("财务费用", "FinanceExpenses"),
+    ("其中：利息费用（收入以“-”号填列）", "InterestExpense"), ("加：投资收益（损失以“-”号填列）", "InvestmentIncome"),
+    ("二、营业利润（亏损以“-”号填列）", "OperatingProfit"), ("加：营业外收入", "NonOperatingIncome"),
+    ("减：营业外支出", "NonOperatingExpense"), ("三、利润总额（亏损总额以“-”号填列）", "TotalProfit"),
+    ("减：所得税费用", "IncomeTaxExpense"), ("四、净利润（净亏损以“-”号填列）", "NetProfit"),
+]
+# 业务招待费 of each column (year, prior year, December), a part of 管理费用.
+SMALL_ENTERTAINMENT = (62000.00, 56000.00, 5800.00)
+
+
+def small_income_figures(figures, column):
+    """One column's figures on the small-enterprise form, the same profit."""
+    v = dict(figures)
+    v["AdministrativeExpenses"] = round(v["AdministrativeExpenses"] + v["ResearchExpenses"], 2)
+    v["EntertainmentExpenses"] = SMALL_ENTERTAINMENT[column]
+    v["NonOperatingIncome"] = round(v["NonOperatingIncome"] + v["OtherIncome"], 2)
+    v["NonOperatingExpense"] = round(v["NonOperatingExpense"] - v["CreditImpairmentLoss"] - v["AssetImpairmentLoss"], 2)
+    for key in ("OtherIncome", "CreditImpairmentLoss", "AssetImpairmentLoss", "InterestIncome"):
+        v[key] = 0.0
+    v["OperatingProfit"] = round(v["Revenue"] - v["CostOfRevenue"] - v["TaxesAndSurcharges"] - v["SellingExpenses"]
+                                 - v["AdministrativeExpenses"] - v["FinanceExpenses"] + v["InvestmentIncome"], 2)
+    assert abs(v["OperatingProfit"] + v["NonOperatingIncome"] - v["NonOperatingExpense"] - v["TotalProfit"]) < 0.005
+    return v
+
+
+def income_figures(spec):
+    """The year's, the prior year's and December's figures as the layout's form lists them."""
+    columns = (YEAR_FIGURES, PRIOR_FIGURES, MONTH_FIGURES)
+    if spec["incomeForm"] == "small":
+        return tuple(small_income_figures(figures, column) for column, figures in enumerate(columns))
+    return columns
+
 
 def income_values(spec, key):
     """The amounts of one line under the income headings, in their order."""
-    year, prior, month = YEAR_FIGURES[key], PRIOR_FIGURES[key], MONTH_FIGURES[key]
+    year, prior, month = (figures.get(key, 0.0) for figures in income_figures(spec))
     if spec["form"] == "2018" and key in FORM_2018_LOSSES:
         year, prior, month = -year, -prior, -month
     if spec["unbalanced"] == "income" and key == UNBALANCED["income"][0]:
@@ -819,7 +866,7 @@ def income_sheet(spec):
         heads.append("行次")
     amount_heads = [heading_unit(spec, head) for head in income_heads(spec)]
     heads += amount_heads
-    form_code = "会企02表"
+    form_code = "会小企02表" if spec["incomeForm"] == "small" else "会企02表"
     title = "合并利润表" if spec["consolidated"] else "利润表"
     sheet, row = start_sheet(title, title, form_code, spec, spec["incomePeriod"], len(heads))
     sheet.places = spec["decimals"]
@@ -829,6 +876,8 @@ def income_sheet(spec):
         sheet.cells[(row, column)] = head
     third_column = len(heads) - 1 if spec["third"] == "hidden" else None
     lines = [(label, key, number + 1) for number, (label, key, *_) in enumerate(INCOME)]
+    if spec["incomeForm"] == "small":
+        lines = [(label, key, number + 1) for number, (label, key) in enumerate(SMALL_INCOME_LINES)]
     if spec["form"] == "2018":
         # The 2018 form lists the impairment losses with the expenses 减 takes
         # off, as positive figures, before 加：其他收益.
@@ -1767,16 +1816,19 @@ def expected_lines(figures, scale, places=2):
     return {key: shown_value(value, scale, places) for key, value in figures.items()}
 
 
-def ratios(balance, lines):
-    """The analysis's ratios of the figures as the file shows them."""
+def ratios(balance, lines, spec):
+    """The analysis's ratios of the figures as the file shows them: a
+    turnover over the year's average balance, the closing one where the
+    sheet has no opening balances; 研究费用 within 管理费用 counted once."""
     def closing(name):
         return balance[name][1]
 
     def average(name):
-        return (balance[name][0] + balance[name][1]) / 2
+        return balance[name][1] if spec["firstYear"] else (balance[name][0] + balance[name][1]) / 2
     revenue = lines["Revenue"]
-    periods = lines["SellingExpenses"] + lines["AdministrativeExpenses"] + lines["ResearchExpenses"] \
-        + lines["FinanceExpenses"]
+    periods = lines["SellingExpenses"] + lines["AdministrativeExpenses"] + lines["FinanceExpenses"]
+    if spec["incomeForm"] != "small":
+        periods += lines["ResearchExpenses"]
     out = {
         "资产负债率": closing("负债合计") / closing("资产总计"),
         "流动比率": closing("流动资产合计") / closing("流动负债合计"),
@@ -1802,8 +1854,8 @@ def describe(spec):
                 "rightHeadings", "pageBreak", "pack", "sheetNames", "indent", "noteColumn", "headerRows",
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
-                "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "letterSpacing", "pageMargins",
-                "figures", "negatives"):
+                "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
+                "pageMargins", "figures", "negatives"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1816,9 +1868,10 @@ def expectation(spec, writer):
     places = spec["decimals"]
     balance = expected_balance(spec, scale)
     # An empty column reads as nothing: zeros.
-    year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else dict(YEAR_FIGURES)
-    prior = dict(PRIOR_FIGURES)
-    month = dict(MONTH_FIGURES)
+    year_figures, prior_figures, month_figures = income_figures(spec)
+    year = {key: 0.0 for key in YEAR_FIGURES} if spec["currentEmpty"] else dict(year_figures)
+    prior = dict(prior_figures)
+    month = dict(month_figures)
     if spec["form"] == "2018":
         for figures in (year, prior, month):
             for key in FORM_2018_LOSSES:
@@ -1827,6 +1880,8 @@ def expectation(spec, writer):
         key = UNBALANCED["income"][0]
         year[key] = round(year[key] + 1000.00, 2)
     prior = {key: 0.0 for key in PRIOR_FIGURES} if spec["firstYear"] else prior
+    for figures in (year, prior, month):
+        figures.pop("StartUp", None)
     # By month, December's column stands beside the year's 合计 as in a
     # December pack, and there is no year before.
     kind = "month" if spec["monthly"] else spec["kind"]
@@ -1848,15 +1903,15 @@ def expectation(spec, writer):
         entry["month_lines"] = expected_lines(month, scale, places)
         if spec["third"]:
             entry["prior_lines"] = expected_lines(prior, scale, places)
-    entry["ratios"] = ratios(balance, entry["year_lines"])
+    entry["ratios"] = ratios(balance, entry["year_lines"], spec)
     if kind == "month":
-        entry["month_ratios"] = ratios(balance, entry["month_lines"])
+        entry["month_ratios"] = ratios(balance, entry["month_lines"], spec)
     if spec["company"] and entry["company"]:
         entry["company"] = spec["company"]
     if spec["quarter"]:
         # The fourth quarter beside the year to date.
         entry["month_lines"] = expected_lines(QUARTER_FIGURES, scale)
-        entry["month_ratios"] = ratios(balance, entry["month_lines"])
+        entry["month_ratios"] = ratios(balance, entry["month_lines"], spec)
         entry["incomeStart"] = "%d-10-01" % YEAR
     if spec["sets"]:
         # The statement analysis takes the group's set, or the latest month,
@@ -1957,6 +2012,10 @@ def chosen_layouts():
 
 def main():
     folder = os.path.abspath(sys.argv[1])
+    chosen = set(sys.argv[2:])
+    unknown = chosen - {spec["name"] for spec in LAYOUTS}
+    if unknown:
+        sys.exit("no such layout: " + ", ".join(sorted(unknown)))
     os.makedirs(folder, exist_ok=True)
     manifest = []
     to_xls, to_pdf = [], []
@@ -1967,6 +2026,8 @@ def main():
         os.makedirs(pdf_dir)
         renames = []
         for spec in chosen_layouts():
+            if chosen and spec["name"] not in chosen:
+                continue
             with figures_in(spec):
                 groups = sheet_groups(spec)
             for writer in spec["writers"]:

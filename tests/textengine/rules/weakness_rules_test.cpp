@@ -71,9 +71,10 @@ void WeaknessRulesTest::SingleRules_data()
     QTest::newRow("20 cumulative comparison") << revenue(30000, 50000).Cumulative(true) << 0u << QList<int> {};
     // Beside a month the second column is the year to date, the revenue read.
     QTest::newRow("21 cumulative comparison") << revenue(2000, 20000).Cumulative(true) << 0u << QList<int> {21};
-    QTest::newRow("22 with the margin of no revenue")
+    // No revenue, no margin to fall short: no 50 beside 22.
+    QTest::newRow("22 without a margin")
         << QuietWith({{IncomeLine::Revenue, Amounts {0, 100}}, {IncomeLine::CostOfRevenue, Amounts {0, 50}}}) << 0u
-        << QList<int> {22, 50};
+        << QList<int> {22};
     QTest::newRow("23 revenue below cost")
         << QuietWith({{IncomeLine::CostOfRevenue, Amounts {101, 50}}}) << 0u << QList<int> {23, 50};
     QTest::newRow("42 other gains above 0.6 of revenue")

@@ -126,6 +126,8 @@ private slots:
     void HeadedByDatesAlone();
     void IssuerWithoutCompanyWord_data();
     void IssuerWithoutCompanyWord();
+    void OpeningColumnLeftEmpty_data();
+    void OpeningColumnLeftEmpty();
 
 private:
     TestInstallTree m_tree;
@@ -715,6 +717,44 @@ void BalanceSheetExtractionTest::IssuerWithoutCompanyWord()
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(set.companyName, company);
+}
+
+// A company's first year leaves its opening column empty: no opening
+// balances, which the texts and turnovers ask for; one opening amount on
+// any line, a child's too, is an opening column.
+void BalanceSheetExtractionTest::OpeningColumnLeftEmpty_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("both dates") << StandardRows() << false;
+    Rows firstYear = StandardRows();
+    for (int r = 4; r < firstYear.size(); ++r) {
+        firstYear[r][3] = QString();
+        firstYear[r][7] = QString();
+    }
+    QTest::newRow("the opening column empty") << firstYear << true;
+    Rows zeros = firstYear;
+    for (int r = 4; r < zeros.size(); ++r) {
+        if (!zeros[r][2].isEmpty())
+            zeros[r][3] = QStringLiteral("#0");
+    }
+    QTest::newRow("the opening column all 0") << zeros << true;
+    Rows one = firstYear;
+    one[5][7] = QStringLiteral("#200");   // 应付账款 alone
+    one[6][7] = QStringLiteral("#200");
+    one[7][7] = QStringLiteral("#200");
+    QTest::newRow("one opening amount") << one << false;
+}
+
+void BalanceSheetExtractionTest::OpeningColumnLeftEmpty()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, empty);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.openingEmpty, empty);
+    QCOMPARE(set.HasOpeningBalances(), !empty);
 }
 
 QTEST_GUILESS_MAIN(BalanceSheetExtractionTest)

@@ -84,6 +84,8 @@ private slots:
     void TheGroupsNetProfit();
     void AmountsNoReaderTakes();
     void NumberCellsAsStored();
+    void WhatTheColumnsAndLinesAre_data();
+    void WhatTheColumnsAndLinesAre();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -685,6 +687,67 @@ void IncomeStatementExtractionTest::NumberCellsAsStored()
     QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
              qPrintable(error));
     QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.248);
+}
+
+// What the import tells the texts of a statement: a comparison column left
+// empty (a first year) is no comparison period, and the small-enterprise
+// form's 研究费用 is a part of 管理费用 (其中：开办费 / 业务招待费 / 研究费用),
+// where the 2019 form's 研发费用 is a line of its own.
+void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("comparisonEmpty");
+    QTest::addColumn<bool>("researchWithin");
+    QTest::addColumn<double>("expenses");   // the period expenses of the year
+    const Rows annual = AnnualRows("2023年度");
+    QTest::newRow("the prior year beside the year") << annual << false << false << 135.0;
+    Rows firstYear = annual;
+    for (int r = 3; r < firstYear.size(); ++r)
+        firstYear[r][3] = QString();
+    QTest::newRow("a first year: 上期金额 empty") << firstYear << true << false << 135.0;
+    Rows zeros = annual;
+    for (int r = 3; r < zeros.size(); ++r)
+        zeros[r][3] = QStringLiteral("#0");
+    QTest::newRow("上期金额 all 0") << zeros << true << false << 135.0;
+    // 管理费用 80 holds 研究费用 12 on the small-enterprise form.
+    Rows small = annual;
+    small.insert(9, {"其中：开办费", "7", "#0", "#0"});
+    small.insert(10, {"业务招待费", "8", "#6", "#5"});
+    small.insert(11, {"研究费用", "9", "#12", "#10"});
+    QTest::newRow("small-enterprise form") << small << false << true << 135.0;
+    Rows own = small;
+    own.removeAt(11);
+    own.removeAt(10);
+    own[9] = QStringList {"其中：研究费用", "7", "#12", "#10"};
+    QTest::newRow("其中：研究费用 alone") << own << false << true << 135.0;
+    // The 2019 form: 研发费用 a line of its own, subtracted beside 管理费用 70.
+    Rows general = annual;
+    general[8][2] = QStringLiteral("#68");
+    general.insert(9, {"研发费用", "7", "#12", "#10"});
+    QTest::newRow("2019 form: 研发费用 its own line") << general << false << false << 135.0;
+    // Below a 其中 line of 管理费用 (业务招待费), 研发费用 is still the 2019 form's own line.
+    Rows generalWithPart = general;
+    generalWithPart.insert(9, {"其中：业务招待费", "7", "#6", "#5"});
+    QTest::newRow("2019 form: 研发费用 after 其中：业务招待费") << generalWithPart << false << false << 135.0;
+}
+
+void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, comparisonEmpty);
+    QFETCH(bool, researchWithin);
+    QFETCH(double, expenses);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QCOMPARE(figures.comparisonEmpty, comparisonEmpty);
+    QCOMPARE(figures.HasComparisonPeriod(), !comparisonEmpty);
+    QCOMPARE(figures.researchWithinAdministrative, researchWithin);
+    QCOMPARE(figures.PeriodExpenses(), expenses);
+    // The year's own 营业利润 holds with the 其中 lines as parts (the fixture's
+    // comparison column is another matter).
+    for (const StatementIdentityBreak &brk : qAsConst(figures.identityBreaks))
+        QVERIFY2(brk.column != figures.currentLabel, qPrintable(brk.Text()));
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)
