@@ -286,11 +286,11 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     }
     const int columns[2] = {current, comparison};
     const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
-    const int read = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
+    const int columnCount = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
     for (int row = firstRow; row < sheet.LastRow(); ++row) {
         const QString name = RowName(sheet, row, comparison == kNone ? current : std::min(current, comparison));
         StatementLine line{name, {}, {{true, true}}};
-        for (int c = 0; c < read; ++c) {
+        for (int c = 0; c < columnCount; ++c) {
             double amount = 0.0;
             QString unit;
             const QString text = StatementScanText(sheet, row, columns[c]);
