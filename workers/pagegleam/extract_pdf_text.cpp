@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <condition_variable>
 #include <mutex>
@@ -180,6 +181,63 @@ struct PageOutput {
     QByteArray json; // the page object
 };
 
+// How many neighbouring characters follow each other left to right.
+int StepsAcross(const std::vector<CharRecord> &records)
+{
+    int steps = 0;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const CharRecord &a = records[i - 1];
+        const CharRecord &b = records[i];
+        const double dx = (b.left + b.right - a.left - a.right) / 2;
+        const double dy = (b.bottom + b.top - a.bottom - a.top) / 2;
+        const double size = std::max({a.top - a.bottom, a.right - a.left, 1.0});
+        if (dx > 0 && dx > std::fabs(dy) && dx < 3 * size)
+            ++steps;
+    }
+    return steps;
+}
+
+// The library gives a character's box in the page's own space; a page
+// stored turned (/Rotate, clockwise quarters) is read as it is shown, its
+// lines across. shownWidth and shownHeight are the page as shown.
+void TurnToShownPage(std::vector<CharRecord> &records, int quarters, double shownWidth, double shownHeight)
+{
+    quarters = ((quarters % 4) + 4) % 4;
+    if (quarters == 0)
+        return;
+    // The stored page's sides.
+    const double width = quarters == 2 ? shownWidth : shownHeight;
+    const double height = quarters == 2 ? shownHeight : shownWidth;
+    for (CharRecord &r : records) {
+        const double x[2] = {r.left, r.right};
+        const double y[2] = {r.bottom, r.top};
+        double left = 0, right = 0, bottom = 0, top = 0;
+        for (int i = 0; i < 4; ++i) {
+            const double ux = x[i % 2];
+            const double uy = y[i / 2];
+            double sx = ux, sy = uy;
+            if (quarters == 1) {
+                sx = uy;
+                sy = width - ux;
+            } else if (quarters == 2) {
+                sx = width - ux;
+                sy = height - uy;
+            } else {
+                sx = height - uy;
+                sy = ux;
+            }
+            left = i == 0 ? sx : std::min(left, sx);
+            right = i == 0 ? sx : std::max(right, sx);
+            bottom = i == 0 ? sy : std::min(bottom, sy);
+            top = i == 0 ? sy : std::max(top, sy);
+        }
+        r.left = left;
+        r.right = right;
+        r.bottom = bottom;
+        r.top = top;
+    }
+}
+
 // Reads one page (text, characters, segments) and writes its object.
 // mayRead is asked with the page's character count before any character is
 // read; false leaves the page with overChars set.
@@ -229,6 +287,16 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
     result.number = index + 1;
     result.width = static_cast<double>(pdf.getPageWidthF(page));
     result.height = static_cast<double>(pdf.getPageHeightF(page));
+    // A page whose text a /Rotate turns upright (stored turned, as a viewer's
+    // "rotate page" saves it) is read as shown; one whose text runs across
+    // its own space stays there.
+    const int quarters = pdf.getRotation ? pdf.getRotation(page) : 0;
+    if (quarters % 4 != 0) {
+        std::vector<CharRecord> shown = records;
+        TurnToShownPage(shown, quarters, result.width, result.height);
+        if (StepsAcross(shown) > StepsAcross(records))
+            records.swap(shown);
+    }
     close();
 
     result.segments = GroupTextSegments(records);

@@ -29,6 +29,9 @@ PdfiumLibrary::LoadResult PdfiumLibrary::Load()
         Unload();
         return LoadResult::MissingFunction;
     }
+    // A page stored turned (/Rotate) is read as shown where the library
+    // tells the turn.
+    ResolveOptional({"FPDFPage_GetRotation"});
     initLibrary();
     m_initialised = true;
     return LoadResult::Ready;

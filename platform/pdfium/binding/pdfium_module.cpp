@@ -87,6 +87,18 @@ PdfiumModule::LoadResult PdfiumModule::Load(const std::string &path, std::initia
     return LoadResult::Loaded;
 }
 
+void PdfiumModule::ResolveOptional(std::initializer_list<const char *> names)
+{
+    if (!m_handle)
+        return;
+    for (const char *wanted : names) {
+        VisitEntryPoints(*this, [&](const char *name, auto &slot) {
+            if (std::strcmp(name, wanted) == 0)
+                slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(::dlsym(m_handle, name));
+        });
+    }
+}
+
 void PdfiumModule::Unload()
 {
     static_cast<PdfiumFunctions &>(*this) = PdfiumFunctions();

@@ -42,6 +42,9 @@ public:
     // their order; entry points not named stay null. MissingFunction leaves
     // the library loaded.
     LoadResult Load(const std::string &path, std::initializer_list<const char *> required);
+    // Resolves the named entry points the loaded library has; those it
+    // lacks stay null. A caller asks them only where it can do without.
+    void ResolveOptional(std::initializer_list<const char *> names);
     // Closes the library and clears every entry point.
     void Unload();
     bool IsLoaded() const { return m_handle != nullptr; }

@@ -29,7 +29,8 @@ line, issuers not named …公司, the small-enterprise income statement
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
-STSong-Light, letters spaced or not), a scan of ReportLab's print with an
+STSong-Light, letters spaced or not; also stored turned, /Rotate showing
+it upright), a scan of ReportLab's print with an
 OCR engine's text layer, a Word table printed by LibreOffice and a web page
 printed by Chromium (other_prints.py), and the writers of other_writers.py
 (a plain .xlsx without styles, with or without cell references or with its
@@ -296,16 +297,19 @@ CID = ["reportlab-cid"]
 SCAN = ["ocr"]
 # A Word table printed by LibreOffice, a web page printed by Chromium.
 OTHER_PRINTS = ["word-pdf", "chromium"]
+# ReportLab's prints stored turned by 90, 180 or 270 degrees, /Rotate showing
+# them upright.
+TURNED = ["reportlab-turned90", "reportlab-cid-turned180", "reportlab-turned270"]
 
 LAYOUTS = [
     # The ordinary annual export, in every writer.
-    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN + OTHER_PRINTS),
+    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN + OTHER_PRINTS + TURNED),
     layout("annual-text", ALL_SHEETS + PRINTS, text=True),
     layout("annual-text-number-lines", XL + ["pdf-landscape"], text=True, numberLines=True),
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
     layout("annual-no-line-column", XL + PRINTS, lineColumn=False),
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
-    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID, sides="one"),
+    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID + TURNED[:1], sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
     # Printed at its size, not fitted to the page: the columns past its
@@ -361,7 +365,7 @@ LAYOUTS = [
     layout("income-本年累计-上年同期", XL + ["pdf-landscape"], incomeHeads=("本年累计", "上年同期")),
     layout("income-本年累计金额", XL, incomeHeads=("本年累计金额", "上年同期金额")),
     # The December pack.
-    layout("month", ALL_SHEETS + PRINTS + CID, kind="month"),
+    layout("month", ALL_SHEETS + PRINTS + CID + TURNED[2:], kind="month"),
     layout("month-text", XL, kind="month", text=True),
     layout("month-third", ALL_SHEETS + PRINTS + OTHER_PRINTS, kind="month", third="visible"),
     layout("month-third-hidden", ALL_SHEETS, kind="month", third="hidden"),
@@ -1727,6 +1731,25 @@ def ocr_words(text):
     return words
 
 
+def store_turned(source, target, degrees):
+    """The pages of source stored turned: their content turned by degrees
+    counter-clockwise (90, 180 or 270) into the box it then needs, /Rotate
+    showing each page upright again."""
+    from pypdf import PdfReader, PdfWriter, Transformation
+    reader = PdfReader(source)
+    out = PdfWriter()
+    for page in reader.pages:
+        width, height = float(page.mediabox.width), float(page.mediabox.height)
+        shift = {90: (height, 0), 180: (width, height), 270: (0, width)}[degrees]
+        page.add_transformation(Transformation().rotate(degrees).translate(*shift))
+        box = (height, width) if degrees != 180 else (width, height)
+        page.mediabox.upper_right = box
+        page.cropbox.upper_right = box
+        page.rotate(degrees)
+        out.add_page(page)
+    out.write(target)
+
+
 def write_ocr_scan(path, sheets, right_headings=False):
     """A scan of the ReportLab print with an OCR engine's text layer: each
     page an image, and over it each word the engine read drawn on its own,
@@ -2073,6 +2096,15 @@ def main():
                     elif writer == "chromium":
                         name = stem + ".pdf"
                         other_prints.print_web_page(os.path.join(folder, name), sheets)
+                    elif "-turned" in writer:
+                        # A print stored turned, /Rotate showing it upright (as some
+                        # drivers, scanners and viewers' "rotate page" store pages).
+                        printed, _, degrees = writer.partition("-turned")
+                        name = stem + ".pdf"
+                        source = os.path.join(pdf_dir, stem + ".upright.pdf")
+                        write_reportlab(source, sheets, spec["rightHeadings"],
+                                        "cid" if printed == "reportlab-cid" else "embedded", spec["letterSpacing"])
+                        store_turned(source, os.path.join(folder, name), int(degrees))
                     elif writer == "ocr":
                         name = stem + ".pdf"
                         write_ocr_scan(os.path.join(folder, name), sheets, spec["rightHeadings"])
