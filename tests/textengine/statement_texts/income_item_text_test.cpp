@@ -125,6 +125,13 @@ void IncomeItemTextTest::OtherGains_data()
         << Profit(100) << QStringLiteral("投资收益") << -5.0 << 0.0 << 0u << Picks {}
         << QStringLiteral("本期为负数，表明企业对外投资（如股票、债券等）取得的净收益为负，即投资损失超过投资收益")
         << Picks {6};
+    // An impairment entered with "－" is the period's loss, never a reversal.
+    QTest::newRow("negative credit impairment: a provision")
+        << Profit(100) << QStringLiteral("信用减值损失") << -4.82 << -3.15 << 0u << Picks {1}
+        << QStringLiteral("本期为负值，即本期计提的信用减值损失，反映应收款项回收风险上升") << Picks {6};
+    QTest::newRow("negative asset impairment: a provision")
+        << Profit(100) << QStringLiteral("资产减值损失") << -265.0 << 0.0 << 0u << Picks {4}
+        << QStringLiteral("为负数，说明相关资产发生减值，减值损失减少了营业利润") << Picks {6};
     QTest::newRow("negative under another name")
         << Profit(100) << QStringLiteral("营业外收入") << -5.0 << 0.0 << 0u << Picks {} << QString() << Picks {};
     QTest::newRow("operating loss: negative share")
