@@ -227,6 +227,7 @@ DEFAULT = {
     "third": None,               # month pack: None | visible | hidden (上年同期累计数)
     "sides": "two",              # two | one
     "openingFirst": False,
+    "comparisonFirst": False,    # annual: the income statement's 上期金额 before its 本期金额
     "lineColumn": True,          # 行次
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
@@ -309,6 +310,9 @@ LAYOUTS = [
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
     layout("annual-no-line-column", XL + PRINTS, lineColumn=False),
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
+    # The comparison before the period on both statements.
+    layout("annual-comparison-first", XL + PRINTS + CID + SCAN, openingFirst=True, comparisonFirst=True),
+    layout("income-上年金额-本年金额", XL + ["pdf-landscape"], comparisonFirst=True, incomeHeads=("本年金额", "上年金额")),
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID + TURNED[:1], sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
@@ -776,6 +780,8 @@ def income_heads(spec):
     if spec["monthly"]:
         return ["%d月" % month for month in range(1, 13)] + ["合计"]
     heads = list(spec["incomeHeads"])
+    if spec["comparisonFirst"]:
+        heads.reverse()
     if spec["oneColumn"]:
         heads = heads[:1]
     if spec["kind"] == "month" and spec["third"]:
@@ -923,6 +929,8 @@ def income_sheet(spec):
             values = [None if spec["currentEmpty"] else values[0], None if spec["firstYear"] else values[1]]
             if spec["oneColumn"]:
                 values = values[:1]
+            elif spec["comparisonFirst"]:
+                values.reverse()
         for value in values:
             if value is not None:
                 sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
@@ -1878,7 +1886,7 @@ def describe(spec):
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
-                "pageMargins", "figures", "negatives"):
+                "pageMargins", "figures", "negatives", "comparisonFirst"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
