@@ -227,7 +227,8 @@ DEFAULT = {
     "third": None,               # month pack: None | visible | hidden (上年同期累计数)
     "sides": "two",              # two | one
     "openingFirst": False,
-    "comparisonFirst": False,    # annual: the income statement's 上期金额 before its 本期金额
+    "comparisonFirst": False,
+    "offset": (0, 0),            # (rows, columns) the statements stand away from A1 (notes above, a margin column)    # annual: the income statement's 上期金额 before its 本期金额
     "lineColumn": True,          # 行次
     "hidden": None,              # None | columns | rows | both
     "text": False,               # amounts written as text
@@ -312,6 +313,9 @@ LAYOUTS = [
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
     # The comparison before the period on both statements.
     layout("annual-comparison-first", XL + PRINTS + CID + SCAN, openingFirst=True, comparisonFirst=True),
+    # The statements away from A1: a note above, an empty margin column.
+    layout("offset", XL + PRINTS + ["plain-xlsx", "xlwt"], offset=(3, 1)),
+    layout("offset-one-sided", XL + ["pdf-portrait"], offset=(2, 2), sides="one"),
     layout("income-上年金额-本年金额", XL + ["pdf-landscape"], comparisonFirst=True, incomeHeads=("本年金额", "上年金额")),
     layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID + TURNED[:1], sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
@@ -1886,11 +1890,11 @@ def describe(spec):
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
-                "pageMargins", "figures", "negatives", "comparisonFirst"):
+                "pageMargins", "figures", "negatives", "comparisonFirst", "offset"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
-            parts.append("%s=%s" % (key, "/".join(value) if isinstance(value, tuple) else value))
+            parts.append("%s=%s" % (key, "/".join(map(str, value)) if isinstance(value, tuple) else value))
     return ", ".join(parts)
 
 
@@ -2003,6 +2007,27 @@ OTHER_WRITERS = {
 }
 
 
+def moved(sheet, rows, columns, note):
+    """The sheet with its table rows and columns further down and right, a
+    note in the rows above it."""
+    at = lambda r, c: (r + rows, c + columns)
+    sheet.cells = {at(r, c): value for (r, c), value in sheet.cells.items()}
+    sheet.hidden_rows = {r + rows for r in sheet.hidden_rows}
+    sheet.hidden_columns = {c + columns for c in sheet.hidden_columns}
+    sheet.merges = [(t + rows, l + columns, b + rows, r + columns) for t, l, b, r in sheet.merges]
+    sheet.widths = {c + columns: w for c, w in sheet.widths.items()}
+    sheet.numbers = {at(r, c) for r, c in sheet.numbers}
+    sheet.header_row += rows
+    sheet.title_rows = {r + rows for r in sheet.title_rows}
+    sheet.more_headings = {r + rows for r in sheet.more_headings}
+    if sheet.break_before is not None:
+        sheet.break_before += rows
+    if rows:
+        sheet.cells[(0, 0)] = note
+    if columns:
+        sheet.widths.setdefault(0, 3)
+
+
 def sheet_groups(spec):
     """The sheets of each file of a layout: [(file suffix, sheets)]."""
     with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
@@ -2011,6 +2036,9 @@ def sheet_groups(spec):
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)
+    if spec["offset"] != (0, 0):
+        moved(balance, *spec["offset"], "注：本表数据摘自企业财务系统，仅供内部管理使用。")
+        moved(income, *spec["offset"], "注：本表数据摘自企业财务系统，仅供内部管理使用。")
     statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
