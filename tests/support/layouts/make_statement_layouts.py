@@ -228,6 +228,7 @@ DEFAULT = {
     "sides": "two",              # two | one
     "openingFirst": False,
     "comparisonFirst": False,
+    "totalNames": "form",        # form | short: the totals and profit lines named short (资产合计, 负债及所有者权益合计, 四、净利润)
     "offset": (0, 0),            # (rows, columns) the statements stand away from A1 (notes above, a margin column)    # annual: the income statement's 上期金额 before its 本期金额
     "lineColumn": True,          # 行次
     "hidden": None,              # None | columns | rows | both
@@ -313,6 +314,9 @@ LAYOUTS = [
     layout("annual-opening-first", XL + PRINTS, openingFirst=True),
     # The comparison before the period on both statements.
     layout("annual-comparison-first", XL + PRINTS + CID + SCAN, openingFirst=True, comparisonFirst=True),
+    # Totals and profit lines named short, as small programs print them.
+    layout("short-names", XL + PRINTS + CID, totalNames="short"),
+    layout("short-names-one-sided", XL + ["pdf-portrait"], totalNames="short", sides="one"),
     # The statements away from A1: a note above, an empty margin column.
     layout("offset", XL + PRINTS + ["plain-xlsx", "xlwt"], offset=(3, 1)),
     layout("offset-one-sided", XL + ["pdf-portrait"], offset=(2, 2), sides="one"),
@@ -1838,6 +1842,8 @@ def line_names(spec):
     white space and a closing colon aside)."""
     with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
         sheets = [balance_sheet(spec)[0], income_sheet(spec)[0]]
+    # Short-named totals are read by the form's names, which the analysis
+    # finds them by; short profit lines are the starts of the form's names.
     names = set()
     for sheet in sheets:
         labels = {column for (row, column), value in sheet.cells.items()
@@ -1890,7 +1896,7 @@ def describe(spec):
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
-                "pageMargins", "figures", "negatives", "comparisonFirst", "offset"):
+                "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2028,6 +2034,26 @@ def moved(sheet, rows, columns, note):
         sheet.widths.setdefault(0, 3)
 
 
+# The totals and profit lines as short-named statements print them.
+SHORT_NAMES = {
+    "资产总计": "资产合计",
+    "所有者权益（或股东权益）合计": "所有者权益合计",
+    "负债和所有者权益（或股东权益）总计": "负债及所有者权益合计",
+    "所有者权益（或股东权益）：": "所有者权益：",
+    "二、营业利润（亏损以“－”号填列）": "二、营业利润",
+    "三、利润总额（亏损总额以“－”号填列）": "三、利润总额",
+    "四、净利润（净亏损以“－”号填列）": "四、净利润",
+}
+
+
+def renamed(sheet, names):
+    """The sheet with its lines so named, their indent kept."""
+    for place, value in list(sheet.cells.items()):
+        if isinstance(value, str) and value.strip() in names:
+            core = value.strip()
+            sheet.cells[place] = value.replace(core, names[core])
+
+
 def sheet_groups(spec):
     """The sheets of each file of a layout: [(file suffix, sheets)]."""
     with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
@@ -2036,6 +2062,9 @@ def sheet_groups(spec):
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)
+    if spec["totalNames"] == "short":
+        renamed(balance, SHORT_NAMES)
+        renamed(income, SHORT_NAMES)
     if spec["offset"] != (0, 0):
         moved(balance, *spec["offset"], "注：本表数据摘自企业财务系统，仅供内部管理使用。")
         moved(income, *spec["offset"], "注：本表数据摘自企业财务系统，仅供内部管理使用。")

@@ -105,6 +105,8 @@ private slots:
     void OneSidedSheet();
     void ClosingBalancesAlone_data();
     void ClosingBalancesAlone();
+    void ShortTotalNames_data();
+    void ShortTotalNames();
     void NotesAndNilMarksInAmountColumns();
     void AmountsNoReaderTakes_data();
     void AmountsNoReaderTakes();
@@ -203,6 +205,44 @@ void BalanceSheetExtractionTest::OneSidedSheet()
         QCOMPARE(set.Amount(QStringLiteral("资产总计"), opening),
                  set.Amount(QStringLiteral("负债和所有者权益总计"), opening));
     QCOMPARE(Find(set, "短期借款")->firstColumn, 0);
+}
+
+void BalanceSheetExtractionTest::ShortTotalNames_data()
+{
+    QTest::addColumn<QStringList>("names");  // 资产总计, the equity total, the claims' total as the file names them
+    QTest::newRow("资产合计, 所有者权益合计, 负债及所有者权益合计")
+        << QStringList{"资产合计", "所有者权益合计", "负债及所有者权益合计"};
+    QTest::newRow("资产总额, 股东权益合计, 负债和股东权益总计")
+        << QStringList{"资产总额", "股东权益合计", "负债和股东权益总计"};
+    QTest::newRow("所有者（股东）权益合计, 负债及股东权益总计")
+        << QStringList{"资产总计", "所有者（股东）权益合计", "负债及股东权益总计"};
+}
+
+// Totals named short are read by the form's names, which the analysis
+// looks them up by: an equity total it cannot find is 0 in every report.
+void BalanceSheetExtractionTest::ShortTotalNames()
+{
+    QFETCH(QStringList, names);
+    Rows rows = StandardRows();
+    for (QStringList &cells : rows) {
+        if (cells.value(0) == QStringLiteral("资产总计"))
+            cells[0] = names.at(0);
+        if (cells.value(4) == QStringLiteral("所有者权益（或股东权益）"))
+            cells[4] = names.at(1);
+        if (cells.value(4) == QStringLiteral("负债和所有者权益总计"))
+            cells[4] = names.at(2);
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY(Find(set, "资产总计"));
+    QVERIFY(Find(set, "所有者权益(或股东权益)合计"));
+    QVERIFY(Find(set, "负债和所有者权益(或股东权益)总计"));
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 1734.5);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), true), 600.0);
+    for (const char *assets : {"资产总计", "资产合计"})
+        QCOMPARE(set.Amount(QString::fromUtf8(assets), false), 2534.5);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), true), 1200.0);
 }
 
 void BalanceSheetExtractionTest::ClosingBalancesAlone_data()
