@@ -180,6 +180,10 @@ public:
     // Every sheet's formulas will be asked for after its values: a reader
     // may collect them in the same pass.
     virtual void ExpectFormulas() {}
+    // The workbook asks to be calculated when opened (fullCalcOnLoad), as
+    // writers that save no formula results mark it: a formula's saved 0 is
+    // then no result.
+    virtual bool CalculatedOnOpen() const { return false; }
 };
 
 struct PrevalidatedSheets;

@@ -112,15 +112,27 @@ const char *VisibilityText(Visibility visibility)
     return "visible";
 }
 
-bool HasValueAt(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column)
+const SheetCell *CellAt(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column)
 {
     const auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(row, column),
                                      [](const SheetCell &cell, const std::pair<uint32_t, uint32_t> &key) {
                                          return cell.row != key.first ? cell.row < key.first
                                                                       : cell.column < key.second;
                                      });
-    return it != cells.end() && it->row == row && it->column == column
-           && it->value.kind != ValueKind::Empty;
+    return it != cells.end() && it->row == row && it->column == column ? &*it : nullptr;
+}
+
+// Whether a formula's saved value is its result: a value is, except a 0 in
+// a workbook marked to be calculated on open, which is what writers that
+// calculate nothing save (a total would read 0).
+bool HasResultAt(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column, bool calculatedOnOpen)
+{
+    const SheetCell *cell = CellAt(cells, row, column);
+    if (!cell || cell->value.kind == ValueKind::Empty)
+        return false;
+    const bool zero = (cell->value.kind == ValueKind::Integer && cell->value.integer == 0)
+                      || (cell->value.kind == ValueKind::Float && cell->value.number == 0.0);
+    return !(calculatedOnOpen && zero);
 }
 
 Failure BuildPresentation(WorkbookSource &source, size_t index, const std::string &name,
@@ -159,7 +171,7 @@ Failure BuildPresentation(WorkbookSource &source, size_t index, const std::strin
         if (row > kMaxLastRow || column > kMaxLastColumn || row * column > kMaxArea)
             return ResourceLimit(kRangeMessage);
         FormulaEntry entry;
-        entry.cached = HasValueAt(cells, formula.row, formula.column);
+        entry.cached = HasResultAt(cells, formula.row, formula.column, source.CalculatedOnOpen());
         entry.row = static_cast<uint32_t>(row);
         entry.column = static_cast<uint32_t>(column);
         entry.formula = std::move(formula.formula);

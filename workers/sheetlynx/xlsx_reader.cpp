@@ -110,11 +110,15 @@ public:
     };
     std::vector<Sheet> sheets;
     bool date1904 = false;
+    bool calculatedOnOpen = false;
 
 protected:
     void Start(std::string_view name, const XML_Char **attributes) override
     {
-        if (name == "workbookPr") {
+        if (name == "calcPr") {
+            if (const char *value = Attribute(attributes, "fullCalcOnLoad"))
+                calculatedOnOpen = std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0;
+        } else if (name == "workbookPr") {
             if (const char *value = Attribute(attributes, "date1904"))
                 date1904 = std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0;
         } else if (name == "sheet") {
@@ -724,6 +728,7 @@ public:
         if (!workbook.Parse(xml))
             return false;
         m_date1904 = workbook.date1904;
+        m_calculatedOnOpen = workbook.calculatedOnOpen;
 
         std::map<std::string, OoxmlPackage::Relationship> relationships;
         std::string stylesPart, stringsPart;
@@ -760,6 +765,7 @@ public:
     }
 
     const std::vector<SheetEntry> &Sheets() const override { return m_entries; }
+    bool CalculatedOnOpen() const override { return m_calculatedOnOpen; }
 
     bool ReadValues(size_t index, std::vector<SheetCell> &cells) override
     {
@@ -858,6 +864,7 @@ private:
     std::string m_workbookPart;
     std::string m_stringsPart;
     bool m_date1904 = false;
+    bool m_calculatedOnOpen = false;
     std::vector<SheetEntry> m_entries;
     std::vector<SheetPart> m_parts;
     std::vector<FormatKind> m_xfKinds;

@@ -306,7 +306,7 @@ TURNED = ["reportlab-turned90", "reportlab-cid-turned180", "reportlab-turned270"
 
 LAYOUTS = [
     # The ordinary annual export, in every writer.
-    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait"] + CID + SCAN + OTHER_PRINTS + TURNED),
+    layout("annual", ALL_SHEETS + PRINTS + ["pdf-portrait", "xlsxwriter-formulas"] + CID + SCAN + OTHER_PRINTS + TURNED),
     layout("annual-text", ALL_SHEETS + PRINTS, text=True),
     layout("annual-text-number-lines", XL + ["pdf-landscape"], text=True, numberLines=True),
     layout("annual-no-title", XL + ["pdf-landscape"], title=False),
@@ -321,7 +321,8 @@ LAYOUTS = [
     layout("offset", XL + PRINTS + ["plain-xlsx", "xlwt"], offset=(3, 1)),
     layout("offset-one-sided", XL + ["pdf-portrait"], offset=(2, 2), sides="one"),
     layout("income-上年金额-本年金额", XL + ["pdf-landscape"], comparisonFirst=True, incomeHeads=("本年金额", "上年金额")),
-    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf"] + CID + TURNED[:1], sides="one"),
+    layout("annual-one-sided", XL + ["pdf-portrait", "reportlab", "word-pdf", "xlsxwriter-formulas"] + CID + TURNED[:1],
+           sides="one"),
     layout("annual-one-sided-text", ["openpyxl", "xlsxwriter"], sides="one", text=True),
     layout("annual-one-sided-pages", ["pdf-portrait"], sides="one", pageBreak=True),
     # Printed at its size, not fitted to the page: the columns past its
@@ -1599,7 +1600,10 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
     book.save(path)
 
 
-def write_xlsxwriter(path, sheets):
+def write_xlsxwriter(path, sheets, formulas=False):
+    """With formulas, the balance sheet's totals as formulas XlsxWriter saves
+    without their results (0, the workbook marked to calculate on open), as
+    Python exporters write them."""
     book = xlsxwriter.Workbook(path, {"date_1904": in_1904_system(sheets)})
     formats = {}
     day = book.add_format({"num_format": DATE_FORMAT})
@@ -1617,8 +1621,12 @@ def write_xlsxwriter(path, sheets):
             ws.set_column(column, column, width, None, {"hidden": column in sheet.hidden_columns})
         for row in sheet.hidden_rows:
             ws.set_row(row, None, None, {"hidden": True})
+        typed = total_formulas(sheet) if formulas else {}
         for (row, column), value in cells.items():
-            if isinstance(value, datetime.date):
+            if (row, column) in typed:
+                text = typed[(row, column)]
+                ws.write_formula(row, column, text[0] if isinstance(text, tuple) else text, amounts)
+            elif isinstance(value, datetime.date):
                 ws.write_datetime(row, column, datetime.datetime(value.year, value.month, value.day), day)
             elif isinstance(value, float):
                 ws.write_number(row, column, value, amounts if (row, column) in sheet.numbers else None)
@@ -1975,9 +1983,10 @@ def expectation(spec, writer):
     if spec["unit"] == "千元":
         # 千元 scaled is right; so is a clear refusal of the unit.
         entry["refusalAccepted"] = "千元"
-    if writer == "xlwt-formulas":
-        # The totals' formulas were saved without their results: no figure
-        # of them can be read.
+    if writer in ("xlwt-formulas", "xlsxwriter-formulas"):
+        # The totals' formulas were saved without their results (XlsxWriter
+        # saves 0 and marks the workbook to be calculated on open): no
+        # figure of them can be read.
         entry["refusal"] = "公式缺少已保存的计算结果"
     if spec["unbalanced"]:
         # The statement's own cells break a total: a workbook is read and the
@@ -2132,9 +2141,10 @@ def main():
                         for sheet in sheets:
                             sheet.formulas = total_formulas(sheet) if formulas and not spec["text"] else {}
                         write(os.path.join(folder, name), sheets)
-                    elif writer == "xlsxwriter":
+                    elif writer in ("xlsxwriter", "xlsxwriter-formulas"):
                         name = stem + ".xlsx"
-                        write_xlsxwriter(os.path.join(folder, name), sheets)
+                        formulas = writer == "xlsxwriter-formulas" and not spec["text"]
+                        write_xlsxwriter(os.path.join(folder, name), sheets, formulas)
                     elif writer == "xls":
                         source = os.path.join(xls_dir, stem + ".xlsx")
                         write_openpyxl(source, sheets)
