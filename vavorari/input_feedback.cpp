@@ -8,11 +8,11 @@ QString ClassifyImportMessage(const QString &message, const QString &fallback)
         if (message == StatementProblemMessage(code))
             return message;
     }
-    // The reader's refusals that name the page, the line or the unit say
-    // themselves what to do; a keyword's hint would send the user elsewhere
-    // (a unit that differs is no other company).
+    // The reader's refusals that name the page, the line, the unit or the
+    // sheet's formulas say themselves what to do; a keyword's hint would send
+    // the user elsewhere (a unit that differs is no other company).
     static const QStringList ownRemedies = {QStringLiteral("PDF第"), QStringLiteral("PDF中"), QStringLiteral("一行的"),
-                                            QStringLiteral("的金额单位")};
+                                            QStringLiteral("的金额单位"), QStringLiteral("公式缺少已保存的计算结果")};
     for (const QString &mark : ownRemedies) {
         if (message.contains(mark))
             return message;

@@ -52,6 +52,7 @@ private slots:
             QStringLiteral("资产负债表“货币资金”一行的期末余额“3,562,480.25万元”与报表的金额单位“元”不一致，"
                            "无法确定金额，请核对后重新导入。"),
             QStringLiteral("资产负债表“货币资金”一行的期末余额“约3百万”不是可读的金额，请在原表中改为数字后重新导入。"),
+            QStringLiteral("工作表“资产负债表”有公式缺少已保存的计算结果，请在Excel或WPS计算并保存后重新导入。"),
             QStringLiteral("利润表的金额单位不一致（元、万元），无法确定金额，请使用金额单位一致的报表。"),
         };
         for (const QString &own : ownRemedies)
