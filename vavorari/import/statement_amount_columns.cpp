@@ -117,6 +117,25 @@ int ReferenceColumn(const TextBox &box, const StatementHeader &header)
     return nearest;
 }
 
+// A word of a long name that runs on under the reference heading (a
+// scan's 负债和所有者权益（或股东权益） 总 计 beside a 附注 column) stands a
+// glyph's gap after the name's word before it and holds no reference's
+// figure: it is the name's.
+bool ContinuesName(const QList<TextBox> &boxes, int j, const StatementHeader &header, double rowHeight)
+{
+    if (j < 1)
+        return false;
+    const TextBox &box = boxes.at(j);
+    const TextBox &before = boxes.at(j - 1);
+    static const QRegularExpression figure(QStringLiteral("[0-9０-９]"));
+    static const QRegularExpression ideograph(QStringLiteral("\\p{Han}"));
+    const double gap = box.left - before.right;
+    return !box.text.contains(figure) && box.text.contains(ideograph) && !IsAmountPiece(before)
+           && before.text.contains(ideograph) && !before.text.contains(figure) && ReferenceColumn(before, header) < 0
+           && gap >= -1 && gap <= kNameGapPerHeight * rowHeight
+           && std::fabs(before.CentreY() - box.CentreY()) <= std::max(before.Height(), box.Height());
+}
+
 // Text goes to column 0 unless a later label column claims it.
 int TextColumn(const TextBox &box, const StatementHeader &header)
 {
@@ -420,7 +439,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
-            if (note >= 0) {
+            if (note >= 0 && !ContinuesName(boxes, j, header, rows.at(r).height)) {
                 placed[r][note].append(box);
                 continue;
             }

@@ -411,7 +411,7 @@ LAYOUTS = [
     layout("indent-spaces", XL + ["pdf-landscape"], indent="spaces"),
     layout("audited", XL + ["pdf-landscape"], noteColumn=True, lineColumn=False,
            balanceHeads=("2023年12月31日", "2022年12月31日"), incomeHeads=("2023年度", "2022年度")),
-    layout("note-column", XL + ["pdf-landscape"], noteColumn=True),
+    layout("note-column", XL + ["pdf-landscape"] + SCAN, noteColumn=True),
     layout("two-row-header", XL + PRINTS + CID, headerRows=2),
     layout("monthly", XL + PRINTS + CID, monthly=True),
     layout("stacked", XL + ["pdf-portrait", "reportlab"] + CID, stacked=True),
