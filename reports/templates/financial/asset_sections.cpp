@@ -230,11 +230,7 @@ bool EmitAssetItemDetails(const FinancialStatementSet &statements, QStringList &
     const NarrativePhrases phrases;
     // Without opening balances the table shows the closing ones alone.
     const bool opening = statements.HasOpeningBalances();
-    TableRows rows {opening ? QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
-                                           EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"),
-                                           QStringLiteral("评价")}
-                            : QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel),
-                                           QStringLiteral("评价")}};
+    TableRows rows {BalanceItemTableHeading(statements)};
     for (int i = keys.size() - 1; i >= 0; --i) {
         const StatementItem &item = keys.at(i);
         const QString text = texts.AssetItemTextByName(statements, item, Industry(industry));

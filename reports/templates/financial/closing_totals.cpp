@@ -33,3 +33,11 @@ void AppendClosingTotalsChart(const StatementTotals &t, const TotalsBar3DNames &
           << QStringLiteral("    )") << QStringLiteral("    %1 = %2.render_embed()").arg(names.htmlName, names.chartName)
           << QString();
 }
+
+QStringList BalanceItemTableHeading(const FinancialStatementSet &statements)
+{
+    if (!statements.HasOpeningBalances())
+        return {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel), QStringLiteral("评价")};
+    return {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
+            EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"), QStringLiteral("评价")};
+}

@@ -235,11 +235,7 @@ bool EmitEquityItemDetails(const FinancialStatementSet &statements, QStringList 
     const FinancialTexts texts;
     // Without opening balances the table shows the closing ones alone.
     const bool opening = statements.HasOpeningBalances();
-    TableRows rows {opening ? QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
-                                           EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"),
-                                           QStringLiteral("评价")}
-                            : QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel),
-                                           QStringLiteral("评价")}};
+    TableRows rows {BalanceItemTableHeading(statements)};
     for (const StatementItem &item : qAsConst(keys)) {
         QStringList row;
         const double *reserve = nullptr;

@@ -72,6 +72,10 @@ QString ClosingTotalsParagraph(const FinancialStatementSet &statements, const St
                                const QString &subject, bool yuan);
 void AppendClosingTotalsChart(const StatementTotals &totals, const TotalsBar3DNames &names,
                               const QString &closingWord, bool yuan, int theme, QStringList &chart);
+// The heading row of a balance block's item table: 项目, the opening and
+// closing labels, 变动幅度, 评价; the closing ones alone without opening
+// balances.
+QStringList BalanceItemTableHeading(const FinancialStatementSet &statements);
 
 // The state of the current build: its layout number (0 to 5) and its copy
 // of the rule texts.

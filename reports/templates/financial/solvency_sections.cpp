@@ -160,11 +160,7 @@ bool EmitLiabilityItemDetails(const FinancialStatementSet &statements, QStringLi
     const NarrativePhrases phrases;
     // Without opening balances the table shows the closing ones alone.
     const bool opening = statements.HasOpeningBalances();
-    TableRows rows {opening ? QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.openingLabel),
-                                           EscapeTemplateText(statements.closingLabel), QStringLiteral("变动幅度"),
-                                           QStringLiteral("评价")}
-                            : QStringList {QStringLiteral("项目"), EscapeTemplateText(statements.closingLabel),
-                                           QStringLiteral("评价")}};
+    TableRows rows {BalanceItemTableHeading(statements)};
     QStringList names;
     QStringList openings;
     QStringList closings;
