@@ -12,11 +12,21 @@ const QRegularExpression &StatementWhiteSpace()
     return pattern;
 }
 
+QString TakeTrailingUnit(QString *text)
+{
+    // Longer units first: 百万元 is not 万元.
+    static const QRegularExpression trailingUnit(QStringLiteral("\\s*(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = trailingUnit.match(*text);
+    if (!match.hasMatch() || match.capturedStart() == 0)
+        return QString();
+    text->truncate(match.capturedStart());
+    return match.captured(1);
+}
+
 StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit)
 {
     static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
-    // Longer units first: 百万元 is not 万元.
-    static const QRegularExpression trailingUnit(QStringLiteral("(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"));
     const QChar yen(0x00A5);  // ￥ narrows to ¥
     QString t = text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace());
     t.replace(QChar(0x2212), QLatin1Char('-'));
@@ -26,12 +36,9 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount, QString
         return StatementAmount::NotAmount;
     if (IsNilMark(t))
         return StatementAmount::Nil;
-    const QRegularExpressionMatch unitMatch = trailingUnit.match(t);
-    if (unitMatch.hasMatch() && unitMatch.capturedStart() > 0) {
-        if (unit)
-            *unit = unitMatch.captured(1);
-        t.truncate(unitMatch.capturedStart());
-    }
+    const QString trailing = TakeTrailingUnit(&t);
+    if (unit)
+        *unit = trailing;
     if (t.startsWith(yen))
         t.remove(0, 1);
     const bool negative = t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));

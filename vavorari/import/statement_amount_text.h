@@ -20,3 +20,8 @@ enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
 // as 元 or 万元 is part of the number: 3,562,480.25元); *amount is set only
 // for Number, *unit (when asked for) to the trailing unit or empty.
 StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit = nullptr);
+
+// Takes a trailing unit (元, 万元, 人民币千元 …, white space before it) off an
+// amount's text that has something before it; returns the unit, or empty
+// with the text left as it was.
+QString TakeTrailingUnit(QString *text);

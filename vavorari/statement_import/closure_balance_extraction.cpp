@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
+#include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/report_period.h"
@@ -329,8 +330,6 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
 {
     static const QRegularExpression dashes(QStringLiteral("^[-—–]+$"));
     static const QRegularExpression currency(QStringLiteral("^[¥￥]\\s*"));
-    // A unit after the number (3,562,480.25元) is part of it.
-    static const QRegularExpression unit(QStringLiteral("\\s*(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"));
     static const QRegularExpression shape(
         QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)(?:\\.[0-9]+)?$"));
     if (!IsYuanPerStatementUnit(scale)) {
@@ -357,14 +356,12 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
         t.replace(QChar(0x2212), QLatin1Char('-'));
         if (t.isEmpty() || dashes.match(t).hasMatch())
             break;
-        const QRegularExpressionMatch named = unit.match(t);
-        if (named.hasMatch() && named.capturedStart() > 0) {
-            if (YuanPerStatementUnit(named.captured(1)) != scale) {
-                *errorText = QStringLiteral("金额“%1”的单位与原表的金额单位不一致，无法自动回填。")
-                                 .arg(sheet.CellText(row, column).trimmed());
-                return false;
-            }
-            t.truncate(named.capturedStart());
+        // A unit after the number (3,562,480.25元) is part of it.
+        const QString named = TakeTrailingUnit(&t);
+        if (!named.isEmpty() && YuanPerStatementUnit(named) != scale) {
+            *errorText = QStringLiteral("金额“%1”的单位与原表的金额单位不一致，无法自动回填。")
+                             .arg(sheet.CellText(row, column).trimmed());
+            return false;
         }
         const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
         if (negative)
