@@ -80,6 +80,16 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
     boxes = joined;
 }
 
+// Whether box follows before on its line a glyph's gap away, as the pieces
+// of one name do: marks set high or low (“ －) lie within half a line.
+bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeight)
+{
+    const double reach = kNameGapPerHeight * rowHeight;
+    const double gap = box.left - before.right;
+    return gap >= -1 && gap <= reach
+           && std::fabs(before.CentreY() - box.CentreY()) <= std::max({before.Height(), box.Height(), reach});
+}
+
 // A sign or a bracket printed inside an item's name (投资收益（损失以“－”号
 // 填列）, a scan's 所有者权益 （ 或股东权益）) stands between two pieces of the
 // name on its line, each a glyph's gap away: it is part of the name.
@@ -88,14 +98,10 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
     if (j < 1 || j + 1 >= boxes.size())
         return false;
     const TextBox &box = boxes.at(j);
-    const double reach = kNameGapPerHeight * rowHeight;
-    // On its line: marks set high or low (“ －) lie within half a line.
-    const auto beside = [&](const TextBox &other, double gap) {
-        return !IsAmountPiece(other) && gap >= -1 && gap <= reach
-               && std::fabs(other.CentreY() - box.CentreY()) <= std::max({other.Height(), box.Height(), reach});
-    };
-    return beside(boxes.at(j - 1), box.left - boxes.at(j - 1).right)
-           && beside(boxes.at(j + 1), boxes.at(j + 1).left - box.right);
+    const TextBox &before = boxes.at(j - 1);
+    const TextBox &after = boxes.at(j + 1);
+    return !IsAmountPiece(before) && !IsAmountPiece(after) && FollowsOnItsLine(before, box, rowHeight)
+           && FollowsOnItsLine(box, after, rowHeight);
 }
 
 // The reference column a box stands under: it starts right of the heading
@@ -129,11 +135,9 @@ bool ContinuesName(const QList<TextBox> &boxes, int j, const StatementHeader &he
     const TextBox &before = boxes.at(j - 1);
     static const QRegularExpression figure(QStringLiteral("[0-9０-９]"));
     static const QRegularExpression ideograph(QStringLiteral("\\p{Han}"));
-    const double gap = box.left - before.right;
     return !box.text.contains(figure) && box.text.contains(ideograph) && !IsAmountPiece(before)
            && before.text.contains(ideograph) && !before.text.contains(figure) && ReferenceColumn(before, header) < 0
-           && gap >= -1 && gap <= kNameGapPerHeight * rowHeight
-           && std::fabs(before.CentreY() - box.CentreY()) <= std::max(before.Height(), box.Height());
+           && FollowsOnItsLine(before, box, rowHeight);
 }
 
 // Text goes to column 0 unless a later label column claims it.
