@@ -32,3 +32,26 @@ double StatementFigures::PeriodExpenses(bool comparison) const
     }
     return sum;
 }
+
+int StatementFigures::ProfitSign(IncomeLine line) const
+{
+    switch (line) {
+    case IncomeLine::CostOfRevenue:
+    case IncomeLine::TaxesAndSurcharges:
+    case IncomeLine::CityConstructionTax:
+    case IncomeLine::SellingExpenses:
+    case IncomeLine::AdministrativeExpenses:
+    case IncomeLine::EntertainmentExpenses:
+    case IncomeLine::ResearchExpenses:
+    case IncomeLine::FinanceExpenses:
+    case IncomeLine::InterestExpense:
+    case IncomeLine::NonOperatingExpense:
+    case IncomeLine::IncomeTaxExpense:
+        return -1;
+    case IncomeLine::CreditImpairmentLoss:
+    case IncomeLine::AssetImpairmentLoss:
+        return impairmentSign < 0 ? -1 : 1;
+    default:
+        return 1;
+    }
+}

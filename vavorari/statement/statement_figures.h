@@ -59,6 +59,16 @@ struct StatementFigures
     // on the small-enterprise form), so 管理费用 holds it already; the 2019
     // general form's 研发费用 is a line of its own. Set by the import.
     bool researchWithinAdministrative = false;
+    // The form the statement's lines were matched to (its name in the
+    // statement forms' table, e.g. "一般企业财务报表（2019年）"); empty when
+    // they match none. Set by the import.
+    QString formName;
+    // How that form enters an impairment line (信用减值损失, 资产减值损失)
+    // in the operating profit: +1 as printed, a loss shown negative (the
+    // 2019 forms: 损失以“－”号填列); -1 subtracted, a loss shown positive
+    // (减：资产减值损失 on the 2018 form and those before it). Set by the
+    // import, from the form and the sign the statement's own totals prove.
+    int impairmentSign = 1;
     std::array<IncomeLineAmounts, kIncomeLineCount> lines{};
     QString currentLabel;
     QString comparisonLabel;
@@ -88,6 +98,13 @@ struct StatementFigures
     // The period expenses 销售费用 + 管理费用 + 研发费用 + 财务费用 of the reported
     // column (Reported), or of the comparison column; each expense once.
     double PeriodExpenses(bool comparison = false) const;
+
+    // +1 where the line's printed figure adds to the profit, -1 where the
+    // form subtracts it: costs, expenses, 营业外支出 and 所得税费用, and the
+    // impairment lines by impairmentSign. A line's effect on the profit,
+    // ProfitSign × its figure, is negative for a loss (an impairment made)
+    // and positive for a gain (a reversal), whatever the form prints.
+    int ProfitSign(IncomeLine line) const;
 
     IncomeLineAmounts &Line(IncomeLine line) { return lines[static_cast<size_t>(line)]; }
     const IncomeLineAmounts &Line(IncomeLine line) const

@@ -1,0 +1,70 @@
+#include "tests/app/shared_corpus/shared_corpus.h"
+
+#include "tests/support/fixture_script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace SharedCorpus {
+
+QString SourceFolder()
+{
+    return QDir::cleanPath(QStringLiteral(QRX_SOURCE_ROOT "/../shared/corpus"));
+}
+
+QString Make(const QString &folder, const QString &root)
+{
+    struct Generator
+    {
+        const char *folder;
+        const char *script;
+    };
+    static const Generator generators[] = {
+        {"statements", "statements/make_statements.py"},
+        {"invoice_lists", "invoice_lists/make_lists.py"},
+        {"invoice_pdfs", "invoice_pdfs/make_pdfs.py"},
+        {"payroll", "payroll/make_payroll.py"},
+        {"reportcenter", "reportcenter/make_folders.py"},
+    };
+    const QString target = root + QLatin1Char('/') + folder;
+    if (QFileInfo::exists(target + QStringLiteral("/truth.json")))
+        return QString();
+    for (const Generator &generator : generators) {
+        if (folder != QLatin1String(generator.folder))
+            continue;
+        QStringList arguments;
+        if (folder == QLatin1String("reportcenter")) {
+            const QString statements = Make(QStringLiteral("statements"), root);
+            if (!statements.isEmpty())
+                return statements;
+            arguments << root + QStringLiteral("/statements");
+        }
+        arguments << target;
+        if (!QDir().mkpath(target))
+            return QStringLiteral("cannot make ") + target;
+        return RunFixtureScript(SourceFolder() + QLatin1Char('/') + QLatin1String(generator.script), arguments,
+                                600000);
+    }
+    return QStringLiteral("the corpus has no folder ") + folder;
+}
+
+QJsonObject Truth(const QString &madeFolder, QString *error)
+{
+    QFile file(madeFolder + QStringLiteral("/truth.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("no truth.json in ") + madeFolder;
+        return {};
+    }
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = QStringLiteral("truth.json is no object: ") + parsed.errorString();
+        return {};
+    }
+    return document.object();
+}
+
+} // namespace SharedCorpus

@@ -1,0 +1,38 @@
+#pragma once
+
+// The files of ../shared/corpus: statements, invoice lists, invoice PDFs,
+// payroll sheets and report-centre folders as other programs and companies
+// make them, each made at test time by the corpus's own generator, with the
+// truth an accountant counting by hand finds in it (truth.json beside the
+// files). Each path that takes such a file is held to that truth.
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+namespace SharedCorpus {
+
+// The corpus's own folder (generators and their README).
+QString SourceFolder();
+
+// Makes one folder of the corpus ("statements", "invoice_lists",
+// "invoice_pdfs", "payroll", "reportcenter") into root/<folder>, and what
+// it needs first (the report-centre folders are made of the statements).
+// Empty on success, else what the generator printed.
+QString Make(const QString &folder, const QString &root);
+
+// The truth.json of a folder Make wrote; empty with *error on failure.
+QJsonObject Truth(const QString &madeFolder, QString *error);
+
+} // namespace SharedCorpus
+
+// One test object of the corpus run. CTest runs the program in parts side
+// by side; part (1-based) says which part runs the object. Register with
+// QRX_CORPUS_TEST at namespace scope in the object's own source file.
+using CorpusTestFactory = QObject *(*)();
+int RegisterCorpusTest(int part, const char *name, CorpusTestFactory factory);
+
+#define QRX_CORPUS_TEST(Class, part)                                                                    \
+    namespace {                                                                                         \
+    const int kRegistered##Class = RegisterCorpusTest(part, #Class, []() -> QObject * { return new Class; }); \
+    }
