@@ -16,6 +16,10 @@ struct StatementIdentityBreak
     double read = 0.0;   // the line's figure
     double expected = 0.0;
     QString from;        // what gives the expected figure: “负债和所有者权益总计”, 其上所列各项目之和 …
+    QStringList terms;   // the lines the expected figure is made of, as the sheet names them
+
+    // What the line's figure is off the figure its terms give.
+    double Difference() const { return read - expected; }
 
     // 资产负债表“资产总计”（期末余额）为 9,700,000.00，而“负债和所有者权益总计”为
     // 9,650,000.00
