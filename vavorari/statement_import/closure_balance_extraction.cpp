@@ -150,7 +150,8 @@ QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, 
         const StatementAmount read = ReadStatementCell(sheet, line.row, line.column, &amount);
         const bool empty = sheet.CellText(line.row, line.column).trimmed().isEmpty();
         lines.append({line.name, {{read == StatementAmount::Number ? amount : 0.0, 0.0}},
-                      {{read != StatementAmount::NotAmount || empty, false}}});
+                      {{read != StatementAmount::NotAmount || empty, false}},
+                      {{read == StatementAmount::Nil || empty, true}}});
     }
     return StatementIdentityCheck({QStringLiteral("期末余额")}).BalanceSheet(lines);
 }
