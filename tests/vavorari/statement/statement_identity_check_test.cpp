@@ -350,6 +350,10 @@ void StatementIdentityCheckTest::BalanceSheets_data()
         << Changed(Balance2019(), "货币资金", 0, 100.04) << QStringList{"流动资产合计@期末余额"};
     // Two whole-yuan items and their total: a yuan off is rounding, two are not.
     QTest::newRow("whole yuan two off") << Changed(Balance2019(), "货币资金", 0, 102) << QStringList{"流动资产合计@期末余额"};
+    // Three whole-yuan items: two yuan off is rounding, where two items' are not.
+    QTest::newRow("three whole-yuan items two off")
+        << Changed(Inserted(Balance2019(), "无形资产", L("商誉", 0, 0)), "非流动资产合计", 0, 232)
+        << QStringList{"资产总计@期末余额"};
     QTest::newRow("2001 form") << Balance2001() << QStringList();
     QTest::newRow("2001 form: net capital off")
         << Changed(Balance2001(), "实收资本（或股本）净额", 0, 190)
@@ -369,6 +373,11 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     QTest::newRow("fixed assets' chain: net value off")
         << Changed(BalanceFixedAssetChain(), "固定资产净值", 0, 220)
         << QStringList{"固定资产净值@期末余额", "固定资产净额@期末余额"};
+    Lines withoutNonCurrent = Balance2019();
+    withoutNonCurrent.removeAt(7);  // 非流动资产合计: 资产总计 is made of its items
+    QTest::newRow("without 非流动资产合计") << withoutNonCurrent << QStringList();
+    QTest::newRow("without 非流动资产合计: an item off")
+        << Changed(withoutNonCurrent, "固定资产", 0, 190) << QStringList{"资产总计@期末余额"};
     QTest::newRow("first year: the opening column empty") << Blank(Balance2019(), 1) << QStringList();
     QTest::newRow("a blank item in a section that does not add up")
         << Blank(Balance2019(), 0, {QStringLiteral("应收账款")}) << QStringList{"流动资产合计@期末余额"};
@@ -447,6 +456,13 @@ void StatementIdentityCheckTest::IncomeStatements_data()
     QTest::newRow("small-enterprise form: operating profit without 财务费用")
         << Changed(IncomeSmallEnterprise(), "二、营业利润（亏损以“-”号填列）", 0, 250) << Keys()
         << QStringList{"二、营业利润（亏损以“-”号填列）@本期金额", "三、利润总额（亏损总额以“-”号填列）@本期金额"};
+    // 研发费用 printed within 管理费用: the part it says it is.
+    QTest::newRow("其中：研发费用 within 管理费用")
+        << Changed(Renamed(Income2019(), "研发费用", "其中：研发费用"), "管理费用", 0, 110) << Keys() << QStringList();
+    QTest::newRow("其中：研发费用 within 管理费用, neither reading")
+        << Changed(Changed(Renamed(Income2019(), "研发费用", "其中：研发费用"), "管理费用", 0, 110),
+                   "二、营业利润（亏损以“－”号填列）", 0, 240)
+        << Keys() << QStringList{"二、营业利润（亏损以“－”号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};
     QTest::newRow("其中 without its colon")
         << Renamed(Income2019(), "其中：利息费用", "其中利息费用") << Keys() << QStringList();
     QTest::newRow("without 加 减 其中, tax named 所得税")
@@ -516,6 +532,11 @@ void StatementIdentityCheckTest::Forms_data()
         << true << "一般企业财务报表（2018年修订）" << -1;
     QTest::newRow("2019 export without words") << IncomeWithoutWords() << true
                                                << "一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）" << 1;
+    // A 2019 form whose export lists the loss among what 减 subtracts, printed positive.
+    QTest::newRow("2019 form, the loss under 减")
+        << Changed(Changed(Renamed(Income2019(), "信用减值损失（损失以“－”号填列）", "减：信用减值损失"), "减：信用减值损失", 0, 5),
+                   "减：信用减值损失", 1, 3)
+        << true << "一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）" << -1;
     QTest::newRow("group income statement") << IncomeGroupTotal() << true << "合并财务报表（2019年修订）" << 1;
     QTest::newRow("2001 income statement") << Income2001() << true << "企业会计制度财务报表（2001年）" << 1;
     QTest::newRow("small-enterprise income statement")

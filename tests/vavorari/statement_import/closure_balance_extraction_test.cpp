@@ -64,6 +64,7 @@ class ClosureBalanceExtractionTest : public QObject
     Q_OBJECT
 private slots:
     void KeysInTextOrder();
+    void Form2001();
     void SideBySideSheet();
     void Failures_data();
     void Failures();
@@ -228,6 +229,50 @@ void ClosureBalanceExtractionTest::PriorityOfNetValues()
         QCOMPARE(values.size(), 18);
         QCOMPARE(values.value("cash"), 0.0);
     }
+}
+
+// The 2001 form: the capital net of what was returned, and the fixed
+// assets' carrying amount (净额) over the 净值 it is built from.
+void ClosureBalanceExtractionTest::Form2001()
+{
+    const Rows rows = {
+        {"资产负债表", "", "", "会企01表"},
+        {"编制单位：甲有限公司", "", "", "单位：元"},
+        {"资产", "行次", "期末数", "年初数"},
+        {"货币资金", "1", "#100", "#90"},
+        {"应收账款", "2", "#60", "#50"},
+        {"存货", "3", "#40", "#40"},
+        {"流动资产合计", "4", "#200", "#180"},
+        {"固定资产原价", "5", "#300", "#280"},
+        {"减：累计折旧", "6", "#100", "#80"},
+        {"固定资产净值", "7", "#200", "#200"},
+        {"减：固定资产减值准备", "8", "#10", "#10"},
+        {"固定资产净额", "9", "#190", "#190"},
+        {"固定资产合计", "10", "#190", "#190"},
+        {"资产总计", "11", "#390", "#370"},
+        {"应付工资", "12", "#20", "#20"},
+        {"应交税金", "13", "#10", "#10"},
+        {"流动负债合计", "14", "#30", "#30"},
+        {"负债合计", "15", "#30", "#30"},
+        {"实收资本（或股本）", "16", "#350", "#350"},
+        {"减：已归还投资", "17", "#50", "#50"},
+        {"实收资本（或股本）净额", "18", "#300", "#300"},
+        {"盈余公积", "19", "#20", "#10"},
+        {"其中：法定公益金", "20", "#5", "#3"},
+        {"未分配利润", "21", "#40", "#30"},
+        {"所有者权益（或股东权益）合计", "22", "#360", "#340"},
+        {"负债和所有者权益（或股东权益）总计", "23", "#390", "#370"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes), qPrintable(error));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(values.value("capital"), 300.0);
+    QCOMPARE(values.value("fixedAssets"), 190.0);
+    QCOMPARE(values.value("payroll"), 20.0);
+    QCOMPARE(values.value("taxPayable"), 10.0);
+    QCOMPARE(values.value("surplusReserve"), 20.0);
 }
 
 void ClosureBalanceExtractionTest::SheetChoice()
