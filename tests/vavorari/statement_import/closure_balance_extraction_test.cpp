@@ -65,6 +65,8 @@ class ClosureBalanceExtractionTest : public QObject
 private slots:
     void KeysInTextOrder();
     void Form2001();
+    void WhatTheIdentitiesTake_data();
+    void WhatTheIdentitiesTake();
     void SideBySideSheet();
     void Failures_data();
     void Failures();
@@ -273,6 +275,46 @@ void ClosureBalanceExtractionTest::Form2001()
     QCOMPARE(values.value("payroll"), 20.0);
     QCOMPARE(values.value("taxPayable"), 10.0);
     QCOMPARE(values.value("surplusReserve"), 20.0);
+}
+
+void ClosureBalanceExtractionTest::WhatTheIdentitiesTake_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("noted");  // the line the notes name; empty: none
+    const Rows rows = {
+        {"资产", "期末余额"},     {"货币资金", "#100"},   {"存货", "#50"},         {"其中：原材料", "#20"},
+        {"流动资产合计", "#150"}, {"固定资产", "#200"},   {"非流动资产合计", "#200"}, {"资产总计", "#350"},
+        {"短期借款", "#50"},      {"流动负债合计", "#50"}, {"负债合计", "#50"},      {"实收资本", "#300"},
+        {"所有者权益合计", "#300"}, {"负债和所有者权益总计", "#350"},
+    };
+    QTest::newRow("adds up") << rows << QString();
+    Rows part = rows;
+    part[3][1] = QStringLiteral("见附注五");
+    QTest::newRow("a part in words under a total in figures") << part << QString();
+    Rows total = rows;
+    total[4][1] = QStringLiteral("见附注五");
+    QTest::newRow("a section's total in words") << total << QString();
+    Rows empty = rows;
+    empty[2][1] = QString();
+    QTest::newRow("an empty item in a section that does not add up") << empty << QStringLiteral("流动资产合计");
+}
+
+// The identities of what the page reads: a line held in words is no
+// figure to add (a part of it is none either), an empty cell is 0.
+void ClosureBalanceExtractionTest::WhatTheIdentitiesTake()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, noted);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes), qPrintable(error));
+    if (noted.isEmpty()) {
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains(QStringLiteral("“") + noted + QStringLiteral("”")), qPrintable(notes.first()));
+    }
 }
 
 void ClosureBalanceExtractionTest::SheetChoice()
