@@ -144,7 +144,8 @@ void InvoicesCorpusTest::initTestCase()
     const QString laid = LayOutReportRuntime(m_runtime);
     QVERIFY2(laid.isEmpty(), qPrintable(laid));
     m_tree.Environment().Set("QRX_REPORT_RUNTIME_ROOT", m_runtime.toUtf8());
-    for (const char *name : {"invoice-turnover-worker.py", "invoice-turnover-template.xlsx", "report-center-batch.py"}) {
+    for (const char *name :
+         {"invoice-turnover-worker.py", "invoice-turnover-template.xlsx", "report-center-batch.py"}) {
         const QString target = QDir(m_runtime).filePath(QLatin1String(name));
         QFile::remove(target);
         QVERIFY2(QFile::copy(QStringLiteral(QRX_BIN_DIR "/") + QLatin1String(name), target), name);
@@ -361,16 +362,17 @@ const QMap<QString, QJsonObject> &InvoicesCorpusTest::Recognised()
     for (const QString &pdf : qAsConst(pdfs))
         fileOf.insert(pdf, QFileInfo(pdf).fileName());
     if (!ofds.isEmpty()) {
-        if (!RunJob(QJsonObject {{"operation", "ofd"}, {"inputs", Inputs(ofds)},
+        if (!RunJob(QJsonObject {{"operation", "ofd"},
+                                 {"inputs", Inputs(ofds)},
                                  {"destinationDirectory", destination.path()}},
                     &answer, &open, &m_batchFailure))
             return m_records;
         const QStringList published = QDir(destination.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         const QStringList outputs = answer.value(QStringLiteral("outputs")).toVariant().toStringList();
         for (int i = 0; i < ofds.size(); ++i) {
-            const QString copy = published.isEmpty() ? QString()
-                                                     : QDir(QDir(destination.path()).filePath(published.first()))
-                                                           .filePath(outputs.value(i));
+            const QString copy = published.isEmpty()
+                ? QString()
+                : QDir(QDir(destination.path()).filePath(published.first())).filePath(outputs.value(i));
             if (!copy.endsWith(QLatin1String(".pdf")) || !QFileInfo::exists(copy)) {
                 m_batchFailure = QStringLiteral("no PDF copy of ") + ofds.at(i);
                 return m_records;
@@ -380,7 +382,8 @@ const QMap<QString, QJsonObject> &InvoicesCorpusTest::Recognised()
         }
     }
     QTemporaryDir recognised;
-    if (!RunJob(QJsonObject {{"operation", "recognize"}, {"inputs", Inputs(pdfs)},
+    if (!RunJob(QJsonObject {{"operation", "recognize"},
+                             {"inputs", Inputs(pdfs)},
                              {"destinationDirectory", recognised.path()}},
                 &answer, &open, &m_batchFailure))
         return m_records;
@@ -410,7 +413,8 @@ void InvoicesCorpusTest::PdfsThroughTheBatch()
     const QJsonObject record = records.value(file);
     QVERIFY2(!record.isEmpty(), qPrintable(file));
     const QJsonObject fields = record.value(QStringLiteral("fields")).toObject();
-    const QString warnings = record.value(QStringLiteral("warnings")).toVariant().toStringList().join(QStringLiteral("；"));
+    const QString warnings =
+        record.value(QStringLiteral("warnings")).toVariant().toStringList().join(QStringLiteral("；"));
     // One file of one invoice, however often it is printed in it.
     QSet<QString> numbers;
     for (const QJsonValue &value : truth.value(QStringLiteral("invoices")).toArray())
@@ -436,16 +440,17 @@ void InvoicesCorpusTest::PdfsThroughTheBatch()
     if (invoice.contains(QStringLiteral("items"))) {
         const int items = record.value(QStringLiteral("items")).toArray().size();
         if (items != invoice.value(QStringLiteral("items")).toInt())
-            differences << QStringLiteral("items %1 (true %2)").arg(items).arg(invoice.value(QStringLiteral("items")).toInt());
+            differences
+                << QStringLiteral("items %1 (true %2)").arg(items).arg(invoice.value(QStringLiteral("items")).toInt());
     }
-    // What is read right is not put in doubt.
-    for (const QString &doubt : {QStringLiteral("金额加税额不等于价税合计"), QStringLiteral("商品金额合计与票头金额不一致"),
-                                 QStringLiteral("格式异常"), QStringLiteral("格式不明确"), QStringLiteral("不一致")}) {
-        if (warnings.contains(doubt))
-            differences << QStringLiteral("warned ") + warnings;
-    }
-    QVERIFY2(differences.isEmpty(), qPrintable(file + QStringLiteral(": ") + differences.join(QStringLiteral("; "))
-                                               + QStringLiteral(" — ") + warnings));
+    // What is read right is not put in doubt (金额加税额不等于价税合计,
+    // 商品金额合计与票头金额不一致, 格式异常, 格式不明确, 购方信息不一致).
+    static const QRegularExpression doubt(QStringLiteral("不等于|不一致|格式异常|格式不明确"));
+    if (doubt.match(warnings).hasMatch())
+        differences << QStringLiteral("put in doubt");
+    QVERIFY2(differences.isEmpty(),
+             qPrintable(file + QStringLiteral(": ") + differences.join(QStringLiteral("; ")) + QStringLiteral(" — ")
+                        + warnings));
 }
 
 QRX_CORPUS_TEST(InvoicesCorpusTest, 3)
