@@ -190,26 +190,6 @@ Lines IncomeGroupTotal()
     };
 }
 
-// The 2019 form with 投资收益's 其中 lines followed by the lines that are
-// its own items again.
-Lines Income2019Full()
-{
-    return {
-        L("一、营业收入", 1000, 900),  L("减：营业成本", 600, 500),   L("税金及附加", 20, 18),
-        L("销售费用", 50, 40),         L("管理费用", 80, 70),         L("研发费用", 30, 20),
-        L("财务费用", 5, 4),           L("其中：利息费用", 8, 6),     L("利息收入", 3, 2),
-        L("加：其他收益", 10, 5),      L("投资收益（损失以“－”号填列）", 30, 20),
-        L("其中：对联营企业和合营企业的投资收益", 10, 5),
-        L("以摊余成本计量的金融资产终止确认收益（损失以“－”号填列）", 0, 0),
-        L("净敞口套期收益（损失以“－”号填列）", 0, 0), L("公允价值变动收益（损失以“－”号填列）", 40, 0),
-        L("信用减值损失（损失以“－”号填列）", -5, -3), L("资产减值损失（损失以“－”号填列）", 0, 0),
-        L("资产处置收益（损失以“－”号填列）", 0, 0),   L("二、营业利润（亏损以“－”号填列）", 290, 270),
-        L("加：营业外收入", 10, 5),    L("减：营业外支出", 5, 5),
-        L("三、利润总额（亏损总额以“－”号填列）", 295, 270), L("减：所得税费用", 73.75, 67.5),
-        L("四、净利润（净亏损以“－”号填列）", 221.25, 202.5),
-    };
-}
-
 // 应付债券 over its 其中 lines, then 租赁负债, an item of its own again.
 Lines BalanceBonds()
 {
@@ -259,6 +239,22 @@ Lines Inserted(Lines lines, const char *after, const StatementLine &line)
         }
     }
     return lines;
+}
+
+// The 2019 form with 投资收益's 其中 lines followed by the lines that are
+// its own items again, 公允价值变动收益 among them.
+Lines Income2019Full()
+{
+    Lines lines = Inserted(Inserted(Income2019(), "其中：对联营企业和合营企业的投资收益",
+                                    L("以摊余成本计量的金融资产终止确认收益（损失以“－”号填列）", 0, 0)),
+                           "以摊余成本计量的金融资产终止确认收益（损失以“－”号填列）",
+                           L("净敞口套期收益（损失以“－”号填列）", 0, 0));
+    lines = Inserted(lines, "净敞口套期收益（损失以“－”号填列）", L("公允价值变动收益（损失以“－”号填列）", 40, 0));
+    lines = Changed(lines, "二、营业利润（亏损以“－”号填列）", 0, 290);
+    lines = Changed(lines, "三、利润总额（亏损总额以“－”号填列）", 0, 295);
+    lines = Changed(lines, "减：所得税费用", 0, 73.75);
+    lines = Changed(lines, "四、净利润（净亏损以“－”号填列）", 0, 221.25);
+    return Changed(lines, "（一）持续经营净利润", 0, 221.25);
 }
 
 // A column left empty: every amount 0 and blank, as a first year's opening.
