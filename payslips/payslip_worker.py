@@ -594,7 +594,7 @@ def read_xlsx_full(path, runtime):
                         no_result = on_open and not isinstance(value, bool) and value == 0
                     if no_result:
                         value = None
-                    if value is None or no_result or (isinstance(value, str) and value.startswith("#")):
+                    if value is None or (isinstance(value, str) and value.startswith("#")):
                         error = XLSX_CELL_ERROR
                 cells.append(cell_entry(value, cell.number_format, error))
             rows.append(cells)
