@@ -390,6 +390,8 @@ void SheetlynxWorkbookTest::FormulaResults_data()
     const QString summary = QStringLiteral("摘要");
     QTest::newRow("true results saved: a total of 0") << "results_saved.xlsx" << balance << 7 << 2 << true << 0.0;
     QTest::newRow("true results saved: the grand total") << "results_saved.xlsx" << balance << 8 << 2 << true << 1500.0;
+    QTest::newRow("true results saved: a check of 0 of figures") << "results_saved.xlsx" << balance << 8 << 3 << true
+                                                                 << 0.0;
     QTest::newRow("0 saved for all: a total of figures") << "results_none.xlsx" << balance << 4 << 2 << false << 0.0;
     QTest::newRow("0 saved for all: a total of empty items") << "results_none.xlsx" << balance << 7 << 2 << false
                                                              << 0.0;

@@ -93,7 +93,8 @@ def rewrite_part(source, target, part, old, new):
 
 def write_all(out, dated1904):
     """dated1904: the dated workbook of make_fixtures.py in the 1904 system."""
-    wb, _ = balance_xlsxwriter(os.path.join(out, "results_saved.xlsx"), results=True)
+    wb, ws = balance_xlsxwriter(os.path.join(out, "results_saved.xlsx"), results=True)
+    ws.write_formula("C8", "=B8-B4-B7", None, 0)  # a check cell of its figures
     wb.close()
     wb, _ = balance_xlsxwriter(os.path.join(out, "results_none.xlsx"), results=False, dated_formula=True)
     wb.close()
