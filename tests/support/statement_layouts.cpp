@@ -237,9 +237,8 @@ VavorariParameters StatementLayoutParameters()
 
 QString MakeStatementLayouts(const QString &folder, const QStringList &layouts)
 {
-    return RunFixtureScript(
-        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"), QStringList{folder} + layouts,
-        600000);
+    return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"),
+                            QStringList {folder} + layouts, 600000);
 }
 
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error)
@@ -497,7 +496,8 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
             if (!values.contains(item.first))
                 out << QStringLiteral("closure: no %1").arg(item.first);
             else if (!Same(values.value(item.first), want))
-                out << QStringLiteral("closure: %1 %2 for %3").arg(item.first, Money(values.value(item.first)), Money(want));
+                out << QStringLiteral("closure: %1 %2 for %3")
+                           .arg(item.first, Money(values.value(item.first)), Money(want));
             continue;
         }
         // The small-enterprise form's 固定资产 is its 账面价值 line.

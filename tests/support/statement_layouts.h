@@ -15,12 +15,12 @@ struct VavorariParameters;
 // yuan (closing then opening, or current then prior).
 struct StatementFormLine {
     QString name;
-    QString role;           // heading | item | part | subtotal | total | none (in no sum: 每股收益)
-    int of = -1;            // a part: the line it tells of (an index into the statement's lines)
-    QList<QList<QPair<int, int>>> sums;  // a total: each identity it keeps, (sign, line) terms
-    QList<int> enters;      // the totals whose sums take the line
+    QString role;   // heading | item | part | subtotal | total | none (in no sum: 每股收益)
+    int of = -1;   // a part: the line it tells of (an index into the statement's lines)
+    QList<QList<QPair<int, int>>> sums;   // a total: each identity it keeps, (sign, line) terms
+    QList<int> enters;   // the totals whose sums take the line
     double amounts[2] = {0, 0};
-    bool identity = false;  // it enters an identity: a changed figure breaks one
+    bool identity = false;   // it enters an identity: a changed figure breaks one
 };
 
 // One statement of a form's layout, in the files' order: "balance" or
@@ -59,9 +59,9 @@ struct StatementLayout {
     QString noted;            // not empty: the file's own figures break an identity; the notes name this line
     QString closureNoted;     // the same of the balance sheet alone, as the company-closure page reads it
     QStringList lineNames;    // the statements' lines as the files name them, white space aside
-    QString form;             // not empty: a statement form's layout (its statements in formSheets)
+    QString form;   // not empty: a statement form's layout (its statements in formSheets)
     QList<StatementFormSheet> formSheets;
-    QMap<QString, double> closure;  // not empty: the company-closure page's balances, by key
+    QMap<QString, double> closure;   // not empty: the company-closure page's balances, by key
 };
 
 // The analysis settings every layout is imported with (the ratios do not
