@@ -2025,7 +2025,7 @@ def expectation(spec, writer):
         # and says what else the file holds; the report centre asks which
         # sheets; the company-closure page refuses balance sheets that differ.
         entry["notice"] = "已采用合并报表" if spec["sets"] == "group" else "已采用最近一期"
-        if not writer.startswith(("pdf-", "reportlab")):
+        if not writer.startswith(("pdf-", "reportlab")) and writer not in ("ocr", "word-pdf", "chromium"):
             entry["choose"] = {"balance": "合并资产负债表", "profit": "合并利润表"} if spec["sets"] == "group" \
                 else {"balance": "12月", "profit": "12月"}
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
