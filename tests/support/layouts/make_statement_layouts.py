@@ -558,6 +558,11 @@ LAYOUTS += [
     form_layout("forms-small-one-sided", ["openpyxl", "pdf-portrait", "ocr"], "small", sides="one"),
     form_layout("forms-2001", FORM_WRITERS, "2001"),
     form_layout("forms-2001-one-sided", ["openpyxl", "reportlab"], "2001", sides="one"),
+    # Other programs' workbooks and prints stored turned (the web page and
+    # Excel 2003 XML tables are refused as no workbook, the formulas without
+    # their results as unreadable: those are the refusals' layouts, not a form's).
+    form_layout("forms-2019-other-writers", ["plain-xlsx", "noref-xlsx", "biff5", "xlwt"] + TURNED[:2], "2019"),
+    form_layout("forms-2001-other-writers", ["plain-xlsx", "biff5", "xlwt", TURNED[2]], "2001"),
     form_layout("forms-group-2019", FORM_WRITERS, "group-2019"),
     form_layout("forms-group-2019-parent", FORM_WRITERS, "group-2019", sets="group"),
     form_layout("forms-2019-loss", FORM_WRITERS, "2019", "loss"),
