@@ -25,7 +25,9 @@ quarter's statement, the small-enterprise form headed by its year alone, a
 ledger program's 第12期, the form's code or a seal's note in the company
 line, issuers not named …公司, the small-enterprise income statement
 (研究费用 among the 其中 lines of 管理费用); and another company's loss year
-(LOSS_FIGURES), its negative amounts in brackets or after a minus. Each
+(LOSS_FIGURES), its negative amounts in brackets or after a minus; and the
+statement forms companies file (statement_forms.py, form_figures.py), each
+its own company's, every line of the form with its role in it. Each
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
