@@ -164,17 +164,20 @@ bool IsLoneMinus(const QString &text)
            && (word.at(0) == QLatin1Char('-') || word.at(0) == QChar(0xFF0D) || word.at(0) == QChar(0x2212));
 }
 
-// Whether two boxes share more than a unit of their width.
-bool Overlap(const TextBox &a, const TextBox &b)
+// Whether a box of a shares more than a unit of its width with a box of b;
+// in n log n, as a crafted page's rows can hold thousands of boxes.
+bool Overlap(const QList<TextBox> &a, QList<TextBox> b)
 {
-    return std::min(a.right, b.right) - std::max(a.left, b.left) > 1;
-}
-
-bool Overlap(const TextRow &a, const TextRow &b)
-{
-    return std::any_of(a.boxes.begin(), a.boxes.end(), [&b](const TextBox &box) {
-        return std::any_of(b.boxes.begin(), b.boxes.end(),
-                           [&box](const TextBox &other) { return Overlap(box, other); });
+    const auto byLeft = [](const TextBox &x, const TextBox &y) { return x.left < y.left; };
+    std::sort(b.begin(), b.end(), byLeft);
+    QVector<double> reach(b.size());  // the furthest right of b's boxes up to each
+    for (int i = 0; i < b.size(); ++i)
+        reach[i] = i == 0 ? b.at(i).right : std::max(reach.at(i - 1), b.at(i).right);
+    return std::any_of(a.begin(), a.end(), [&](const TextBox &box) {
+        TextBox edge;
+        edge.left = box.right - 1;
+        const int before = std::lower_bound(b.begin(), b.end(), edge, byLeft) - b.begin();
+        return before > 0 && reach.at(before - 1) - box.left > 1;
     });
 }
 
@@ -217,13 +220,14 @@ double SeatOn(const TextBox &separator, const TextBox &digits)
 }
 
 // Where the amounts of a line stand part of a row off it, a separator can
-// fall on another line's row (SeatOn). Each one
-// below the header goes on the row of the digits it follows, those whose
-// foot it stands at. (Separators on a row of their own join a line by the
-// label lines' rule.)
+// fall on another line's row (SeatOn): each one below the header goes on
+// the row of the digits it follows, those whose foot it stands at.
+// Separators on a row of their own join a line by the label lines' rule.
 void SeatSeparators(QList<TextRow> &rows, double headerLine)
 {
     constexpr int kRowsAround = 2;
+    constexpr int kLookedBack = 4;
+    const auto byLeft = [](const TextBox &a, const TextBox &b) { return a.left < b.left; };
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &own = rows.at(r).boxes;
         if (rows.at(r).centre >= headerLine || std::none_of(own.begin(), own.end(), IsDigitsPiece))
@@ -232,24 +236,26 @@ void SeatSeparators(QList<TextRow> &rows, double headerLine)
             const TextBox separator = rows.at(r).boxes.at(j);
             if (!IsSeparatorPiece(separator))
                 continue;
-            int seat = r;
+            int seat = -1;
             double nearest = 0.0;
             for (int d = std::max(r - kRowsAround, 0); d <= std::min(r + kRowsAround, int(rows.size()) - 1); ++d) {
-                for (const TextBox &box : rows.at(d).boxes) {
-                    const double foot = SeatOn(separator, box);
-                    if (foot >= 0 && (seat == r || foot < nearest)) {
+                // The digits it follows end at its left: among the few boxes
+                // of the row (left to right) that start before it.
+                const QList<TextBox> &boxes = rows.at(d).boxes;
+                const auto end = std::upper_bound(boxes.begin(), boxes.end(), separator, byLeft);
+                for (auto it = end; it != boxes.begin() && end - it < kLookedBack;) {
+                    const double foot = SeatOn(separator, *--it);
+                    if (foot >= 0 && (seat < 0 || foot < nearest)) {
                         seat = d;
                         nearest = foot;
                     }
                 }
             }
-            if (seat == r)
+            if (seat < 0 || seat == r)
                 continue;
             rows[r].boxes.removeAt(j--);
             QList<TextBox> &boxes = rows[seat].boxes;
-            boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), separator,
-                                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; }),
-                         separator);
+            boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), separator, byLeft), separator);
         }
     }
 }
@@ -294,11 +300,12 @@ void MergeStrayAmounts(QList<TextRow> &rows, double headerLine)
         QList<int> passedBelow;
         const int above = next(-1, &passedAbove);
         const int under = next(1, &passedBelow);
-        if (above >= 0 && reach(above, kWrappedLinePitch)
-            && std::any_of(rows.at(above).boxes.begin(), rows.at(above).boxes.end(), [&amounts](const TextBox &box) {
-                   return IsLoneMinus(box.text) && std::any_of(amounts.boxes.begin(), amounts.boxes.end(),
-                                                               [&box](const TextBox &b) { return Overlap(box, b); });
-               }))
+        QList<TextBox> minuses;
+        if (above >= 0 && reach(above, kWrappedLinePitch)) {
+            std::copy_if(rows.at(above).boxes.begin(), rows.at(above).boxes.end(), std::back_inserter(minuses),
+                         [](const TextBox &box) { return IsLoneMinus(box.text); });
+        }
+        if (Overlap(minuses, amounts.boxes))
             continue;
         int owner = -1;
         QList<int> taken;
@@ -307,7 +314,7 @@ void MergeStrayAmounts(QList<TextRow> &rows, double headerLine)
         for (const auto &[k, passed, other] : {std::make_tuple(above, passedAbove, passedBelow),
                                                std::make_tuple(under, passedBelow, passedAbove)}) {
             if (k < 0 || !below(rows.at(k)) || !reach(k, kStrayReach) || !NamesAnItem(rows.at(k))
-                || Overlap(rows.at(k), amounts))
+                || Overlap(rows.at(k).boxes, amounts.boxes))
                 continue;
             owner = k;
             taken = passed;

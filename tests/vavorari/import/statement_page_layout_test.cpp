@@ -1382,19 +1382,22 @@ void StatementPageLayoutTest::RowsApartAreNoWrappedAmount()
 
 void StatementPageLayoutTest::NameWrappedOverThreeLines_data()
 {
-    QTest::addColumn<double>("glyph");  // the name's height; its lines stand 1.24 of it apart
-    QTest::newRow("as high as its amounts") << 7.5;
-    // A print that shrinks a long name to fit its cell, not its amounts.
-    QTest::newRow("in smaller print than its amounts") << 5.6;
+    QTest::addColumn<double>("glyph");  // the name's height
+    QTest::addColumn<double>("pitch");  // how far its lines stand apart, in glyph heights
+    QTest::newRow("as high as its amounts") << 7.5 << 1.24;
+    // A print that shrinks a long name to fit its cell, not its amounts, its
+    // lines a little further apart for their size.
+    QTest::newRow("in smaller print than its amounts") << 5.6 << 1.3;
 }
 
-// A Word table's narrow cell wraps a long name over three lines, a line
-// 1.24 glyph heights below the one before, the line number and amounts on
-// the first; the table's rows stand 1.45 heights apart.
+// A Word table's narrow cell wraps a long name over three lines, the line
+// number and amounts on the first; the table's rows stand 1.45 heights
+// apart.
 void StatementPageLayoutTest::NameWrappedOverThreeLines()
 {
     QFETCH(double, glyph);
-    const double pitch = 1.24 * glyph;
+    QFETCH(double, pitch);
+    pitch *= glyph;
     QList<TextBox> page = TwoSidedPage();
     page << Box("负债和所有者权益", 280, 652.5, 343, 652.5 + glyph) << Box("46", 384, 652.5, 391, 659)
          << LowPieces(QStringLiteral("10,360,160.40"), 460, 652.5)
