@@ -69,6 +69,8 @@ private slots:
     void strengthsBlanking();
     void fillPatternScansValuesOnce();
     void incomeOverviewTexts();
+    void profitabilityNetBox_data();
+    void profitabilityNetBox();
     void statementTableFigures_data();
     void statementTableFigures();
     void statementTableFrame_data();
@@ -706,6 +708,42 @@ void FinancialSlideGroupsTest::incomeOverviewTexts()
     QCOMPARE(texts.at(0), QStringLiteral("营业收入为100.00万元"));
     QCOMPARE(texts.at(1), QStringLiteral("本期营业成本为50.00万元"));
     QCOMPARE(texts.at(3), QStringLiteral("本期利润总额与净利润，和营业利润一致"));
+}
+
+void FinancialSlideGroupsTest::profitabilityNetBox_data()
+{
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("comparison");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("up from 0") << 1000000.0 << 0.0 << "{\"1-1\": \"↑100.00%\", \"1-2\": \"从0.00万元升至100.00万元\"}";
+    QTest::newRow("down from 0") << -1000000.0 << 0.0
+                                 << "{\"1-1\": \"↓100.00%\", \"1-2\": \"从0.00万元降至-100.00万元\"}";
+    QTest::newRow("0 beside 0") << 0.0 << 0.0 << "{\"1-1\": \"0.00%\", \"1-2\": \"保持0.00万元\"}";
+    QTest::newRow("level") << 500000.0 << 500000.0 << "{\"1-1\": \"↓0%\", \"1-2\": \"保持50.00万元\"}";
+    QTest::newRow("up by half") << 1500000.0 << 1000000.0
+                                << "{\"1-1\": \"↑50%\", \"1-2\": \"从100.00万元升至150.00万元\"}";
+}
+
+// The net profit box beside the comparison period: the change rate and the
+// move, also from a comparison of 0.
+void FinancialSlideGroupsTest::profitabilityNetBox()
+{
+    QFETCH(double, current);
+    QFETCH(double, comparison);
+    QFETCH(QString, box);
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    s.figures.unit = QStringLiteral("元");
+    s.figures.currentLabel = QStringLiteral("本期金额");
+    s.figures.comparisonLabel = QStringLiteral("上期金额");
+    s.figures.Line(IncomeLine::Revenue) = {2000000, 2000000};
+    s.figures.Line(IncomeLine::NetProfit) = {current, comparison};
+    ScriptLines lines;
+    SlidesToDelete slides;
+    QString error;
+    QVERIFY(WriteProfitabilitySlide(s, lines, slides, error, 1, 6));
+    const QString text = lines.join(QLatin1Char('\n'));
+    QVERIFY2(text.contains(QStringLiteral("    replace_map_jlr = ") + box + QLatin1Char('\n')), qPrintable(text));
 }
 
 void FinancialSlideGroupsTest::statementTableFigures_data()

@@ -251,7 +251,7 @@ void LegacyPresentationJobTest::taxDeck_data()
     // Six asset accounts: a second overview page with its own chart.
     QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "税务风险评估报告"
                                         << "1,250,000.50"
-                                        << QStringList {QStringLiteral("债权投资"), QStringLiteral("新增"), receivables}
+                                        << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
             + burden + sections
                                         << -(13 + 9 + 6) << 5 + 3 + 3;
     // No asset account: the section's fourteen slides go; two payables stay.

@@ -388,6 +388,28 @@ void TaxTemplateProgramTest::SectionFigures_data()
     QTest::newRow("taxes payable under their older name")
         << payable << 0 << QStringList {"¥0.15万", "25%</span>", "较年初下降"} << QStringList {"应交税费期初期末均为 0"};
 
+    // An impairment loss by its form: the 2018 form prints it positive, the
+    // 2019 form negative; either way a loss, its rise bad news, and the
+    // lines' total what they add to the profit.
+    FinancialStatementSet loss2019 = BareSet();
+    loss2019.figures.Line(IncomeLine::OtherIncome).current = 200000;
+    loss2019.figures.Line(IncomeLine::CreditImpairmentLoss).current = -128000;
+    QTest::newRow("2019 impairment loss")
+        << loss2019 << 0 << QStringList {"-12.80万（损失）", "font-bold text-danger\">-12.80万", ">7.20<"}
+        << QStringList();
+    FinancialStatementSet loss2018 = BareSet();
+    loss2018.figures.impairmentSign = -1;
+    loss2018.figures.Line(IncomeLine::OtherIncome).current = 200000;
+    loss2018.figures.Line(IncomeLine::CreditImpairmentLoss).current = 128000;
+    QTest::newRow("2018 impairment loss")
+        << loss2018 << 0 << QStringList {"12.80万（损失）", "font-bold text-danger\">+12.80万", ">7.20<"}
+        << QStringList {"（转回/收益）"};
+    FinancialStatementSet reversal2018 = loss2018;
+    reversal2018.figures.Line(IncomeLine::CreditImpairmentLoss).current = -128000;
+    QTest::newRow("2018 impairment reversal")
+        << reversal2018 << 0 << QStringList {"-12.80万（转回/收益）", "font-bold text-success\">-12.80万", ">32.80<"}
+        << QStringList {"（损失）"};
+
     FinancialStatementSet accounts = BareSet();
     accounts.items = {Line("应收账款", 0, -900), Line("应收票据", 0, 100), Line("预付款项", 0, 500),
                       Line("其他应收款", 0, 100), Line("应付账款", 0, 900), Line("应付票据", 0, 100),
