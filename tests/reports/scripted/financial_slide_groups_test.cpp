@@ -1,3 +1,4 @@
+#include "common/number_format.h"
 #include "reports/scripted/balance_total_slides.h"
 #include "reports/scripted/deck_cover_slide.h"
 #include "reports/scripted/deck_script_frame.h"
@@ -71,6 +72,8 @@ private slots:
     void incomeOverviewTexts();
     void profitabilityNetBox_data();
     void profitabilityNetBox();
+    void revenueSideByForm_data();
+    void revenueSideByForm();
     void statementTableFigures_data();
     void statementTableFigures();
     void statementTableFrame_data();
@@ -744,6 +747,48 @@ void FinancialSlideGroupsTest::profitabilityNetBox()
     QVERIFY(WriteProfitabilitySlide(s, lines, slides, error, 1, 6));
     const QString text = lines.join(QLatin1Char('\n'));
     QVERIFY2(text.contains(QStringLiteral("    replace_map_jlr = ") + box + QLatin1Char('\n')), qPrintable(text));
+}
+
+void FinancialSlideGroupsTest::revenueSideByForm_data()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<double>("impairment");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("share");
+    // The same loss on the 2019 form (negative) and the 2018 form (positive),
+    // and a reversal on each.
+    QTest::newRow("2019 loss") << 1 << -200000.0 << 800000.0 << "-25%";
+    QTest::newRow("2018 loss") << -1 << 200000.0 << 800000.0 << "-25%";
+    QTest::newRow("2019 reversal") << 1 << 250000.0 << 1250000.0 << "20%";
+    QTest::newRow("2018 reversal") << -1 << -250000.0 << 1250000.0 << "20%";
+}
+
+// The revenue side counts an impairment line by what it adds to the profit.
+void FinancialSlideGroupsTest::revenueSideByForm()
+{
+    QFETCH(int, sign);
+    QFETCH(double, impairment);
+    QFETCH(double, total);
+    QFETCH(QString, share);
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    FinancialStatementSet s;
+    s.unit = QStringLiteral("元");
+    s.figures.unit = QStringLiteral("元");
+    s.figures.impairmentSign = sign;
+    s.figures.Line(IncomeLine::Revenue) = {1000000, 900000};
+    s.figures.Line(IncomeLine::CostOfRevenue) = {600000, 500000};
+    s.figures.Line(IncomeLine::AssetImpairmentLoss) = {impairment, 0};
+    double revenueTotal = 0;
+    double costTotal = 0;
+    QString error;
+    QVERIFY2(WriteIncomeCompositionCharts(s, revenueTotal, costTotal, error, 1, 6), qPrintable(error));
+    QCOMPARE(revenueTotal, total);
+    IncomeItemRow row;
+    QList<IncomeItemRow> rows;
+    AppendIncomeItemRow(s, QStringLiteral("资产减值损失"), false, true, impairment, 0, revenueTotal, row, rows, 1);
+    QCOMPARE(rows.first().at(1), FormatAmount(impairment / 10000));   // as printed
+    QCOMPARE(rows.first().at(2), share);
 }
 
 void FinancialSlideGroupsTest::statementTableFigures_data()

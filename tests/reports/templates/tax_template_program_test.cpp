@@ -404,6 +404,11 @@ void TaxTemplateProgramTest::SectionFigures_data()
     QTest::newRow("2018 impairment loss")
         << loss2018 << 0 << QStringList {"12.80万（损失）", "font-bold text-danger\">+12.80万", ">7.20<"}
         << QStringList {"（转回/收益）"};
+    FinancialStatementSet firstYear2018 = loss2018;
+    firstYear2018.figures.comparisonEmpty = true;
+    firstYear2018.figures.Line(IncomeLine::TotalProfit).current = 1000000;
+    QTest::newRow("2018 impairment loss, its share of the profit")
+        << firstYear2018 << 0 << QStringList {"在利润总额中占比", "font-bold text-danger\">-12.8%"} << QStringList();
     FinancialStatementSet reversal2018 = loss2018;
     reversal2018.figures.Line(IncomeLine::CreditImpairmentLoss).current = -128000;
     QTest::newRow("2018 impairment reversal")

@@ -234,6 +234,13 @@ void ProfitDriversTest::ImpairmentByItsForm_data()
                                     << QStringLiteral("主要因信用减值损失上涨导致");
     QTest::newRow("2018 reversal: lowers nothing") << Figures2018({{net, 130, 100}, {credit, -40, -10}}) << false << 0
                                                    << QStringLiteral("主要因信用减值损失下滑导致");
+    // Net profit level: the larger move and the move that offset it.
+    QTest::newRow("2019 level: the loss grew, revenue offset it")
+        << Figures({{net, 100, 100}, {credit, -60, -10}, {IncomeLine::Revenue, 140, 100}}) << true << 6
+        << QStringLiteral("主要因信用减值损失的下滑以及营业收入的上升共同叠加造成");
+    QTest::newRow("2018 level: the loss grew, revenue offset it")
+        << Figures2018({{net, 100, 100}, {credit, 60, 10}, {IncomeLine::Revenue, 140, 100}}) << false << 6
+        << QStringLiteral("主要因信用减值损失的上涨以及同时营业收入也在上升共同造成");
     QTest::newRow("2019 single period loss")
         << Figures({{net, -30, 0}, {credit, -30, 0}}, true) << true << 6
         << QStringLiteral("其中信用减值损失为负值，且绝对值规模较大，是本期净利润为负的最大贡献者");
