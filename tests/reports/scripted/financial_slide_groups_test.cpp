@@ -9,13 +9,14 @@
 #include "reports/scripted/key_item_slides.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/owners_equity_slides.h"
+#include "reports/scripted/script_text.h"
 #include "reports/scripted/solvency_slides.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/strengths_weaknesses_slide.h"
+#include "scripted_test_support.h"
 #include "textengine/phrases/solvency_endings.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "vavorari/statement/financial_statement_set.h"
-#include "scripted_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(FinancialStatementSet)
 
 namespace {
 
@@ -48,6 +51,8 @@ private slots:
     void coverTitle();
     void coverNameLengths_data();
     void coverNameLengths();
+    void coverStatementCheck_data();
+    void coverStatementCheck();
     void changeMarks_data();
     void changeMarks();
     void templateFiles();
@@ -143,6 +148,49 @@ void FinancialSlideGroupsTest::coverNameLengths()
     QCOMPARE(lines.at(1), map);
     QVERIFY(lines.contains(QStringLiteral("    replace_map0_1 = {\"汇报人：Lunvaro\": \"汇报人：***\"}")));
     QVERIFY(lines.contains(QStringLiteral("    replace_map0_2 = {\"Lunvaro\": \"***\"}")));
+}
+
+void FinancialSlideGroupsTest::coverStatementCheck_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<QString>("note");   // the text set on the cover, empty for none
+    FinancialStatementSet addsUp;
+    addsUp.companyName = QStringLiteral("甲乙科技有限公司");
+    QTest::newRow("adds up") << addsUp << QString();
+    FinancialStatementSet words = addsUp;
+    words.readNotes << QStringLiteral("“存货”（期末余额）为文字，已按 0 读入");
+    QTest::newRow("a cell of words is no break") << words << QString();
+    FinancialStatementSet broken = words;
+    StatementIdentityBreak found;
+    found.statement = QStringLiteral("利润表");
+    found.line = QStringLiteral("营业利润\"甲\"");
+    found.column = QStringLiteral("本期金额");
+    found.read = 2130380;
+    found.expected = 2129380;
+    found.from = QStringLiteral("其上所列各项目按报表加减所得");
+    broken.figures.identityBreaks << found;
+    QTest::newRow("an income break")
+        << broken
+        << QStringLiteral(
+               "报表自身的数字不一致，请核对原表\\n利润表“营业利润\\u0022甲\\u0022”（本期金额）为 2,130,380.00，"
+               "而其上所列各项目按报表加减所得为 2,129,380.00。");
+}
+
+// A deck of statements that do not add up says so on its cover, its texts
+// escaped for the script as the job escapes every text of the set.
+void FinancialSlideGroupsTest::coverStatementCheck()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(QString, note);
+    EscapeStatementSetTexts(statements);
+    ScriptLines lines;
+    QString error;
+    QVERIFY(BuildFinancialCoverSlide(statements, false, lines, error));
+    const QString text = lines.join(QLatin1Char('\n'));
+    QCOMPARE(text.contains(QStringLiteral("check_note")), !note.isEmpty());
+    if (!note.isEmpty())
+        QVERIFY2(text.contains(QStringLiteral("    check_note.text_frame.text = \"") + note + QStringLiteral("\"\n")),
+                 qPrintable(text));
 }
 
 void FinancialSlideGroupsTest::changeMarks_data()

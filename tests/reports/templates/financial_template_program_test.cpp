@@ -16,6 +16,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<StatementItem>)
+Q_DECLARE_METATYPE(FinancialStatementSet)
 
 // The financial-condition chart report of workbooks written by openpyxl and
 // read through the real import and rule engine, composed and opened in
@@ -48,6 +49,8 @@ private slots:
     void StructureChartForm_data();
     void StructureChartForm();
     void ImpairmentLossInTheRevenueGroup();
+    void StatementChecksUnderTheHeader_data();
+    void StatementChecksUnderTheHeader();
     void TotalsChartAxisCeiling_data();
     void TotalsChartAxisCeiling();
     void RendersInBrowser_data();
@@ -615,6 +618,45 @@ void FinancialTemplateProgramTest::ImpairmentLossInTheRevenueGroup()
     QCOMPARE(shown2018.at(3), QStringLiteral("3.00"));
     QVERIFY(shown2019.at(2).startsWith(QLatin1Char('-')));
     QCOMPARE(shown2018.at(2), shown2019.at(2));
+}
+
+void FinancialTemplateProgramTest::StatementChecksUnderTheHeader_data()
+{
+    QTest::addColumn<FinancialStatementSet>("set");
+    QTest::addColumn<QStringList>("breaks");
+    const FinancialStatementSet addsUp = ChartBranchSets().first().second;
+    const FinancialStatementSet broken = WithStatementBreaks(addsUp);
+    QTest::newRow("adds up") << addsUp << QStringList();
+    FinancialStatementSet wordsOnly = addsUp;
+    wordsOnly.readNotes = broken.readNotes;
+    QTest::newRow("a cell of words is no break") << wordsOnly << QStringList();
+    QTest::newRow("both statements break")
+        << broken << QStringList {broken.identityBreaks.first().Text(), broken.figures.identityBreaks.first().Text()};
+}
+
+// A report of statements that do not add up says so right under its header,
+// before any figure, as the import's page does.
+void FinancialTemplateProgramTest::StatementChecksUnderTheHeader()
+{
+    QFETCH(FinancialStatementSet, set);
+    QFETCH(QStringList, breaks);
+    const QString page = Build(set, Rules(set), 0);
+    const int note = page.indexOf(QStringLiteral("<div class=\"statement-check\""));
+    QCOMPARE(note >= 0, !breaks.isEmpty());
+    QCOMPARE(page.contains(QStringLiteral("报表自身的数字不一致，请核对原表")), !breaks.isEmpty());
+    if (breaks.isEmpty())
+        return;
+    QVERIFY2(page.contains(QStringLiteral(" ——</p>\n        </div>\n\n        <div class=\"statement-check\"")),
+             qPrintable(page.mid(note - 200, 400)));
+    QVERIFY2(page.contains(breaks.join(QStringLiteral("；")).toHtmlEscaped() + QStringLiteral("。</p>")),
+             qPrintable(page.mid(note, 800)));
+    QVERIFY(!page.contains(set.readNotes.first()));
+    // Inside the report as the report centre cuts it: no summary block holds it.
+    const bool markers = ReportBlockMarkers();
+    ReportBlockMarkers() = true;
+    const QString marked = Build(set, Rules(set), 0);
+    ReportBlockMarkers() = markers;
+    QVERIFY(marked.indexOf(QStringLiteral("statement-check")) < marked.indexOf(QStringLiteral("<!--report-block:")));
 }
 
 void FinancialTemplateProgramTest::StructureChartForm_data()
