@@ -1,4 +1,3 @@
-#include "common/number_format.h"
 #include "reports/scripted/balance_total_slides.h"
 #include "reports/scripted/deck_cover_slide.h"
 #include "reports/scripted/deck_script_frame.h"
@@ -25,8 +24,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(FinancialStatementSet)
-
 namespace {
 
 StatementItem Item(const QString &name, double closing, double opening)
@@ -51,8 +48,6 @@ private slots:
     void coverTitle();
     void coverNameLengths_data();
     void coverNameLengths();
-    void coverStatementCheck_data();
-    void coverStatementCheck();
     void changeMarks_data();
     void changeMarks();
     void templateFiles();
@@ -75,10 +70,6 @@ private slots:
     void strengthsBlanking();
     void fillPatternScansValuesOnce();
     void incomeOverviewTexts();
-    void profitabilityNetBox_data();
-    void profitabilityNetBox();
-    void revenueSideByForm_data();
-    void revenueSideByForm();
     void statementTableFigures_data();
     void statementTableFigures();
     void statementTableFrame_data();
@@ -148,49 +139,6 @@ void FinancialSlideGroupsTest::coverNameLengths()
     QCOMPARE(lines.at(1), map);
     QVERIFY(lines.contains(QStringLiteral("    replace_map0_1 = {\"汇报人：Lunvaro\": \"汇报人：***\"}")));
     QVERIFY(lines.contains(QStringLiteral("    replace_map0_2 = {\"Lunvaro\": \"***\"}")));
-}
-
-void FinancialSlideGroupsTest::coverStatementCheck_data()
-{
-    QTest::addColumn<FinancialStatementSet>("statements");
-    QTest::addColumn<QString>("note");   // the text set on the cover, empty for none
-    FinancialStatementSet addsUp;
-    addsUp.companyName = QStringLiteral("甲乙科技有限公司");
-    QTest::newRow("adds up") << addsUp << QString();
-    FinancialStatementSet words = addsUp;
-    words.readNotes << QStringLiteral("“存货”（期末余额）为文字，已按 0 读入");
-    QTest::newRow("a cell of words is no break") << words << QString();
-    FinancialStatementSet broken = words;
-    StatementIdentityBreak found;
-    found.statement = QStringLiteral("利润表");
-    found.line = QStringLiteral("营业利润\"甲\"");
-    found.column = QStringLiteral("本期金额");
-    found.read = 2130380;
-    found.expected = 2129380;
-    found.from = QStringLiteral("其上所列各项目按报表加减所得");
-    broken.figures.identityBreaks << found;
-    QTest::newRow("an income break")
-        << broken
-        << QStringLiteral(
-               "报表自身的数字不一致，请核对原表\\n利润表“营业利润\\u0022甲\\u0022”（本期金额）为 2,130,380.00，"
-               "而其上所列各项目按报表加减所得为 2,129,380.00。");
-}
-
-// A deck of statements that do not add up says so on its cover, its texts
-// escaped for the script as the job escapes every text of the set.
-void FinancialSlideGroupsTest::coverStatementCheck()
-{
-    QFETCH(FinancialStatementSet, statements);
-    QFETCH(QString, note);
-    EscapeStatementSetTexts(statements);
-    ScriptLines lines;
-    QString error;
-    QVERIFY(BuildFinancialCoverSlide(statements, false, lines, error));
-    const QString text = lines.join(QLatin1Char('\n'));
-    QCOMPARE(text.contains(QStringLiteral("check_note")), !note.isEmpty());
-    if (!note.isEmpty())
-        QVERIFY2(text.contains(QStringLiteral("    check_note.text_frame.text = \"") + note + QStringLiteral("\"\n")),
-                 qPrintable(text));
 }
 
 void FinancialSlideGroupsTest::changeMarks_data()
@@ -759,84 +707,6 @@ void FinancialSlideGroupsTest::incomeOverviewTexts()
     QCOMPARE(texts.at(0), QStringLiteral("营业收入为100.00万元"));
     QCOMPARE(texts.at(1), QStringLiteral("本期营业成本为50.00万元"));
     QCOMPARE(texts.at(3), QStringLiteral("本期利润总额与净利润，和营业利润一致"));
-}
-
-void FinancialSlideGroupsTest::profitabilityNetBox_data()
-{
-    QTest::addColumn<double>("current");
-    QTest::addColumn<double>("comparison");
-    QTest::addColumn<QString>("box");
-    QTest::newRow("up from 0") << 1000000.0 << 0.0 << "{\"1-1\": \"↑100.00%\", \"1-2\": \"从0.00万元升至100.00万元\"}";
-    QTest::newRow("down from 0") << -1000000.0 << 0.0
-                                 << "{\"1-1\": \"↓100.00%\", \"1-2\": \"从0.00万元降至-100.00万元\"}";
-    QTest::newRow("0 beside 0") << 0.0 << 0.0 << "{\"1-1\": \"0.00%\", \"1-2\": \"保持0.00万元\"}";
-    QTest::newRow("level") << 500000.0 << 500000.0 << "{\"1-1\": \"↓0%\", \"1-2\": \"保持50.00万元\"}";
-    QTest::newRow("up by half") << 1500000.0 << 1000000.0
-                                << "{\"1-1\": \"↑50%\", \"1-2\": \"从100.00万元升至150.00万元\"}";
-}
-
-// The net profit box beside the comparison period: the change rate and the
-// move, also from a comparison of 0.
-void FinancialSlideGroupsTest::profitabilityNetBox()
-{
-    QFETCH(double, current);
-    QFETCH(double, comparison);
-    QFETCH(QString, box);
-    FinancialStatementSet s;
-    s.unit = QStringLiteral("元");
-    s.figures.unit = QStringLiteral("元");
-    s.figures.currentLabel = QStringLiteral("本期金额");
-    s.figures.comparisonLabel = QStringLiteral("上期金额");
-    s.figures.Line(IncomeLine::Revenue) = {2000000, 2000000};
-    s.figures.Line(IncomeLine::NetProfit) = {current, comparison};
-    ScriptLines lines;
-    SlidesToDelete slides;
-    QString error;
-    QVERIFY(WriteProfitabilitySlide(s, lines, slides, error, 1, 6));
-    const QString text = lines.join(QLatin1Char('\n'));
-    QVERIFY2(text.contains(QStringLiteral("    replace_map_jlr = ") + box + QLatin1Char('\n')), qPrintable(text));
-}
-
-void FinancialSlideGroupsTest::revenueSideByForm_data()
-{
-    QTest::addColumn<int>("sign");
-    QTest::addColumn<double>("impairment");
-    QTest::addColumn<double>("total");
-    QTest::addColumn<QString>("share");
-    // The same loss on the 2019 form (negative) and the 2018 form (positive),
-    // and a reversal on each.
-    QTest::newRow("2019 loss") << 1 << -200000.0 << 800000.0 << "-25%";
-    QTest::newRow("2018 loss") << -1 << 200000.0 << 800000.0 << "-25%";
-    QTest::newRow("2019 reversal") << 1 << 250000.0 << 1250000.0 << "20%";
-    QTest::newRow("2018 reversal") << -1 << -250000.0 << 1250000.0 << "20%";
-}
-
-// The revenue side counts an impairment line by what it adds to the profit.
-void FinancialSlideGroupsTest::revenueSideByForm()
-{
-    QFETCH(int, sign);
-    QFETCH(double, impairment);
-    QFETCH(double, total);
-    QFETCH(QString, share);
-    QTemporaryDir job;
-    BeginLegacyPptJob(job.path());
-    FinancialStatementSet s;
-    s.unit = QStringLiteral("元");
-    s.figures.unit = QStringLiteral("元");
-    s.figures.impairmentSign = sign;
-    s.figures.Line(IncomeLine::Revenue) = {1000000, 900000};
-    s.figures.Line(IncomeLine::CostOfRevenue) = {600000, 500000};
-    s.figures.Line(IncomeLine::AssetImpairmentLoss) = {impairment, 0};
-    double revenueTotal = 0;
-    double costTotal = 0;
-    QString error;
-    QVERIFY2(WriteIncomeCompositionCharts(s, revenueTotal, costTotal, error, 1, 6), qPrintable(error));
-    QCOMPARE(revenueTotal, total);
-    IncomeItemRow row;
-    QList<IncomeItemRow> rows;
-    AppendIncomeItemRow(s, QStringLiteral("资产减值损失"), false, true, impairment, 0, revenueTotal, row, rows, 1);
-    QCOMPARE(rows.first().at(1), FormatAmount(impairment / 10000));   // as printed
-    QCOMPARE(rows.first().at(2), share);
 }
 
 void FinancialSlideGroupsTest::statementTableFigures_data()

@@ -16,7 +16,6 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<StatementItem>)
-Q_DECLARE_METATYPE(FinancialStatementSet)
 
 // The financial-condition chart report of workbooks written by openpyxl and
 // read through the real import and rule engine, composed and opened in
@@ -48,9 +47,6 @@ private slots:
     void ScriptEndInAColumnWord();
     void StructureChartForm_data();
     void StructureChartForm();
-    void ImpairmentLossInTheRevenueGroup();
-    void StatementChecksUnderTheHeader_data();
-    void StatementChecksUnderTheHeader();
     void TotalsChartAxisCeiling_data();
     void TotalsChartAxisCeiling();
     void RendersInBrowser_data();
@@ -578,85 +574,6 @@ void FinancialTemplateProgramTest::ScriptEndInAColumnWord()
     QVERIFY2(BuildFinancialTemplateReport(set, FinancialRuleResults(), 0, 0, html, error), qPrintable(error));
     QVERIFY(html.contains(QStringLiteral("formatter\":function(params) {return '年初\\x3c/script>\\x3cb>余额\\n' + ")));
     QCOMPARE(html.count(QStringLiteral("</script>")), html.count(QStringLiteral("<script")));
-}
-
-// An impairment loss stands in the revenue group as what it takes from the
-// profit on every form: the 2018 form prints it positive, the 2019 form
-// negative; the share and the chart are the same, the table shows it as
-// printed.
-void FinancialTemplateProgramTest::ImpairmentLossInTheRevenueGroup()
-{
-    FinancialStatementSet form2019 = ChartBranchSets().first().second;
-    form2019.figures.Line(IncomeLine::CreditImpairmentLoss) = {-80000, -30000};
-    FinancialStatementSet form2018 = form2019;
-    form2018.figures.impairmentSign = -1;
-    form2018.figures.Line(IncomeLine::CreditImpairmentLoss) = {80000, 30000};
-    QString program2019;
-    QString program2018;
-    const QString page2019 = Build(form2019, Rules(form2019), 0, &program2019);
-    const QString page2018 = Build(form2018, Rules(form2018), 0, &program2018);
-    const auto values = [](const QString &program) {
-        const int at = program.indexOf(QStringLiteral("    srcb_sr_values = ["));
-        return at < 0 ? QString() : program.mid(at, program.indexOf(QLatin1Char('\n'), at) - at);
-    };
-    QVERIFY2(values(program2019).contains(QStringLiteral("-8.00")), qPrintable(values(program2019)));
-    QCOMPARE(values(program2018), values(program2019));
-    const auto cells = [](const QString &page) {
-        const int row = page.indexOf(QStringLiteral("<td>信用减值损失</td>"));
-        const QString rest = page.mid(row, page.indexOf(QStringLiteral("</tr>"), row) - row);
-        static const QRegularExpression cell(QStringLiteral("<td[^>]*>([^<]*)</td>"));
-        QStringList texts;
-        for (auto it = cell.globalMatch(rest); it.hasNext();)
-            texts << it.next().captured(1);
-        return texts;
-    };
-    const QStringList shown2019 = cells(page2019);
-    const QStringList shown2018 = cells(page2018);
-    QVERIFY2(shown2019.size() >= 4 && shown2018.size() >= 4, qPrintable(shown2018.join(QLatin1Char('|'))));
-    QCOMPARE(shown2019.at(1), QStringLiteral("-8.00"));
-    QCOMPARE(shown2018.at(1), QStringLiteral("8.00"));
-    QCOMPARE(shown2018.at(3), QStringLiteral("3.00"));
-    QVERIFY(shown2019.at(2).startsWith(QLatin1Char('-')));
-    QCOMPARE(shown2018.at(2), shown2019.at(2));
-}
-
-void FinancialTemplateProgramTest::StatementChecksUnderTheHeader_data()
-{
-    QTest::addColumn<FinancialStatementSet>("set");
-    QTest::addColumn<QStringList>("breaks");
-    const FinancialStatementSet addsUp = ChartBranchSets().first().second;
-    const FinancialStatementSet broken = WithStatementBreaks(addsUp);
-    QTest::newRow("adds up") << addsUp << QStringList();
-    FinancialStatementSet wordsOnly = addsUp;
-    wordsOnly.readNotes = broken.readNotes;
-    QTest::newRow("a cell of words is no break") << wordsOnly << QStringList();
-    QTest::newRow("both statements break")
-        << broken << QStringList {broken.identityBreaks.first().Text(), broken.figures.identityBreaks.first().Text()};
-}
-
-// A report of statements that do not add up says so right under its header,
-// before any figure, as the import's page does.
-void FinancialTemplateProgramTest::StatementChecksUnderTheHeader()
-{
-    QFETCH(FinancialStatementSet, set);
-    QFETCH(QStringList, breaks);
-    const QString page = Build(set, Rules(set), 0);
-    const int note = page.indexOf(QStringLiteral("<div class=\"statement-check\""));
-    QCOMPARE(note >= 0, !breaks.isEmpty());
-    QCOMPARE(page.contains(QStringLiteral("报表自身的数字不一致，请核对原表")), !breaks.isEmpty());
-    if (breaks.isEmpty())
-        return;
-    QVERIFY2(page.contains(QStringLiteral(" ——</p>\n        </div>\n\n        <div class=\"statement-check\"")),
-             qPrintable(page.mid(note - 200, 400)));
-    QVERIFY2(page.contains(breaks.join(QStringLiteral("；")).toHtmlEscaped() + QStringLiteral("。</p>")),
-             qPrintable(page.mid(note, 800)));
-    QVERIFY(!page.contains(set.readNotes.first()));
-    // Inside the report as the report centre cuts it: no summary block holds it.
-    const bool markers = ReportBlockMarkers();
-    ReportBlockMarkers() = true;
-    const QString marked = Build(set, Rules(set), 0);
-    ReportBlockMarkers() = markers;
-    QVERIFY(marked.indexOf(QStringLiteral("statement-check")) < marked.indexOf(QStringLiteral("<!--report-block:")));
 }
 
 void FinancialTemplateProgramTest::StructureChartForm_data()

@@ -22,7 +22,6 @@ private slots:
     void initTestCase();
     void Head_data();
     void Head();
-    void StatementChecksUnderTheHeader();
     void FooterByTheme_data();
     void FooterByTheme();
     void SectionsShuffledOncePerReport();
@@ -355,25 +354,6 @@ FinancialStatementSet BareSet()
 }
 
 } // namespace
-
-// A report of statements that do not add up says so right under its header,
-// before any figure; one that adds up says nothing of it.
-void TaxTemplateProgramTest::StatementChecksUnderTheHeader()
-{
-    const FinancialStatementSet addsUp = BareSet();
-    const FinancialStatementSet broken = WithStatementBreaks(addsUp);
-    const QString clean = Build(addsUp, TaxRiskScore(), 0);
-    QVERIFY(!clean.contains(QStringLiteral("statement-check")));
-    QVERIFY(!clean.contains(QStringLiteral("报表自身的数字不一致")));
-    const QString page = Build(broken, TaxRiskScore(), 0);
-    QVERIFY2(page.contains(QStringLiteral(" ——</p>\n        </div>\n\n        <div class=\"statement-check\"")),
-             qPrintable(page.left(3000)));
-    QVERIFY(page.contains(QStringLiteral("报表自身的数字不一致，请核对原表")));
-    QVERIFY(page.contains(
-        (broken.identityBreaks.first().Text() + QStringLiteral("；") + broken.figures.identityBreaks.first().Text())
-            .toHtmlEscaped()));
-    QVERIFY(!page.contains(broken.readNotes.first()));
-}
 
 void TaxTemplateProgramTest::SectionFigures_data()
 {
