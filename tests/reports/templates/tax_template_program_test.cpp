@@ -383,6 +383,21 @@ void TaxTemplateProgramTest::SectionFigures_data()
     QTest::newRow("fixed assets from their net line")
         << fixed << 0 << QStringList {"\"固定资产\", ", ">固定资产</h3>", "-25.00%"} << QStringList {"固定资产净额"};
 
+    // From an opening of 0 an asset's change reads +100% or -100%; a first
+    // year's empty opening column is nothing to compare with.
+    FinancialStatementSet newAsset = BareSet();
+    newAsset.items = {Line("无形资产", 0, 5000)};
+    QTest::newRow("asset from an opening of 0")
+        << newAsset << 0 << QStringList {">+100%</span>"} << QStringList {"新增"};
+    FinancialStatementSet negativeAsset = BareSet();
+    negativeAsset.items = {Line("无形资产", 0, -5000)};
+    QTest::newRow("asset below 0 from an opening of 0")
+        << negativeAsset << 0 << QStringList {">-100%</span>"} << QStringList();
+    FinancialStatementSet firstYear = newAsset;
+    firstYear.openingEmpty = true;
+    QTest::newRow("asset in a first year")
+        << firstYear << 0 << QStringList {">--</span>"} << QStringList {">+100%</span>", "新增"};
+
     FinancialStatementSet payable = BareSet();
     payable.items = {Line("应交税金", 2000, 1500)};
     QTest::newRow("taxes payable under their older name")
