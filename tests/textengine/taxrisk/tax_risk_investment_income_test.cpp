@@ -245,9 +245,8 @@ void InvestmentIncomeTest::AccountPhrasings()
     QCOMPARE(QString(one).replace(QStringLiteral("该科目"), QStringLiteral("这些科目")), two);
 }
 
-// Each risk-point pool holds six different sentences, the first the one the
-// notes are specified by, each with the sources between its opening and its
-// closing.
+// Each risk-point pool holds six different sentences, its first the plain
+// wording, each with the sources between its opening and its closing.
 void InvestmentIncomeTest::RiskPointPhrasings_data()
 {
     QTest::addColumn<FinancialStatementSet>("statements");
