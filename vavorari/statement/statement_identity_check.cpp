@@ -114,8 +114,13 @@ public:
                 continue;
             if (line.IsTotal())
                 CheckSum(total, form.TermsOf(f), Unknowns(f), column, false);
-            for (const QList<StatementFormTerm> &parts : line.also)
-                CheckSum(total, parts, {}, column, true);
+            // A breakdown by parts the form always prints is given only
+            // where each of its parts is there.
+            for (const QList<StatementFormTerm> &parts : line.also) {
+                if (std::all_of(parts.cbegin(), parts.cend(),
+                                [&](const StatementFormTerm &part) { return m_match.LineOf(part.key) >= 0; }))
+                    CheckSum(total, parts, {}, column, true);
+            }
             if (!line.equals.isEmpty()) {
                 const int other = m_match.LineOf(line.equals);
                 if (other >= 0 && Given(other, column)

@@ -255,6 +255,39 @@ QString RawRowName(const QList<StatementItem> &raw, int row)
     return WithoutTrailingColon(name);
 }
 
+// The statement's lines for its check: the items, and each line held back
+// from them on its side before the first item that ends below it.
+QList<StatementLine> WithLinesHeldBack(const FinancialStatementSet &set, const QList<StatementItem> &heldLeft,
+                                       const QList<StatementItem> &heldRight)
+{
+    QList<StatementLine> lines = set.BalanceLines();
+    int split = set.items.size();
+    for (int i = 0; i < set.items.size(); ++i) {
+        if (set.items.at(i).name.contains(QStringLiteral("负债"))) {
+            split = i;
+            break;
+        }
+    }
+    int inserted = 0;
+    const auto insert = [&](const StatementItem &held, int begin, int end) {
+        int at = end;
+        for (int i = begin; i < end; ++i) {
+            if (set.items.at(i).lastRow > held.nameRow) {
+                at = i;
+                break;
+            }
+        }
+        lines.insert(at + inserted, {WithoutTrailingColon(held.name), {{held.closing, held.opening}}, {{true, true}},
+                                     {{!held.closingGiven, !held.openingGiven}}});
+        ++inserted;
+    };
+    for (const StatementItem &held : heldLeft)
+        insert(held, 0, split);
+    for (const StatementItem &held : heldRight)
+        insert(held, split, set.items.size());
+    return lines;
+}
+
 } // namespace
 
 bool IsLabelText(const QString &text)
@@ -299,7 +332,7 @@ bool ClosingBalancesAlone(const WorkbookSheet &sheet, const QVector<QPair<qint32
     return true;
 }
 
-void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set)
+void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set, QList<StatementItem> *heldBack)
 {
     QString pendingName;
     Cell pendingStart;
@@ -309,8 +342,15 @@ void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *s
             pendingName = item.name;
         if (!pendingStart.Found())
             pendingStart = {item.nameRow, item.nameColumn};
-        if (item.name.contains(QStringLiteral("归属于")) || item.name.contains(QStringLiteral("母公司")))
+        if (item.name.contains(QStringLiteral("归属于")) || item.name.contains(QStringLiteral("母公司"))) {
+            if (heldBack) {
+                StatementItem held = item;
+                held.opening = held.closing = 0.0;
+                held.openingGiven = held.closingGiven = false;
+                heldBack->append(held);
+            }
             continue;  // held back: its span reaches into the next line
+        }
         const QString pendingText = WithoutTrailingColon(pendingName);
         if (item.name.contains(pendingText) || pendingStart.column == item.nameColumn) {
             set->items.append(SpanItem(item.name, pendingStart.row, pendingStart.column, item.nameRow,
@@ -355,8 +395,17 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
     }
     const int begin = rightSide ? split : 0;
     const int end = rightSide ? set->items.size() : split;
+    // A name the side uses twice (其中：优先股 under 应付债券 and under 其他权益
+    // 工具): the line whose name stands on the row takes its amounts.
+    bool spanned = false;
+    for (int i = begin; i < end; ++i) {
+        const StatementItem &item = set->items.at(i);
+        spanned = spanned || (item.name == rowName && item.firstRow <= row && row <= item.lastRow);
+    }
     for (int i = begin; i < end; ++i) {
         StatementItem &item = set->items[i];
+        if (item.name == rowName && spanned && (row < item.firstRow || row > item.lastRow))
+            continue;
         if (item.name == rowName) {
             (opening ? item.opening : item.closing) = amount;
             (opening ? item.openingGiven : item.closingGiven) = true;
@@ -545,8 +594,13 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     }
 
     // Step 5: the item tree, assets first.
-    BuildBalanceItems(left, set);
-    BuildBalanceItems(right, set);
+    // The lines the items leave out (归属于母公司所有者权益合计, whose span the
+    // item below takes) are lines of the statement all the same: the check
+    // takes them in their places.
+    QList<StatementItem> heldLeft;
+    QList<StatementItem> heldRight;
+    BuildBalanceItems(left, set, &heldLeft);
+    BuildBalanceItems(right, set, &heldRight);
     for (StatementItem &item : set->items)
         item.openingGiven = item.closingGiven = false;
 
@@ -603,6 +657,12 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         if (!unit.isEmpty())
             cellUnits.append({RawRowName(raw, row), heading, text, unit});
         AssignBalanceValue(set, raw, amount, row, side == Side::Claims, isOpening);
+        for (StatementItem &held : side == Side::Claims ? heldRight : heldLeft) {
+            if (held.nameRow == row) {
+                (isOpening ? held.opening : held.closing) = amount;
+                (isOpening ? held.openingGiven : held.closingGiven) = true;
+            }
+        }
     }
 
     // Step 7: a group line without amounts of its own shows its children's sum.
@@ -628,8 +688,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
-    const StatementCheck check =
-        StatementIdentityCheck({set->closingLabel, set->openingLabel}).CheckBalanceSheet(set->BalanceLines());
+    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel})
+                                     .CheckBalanceSheet(WithLinesHeldBack(*set, heldLeft, heldRight));
     set->identityBreaks = check.breaks;
     set->readNotes << check.notes;
     if (factor != 1.0)

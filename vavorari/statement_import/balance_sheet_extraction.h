@@ -26,7 +26,9 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet);
 
 // Turns one side's raw items (names and cells, in column order) into items
 // appended to set->items, joining a held-back 归属于/母公司 line with the next.
-void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set);
+// heldBack (when given) gets the raw items held back (归属于…).
+void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *set,
+                       QList<StatementItem> *heldBack = nullptr);
 
 // Stores one amount on the side's items whose name is the row's name, or
 // as a child of an item whose name span covers the row.

@@ -175,9 +175,10 @@ const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
         {QStringLiteral("longLoans"), {QStringLiteral("长期借款")}},
         {QStringLiteral("otherPayables"), {QStringLiteral("其他应付款")}},
         {QStringLiteral("otherReceivables"), {QStringLiteral("其他应收款")}},
-        {QStringLiteral("payables"), {QStringLiteral("应付账款")}},
+        {QStringLiteral("payables"), {QStringLiteral("应付账款"), QStringLiteral("应付票据及应付账款")}},
         {QStringLiteral("payroll"), {QStringLiteral("应付职工薪酬"), QStringLiteral("应付工资")}},
-        {QStringLiteral("receivables"), {QStringLiteral("应收账款"), QStringLiteral("应收账款净额")}},
+        {QStringLiteral("receivables"),
+         {QStringLiteral("应收账款"), QStringLiteral("应收账款净额"), QStringLiteral("应收票据及应收账款")}},
         {QStringLiteral("retainedProfit"), {QStringLiteral("未分配利润")}},
         {QStringLiteral("shortLoans"), {QStringLiteral("短期借款")}},
         {QStringLiteral("surplusReserve"), {QStringLiteral("盈余公积")}},
@@ -289,10 +290,13 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                     // The carrying amount before what it is built of: 固定资产净额 (净值 less
                     // 减值准备) or 账面价值, then 净值, then the line itself; 实收资本净额
                     // (the capital less what was returned) before 实收资本.
+                    // The 2018 form's 应收票据及应收账款 stands for 应收账款 only where the
+                    // sheet does not print the part.
                     const int priority = text.contains(QStringLiteral("净额")) || text.contains(QStringLiteral("账面价值"))
                                              ? 2
                                          : text.contains(QStringLiteral("净")) ? 1
-                                                                                : 0;
+                                         : text.contains(QStringLiteral("票据及")) ? -1
+                                                                                  : 0;
                     int column = g;
                     if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
                         column = g - 1;
@@ -317,7 +321,7 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         const QList<Candidate> list = candidates.value(key.key);
         if (list.isEmpty())
             continue;
-        int best = 0;
+        int best = list.first().priority;
         for (const Candidate &candidate : list)
             best = std::max(best, candidate.priority);
         QList<Candidate> top;

@@ -257,13 +257,15 @@ def parent_figures():
     return _made["parent"]
 
 
-# The closure page's keys: the lines of each form that hold them, the first found.
+# The closure page's keys: the lines of each form that hold them, the first
+# found (the 2001 form's capital net of what was returned, as its fixed
+# assets' 净额).
 CLOSURE_LINES = {
     "cash": ["货币资金"], "receivables": ["应收账款", "应收票据及应收账款"], "inventory": ["存货"],
     "fixedAssets": ["固定资产净额", "固定资产账面价值", "固定资产"], "intangibles": ["无形资产"],
     "otherReceivables": ["其他应收款"], "shortLoans": ["短期借款"], "longLoans": ["长期借款"],
     "payables": ["应付账款", "应付票据及应付账款"], "payroll": ["应付职工薪酬", "应付工资"],
-    "taxPayable": ["应交税费", "应交税金"], "otherPayables": ["其他应付款"], "capital": ["实收资本"],
+    "taxPayable": ["应交税费", "应交税金"], "otherPayables": ["其他应付款"], "capital": ["实收资本净额", "实收资本"],
     "capitalReserve": ["资本公积"], "surplusReserve": ["盈余公积"], "retainedProfit": ["未分配利润"],
     "totalAssets": ["资产总计"], "totalLiabilities": ["负债合计"],
 }

@@ -374,6 +374,19 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     QTest::newRow("without 非流动资产合计") << withoutNonCurrent << QStringList();
     QTest::newRow("without 非流动资产合计: an item off")
         << Changed(withoutNonCurrent, "固定资产", 0, 190) << QStringList{"资产总计@期末余额"};
+    // A print wraps a name onto the next line of its cell.
+    Lines wrapped = Renamed(Balance2019(), "负债和所有者权益（或股东权益）总计", "负债和所有者权益（或股东");
+    wrapped.append(L("权益）总计", 0, 0));
+    wrapped.last().blank = {{true, true}};
+    QTest::newRow("a name wrapped onto the next line") << wrapped << QStringList();
+    QTest::newRow("a name wrapped onto the next line, its total off")
+        << Changed(wrapped, "负债和所有者权益（或股东", 0, 390)
+        << QStringList{"负债和所有者权益（或股东@期末余额", "资产总计@期末余额"};
+    Lines payables = Inserted(Renamed(Balance2019(), "应付账款", "应付"), "应付", L("账款", 0, 0));
+    payables[12].blank = {{true, true}};
+    QTest::newRow("a short name wrapped") << payables << QStringList();
+    QTest::newRow("a short name wrapped, its section off")
+        << Changed(payables, "流动负债合计", 0, 110) << QStringList{"流动负债合计@期末余额", "负债合计@期末余额"};
     QTest::newRow("first year: the opening column empty") << Blank(Balance2019(), 1) << QStringList();
     QTest::newRow("a blank item in a section that does not add up")
         << Blank(Balance2019(), 0, {QStringLiteral("应收账款")}) << QStringList{"流动资产合计@期末余额"};
@@ -459,6 +472,12 @@ void StatementIdentityCheckTest::IncomeStatements_data()
         << Changed(Changed(Renamed(Income2019(), "研发费用", "其中：研发费用"), "管理费用", 0, 110),
                    "二、营业利润（亏损以“－”号填列）", 0, 240)
         << Keys() << QStringList{"二、营业利润（亏损以“－”号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};
+    // A print cuts a name at its cell's edge.
+    const Lines cutShort = Renamed(Income2019Full(), "公允价值变动收益（损失以“－”号填列）", "公允价值变动收");
+    QTest::newRow("a name cut at its cell's edge") << cutShort << Keys() << QStringList();
+    QTest::newRow("a name cut at its cell's edge, its total off")
+        << Changed(cutShort, "二、营业利润（亏损以“－”号填列）", 0, 250) << Keys()
+        << QStringList{"二、营业利润（亏损以“－”号填列）@本期金额", "三、利润总额（亏损总额以“－”号填列）@本期金额"};
     QTest::newRow("其中 without its colon")
         << Renamed(Income2019(), "其中：利息费用", "其中利息费用") << Keys() << QStringList();
     QTest::newRow("without 加 减 其中, tax named 所得税")
@@ -559,15 +578,15 @@ void StatementIdentityCheckTest::Forms()
 // and the line named, not broken.
 void StatementIdentityCheckTest::LinesTheFormDoesNotKnow()
 {
-    const Lines known = Inserted(Changed(Balance2019(), "长期借款", 0, 40), "长期借款", L("长期应付职工薪酬", 10, 0));
+    const Lines known = Inserted(Changed(Balance2019(), "长期借款", 0, 40), "长期借款", L("应付融资租赁款", 10, 0));
     StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(known);
     QVERIFY2(check.breaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(check.breaks)));
     QVERIFY(check.notes.isEmpty());
-    const Lines off = Changed(known, "长期应付职工薪酬", 0, 13);
+    const Lines off = Changed(known, "应付融资租赁款", 0, 13);
     check = StatementIdentityCheck().CheckBalanceSheet(off);
     QVERIFY2(check.breaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(check.breaks)));
     QCOMPARE(check.notes.size(), 1);
-    QVERIFY2(check.notes.first().contains(QStringLiteral("“长期应付职工薪酬”"))
+    QVERIFY2(check.notes.first().contains(QStringLiteral("“应付融资租赁款”"))
                  && check.notes.first().contains(QStringLiteral("“非流动负债合计”")),
              qPrintable(check.notes.first()));
     // Its 其中 word makes it a part: the total is checked without it.

@@ -115,6 +115,7 @@ private slots:
     void AmountTexts();
     void RowNameInColumnOrder();
     void HeldBackNameSpansTheNextLine();
+    void GroupEquityAndTwinNames();
     void ChildrenOfASpan();
     void UnitFromAFootnote();
     void Units_data();
@@ -443,6 +444,54 @@ void BalanceSheetExtractionTest::HeldBackNameSpansTheNextLine()
     QCOMPARE(set.items[1].lastRow, 12);
     QCOMPARE(set.items[2].name, QStringLiteral("负债和所有者权益总计"));
     QCOMPARE(set.items[2].firstRow, 13);
+}
+
+// A group's equity: the line of the parent's owners is no item of its own
+// (the line below takes its span), but a line of the statement, checked;
+// the 其中 lines a side names twice keep each line's figures.
+void BalanceSheetExtractionTest::GroupEquityAndTwinNames()
+{
+    Rows rows = {
+        {"合并资产负债表"},
+        {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"流动资产：", "", "", "", "流动负债："},
+        {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#300", "#300"},
+        {"流动资产合计", "2", "#1000", "#800", "流动负债合计", "32", "#300", "#300"},
+        {"非流动资产：", "", "", "", "非流动负债："},
+        {"固定资产", "3", "#500", "#400", "应付债券", "33", "#100", "#100"},
+        {"非流动资产合计", "4", "#500", "#400", "其中：优先股", "34", "#60", "#60"},
+        {"资产总计", "5", "#1500", "#1200", "永续债", "35", "#40", "#40"},
+        {"", "", "", "", "非流动负债合计", "36", "#100", "#100"},
+        {"", "", "", "", "负债合计", "37", "#400", "#400"},
+        {"", "", "", "", "实收资本", "38", "#600", "#600"},
+        {"", "", "", "", "其他权益工具", "39", "#30", "#0"},
+        {"", "", "", "", "其中：优先股", "40", "#20", "#0"},
+        {"", "", "", "", "永续债", "41", "#10", "#0"},
+        {"", "", "", "", "未分配利润", "42", "#370", "#100"},
+        {"", "", "", "", "归属于母公司所有者权益合计", "43", "#1000", "#700"},
+        {"", "", "", "", "少数股东权益", "44", "#100", "#100"},
+        {"", "", "", "", "所有者权益（或股东权益）合计", "45", "#1100", "#800"},
+        {"", "", "", "", "负债和所有者权益总计", "46", "#1500", "#1200"},
+    };
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("合并资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY2(set.identityBreaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(set.identityBreaks)));
+    QList<double> preferred;
+    for (const StatementItem &item : set.items) {
+        if (item.name == QStringLiteral("其中:优先股") || item.name == QStringLiteral("其中：优先股"))
+            preferred << item.closing;
+    }
+    QCOMPARE(preferred, (QList<double>{60, 20}));
+    // The parent's owners' line off its items: a break naming it.
+    rows[17][6] = QStringLiteral("#1010");
+    FinancialStatementSet off;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("合并资产负债表"), rows), &off, &error), qPrintable(error));
+    QStringList broken;
+    for (const StatementIdentityBreak &found : off.identityBreaks)
+        broken << found.line;
+    QVERIFY2(broken.contains(QStringLiteral("归属于母公司所有者权益合计")), qPrintable(broken.join(QLatin1Char(','))));
 }
 
 void BalanceSheetExtractionTest::ChildrenOfASpan()

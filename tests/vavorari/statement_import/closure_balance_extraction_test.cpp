@@ -65,6 +65,7 @@ class ClosureBalanceExtractionTest : public QObject
 private slots:
     void KeysInTextOrder();
     void Form2001();
+    void Form2018CombinedLines();
     void WhatTheIdentitiesTake_data();
     void WhatTheIdentitiesTake();
     void SideBySideSheet();
@@ -275,6 +276,22 @@ void ClosureBalanceExtractionTest::Form2001()
     QCOMPARE(values.value("payroll"), 20.0);
     QCOMPARE(values.value("taxPayable"), 10.0);
     QCOMPARE(values.value("surplusReserve"), 20.0);
+}
+
+// The 2018 form's combined lines stand for 应收账款 and 应付账款 where the
+// sheet does not print the part itself.
+void ClosureBalanceExtractionTest::Form2018CombinedLines()
+{
+    Rows rows = {{"资产", "期末余额"}, {"应收票据及应收账款", "#300"}, {"应付票据及应付账款", "#120"}};
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value("receivables"), 300.0);
+    QCOMPARE(values.value("payables"), 120.0);
+    rows.insert(2, {"其中：应收票据", "#100"});
+    rows.insert(3, {"应收账款", "#200"});
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value("receivables"), 200.0);
 }
 
 void ClosureBalanceExtractionTest::WhatTheIdentitiesTake_data()

@@ -24,8 +24,11 @@ void IdeographCodeTest::RadicalsReadAsTheirIdeographs_data()
     QTest::newRow("simplified 页") << 0x2EDA << 0x9875;
     QTest::newRow("simplified 龟, the supplement's last") << 0x2EF3 << 0x9F9F;
     QTest::newRow("母, by its compatibility form") << 0x2E9F << 0x6BCD;
-    // A supplement radical that stands for no one ideograph stays.
-    QTest::newRow("radical 亻") << 0x2E85 << 0x2E85;
+    // A traditional radical a font draws 食 by (a browser's print of 成都锦程食品).
+    QTest::newRow("radical 食") << 0x2EDD << 0x98DF;
+    QTest::newRow("radical 亻, its ideograph") << 0x2E85 << 0x4EBB;
+    // One whose ideograph is beyond the Basic Multilingual Plane stays.
+    QTest::newRow("radical 𠘨") << 0x2E87 << 0x2E87;
     QTest::newRow("an ideograph") << 0x91D1 << 0x91D1;
     QTest::newRow("a digit") << 0x0031 << 0x0031;
     QTest::newRow("an ideographic space") << 0x3000 << 0x3000;
