@@ -79,11 +79,12 @@ private:
 QString PeriodText(const StatementPeriod &period);
 
 // Whether a balance sheet and an income statement cover the same period.
-// A balance sheet dated in the last month of the income statement's range
-// (2023-12-31 beside 2023-01-01 至 2023-12-31, 2023-06-30 beside 1-6月)
-// compares SameRange; a balance range beside the lone month of its end,
-// SameMonth. Incomplete only when either period is missing: two known
-// periods that do not pair are Different.
+// A balance sheet pairs by its closing day: dated in the last month of the
+// income statement's range (2023-12-31 beside 2023-01-01 至 2023-12-31,
+// 2023-06-30 beside 1-6月), also where its own range ends there (2023-01-01
+// 至 2023-09-30 beside 2023年第三季度), it compares SameRange; a balance range
+// beside the lone month of its end, SameMonth. Incomplete only when either
+// period is missing: two known periods that do not pair are Different.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
 
 // ReadDatedHeadings over a heading row of the sheet: the statement's end is

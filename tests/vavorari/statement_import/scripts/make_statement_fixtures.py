@@ -60,6 +60,9 @@ for 2023 unless named):
                             (本年累计金额, 本月金额) of 2023年12月
   small-enterprise-annual.xls  xlwt: the same forms for 2023年度, 本年累计金额
                             and 上年金额
+  small-enterprise-efiling.xlsx  the same year as the e-filing client exports
+                            it: 所属期起： | 2023-01-01 | 所属期止： | 2023-12-31
+                            above 期末余额 | 上年年末余额 and 本年累计金额 | 本月金额
   company-line forms (COMPANY_LINE_FILES): the balance date in the company's
                       cell: 截至2023年12月31日, full-width digits, 2023.12.31
   heading forms (HEADING_FILES): a balance sheet titled 2023年12月 or
@@ -907,6 +910,19 @@ def small_enterprise_sheets(income_period, second_heading):
     return [("资产负债表", balance), ("利润表", income)]
 
 
+def efiling_sheets():
+    """The small-enterprise year as the e-filing client exports it: the
+    filer's fields in labelled cells, the period in 所属期起 and 所属期止
+    cells above the headings, 本年累计金额 before 本月金额."""
+    fields = [["纳税人识别号：", "913302001234567890", None, "纳税人名称：", SMALL_COMPANY],
+              ["所属期起：", "2023-01-01", None, "所属期止：", "2023-12-31", None, None, "单位：元"]]
+    (_, balance), (_, income) = small_enterprise_sheets(None, "本月金额")
+    balance = [balance[0]] + fields + [["资产", "行次", "期末余额", "上年年末余额", "负债和所有者权益", "行次",
+                                        "期末余额", "上年年末余额"]] + balance[4:]
+    income = [income[0]] + fields + income[3:]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
 def write_other_programs(folder):
     write_rows_openpyxl(os.path.join(folder, "textamounts.xlsx"), text_amount_sheets())
     write_rows_xlwt(os.path.join(folder, "textamounts.xls"), text_amount_sheets())
@@ -947,6 +963,7 @@ def write_other_programs(folder):
                         small_enterprise_sheets("2023年12月", "本月金额"))
     write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
                     small_enterprise_sheets("2023年度", "上年金额"))
+    write_rows_openpyxl(os.path.join(folder, "small-enterprise-efiling.xlsx"), efiling_sheets())
 
 
 # Monthly income statements of December 2023 with three amount columns: the
