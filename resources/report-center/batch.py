@@ -470,6 +470,8 @@ COMPANY_CUT_PERIOD_LABEL = re.compile(
     SPACE + "*(?:[（(]" + SPACE + "*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
     "(?:会计|编制|报表|报告)?(?:日期|期间))" + SPACE + "*[:：]?" + SPACE + "*$|" + SPACE + "*[（(]" + SPACE + "*$")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
+# The label of a header field, at a text's start.
+FIELD_LABEL = re.compile(r"[^:：]{1,8}[:：]")
 # A name label split over two cells by a scan's text layer: 编制单位 | （盖章）：.
 SPLIT_LABEL_WORD = re.compile(r"编制单位|企业名称|单位名称|纳税人名称")
 SPLIT_LABEL_REST = re.compile(r"(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
@@ -702,7 +704,8 @@ def heading_companies(rows, ordered, statement=False):
                     # The name in the row's next cell that holds anything.
                     after = next((index for index in range(position + 1, len(cells)) if cells[index][1].strip()),
                                  len(cells))
-                    if after < len(cells):
+                    # Another field there (纳税人识别号：…) names no company.
+                    if after < len(cells) and not FIELD_LABEL.match(re.sub(r"\s", "", cells[after][1])):
                         value = cells[after][1].strip() + name_remark_after("", cells[after + 1:])
                 value = company_name(value)
                 if value and value not in found:

@@ -176,6 +176,7 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
                                                QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));
     static const QRegularExpression colon(QStringLiteral("[:：]"));
+    static const QRegularExpression otherField(QStringLiteral("^[^:：]{1,8}[:：]"));
     static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
     static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));
     static const QStringList notNames = {
@@ -214,6 +215,11 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             const QRegularExpressionMatch label = nameLabel.match(text);
             if (skipNext && !label.hasMatch()) {
                 skipNext = false;
+                continue;
+            }
+            // Another field beside a lone label (纳税人识别号：…) names no company.
+            if (nameNext && !label.hasMatch() && otherField.match(text).hasMatch()) {
+                nameNext = false;
                 continue;
             }
             const bool labelled = nameNext || label.hasMatch();

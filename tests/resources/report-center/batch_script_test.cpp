@@ -690,6 +690,9 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
                                                                  << jiayi;
     QTest::newRow("under the balance sheet, its title spaced") << QStringList{"stacked-spaced.xlsx"} << jiayiYearEnd
                                                                << jiayi;
+    // The days of the last dated statement of the sheet are the record's.
+    QTest::newRow("a half year's income statement under the year-end balance sheet")
+        << QStringList{"stacked-halfyear.xlsx"} << QStringList{"2023年1月1日 ~ 2023年6月30日"} << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period

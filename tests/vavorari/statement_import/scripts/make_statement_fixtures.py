@@ -105,6 +105,8 @@ The 甲乙 statements one below the other on one sheet:
                             lines and a blank row between)
   stacked-spaced.xlsx       the same, the income statement's title spaced
                             to align (利  润  表)
+  stacked-halfyear.xlsx     the balance sheet of 2023年12月31日 above an income
+                            statement of 2023年1月1日至2023年6月30日
 
 The 甲乙 balance sheet one-sided, as small enterprises export it and many
 bookkeeping programs print it: one column of items, the liabilities and
@@ -954,6 +956,9 @@ def write_other_programs(folder):
     spaced = [[cell.replace("利润表", "利  润  表") if isinstance(cell, str) else cell for cell in below[0]]] + below[1:]
     write_rows_openpyxl(os.path.join(folder, "stacked-spaced.xlsx"),
                         [("财务报表", balance + [[], []] + spaced + income[2:])])
+    (_, balance), (_, income) = jiayi_sheets("2023年12月31日", "2023年1月1日至2023年6月30日")
+    write_rows_openpyxl(os.path.join(folder, "stacked-halfyear.xlsx"),
+                        [("财务报表", balance + [[], []] + [income[0], [None, None, None, "会企02表"]] + income[1:])])
     for name, writer, balance_text, opening, income_text, balance_line, income_line in HEADING_FILES:
         sheets = jiayi_sheets(balance_text, income_text, company_line=balance_line, income_company_line=income_line,
                               balance_columns=("期末余额", opening))
