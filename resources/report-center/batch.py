@@ -476,9 +476,9 @@ FIELD_LABEL = re.compile(r"[^:：]{1,8}[:：]")
 SPLIT_LABEL_WORD = re.compile(r"编制单位|企业名称|单位名称|纳税人名称")
 SPLIT_LABEL_REST = re.compile(r"(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
 # A name's bracketed end alone (（特殊普通合伙）, （集团）, （苏州）), not the
-# statement's scope, a seal's note, a unit or a period in brackets.
+# statement's scope, a seal's or an audit's note, a unit or a period in brackets.
 NAME_REMARK = re.compile(r"[（(]([^()（）:：]{1,12})[)）]")
-NOT_NAME_REMARK = {"合并", "母公司", "本公司", "续", "盖章", "公章", "签章", "人民币", "元", "万元"}
+NOT_NAME_REMARK = re.compile(r"^(?:合并|母公司|本公司|续|盖章|公章|签章)$|审|单位|元|币")
 # The heading of an opening or comparison column, whose date is its own.
 COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
 # An amount heading in words (期末余额, 本期金额 …): beside it a heading dated
@@ -683,7 +683,7 @@ def name_remark_after(rest, later):
     compact = re.sub(r"\s", "", following.strip().split("\n")[0])
     match = NAME_REMARK.fullmatch(compact)
     inner = match.group(1) if match else ""
-    if (not match or inner in NOT_NAME_REMARK or "单位" in inner
+    if (not match or NOT_NAME_REMARK.search(inner)
             or NUMBER_OR_DATE.fullmatch(unicodedata.normalize("NFKC", inner))):
         return ""
     return compact

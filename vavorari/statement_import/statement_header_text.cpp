@@ -313,12 +313,13 @@ QString IssuerLabelSplit(const QString &label, const QString &next)
 
 bool IsNameRemark(const QString &text)
 {
-    // Not the statement's scope, a seal's note or a period in brackets.
+    // Not the statement's scope, a seal's or an audit's note, a unit or a
+    // period in brackets.
     static const QRegularExpression remark(QStringLiteral("^[（(]([^()（）:：]{1,12})[)）]$"));
-    static const QRegularExpression notName(QStringLiteral("^(?:合并|母公司|本公司|续|盖章|公章|签章|人民币|元|万元)$"));
+    static const QRegularExpression notName(
+        QStringLiteral("^(?:合并|母公司|本公司|续|盖章|公章|签章)$|审|单位|元|币"));
     const QRegularExpressionMatch match = remark.match(QString(text).remove(StatementWhiteSpace()));
-    return match.hasMatch() && !notName.match(match.captured(1)).hasMatch() && !NamesOnlyAPeriod(match.captured(1))
-           && !match.captured(1).contains(QStringLiteral("单位"));
+    return match.hasMatch() && !match.captured(1).contains(notName) && !NamesOnlyAPeriod(match.captured(1));
 }
 
 bool NamesOnlyAPeriod(const QString &text)

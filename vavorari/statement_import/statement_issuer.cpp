@@ -55,15 +55,14 @@ bool StatementIssuer::Add(int row, const QString &cell)
         m_nameRow = row;
         return true;
     }
-    if (FromLabelOrPlace(text, words)) {
-        if (m_name == QLatin1String("***"))
-            m_labelRow = row;
-        else
+    if (FromLabelOrPlace(row, text, words)) {
+        if (m_labelRow != row)
             m_nameRow = row;
         return true;
     }
     if (nameAwaited && !NamesNoIssuer(words)) {
         m_name = Cleaned(text);
+        m_found = true;
         m_nameRow = row;
         return true;
     }
@@ -72,8 +71,9 @@ bool StatementIssuer::Add(int row, const QString &cell)
 
 // No colon: a text starting with a known place name. Else the part after
 // the first colon (of either width), when it starts with a place name or follows a name
-// label; a label alone gives "***" until its row names the issuer.
-bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
+// label; a label alone awaits the name in its row's next cell, 编制单位：
+// giving "***" until then.
+bool StatementIssuer::FromLabelOrPlace(int row, const QString &raw, const QString &words)
 {
     const CitySet &cities = CityMap();
     const int colon = FirstColon(words);
@@ -95,6 +95,8 @@ bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
         m_found = true;
         return true;
     }
+    if (labelled)
+        m_labelRow = row;
     if (!before.contains(QStringLiteral("编制单位")))
         return false;
     m_name = QStringLiteral("***");

@@ -24,7 +24,7 @@ public:
     QString Name() const { return m_name; }
 
 private:
-    bool FromLabelOrPlace(const QString &raw, const QString &words);
+    bool FromLabelOrPlace(int row, const QString &raw, const QString &words);
 
     QString m_name;
     bool m_found = false;
