@@ -40,6 +40,7 @@ private slots:
     void SmallEnterpriseForms_data();
     void SmallEnterpriseForms();
     void EFilingExport();
+    void AnnualReportPages();
     void ThirdIncomeColumn_data();
     void ThirdIncomeColumn();
     void ThousandYuan_data();
@@ -599,6 +600,20 @@ void StatementFilesTest::EFilingExport()
     QVERIFY2(ClosureOf(QStringLiteral("small-enterprise-efiling.xlsx"), &values, &error), qPrintable(error));
     QCOMPARE(values.value(QStringLiteral("cash")), 86500.2);
     QCOMPARE(values.value(QStringLiteral("totalAssets")), 548700.2);
+}
+
+// An annual report's pages as a converter exports them, the audit opinion
+// above the group's balance sheet naming both scopes: the statements' own
+// titles tell the group's from the parent company's.
+void StatementFilesTest::AnnualReportPages()
+{
+    FinancialStatementSet set;
+    ImportOne({QStringLiteral("annual-report.xlsx")}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(set.choiceNote, QStringLiteral("文件含合并报表与母公司报表，已采用合并报表"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 500000.0);
 }
 
 // December's statement with the month, the year to date and the prior

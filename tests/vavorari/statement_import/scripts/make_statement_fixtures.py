@@ -60,6 +60,11 @@ for 2023 unless named):
                             (本年累计金额, 本月金额) of 2023年12月
   small-enterprise-annual.xls  xlwt: the same forms for 2023年度, 本年累计金额
                             and 上年金额
+  annual-report.xlsx        an annual report's pages as a converter exports
+                            them (Table 1 …): 合并资产负债表 under the end of
+                            the audit opinion ("…包括2023年12月31日的合并及母公司
+                            资产负债表…"), 母公司资产负债表 and 母公司利润表 (half
+                            the figures), 合并利润表
   small-enterprise-efiling.xlsx  the same year as the e-filing client exports
                             it: 所属期起： | 2023-01-01 | 所属期止： | 2023-12-31
                             above 期末余额 | 上年年末余额 and 本年累计金额 | 本月金额
@@ -925,6 +930,25 @@ def efiling_sheets():
     return [("资产负债表", balance), ("利润表", income)]
 
 
+def annual_report_sheets():
+    """An annual report's statements as a converter exports its pages, one
+    sheet a page (Table 1 …): the group's statements and the parent
+    company's (half the figures), the end of the audit opinion above the
+    first, naming both scopes in one sentence."""
+    def halved(rows, columns):
+        return [[value / 2 if index in columns and isinstance(value, (int, float)) else value
+                 for index, value in enumerate(row)] for row in rows]
+    (_, balance), (_, income) = jiayi_sheets("2023年12月31日", "2023年度")
+    opinion = [["我们审计了" + COMPANY + "财务报表，包括2023年12月31日的合并及母公司资产负债表，2023年度的合并及"
+                "母公司利润表、合并及母公司现金流量表以及相关财务报表附注。"], []]
+    parent_balance = balance[:3] + halved(balance[3:], (2, 3, 6, 7))
+    parent_income = income[:3] + halved(income[3:], (2, 3))
+    return [("Table 1", opinion + [["合并资产负债表"]] + balance[1:]),
+            ("Table 2", [["母公司资产负债表"]] + parent_balance[1:]),
+            ("Table 3", [["合并利润表"]] + income[1:]),
+            ("Table 4", [["母公司利润表"]] + parent_income[1:])]
+
+
 def write_other_programs(folder):
     write_rows_openpyxl(os.path.join(folder, "textamounts.xlsx"), text_amount_sheets())
     write_rows_xlwt(os.path.join(folder, "textamounts.xls"), text_amount_sheets())
@@ -969,6 +993,7 @@ def write_other_programs(folder):
     write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
                     small_enterprise_sheets("2023年度", "上年金额"))
     write_rows_openpyxl(os.path.join(folder, "small-enterprise-efiling.xlsx"), efiling_sheets())
+    write_rows_openpyxl(os.path.join(folder, "annual-report.xlsx"), annual_report_sheets())
 
 
 # Monthly income statements of December 2023 with three amount columns: the
