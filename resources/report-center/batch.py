@@ -461,7 +461,7 @@ COMPANY_CUT_LABELS = re.compile(
 # seal's note (（盖章）).
 COMPANY_CUT_YEAR = re.compile(
     "(?:截[至止]" + SPACE + "*)?(?:19|20|１９|２０)[0-9０-９]{2}" + SPACE + "*(?:年|[-/.－／．]" + SPACE
-    + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前三季度|[上下]半年|半年度"
+    + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前[一二两三]季度|[上下]半年|半年度"
     "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
     "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,

@@ -32,6 +32,18 @@ void ReportPeriodCollector::Add(const QString &raw)
         m_annualYear = AnnualHeadingYear(text);
     QDate first;
     QDate second;
+    // The e-filing client's fields in one cell: 所属期起：2024-01-01 所属期止：2024-12-31.
+    static const QRegularExpression fromTo(
+        QStringLiteral("期起[:：]?\\s*((?:19|20)[0-9]{2}[-/.年][0-9]{1,2}[-/.月][0-9]{1,2}日?)"
+                       ".*期止[:：]?\\s*((?:19|20)[0-9]{2}[-/.年][0-9]{1,2}[-/.月][0-9]{1,2}日?)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch fields = fromTo.match(text);
+    if (fields.hasMatch()) {
+        if (ParseReportDate(fields.captured(1), &first, &m_conflict)
+            && ParseReportDate(fields.captured(2), &second, &m_conflict))
+            AddRange(first, second);
+        return;
+    }
     // A quarter or half in a cell of its own beside the year's (2023年 | 第三季度)
     // is that year's quarter.
     static const QRegularExpression bareQuarter(QStringLiteral(

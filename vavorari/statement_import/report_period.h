@@ -27,10 +27,11 @@ class ReportPeriodCollector
 {
 public:
     // Records the dates a text holds: a range (2023年1-12月, two dates joined
-    // by "至", 本年初至2023年6月30日, a quarter, also one in a cell apart from
-    // its year's: 2023年 | 第三季度), or a date (截至, 截止 and 截止至 a day
-    // date it). A date after 编制日期 or a like label is the day the
-    // statement was made: it dates the statement only when nothing else does.
+    // by "至", 本年初至2023年6月30日, 所属期起：… 所属期止：… in one cell, a
+    // quarter, also one in a cell apart from its year's: 2023年 | 第三季度),
+    // or a date (截至, 截止 and 截止至 a day date it). A date after 编制日期 or
+    // a like label is the day the statement was made: it dates the statement
+    // only when nothing else does.
     void Add(const QString &text);
 
     // An invalid date, a broken or a second differing range, or more than

@@ -240,7 +240,7 @@ QString CleanCompanyName(const QString &text)
     static const QRegularExpression period(
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
-                       "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前三季度|[上下]半年|半年度"
+                       "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前[一二两三]季度|[上下]半年|半年度"
                        "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,

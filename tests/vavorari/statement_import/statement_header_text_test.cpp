@@ -458,6 +458,16 @@ void StatementHeaderTextTest::CollectorReadings_data()
                                                 << QDate(2024, 12, 31) << QDate();
     QTest::newRow("前两季度 beside its year") << QStringList{"2024年度", "前两季度"} << false << QDate(2024, 1, 1)
                                               << QDate(2024, 6, 30) << QDate();
+    // The e-filing client's period fields, in one cell or in cells of their own.
+    QTest::newRow("所属期起 and 所属期止 in one cell")
+        << QStringList{"所属期起：2024-01-01 所属期止：2024-12-31"} << false << QDate(2024, 1, 1)
+        << QDate(2024, 12, 31) << QDate();
+    QTest::newRow("税款所属期起 and 税款所属期止, Chinese dates")
+        << QStringList{"税款所属期起：2024年1月1日税款所属期止：2024年3月31日"} << false << QDate(2024, 1, 1)
+        << QDate(2024, 3, 31) << QDate();
+    QTest::newRow("所属期起 and 所属期止 in cells of their own")
+        << QStringList{"所属期起：", "2024-01-01", "所属期止：", "2024-12-31"} << false << QDate(2024, 1, 1)
+        << QDate(2024, 12, 31) << QDate();
     // Ledger programs number their periods: 第12期 is December.
     QTest::newRow("第12期") << QStringList{"2024年第12期"} << false << QDate() << QDate() << QDate(2024, 12, 1);
     QTest::newRow("第1期至第12期") << QStringList{"2024年第1期至第12期"} << false << QDate(2024, 1, 1)
